@@ -1,0 +1,17 @@
+# fm_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest program; its cases are listed when ctest runs, so a test that
+# needs root or a fixture tool can skip itself with a visible message.
+function(fm_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    FM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    FM_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    FM_PROGRAM_DIR="${FM_PROGRAM_DIR}"
+    FM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/fixtures")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "FM_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
+endfunction()

@@ -1,0 +1,1 @@
+#include "MEvent.h"

@@ -1,0 +1,174 @@
+// The engine's device object: a disk, a volume, an image file, or a partition
+// carved out of one of these. Every byte the engine reads comes through here.
+#pragma once
+
+#include <atomic>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+#include "krinto/Krinto.h"
+#include "MDeviceHandle.h"
+
+class MFileManager;
+class MFatTable;
+
+class MDevice : public IMDevice {
+public:
+    explicit MDevice(qint32 kind);
+    ~MDevice() override;
+
+    // IMDevice
+    bool Open(QString *path) override;
+    bool Close() override;
+    bool Read(quint64 offset, void *buffer, quint32 length, qint32 unused, bool clamp) override;
+    bool CanWrite() override { return false; }
+    bool ReadRelative(quint64 offset, void *buffer, quint32 length, qint32 unused) override;
+    bool ReadCluster(quint64 cluster, void *buffer, quint32 length, qint32 unused) override;
+    IMDevice *Clone() override;
+    bool SaveImage(QString *path, IMCallback *cb) override;
+    IMDevice *CreatePartition(quint64 start, quint64 end, quint32 clusterSize, quint64 startOffset,
+                              qint32 fsType) override;
+    IMDevice *GetOrCreatePartition(quint64 start, quint64 end) override;
+    void Release() override;
+    bool Reopen() override;
+    qint32 GetType() override { return m_kind; }
+    QString GetName() override;
+    QString GetDisplayName() override { return m_displayName; }
+    void SetDisplayName(QString name) override;
+    quint64 GetSize() override { return m_size; }
+    quint64 GetUsedSize() override;
+    quint32 GetSectorSize() override { return m_sectorSize; }
+    quint32 GetClusterSize() override;
+    void SetClusterSize(quint32 size) override;
+    quint64 GetStartOffset() override { return m_startOffset; }
+    void SetStartOffset(quint64 offset) override { m_startOffset = offset; }
+    quint32 GetAuxValue() override { return m_auxValue; }
+    void SetAuxValue(quint32 value) override { m_auxValue = value; }
+    void GetRange(quint64 *start, quint64 *end) override;
+    void SetRange(quint64 start, quint64 end) override;
+    QString GetFileSystemName(QString *out, qint32 type) override;
+    QString GetKindLabel() override { return m_kindLabel; }
+    qint32 GetFileSystemType() override { return m_fsType; }
+    IMDevice *GetParent() override { return m_parent; }
+    IMDevice *GetFirstChild() override { return m_firstChild; }
+    IMDevice *GetNextSibling() override { return m_nextSibling; }
+    void ClearFileManagers() override;
+    bool WriteToScanFile(MScanFile *writer) override;
+    bool SaveScanFile(QString *path, IMCallback *cb) override;
+    QString GetPath() override { return m_path; }
+    bool Matches(QString path, quint64 start, quint64 end, quint32 clusterSize,
+                 quint64 startOffset) override;
+    IMFileManager *GetFileManager() override;
+    bool IsPartition() override { return IsPartitionKind(m_kind); }
+    bool IsDisk() override { return IsDiskKind(m_kind); }
+    bool IsImage() override { return m_kind == 8 || m_kind == 9; }
+    bool IsPartitionImage() override { return m_kind == 9; }
+    bool IsDiskImage() override { return m_kind == 8; }
+    void SetGeometry(const MDeviceGeometry &geometry) override;
+    void GetGeometry(MDeviceGeometry *geometry) override;
+    void SetParent(IMDevice *parent) override;
+    void AddChild(IMDevice *child) override;
+    void SetNextSibling(IMDevice *sibling) override { m_nextSibling = static_cast<MDevice *>(sibling); }
+    bool HasNoFileSystem() override { return m_noFileSystem; }
+    quint64 ClusterToOffset(quint64 cluster) override;
+    quint64 OffsetToCluster(quint64 offset) override;
+    void SetBootSectorOverride(const void *buffer, qint32 length, quint8 fromBackup) override;
+    const quint8 *GetBootSectorOverride() override;
+    bool UsesBackupBootSector() override { return m_backupFlag != 0; }
+    bool LoadClusterMap() override;
+    void FreeClusterMap() override;
+    bool IsClusterUsed(quint64 offset) override;
+    const MClusterRunList &GetClusterMap() override { return m_clusterMap; }
+    void BuildFileTrees() override;
+    void FixFileSystem() override;
+    void EnumPartitions(QList<MPartitionEntry> *out) override;
+    qint32 GetDiskNumber() override { return m_diskNumber; }
+    bool IsHidden() override { return m_hidden; }
+    void SetHidden(bool hidden) override { m_hidden = hidden; }
+    void SetFileSystemType(qint32 type) override { m_fsType = type; }
+    quint64 RelativeToAbsolute(quint64 offset) override { return offset + m_rangeStart; }
+    void GetReadSpeed(quint64 *bytes, quint64 *nanoseconds) override;
+    quint32 GetLastError() override;
+
+    // Engine-internal operations.
+    static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
+    static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
+    static QString FileSystemName(qint32 type);
+    void ReleaseFirstChild();
+    void RemoveChild(MDevice *child);
+    bool ApplyBootSectorOverride();
+    bool IsClusterInRange(quint64 cluster);
+    bool IsOffsetInRange(quint64 offset);
+    QString ReadVolumeLabel();
+    void LoadVolumeLabel();
+    quint64 ExtentsByteLength(const struct MExtentNode *list);
+    qint32 BootSectorOverrideLength() const { return m_bootOverride.size(); }
+    MDeviceHandle &Handle() { return m_handle; }
+    bool IsLost() const { return m_lost; }
+    MFatTable *FatTable(int copy);
+    // FAT helpers (device FAT helpers).
+    quint32 LookupFatEntry(quint32 cluster);
+    void ExpandFatChain(struct MFileRecord *record);
+    void FixFat32StartCluster(QList<struct MFileRecord *> &records);
+
+    // Fields other engine units set directly while building a device.
+    QString m_storedName;
+    QString m_kindLabel;
+    bool m_removable = false;
+    bool m_opened = false;
+
+private:
+    friend class MDeviceEnum;
+    friend MDevice *CreateDevice(qint32 kind);
+    bool OpenImageGeometry();
+    bool OpenDeviceGeometry();
+    void ReportLoss(quint32 error);
+    MDevice *TopLevel();
+
+    MFileManager *m_fileManager = nullptr;
+    MDevice *m_parent = nullptr;
+    MDevice *m_nextSibling = nullptr;
+    MDevice *m_firstChild = nullptr;
+    qint32 m_diskNumber = -1;
+    MDeviceHandle m_handle;
+    QString m_path;
+    qint32 m_kind = 0;
+    quint64 m_size = 0;
+    quint64 m_rangeStart = 0;
+    quint64 m_rangeEnd = 0;
+    quint64 m_startOffset = 0;
+    quint32 m_clusterSize = 512;
+    quint32 m_auxValue = 0;
+    quint32 m_reserved32 = 0;
+    quint8 m_reserved8 = 0;
+    qint32 m_fsType = 0;
+    quint32 m_sectorSize = 512;
+    QString m_displayName;
+    quint32 m_childCount = 0;
+    bool m_deep = false;
+    bool m_noFileSystem = false;
+    QByteArray m_bootOverride;
+    quint8 m_backupFlag = 1;
+    bool m_hidden = false;
+    std::atomic<bool> m_lost{false};
+    std::atomic<quint64> m_readBytes{0};
+    std::atomic<quint64> m_readNanos{0};
+    QElapsedTimer m_speedTimer;
+    quint64 m_lastWindowBytes = 0;
+    quint64 m_lastWindowNanos = 0;
+    MClusterRunList m_clusterMap;
+    quint64 m_clusterMapStartOffset = 0;
+    quint32 m_clusterMapClusterSize = 0;
+    int m_clusterMapCursor = 0;
+    MFatTable *m_fatTables[2] = {nullptr, nullptr};
+    quint8 m_overrideParseState = 0;
+};
+
+// Factory: a device of the given kind with its file manager.
+MDevice *CreateDevice(qint32 kind);
+
+// Asks the boot-sector readers in order; see the device docs.
+bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size,
+                     qint32 *type, quint8 *backup);

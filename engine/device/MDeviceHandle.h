@@ -1,0 +1,44 @@
+// Raw read-only access to one device path (a device name of the virtual
+// namespace or an image file). One mutex guards every operation on it.
+#pragma once
+
+#include <QMutex>
+#include <QString>
+
+class MDeviceHandle {
+public:
+    MDeviceHandle() = default;
+    ~MDeviceHandle();
+    MDeviceHandle(const MDeviceHandle &) = delete;
+    MDeviceHandle &operator=(const MDeviceHandle &) = delete;
+
+    void SetPath(const QString &path);
+    QString Path() const;
+    bool Open(int kind, int mode = 1);
+    void Close();
+    bool IsOpen() const;
+    bool Reopen();
+    // Seek and read as one step; returns the bytes read or -1.
+    qint64 ReadAt(quint64 offset, void *buffer, quint32 length);
+    quint64 Length();     // seek to the end (image files)
+    quint64 DiskLength(); // the device's byte length
+    quint32 SectorSize(); // 512 when unknown
+    bool IsRemovable();
+    int DiskNumber() const;
+    int LastError() const;
+    QString LastErrorText() const;
+    void SetLastError(int error);
+    // Opens the path once more without touching this handle: 0 or the error number.
+    int ProbePath() const;
+
+private:
+    mutable QMutex m_mutex;
+    QString m_path;
+    int m_fd = -1;
+    int m_kind = 0;
+    int m_mode = 1;
+    quint32 m_sectorSize = 0;
+    int m_diskNumber = -1;
+    int m_lastError = 0;
+    QString m_lastErrorText;
+};

@@ -1,0 +1,122 @@
+// The engine's file record and its extent list. The client reads some fields
+// in place at the offsets GetFileInfoOffset reports, so the layout is fixed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <QString>
+
+#include "krinto/KrintoTypes.h"
+
+class IMFileManager;
+class MFileManager;
+
+// Attribute bits.
+enum : quint32 {
+    MATTR_COMPRESSED = 0x2,
+    MATTR_ENCRYPTED = 0x4,
+    MATTR_SPARSE = 0x8,
+    MATTR_FILE = 0x10,
+    MATTR_FOLDER = 0x20,
+    MATTR_DELETED = 0x40,
+    MATTR_CONTIGUOUS = 0x80,
+    MATTR_SHADOW_COPY = 0x200,
+    MATTR_CARVED = 0x400,
+    MATTR_CARVED_UNCHECKED = 0x800,
+    MATTR_HEADER_OK = 0x1000,
+    MATTR_HEADER_BAD = 0x2000,
+    MATTR_PREVIEW_FAILED = 0x4000,
+    MATTR_PREVIEW_MADE = 0x8000,
+    MATTR_PREVIEW_REPAIRED = 0x10000,
+    MATTR_OFFICE_ITEM = 0x20000,
+    MATTR_OFFICE_TOP = 0x40000,
+    MATTR_FAT_CHAIN_REBUILT = 0x80000,
+    MATTR_RECYCLE_DELETED = 0x1000000,
+    MATTR_DELETED_VIEW = 0x2000000,
+    MATTR_NO_PARENT_FOLDER = 0x4000000,
+    MATTR_ROOT = 0x8000000,
+};
+
+// Reserved record ids of a file manager.
+constexpr quint64 MID_ROOT = 0xE000000000000000ULL;
+constexpr quint64 MID_NO_PARENT = 0xE010000000000000ULL;
+constexpr quint64 MID_MADE_UP_BASE = 0xE020000000000000ULL;
+constexpr quint64 MID_ASK_NO_PARENT = 0xE080000000000000ULL;
+constexpr quint64 MID_FILE_TAG = 0xE100000000000000ULL;
+
+// Extent list node types.
+enum : quint8 {
+    MEXT_RUN = 1,      // payload: u64 start cluster, u64 cluster count
+    MEXT_RESIDENT = 2, // payload: u16 length, then the bytes
+    MEXT_SNAPSHOT = 3, // payload: i32 snapshot number
+    MEXT_PATH = 4,     // payload: u32 length, then UTF-8 path bytes
+};
+
+struct MExtentNode {
+    MExtentNode *next = nullptr;
+    quint8 type = 0;
+    void *payload = nullptr; // owned for types 1 to 4
+};
+
+struct MRunPayload {
+    quint64 start;
+    quint64 count;
+};
+
+struct MFileRecord {
+    IMFileManager *FileManager = nullptr; // 0
+    QString Name;                         // 8
+    quint64 Size = 0;                     // 16: file size, or FileCount of a folder
+    quint64 entryOffset = 0;              // 24
+    quint64 dataSize = 0;                 // 32
+    quint64 DeletedFileCount = 0;         // 40
+    quint32 Attribute = 0;                // 48
+    quint64 CreateTime = 0;               // 56
+    quint64 ChangeTime = 0;               // 64
+    MExtentNode *extents = nullptr;       // 72
+    MFileRecord *parent = nullptr;        // 80
+    MFileRecord *nextSibling = nullptr;   // 88
+    MFileRecord *firstChild = nullptr;    // 96
+    quint64 id = 0;                       // 104
+    quint64 parentId = MID_ROOT;          // 112
+
+    // Frees the record by the engine's one rule: unregister; when it was registered
+    // and is not linked anywhere, detach it from its manager and free it.
+    bool Release(const char *function, int line);
+
+    quint32 ClusterSizeFromExtents() const;
+    qint64 FirstRunOffset(quint32 clusterSize) const;
+
+    static MFileRecord *FromId(MFileID id) { return reinterpret_cast<MFileRecord *>(id); }
+    MFileID ToId() const { return reinterpret_cast<MFileID>(this); }
+};
+
+static_assert(offsetof(MFileRecord, Name) == 8);
+static_assert(offsetof(MFileRecord, Size) == 16);
+static_assert(offsetof(MFileRecord, DeletedFileCount) == 40);
+static_assert(offsetof(MFileRecord, Attribute) == 48);
+static_assert(offsetof(MFileRecord, CreateTime) == 56);
+static_assert(offsetof(MFileRecord, ChangeTime) == 64);
+
+inline bool IsFileRecord(const MFileRecord *r) { return r && (r->Attribute & MATTR_FILE); }
+inline bool IsFolderRecord(const MFileRecord *r) { return r && (r->Attribute & MATTR_FOLDER); }
+inline bool IsDeletedRecord(const MFileRecord *r) { return r && (r->Attribute & MATTR_DELETED); }
+inline bool IsContiguous(const MFileRecord *r) { return r && (r->Attribute & MATTR_CONTIGUOUS); }
+
+// The process-wide registry of live records.
+MFileRecord *NewFileRecord();
+bool IsRegisteredRecord(const MFileRecord *record, bool remove);
+quint64 RegisteredRecordCount();
+
+// Extent helpers.
+MExtentNode *NewRunNode(quint64 start, quint64 count);
+MExtentNode *NewExtentNode(quint8 type, quint32 length);
+MExtentNode *CopyExtentList(const MExtentNode *list);
+void FreeExtentList(MExtentNode *list);
+quint64 ExtentRunClusterTotal(const MExtentNode *list);
+quint64 ExtentClusterCount(const MExtentNode *list);
+quint64 ExtentClusterAt(const MExtentNode *list, quint64 index);
+void ScaleRuns(MExtentNode *list, quint64 a, quint64 b, quint64 c);
+// Resident payload access (type 2): length and bytes.
+quint16 ResidentLength(const MExtentNode *node);
+const quint8 *ResidentBytes(const MExtentNode *node);

@@ -1,0 +1,113 @@
+// Value types that cross the engine library boundary.
+#pragma once
+
+#include <cstdint>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class IMDevice;
+class IMFileManager;
+
+// A file id is the address of the engine's record, valid while its manager holds it.
+using MFileID = quint64;
+
+enum MDeviceKind : qint32 {
+    MDeviceKind_Disk = 1,
+    MDeviceKind_Partition = 2,
+    MDeviceKind_ImageOpening = 7,
+    MDeviceKind_DiskImage = 8,
+    MDeviceKind_PartitionImage = 9,
+    MDeviceKind_ServiceDisk = 10,
+    MDeviceKind_ServicePartition = 11,
+};
+
+enum MFileSystemType : qint32 {
+    MFS_Unknown = 0,
+    MFS_NTFS = 1,
+    MFS_FAT32 = 2,
+    MFS_FAT16 = 3,
+    MFS_ExFAT = 4,
+    MFS_HFSP = 5,
+    MFS_APFS = 6,
+    MFS_ZERO = 7,
+    MFS_FreeSpace = 8,
+};
+
+enum MScanType : qint32 {
+    ScanType_Unknow = 0,
+    ScanType_Delete = 1,
+    ScanType_Deep = 2,
+    ScanType_Format = 3,
+    ScanType_Feature = 4,
+    ScanType_DelPartition = 5,
+    ScanType_FileSystemChange = 6,
+    ScanType_ZeroPartition = 7,
+    ScanType_Delete_Deep = 8,
+    ScanType_Raw = 9,
+    SCanType_ExScan = 10,
+};
+
+// Callback event codes (IMCallback::OnEvent).
+enum MCallbackEvent : qint32 {
+    MEvent_RecordAdded = 1,
+    MEvent_ImageProgress = 2,
+    MEvent_ScanProgress = 3,
+    MEvent_ShadowCopyProgress = 5,
+    MEvent_LoadProgress = 6,
+    MEvent_ScanTypeChosen = 7,
+    MEvent_DeviceReadError = 8,
+};
+
+// Data of events 2, 3, 5 and 6.
+struct MCallbackProgress {
+    quint64 done = 0;
+    quint64 total = 0;
+    quint32 stage = 0; // 0 image, 1 scan passes, 2 tree building / shadow copies, 4 saved scan, 7 Office
+};
+
+// What a device reports and takes as its layout (IMDevice::SetGeometry/GetGeometry).
+struct MDeviceGeometry {
+    IMDevice *device = nullptr;
+    quint64 size = 0;
+    quint64 rangeStart = 0;
+    quint64 rangeEnd = 0;
+    quint64 startOffset = 0;
+    quint32 clusterSize = 0;
+    quint32 auxValue = 0;
+    quint32 reserved = 0;
+    quint32 claimed = 0;
+    qint32 fileSystemType = 0;
+};
+
+// One entry of a partition table as IMDevice::EnumPartitions hands it out.
+struct MPartitionEntry {
+    quint8 type = 0;
+    quint64 start = 0; // byte offset on the disk
+    quint64 end = 0;   // exclusive byte offset
+};
+
+// One run of a record's data as IMFileManager::GetExtents hands it out (16 bytes).
+struct MExtentRun {
+    quint64 startCluster = 0;
+    quint64 clusterCount = 0;
+};
+static_assert(sizeof(MExtentRun) == 16);
+
+// One stretch of a device's cluster map.
+struct MClusterRun {
+    quint64 offset = 0; // byte offset within the device
+    quint32 length = 0; // in sectors
+    quint8 used = 0;
+};
+using MClusterRunList = QList<MClusterRun>;
+
+// Fixed names of the scan types, used in log lines.
+inline const char *ScanTypeName(qint32 type)
+{
+    static const char *const names[] = {
+        "ScanType_Unknow", "ScanType_Delete", "ScanType_Deep", "ScanType_Format",
+        "ScanType_Feature", "ScanType_DelPartition", "ScanType_FileSystemChange",
+        "ScanType_ZeroPartition", "ScanType_Delete_Deep", "ScanType_Raw", "SCanType_ExScan"};
+    return (type >= 0 && type <= 10) ? names[type] : names[0];
+}

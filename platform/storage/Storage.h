@@ -1,0 +1,58 @@
+// Storage services: the Windows device names ("\\.\PhysicalDriveN", "\\.\C:",
+// "\\?\Volume{GUID}\") as a virtual namespace over the machine's block devices.
+// Image files are plain paths and pass through unchanged.
+//
+// FM_PHYSICAL_DRIVES (colon-separated device nodes) restricts the physical
+// drives to the given nodes, so tests see only their own loop devices.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace fmplat {
+
+struct DiskInfo {
+    int number = -1;          // N of "\\.\PhysicalDriveN"
+    QString name;             // "\\.\PhysicalDriveN"
+    QString node;             // "/dev/sdb"
+    quint64 size = 0;
+    quint32 sectorSize = 512;
+    bool removable = false;
+    bool usb = false;
+    bool hasMedia = true;
+    QString model;
+};
+
+struct VolumeInfo {
+    QString guidName;         // "\\?\Volume{GUID}\"
+    QString node;             // "/dev/sdb1"
+    int diskNumber = -1;      // disk of the first extent
+    quint64 start = 0;        // byte offset on the disk
+    quint64 length = 0;
+    QChar letter;             // null when the volume has no drive letter
+    QString mountPoint;       // empty when not mounted
+    QString fsType;           // from libblkid ("ntfs", "vfat", "exfat", "hfsplus", ...)
+    QString label;
+    bool hasMedia = true;
+};
+
+QList<DiskInfo> PhysicalDrives();
+QList<VolumeInfo> Volumes();
+
+// Maps a device name to the local path to open; other paths are returned as they are.
+QString ResolveDevicePath(const QString &name);
+// Opens a device name or image path read-only; -1 with *error set (errno) on failure.
+int OpenReadOnly(const QString &name, int *error);
+// Byte length of an open block device or file; 0 when unknown.
+quint64 DeviceLength(int fd);
+// Logical sector size of an open block device; 512 for files and on failure.
+quint32 SectorSize(int fd);
+bool IsRemovable(const QString &name);
+// Disk number of a volume name ("\\.\C:", "\\?\Volume{...}\"), -1 when unknown.
+int DiskNumberOfVolume(const QString &name);
+// Free bytes available to the caller on a drive ("C:"); false when unknown.
+bool FreeBytesOfDrive(const QString &drive, quint64 *freeBytes);
+// Volume label of a device name plus backslash ("\\.\C:\"), empty when unknown.
+QString VolumeLabel(const QString &name);
+
+} // namespace fmplat

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need.
+# Safe to run again: it installs only what is missing.
+set -euo pipefail
+
+BUILD_PKGS=(
+  build-essential cmake ninja-build ccache pkg-config
+  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
+  libgtest-dev libgmock-dev googletest
+  libblkid-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
+  libpoppler-qt5-dev
+)
+TEST_PKGS=(
+  ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fuse3 sleuthkit
+  util-linux xxd file dmsetup
+)
+
+want=("${BUILD_PKGS[@]}")
+if [ "${1:-}" = "--tests" ]; then want+=("${TEST_PKGS[@]}"); fi
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then exit 0; fi
+
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "MTime.h"
+
+namespace {
+
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char *zone)
+    {
+        if (const char *old = getenv("TZ"))
+            m_old = old, m_had = true;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_had)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string m_old;
+    bool m_had = false;
+};
+
+quint64 Now() { return quint64(time(nullptr)); }
+
+} // namespace
+
+TEST(FileTimeToUnix, KnownValues)
+{
+    struct Case { quint64 fileTime; bool ok; quint64 unix; };
+    const Case cases[] = {
+        {116444736000000000ULL, false, 0},            // exactly 1970-01-01: refused
+        {116444736010000000ULL, true, 1},             // one second later
+        {0, false, 0},
+        {132539328000000000ULL, true, 1609459200},    // 2021-01-01 00:00:00 UTC
+        {132539328009999999ULL, true, 1609459200},    // sub-second part truncated
+        {128166372000000000ULL, true, 1172163600},    // 2007-02-22 17:00:00 UTC
+    };
+    for (const char *zone : {"UTC", "America/New_York"}) {
+        ZoneGuard guard(zone);
+        for (const Case &c : cases) {
+            quint64 out = 777;
+            EXPECT_EQ(FileTimeToUnix(c.fileTime, &out), c.ok) << c.fileTime;
+            EXPECT_EQ(out, c.ok ? c.unix : 777ULL) << c.fileTime << " in " << zone; // no zone applied
+        }
+    }
+}
+
+TEST(FatDateToTime, LocalMidnight)
+{
+    struct Case { const char *zone; int y, m, d; qint64 expected; };
+    const Case cases[] = {
+        {"UTC", 0, 1, 1, 315532800},                 // 1980-01-01
+        {"UTC", 44, 2, 29, 1709164800},              // 2024-02-29
+        {"Asia/Tokyo", 0, 1, 1, 315532800 - 9 * 3600},
+        {"Asia/Tokyo", 44, 2, 29, 1709164800 - 9 * 3600},
+    };
+    for (const Case &c : cases) {
+        ZoneGuard guard(c.zone);
+        EXPECT_EQ(FatDateToTime(c.y, c.m, c.d), c.expected) << c.zone << " " << c.y;
+    }
+}
+
+TEST(DateTimeFields, ToTimeUsesLocalZoneWithoutDaylightSaving)
+{
+    {
+        ZoneGuard guard("UTC");
+        DateTimeFields f{30, 15, 10, 31, 5, 2024};
+        quint64 out = 0;
+        EXPECT_TRUE(f.ToTime(&out));
+        EXPECT_EQ(out, 1717150530ULL); // 2024-05-31 10:15:30 UTC
+    }
+    {
+        ZoneGuard guard("Asia/Tokyo"); // no daylight saving: a plain +9 h shift
+        DateTimeFields f{30, 15, 10, 31, 5, 2024};
+        quint64 out = 0;
+        EXPECT_TRUE(f.ToTime(&out));
+        EXPECT_EQ(out, 1717150530ULL - 9 * 3600);
+        quint64 midnight = 0;
+        EXPECT_TRUE(DateToTime(2024, 5, 31, &midnight));
+        EXPECT_EQ(midnight, 1717113600ULL - 9 * 3600);
+    }
+}
+
+TEST(IsPlausibleDate, Bounds)
+{
+    ZoneGuard guard("UTC");
+    quint64 t = 0;
+    DateToTime(1949, 9, 30, &t);
+    EXPECT_FALSE(IsPlausibleDate(t));
+    DateToTime(1949, 10, 1, &t);
+    EXPECT_TRUE(IsPlausibleDate(t));
+    EXPECT_TRUE(IsPlausibleDate(0));
+    EXPECT_TRUE(IsPlausibleDate(Now()));
+    EXPECT_FALSE(IsPlausibleDate(Now() + 2 * 86400));
+}
+
+TEST(FormatDate, Forms)
+{
+    ZoneGuard guard("UTC");
+    const quint64 t = 1717150530ULL; // 2024-05-31 10:15:30
+    EXPECT_EQ(FormatDate(t, false).toStdString(), "05-31-2024");
+    EXPECT_EQ(FormatDate(t, true).toStdString(), "2024-05-31");
+    EXPECT_EQ(FormatDateTime(t, true).toStdString(), "2024-05-31 10:15:30");
+    EXPECT_EQ(FormatDateTime(t, false).toStdString(), "05-31-2024 10:15:30");
+    EXPECT_TRUE(FormatDate(0, true).isEmpty());
+}
+
+TEST(FormatDate, FutureStamps)
+{
+    ZoneGuard guard("UTC");
+    const quint64 now = Now();
+    EXPECT_FALSE(FormatDate(now + 86400, true).isEmpty()); // tomorrow still shows
+    // Two days ahead is hidden, unless that day is the first of a month.
+    const quint64 twoAhead = now + 2 * 86400;
+    time_t tt = time_t(twoAhead);
+    struct tm parts {};
+    gmtime_r(&tt, &parts);
+    EXPECT_EQ(FormatDate(twoAhead, true).isEmpty(), parts.tm_mday != 1);
+    // A stamp on the first of a far-future month always shows.
+    quint64 first = 0;
+    DateToTime(2999, 3, 1, &first);
+    EXPECT_FALSE(FormatDate(first, true).isEmpty());
+    quint64 second = 0;
+    DateToTime(2999, 3, 2, &second);
+    EXPECT_TRUE(FormatDate(second, true).isEmpty());
+}

@@ -1,0 +1,94 @@
+#include "FmTestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace fmtest {
+
+bool IsRoot() { return geteuid() == 0; }
+
+bool HaveTool(const QString &name)
+{
+    if (!QStandardPaths::findExecutable(name).isEmpty())
+        return true;
+    return !QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty();
+}
+
+int Run(const QString &program, const QStringList &args, QByteArray *output, int timeoutMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return -1;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+int Shell(const QString &script, QByteArray *output, int timeoutMs)
+{
+    return Run("/bin/sh", {"-c", script}, output, timeoutMs);
+}
+
+QString FixtureDir()
+{
+    const QString dir = QString::fromUtf8(FM_FIXTURE_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString SharedData(const QString &name)
+{
+    QString base = qEnvironmentVariable("FM_SHARED_DATA");
+    if (base.isEmpty())
+        return {};
+    const QString path = QDir(base).filePath(name);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+QByteArray Sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray Sha256OfFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+
+LoopDevice::LoopDevice(const QString &imagePath, bool partitions)
+{
+    QByteArray out;
+    QStringList args{"--find", "--show"};
+    if (partitions)
+        args << "-P";
+    args << imagePath;
+    if (Run("losetup", args, &out) == 0)
+        m_node = QString::fromUtf8(out).trimmed();
+    if (partitions && ok())
+        Run("udevadm", {"settle"}, nullptr, 10000);
+}
+
+LoopDevice::~LoopDevice()
+{
+    if (ok())
+        Run("losetup", {"-d", m_node});
+}
+
+} // namespace fmtest

@@ -1,0 +1,51 @@
+// Helpers for tests that build real fixtures with real tools.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QString>
+#include <QStringList>
+
+namespace fmtest {
+
+bool IsRoot();
+bool HaveTool(const QString &name);
+// Runs a program; returns its exit code (-1 when it did not start). Output goes to *output when given.
+int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 300000);
+// Runs "sh -c script"; returns the exit code.
+int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 300000);
+// The fixture cache folder in the build tree (created on demand).
+QString FixtureDir();
+// A path under ../shared/data, or empty when the file is not there.
+QString SharedData(const QString &name);
+QByteArray Sha256OfFile(const QString &path);
+QByteArray Sha256(const QByteArray &data);
+
+// An attached loop device; detached on destruction.
+class LoopDevice {
+public:
+    explicit LoopDevice(const QString &imagePath, bool partitions = false);
+    ~LoopDevice();
+    LoopDevice(const LoopDevice &) = delete;
+    LoopDevice &operator=(const LoopDevice &) = delete;
+    bool ok() const { return !m_node.isEmpty(); }
+    QString node() const { return m_node; }
+
+private:
+    QString m_node;
+};
+
+} // namespace fmtest
+
+// Skips the test with a visible message when not root.
+#define FM_REQUIRE_ROOT()                                                                   \
+    do {                                                                                    \
+        if (!fmtest::IsRoot())                                                              \
+            GTEST_SKIP() << "needs root (loop devices, FUSE mounts): skipped, runs in CI";  \
+    } while (0)
+
+// Skips the test with a visible message when a fixture tool is missing.
+#define FM_REQUIRE_TOOL(tool)                                                               \
+    do {                                                                                    \
+        if (!fmtest::HaveTool(tool))                                                        \
+            GTEST_SKIP() << "needs the tool " << (tool) << ": skipped";                     \
+    } while (0)
