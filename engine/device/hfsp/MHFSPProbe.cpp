@@ -1,0 +1,3 @@
+// Placeholder until the HFS+ reader lands: recognises nothing.
+#include "MBootProbe.h"
+bool ProbeHfspBoot(IMDevice *, MProbeResult *) { return false; }
