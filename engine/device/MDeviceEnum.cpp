@@ -1,0 +1,3 @@
+// Placeholder until device enumeration lands.
+#include "MDeviceEnum.h"
+IMDeviceEnum *GetDeviceEnumInstance() { return nullptr; }

@@ -1,0 +1,3 @@
+// Placeholder until the scan factory lands.
+#include "MScanFactory.h"
+IMScanFactory *GetScanFactoryInstance() { return nullptr; }
