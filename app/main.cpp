@@ -1,28 +1,250 @@
-// Until the application's windows exist, Veskar loads the engine and lists
-// the devices it sees.
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <cstdio>
+// Veskar: start-up in a fixed order, the cases that end it before any window,
+// the event loop, and the shutdown of its services in reverse dependency order.
+// Every step leaves a "Startup N:" / "Shutdown N:" debug line: before the log
+// handler is installed (step 15) these reach standard error, afterwards dr.log.
+#include <QDebug>
+#include <QMessageBox>
+#include <QMetaType>
+#include <QPixmap>
+#include <QSharedMemory>
+#include <QSharedPointer>
+#include <QSocketNotifier>
+#include <QThreadPool>
 
-#include "krinto/Krinto.h"
+#include <csignal>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "AppGlobals.h"
+#include "AppServices.h"
+#include "CmdLineParser.h"
+#include "MApplication.h"
+#include "MFun.h"
+#include "MKrintoSDK.h"
+#include "MLoadOfficeFile.h"
+#include "MMainDialog.h"
+#include "MMsgServer.h"
+#include "MPreviewLoader.h"
+#include "MStartDialog.h"
+#include "MTrim.h"
+#include "QtHelper.h"
+#include "SdkWrapper.h"
+#include "StartUpdater.h"
+#include "system/System.h"
+
+Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
+Q_DECLARE_METATYPE(QSharedPointer<QSharedMemory>)
+
+namespace {
+
+const char *const kSingleInstanceKey = "RE_2024_05_15{BE8672CA-860D-4F88-B7D6-25025CADE6AA}";
+
+struct Translation {
+    QLocale locale;
+    const char *file;
+};
+
+void addTranslations()
+{
+    const Translation table[] = {
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::AnyCountry), ":/ml/translation_zh_CN.qm"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::AnyCountry), ":/ml/translation_zh_TW.qm"},
+        {QLocale(QLocale::English), ":/ml/translation_en.qm"},
+        {QLocale(QLocale::Japanese), ":/ml/translation_ja.qm"},
+        {QLocale(QLocale::Czech), ":/ml/translation_cs.qm"},
+        {QLocale(QLocale::Danish), ":/ml/translation_da.qm"},
+        {QLocale(QLocale::German), ":/ml/translation_de.qm"},
+        {QLocale(QLocale::Greek), ":/ml/translation_el.qm"},
+        {QLocale(QLocale::Spanish), ":/ml/translation_es.qm"},
+        {QLocale(QLocale::Finnish), ":/ml/translation_fi.qm"},
+        {QLocale(QLocale::French), ":/ml/translation_fr.qm"},
+        {QLocale(QLocale::Hindi), ":/ml/translation_hi.qm"},
+        {QLocale(QLocale::Hungarian), ":/ml/translation_hu.qm"},
+        {QLocale(QLocale::Italian), ":/ml/translation_it.qm"},
+        {QLocale(QLocale::Korean), ":/ml/translation_ko.qm"},
+        {QLocale(QLocale::Dutch), ":/ml/translation_nl.qm"},
+        {QLocale(QLocale::NorwegianBokmal), ":/ml/translation_no.qm"},
+        {QLocale(QLocale::Polish), ":/ml/translation_pl.qm"},
+        {QLocale(QLocale::Portuguese), ":/ml/translation_pt.qm"},
+        {QLocale(QLocale::Romanian), ":/ml/translation_ro.qm"},
+        {QLocale(QLocale::Russian), ":/ml/translation_ru.qm"},
+        {QLocale(QLocale::Swedish), ":/ml/translation_sv.qm"},
+        {QLocale(QLocale::Thai), ":/ml/translation_th.qm"},
+        {QLocale(QLocale::Turkish), ":/ml/translation_tr.qm"},
+        {QLocale(QLocale::Vietnamese), ":/ml/translation_vi.qm"},
+    };
+    for (const Translation &t : table)
+        MLanguage::instance()->addTranslation(t.locale, QString::fromLatin1(t.file));
+}
+
+// SIGTERM and SIGINT end the event loop, so a session logout or a service
+// stop still runs the orderly shutdown (and restores TRIM).
+int g_signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int signal)
+{
+    const char byte = static_cast<char>(signal);
+    ssize_t ignored = ::write(g_signalPipe[1], &byte, 1);
+    (void)ignored;
+}
+
+void watchTerminationSignals(QObject *owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [](int fd) {
+        char byte = 0;
+        if (::read(fd, &byte, 1) == 1)
+            qDebug().noquote() << QString("Shutdown requested by signal %1").arg(int(byte));
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// A process that ends early leaves no instance socket or shared-memory block
+// behind; the orderly shutdown closes the server itself.
+struct NamedObjectsCleanup {
+    ~NamedObjectsCleanup()
+    {
+        MMsgServer::instance().Close();
+        MFun::ReleaseSingleInstanceBlock();
+    }
+};
+
+void step(int n, const char *what) { qDebug().noquote() << QString("Startup %1: %2").arg(n).arg(QLatin1String(what)); }
+void down(int n, const char *what) { qDebug().noquote() << QString("Shutdown %1: %2").arg(n).arg(QLatin1String(what)); }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QLibrary lib(QDir(QCoreApplication::applicationDirPath()).filePath("libKrinto.so"));
-    auto get = reinterpret_cast<GetKrintoObjFn>(lib.resolve("GetKrintoObj"));
-    IMKrinto *root = get ? get() : nullptr;
-    if (!root) {
-        std::fprintf(stderr, "Init Lib Error!\n");
+    // 1. The Windows build picks its platform plugin here; on Linux the desktop
+    // session (or QT_QPA_PLATFORM set by the caller) chooses it.
+    step(1, "environment");
+
+    step(2, "meta types");
+    qRegisterMetaType<QSharedPointer<QPixmap>>("QSharedPointer<QPixmap>");
+    // Qt registers the conversion of a shared pointer to a QObject subclass into QObject* with the type.
+    qRegisterMetaType<QSharedPointer<QSharedMemory>>("QSharedPointer<QSharedMemory>");
+
+    step(3, "high-DPI attributes");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    NamedObjectsCleanup cleanup;
+    step(4, "application object");
+    auto app = std::make_unique<MApplication>(argc, argv);
+    SetAppPaths(ProgramFolder()); // the services below read the program folder
+
+    step(5, "Wine check");
+    if (fmplat::IsRunningUnderWine()) {
+        QMessageBox::critical(nullptr, QObject::tr("Error"),
+                              QObject::tr("This product does not support running in the Wine environment."),
+                              QMessageBox::Ok);
+        return 0;
+    }
+
+    step(6, "instance server");
+    const bool isServer = MMsgServer::instance().Init();
+    if (isServer && !MFun::HasSwitch("Test"))
+        startUpdater(true);
+
+    step(7, "commands for a running instance");
+    if (MFun::ParseCommandLine(isServer)) {
+        qDebug() << "Exit Msg";
+        return 0;
+    }
+
+    step(8, "command line");
+    fm::cmdLine::CmdLineParser::instance().Parse(QCoreApplication::arguments().join(' '));
+
+    step(9, "single instance");
+    if (!MFun::AcquireSingleInstanceBlock(QString::fromLatin1(kSingleInstanceKey))) {
+        MFun::ShowRunningInstance();
+        return 0;
+    }
+
+    step(10, "tool modes");
+    if (MFun::ScrambleFeatureFile()) {
+        qDebug() << "Enc Or Dec File.";
+        return 0;
+    }
+    if (MFun::ConvertIniFile()) {
+        qDebug() << "Enc Dec Ini File";
+        return 0;
+    }
+
+    step(11, "user data store");
+    UserDataStore::instance().load();
+    step(12, "font");
+    QtHelper::SetAppFont();
+    step(13, "style sheet");
+    app->setStyleSheet(QtHelper::LoadStyleSheets({"://qss/base.qss"}));
+    step(14, "translations");
+    addTranslations();
+
+    InitAppPaths();
+    step(15, "paths, settings and log");
+
+    step(16, "language");
+    QtHelper::SetLanguageID(QtHelper::GetLanguageID(), false);
+
+    step(17, "crash dumps");
+    MSubmitDump::InitDump(true);
+
+    step(18, "engine");
+    auto *sdk = new MKrintoSDK;
+    if (!sdk->init()) {
+        qDebug() << "Init Lib Error!";
+        delete sdk;
         return -1;
     }
-    QList<IMDevice *> *devices = nullptr;
-    root->GetDeviceList(nullptr, &devices, true);
-    std::printf("Fennmark: the main window is not built yet; devices the engine sees:\n");
-    if (devices)
-        for (IMDevice *d : *devices)
-            std::printf("  %s  %s  %llu bytes\n", qPrintable(d->GetPath()), qPrintable(d->GetDisplayName()),
-                        static_cast<unsigned long long>(d->GetSize()));
-    return 0;
+
+    step(19, "conversion job");
+    if (QThreadPool::globalInstance())
+        QThreadPool::globalInstance()->start(new MLoadOfficeFile);
+
+    step(20, "TRIM off");
+    MTrim::instance().Disable();
+
+    step(21, "device list");
+    SdkWrapper::instance();
+
+    step(22, "start window");
+    MMainDialog *mainWindow = nullptr;
+    auto *start = new MStartDialog(&mainWindow, nullptr);
+    showStartDialogUnlessScanRequested(start);
+
+    watchTerminationSignals(app.get());
+    step(23, "event loop");
+    const int result = app->exec();
+
+    down(1, "TRIM restore");
+    MTrim::instance().Restore();
+    down(2, "preview loader");
+    MPreviewLoader::quit();
+    down(3, "device list");
+    SdkWrapper::release();
+    down(4, "engine");
+    sdk->release();
+    delete sdk;
+    down(5, "instance server");
+    MMsgServer::instance().Close();
+    down(6, "main window");
+    delete mainWindow;
+    down(7, "remote configuration");
+    CloudConfig::instance()->stop();
+    down(8, "conversion tracker");
+    ReleaseConversionTracker(ConversionTracker());
+    down(9, "application object");
+    app.reset();
+    return result;
 }

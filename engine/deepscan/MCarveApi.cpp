@@ -1,4 +1,15 @@
-// Placeholder until the carving core lands.
 #include "MCarveApi.h"
-bool HasSignatureForExtension(IMDevice *, const QString &) { return false; }
-QString DetectRealFileType(IMDevice *, quint64, const quint8 *, quint32, const QString &) { return {}; }
+
+bool SharedHasSignature(IMDevice *device, const QString &ext);
+QString SharedDetect(IMDevice *device, quint64 start, const quint8 *head, quint32 length, const QString &hint);
+
+bool HasSignatureForExtension(IMDevice *device, const QString &extension)
+{
+    return SharedHasSignature(device, extension);
+}
+
+QString DetectRealFileType(IMDevice *device, quint64 firstClusterOffset, const quint8 *head, quint32 length,
+                           const QString &extensionHint)
+{
+    return SharedDetect(device, firstClusterOffset, head, length, extensionHint);
+}

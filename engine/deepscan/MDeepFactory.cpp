@@ -1,3 +1,15 @@
-// Placeholder until the deep scan lands.
 #include "MDeepFactory.h"
-IMScan *CreateDeepScan(IMDevice *, IMCallback *, int, int, const QList<int> &) { return nullptr; }
+
+#include "MDeep.h"
+
+IMScan *CreateDeepScan(IMDevice *device, IMCallback *cb, int deepType, int analyzerMode,
+                       const QList<int> &analyzerIds)
+{
+    if (!device)
+        return nullptr;
+    auto *deep = new MDeep(device, cb);
+    deep->SetScanType(deepType);
+    deep->SetMode(quint8(analyzerMode));
+    deep->SetAnalyzerIds(analyzerIds);
+    return deep;
+}

@@ -1,8 +1,13 @@
-// Placeholder until the signature lists land.
 #include "MSignatureApi.h"
-bool SignaturesSetScanFileType(const QStringList &) { return true; }
-void SignaturesGetAllExNameList(QList<QStringList> *) {}
-void SignaturesGetDeepType(QList<QStringList> *, bool) {}
-void SignaturesReload() {}
-bool SignaturesMakeFeature(const QString &, const QStringList &, int) { return true; }
-void SignaturesSaveFeature(const QString &) {}
+
+#include "MFeature.h"
+
+bool SignaturesSetScanFileType(const QStringList &extensions) { return FeatureSetScanFileType(extensions); }
+void SignaturesGetAllExNameList(QList<QStringList> *out) { FeatureGetAllExNameList(out); }
+void SignaturesGetDeepType(QList<QStringList> *out, bool builtIn) { FeatureGetDeepType(out, builtIn); }
+void SignaturesReload() { ClearFeatureLists(); }
+bool SignaturesMakeFeature(const QString &sampleFolder, const QStringList &extensions, int recursive)
+{
+    return FeatureMakeFeature(sampleFolder.isEmpty() ? nullptr : &sampleFolder, &extensions, recursive);
+}
+void SignaturesSaveFeature(const QString &path) { FeatureSaveFeature(path); }

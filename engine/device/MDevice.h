@@ -96,6 +96,8 @@ public:
     static bool IsDiskKind(qint32 kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 8 || kind == 10; }
     static bool IsPartitionKind(qint32 kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 9 || kind == 11; }
     static QString FileSystemName(qint32 type);
+    // "Disk " and the drive number at the end of a disk path ("\\.\PhysicalDrive12" -> "Disk 12").
+    static QString DiskDisplayName(const QString &path);
     void ReleaseFirstChild();
     void RemoveChild(MDevice *child);
     bool ApplyBootSectorOverride();
@@ -125,6 +127,7 @@ private:
     bool OpenImageGeometry();
     bool OpenDeviceGeometry();
     void ReportLoss(quint32 error);
+    bool IsSameDeviceLength(quint64 length);
     MDevice *TopLevel();
 
     MFileManager *m_fileManager = nullptr;

@@ -1,3 +1,213 @@
-// Placeholder until device enumeration lands.
 #include "MDeviceEnum.h"
-IMDeviceEnum *GetDeviceEnumInstance() { return nullptr; }
+
+#include "MDevice.h"
+#include "MDiskEnum.h"
+#include "MVolumeEnum.h"
+#include "storage/Storage.h"
+
+#include <algorithm>
+#include <unistd.h>
+
+IMDeviceEnum *GetDeviceEnumInstance()
+{
+    // Never destroyed: releasing devices during static destruction would run
+    // file-manager and thread teardown after the objects they rely on are gone.
+    // The process exit returns the memory and closes the handles.
+    static MDeviceEnum *const instance = new MDeviceEnum;
+    return instance;
+}
+
+bool DeviceListHasName(const QList<IMDevice *> &devices, const QString &name)
+{
+    for (IMDevice *d : devices) {
+        if (d && d->GetName().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+MDeviceEnum::MDeviceEnum()
+{
+    m_localSources.append(new MDiskEnum(1));
+    m_localSources.append(new MVolumeEnum(2));
+}
+
+bool MDeviceEnum::Refresh(IMCallback *cb)
+{
+    // Devices whose path no longer opens leave the list; a top-level one is
+    // released, and as its release changes the list the walk starts over.
+    for (int i = 0; i < m_localDevices.size();) {
+        IMDevice *device = m_localDevices[i];
+        if (device->Reopen()) {
+            ++i;
+            continue;
+        }
+        m_localDevices.removeAt(i);
+        if (!device->GetParent()) {
+            ForgetDescendants(device);
+            device->Release();
+            i = 0;
+        }
+    }
+    for (IMEnum *source : m_localSources)
+        source->Enumerate(cb, &m_localDevices);
+    for (IMDevice *device : m_localDevices)
+        device->Close();
+    return true;
+}
+
+bool MDeviceEnum::ConnectService(IMCallback *cb, QString *host, qint32 port)
+{
+    // No device-service client is built into this engine: the service cannot
+    // be reached, and the local devices stay as they are.
+    if (m_serviceSources.isEmpty())
+        return false;
+    for (int i = 0; i < m_serviceDevices.size();) {
+        if (m_serviceDevices[i]->Reopen())
+            ++i;
+        else
+            m_serviceDevices.removeAt(i);
+    }
+    for (IMEnum *source : m_serviceSources)
+        source->Enumerate(cb, &m_serviceDevices);
+    return true;
+}
+
+bool MDeviceEnum::StartService(QString *, qint32) { return false; }
+
+IMDevice *MDeviceEnum::OpenImage(void *, QString *path, qint32 kind, bool forceNew)
+{
+    if (!path || kind < 7 || kind > 9)
+        return nullptr;
+    if (!forceNew) {
+        for (IMDevice *image : m_images) {
+            if (image->GetPath().compare(*path, Qt::CaseInsensitive) == 0)
+                return image;
+        }
+    }
+    int error = 0;
+    const int fd = fmplat::OpenReadOnly(*path, &error);
+    if (fd < 0)
+        return nullptr;
+    ::close(fd);
+    MDevice *device = CreateDevice(kind);
+    if (!device)
+        return nullptr;
+    QString devicePath = *path;
+    if (!device->Open(&devicePath)) {
+        device->Release();
+        return nullptr;
+    }
+    m_images.append(device);
+    return device;
+}
+
+bool MDeviceEnum::GetDevices(QList<IMDevice *> **out, bool rebuild)
+{
+    if (!out)
+        return false;
+    if (rebuild) {
+        m_combined.clear();
+        m_combined << m_localDevices << m_images << m_serviceDevices;
+    }
+    *out = &m_combined;
+    return true;
+}
+
+bool MDeviceEnum::Contains(QString *path)
+{
+    if (!path)
+        return false;
+    return DeviceListHasName(m_localDevices, *path) || DeviceListHasName(m_images, *path) ||
+           DeviceListHasName(m_serviceDevices, *path);
+}
+
+IMDevice *MDeviceEnum::Find(QString *path, quint64 start, quint64 end, quint32 clusterSize,
+                            quint64 startOffset)
+{
+    if (!path)
+        return nullptr;
+    for (const QList<IMDevice *> *list : {&m_localDevices, &m_images, &m_serviceDevices}) {
+        for (IMDevice *d : *list) {
+            if (d->Matches(*path, start, end, clusterSize, startOffset))
+                return d;
+        }
+    }
+    return nullptr;
+}
+
+IMDevice *MDeviceEnum::FindByPath(const QList<IMDevice *> &list, QString *path)
+{
+    if (!path)
+        return nullptr;
+    for (IMDevice *d : list) {
+        if (d && d->GetPath().compare(*path, Qt::CaseInsensitive) == 0)
+            return d;
+    }
+    return nullptr;
+}
+
+bool MDeviceEnum::Remove(IMDevice *device)
+{
+    if (!device)
+        return false;
+    m_combined.removeAll(device);
+    for (QList<IMDevice *> *list : {&m_localDevices, &m_images, &m_serviceDevices}) {
+        if (list->removeOne(device))
+            return true;
+    }
+    return false;
+}
+
+void MDeviceEnum::CloseImage(QString *path)
+{
+    if (!path)
+        return;
+    for (int i = 0; i < m_images.size(); ++i) {
+        IMDevice *image = m_images[i];
+        if (image->GetPath().compare(*path, Qt::CaseInsensitive) == 0) {
+            m_images.removeAt(i);
+            m_combined.removeAll(image);
+            ForgetDescendants(image);
+            image->Release();
+            return;
+        }
+    }
+}
+
+void MDeviceEnum::ReleaseServiceSources()
+{
+    qDeleteAll(m_serviceSources);
+    m_serviceSources.clear();
+}
+
+void MDeviceEnum::ForgetDescendants(IMDevice *root)
+{
+    auto descends = [root](IMDevice *d) {
+        for (IMDevice *p = d ? d->GetParent() : nullptr; p; p = p->GetParent())
+            if (p == root)
+                return true;
+        return false;
+    };
+    for (QList<IMDevice *> *list : {&m_localDevices, &m_images, &m_serviceDevices, &m_combined})
+        list->erase(std::remove_if(list->begin(), list->end(), descends), list->end());
+}
+
+void MDeviceEnum::ReleaseAll()
+{
+    ReleaseServiceSources();
+    // Which devices are top-level is decided before any is released: a
+    // release also destroys the devices carved from it, and those must not
+    // be looked at afterwards.
+    QList<IMDevice *> topLevel;
+    for (QList<IMDevice *> *list : {&m_localDevices, &m_images, &m_serviceDevices}) {
+        for (IMDevice *d : *list) {
+            m_combined.removeAll(d);
+            if (!d->GetParent())
+                topLevel.append(d);
+        }
+        list->clear();
+    }
+    for (IMDevice *d : topLevel)
+        d->Release();
+}

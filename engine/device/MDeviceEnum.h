@@ -1,6 +1,53 @@
-// The device enumerator singleton (disks, volumes, images, service devices).
+// The device enumerator singleton: it owns every top-level device of the
+// engine (physical drives with their hidden partitions and free-space gaps,
+// volumes with drive letters, opened image files, device-service devices).
 #pragma once
+
+#include <QList>
+#include <QString>
 
 #include "krinto/Krinto.h"
 
+// One enumerator source: adds the devices it finds to a device list.
+class IMEnum {
+public:
+    virtual bool Enumerate(IMCallback *cb, QList<IMDevice *> *devices) = 0; // 0
+    virtual ~IMEnum() = default;                                            // 1
+};
+
+class MDeviceEnum : public IMDeviceEnum {
+public:
+    MDeviceEnum();
+    MDeviceEnum(const MDeviceEnum &) = delete;
+    MDeviceEnum &operator=(const MDeviceEnum &) = delete;
+
+    bool Refresh(IMCallback *cb) override;
+    bool ConnectService(IMCallback *cb, QString *host, qint32 port) override;
+    bool StartService(QString *host, qint32 port) override;
+    IMDevice *OpenImage(void *unused, QString *path, qint32 kind, bool forceNew) override;
+    bool GetDevices(QList<IMDevice *> **out, bool rebuild) override;
+    bool Contains(QString *path) override;
+    IMDevice *Find(QString *path, quint64 start, quint64 end, quint32 clusterSize,
+                   quint64 startOffset) override;
+    IMDevice *FindByPath(const QList<IMDevice *> &list, QString *path) override;
+    bool Remove(IMDevice *device) override;
+    void CloseImage(QString *path) override;
+    void ReleaseAll() override;
+
+private:
+    void ReleaseServiceSources();
+    // Drops from every list the devices carved from root (they go when root is released).
+    void ForgetDescendants(IMDevice *root);
+
+    QList<IMEnum *> m_localSources;
+    QList<IMEnum *> m_serviceSources;
+    QList<IMDevice *> m_localDevices;
+    QList<IMDevice *> m_images;
+    QList<IMDevice *> m_serviceDevices;
+    QList<IMDevice *> m_combined;
+};
+
+// The process-wide enumerator (the export GetEnumObject hands it out).
 IMDeviceEnum *GetDeviceEnumInstance();
+// True when some device of the list has that name (GetName), ignoring case.
+bool DeviceListHasName(const QList<IMDevice *> &devices, const QString &name);

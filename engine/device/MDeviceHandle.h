@@ -30,10 +30,17 @@ public:
     void SetLastError(int error);
     // Opens the path once more without touching this handle: 0 or the error number.
     int ProbePath() const;
+    // The byte length the path had when this handle first opened it (0 before).
+    quint64 FirstLength() const;
 
 private:
+    bool OpenLocked(int kind, int mode, bool resolveAgain);
+    void SetLastErrorLocked(int error);
+
     mutable QMutex m_mutex;
     QString m_path;
+    QString m_localPath; // the node or file the path resolved to at the last open
+    quint64 m_firstLength = 0;
     int m_fd = -1;
     int m_kind = 0;
     int m_mode = 1;

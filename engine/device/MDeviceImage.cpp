@@ -1,5 +1,22 @@
-// Placeholder until disk-image writing lands.
 #include "MDevice.h"
+#include "MDeviceHandle.h"
 #include "MImageBlock.h"
-bool MDevice::SaveImage(QString *, IMCallback *) { return false; }
-bool ReadImageBlock(MDeviceHandle &, MImageBlock *) { return false; }
+#include "storage/Storage.h"
+
+bool MDevice::SaveImage(QString *path, IMCallback *cb)
+{
+    if (!path)
+        return false;
+    return SaveDeviceImage(this, fmplat::LocalPathOfDrivePath(*path), cb);
+}
+
+bool ReadImageBlock(MDeviceHandle &handle, MImageBlock *out)
+{
+    const quint64 length = handle.Length();
+    if (length <= mimg::kTailBytes)
+        return false;
+    std::uint8_t tail[mimg::kTailBytes];
+    if (handle.ReadAt(length - mimg::kTailBytes, tail, mimg::kTailBytes) != qint64(mimg::kTailBytes))
+        return false;
+    return mimg::LocateBlockInTail(tail, out);
+}

@@ -1,4 +1,146 @@
-// Placeholder until saved scans land.
+// A device's node in a saved-scan file: written by the device, read back by
+// LoadDeviceNode, which finds the device again (or re-opens its image) and lets
+// its file manager load the records.
 #include "MDevice.h"
-bool MDevice::WriteToScanFile(MScanFile *) { return false; }
-bool MDevice::SaveScanFile(QString *, IMCallback *) { return false; }
+#include "MDeviceEnum.h"
+#include "MFileManager.h"
+#include "MScanFile.h"
+
+bool MDevice::WriteToScanFile(MScanFile *writer)
+{
+    if (!writer || !writer->BeginNode(MNode_Device))
+        return false;
+    writer->WriteU32(quint32(m_fsType));
+    writer->WriteString(m_path);
+    writer->WriteU8(m_removable ? 1 : 0);
+    writer->WriteU8(m_opened ? 1 : 0);
+    writer->WriteU32(quint32(m_kind));
+    writer->WriteU64(m_size);
+    writer->WriteU64(m_rangeStart);
+    writer->WriteU64(m_rangeEnd);
+    writer->WriteU64(m_startOffset);
+    writer->WriteU32(m_clusterSize);
+    writer->WriteU32(m_auxValue);
+    writer->WriteU32(0);
+    writer->WriteU8(0);
+    writer->WriteU32(m_sectorSize);
+    writer->WriteString(m_storedName);
+    writer->WriteString(m_kindLabel);
+    writer->WriteString(m_displayName);
+    writer->WriteU32(m_childCount);
+    if (m_fileManager)
+        m_fileManager->WriteToScanFile(writer);
+    for (MDevice *c = m_firstChild; c; c = c->m_nextSibling) {
+        c->WriteToScanFile(writer);
+        if (writer->IsSaveCancelled())
+            break;
+    }
+    writer->EndNode();
+    return true;
+}
+
+bool MDevice::SaveScanFile(QString *path, IMCallback *cb)
+{
+    if (!path)
+        return false;
+    MScanFile file(*path, cb);
+    if (!file.Open(true))
+        return false;
+    const bool written = WriteToScanFile(&file);
+    return file.Commit() && written;
+}
+
+namespace {
+struct DeviceFields {
+    quint32 fsType = 0;
+    QString path;
+    quint8 removable = 0;
+    quint8 opened = 0;
+    quint32 kind = 0;
+    quint64 size = 0, rangeStart = 0, rangeEnd = 0, startOffset = 0;
+    quint32 clusterSize = 0, aux = 0, reserved32 = 0;
+    quint8 reserved8 = 0;
+    quint32 sectorSize = 0;
+    QString storedName, kindLabel, displayName;
+    quint32 childCount = 0;
+};
+
+bool ReadFields(MScanFile *r, DeviceFields *f)
+{
+    return r->ReadU32(&f->fsType) && r->ReadString(&f->path) && r->ReadU8(&f->removable) && r->ReadU8(&f->opened)
+        && r->ReadU32(&f->kind) && r->ReadU64(&f->size) && r->ReadU64(&f->rangeStart) && r->ReadU64(&f->rangeEnd)
+        && r->ReadU64(&f->startOffset) && r->ReadU32(&f->clusterSize) && r->ReadU32(&f->aux)
+        && r->ReadU32(&f->reserved32) && r->ReadU8(&f->reserved8) && r->ReadU32(&f->sectorSize)
+        && r->ReadString(&f->storedName) && r->ReadString(&f->kindLabel) && r->ReadString(&f->displayName)
+        && r->ReadU32(&f->childCount);
+}
+
+IMDevice *FindOrOpenDevice(IMDeviceEnum *devices, IMCallback *enumCb, IMDevice *parent, const DeviceFields &f)
+{
+    const bool image = f.kind >= 7 && f.kind <= 9;
+    QString path = f.path;
+    if (image) {
+        if (!devices)
+            return nullptr;
+        if (!parent)
+            devices->CloseImage(&path);
+        IMDevice *device = devices->OpenImage(nullptr, &path, qint32(f.kind), true);
+        if (!device)
+            return nullptr;
+        MDeviceGeometry g;
+        g.device = device;
+        g.size = f.size;
+        g.rangeStart = f.rangeStart;
+        g.rangeEnd = f.rangeEnd;
+        g.startOffset = f.startOffset;
+        g.clusterSize = f.clusterSize;
+        g.fileSystemType = qint32(f.fsType);
+        device->SetGeometry(g);
+        if (parent) {
+            devices->Remove(device);
+            parent->AddChild(device);
+        } else {
+            device->ClearFileManagers();
+        }
+        return device;
+    }
+    if (parent)
+        return parent->CreatePartition(f.rangeStart, f.rangeEnd, f.clusterSize, f.startOffset, qint32(f.fsType));
+    if (!devices)
+        return nullptr;
+    // The saved device is looked up among the machine's devices as they are now.
+    devices->Refresh(enumCb);
+    IMDevice *device = devices->Find(&path, f.rangeStart, f.rangeEnd, f.clusterSize, f.startOffset);
+    if (device)
+        device->ClearFileManagers();
+    return device;
+}
+} // namespace
+
+IMDevice *LoadDeviceNode(IMCallback *enumCb, IMDevice *parent, MScanFile *reader, IMCallback *recordCb)
+{
+    if (!reader || !reader->EnterNode(MNode_Device))
+        return nullptr;
+    DeviceFields f;
+    IMDevice *device = nullptr;
+    if (ReadFields(reader, &f))
+        device = FindOrOpenDevice(GetDeviceEnumInstance(), enumCb, parent, f);
+    if (device) {
+        device->SetDisplayName(f.displayName);
+        if (recordCb) {
+            auto *manager = static_cast<MFileManager *>(device->GetFileManager());
+            if (manager) {
+                manager->SetCallback(recordCb);
+                manager->LoadFromScanFile(reader);
+            }
+            // Child device nodes follow the records; EnterNode refuses one that
+            // is not framed inside this node or nests too deep.
+            for (quint32 i = 0; i < f.childCount; ++i) {
+                if (!LoadDeviceNode(enumCb, device, reader, recordCb))
+                    break;
+            }
+        }
+    }
+    reader->LeaveNode();
+    return device;
+}

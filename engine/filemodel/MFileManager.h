@@ -71,8 +71,30 @@ public:
     bool WriteToScanFile(MScanFile *writer);
     bool LoadFromScanFile(MScanFile *reader);
 
+    // Removes a record from the manager's maps before it is freed (the release rule).
+    void DetachRecord(MFileRecord *record);
+    // The builder thread's work (MBuildTree): place one record, and the final pass.
+    void PlaceRecord(MFileRecord *record, int kind);
+    void RunFinalPass();
+    // Number of records linked into the tree (root and parentless folder included).
+    quint64 LinkedCount() const;
+
 private:
     struct Impl;
+    // Callers of these hold d->tree.
+    void MakeRootLocked(quint64 rootId);
+    void FreeAllLocked();
+    void RegisterRecord(MFileRecord *record);
+    void AddAlias(quint64 key, quint64 alias);
+    MFileRecord *FindParent(quint64 parentId);
+    bool Validate(MFileRecord *record);
+    bool SettleDuplicate(MFileRecord *record);
+    bool LinkUnder(MFileRecord *record, MFileRecord *folder);
+    void Park(MFileRecord *record);
+    bool PlaceLocked(MFileRecord *record, int kind);
+    void ReportLinkedFiles();
+    void SendTreeProgress(quint64 done, quint64 total, bool force);
+    IMDevice *Reader();
     Impl *d;
 };
 

@@ -120,3 +120,9 @@ void ScaleRuns(MExtentNode *list, quint64 a, quint64 b, quint64 c);
 // Resident payload access (type 2): length and bytes.
 quint16 ResidentLength(const MExtentNode *node);
 const quint8 *ResidentBytes(const MExtentNode *node);
+// Convenience makers and readers for the byte payloads.
+MExtentNode *NewResidentNode(const void *bytes, quint16 length);
+MExtentNode *NewPathNode(const QString &path);
+MExtentNode *NewSnapshotNode(qint32 snapshot);
+QString ExtentPath(const MExtentNode *node);       // type 4, empty otherwise
+qint32 ExtentSnapshot(const MExtentNode *node);    // type 3, -1 otherwise

@@ -1,15 +1,538 @@
 #include "storage/Storage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <blkid/blkid.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace fmplat {
 
-QList<DiskInfo> PhysicalDrives() { return {}; }
-QList<VolumeInfo> Volumes() { return {}; }
-QString ResolveDevicePath(const QString &name) { return name; }
+namespace {
+
+const QString kSysBlock = QStringLiteral("/sys/class/block");
+
+// ---------------------------------------------------------------- sysfs
+
+QString readSysText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+quint64 readSysNumber(const QString &path)
+{
+    bool ok = false;
+    const quint64 v = readSysText(path).toULongLong(&ok);
+    return ok ? v : 0;
+}
+
+// "8:16" from a sysfs "dev" file.
+bool parseDevNumber(const QString &text, dev_t *out)
+{
+    const int colon = text.indexOf(':');
+    if (colon <= 0)
+        return false;
+    bool okMajor = false, okMinor = false;
+    const uint major = text.left(colon).toUInt(&okMajor);
+    const uint minor = text.mid(colon + 1).toUInt(&okMinor);
+    if (!okMajor || !okMinor)
+        return false;
+    *out = makedev(major, minor);
+    return true;
+}
+
+// The block device number of a /dev node; false when it is no block device.
+bool blockDevOfNode(const QString &node, dev_t *out)
+{
+    struct stat st {};
+    if (::stat(node.toUtf8().constData(), &st) != 0 || !S_ISBLK(st.st_mode))
+        return false;
+    *out = st.st_rdev;
+    return true;
+}
+
+// Canonical sysfs folder of a block device number ("/sys/devices/.../sdb").
+QString sysDirOfDev(dev_t dev)
+{
+    const QString link = QStringLiteral("/sys/dev/block/%1:%2").arg(major(dev)).arg(minor(dev));
+    const QString canonical = QFileInfo(link).canonicalFilePath();
+    return canonical;
+}
+
+// Whole disks the namespace lists without being told; partitions, RAM disks,
+// zram and device-mapper nodes stay out (a test may still name them).
+int diskGroup(const QString &name)
+{
+    static const QRegularExpression sd(QStringLiteral("^(sd|hd)[a-z]+$"));
+    static const QRegularExpression vd(QStringLiteral("^x?vd[a-z]+$"));
+    static const QRegularExpression nvme(QStringLiteral("^nvme\\d+n\\d+$"));
+    static const QRegularExpression mmc(QStringLiteral("^mmcblk\\d+$"));
+    static const QRegularExpression loop(QStringLiteral("^loop\\d+$"));
+    if (sd.match(name).hasMatch())
+        return 0;
+    if (vd.match(name).hasMatch())
+        return 1;
+    if (nvme.match(name).hasMatch())
+        return 2;
+    if (mmc.match(name).hasMatch())
+        return 3;
+    if (loop.match(name).hasMatch())
+        return 4;
+    return -1;
+}
+
+// Natural order: "sdb" < "sdz" < "sdaa", "loop2" < "loop10".
+bool naturalLess(const QString &a, const QString &b)
+{
+    int i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            int si = i, sj = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            const quint64 na = a.mid(si, i - si).toULongLong();
+            const quint64 nb = b.mid(sj, j - sj).toULongLong();
+            if (na != nb)
+                return na < nb;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j)
+        return a.size() - i < b.size() - j;
+    return false;
+}
+
+struct Disk {
+    DiskInfo info;
+    QString sysDir;
+    dev_t dev = 0;
+};
+
+Disk describeDisk(const QString &node, const QString &sysDir, dev_t dev)
+{
+    Disk d;
+    d.sysDir = sysDir;
+    d.dev = dev;
+    d.info.node = node;
+    if (!sysDir.isEmpty()) {
+        d.info.size = readSysNumber(sysDir + "/size") * 512; // sysfs counts 512-byte units
+        const quint64 logical = readSysNumber(sysDir + "/queue/logical_block_size");
+        d.info.sectorSize = logical ? quint32(logical) : 512;
+        d.info.removable = readSysText(sysDir + "/removable") == "1";
+        d.info.usb = sysDir.contains("/usb");
+        d.info.model = readSysText(sysDir + "/device/model");
+    }
+    d.info.hasMedia = d.info.size != 0;
+    return d;
+}
+
+QList<Disk> listDisks()
+{
+    QList<Disk> disks;
+    const QByteArray restrict = qgetenv("FM_PHYSICAL_DRIVES");
+    if (!restrict.isEmpty()) {
+        // Exactly the given nodes, in the given order; a node that is gone keeps
+        // its number so the remaining drives are not renumbered.
+        const QStringList nodes = QString::fromUtf8(restrict).split(':', Qt::SkipEmptyParts);
+        for (const QString &node : nodes) {
+            dev_t dev = 0;
+            QString sysDir;
+            if (blockDevOfNode(node, &dev))
+                sysDir = sysDirOfDev(dev);
+            disks.append(describeDisk(node, sysDir, dev));
+        }
+    } else {
+        QStringList names = QDir(kSysBlock).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const QString &n) { return diskGroup(n) < 0; }),
+                    names.end());
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            const int ga = diskGroup(a), gb = diskGroup(b);
+            return ga != gb ? ga < gb : naturalLess(a, b);
+        });
+        for (const QString &name : names) {
+            const QString sysDir = QFileInfo(kSysBlock + "/" + name).canonicalFilePath();
+            if (sysDir.isEmpty() || QFileInfo::exists(sysDir + "/partition"))
+                continue;
+            dev_t dev = 0;
+            if (!parseDevNumber(readSysText(sysDir + "/dev"), &dev))
+                continue;
+            // A detached loop device has no size; it is no drive.
+            if (diskGroup(name) == 4 && readSysNumber(sysDir + "/size") == 0)
+                continue;
+            disks.append(describeDisk("/dev/" + name, sysDir, dev));
+        }
+    }
+    for (int i = 0; i < disks.size(); ++i) {
+        disks[i].info.number = i;
+        disks[i].info.name = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(i);
+    }
+    return disks;
+}
+
+// ---------------------------------------------------------------- mounts
+
+struct Mount {
+    dev_t dev = 0;
+    QString mountPoint;
+    QString source;
+};
+
+// mountinfo escapes blanks, tabs, newlines and backslashes as octal.
+QString unescapeMountField(const QByteArray &field)
+{
+    QByteArray out;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int v = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(v));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QString::fromUtf8(out);
+}
+
+QList<Mount> readMounts()
+{
+    QList<Mount> mounts;
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    if (!f.open(QIODevice::ReadOnly))
+        return mounts;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size())
+            continue;
+        Mount m;
+        if (!parseDevNumber(QString::fromLatin1(fields[2]), &m.dev))
+            continue;
+        m.mountPoint = unescapeMountField(fields[4]);
+        m.source = unescapeMountField(fields[dash + 2]);
+        // Some file systems (btrfs) report an anonymous device number; the
+        // mount source then names the block device.
+        dev_t sourceDev = 0;
+        if (m.source.startsWith("/dev/") && blockDevOfNode(m.source, &sourceDev))
+            m.dev = sourceDev;
+        mounts.append(m);
+    }
+    return mounts;
+}
+
+// ---------------------------------------------------------------- libblkid
+
+struct Probe {
+    QString type;
+    QString label;
+    QString partUuid;
+    QString ptUuid;
+};
+
+Probe probeNode(const QString &node, bool superblocks, bool partitions)
+{
+    Probe p;
+    blkid_probe pr = blkid_new_probe_from_filename(node.toUtf8().constData());
+    if (!pr)
+        return p;
+    blkid_probe_enable_superblocks(pr, superblocks ? 1 : 0);
+    if (superblocks)
+        blkid_probe_set_superblocks_flags(pr, BLKID_SUBLKS_LABEL | BLKID_SUBLKS_TYPE);
+    blkid_probe_enable_partitions(pr, partitions ? 1 : 0);
+    if (partitions)
+        blkid_probe_set_partitions_flags(pr, BLKID_PARTS_ENTRY_DETAILS);
+    if (blkid_do_safeprobe(pr) == 0) {
+        const char *value = nullptr;
+        if (blkid_probe_lookup_value(pr, "TYPE", &value, nullptr) == 0)
+            p.type = QString::fromUtf8(value);
+        if (blkid_probe_lookup_value(pr, "LABEL", &value, nullptr) == 0)
+            p.label = QString::fromUtf8(value);
+        if (blkid_probe_lookup_value(pr, "PART_ENTRY_UUID", &value, nullptr) == 0)
+            p.partUuid = QString::fromUtf8(value);
+        if (blkid_probe_lookup_value(pr, "PTUUID", &value, nullptr) == 0)
+            p.ptUuid = QString::fromUtf8(value);
+    }
+    blkid_free_probe(pr);
+    return p;
+}
+
+// udev's database answers without read access to the device.
+QString udevProperty(dev_t dev, const QByteArray &key)
+{
+    QFile f(QStringLiteral("/run/udev/data/b%1:%2").arg(major(dev)).arg(minor(dev)));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray prefix = "E:" + key + "=";
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return QString::fromUtf8(line.mid(prefix.size()));
+    return {};
+}
+
+bool isGuidText(const QString &text)
+{
+    static const QRegularExpression guid(
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    return guid.match(text).hasMatch();
+}
+
+// What names a disk across reboots and re-attachment: its partition-table id,
+// its serial or WWN, a loop device's backing file, at last its node.
+QString diskIdentity(const Disk &disk, bool probe)
+{
+    QString pt = probe ? probeNode(disk.info.node, false, true).ptUuid : QString();
+    if (pt.isEmpty() && disk.dev != 0)
+        pt = udevProperty(disk.dev, "ID_PART_TABLE_UUID");
+    if (!pt.isEmpty())
+        return "pt:" + pt.toUpper();
+    if (!disk.sysDir.isEmpty()) {
+        for (const char *file : {"/device/wwid", "/wwid", "/device/serial", "/serial", "/loop/backing_file"}) {
+            const QString v = readSysText(disk.sysDir + file);
+            if (!v.isEmpty())
+                return QString::fromLatin1(file) + ":" + v;
+        }
+    }
+    return "node:" + disk.info.node;
+}
+
+QString guidFromHash(const QString &seed)
+{
+    QByteArray h = QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha1).left(16);
+    h[6] = char((h[6] & 0x0F) | 0x50); // name-based GUID
+    h[8] = char((h[8] & 0x3F) | 0x80);
+    const QString hex = QString::fromLatin1(h.toHex()).toUpper();
+    return hex.mid(0, 8) + "-" + hex.mid(8, 4) + "-" + hex.mid(12, 4) + "-" + hex.mid(16, 4) + "-" + hex.mid(20, 12);
+}
+
+QString volumeGuidName(const QString &guid) { return "\\\\?\\Volume{" + guid.toUpper() + "}\\"; }
+
+// ---------------------------------------------------------------- volumes
+
+struct Volume {
+    VolumeInfo info;
+    dev_t dev = 0;
+    int firstMount = -1;
+};
+
+QList<Volume> listVolumes(bool probe)
+{
+    const QList<Disk> disks = listDisks();
+    const QList<Mount> mounts = readMounts();
+
+    dev_t rootDev = 0;
+    bool haveRoot = false;
+    for (const Mount &m : mounts) // the last mount on "/" is the visible one
+        if (m.mountPoint == "/") {
+            rootDev = m.dev;
+            haveRoot = true;
+        }
+
+    auto findMount = [&](dev_t dev, QString *point) {
+        for (int i = 0; i < mounts.size(); ++i)
+            if (mounts[i].dev == dev) {
+                *point = mounts[i].mountPoint;
+                return i;
+            }
+        return -1;
+    };
+
+    QList<Volume> volumes;
+    for (const Disk &disk : disks) {
+        if (disk.sysDir.isEmpty())
+            continue;
+        QString identity;
+        bool identityDone = false;
+        QDir dir(disk.sysDir);
+        QStringList parts = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        parts.erase(std::remove_if(parts.begin(), parts.end(),
+                                   [&](const QString &n) {
+                                       return !QFileInfo::exists(disk.sysDir + "/" + n + "/partition");
+                                   }),
+                    parts.end());
+        std::sort(parts.begin(), parts.end(), [&](const QString &a, const QString &b) {
+            return readSysNumber(disk.sysDir + "/" + a + "/partition") <
+                   readSysNumber(disk.sysDir + "/" + b + "/partition");
+        });
+
+        QList<Volume> found;
+        for (const QString &part : parts) {
+            const QString partDir = disk.sysDir + "/" + part;
+            Volume v;
+            if (!parseDevNumber(readSysText(partDir + "/dev"), &v.dev))
+                continue;
+            v.info.node = "/dev/" + part;
+            v.info.start = readSysNumber(partDir + "/start") * 512;
+            v.info.length = readSysNumber(partDir + "/size") * 512;
+            found.append(v);
+        }
+        if (found.isEmpty()) {
+            // A disk without partition table counts as a volume when it is mounted
+            // or carries a file system of its own.
+            Volume v;
+            v.dev = disk.dev;
+            v.info.node = disk.info.node;
+            v.info.length = disk.info.size;
+            QString point;
+            const bool mounted = findMount(disk.dev, &point) >= 0;
+            if (mounted || (probe && disk.info.hasMedia && !probeNode(disk.info.node, true, false).type.isEmpty()))
+                found.append(v);
+        }
+
+        for (Volume &v : found) {
+            v.info.diskNumber = disk.info.number;
+            v.info.hasMedia = disk.info.hasMedia;
+            v.firstMount = findMount(v.dev, &v.info.mountPoint);
+            QString guid;
+            if (probe) {
+                const Probe p = probeNode(v.info.node, true, v.dev != disk.dev);
+                v.info.fsType = p.type;
+                v.info.label = p.label;
+                guid = p.partUuid;
+            }
+            if (!isGuidText(guid))
+                guid = udevProperty(v.dev, "ID_PART_ENTRY_UUID");
+            if (!isGuidText(guid)) {
+                if (!identityDone) {
+                    identity = diskIdentity(disk, probe);
+                    identityDone = true;
+                }
+                guid = guidFromHash(QStringLiteral("fennmark-volume|%1|%2").arg(identity).arg(v.info.start));
+            }
+            v.info.guidName = volumeGuidName(guid);
+            volumes.append(v);
+        }
+    }
+
+    // Drive letters: the volume holding "/" is C:, the other mounted ones follow
+    // from D: in the order they were mounted.
+    QList<int> mounted;
+    for (int i = 0; i < volumes.size(); ++i) {
+        if (volumes[i].firstMount < 0)
+            continue;
+        if (haveRoot && volumes[i].dev == rootDev)
+            volumes[i].info.letter = QChar('C');
+        else
+            mounted.append(i);
+    }
+    std::sort(mounted.begin(), mounted.end(),
+              [&](int a, int b) { return volumes[a].firstMount < volumes[b].firstMount; });
+    char next = 'D';
+    for (int i : mounted) {
+        if (next > 'Z')
+            break;
+        volumes[i].info.letter = QChar(next++);
+    }
+    return volumes;
+}
+
+// "C:", "C:\", "\\.\C:", "\\.\C:\" -> 'C'; null when no drive form.
+QChar driveLetterOf(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^(?:\\\\\\\\[.?]\\\\)?([A-Za-z]):\\\\?$"));
+    const auto m = re.match(name);
+    return m.hasMatch() ? m.captured(1).at(0).toUpper() : QChar();
+}
+
+int physicalDriveNumberOf(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^\\\\\\\\[.?]\\\\PhysicalDrive(\\d+)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(name);
+    if (!m.hasMatch())
+        return -1;
+    bool ok = false;
+    const int n = m.captured(1).toInt(&ok);
+    return ok ? n : -1;
+}
+
+QString volumeGuidOf(const QString &name)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\\\\\\\[.?]\\\\Volume\\{([0-9A-Fa-f-]{36})\\}\\\\?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(name);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+// The volume a device name names ("\\.\C:", "\\?\Volume{...}\"); false when none.
+bool findVolume(const QString &name, Volume *out)
+{
+    const QChar letter = driveLetterOf(name);
+    const QString guid = letter.isNull() ? volumeGuidOf(name) : QString();
+    if (letter.isNull() && guid.isEmpty())
+        return false;
+    // Letters need no libblkid probe; GUID names may.
+    for (const Volume &v : listVolumes(letter.isNull())) {
+        if ((!letter.isNull() && v.info.letter == letter) ||
+            (!guid.isEmpty() && v.info.guidName == volumeGuidName(guid))) {
+            *out = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString sysDirOfNode(const QString &node)
+{
+    dev_t dev = 0;
+    return blockDevOfNode(node, &dev) ? sysDirOfDev(dev) : QString();
+}
+
+} // namespace
+
+QList<DiskInfo> PhysicalDrives()
+{
+    QList<DiskInfo> out;
+    for (const Disk &d : listDisks())
+        out.append(d.info);
+    return out;
+}
+
+QList<VolumeInfo> Volumes()
+{
+    QList<VolumeInfo> out;
+    for (const Volume &v : listVolumes(true))
+        out.append(v.info);
+    return out;
+}
+
+QString ResolveDevicePath(const QString &name)
+{
+    const int number = physicalDriveNumberOf(name);
+    if (number >= 0) {
+        const QList<Disk> disks = listDisks();
+        return number < disks.size() ? disks[number].info.node : name;
+    }
+    Volume v;
+    if (findVolume(name, &v))
+        return v.info.node;
+    return name;
+}
 
 int OpenReadOnly(const QString &name, int *error)
 {
@@ -25,13 +548,210 @@ quint64 DeviceLength(int fd)
     struct stat st {};
     if (fstat(fd, &st) != 0)
         return 0;
-    return S_ISREG(st.st_mode) ? quint64(st.st_size) : 0;
+    if (S_ISREG(st.st_mode))
+        return quint64(st.st_size);
+    if (S_ISBLK(st.st_mode)) {
+        quint64 bytes = 0;
+        if (ioctl(fd, BLKGETSIZE64, &bytes) == 0)
+            return bytes;
+    }
+    return 0;
 }
 
-quint32 SectorSize(int) { return 512; }
-bool IsRemovable(const QString &) { return false; }
-int DiskNumberOfVolume(const QString &) { return -1; }
-bool FreeBytesOfDrive(const QString &, quint64 *) { return false; }
-QString VolumeLabel(const QString &) { return {}; }
+quint32 SectorSize(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode))
+        return 512;
+    int size = 0;
+    if (ioctl(fd, BLKSSZGET, &size) != 0 || size <= 0)
+        return 512;
+    return quint32(size);
+}
+
+bool IsRemovable(const QString &name)
+{
+    QString sysDir = sysDirOfNode(ResolveDevicePath(name));
+    if (sysDir.isEmpty())
+        return false;
+    if (QFileInfo::exists(sysDir + "/partition"))
+        sysDir = QFileInfo(sysDir).path();
+    return readSysText(sysDir + "/removable") == "1";
+}
+
+int DiskNumberOfVolume(const QString &name)
+{
+    Volume v;
+    return findVolume(name, &v) ? v.info.diskNumber : -1;
+}
+
+int DiskNumberOfDevice(const QString &name)
+{
+    const int number = physicalDriveNumberOf(name);
+    if (number >= 0)
+        return number < listDisks().size() ? number : -1;
+    Volume v;
+    if (findVolume(name, &v))
+        return v.info.diskNumber;
+    dev_t dev = 0;
+    if (!blockDevOfNode(name, &dev))
+        return -1;
+    QString sysDir = sysDirOfDev(dev);
+    if (QFileInfo::exists(sysDir + "/partition"))
+        sysDir = QFileInfo(sysDir).path();
+    for (const Disk &d : listDisks())
+        if (d.dev == dev || (!sysDir.isEmpty() && d.sysDir == sysDir))
+            return d.info.number;
+    return -1;
+}
+
+QString MountPointOfDrive(const QString &drive)
+{
+    Volume v;
+    return findVolume(drive, &v) ? v.info.mountPoint : QString();
+}
+
+bool FreeBytesOfDrive(const QString &drive, quint64 *freeBytes)
+{
+    const QString point = MountPointOfDrive(drive);
+    if (point.isEmpty())
+        return false;
+    struct statvfs s {};
+    if (statvfs(point.toUtf8().constData(), &s) != 0)
+        return false;
+    if (freeBytes)
+        *freeBytes = quint64(s.f_bavail) * quint64(s.f_frsize);
+    return true;
+}
+
+QString VolumeLabel(const QString &name)
+{
+    Volume v;
+    if (!findVolume(name, &v))
+        return {};
+    return probeNode(v.info.node, true, false).label;
+}
+
+namespace {
+
+int busTypeOfSysDir(const QString &sysDir)
+{
+    if (sysDir.contains("/usb"))
+        return 7;
+    if (sysDir.contains("/virtual/block/loop"))
+        return 15;
+    if (sysDir.contains("/nvme"))
+        return 17;
+    if (sysDir.contains("/mmc"))
+        return 12;
+    if (sysDir.contains("/virtio"))
+        return 14;
+    if (sysDir.contains("/end_device-") || sysDir.contains("/sas_"))
+        return 10;
+    if (sysDir.contains("/ata"))
+        return 11;
+    if (sysDir.contains("/session") || sysDir.contains("/host"))
+        return 1; // iSCSI and other SCSI transports
+    return 0;
+}
+
+// MBR 0x42 and the GPT LDM metadata and data partition types.
+bool isLdmPartition(blkid_partition part)
+{
+    if (blkid_partition_get_type(part) == 0x42)
+        return true;
+    const char *type = blkid_partition_get_type_string(part);
+    if (!type)
+        return false;
+    const QString t = QString::fromLatin1(type);
+    return t.compare("5808c8aa-7e8f-42e0-85d2-e1e90434cfb3", Qt::CaseInsensitive) == 0 ||
+           t.compare("af9b60a0-1431-4f62-bc68-3311714a69ad", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool QueryDiskProperties(const QString &name, DiskProperties *out)
+{
+    const int number = DiskNumberOfDevice(name);
+    const QList<Disk> disks = listDisks();
+    if (number < 0 || number >= disks.size() || !out)
+        return false;
+    const Disk &disk = disks[number];
+    const int fd = ::open(disk.info.node.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    DiskProperties p;
+    const QString &sys = disk.sysDir;
+    if (!sys.isEmpty()) {
+        p.productId = readSysText(sys + "/device/model");
+        p.serial = readSysText(sys + "/device/serial");
+        if (p.serial.isEmpty() && disk.dev != 0)
+            p.serial = udevProperty(disk.dev, "ID_SERIAL_SHORT");
+        p.revision = readSysText(sys + "/device/rev");
+        if (p.revision.isEmpty())
+            p.revision = readSysText(sys + "/device/firmware_rev");
+        p.busType = busTypeOfSysDir(sys);
+        p.removable = readSysText(sys + "/removable") == "1";
+        if (QFileInfo::exists(sys + "/queue/discard_max_bytes"))
+            p.trim = readSysNumber(sys + "/queue/discard_max_bytes") > 0 ? 1 : 0;
+    }
+    if (blkid_probe pr = blkid_new_probe()) {
+        if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
+            blkid_probe_enable_partitions(pr, 1);
+            blkid_probe_enable_superblocks(pr, 0);
+            blkid_partlist list = blkid_probe_get_partitions(pr);
+            blkid_parttable table = list ? blkid_partlist_get_table(list) : nullptr;
+            if (table) {
+                const QString type = QString::fromLatin1(blkid_parttable_get_type(table));
+                p.partitionStyle = type == "dos" ? 0 : type == "gpt" ? 1 : 3;
+                p.partitionCount = blkid_partlist_numof_partitions(list);
+                for (int i = 0; i < p.partitionCount; ++i)
+                    if (blkid_partition part = blkid_partlist_get_partition(list, i))
+                        p.dynamic = p.dynamic || isLdmPartition(part);
+            } else {
+                p.partitionStyle = 2;
+            }
+        }
+        blkid_free_probe(pr);
+    }
+    ::close(fd);
+    *out = p;
+    return true;
+}
+
+QString LocalPathOfDrivePath(const QString &path)
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z]):(?:[\\\\/](.*))?$"));
+    const auto m = re.match(path);
+    if (!m.hasMatch())
+        return path;
+    const QString point = MountPointOfDrive(m.captured(1) + ":");
+    if (point.isEmpty())
+        return path;
+    QString rest = m.captured(2);
+    rest.replace('\\', '/');
+    if (rest.isEmpty())
+        return point;
+    return point.endsWith('/') ? point + rest : point + "/" + rest;
+}
+
+QString DriveOfLocalPath(const QString &localPath)
+{
+    const QString canonical = QFileInfo(localPath).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? localPath : canonical;
+    QString best;
+    int bestLength = -1;
+    for (const Volume &v : listVolumes(false)) {
+        if (v.info.letter.isNull() || v.info.mountPoint.isEmpty())
+            continue;
+        const QString point = v.info.mountPoint;
+        const bool inside = point == "/" || path == point || path.startsWith(point + "/");
+        if (inside && point.size() > bestLength) {
+            best = QString(v.info.letter) + ":";
+            bestLength = point.size();
+        }
+    }
+    return best;
+}
 
 } // namespace fmplat

@@ -55,4 +55,35 @@ bool FreeBytesOfDrive(const QString &drive, quint64 *freeBytes);
 // Volume label of a device name plus backslash ("\\.\C:\"), empty when unknown.
 QString VolumeLabel(const QString &name);
 
+// Disk number of any device name or local node: a physical drive, a volume
+// name, "/dev/sdb" or "/dev/sdb1"; -1 when it is on no listed drive.
+int DiskNumberOfDevice(const QString &name);
+// Mount point of a drive letter ("D:", "D:\", "\\.\D:"); empty when the letter is unused.
+QString MountPointOfDrive(const QString &drive);
+// Maps a folder path under a drive letter ("D:\dir\file") to the local path
+// below that drive's mount point; other paths are returned as they are.
+QString LocalPathOfDrivePath(const QString &path);
+// The drive letter ("D:") whose mount point holds a local path; empty when none.
+QString DriveOfLocalPath(const QString &localPath);
+
+// What the storage queries tell about a physical drive: the device
+// descriptor, TRIM support and the partition layout. Everything is read
+// from sysfs, udev's database and a read-only libblkid probe of the disk.
+struct DiskProperties {
+    QString productId;        // sysfs device/model
+    QString serial;           // sysfs device/serial or udev ID_SERIAL_SHORT
+    QString revision;         // sysfs device/rev or device/firmware_rev
+    int busType = 0;          // Windows bus numbers: 1 Scsi, 7 Usb, 10 Sas, 11 Sata, 12 Sd,
+                              // 14 Virtual, 15 FileBackedVirtual (loop), 17 Nvme, 0 unknown
+    bool removable = false;
+    int trim = -1;            // 1 when queue/discard_max_bytes > 0, 0 when not, -1 unknown
+    int partitionStyle = -1;  // 0 MBR, 1 GPT, 2 no table (RAW), -1 layout unreadable
+    int partitionCount = 0;
+    bool dynamic = false;     // holds a Logical Disk Manager partition (MBR 0x42, GPT LDM types)
+};
+
+// Properties of a physical drive ("\\.\PhysicalDriveN" or its node); the disk
+// is opened read-only only. False when the drive is not listed or cannot be opened.
+bool QueryDiskProperties(const QString &name, DiskProperties *out);
+
 } // namespace fmplat

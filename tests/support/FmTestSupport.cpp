@@ -81,8 +81,13 @@ LoopDevice::LoopDevice(const QString &imagePath, bool partitions)
     args << imagePath;
     if (Run("losetup", args, &out) == 0)
         m_node = QString::fromUtf8(out).trimmed();
-    if (partitions && ok())
+    if (partitions && ok()) {
+        // Some kernels create no partition nodes on "losetup -P"; partx adds them.
+        const QString name = QFileInfo(m_node).fileName();
+        if (!QFileInfo::exists(QString("/sys/block/%1/%1p1").arg(name)))
+            Run("partx", {"-a", m_node}, nullptr, 10000);
         Run("udevadm", {"settle"}, nullptr, 10000);
+    }
 }
 
 LoopDevice::~LoopDevice()

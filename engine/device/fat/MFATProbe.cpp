@@ -1,7 +1,84 @@
-// Placeholder until the FAT reader lands: recognises nothing.
+// The FAT entries of the device's file-system probe.
+#include "fat/MByteView.h"
+#include "fat/MFat.h"
+#include "krinto/Krinto.h"
 #include "MBootProbe.h"
-bool ProbeFat32Boot(IMDevice *, MProbeResult *) { return false; }
-bool ProbeFat16Boot(IMDevice *, MProbeResult *) { return false; }
-bool ProbeFat32BackupBoot(IMDevice *, MProbeResult *) { return false; }
-QString ReadFat32VolumeLabel(IMDevice *) { return {}; }
-bool ApplyFat32BootOverride(IMDevice *) { return false; }
+#include "MClusterMap.h"
+
+bool ProbeFat32Boot(IMDevice *device, MProbeResult *out)
+{
+    MProbeResult result;
+    if (!out || !MFAT::ReadBootSector32(device, &result.clusterSize, &result.startOffset, &result.size))
+        return false;
+    *out = result;
+    return true;
+}
+
+bool ProbeFat16Boot(IMDevice *device, MProbeResult *out)
+{
+    MProbeResult result;
+    if (!out || !MFAT::ReadBootSector16(device, &result.clusterSize, &result.startOffset, &result.size))
+        return false;
+    *out = result;
+    return true;
+}
+
+bool ProbeFat32BackupBoot(IMDevice *device, MProbeResult *out)
+{
+    MProbeResult result;
+    if (!out || !MFAT::ReadBackupBootSector32(device, &result.clusterSize, &result.startOffset, &result.size))
+        return false;
+    *out = result;
+    return true;
+}
+
+QString ReadFat32VolumeLabel(IMDevice *device)
+{
+    return MFAT::GetVolumeName(device);
+}
+
+bool ApplyFat32BootOverride(IMDevice *device)
+{
+    if (!device || !device->GetBootSectorOverride())
+        return false;
+    const MFAT::BootSector boot = MFAT::BootSector::Parse(MByteView(device->GetBootSectorOverride(), 512));
+    MFAT::Layout layout;
+    return boot.signature && boot.fat32Text && boot.bytesPerSector != 0 && boot.bytesPerSector % 512 == 0 &&
+           MFAT::Fat32Layout(boot, device->GetSectorSize(), &layout);
+}
+
+// The FAT32 allocation bitmap for the device's cluster map: one bit per FAT
+// entry, set when the entry is not 0, read a piece of the table at a time.
+bool LoadFat32ClusterMap(IMDevice *device, MClusterMapSink *sink)
+{
+    const quint8 *boot = device ? device->GetBootSectorOverride() : nullptr;
+    if (!boot || !sink)
+        return false;
+    const MByteView view(boot, 512);
+    const quint64 sectorSize = device->GetSectorSize();
+    const quint64 fatOffset = sectorSize * view.U16(14);
+    const quint64 fatBytes = sectorSize * view.U32(36);
+    constexpr quint64 kPiece = 1 << 20; // a multiple of 32 entries, so pieces start on whole bitmap bytes
+    QByteArray table;
+    QByteArray bitmap;
+    bool any = false;
+    for (quint64 done = 0; done < fatBytes; done += kPiece) {
+        const quint64 length = qMin(kPiece, fatBytes - done);
+        table = QByteArray(int(length), '\0');
+        if (!device->Read(fatOffset + done, table.data(), quint32(length), 0, true))
+            return any;
+        const MByteView entries(table.constData(), size_t(table.size()));
+        const quint64 count = length / 4;
+        const quint64 bytes = (count + 7) / 8;
+        // The last piece is padded with free clusters to a whole sector.
+        const quint64 padded = sectorSize ? (bytes + sectorSize - 1) / sectorSize * sectorSize : bytes;
+        bitmap = QByteArray(int(done + length >= fatBytes ? padded : bytes), '\0');
+        for (quint64 i = 0; i < count; ++i) {
+            if (entries.U32(size_t(i) * 4) != 0)
+                bitmap[int(i / 8)] = char(quint8(bitmap[int(i / 8)]) | (1u << (i % 8)));
+        }
+        sink->AddBitmapChunk(done / 4, reinterpret_cast<const quint8 *>(bitmap.constData()), quint32(bitmap.size()));
+        any = true;
+    }
+    return any;
+}

@@ -1,3 +1,9 @@
-// Placeholder until the HFS+ deleted-file scan lands.
 #include "MDeleteScans.h"
-IMScan *CreateHfspDeleteScan(IMDevice *, IMCallback *) { return nullptr; }
+#include "MHFSPDelete.h"
+
+IMScan *CreateHfspDeleteScan(IMDevice *device, IMCallback *cb)
+{
+    if (!device)
+        return nullptr;
+    return new MHFSPDelete(device, cb);
+}

@@ -1,3 +1,9 @@
-// Placeholder until the NTFS deleted-file scan lands.
 #include "MDeleteScans.h"
-IMScan *CreateNtfsDeleteScan(IMDevice *, IMCallback *) { return nullptr; }
+#include "MNTFSDelete.h"
+
+IMScan *CreateNtfsDeleteScan(IMDevice *device, IMCallback *cb)
+{
+    if (!device)
+        return nullptr;
+    return new MNTFSDelete(device, cb);
+}

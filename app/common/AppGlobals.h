@@ -1,0 +1,45 @@
+// Process-wide values that start-up fills: paths, version text, log level,
+// test mode. Written on the GUI thread before any other thread starts and only
+// read afterwards.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct AppGlobals {
+    QString appVersion = QStringLiteral("2.0");
+    QString programFolder;
+    QString engineLibraryPath;
+    QString telemetryLibraryPath;
+    QString fileTypeTablePath;
+    QString logFilePath;
+    QString dataIniPath;
+    QString userIniPath;
+    int logLevel = 0;
+    bool testMode = false;
+
+    static AppGlobals &instance();
+};
+
+// Absolute program folder of the running executable (forward slashes).
+QString ProgramFolder();
+
+// Fills AppGlobals, prepares the settings files and installs LogOutput.
+void InitAppPaths();
+
+// Sets the paths of AppGlobals from a program folder (used by InitAppPaths and
+// by tests that point the settings at a folder of their own).
+void SetAppPaths(const QString &programFolder);
+
+// The Qt message handler: appends one line per message to dr.log (or to a named
+// file beside it), and to standard error from log level 2.
+void LogOutput(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// The line LogOutput writes for a message (without choosing the target file).
+QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Splits a "$name$ text" message into its target file and text. Returns the
+// path of the file to append to; *text receives the text to write. Only a
+// plain file name (letters, digits, '_', '-', '.', not only dots) is taken as
+// a target, so a message never writes outside the log folder.
+QString LogTargetFor(const QString &logFilePath, const QString &message, QString *text);

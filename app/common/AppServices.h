@@ -1,0 +1,24 @@
+// The services of the application core's periphery that start-up and shutdown
+// call: user data store, crash dumps, language, server-group choice, remote
+// configuration, usage records and the conversion tracker.
+#pragma once
+
+#include <QString>
+
+#include "CloudConfig.h"
+#include "ConversionTracker.h"
+#include "MLanguage.h"
+#include "MSubmitDump.h"
+#include "MTallix.h"
+#include "ServerHost.h"
+
+// User data store ("userdata.dat"): loaded at start.
+class UserDataStore {
+public:
+    static UserDataStore &instance();
+    void load();
+    QString filePath() const;
+};
+
+// One file into "<path>.zip" (the file is removed on success).
+bool ZipOneFile(const QString &path, QString *archive);

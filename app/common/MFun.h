@@ -1,0 +1,94 @@
+// Small static helpers of the main application: settings files and their
+// value codec, command line and tool modes, the single-instance block, file,
+// folder and device-path helpers, and the shell folders start-up needs.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class IMDevice;
+
+class MFun {
+public:
+    // --- Settings files and value codec ---
+    static QString GetConfigValue(const QString &key);
+    static void SetConfigValue(const QString &key, const QString &value);
+    static bool HasConfigValue(const QString &key);
+    static void RemoveConfigValue(const QString &key);
+    // Decodes a text that ends with "EDSTRING", encodes any other.
+    static QString CodeIniValue(const QString &text);
+    static QString EncodeIniValue(const QString &text);
+    static QString DecodeIniValue(const QString &text);
+    static bool IsEncodedIniValue(const QString &text);
+    static void EncodeIniFile(const QString &path);
+    static void DecodeIniFile(const QString &path);
+    static void MergeIniFile(const QString &from, const QString &to);
+    static void LoadPreviewExtensions();
+    static void AddPreviewExtensions(const QString &category, const QStringList &texts);
+    // Tool modes of the command line; true when a mode ran.
+    static bool ConvertIniFile();
+    static bool ScrambleFeatureFile();
+    // The same tools over an explicit argument list (the application's by default).
+    static bool ConvertIniFile(const QStringList &arguments);
+    static bool ScrambleFeatureFile(const QStringList &arguments);
+    static QByteArray ScrambleFeatureData(const QByteArray &plain);
+    static QByteArray UnscrambleFeatureData(const QByteArray &data);
+
+    // --- Command line and instance commands ---
+    static bool HasSwitch(const QString &name);
+    static bool HasSwitch(const QStringList &arguments, const QString &name);
+    static bool ParseCommandLine(bool isServer);
+    static bool ParseCommandLine(const QStringList &arguments, bool isServer);
+
+    // --- Single instance ---
+    static bool AcquireSingleInstanceBlock(const QString &key);
+    static void ReleaseSingleInstanceBlock();
+    static void ShowRunningInstance();
+    static bool IsUpdaterRunning();
+
+    // --- File and folder helpers ---
+    static bool GetDeviceNumber(const QString &devicePath, quint32 *number);
+    static bool IsUsbDevice(const QString &devicePath, bool *usb);
+    static bool IsOnSystemDrive(const QString &devicePath, bool *onSystem);
+    static bool IsDriveOnDevice(QChar letter, IMDevice *device);
+    static QString JoinPath(const QString &folder, const QString &name);
+    static void ToNativeSeparators(QString &text);
+    static QString ReadFileAsString(const QString &path);
+    static QPixmap GetLogoPixmap(const QSize &size);
+    static qint64 DayStartSeconds(int days);
+    static bool IsOfficeSuffix(const QString &suffix);
+    static bool IsPdfSuffix(const QString &suffix);
+    static bool SuffixInList(const QString &suffix, const QStringList &list);
+
+    // --- Shell integration and special folders ---
+    static void RegisterShellVerb(const QString &classKey, const QString &text, const QString &argument);
+    static bool IsShellVerbCurrent(const QString &classKey, const QString &argument);
+    static void RegisterDirectoryVerb(const QString &text);
+    static void RegisterDriveVerb(const QString &text);
+    static void RegisterRecycleBinVerb(const QString &text);
+    static bool RemoveShellVerb(const QString &classKey);
+    static void UnregisterDirectoryVerb();
+    static void UnregisterDriveVerb();
+    static void UnregisterRecycleBinVerb();
+    static int RunShellExtpfn(const QString &exportName);
+    static void RegisterShellExt();
+    static bool ShellExtFileExists();
+    // The folder of the .desktop files: FM_APPLICATIONS_DIR, else the user's applications folder.
+    static QString ApplicationsFolder();
+    static bool CreateShortcut(const QString &name, const QString &targetPath, const QString &arguments,
+                               int iconIndex, const QString &workingFolder, const QString &destinationFolder,
+                               bool force);
+    static void GrantDesktopUserAccess(const QString &path);
+    static QString GetDesktopPath();
+    static QString GetDocumentsPath();
+    static QString GetDownloadPath();
+    static QString GetQQFilesPath();
+    static QString GetWeChatFilesPath();
+    static bool FindWeChatFilesPath(QString &out);
+    static bool WeChatFilesUnder(const QString &root, QString &out);
+    static bool FindXWeChatFilesPath(QString &out);
+    static QString GetOfficeTempPath(bool create);
+    static QString GetPreviewTempPath();
+};

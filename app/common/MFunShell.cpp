@@ -1,0 +1,399 @@
+// Shell integration and special folders. The shell verb "FMDR" goes into the
+// file-backed registry exactly as the Windows program lays it out, and into a
+// .desktop file whose action the desktop's file manager offers; the context-
+// menu extension is our libNembra64.so with its DllRegisterServer entry.
+#include "MFun.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "AppGlobals.h"
+#include "registry/Registry.h"
+#include "system/System.h"
+
+namespace reg = fmplat::reg;
+
+namespace {
+
+const QString kVerb = QStringLiteral("FMDR");
+const QString kRecycleBinKey = QStringLiteral("CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}");
+
+QString programFolder()
+{
+    const QString folder = AppGlobals::instance().programFolder;
+    return folder.isEmpty() ? ProgramFolder() : folder;
+}
+
+QString executablePath() { return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()); }
+
+QString verbCommand(const QString &argument) { return "\"" + executablePath() + "\" " + argument; }
+
+// The .desktop file of a class key's verb, and the MIME type the file manager offers it for.
+struct DesktopTarget {
+    QString file;
+    QString mimeType;
+};
+
+DesktopTarget desktopTarget(const QString &classKey)
+{
+    const QString folder = MFun::ApplicationsFolder();
+    if (classKey.compare("Directory", Qt::CaseInsensitive) == 0)
+        return {folder + "/fennmark-fmdr-directory.desktop", "inode/directory;"};
+    if (classKey.compare("Drive", Qt::CaseInsensitive) == 0)
+        return {folder + "/fennmark-fmdr-drive.desktop", "inode/mount-point;"};
+    if (classKey.compare(kRecycleBinKey, Qt::CaseInsensitive) == 0)
+        return {folder + "/fennmark-fmdr-recyclebin.desktop", "x-scheme-handler/trash;"};
+    QString slug = classKey.toLower();
+    for (QChar &c : slug)
+        if (!c.isLetterOrNumber())
+            c = '-';
+    return {folder + "/fennmark-fmdr-" + slug + ".desktop", QString()};
+}
+
+// A value of a desktop entry: no line breaks, backslash escaped.
+QString entryValue(const QString &text)
+{
+    QString v = text;
+    v.replace('\\', "\\\\");
+    v.replace('\n', "\\n");
+    v.replace('\r', "\\r");
+    v.replace('\t', "\\t");
+    return v;
+}
+
+// One quoted argument of an Exec line (desktop entry rules, then value escaping).
+QString execArgument(const QString &arg)
+{
+    QString q = arg;
+    q.replace('\\', "\\\\");
+    q.replace('"', "\\\"");
+    q.replace('`', "\\`");
+    q.replace('$', "\\$");
+    q.replace('%', "%%");
+    return entryValue("\"" + q + "\"");
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(bytes);
+    return f.commit();
+}
+
+void writeDesktopVerb(const QString &classKey, const QString &text, const QString &argument)
+{
+    const DesktopTarget target = desktopTarget(classKey);
+    const QString exec = execArgument(QCoreApplication::applicationFilePath()) + " " + execArgument(argument);
+    QString entry;
+    entry += "[Desktop Entry]\n";
+    entry += "Type=Application\n";
+    entry += "Name=" + entryValue(text) + "\n";
+    entry += "Icon=" + entryValue(QCoreApplication::applicationFilePath()) + "\n";
+    entry += "Exec=" + exec + "\n";
+    if (!target.mimeType.isEmpty())
+        entry += "MimeType=" + target.mimeType + "\n";
+    entry += "NoDisplay=true\n";
+    entry += "Actions=" + kVerb + ";\n";
+    entry += "X-Fennmark-ClassKey=" + entryValue(classKey) + "\n";
+    entry += "\n[Desktop Action " + kVerb + "]\n";
+    entry += "Name=" + entryValue(text) + "\n";
+    entry += "Exec=" + exec + "\n";
+    writeFileAtomically(target.file, entry.toUtf8());
+}
+
+// --- POSIX access-control lists, written as the kernel's xattr form ---
+constexpr quint16 kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclMask = 0x10, kAclOther = 0x20;
+constexpr quint32 kAclUndefinedId = 0xFFFFFFFFu;
+
+QByteArray aclEntry(quint16 tag, quint16 perm, quint32 id)
+{
+    QByteArray e(8, '\0');
+    e[0] = static_cast<char>(tag & 0xFF);
+    e[1] = static_cast<char>(tag >> 8);
+    e[2] = static_cast<char>(perm & 0xFF);
+    e[3] = static_cast<char>(perm >> 8);
+    for (int i = 0; i < 4; ++i)
+        e[4 + i] = static_cast<char>((id >> (8 * i)) & 0xFF);
+    return e;
+}
+
+// The owner's, group's and others' bits of mode, plus rwx for one more user.
+QByteArray aclGrantingUser(mode_t mode, quint32 uid)
+{
+    QByteArray acl;
+    acl.append(char(2)).append(char(0)).append(char(0)).append(char(0)); // version 2
+    acl += aclEntry(kAclUserObj, static_cast<quint16>((mode >> 6) & 7), kAclUndefinedId);
+    acl += aclEntry(kAclUser, 7, uid);
+    acl += aclEntry(kAclGroupObj, static_cast<quint16>((mode >> 3) & 7), kAclUndefinedId);
+    acl += aclEntry(kAclMask, 7, kAclUndefinedId);
+    acl += aclEntry(kAclOther, static_cast<quint16>(mode & 7), kAclUndefinedId);
+    return acl;
+}
+
+void grantUser(const QString &path, quint32 uid, quint32 gid)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || S_ISLNK(st.st_mode))
+        return;
+    const QByteArray acl = aclGrantingUser(st.st_mode, uid);
+    bool ok = ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(),
+                         static_cast<size_t>(acl.size()), 0) == 0;
+    if (ok && S_ISDIR(st.st_mode)) // inherited by what is created inside later
+        ok = ::setxattr(native.constData(), "system.posix_acl_default", acl.constData(),
+                        static_cast<size_t>(acl.size()), 0) == 0;
+    if (!ok) // a file system without ACLs: the desktop user owns the data instead
+        if (::chown(native.constData(), uid, gid) != 0)
+            return;
+}
+
+bool isInsideProgramFolder(const QString &path)
+{
+    const QString program = QFileInfo(programFolder()).canonicalFilePath();
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !program.isEmpty() && (target == program || target.startsWith(program + "/"));
+}
+
+} // namespace
+
+QString MFun::ApplicationsFolder()
+{
+    const QByteArray env = qgetenv("FM_APPLICATIONS_DIR");
+    if (!env.isEmpty())
+        return QFile::decodeName(env);
+    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
+bool MFun::IsShellVerbCurrent(const QString &classKey, const QString &argument)
+{
+    const QString shell = classKey + "\\shell";
+    if (!reg::SubKeys(reg::Hive::ClassesRoot, shell).contains(kVerb)) // exact case
+        return false;
+    QString command;
+    if (!reg::GetString(reg::Hive::ClassesRoot, shell + "\\" + kVerb + "\\command", "", &command))
+        return false;
+    return command.compare(verbCommand(argument), Qt::CaseInsensitive) == 0 &&
+           QFile::exists(desktopTarget(classKey).file);
+}
+
+void MFun::RegisterShellVerb(const QString &classKey, const QString &text, const QString &argument)
+{
+    if (IsShellVerbCurrent(classKey, argument))
+        return;
+    const QString key = classKey + "\\shell\\" + kVerb;
+    reg::SetString(reg::Hive::ClassesRoot, key, "Icon", executablePath());
+    reg::SetString(reg::Hive::ClassesRoot, key, "MUIVerb", text);
+    reg::SetString(reg::Hive::ClassesRoot, key + "\\command", "", verbCommand(argument));
+    writeDesktopVerb(classKey, text, argument);
+}
+
+void MFun::RegisterDirectoryVerb(const QString &text) { RegisterShellVerb("Directory", text, "/source:5"); }
+void MFun::RegisterDriveVerb(const QString &text) { RegisterShellVerb("Drive", text, "/source:4"); }
+void MFun::RegisterRecycleBinVerb(const QString &text) { RegisterShellVerb(kRecycleBinKey, text, "/source:3"); }
+
+bool MFun::RemoveShellVerb(const QString &classKey)
+{
+    QFile::remove(desktopTarget(classKey).file);
+    const QString shell = classKey + "\\shell";
+    if (!reg::SubKeys(reg::Hive::ClassesRoot, shell).contains(kVerb))
+        return false;
+    reg::DeleteTree(reg::Hive::ClassesRoot, shell + "\\" + kVerb);
+    return true;
+}
+
+void MFun::UnregisterDirectoryVerb() { RemoveShellVerb("Directory"); }
+void MFun::UnregisterDriveVerb() { RemoveShellVerb("Drive"); }
+void MFun::UnregisterRecycleBinVerb() { RemoveShellVerb(kRecycleBinKey); }
+
+int MFun::RunShellExtpfn(const QString &exportName)
+{
+    const QString path = programFolder() + "/libNembra64.so";
+    void *library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return 0;
+    using Entry = long (*)();
+    auto entry = reinterpret_cast<Entry>(::dlsym(library, exportName.toUtf8().constData()));
+    if (!entry) {
+        qDebug() << "import" << exportName << "from Nembra fail";
+    } else if (entry() < 0) {
+        qDebug() << "call Nembra register" << exportName << "fail";
+    } else {
+        qDebug() << "call Nembra register" << exportName << "success";
+    }
+    // Non-zero when the library was released, as the Windows call reports it.
+    return ::dlclose(library) == 0 ? 1 : 0;
+}
+
+void MFun::RegisterShellExt() { RunShellExtpfn("DllRegisterServer"); }
+
+bool MFun::ShellExtFileExists() { return QFile::exists(programFolder() + "/libNembra64.so"); }
+
+bool MFun::CreateShortcut(const QString &name, const QString &targetPath, const QString &arguments, int iconIndex,
+                          const QString &workingFolder, const QString &destinationFolder, bool force)
+{
+    Q_UNUSED(iconIndex); // a desktop entry names an icon file, not an index into it
+    if (destinationFolder.isEmpty())
+        return false;
+    // A link on this desktop is a desktop entry file.
+    const QString path = destinationFolder + QDir::separator() + QString("%1.desktop").arg(name);
+    if (!force && QFileInfo::exists(path))
+        return false;
+    QString entry;
+    entry += "[Desktop Entry]\nType=Application\n";
+    entry += "Name=" + entryValue(name) + "\n";
+    entry += "Exec=" + execArgument(targetPath) + (arguments.isEmpty() ? QString() : " " + entryValue(arguments)) + "\n";
+    entry += "Icon=" + entryValue(targetPath) + "\n";
+    if (!workingFolder.isEmpty())
+        entry += "Path=" + entryValue(workingFolder) + "\n";
+    return writeFileAtomically(path, entry.toUtf8());
+}
+
+void MFun::GrantDesktopUserAccess(const QString &path)
+{
+    QFileInfo info(path);
+    if (!info.exists() || !info.isDir() || info.isSymLink())
+        return;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return;
+    if (isInsideProgramFolder(path)) {
+        // Programs and libraries are loaded from the program folder as root: the
+        // desktop user may read and enter it, never write to it.
+        const mode_t wanted = st.st_mode | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
+        if ((wanted & 07777) != (st.st_mode & 07777))
+            ::chmod(native.constData(), wanted & 07777);
+        return;
+    }
+    // A data folder: the desktop user gets read, write, execute and delete,
+    // inherited by everything below it.
+    uint32_t uid = 0, gid = 0;
+    if (!fmplat::DesktopUser(&uid, &gid) || uid == ::geteuid())
+        return;
+    grantUser(path, uid, gid);
+    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        if (!QFileInfo(entry).isSymLink())
+            grantUser(entry, uid, gid);
+    }
+}
+
+QString MFun::GetDesktopPath()
+{
+    static QString remembered;
+    if (remembered.isEmpty())
+        remembered = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return remembered;
+}
+
+QString MFun::GetDocumentsPath() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString MFun::GetDownloadPath() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+
+QString MFun::GetQQFilesPath()
+{
+    const QString docs = GetDocumentsPath();
+    if (!docs.isEmpty()) {
+        const QString candidate = docs + "/Tencent Files";
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return GetDownloadPath();
+}
+
+bool MFun::WeChatFilesUnder(const QString &root, QString &out)
+{
+    if (root.isEmpty())
+        return false;
+    QString candidate;
+    if (root.compare("MyDocument:", Qt::CaseInsensitive) == 0) {
+        const QString docs = GetDocumentsPath();
+        if (docs.isEmpty())
+            return false;
+        candidate = docs + "/WeChat Files";
+    } else {
+        candidate = root + "/WeChat Files";
+    }
+    if (!QFileInfo::exists(candidate))
+        return false;
+    out = candidate;
+    return true;
+}
+
+static QString roamingFolder()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/..");
+}
+
+bool MFun::FindWeChatFilesPath(QString &out)
+{
+    QFile config(roamingFolder() + "/Tencent/WeChat/All Users/config/3ebffe94.ini");
+    if (config.exists() && config.open(QIODevice::ReadOnly)) {
+        const QString root = QString::fromUtf8(config.readAll());
+        if (WeChatFilesUnder(root, out))
+            return true;
+    }
+    QString saved;
+    reg::GetString(reg::Hive::CurrentUser, "Software\\Tencent\\WeChat", "FileSavePath", &saved);
+    if (WeChatFilesUnder(saved, out))
+        return true;
+    return FindXWeChatFilesPath(out);
+}
+
+bool MFun::FindXWeChatFilesPath(QString &out)
+{
+    QDir folder(roamingFolder() + "/Tencent/xwechat/config");
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Unsorted)) {
+        if (file.suffix().compare("ini", Qt::CaseInsensitive) != 0)
+            continue;
+        QFile f(file.absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        const QString root = text.compare("MyDocument:", Qt::CaseInsensitive) == 0
+                                 ? QDir::cleanPath(GetDocumentsPath() + "/..")
+                                 : text;
+        if (root.isEmpty())
+            continue;
+        QString candidate = root + "/xwechat_files";
+        if (!QFileInfo::exists(candidate))
+            candidate = root + "/Documents/xwechat_files";
+        if (QFileInfo::exists(candidate)) {
+            out = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString MFun::GetWeChatFilesPath()
+{
+    QString out;
+    return FindWeChatFilesPath(out) ? out : QString();
+}
+
+QString MFun::GetOfficeTempPath(bool create)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = QDir::cleanPath(data + "/../ri_zived");
+    if (create)
+        QDir().mkpath(path);
+    return path;
+}
+
+QString MFun::GetPreviewTempPath() { return QDir::fromNativeSeparators(programFolder() + "/preview_tmp"); }

@@ -1,0 +1,333 @@
+#include "MMsgServer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <unistd.h>
+
+#include "AppGlobals.h"
+#include "CFileVersionInfo.h"
+#include "ForegroundWindow.h"
+#include "MFun.h"
+#include "MMessageDlg.h"
+#include "MMsg.h"
+#include "MTrim.h"
+#include "MWinFrameBase.h"
+#include "StartUpdater.h"
+#include "system/System.h"
+
+namespace {
+const char *const kServerName = "RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}";
+const char *const kUpdateMessage = "MMSG_UPDATE_{C1A3FD30-EA2D-44D9-A151-E6F11CF9BF68}";
+const char *const kCancelUpdateMessage = "MMSG_CANCEL_UPDATE_{BDBB33FC-D73B-4237-8D73-331E84D6ECCB}";
+constexpr int kConnectWaitMs = 30000;
+constexpr int kPromptTimeoutMs = 60000;
+constexpr int kPromptPollMs = 1000;
+} // namespace
+
+bool IsTrustedLocalPeer(QLocalSocket *socket)
+{
+    uint32_t uid = 0;
+    if (!socket || !fmplat::PeerUserId(socket->socketDescriptor(), &uid))
+        return false;
+    return fmplat::IsTrustedPeerUser(uid);
+}
+
+MMsgServer &MMsgServer::instance()
+{
+    static MMsgServer *server = new MMsgServer; // lives until the process ends
+    return *server;
+}
+
+const char *MMsgServer::serverName() { return kServerName; }
+
+bool MMsgServer::Init()
+{
+    if (m_server)
+        return true;
+    {
+        QLocalSocket probe;
+        probe.connectToServer(kServerName, QIODevice::ReadWrite);
+        if (probe.waitForConnected(kConnectWaitMs)) {
+            if (IsTrustedLocalPeer(&probe))
+                return false; // another instance runs
+            qWarning() << "MMsgServer::Init: the server name is held by another user; taking it over";
+            probe.abort();
+        }
+    }
+    // Nobody we trust answers: a socket left behind by a killed instance (or one
+    // another user put there) would make listen fail, so it goes first.
+    QLocalServer::removeServer(kServerName);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &MMsgServer::slotConnected, Qt::QueuedConnection);
+    const bool listening = m_server->listen(kServerName);
+    if (!listening) {
+        qDebug() << "MMsgServer::Init error" << listening;
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(this, &MMsgServer::msg, this, &MMsgServer::slotMsgPro, Qt::DirectConnection);
+    return true;
+}
+
+void MMsgServer::AddProcessor(MessageProcessorWnd *processor)
+{
+    if (processor && !m_processors.contains(processor))
+        m_processors.append(processor);
+}
+
+void MMsgServer::Close()
+{
+    m_processors.clear();
+    disconnect(this, &MMsgServer::msg, this, &MMsgServer::slotMsgPro);
+    if (m_server) {
+        m_server->close();
+        m_server->deleteLater(); // its connections are its children
+        m_server = nullptr;
+    }
+    m_buffers.clear();
+    if (m_pollTimer) {
+        m_pollTimer->stop();
+        m_pollTimer->deleteLater();
+        m_pollTimer = nullptr;
+    }
+}
+
+void MMsgServer::slotConnected()
+{
+    if (!m_server)
+        return;
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        uint32_t uid = 0;
+        if (!fmplat::PeerUserId(socket->socketDescriptor(), &uid) || !fmplat::IsTrustedPeerUser(uid)) {
+            qWarning().noquote() << QString("MMsgServer: refused a peer of user %1").arg(uid);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_buffers.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, &MMsgServer::slotReadyRead);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket]() {
+            // Senders write one frame per connection and close it; what is left is dropped.
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void MMsgServer::dropConnection(QLocalSocket *socket, const char *reason)
+{
+    qWarning().noquote() << QString("MMsgServer: dropped a frame (%1)").arg(QLatin1String(reason));
+    m_buffers.remove(socket);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void MMsgServer::slotReadyRead()
+{
+    auto *socket = qobject_cast<QLocalSocket *>(sender());
+    if (!socket || !m_buffers.contains(socket))
+        return;
+    QByteArray &buffer = m_buffers[socket];
+    // Never buffer more than the longest frame we accept.
+    const qint64 room = 4 + qint64(mmsg::kMaxBodyLength) - buffer.size();
+    const qint64 available = socket->bytesAvailable();
+    if (available > room) {
+        dropConnection(socket, "more data than any frame");
+        return;
+    }
+    buffer.append(socket->read(available));
+    if (buffer.size() < 4)
+        return;
+    const qint32 length = mmsg::readInt32(buffer.constData());
+    if (length < 0 || length > mmsg::kMaxBodyLength) {
+        dropConnection(socket, "length out of bounds");
+        return;
+    }
+    if (length < 4) {
+        emit msgType(0);
+        dropConnection(socket, "body shorter than its type");
+        return;
+    }
+    if (buffer.size() < 4 + length)
+        return; // the rest arrives later
+    const QByteArray body = buffer.mid(4, length);
+    buffer.remove(0, 4 + length);
+    const qint32 type = mmsg::readInt32(body.constData());
+    const bool known = type == 1 || type == 2 || type == 3 || type == 8 || type == 10;
+    if (known && (type == 3 || type == 10)) {
+        MMsgScanTarget probe;
+        if (!probe.deserialize(body)) {
+            emit msgType(type);
+            dropConnection(socket, "text length out of bounds");
+            return;
+        }
+    }
+    // The handlers may run a nested event loop (the update prompt), in which this
+    // connection can end and be deleted; the body is dispatched once the
+    // socket's own signal has returned.
+    QMetaObject::invokeMethod(this, [this, body]() { dispatchBody(body); }, Qt::QueuedConnection);
+}
+
+void MMsgServer::dispatchBody(const QByteArray &body)
+{
+    if (!m_server)
+        return; // closed while the body waited for dispatch
+    const qint32 type = mmsg::readInt32(body.constData());
+    emit msgType(type);
+    MMsg *message = nullptr;
+    switch (type) {
+    case 1: message = new MMsgExit; break;
+    case 2: message = new MMsgShowWindow; break;
+    case 3:
+    case 10: message = new MMsgScanTarget; break;
+    case 8: message = new MMsgExitUI; break;
+    default: return;
+    }
+    if (!message->deserialize(body)) {
+        delete message;
+        return;
+    }
+    qDebug().noquote() << QString("MMsgServer: message %1").arg(message->type);
+    emit msg(message); // slotMsgPro deletes it
+}
+
+MMsgServer::MessageProcessorWnd *MMsgServer::currentProcessor() const
+{
+    for (MessageProcessorWnd *p : m_processors)
+        if (p->window() && p->window()->isVisible())
+            return p;
+    return nullptr;
+}
+
+void MMsgServer::slotMsgPro(MMsg *message)
+{
+    std::unique_ptr<MMsg> owned(message);
+    MessageProcessorWnd *p = currentProcessor();
+    switch (message->type) {
+    case 1:
+        m_exitForUi = false;
+        onExitRequest();
+        break;
+    case 2:
+        if (p)
+            forceForegroundWindow(p->window());
+        break;
+    case 3:
+    case 10:
+        if (p) {
+            forceForegroundWindow(p->window());
+            if (p->acceptsTarget()) {
+                const QString text = static_cast<MMsgScanTarget *>(message)->text;
+                if (message->type == 3)
+                    p->handleScanTarget(text);
+                else
+                    p->handleShredTarget(text);
+            }
+        }
+        break;
+    case 8:
+        m_exitForUi = true;
+        onExitRequest();
+        break;
+    default:
+        break;
+    }
+}
+
+void MMsgServer::onExitRequest()
+{
+    MessageProcessorWnd *p = currentProcessor();
+    if (p && p->canPromptUpdate()) {
+        NotifyNewVersion(p);
+        return;
+    }
+    if (m_pollTimer)
+        return;
+    m_pollTimer = new QTimer(this);
+    connect(m_pollTimer, &QTimer::timeout, this, &MMsgServer::onNewVersionNotifyTimeOut);
+    m_pollTimer->start(kPromptPollMs);
+}
+
+void MMsgServer::onNewVersionNotifyTimeOut()
+{
+    MessageProcessorWnd *p = currentProcessor();
+    if (!p || !p->canPromptUpdate() || !m_pollTimer)
+        return;
+    m_pollTimer->blockSignals(true);
+    m_pollTimer->stop();
+    m_pollTimer->deleteLater();
+    m_pollTimer = nullptr;
+    NotifyNewVersion(p);
+}
+
+void MMsgServer::NotifyNewVersion(MMsgServer::MessageProcessorWnd *p)
+{
+    if (m_exitForUi && !p->isScanning()) {
+        acceptUpdate(p);
+        return;
+    }
+    QWidget *window = p->window();
+    MWinFrameBase::setDarkened(window, this, true);
+    MMessageDlg box(window);
+    QTimer::singleShot(kPromptTimeoutMs, &box, &QDialog::reject);
+    QTimer::singleShot(0, &box, &MMessageDlg::slotMoveToCentre);
+    box.setTitle(tr("update prompt"));
+    if (p->isScanning()) {
+        box.setMessage(tr("Currently scanning for recovery files, would you like to exit and update?"),
+                       tr("Cancel update"), tr("Exit and update "));
+    } else {
+        box.setMessageAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        box.hideCancelButton();
+        box.setMessage(tr("A new version has been detected") + " [" + MainExeStagedVersion() + "],\n" +
+                           tr("Would you like to update now?"),
+                       tr("Cancel update"), tr("Update Now"));
+    }
+    if (box.ask()) {
+        acceptUpdate(p);
+        return;
+    }
+    qDebug() << "MMsgServer: update declined";
+    PostToAllTopLevelWindows(kCancelUpdateMessage);
+    MWinFrameBase::setDarkened(window, this, false);
+}
+
+void MMsgServer::acceptUpdate(MessageProcessorWnd *p)
+{
+    if (!MFun::IsUpdaterRunning())
+        startUpdater(true);
+    PostToAllTopLevelWindows(kUpdateMessage);
+    p->stopBeforeExit();
+    MTrim::instance().Restore();
+    qDebug() << "MMsgServer: exit for the update";
+    // The process ends at once, without the shutdown sequence. Its named objects
+    // go first so the updater's next start of Veskar finds no leftovers.
+    if (m_server)
+        m_server->close();
+    MFun::ReleaseSingleInstanceBlock();
+    ::_exit(0);
+}
+
+QString MainExeStagedVersion()
+{
+    CFileVersionInfo info;
+    if (!info.Create(AppGlobals::instance().programFolder + "/update/fmdata/fmrecovery64/Veskar"))
+        return QString();
+    return info.GetFileVersion().replace(",", ".");
+}
+
+void PostToAllTopLevelWindows(const QString &messageName)
+{
+    // The desktop has no registered-message broadcast; the programs that listen
+    // for these (the updater, the preview worker) get them once the platform
+    // layer carries its named events. Until then the event is logged.
+    qDebug().noquote() << "Broadcast " + messageName;
+}

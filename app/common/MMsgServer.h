@@ -1,0 +1,76 @@
+// The instance server: the first Veskar listens on a local socket under a fixed
+// name; later starts hand it one frame each (a command) and end. It dispatches
+// the commands to the first visible window that takes them and runs the update
+// prompt. Only peers that run as the same user (or root) are served.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QLocalServer;
+class QLocalSocket;
+class QTimer;
+class QWidget;
+class MMsg;
+
+class MMsgServer : public QObject {
+    Q_OBJECT
+public:
+    // Windows that take the server's commands implement this beside their widget base.
+    class MessageProcessorWnd {
+    public:
+        virtual ~MessageProcessorWnd() = default;
+        virtual bool acceptsTarget() = 0;                        // 0
+        virtual void handleScanTarget(const QString &text) = 0;  // 1
+        virtual void handleShredTarget(const QString &text) = 0; // 2
+        virtual bool canPromptUpdate() = 0;                      // 3
+        virtual bool isScanning() = 0;                           // 4
+        virtual void stopBeforeExit() = 0;                       // 5
+        virtual QWidget *window() = 0;                           // 6
+    };
+
+    static MMsgServer &instance();
+    static const char *serverName();
+
+    // True when this process is (or has just become) the instance server.
+    bool Init();
+    void AddProcessor(MessageProcessorWnd *processor);
+    void Close();
+    bool isServer() const { return m_server != nullptr; }
+
+signals:
+    void msg(MMsg *message);
+    void msgType(int type);
+
+public slots:
+    void slotConnected();
+    void slotReadyRead();
+    void slotMsgPro(MMsg *message);
+    void onNewVersionNotifyTimeOut();
+    void NotifyNewVersion(MMsgServer::MessageProcessorWnd *processor);
+
+private:
+    explicit MMsgServer(QObject *parent = nullptr) : QObject(parent) {}
+    MessageProcessorWnd *currentProcessor() const;
+    void onExitRequest();
+    void acceptUpdate(MessageProcessorWnd *processor);
+    void dropConnection(QLocalSocket *socket, const char *reason);
+    void dispatchBody(const QByteArray &body);
+
+    QLocalServer *m_server = nullptr;
+    QHash<QLocalSocket *, QByteArray> m_buffers;
+    QList<MessageProcessorWnd *> m_processors;
+    bool m_exitForUi = false;
+    QTimer *m_pollTimer = nullptr;
+};
+
+// True when the peer of a connected local socket runs as this user or root.
+bool IsTrustedLocalPeer(QLocalSocket *socket);
+
+// The FileVersion of the updater's staged new executable ("," made "."); empty when none.
+QString MainExeStagedVersion();
+
+// Posts a registered window message to every top-level window of the desktop.
+void PostToAllTopLevelWindows(const QString &messageName);

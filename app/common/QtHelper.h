@@ -1,0 +1,48 @@
+// Helpers the windows of the main application share: size, duration and
+// percentage texts, the interface language, font and style sheets, path
+// comparisons, reading a found file through the engine, picture scaling.
+#pragma once
+
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "krinto/KrintoTypes.h"
+
+class QtHelper {
+public:
+    static QString FormatSize(qint64 bytes, bool decimals);
+    static QString FormatDuration(qint64 ms);
+    static int DisplayPercent(int percent);
+
+    static int GetLanguageID();
+    static void SetLanguageID(int id, bool save);
+    // The locale of a language id (0..24; -1 the system language); invalid otherwise.
+    static bool LocaleForLanguageID(int id, QLocale *locale);
+
+    static void SetAppFont();
+    static QString LoadStyleSheets(const QStringList &paths);
+
+    static bool IsSamePath(const QString &a, const QString &b);
+    static bool IsPathInside(const QString &folder, const QString &path);
+    static bool PathExists(const QString &path);
+    static bool FileInfoExists(const QFileInfo &info);
+    static QString FileModifiedTime(const QString &path);
+    static bool IsPngGifSvgFile(const QString &name);
+
+    static quint64 GetFileSize(MFileID id);
+    static bool ReadFileData(MFileID id, char *buffer, quint64 capacity);
+    static bool ReadWholeFile(MFileID id, QByteArray *out);
+    static bool ReadFileHead(MFileID id, quint64 limit, QByteArray *out);
+
+    static QPixmap ScalePixmap(const QPixmap &pixmap, const QSize &size);
+    static QSize FitSize(const QSize &size, const QSize &bound);
+
+    static void ShowFileInExpoloer(const QString &path);
+    static bool IsInstalledToday();
+
+    static QString AppendUrlQuery(const QString &address, const QString &key, const QString &value);
+    static QString AppendUrlQuery(const QString &address, const QString &key, quint64 value);
+};

@@ -1,0 +1,130 @@
+#include "DiskInfoForReport.h"
+
+#include <QSet>
+#include <QThread>
+#include <unistd.h>
+
+#include "SdkWrapper.h"
+#include "krinto/Krinto.h"
+#include "storage/Storage.h"
+
+DiskInfoForReport::DiskInfoForReport() = default;
+
+DiskInfoForReport::~DiskInfoForReport()
+{
+    for (QThread *t : m_earlier) {
+        t->wait();
+        delete t;
+    }
+    if (m_collector) {
+        m_collector->wait();
+        delete m_collector;
+    }
+    delete m_trimTag.exchange(nullptr);
+    delete m_rawTag.exchange(nullptr);
+}
+
+QString DiskInfoForReport::fileSystemTagName(int type)
+{
+    static const char *const names[] = {"unknow", "ntfs", "fat32", "fat16", "extfat",
+                                        "hfsp",   "apfs", "zero",  "freespace"};
+    return QString::fromLatin1(type >= 0 && type <= 8 ? names[type] : names[0]);
+}
+
+DiskInfoForReport::Snapshot DiskInfoForReport::snapshotOfDeviceList()
+{
+    Snapshot s;
+    SdkWrapper *wrapper = SdkWrapper::instance();
+    if (const SdkWrapper::PartitionList *partitions = wrapper->partitionList())
+        for (const SdkWrapper::PartitionInfo &p : *partitions)
+            s.partitionUnits.append(p.unit);
+    if (const SdkWrapper::DiskList *disks = wrapper->diskList())
+        for (const SdkWrapper::DiskInfo &d : *disks)
+            s.diskNames.append(d.name);
+    return s;
+}
+
+void DiskInfoForReport::collect()
+{
+    // Earlier collectors that ended meanwhile are done with.
+    for (int i = m_earlier.size() - 1; i >= 0; --i)
+        if (m_earlier[i]->isFinished()) {
+            delete m_earlier[i];
+            m_earlier.removeAt(i);
+        }
+    if (m_collector) {
+        if (m_collector->wait(100))
+            delete m_collector;
+        else
+            m_earlier.append(m_collector); // left to finish; the destructor waits for it
+        m_collector = nullptr;
+    }
+    const Snapshot snapshot = snapshotOfDeviceList();
+    m_collector = QThread::create([this, snapshot]() {
+        runRawStep(snapshot);
+        runTrimStep(snapshot);
+    });
+    m_collector->start(QThread::InheritPriority);
+}
+
+void DiskInfoForReport::storeTag(std::atomic<QString *> &slot, QString *text)
+{
+    delete slot.exchange(text);
+}
+
+bool DiskInfoForReport::copyTag(std::atomic<QString *> &slot, QString *out)
+{
+    QString *taken = slot.exchange(nullptr);
+    if (!taken)
+        return false;
+    *out = *taken;
+    QString *expected = nullptr;
+    if (!slot.compare_exchange_strong(expected, taken))
+        delete taken; // a newer tag was stored meanwhile
+    return true;
+}
+
+void DiskInfoForReport::runRawStep(const Snapshot &snapshot)
+{
+    QSet<QString> names;
+    for (IMDevice *unit : snapshot.partitionUnits)
+        if (unit && unit->UsesBackupBootSector())
+            names.insert(fileSystemTagName(unit->GetFileSystemType()));
+    if (names.isEmpty())
+        return;
+    const QStringList list(names.begin(), names.end());
+    storeTag(m_rawTag, new QString("[raw=" + list.join(',') + "]"));
+}
+
+void DiskInfoForReport::runTrimStep(const Snapshot &snapshot)
+{
+    int value = 2;
+    for (const QString &name : snapshot.diskNames) {
+        // Read-only, as every device query of this program.
+        int error = 0;
+        const int fd = fmplat::OpenReadOnly(name, &error);
+        if (fd < 0)
+            continue;
+        ::close(fd);
+        fmplat::DiskProperties properties;
+        if (!fmplat::QueryDiskProperties(name, &properties) || properties.trim < 0)
+            continue;
+        value = properties.trim ? 1 : 0;
+        if (value == 1)
+            break;
+    }
+    storeTag(m_trimTag, new QString(QStringLiteral("[trim=%1]").arg(value)));
+}
+
+QStringList DiskInfoForReport::tags(bool fromShadowCopy, const QStringList &extra)
+{
+    QStringList list;
+    if (fromShadowCopy)
+        list.append(QStringLiteral("[vss]"));
+    QString text;
+    list.append(copyTag(m_trimTag, &text) ? text : QStringLiteral("[trim=2]"));
+    if (copyTag(m_rawTag, &text))
+        list.append(text);
+    list.append(extra);
+    return list;
+}

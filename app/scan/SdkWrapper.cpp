@@ -1,0 +1,409 @@
+#include "SdkWrapper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <algorithm>
+
+#include "MDeviceInfo.h"
+#include "MFun.h"
+#include "MKrintoSDK.h"
+#include "krinto/Krinto.h"
+#include "storage/Storage.h"
+
+namespace {
+SdkWrapper *g_instance = nullptr;
+
+const QString kPhysicalDrive = QStringLiteral("\\\\.\\PhysicalDrive");
+
+// "\\.\PhysicalDrive" + a non-empty decimal number; -1 otherwise.
+qint64 physicalDriveNumber(const QString &name, Qt::CaseSensitivity cs)
+{
+    if (!name.startsWith(kPhysicalDrive, cs))
+        return -1;
+    const QString rest = name.mid(kPhysicalDrive.size());
+    if (rest.isEmpty() || rest.size() > 9)
+        return -1;
+    for (QChar c : rest)
+        if (c < '0' || c > '9')
+            return -1;
+    return rest.toLongLong();
+}
+
+int partitionRank(IMDevice *unit)
+{
+    if (unit->GetFileSystemType() == MFS_FreeSpace)
+        return 3;
+    return unit->IsHidden() ? 2 : 1;
+}
+
+template <class Record>
+Record *findByDriveKey(QList<Record> *list, const QString &key)
+{
+    if (!list)
+        return nullptr;
+    for (Record &r : *list)
+        if (r.name.compare(key, Qt::CaseInsensitive) == 0)
+            return &r;
+    return nullptr;
+}
+
+template <class Record>
+Record *findByUnit(QList<Record> *list, IMDevice *device)
+{
+    if (!list || !device)
+        return nullptr;
+    for (Record &r : *list)
+        if (r.unit == device)
+            return &r;
+    return nullptr;
+}
+} // namespace
+
+// ---------------------------------------------------------------- records
+
+bool SdkWrapper::StorageUnitBase::assign(IMDevice *u)
+{
+    if (!u)
+        return false;
+    size = u->GetSize();
+    used = u->GetUsedSize();
+    unit = u;
+    refreshNames();
+    return true;
+}
+
+bool SdkWrapper::DiskInfo::assign(IMDevice *u)
+{
+    if (!StorageUnitBase::assign(u))
+        return false;
+    if (u->IsImage() || u->IsDiskImage())
+        return true;
+    const qint64 number = physicalDriveNumber(name, Qt::CaseInsensitive);
+    if (number < 0 || number > 0x7fffffff)
+        return false;
+    diskNumber = static_cast<qint32>(number);
+    return true;
+}
+
+void SdkWrapper::StorageUnitBase::refreshNames()
+{
+    if (!unit)
+        return;
+    name = unit->GetName();
+    if (unit->GetFileSystemType() == MFS_FreeSpace) {
+        displayName = QCoreApplication::translate("SdkWrapper", "free space");
+        unit->SetDisplayName(displayName);
+    } else if (unit->IsHidden()) {
+        displayName = QCoreApplication::translate("SdkWrapper", "Hide Partition");
+        unit->SetDisplayName(displayName);
+    } else {
+        displayName = unit->GetDisplayName();
+    }
+}
+
+bool SdkWrapper::StorageUnitBase::isRawVolume(bool *raw) const
+{
+    if (!unit || unit->IsDisk())
+        return false;
+    if (unit->UsesBackupBootSector()) {
+        *raw = true;
+        return true;
+    }
+    // A mounted volume whose file system nobody recognises reads as RAW.
+    const QChar letter = name.size() >= 2 ? name.at(name.size() - 2).toUpper() : QChar();
+    if (name.endsWith(':')) {
+        for (const fmplat::VolumeInfo &v : fmplat::Volumes())
+            if (v.letter == letter) {
+                *raw = v.fsType.isEmpty();
+                return true;
+            }
+    }
+    *raw = false;
+    return true;
+}
+
+bool SdkWrapper::DiskInfo::isVirtualDisk()
+{
+    if (!unit)
+        return false;
+    if (virtualState == 0 || virtualState == 1)
+        return virtualState == 1;
+    MDeviceInfo info;
+    info.loadVolumes(unit);
+    QList<MVolumeInfo *> volumes;
+    MPropertyList properties;
+    info.getDiskProperties(name, &volumes, &properties);
+    qDeleteAll(volumes);
+    bool virtualDisk = false;
+    for (const auto &p : properties)
+        if (p.second == QLatin1String("FileBackedVirtual"))
+            virtualDisk = true;
+    virtualState = virtualDisk ? 1 : 0;
+    return virtualDisk;
+}
+
+bool SdkWrapper::PartitionInfo::isVirtualDisk() { return disk ? disk->isVirtualDisk() : false; }
+
+// ---------------------------------------------------------------- service
+
+SdkWrapper *SdkWrapper::instance()
+{
+    if (!g_instance)
+        g_instance = new SdkWrapper;
+    return g_instance;
+}
+
+void SdkWrapper::release()
+{
+    if (!g_instance)
+        return;
+    if (g_instance->m_worker) {
+        g_instance->m_worker->wait();
+        delete g_instance->m_worker;
+        g_instance->m_worker = nullptr;
+    }
+    g_instance->freeLists();
+}
+
+SdkWrapper::SdkWrapper()
+{
+    qRegisterMetaType<SdkWrapper::PartitionList *>("SdkWrapper::PartitionList*");
+    qRegisterMetaType<SdkWrapper::DiskList *>("SdkWrapper::DiskList*");
+    connect(this, &SdkWrapper::sigDeviceFinished, this, &SdkWrapper::onDeviceFinished);
+}
+
+SdkWrapper::~SdkWrapper()
+{
+    if (m_worker)
+        m_worker->wait();
+    delete m_worker;
+    freeLists();
+}
+
+void SdkWrapper::freeLists()
+{
+    delete m_partitions;
+    delete m_disks;
+    delete m_imagePartitions;
+    delete m_imageDisks;
+    m_partitions = nullptr;
+    m_disks = nullptr;
+    m_imagePartitions = nullptr;
+    m_imageDisks = nullptr;
+}
+
+void SdkWrapper::startWorker(void (SdkWrapper::*job)())
+{
+    m_worker = new MThread<SdkWrapper>(this, job, this);
+    connect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
+    m_worker->start();
+}
+
+void SdkWrapper::refresh()
+{
+    if (m_worker)
+        return;
+    startWorker(&SdkWrapper::enumerate);
+}
+
+void SdkWrapper::loadImage(const QString &path)
+{
+    if (m_worker) {
+        disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
+        m_worker->wait();
+        m_worker->deleteLater();
+        m_worker = nullptr;
+    }
+    m_imagePath = path;
+    startWorker(&SdkWrapper::loadImageJob);
+}
+
+void SdkWrapper::OnWorkerThreadExit()
+{
+    // Only the current worker's end is ours to handle; a replaced worker was
+    // already waited for and scheduled for deletion.
+    if (!m_worker || sender() != m_worker)
+        return;
+    disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
+    m_worker->wait();
+    m_worker->deleteLater();
+    m_worker = nullptr;
+}
+
+void SdkWrapper::loadImageJob()
+{
+    IMKrinto *root = MKrintoSDK::root();
+    QString path = m_imagePath;
+    if (!path.isEmpty() && root && root->OpenImage(nullptr, &path)) {
+        enumerate();
+        m_imagePath.clear();
+        emit loadImageFinished(true);
+        return;
+    }
+    emit loadImageFinished(false);
+}
+
+void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *partitions, DiskList *disks,
+                            PartitionList *imagePartitions, DiskList *imageDisks)
+{
+    for (IMDevice *unit : units) {
+        if (!unit)
+            continue;
+        switch (unit->GetType()) {
+        case 1:
+        case 3: {
+            DiskInfo d;
+            if (d.assign(unit))
+                disks->append(d);
+            break;
+        }
+        case 2:
+        case 4: {
+            PartitionInfo p;
+            p.assign(unit);
+            partitions->append(p);
+            break;
+        }
+        case 9: {
+            PartitionInfo p;
+            p.assign(unit);
+            imagePartitions->append(p);
+            break;
+        }
+        case 7:
+        case 8: {
+            DiskInfo d;
+            if (d.assign(unit))
+                imageDisks->append(d);
+            break;
+        }
+        default: // service devices and further pairs are not listed
+            break;
+        }
+    }
+
+    std::stable_sort(partitions->begin(), partitions->end(), [](const PartitionInfo &a, const PartitionInfo &b) {
+        return partitionRank(a.unit) < partitionRank(b.unit);
+    });
+
+    for (PartitionInfo &p : *partitions) {
+        quint32 number = 0;
+        if (MFun::GetDeviceNumber(p.name, &number) && number <= 0x7fffffff)
+            p.diskNumber = static_cast<qint32>(number);
+        MFun::IsUsbDevice(p.name, &p.usb);
+        MFun::IsOnSystemDrive(p.name, &p.system);
+    }
+
+    for (DiskInfo &d : *disks) {
+        if (!d.unit->IsImage() && !d.unit->IsDiskImage())
+            MFun::IsUsbDevice(d.name, &d.usb);
+        bool system = false;
+        for (PartitionInfo &p : *partitions) {
+            if (p.diskNumber >= 0 && p.diskNumber == d.diskNumber) {
+                d.partitions.append(&p);
+                p.disk = &d;
+                p.usb = d.usb;
+                system = system || p.system;
+            }
+        }
+        d.system = system;
+    }
+
+    if (!disks->isEmpty())
+        markDynamicDisks(disks);
+}
+
+void SdkWrapper::markDynamicDisks(DiskList *disks)
+{
+    for (DiskInfo &d : *disks) {
+        const qint64 number = physicalDriveNumber(d.name, Qt::CaseSensitive);
+        if (number < 0 || number >= 1000)
+            continue;
+        fmplat::DiskProperties properties;
+        d.dynamic = fmplat::QueryDiskProperties(d.name, &properties) && properties.dynamic;
+    }
+}
+
+void SdkWrapper::enumerate()
+{
+    IMKrinto *root = MKrintoSDK::root();
+    QList<IMDevice *> *units = nullptr;
+    if (root)
+        root->GetDeviceList(nullptr, &units, true);
+    auto *partitions = new PartitionList;
+    auto *disks = new DiskList;
+    auto *imagePartitions = new PartitionList;
+    auto *imageDisks = new DiskList;
+    buildLists(units ? *units : QList<IMDevice *>(), partitions, disks, imagePartitions, imageDisks);
+    emit sigDeviceFinished(partitions, disks, imagePartitions, imageDisks);
+}
+
+void SdkWrapper::onDeviceFinished(PartitionList *partitions, DiskList *disks, PartitionList *imagePartitions,
+                                  DiskList *imageDisks)
+{
+    freeLists();
+    m_partitions = partitions;
+    m_disks = disks;
+    m_imagePartitions = imagePartitions;
+    m_imageDisks = imageDisks;
+    m_ready = true;
+    emit onDeviceListUpdated();
+    emit deviceListReady();
+}
+
+QList<IMDevice *> SdkWrapper::devices() const
+{
+    QList<IMDevice *> out;
+    if (!m_ready)
+        return out;
+    for (const DiskInfo &d : *m_disks)
+        out.append(d.unit);
+    for (const PartitionInfo &p : *m_partitions)
+        out.append(p.unit);
+    for (const DiskInfo &d : *m_imageDisks)
+        out.append(d.unit);
+    for (const PartitionInfo &p : *m_imagePartitions)
+        out.append(p.unit);
+    return out;
+}
+
+// ---------------------------------------------------------------- lookups
+
+SdkWrapper::PartitionInfo *SdkWrapper::partitionOfPath(const QString &path) const
+{
+    if (path.size() < 2 || path.at(1) != ':')
+        return nullptr;
+    return findByDriveKey(partitionList(), QStringLiteral("\\\\.\\") + path.at(0) + ":");
+}
+
+SdkWrapper::DiskInfo *SdkWrapper::diskOfPath(const QString &path) const
+{
+    PartitionInfo *p = partitionOfPath(path);
+    return p ? p->disk : nullptr;
+}
+
+IMDevice *SdkWrapper::deviceOfDriveLetter(QChar letter) const
+{
+    PartitionInfo *p = findByDriveKey(partitionList(), QStringLiteral("\\\\.\\") + letter + ":");
+    return p ? p->unit : nullptr;
+}
+
+SdkWrapper::DiskInfo *SdkWrapper::diskOfDevice(IMDevice *device) const
+{
+    if (DiskInfo *d = findByUnit(diskList(), device))
+        return d;
+    if (DiskInfo *d = findByUnit(imageDiskList(), device))
+        return d;
+    if (PartitionInfo *p = findByUnit(partitionList(), device))
+        return p->disk;
+    if (PartitionInfo *p = findByUnit(imagePartitionList(), device))
+        return p->disk;
+    return nullptr;
+}
+
+SdkWrapper::PartitionInfo *SdkWrapper::partitionOfDevice(IMDevice *device) const
+{
+    if (PartitionInfo *p = findByUnit(partitionList(), device))
+        return p;
+    return findByUnit(imagePartitionList(), device);
+}

@@ -1,0 +1,132 @@
+// The device-list service: lists the engine's storage units on a worker
+// thread as disk and partition records, marks USB, system and dynamic disks,
+// and hands four finished lists to the GUI thread. Record pointers stay valid
+// until the next onDeviceListUpdated.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "MThread.h"
+
+class IMDevice;
+
+class SdkWrapper : public QObject {
+    Q_OBJECT
+public:
+    struct DiskInfo;
+
+    // A storage unit as the pages show it. Values: copies share the engine
+    // unit and the link pointers. No virtual destructor: records are copied
+    // and destroyed as their concrete type.
+    struct StorageUnitBase {
+        virtual bool isDisk() const = 0;
+        // Size, used space, unit and names from the engine unit; false for null.
+        virtual bool assign(IMDevice *unit);
+        // Whether the partition reads as RAW; false (raw untouched) without a
+        // unit or for a disk. Callers pass raw cleared.
+        virtual bool isRawVolume(bool *raw) const;
+        virtual void refreshNames();
+        virtual bool isVirtualDisk() = 0;
+
+        QString name;
+        QString displayName;
+        quint64 size = 0;
+        quint64 used = 0;
+        IMDevice *unit = nullptr;
+        qint32 diskNumber = -1;
+        bool usb = false;
+        bool system = false;
+
+    protected:
+        StorageUnitBase() = default;
+        StorageUnitBase(const StorageUnitBase &) = default;
+        StorageUnitBase &operator=(const StorageUnitBase &) = default;
+        ~StorageUnitBase() = default;
+    };
+
+    struct PartitionInfo : StorageUnitBase {
+        bool isDisk() const override { return false; }
+        bool isVirtualDisk() override;
+        DiskInfo *disk = nullptr;
+    };
+
+    struct DiskInfo : StorageUnitBase {
+        bool isDisk() const override { return true; }
+        bool assign(IMDevice *unit) override;
+        bool isVirtualDisk() override;
+        bool dynamic = false;
+        QList<PartitionInfo *> partitions;
+        qint32 virtualState = 2; // 2 not asked yet, 0 no, 1 yes
+    };
+
+    using PartitionList = QList<PartitionInfo>;
+    using DiskList = QList<DiskInfo>;
+
+    static SdkWrapper *instance();
+    // At exit: waits for the worker and frees the lists.
+    static void release();
+
+    // Starts an enumeration unless a worker exists.
+    void refresh();
+    // Opens a disk or partition image through the engine and re-enumerates;
+    // the answer comes as loadImageFinished.
+    void loadImage(const QString &path);
+
+    bool isReady() const { return m_ready; }
+    PartitionList *partitionList() const { return m_ready ? m_partitions : nullptr; }
+    DiskList *diskList() const { return m_ready ? m_disks : nullptr; }
+    PartitionList *imagePartitionList() const { return m_ready ? m_imagePartitions : nullptr; }
+    DiskList *imageDiskList() const { return m_ready ? m_imageDisks : nullptr; }
+
+    PartitionInfo *partitionOfPath(const QString &path) const;
+    DiskInfo *diskOfPath(const QString &path) const;
+    IMDevice *deviceOfDriveLetter(QChar letter) const;
+    DiskInfo *diskOfDevice(IMDevice *device) const;
+    PartitionInfo *partitionOfDevice(IMDevice *device) const;
+
+    // Kept for the start and main windows: the same as refresh, ready, and
+    // every listed unit (disks, partitions, image disks, image partitions).
+    void startListing() { refresh(); }
+    bool isListed() const { return m_ready; }
+    QList<IMDevice *> devices() const;
+
+    // Builds the four lists from the engine's units (the worker's job; public
+    // for tests, which run it on a thread of their own).
+    static void buildLists(const QList<IMDevice *> &units, PartitionList *partitions, DiskList *disks,
+                           PartitionList *imagePartitions, DiskList *imageDisks);
+    // Reads the dynamic flag of every disk from its partition table.
+    static void markDynamicDisks(DiskList *disks);
+
+signals:
+    void onDeviceListUpdated();
+    void deviceListReady(); // emitted together with onDeviceListUpdated
+    void sigDeviceFinished(SdkWrapper::PartitionList *partitions, SdkWrapper::DiskList *disks,
+                           SdkWrapper::PartitionList *imagePartitions, SdkWrapper::DiskList *imageDisks);
+    void loadImageFinished(bool ok);
+
+private slots:
+    void onDeviceFinished(SdkWrapper::PartitionList *partitions, SdkWrapper::DiskList *disks,
+                          SdkWrapper::PartitionList *imagePartitions, SdkWrapper::DiskList *imageDisks);
+    void OnWorkerThreadExit();
+
+private:
+    SdkWrapper();
+    ~SdkWrapper() override;
+    void enumerate();
+    void loadImageJob();
+    void startWorker(void (SdkWrapper::*job)());
+    void freeLists();
+
+    MThread<SdkWrapper> *m_worker = nullptr;
+    bool m_ready = false;
+    PartitionList *m_partitions = nullptr;
+    DiskList *m_disks = nullptr;
+    PartitionList *m_imagePartitions = nullptr;
+    DiskList *m_imageDisks = nullptr;
+    QString m_imagePath;
+};
+
+Q_DECLARE_METATYPE(SdkWrapper::PartitionList *)
+Q_DECLARE_METATYPE(SdkWrapper::DiskList *)

@@ -1,0 +1,247 @@
+// Deep-scan benchmark.
+//
+//   bench_deepscan [IMAGE [GIB]]
+//
+// Builds (once) an image of at least GIB GiB (default 2) holding sample files
+// of every family between random noise and zeroed gaps, reads it once so it is
+// page-cached, then prints for the same image:
+//   - `cat IMAGE >/dev/null`: MB/s
+//   - the engine's deep scan (signature carving, analyzer 1): MB/s, files
+//     carved, byte-identical files, peak memory
+//   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,options,paranoid,
+//     wholespace,search`), when installed: MB/s, files, byte-identical files
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "FmSamples.h"
+#include "MDeep.h"
+#include "MDeepCommon.h"
+#include "MDeepFactory.h"
+#include "MDevice.h"
+#include "MFileRecord.h"
+
+namespace {
+
+constexpr quint64 MiB = 1024 * 1024;
+
+struct Placement {
+    quint64 sector;
+    int sample;
+};
+
+class BenchCallback : public IMCallback {
+public:
+    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
+    bool IsCancelled() override { return false; }
+    bool IsFilteredOut(MFileID) override { return false; }
+    bool IsPaused() override { return false; }
+    bool IsSaveCancelled() override { return false; }
+    void SetScanFinished(bool) override {}
+    bool IsScanFinished() override { return false; }
+};
+
+// xorshift noise: fast enough that building the image is bound by the disk.
+void FillNoise(QByteArray *b, quint64 *state)
+{
+    auto *p = reinterpret_cast<quint64 *>(b->data());
+    for (int i = 0; i < b->size() / 8; ++i) {
+        quint64 x = *state;
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        *state = x;
+        p[i] = x;
+    }
+}
+
+bool BuildImage(const QString &path, const QList<FmSample> &samples, quint64 minBytes, QList<Placement> *placed)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    quint64 state = 0x9E3779B97F4A7C15ull;
+    QRandomGenerator rng(5);
+    quint64 pos = 0;
+    QByteArray noise;
+    auto writeNoise = [&](int sectors) {
+        noise.resize(sectors * 512);
+        FillNoise(&noise, &state);
+        f.write(noise);
+        pos += quint64(noise.size());
+    };
+    writeNoise(64);
+    while (pos < minBytes) {
+        for (int i = 0; i < samples.size() && pos < minBytes; ++i) {
+            writeNoise(1 + int(rng.bounded(16)));
+            placed->append({pos / 512, i});
+            const QByteArray &b = samples[i].bytes;
+            f.write(b);
+            pos += quint64(b.size());
+            const int pad = int((512 - pos % 512) % 512) + 512 * (1 + int(rng.bounded(8)));
+            f.write(QByteArray(pad, 0));
+            pos += quint64(pad);
+        }
+    }
+    writeNoise(64);
+    return true;
+}
+
+bool SavePlacements(const QString &path, const QList<Placement> &placed)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text;
+    for (const Placement &p : placed)
+        text += QByteArray::number(p.sector) + ' ' + QByteArray::number(p.sample) + '\n';
+    return f.write(text) == text.size();
+}
+
+QList<Placement> LoadPlacements(const QString &path)
+{
+    QList<Placement> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            out.append({parts[0].toULongLong(), parts[1].toInt()});
+    }
+    return out;
+}
+
+double Seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
+
+long PeakRssKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString image = args.size() > 1 ? args[1] : QDir::tempPath() + "/fm_bench_deepscan.img";
+    const quint64 gib = args.size() > 2 ? args[2].toULongLong() : 2;
+    const QString placementsPath = image + ".placements";
+
+    const QList<FmSample> samples = FmMakeSamples();
+    if (samples.isEmpty()) {
+        fprintf(stderr, "no samples (python3 missing?)\n");
+        return 1;
+    }
+    QHash<QByteArray, int> sampleByHash;
+    for (int i = 0; i < samples.size(); ++i)
+        sampleByHash.insert(QCryptographicHash::hash(samples[i].bytes, QCryptographicHash::Sha256), i);
+
+    QList<Placement> placed = LoadPlacements(placementsPath);
+    if (placed.isEmpty() || QFileInfo(image).size() < qint64(gib * 1024 * MiB)) {
+        placed.clear();
+        printf("building %s (%llu GiB)...\n", qPrintable(image), gib);
+        fflush(stdout);
+        if (!BuildImage(image, samples, gib * 1024 * MiB, &placed) || !SavePlacements(placementsPath, placed))
+            return 1;
+    }
+    const quint64 size = quint64(QFileInfo(image).size());
+    QHash<quint64, int> sampleAtSector;
+    for (const Placement &p : placed)
+        sampleAtSector.insert(p.sector, p.sample);
+    printf("image: %s, %.2f GiB, %d files placed (%d families)\n", qPrintable(image), double(size) / (1024 * MiB),
+           int(placed.size()), int(samples.size()));
+
+    // Page-cache the image, then time a plain sequential read.
+    QProcess::execute("sh", {"-c", "cat '" + image + "' >/dev/null"});
+    QElapsedTimer t;
+    t.start();
+    QProcess::execute("sh", {"-c", "cat '" + image + "' >/dev/null"});
+    const double catSec = Seconds(t);
+    printf("%-10s %8.0f MB/s\n", "cat", double(size) / 1e6 / catSec);
+    fflush(stdout);
+
+    // The engine's deep scan on its own image device.
+    std::vector<std::pair<quint64, quint64>> carved;
+    carved.reserve(size_t(placed.size()) * 2);
+    SetCarveRecordSink([&](IMFileManager *, MFileRecord *r, int) {
+        if (r->Attribute & MATTR_FILE)
+            carved.emplace_back(r->entryOffset, r->Size);
+        IsRegisteredRecord(r, true);
+        FreeExtentList(r->extents);
+        delete r;
+    });
+    MDevice *dev = CreateDevice(7);
+    QString p = image;
+    if (!dev->Open(&p)) {
+        fprintf(stderr, "cannot open %s\n", qPrintable(image));
+        return 1;
+    }
+    BenchCallback cb;
+    const long rssBefore = PeakRssKiB();
+    t.restart();
+    IMScan *scan = CreateDeepScan(dev, &cb, 0, 0, {1});
+    scan->Run();
+    const double carveSec = Seconds(t);
+    scan->Release();
+    SetCarveRecordSink(nullptr);
+
+    int identical = 0;
+    QFile in(image);
+    in.open(QIODevice::ReadOnly);
+    for (const auto &[start, len] : carved) {
+        auto it = sampleAtSector.find(start / 512);
+        if (it == sampleAtSector.end() || quint64(samples[*it].bytes.size()) != len)
+            continue;
+        in.seek(qint64(start));
+        if (in.read(qint64(len)) == samples[*it].bytes)
+            ++identical;
+    }
+    printf("%-10s %8.0f MB/s  %7d files carved  %7d byte-identical  peak memory %ld MiB (%ld MiB before)\n",
+           "engine", double(size) / 1e6 / carveSec, int(carved.size()), identical, PeakRssKiB() / 1024,
+           rssBefore / 1024);
+    fflush(stdout);
+    dev->Release();
+
+    // PhotoRec on the same image.
+    if (QProcess::execute("sh", {"-c", "command -v photorec >/dev/null"}) != 0) {
+        printf("%-10s not installed (package testdisk)\n", "photorec");
+        return 0;
+    }
+    const QString out = QDir::tempPath() + "/fm_bench_photorec";
+    QProcess::execute("sh", {"-c", "rm -rf '" + out + "' && mkdir -p '" + out + "'"});
+    t.restart();
+    QProcess pr;
+    pr.setProcessChannelMode(QProcess::MergedChannels);
+    pr.start("photorec", {"/d", out + "/", "/cmd", image, "partition_none,options,paranoid,wholespace,search"});
+    pr.waitForFinished(-1);
+    const double prSec = Seconds(t);
+    int prFiles = 0, prIdentical = 0;
+    QDirIterator it(QFileInfo(out).dir().path(), {QFileInfo(out).fileName() + "*"}, QDir::Dirs);
+    while (it.hasNext()) {
+        QDirIterator files(it.next(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            if (!f.open(QIODevice::ReadOnly) || files.fileName() == "report.xml")
+                continue;
+            ++prFiles;
+            if (sampleByHash.contains(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)))
+                ++prIdentical;
+        }
+    }
+    printf("%-10s %8.0f MB/s  %7d files carved  %7d byte-identical\n", "photorec", double(size) / 1e6 / prSec, prFiles,
+           prIdentical);
+    return 0;
+}

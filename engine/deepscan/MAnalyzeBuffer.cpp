@@ -1,0 +1,60 @@
+#include "MAnalyzeBuffer.h"
+
+#include <cstring>
+
+MAnalyzeBuffer::MAnalyzeBuffer(quint32 sectorSize, quint32 capacity)
+    : m_sectorSize(sectorSize), m_count(capacity), m_capacity(capacity),
+      m_storage(new quint8[(size_t(capacity) + 1) * sectorSize]()), m_usedMap(new quint8[capacity]())
+{
+}
+
+quint8 *MAnalyzeBuffer::SectorAt(quint32 i)
+{
+    if (i >= m_count)
+        return nullptr;
+    return m_storage.get() + (size_t(i) + 1) * m_sectorSize;
+}
+
+quint32 MAnalyzeBuffer::SetCount(quint32 n)
+{
+    m_count = qMin(n, m_capacity);
+    return m_count;
+}
+
+bool MAnalyzeBuffer::IsUsed(quint32 i)
+{
+    if (i >= m_count)
+        return true;
+    return m_usedMap[i] == 1;
+}
+
+quint32 MAnalyzeBuffer::Mark(quint32 first, quint32 n, bool used)
+{
+    if (first >= m_count)
+        first = 0;
+    n = qMin(n, m_count);
+    const quint32 m = (quint64(first) + n <= m_count) ? n : m_count - first;
+    if (m == 0)
+        return 0;
+    // Counted, not deduplicated: marking a sector twice counts it twice, and
+    // IsFull compares the count only.
+    if (used)
+        m_usedCount += m;
+    else
+        m_usedCount -= m;
+    std::memset(m_usedMap.get() + first, used ? 1 : 0, m);
+    return m;
+}
+
+void MAnalyzeBuffer::Reset()
+{
+    m_usedCount = 0;
+    std::memset(m_usedMap.get(), 0, m_count);
+}
+
+void MAnalyzeBuffer::CopyTail()
+{
+    if (m_capacity == 0)
+        return;
+    std::memcpy(m_storage.get(), m_storage.get() + size_t(m_capacity) * m_sectorSize, m_sectorSize);
+}

@@ -1,0 +1,60 @@
+// The deep scan's read buffer: sectors of one large read, the marks analyzers
+// put on the sectors they claimed, and one carried-over sector in front of
+// sector 0 so an analyzer can look one sector back across a buffer boundary.
+#pragma once
+
+#include <QtGlobal>
+#include <memory>
+
+// Slot order is fixed; no virtual destructor by design (owners delete the
+// concrete type).
+class IMAnalyzeBuffer {
+public:
+    virtual quint8 *SectorAt(quint32 i) = 0;                       // 0
+    virtual quint32 ValidBytes() = 0;                              // 1
+    virtual quint32 CapacityBytes() = 0;                           // 2
+    virtual quint32 SectorSize() = 0;                              // 3
+    virtual quint32 SectorCount() = 0;                             // 4
+    virtual quint32 SetCount(quint32 n) = 0;                       // 5
+    virtual quint32 UsedCount() = 0;                               // 6
+    virtual bool IsUsed(quint32 i) = 0;                            // 7
+    virtual quint32 Mark(quint32 first, quint32 n, bool used) = 0; // 8
+    virtual void Reset() = 0;                                      // 9
+    virtual bool IsFull() = 0;                                     // 10
+    virtual void CopyTail() = 0;                                   // 11
+
+protected:
+    ~IMAnalyzeBuffer() = default;
+};
+
+class MAnalyzeBuffer final : public IMAnalyzeBuffer {
+public:
+    MAnalyzeBuffer(quint32 sectorSize, quint32 capacity);
+    ~MAnalyzeBuffer() = default;
+    MAnalyzeBuffer(const MAnalyzeBuffer &) = delete;
+    MAnalyzeBuffer &operator=(const MAnalyzeBuffer &) = delete;
+
+    quint8 *SectorAt(quint32 i) override;
+    quint32 ValidBytes() override { return m_count * m_sectorSize; }
+    quint32 CapacityBytes() override { return m_capacity * m_sectorSize; }
+    quint32 SectorSize() override { return m_sectorSize; }
+    quint32 SectorCount() override { return m_count; }
+    quint32 SetCount(quint32 n) override;
+    quint32 UsedCount() override { return m_usedCount; }
+    bool IsUsed(quint32 i) override;
+    quint32 Mark(quint32 first, quint32 n, bool used) override;
+    void Reset() override;
+    bool IsFull() override { return m_usedCount == m_count; }
+    void CopyTail() override;
+
+    // The carried-over sector in front of sector 0.
+    const quint8 *PrefixSector() const { return m_storage.get(); }
+
+private:
+    quint32 m_sectorSize;
+    quint32 m_count;
+    quint32 m_capacity;
+    std::unique_ptr<quint8[]> m_storage; // (capacity + 1) sectors, prefix first
+    std::unique_ptr<quint8[]> m_usedMap; // capacity bytes
+    quint32 m_usedCount = 0;
+};

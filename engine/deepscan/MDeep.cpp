@@ -1,0 +1,311 @@
+#include "MDeep.h"
+
+#include <QtEndian>
+#include <atomic>
+#include <map>
+
+#include "MAnalyzeFile.h"
+#include "MFileManager.h"
+
+namespace {
+
+std::atomic<quint64> g_deepId{100};
+
+std::map<int, MAnalyzerMaker> &AnalyzerMakers()
+{
+    static std::map<int, MAnalyzerMaker> makers;
+    return makers;
+}
+
+constexpr quint32 kBufferBytes = 8u * 1024 * 1024;
+constexpr int kStateBytes = 94;
+
+} // namespace
+
+void RegisterDeepAnalyzer(int id, MAnalyzerMaker maker)
+{
+    AnalyzerMakers()[id] = maker;
+}
+
+// Several threads take ids (the scan thread, header checks on the client's
+// threads); an atomic increment keeps two takers from getting the same id.
+quint64 NextDeepId() { return ++g_deepId; }
+void SetDeepIdCounter(quint64 value) { g_deepId = value; }
+quint64 DeepIdCounter() { return g_deepId; }
+
+quint64 RoundUpToMultiple(quint64 a, quint64 b)
+{
+    if (b == 0 || a % b == 0)
+        return a;
+    return (a / b + 1) * b;
+}
+
+quint32 DeepBufferSectors(quint32 sectorSize, quint32 sectorsPerCluster)
+{
+    // A cluster smaller than a sector would never grow the buffer; grow by
+    // single sectors then.
+    const quint32 step = qMax<quint32>(sectorsPerCluster, 1);
+    quint32 n = 1024;
+    quint64 bytes = quint64(sectorSize) * 1024;
+    while (bytes < kBufferBytes) {
+        bytes += quint64(sectorSize) * step;
+        n += step;
+    }
+    return n;
+}
+
+void RegisterFormatAnalyzers(); // engine/deepscan/format: format recovery and raw search
+
+MDeep::MDeep(IMDevice *device, IMCallback *callback) : m_device(device), m_callback(callback)
+{
+    RegisterFormatAnalyzers();
+    m_clusterSize = device->GetClusterSize();
+    m_size = device->GetSize();
+    m_sectorSize = quint16(device->GetSectorSize() ? device->GetSectorSize() : 512);
+    m_fileManager = device->GetFileManager();
+    m_sectorsPerCluster = quint16(m_clusterSize / m_sectorSize);
+    m_totalSectors = m_size / m_sectorSize;
+    SetDeepIdCounter(100);
+    m_buffer = std::make_unique<MAnalyzeBuffer>(m_sectorSize, DeepBufferSectors(m_sectorSize, m_sectorsPerCluster));
+}
+
+MDeep::~MDeep()
+{
+    for (IAnalyze *a : m_analyzers)
+        a->Release();
+    m_analyzers.clear();
+}
+
+void MDeep::SetAnalyzerIds(const QList<int> &ids)
+{
+    std::fill(std::begin(m_analyzerIds), std::end(m_analyzerIds), 0u);
+    for (int i = 0; i < ids.size() && i < 11; ++i)
+        m_analyzerIds[i] = quint32(ids[i]);
+}
+
+QList<int> MDeep::AnalyzerIds() const
+{
+    QList<int> ids;
+    for (quint32 id : m_analyzerIds) {
+        if (id == 0)
+            break;
+        ids.append(int(id));
+    }
+    return ids;
+}
+
+static IMDevice *FindDeepChild(IMDevice *device)
+{
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling()) {
+        if (c->GetDisplayName().compare(QLatin1String("Deep"), Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+void MDeep::AddAnalyzer(int id)
+{
+    const bool makeWorkVolume = m_scanType != 8;
+    if (id == MAnalyzer_Carve) {
+        IMDevice *clone = FindDeepChild(m_device);
+        if (!clone) {
+            IMDevice *raw = m_device->Clone();
+            if (!raw)
+                return;
+            m_rawSearchDevice = raw;
+            clone = m_device->Clone();
+            if (!clone)
+                return;
+            clone->SetDisplayName(QStringLiteral("Deep"));
+        }
+        // On the clone, cluster n is sector n: carved extents are sector runs.
+        clone->SetClusterSize(clone->GetSectorSize());
+        clone->SetStartOffset(0);
+        IAnalyze *a = new MAnalyzeFile(clone, m_callback);
+        m_analyzers.append(a);
+        a->SetMode(m_mode);
+        return;
+    }
+    auto &makers = AnalyzerMakers();
+    auto it = makers.find(id);
+    if (it == makers.end() || !it->second)
+        return;
+    if (id == MAnalyzer_RawSearch) {
+        if (!m_rawSearchDevice)
+            return;
+        if (IAnalyze *a = it->second(m_rawSearchDevice, m_callback, makeWorkVolume)) {
+            m_analyzers.append(a);
+            a->SetMode(1);
+        }
+        return;
+    }
+    if (id == MAnalyzer_NtfsFormat || id == MAnalyzer_FatFormat || id == MAnalyzer_ExFatFormat ||
+        id == MAnalyzer_HfspFormat) {
+        if (IAnalyze *a = it->second(m_device, m_callback, makeWorkVolume)) {
+            m_analyzers.append(a);
+            a->SetMode(m_mode);
+        }
+    }
+}
+
+void MDeep::CreateAnalyzers()
+{
+    for (quint32 id : m_analyzerIds) {
+        if (id == 0)
+            break;
+        AddAnalyzer(int(id));
+    }
+}
+
+bool MDeep::IsCancelled() { return m_callback && m_callback->IsCancelled(); }
+
+void MDeep::ClearAll()
+{
+    for (IAnalyze *a : m_analyzers)
+        a->Clear();
+}
+
+void MDeep::FinishAll()
+{
+    for (IAnalyze *a : m_analyzers)
+        a->AnalyzeFinish(false);
+    if (m_callback) {
+        MCallbackProgress p{m_totalSectors, m_totalSectors, 1};
+        m_callback->OnEvent(m_device, MEvent_ScanProgress, &p);
+    }
+}
+
+void MDeep::Progress(quint64 done)
+{
+    m_sectorsDone = done;
+    if (++m_tick > 5) {
+        m_tick = 0;
+        if (m_callback) {
+            MCallbackProgress p{m_sectorsDone, m_totalSectors, 1};
+            m_callback->OnEvent(m_device, MEvent_ScanProgress, &p);
+        }
+    }
+}
+
+void MDeep::HandBuffer(quint64 offset)
+{
+    for (IAnalyze *a : m_analyzers) {
+        a->SaveFileInfor(offset, m_buffer.get());
+        if (m_buffer->IsFull())
+            break;
+        m_buffer->CopyTail();
+    }
+}
+
+bool MDeep::Run()
+{
+    if (m_device->LoadClusterMap()) {
+        bool r = ScanFreeRuns();
+        m_device->FreeClusterMap();
+        return r;
+    }
+    return ScanWholeDevice();
+}
+
+bool MDeep::ScanWholeDevice()
+{
+    quint8 *p0 = m_buffer->SectorAt(0);
+    const quint32 spb = m_buffer->SectorCount();
+    const quint32 bpb = m_buffer->ValidBytes();
+    CreateAnalyzers();
+    m_sectorsDone = 0;
+    m_tick = 0;
+    for (quint64 offset = 0; offset < m_size; offset += bpb) {
+        if (IsCancelled()) {
+            ClearAll();
+            break;
+        }
+        Progress(m_sectorsDone + spb);
+        if (!m_device->Read(offset, p0, bpb, 0, true))
+            continue;
+        m_buffer->Reset();
+        HandBuffer(offset);
+    }
+    FinishAll();
+    return true;
+}
+
+bool MDeep::ScanFreeRuns()
+{
+    quint8 *p0 = m_buffer->SectorAt(0);
+    CreateAnalyzers();
+    m_tick = 0;
+    const MClusterRunList runs = m_device->GetClusterMap();
+    const quint32 capacity = m_buffer->CapacityBytes();
+    for (const MClusterRun &run : runs) {
+        if (run.used)
+            continue;
+        m_sectorsDone = run.offset / m_sectorSize;
+        quint64 pos = run.offset - run.offset % m_sectorSize;
+        const quint64 end = run.offset + quint64(run.length) * m_sectorSize;
+        while (pos < end) {
+            const quint32 n = quint32(qMin<quint64>(capacity, end - pos));
+            const quint32 k = n / m_sectorSize;
+            if (IsCancelled()) {
+                ClearAll();
+                break; // the next run clears again and reads nothing
+            }
+            Progress(m_sectorsDone + k);
+            if (m_device->Read(pos, p0, n, 0, true)) {
+                m_buffer->Reset();
+                m_buffer->SetCount(k);
+                HandBuffer(pos);
+            }
+            pos += n;
+        }
+    }
+    FinishAll();
+    return true;
+}
+
+QByteArray MDeep::StateBytes() const
+{
+    uchar p[kStateBytes] = {};
+    qToLittleEndian<quint32>(m_clusterSize, p);
+    qToLittleEndian<quint64>(m_reserved, p + 4);
+    qToLittleEndian<quint64>(m_size, p + 12);
+    qToLittleEndian<quint16>(m_sectorSize, p + 20);
+    qToLittleEndian<quint64>(m_totalSectors, p + 22);
+    qToLittleEndian<quint64>(m_sectorsDone, p + 30);
+    for (int i = 0; i < 12; ++i)
+        qToLittleEndian<quint32>(m_analyzerIds[i], p + 38 + 4 * i);
+    qToLittleEndian<quint64>(DeepIdCounter(), p + 86);
+    return QByteArray(reinterpret_cast<const char *>(p), kStateBytes);
+}
+
+bool RestoreDeepIdFromState(const QByteArray &state)
+{
+    if (state.size() < kStateBytes)
+        return false;
+    SetDeepIdCounter(qFromLittleEndian<quint64>(reinterpret_cast<const uchar *>(state.constData()) + 86));
+    return true;
+}
+
+MDeep *MakeDeepFromState(const QByteArray &state, IMDevice *device, IMCallback *callback)
+{
+    if (!device || state.size() < kStateBytes)
+        return nullptr;
+    const uchar *p = reinterpret_cast<const uchar *>(state.constData());
+    const quint64 counter = qFromLittleEndian<quint64>(p + 86);
+    auto *deep = new MDeep(device, callback); // resets the counter to 100 ...
+    SetDeepIdCounter(counter);                // ... so the saved value goes back afterwards
+    QList<int> ids;
+    for (int i = 0; i < 12; ++i) {
+        quint32 id = qFromLittleEndian<quint32>(p + 38 + 4 * i);
+        if (id != 0)
+            ids.append(int(id));
+    }
+    deep->SetAnalyzerIds(ids);
+    deep->SetSectorsDone(qFromLittleEndian<quint64>(p + 30));
+    return deep;
+}
+
+bool MDeep::SaveState(QString *path)
+{
+    return WriteDeepState(this, m_device, m_callback, path);
+}

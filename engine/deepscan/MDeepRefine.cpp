@@ -1,0 +1,493 @@
+// Type checks of carved candidates: the JPEG check and the refinement walks
+// that read a format's header or structure to learn the file's size.
+#include <QtEndian>
+#include <cstring>
+#include <vector>
+
+#include "MDeepCommon.h"
+
+namespace {
+
+// A two-sector view of the device that moves only when the bytes asked for
+// are not inside it.
+class Window {
+public:
+    Window(IMDevice *device, quint32 sectorSize) : m_device(device), m_s(sectorSize), m_buf(2 * size_t(sectorSize)) {}
+
+    // need bytes at absolute offset abs; null when the read fails.
+    const quint8 *At(quint64 abs, quint32 need)
+    {
+        if (need > 2 * m_s)
+            return nullptr;
+        if (m_valid && abs >= m_base && abs - m_base + need <= 2 * quint64(m_s))
+            return m_buf.data() + (abs - m_base);
+        const quint64 base = abs - abs % m_s;
+        if (abs - base + need > 2 * quint64(m_s))
+            return nullptr;
+        m_valid = m_device && m_device->Read(base, m_buf.data(), 2 * m_s, 0, true);
+        if (!m_valid)
+            return nullptr;
+        m_base = base;
+        return m_buf.data() + (abs - base);
+    }
+
+private:
+    IMDevice *m_device;
+    quint32 m_s;
+    std::vector<quint8> m_buf;
+    quint64 m_base = 0;
+    bool m_valid = false;
+};
+
+bool IsLatin1Letter(quint8 c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+bool FourLetters(const quint8 *p)
+{
+    return IsLatin1Letter(p[0]) && IsLatin1Letter(p[1]) && IsLatin1Letter(p[2]) && IsLatin1Letter(p[3]);
+}
+
+quint16 Le16(const quint8 *p) { return qFromLittleEndian<quint16>(p); }
+quint32 Le32(const quint8 *p) { return qFromLittleEndian<quint32>(p); }
+quint64 Le64(const quint8 *p) { return qFromLittleEndian<quint64>(p); }
+quint32 Be32(const quint8 *p) { return qFromBigEndian<quint32>(p); }
+quint64 Be64(const quint8 *p) { return qFromBigEndian<quint64>(p); }
+
+bool Is(const QString &ext, const char *name) { return ext.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+
+bool StartsWithNoCase(const quint8 *p, quint32 avail, const char *text)
+{
+    const size_t n = std::strlen(text);
+    if (avail < n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (QChar::toLower(uint(p[i])) != QChar::toLower(uint(quint8(text[i]))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const quint8 *d, quint64 start)
+{
+    if (!Is(c->ext, "jpg"))
+        return true;
+    if (!m_pending.empty()) {
+        const MDeepCandidate *newest = m_pending.back().get();
+        if (newest->ext == c->ext && start - newest->start < newest->minSize)
+            return false; // a JPEG inside a JPEG, such as an Exif thumbnail
+    }
+    if (d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF && d[3] == 0xE1 && std::memcmp(d + 6, "Exif", 4) == 0) {
+        c->minSize = 1048576;
+        return true;
+    }
+    return WalkJpeg(c);
+}
+
+bool MDeepCommon::WalkJpeg(MDeepCandidate *c)
+{
+    Window w(m_device, m_sectorSize);
+    quint64 walked = 0;
+    for (int markers = 0; markers < 5; ++markers) {
+        const quint8 *p = w.At(c->start + walked, 4);
+        if (!p)
+            return false;
+        const quint8 m = p[1];
+        if (p[0] != 0xFF || m == 0x00 || m == 0xFF)
+            return false;
+        if (m == 0xDA)
+            return true;
+        if (m != 0xD8)
+            walked += qFromBigEndian<quint16>(p + 2);
+        walked += 2;
+    }
+    return true;
+}
+
+bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
+{
+    Q_UNUSED(start)
+    const QString &ext = c->ext;
+    if (Is(ext, "7z")) {
+        if (Le32(d + 16) == 0 && Le32(d + 24) == 0)
+            c->size = Le64(d + 12) + Le64(d + 20) + 32;
+        else
+            c->unverified = true;
+    } else if (Is(ext, "mp4") || Is(ext, "mov") || Is(ext, "heif") || Is(ext, "heic")) {
+        WalkBoxes(c);
+    } else if (Is(ext, "doc") || Is(ext, "ppt") || Is(ext, "xls")) {
+        WalkCompoundFile(c, d);
+    } else if (Is(ext, "zip") || Is(ext, "docx") || Is(ext, "xlsx") || Is(ext, "pptx")) {
+        c->ext = QStringLiteral("zip");
+        c->folderId = FolderForName(c->ext);
+        WalkZip(c);
+    } else if (Is(ext, "png")) {
+        WalkPng(c);
+    } else if (Is(ext, "bmp")) {
+        const quint32 fileSize = Le32(d + 2);
+        const qint32 height = qint32(Le32(d + 22));
+        if (fileSize <= 104857600 && Le16(d + 6) == 0 && Le16(d + 8) == 0 && Le32(d + 14) == 40 &&
+            Le16(d + 26) == 1 && height != 0 && height >= -5120 && height <= 5120)
+            c->size = fileSize;
+        else
+            c->unverified = true;
+    } else if (Is(ext, "avi") || Is(ext, "wav")) {
+        if (std::memcmp(d + 8, "AVI ", 4) == 0 || std::memcmp(d + 8, "WAVE", 4) == 0) {
+            c->ext = std::memcmp(d + 8, "AVI ", 4) == 0 ? QStringLiteral("avi") : QStringLiteral("wav");
+            c->size = quint64(Le32(d + 4)) + 8;
+            c->folderId = FolderForName(c->ext);
+        } else {
+            c->unverified = true;
+        }
+    } else if (Is(ext, "jxl")) {
+        WalkJxl(c, d);
+    } else if (Is(ext, "tif")) {
+        NameTiffRaw(c, d);
+    } else {
+        RefineMore(c, d);
+    }
+    return true;
+}
+
+// Further formats whose structure gives their exact size from the start.
+void MDeepCommon::RefineMore(MDeepCandidate *c, const quint8 *d)
+{
+    const QString &ext = c->ext;
+    if (Is(ext, "m4a") || Is(ext, "3gp") || Is(ext, "cr3")) {
+        WalkBoxes(c);
+    } else if (Is(ext, "webp")) {
+        if (std::memcmp(d + 8, "WEBP", 4) == 0)
+            c->size = quint64(Le32(d + 4)) + 8;
+    } else if (Is(ext, "sqlite")) {
+        // Page size times page count; the count holds when the "version valid
+        // for" number equals the change counter.
+        quint64 page = qFromBigEndian<quint16>(d + 16);
+        if (page == 1)
+            page = 65536;
+        const quint32 pages = qFromBigEndian<quint32>(d + 28);
+        if (page >= 512 && (page & (page - 1)) == 0 && pages != 0 && Be32(d + 92) == Be32(d + 24))
+            c->size = page * pages;
+    } else if (Is(ext, "elf")) {
+        // Section headers come last in the files linkers write.
+        if (d[4] == 2 && d[5] == 1) {
+            const quint64 end = Le64(d + 0x28) + quint64(Le16(d + 0x3A)) * Le16(d + 0x3C);
+            if (Le16(d + 0x3A) == 64 && end > 64)
+                c->size = end;
+        } else if (d[4] == 1 && d[5] == 1) {
+            const quint64 end = Le32(d + 0x20) + quint64(Le16(d + 0x2E)) * Le16(d + 0x30);
+            if (Le16(d + 0x2E) == 40 && end > 52)
+                c->size = end;
+        }
+    } else if (Is(ext, "webm")) {
+        if (IMDeepAnalyze *mkv = FinderFor(QStringLiteral("mkv")))
+            mkv->FindEnd(this, c, d, c->start, true);
+    } else if (Is(ext, "ogg")) {
+        WalkOgg(c);
+    } else if (Is(ext, "flv")) {
+        WalkFlv(c, d);
+    } else if (Is(ext, "aac")) {
+        WalkAdts(c);
+    }
+}
+
+// Ogg pages up to the one that ends the logical stream.
+void MDeepCommon::WalkOgg(MDeepCandidate *c)
+{
+    Window w(m_device, m_sectorSize);
+    quint64 pos = 0;
+    for (int pages = 0; pages < 1000000; ++pages) {
+        const quint8 *h = w.At(c->start + pos, 27);
+        if (!h || std::memcmp(h, "OggS", 4) != 0 || h[4] != 0)
+            return;
+        const quint8 flags = h[5];
+        const quint8 segments = h[26];
+        const quint8 *table = w.At(c->start + pos + 27, segments);
+        if (!table)
+            return;
+        quint64 body = 0;
+        for (int i = 0; i < segments; ++i)
+            body += table[i];
+        pos += 27u + segments + body;
+        if (flags & 4) {
+            c->size = pos;
+            return;
+        }
+    }
+}
+
+// FLV: header, then tags each followed by the size of the tag before.
+void MDeepCommon::WalkFlv(MDeepCandidate *c, const quint8 *d)
+{
+    Window w(m_device, m_sectorSize);
+    quint64 pos = Be32(d + 5) + 4ull; // header, then the first "previous tag size"
+    quint64 last = 0;
+    for (int tags = 0; tags < 10000000; ++tags) {
+        const quint8 *t = w.At(c->start + pos, 11);
+        if (!t)
+            break;
+        const quint8 type = t[0] & 0x1F;
+        const quint32 len = (quint32(t[1]) << 16) | (quint32(t[2]) << 8) | t[3];
+        if ((type != 8 && type != 9 && type != 18) || t[8] || t[9] || t[10])
+            break;
+        const quint8 *prev = w.At(c->start + pos + 11 + len, 4);
+        if (!prev || Be32(prev) != len + 11)
+            break;
+        pos += 11ull + len + 4;
+        last = pos;
+    }
+    if (last > c->minSize)
+        c->size = last;
+}
+
+// ADTS frames, each with its own length, until the sync word stops.
+void MDeepCommon::WalkAdts(MDeepCandidate *c)
+{
+    Window w(m_device, m_sectorSize);
+    quint64 pos = 0;
+    for (int frames = 0; frames < 10000000; ++frames) {
+        const quint8 *h = w.At(c->start + pos, 7);
+        if (!h || h[0] != 0xFF || (h[1] & 0xF6) != 0xF0)
+            break;
+        const quint32 len = ((quint32(h[3]) & 3) << 11) | (quint32(h[4]) << 3) | (h[5] >> 5);
+        if (len < 7)
+            break;
+        pos += len;
+    }
+    if (pos > c->minSize)
+        c->size = pos;
+}
+
+// Camera raw files of several makers are plain TIFF files to a signature: the
+// first directory tells them apart (a DNG version tag, or the camera maker).
+void MDeepCommon::NameTiffRaw(MDeepCandidate *c, const quint8 *d)
+{
+    const bool le = d[0] == 'I';
+    auto u16 = [le](const quint8 *p) { return le ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p); };
+    auto u32 = [le](const quint8 *p) { return le ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p); };
+    const quint32 ifd = u32(d + 4);
+    if (ifd < 8 || ifd > 65536)
+        return;
+    Window w(m_device, m_sectorSize);
+    const quint8 *p = w.At(c->start + ifd, 2);
+    if (!p)
+        return;
+    const quint16 count = qMin<quint16>(u16(p), 64);
+    QString made;
+    for (quint16 i = 0; i < count; ++i) {
+        const quint8 *e = w.At(c->start + ifd + 2 + 12u * i, 12);
+        if (!e)
+            return;
+        const quint16 tag = u16(e);
+        if (tag == 0xC612) { // DNGVersion
+            made = QStringLiteral("dng");
+            break;
+        }
+        if (tag == 0x010F && u16(e + 2) == 2) { // Make, ASCII
+            const quint32 n = qMin<quint32>(u32(e + 4), 16);
+            const quint64 at = n <= 4 ? 0 : u32(e + 8);
+            const quint8 *text = n <= 4 ? e + 8 : w.At(c->start + at, n);
+            if (!text)
+                return;
+            const QByteArray make = QByteArray(reinterpret_cast<const char *>(text), int(n)).toUpper();
+            if (make.startsWith("NIKON"))
+                made = QStringLiteral("nef");
+            else if (make.startsWith("SONY"))
+                made = QStringLiteral("arw");
+            else
+                continue;
+            // a DNG version tag later in the directory still wins
+        }
+    }
+    if (made.isEmpty() || !FolderForName(made))
+        return;
+    c->ext = made;
+    c->folderId = FolderForName(made);
+}
+
+void MDeepCommon::WalkBoxes(MDeepCandidate *c)
+{
+    Window w(m_device, m_sectorSize);
+    quint64 sum = 0;
+    int boxes = 0;
+    bool ok = true;
+    const quint8 *box = w.At(c->start, 16);
+    if (!box) {
+        c->unverified = true;
+        return;
+    }
+    for (;;) {
+        quint64 size = Be32(box);
+        if (size == 1)
+            size = Be64(box + 8);
+        sum += size;
+        box = w.At(c->start + sum, 16);
+        if (!box) {
+            ok = false;
+            break;
+        }
+        if (!FourLetters(box + 4) || ++boxes >= 10)
+            break;
+    }
+    if (ok && sum > c->minSize)
+        c->size = sum;
+    else
+        c->unverified = true;
+}
+
+void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const quint8 *d)
+{
+    c->unverified = true;
+    int hit = -1;
+    for (int i = 0; i < 109; ++i) {
+        if (Le32(d + 76 + 4 * i) == 0xFFFFFFFFu) {
+            hit = i;
+            break;
+        }
+    }
+    if (hit < 0)
+        return;
+    const quint32 f = hit == 0 ? Le32(d + 72) : Le32(d + 76 + 4 * (hit - 1));
+    const quint32 fatPos = (f + 1) * 512u; // 32-bit, as the header's sector numbers are
+    if (fatPos > 104857600u || c->start + fatPos == 0)
+        return;
+    Window w(m_device, m_sectorSize);
+    const quint8 *fat = w.At(c->start + fatPos, 512);
+    if (!fat)
+        return;
+    quint32 h = 0;
+    for (int i = 0; i < 128; ++i) {
+        const quint32 v = Le32(fat + 4 * i);
+        if (v < 0x01000000u && v > h)
+            h = v;
+    }
+    const quint64 size = (quint64(h) + 2) * 512;
+    c->size = size;
+    if (size < 4097 || size > 2147483647ull || h == 0)
+        return;
+    const quint8 *dir = w.At(c->start + 1024, 1024);
+    if (!dir)
+        return;
+    auto utf16 = [](const char *ascii, int bytes) {
+        std::vector<quint8> v(size_t(bytes), 0);
+        for (int i = 0; ascii[i] && 2 * i < bytes; ++i)
+            v[2 * size_t(i)] = quint8(ascii[i]);
+        return v;
+    };
+    static const std::vector<quint8> ppt = utf16("PowerPoint Document", 52);
+    static const std::vector<quint8> doc = utf16("WordDocument", 24);
+    static const std::vector<quint8> xls = utf16("Workbook", 16);
+    for (int j = 0; j < 512; ++j) {
+        const char *found = nullptr;
+        if (std::memcmp(dir + j, ppt.data(), ppt.size()) == 0)
+            found = "ppt";
+        else if (std::memcmp(dir + j, doc.data(), doc.size()) == 0)
+            found = "doc";
+        else if (std::memcmp(dir + j, xls.data(), xls.size()) == 0)
+            found = "xls";
+        if (found) {
+            c->ext = QLatin1String(found);
+            c->folderId = FolderForName(c->ext);
+            c->unverified = false;
+            return;
+        }
+    }
+}
+
+void MDeepCommon::WalkPng(MDeepCandidate *c)
+{
+    c->unverified = true;
+    Window w(m_device, m_sectorSize);
+    quint64 total = 8;
+    for (;;) {
+        const quint8 *chunk = w.At(c->start + total, 8);
+        if (!chunk)
+            return;
+        if (!FourLetters(chunk + 4) || Be32(chunk) == 0xFFFFFFF4u)
+            return;
+        total += quint32(Be32(chunk) + 12u);
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            c->size = total;
+            c->unverified = false;
+            return;
+        }
+    }
+}
+
+void MDeepCommon::WalkZip(MDeepCandidate *c)
+{
+    c->unverified = true;
+    Window w(m_device, m_sectorSize);
+    quint64 sum = 0;
+    static const struct {
+        const char *prefix;
+        const char *ext;
+    } kOoxml[] = {{"word/_rels/document.xml.rels", "docx"},
+                  {"xl/_rels/workbook.xml.rels", "xlsx"},
+                  {"ppt/_rels/presentation.xml.rels", "pptx"}};
+    for (;;) {
+        const quint8 *r = w.At(c->start + sum, 46);
+        if (!r || r[0] != 'P' || r[1] != 'K')
+            return;
+        quint64 length = 0;
+        if (r[2] == 1 && r[3] == 2) {
+            const quint16 nameLen = Le16(r + 28);
+            length = 46ull + nameLen + Le16(r + 30) + Le16(r + 32);
+            if (nameLen != 0) {
+                const quint32 look = qMin<quint32>(nameLen, 31);
+                if (const quint8 *name = w.At(c->start + sum + 46, look)) {
+                    for (const auto &o : kOoxml) {
+                        if (StartsWithNoCase(name, look, o.prefix)) {
+                            c->ext = QLatin1String(o.ext);
+                            c->folderId = FolderForName(c->ext);
+                        }
+                    }
+                }
+            }
+        } else if (r[2] == 3 && r[3] == 4) {
+            length = 30ull + Le32(r + 18) + Le16(r + 26) + Le16(r + 28);
+        } else if (r[2] == 5 && r[3] == 6) {
+            const quint8 *e = w.At(c->start + sum, 22);
+            if (!e)
+                return;
+            c->size = sum + 22 + Le16(e + 20);
+            c->unverified = false;
+            return;
+        } else if (r[2] == 7 && r[3] == 8) {
+            length = 16;
+        } else {
+            return;
+        }
+        sum += length;
+    }
+}
+
+void MDeepCommon::WalkJxl(MDeepCandidate *c, const quint8 *d)
+{
+    c->unverified = true;
+    if (!StartsWithNoCase(d + 4, 4, "JXL "))
+        return;
+    static const char *const kTypes[] = {"JXL ", "ftyp", "jxlc", "jxlp", "jxll", "jxlp", "jxli",
+                                         "jbrd", "jumb", "Exif", "xml ", "brob", "jhgm"};
+    Window w(m_device, m_sectorSize);
+    quint64 sum = 0;
+    for (;;) {
+        const quint8 *box = w.At(c->start + sum, 8);
+        if (!box)
+            break;
+        bool known = false;
+        for (const char *t : kTypes)
+            known = known || StartsWithNoCase(box + 4, 4, t);
+        const quint32 size = Be32(box);
+        // A box of size 0 runs to the end of the file, which cannot be known here.
+        if (!known || size == 0)
+            break;
+        sum += size;
+    }
+    if (sum > 0) {
+        c->size = sum;
+        c->unverified = false;
+    }
+}

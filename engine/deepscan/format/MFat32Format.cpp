@@ -1,0 +1,451 @@
+#include "MFat32Format.h"
+
+#include <QMap>
+#include <cstring>
+
+#include "MDevice.h"
+#include "fat/MFat.h"
+#include "MFileManager.h"
+
+namespace {
+quint16 Le16(const quint8 *p, quint32 size, quint32 at) { return at + 2 <= size ? quint16(p[at] | p[at + 1] << 8) : 0; }
+quint32 Le32(const quint8 *p, quint32 size, quint32 at)
+{
+    return at + 4 <= size ? quint32(p[at]) | quint32(p[at + 1]) << 8 | quint32(p[at + 2]) << 16 | quint32(p[at + 3]) << 24
+                          : 0;
+}
+bool IsDotName(const QString &name) { return name == QLatin1String(".") || name == QLatin1String(".."); }
+} // namespace
+
+MFat32Format::MFat32Format(IMDevice *device, IMCallback *callback, bool makeWorkVolume)
+    : MFormatBase(device, callback, makeWorkVolume, "MFat32Format")
+{
+    m_clusterSize = m_sectorSize;
+    if (device)
+        m_found = InitFromDevice();
+}
+
+MFat32Format::~MFat32Format()
+{
+    for (MFileRecord *r : m_collected)
+        r->Release("MFat32Format::~MFat32Format", __LINE__);
+    m_collected.clear();
+}
+
+bool MFat32Format::InitFromDevice()
+{
+    const qint32 fs = m_scanned->GetFileSystemType();
+    MDeviceGeometry own = RelativeGeometry(m_scanned);
+    // A FAT16 volume keeps its boot sector just as a FAT32 one does: its own
+    // geometry lists its files, where a blind search would list nothing.
+    if (fs == MFS_FAT32 || fs == MFS_FAT16) {
+        const quint8 *boot = m_scanned->GetBootSectorOverride();
+        if (!boot || own.clusterSize == 0 || own.size == 0)
+            return false;
+        m_boot = QByteArray(reinterpret_cast<const char *>(boot), 512);
+        const quint8 *b = reinterpret_cast<const quint8 *>(m_boot.constData());
+        m_fat32 = fs == MFS_FAT32;
+        const quint32 rootCluster = m_fat32 ? Le32(b, 512, 44) : 0;
+        if (m_makeWorkVolume) {
+            IMDevice *child = MakeVolume(own.rangeStart, own.rangeEnd, own.clusterSize, own.startOffset, fs, rootCluster);
+            if (!child)
+                return false;
+            child->SetDisplayName(m_scanned->GetDisplayName());
+            child->SetBootSectorOverride(boot, qint32(m_sectorSize), m_scanned->UsesBackupBootSector());
+            m_device = child;
+            own = RelativeGeometry(child);
+        } else {
+            own.device = m_scanned;
+        }
+        own.auxValue = rootCluster;
+        own.claimed = 1;
+        own.fileSystemType = fs;
+        m_volumes.append(new MDeviceGeometry(own));
+        m_clusterSize = quint32(b[13]) * m_sectorSize;
+        if (m_clusterSize == 0)
+            m_clusterSize = own.clusterSize;
+        m_tag = VolumeTag(own);
+        m_known = true;
+        if (m_fat32) {
+            MapClusterChain(rootCluster);
+            m_fatOffset = quint32(Le16(b, 512, 14)) * m_sectorSize;
+            m_table.Open(m_device, m_fatOffset, m_sectorSize * Le32(b, 512, 36));
+        }
+        return true;
+    }
+    // Elsewhere a work volume with cluster n = sector n stands in for the
+    // device. When it cannot be made the device itself is read; the records
+    // then only reach volumes found during the read.
+    IMDevice *child = MakeVolume(own.rangeStart, own.rangeEnd, m_sectorSize, 0, 0, 0);
+    if (child) {
+        child->SetDisplayName(m_scanned->GetDisplayName());
+        m_device = child;
+    }
+    return true;
+}
+
+bool MFat32Format::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
+{
+    if (!buffer || !m_device || buffer->SectorSize() == 0)
+        return true;
+    if (m_known)
+        ScanKnownVolume(offset, buffer);
+    else
+        ScanUnknownVolume(offset, buffer);
+    return true;
+}
+
+quint32 MFat32Format::ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
+                               QList<MFileRecord *> *out)
+{
+    const MFAT::Volume volume = MFAT::Volume::FromDevice(m_device);
+    quint32 pos = 0;
+    while (pos + MFAT::kEntrySize <= bytes) {
+        quint32 consumed = 0;
+        MFileRecord *record = nullptr;
+        const int r = MFAT::ParseDirEntries(volume, sector + pos, bytes - pos, &consumed, &record, true);
+        if (r != MFAT::ParseRecord || !record || consumed == 0) {
+            if (record)
+                record->Release("MFat32Format::ParseRun", __LINE__);
+            break;
+        }
+        const quint64 entryAt = o + pos + consumed - MFAT::kEntrySize;
+        pos += consumed;
+        if (IsDotName(record->Name)) {
+            record->Release("MFat32Format::ParseRun", __LINE__);
+            continue;
+        }
+        record->entryOffset = entryAt;
+        quint64 parent = folder;
+        if (useOwners) {
+            const quint64 cluster = m_device->OffsetToCluster(entryAt);
+            if (cluster != 0 && cluster <= 0xFFFFFFFFULL) {
+                auto it = m_clusterOwner.constFind(quint32(cluster));
+                if (it != m_clusterOwner.constEnd())
+                    parent = it.value();
+            }
+        }
+        record->parentId = parent;
+        out->append(record);
+    }
+    return pos;
+}
+
+void MFat32Format::NoteDirectory(quint64 o, const quint8 *sector, quint32 ss, quint64 *folder, bool map)
+{
+    bool isRoot = false;
+    if (!MFAT::IsDirectoryCluster(sector, ss, &isRoot))
+        return;
+    if (isRoot) {
+        MFileManager *fm = Manager(m_device);
+        *folder = fm ? fm->GetRootId() : 0;
+        m_folderSectors.insert(*folder, {o, 0});
+        return;
+    }
+    quint32 parent = 0, own = 0;
+    if (MFAT::ReadDotEntries(sector, ss, &parent, &own) && parent != own) {
+        *folder = own;
+        if (map)
+            MapClusterChain(own);
+        m_folderSectors.insert(own, {o, parent});
+    }
+}
+
+void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
+{
+    const quint32 ss = buffer->SectorSize();
+    const quint32 count = buffer->SectorCount();
+    const int before = m_collected.size();
+    quint64 folder = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        if (Cancelled()) {
+            Clear();
+            return;
+        }
+        const quint64 o = offset + quint64(i) * ss;
+        const quint8 *sector = buffer->SectorAt(i);
+        bool isRoot = false;
+        if (!sector || !MFAT::IsDirectoryCluster(sector, ss, &isRoot))
+            continue;
+        NoteDirectory(o, sector, ss, &folder, true);
+        const quint32 bytes = (count - i) * ss;
+        const quint32 used = ParseRun(o, sector, bytes, folder, true, &m_collected);
+        const quint32 sectors = qMax<quint32>((used + ss - 1) / ss, 1);
+        if (used)
+            buffer->Mark(i, qMin(sectors, count - i), true);
+        // The sectors just parsed are not parsed again from their middle.
+        i += sectors - 1;
+    }
+    if (before >= 1 && m_collected.size() == before)
+        HandleFiles();
+}
+
+void MFat32Format::MapClusterChain(quint32 first)
+{
+    quint32 c = first;
+    // A chain cannot be longer than the volume has clusters; a loop shows up
+    // as a cluster met twice.
+    while (c != 0) {
+        if (m_clusterOwner.contains(c)) {
+            m_clusterOwner.clear();
+            return;
+        }
+        m_clusterOwner.insert(c, first);
+        if (!m_fat32)
+            return;
+        auto *device = dynamic_cast<MDevice *>(m_device);
+        c = device ? device->LookupFatEntry(c) : 0;
+    }
+}
+
+void MFat32Format::HandleFiles()
+{
+    if (m_collected.isEmpty())
+        return;
+    if (auto *device = dynamic_cast<MDevice *>(m_device))
+        device->FixFat32StartCluster(m_collected);
+    QList<MFileRecord *> records;
+    records.swap(m_collected);
+    QMap<quint64, QList<MFileRecord *>> groups;
+    QList<MFileRecord *> survivors;
+    for (MFileRecord *r : records) {
+        if (IsFolderRecord(r))
+            m_folderIds.insert(r->id);
+        // Empty files share cluster 0; each of them is a file of its own.
+        if (r->id == 0)
+            survivors.append(r);
+        else
+            groups[r->id].append(r);
+    }
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        MFileRecord *keep = nullptr;
+        for (MFileRecord *r : it.value()) {
+            if (!IsDeletedRecord(r))
+                keep = r;
+        }
+        if (!keep)
+            keep = it.value().last();
+        for (MFileRecord *r : it.value()) {
+            if (r != keep)
+                r->Release("MFat32Format::HandleFiles", __LINE__);
+        }
+        survivors.append(keep);
+    }
+    for (MFileRecord *r : survivors)
+        Post(m_device, r);
+}
+
+void MFat32Format::ScanUnknownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
+{
+    const quint32 ss = buffer->SectorSize();
+    const quint32 count = buffer->SectorCount();
+    quint64 folder = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        if (Cancelled()) {
+            Clear();
+            return;
+        }
+        const quint64 o = offset + quint64(i) * ss;
+        const quint8 *sector = buffer->SectorAt(i);
+        if (!sector)
+            break;
+        FindVolume(o, sector, ss);
+        bool isRoot = false;
+        if (!MFAT::IsDirectoryCluster(sector, ss, &isRoot))
+            continue;
+        NoteDirectory(o, sector, ss, &folder, false);
+        QList<MFileRecord *> found;
+        const quint32 used = ParseRun(o, sector, (count - i) * ss, folder, false, &found);
+        for (MFileRecord *r : found) {
+            if (IsFolderRecord(r))
+                m_folderIds.insert(r->id);
+            else if (m_table.IsOpen())
+                m_table.ExpandChain(r);
+            m_pending.append({r, o, m_tag});
+        }
+        const quint32 sectors = qMax<quint32>((used + ss - 1) / ss, 1);
+        if (used)
+            buffer->Mark(i, qMin(sectors, count - i), true);
+        i += sectors - 1;
+    }
+    if ((offset & 0x3FFFFFFFULL) == 0)
+        AssignPending(false);
+}
+
+void MFat32Format::AddVolume(const MDeviceGeometry &g, bool fromBoot)
+{
+    for (MDeviceGeometry *v : m_volumes) {
+        const bool same = v->rangeStart == g.rangeStart || (g.rangeStart != 0 && v->startOffset == g.rangeStart) ||
+                          (g.startOffset != 0 && (v->rangeStart == g.startOffset || v->startOffset == g.startOffset));
+        if (!same)
+            continue;
+        if (fromBoot && !v->claimed && v->device) {
+            v->claimed = 1;
+            MDeviceGeometry moved = g;
+            moved.device = v->device;
+            moved.rangeStart += m_base;
+            moved.rangeEnd += m_base;
+            v->device->SetGeometry(moved);
+        }
+        return;
+    }
+    if (g.clusterSize == 0 || g.size == 0 || m_made >= kMaxVolumes)
+        return;
+    IMDevice *child = MakeVolume(g.rangeStart, g.rangeEnd, g.clusterSize, g.startOffset, g.fileSystemType, 0);
+    if (!child)
+        return;
+    ++m_made;
+    MDeviceGeometry made = RelativeGeometry(child);
+    made.clusterSize = g.clusterSize;
+    made.startOffset = g.startOffset;
+    made.fileSystemType = g.fileSystemType;
+    made.claimed = 1;
+    int at = 0;
+    while (at < m_volumes.size() && m_volumes.at(at)->rangeStart > made.rangeStart)
+        ++at;
+    m_volumes.insert(at, new MDeviceGeometry(made));
+    m_found = true;
+}
+
+bool MFat32Format::FindVolume(quint64 o, const quint8 *sector, quint32 ss)
+{
+    if (!(m_mode || !m_found) || !sector || ss < 512)
+        return false;
+    if (sector[510] == 0x55 && sector[511] == 0xAA) {
+        MDeviceGeometry g;
+        if (MFAT::VerifyFat32BootSector(m_device, o, sector, ss, &g) ||
+            MFAT::VerifyFat16BootSector(m_device, o, sector, ss, &g)) {
+            m_tag = VolumeTag(g);
+            const int before = m_volumes.size();
+            AddVolume(g, true);
+            return m_volumes.size() > before;
+        }
+    }
+    bool isRoot = false;
+    if (!MFAT::IsDirectoryCluster(sector, ss, &isRoot))
+        return false;
+    if (isRoot) {
+        m_tag = kNoTag;
+        AssignPending(false);
+        AssignPending(true);
+        return false;
+    }
+    quint32 parent = 0, own = 0;
+    if (!m_isPartition || !MFAT::ReadDotEntries(sector, ss, &parent, &own))
+        return false;
+    m_samples.append({parent, own, o});
+    if (m_samples.size() < 6)
+        return false;
+    // Three overlapping triples must agree on one cluster size and one
+    // position of cluster 0.
+    quint64 size = 0, base = 0;
+    bool ok = true;
+    for (int t = 0; t < 3 && ok; ++t) {
+        const DotSample &a = m_samples.at(t), &m = m_samples.at(t + 1), &b = m_samples.at(t + 2);
+        if (m.own == a.own || m.own == b.own || m.own < a.own || b.own < m.own || m.offset < a.offset ||
+            b.offset < m.offset) {
+            ok = false;
+            break;
+        }
+        const quint64 e1 = (m.offset - a.offset) / (m.own - a.own);
+        const quint64 e2 = (b.offset - m.offset) / (b.own - m.own);
+        if (e1 != e2 || e1 == 0 || e1 % 512 != 0 || e1 > 0xFFFFFFFFULL || quint64(m.own) * e1 > m.offset) {
+            ok = false;
+            break;
+        }
+        const quint64 d = m.offset - quint64(m.own) * e1;
+        if (t == 0) {
+            size = e1;
+            base = d;
+        } else if (e1 != size || d != base) {
+            ok = false;
+        }
+    }
+    m_samples.clear();
+    if (!ok)
+        return false;
+    m_tag = base;
+    MDeviceGeometry g;
+    g.rangeStart = base;
+    g.size = m_deviceSize;
+    g.rangeEnd = base + m_deviceSize;
+    g.startOffset = 0;
+    g.clusterSize = quint32(size);
+    g.fileSystemType = MFS_FAT32;
+    const int before = m_volumes.size();
+    AddVolume(g, false);
+    return m_volumes.size() > before;
+}
+
+void MFat32Format::AssignPending(bool byRange)
+{
+    if (m_pending.isEmpty() || m_volumes.isEmpty())
+        return;
+    const quint64 deviceCluster = m_device->GetClusterSize() ? m_device->GetClusterSize() : m_sectorSize;
+    QList<MPendingRecord> rest;
+    for (const MPendingRecord &p : m_pending) {
+        MDeviceGeometry *target = nullptr;
+        for (MDeviceGeometry *g : m_volumes) {
+            const bool match = byRange ? (g->rangeStart <= p.offset && p.offset < g->rangeEnd)
+                                       : (p.tag == VolumeTag(*g));
+            if (match && g->device) {
+                target = g;
+                break;
+            }
+        }
+        if (!target) {
+            rest.append(p);
+            continue;
+        }
+        if (target->clusterSize && target->clusterSize != deviceCluster) {
+            for (MExtentNode *node = p.record->extents; node; node = node->next) {
+                if (node->type != MEXT_RUN || !node->payload)
+                    continue;
+                auto *run = static_cast<MRunPayload *>(node->payload);
+                run->count = (run->count * deviceCluster + target->clusterSize - 1) / target->clusterSize;
+            }
+        }
+        Post(target->device, p.record);
+    }
+    m_pending = rest;
+}
+
+bool MFat32Format::AnalyzeFinish(bool)
+{
+    if (!Cancelled()) {
+        if (m_known)
+            HandleFiles();
+        for (auto it = m_folderSectors.constBegin(); it != m_folderSectors.constEnd(); ++it) {
+            if (it.key() == 0 || m_folderIds.contains(it.key()))
+                continue;
+            MFileRecord *r = NewFileRecord();
+            if (!r)
+                break;
+            r->Name = QStringLiteral("Folder_%1").arg(it.key());
+            r->id = it.key();
+            r->Attribute = MATTR_FOLDER;
+            r->parentId = MID_ASK_NO_PARENT;
+            r->entryOffset = it.value().offset;
+            m_pending.append({r, it.value().offset, m_tag});
+        }
+        AssignPending(false);
+        AssignPending(true);
+    }
+    m_folderSectors.clear();
+    m_folderIds.clear();
+    for (MFileRecord *r : m_collected)
+        r->Release("MFat32Format::AnalyzeFinish", __LINE__);
+    m_collected.clear();
+    ReleasePending("MFat32Format::AnalyzeFinish");
+    WakeVolumes();
+    return true;
+}
+
+void MFat32Format::Clear()
+{
+    DropVolumes();
+    ReleasePending("MFat32Format::Clear");
+    for (MFileRecord *r : m_collected)
+        r->Release("MFat32Format::Clear", __LINE__);
+    m_collected.clear();
+}

@@ -1,0 +1,104 @@
+#include "MFormatCommon.h"
+
+#include "MFileManager.h"
+
+MFormatBase::MFormatBase(IMDevice *device, IMCallback *callback, bool makeWorkVolume, const char *logTag)
+    : m_device(device), m_scanned(device), m_callback(callback), m_makeWorkVolume(makeWorkVolume), m_logTag(logTag)
+{
+    if (!device)
+        return;
+    m_deviceSize = device->GetSize();
+    const quint32 ss = device->GetSectorSize() & 0xFFFF;
+    m_sectorSize = ss ? ss : 512;
+    m_isPartition = device->IsPartition();
+    quint64 end = 0;
+    device->GetRange(&m_base, &end);
+}
+
+MFormatBase::~MFormatBase() { DropVolumes(); }
+
+MFileManager *MFormatBase::Manager(IMDevice *device)
+{
+    return device ? static_cast<MFileManager *>(device->GetFileManager()) : nullptr;
+}
+
+bool MFormatBase::Cancelled() const { return m_callback && m_callback->IsCancelled(); }
+
+IMDevice *MFormatBase::MakeVolume(quint64 start, quint64 end, quint32 clusterSize, quint64 startOffset,
+                                  qint32 fsType, quint64 rootId)
+{
+    if (!m_scanned || end <= start || clusterSize == 0)
+        return nullptr;
+    IMDevice *child = m_scanned->CreatePartition(m_base + start, m_base + end, clusterSize, startOffset, fsType);
+    if (!child)
+        return nullptr;
+    if (MFileManager *fm = Manager(child)) {
+        fm->SetCallback(m_callback);
+        fm->SetRootId(rootId);
+    }
+    return child;
+}
+
+MDeviceGeometry MFormatBase::RelativeGeometry(IMDevice *device) const
+{
+    MDeviceGeometry g;
+    device->GetGeometry(&g);
+    g.device = device;
+    quint64 start = 0, end = 0;
+    device->GetRange(&start, &end);
+    g.rangeStart = start >= m_base ? start - m_base : 0;
+    g.rangeEnd = end >= m_base ? end - m_base : 0;
+    g.size = g.rangeEnd > g.rangeStart ? g.rangeEnd - g.rangeStart : 0;
+    return g;
+}
+
+MDeviceGeometry *MFormatBase::VolumeAt(quint64 offset) const
+{
+    for (MDeviceGeometry *g : m_volumes) {
+        if (g->rangeStart <= offset && offset < g->rangeEnd)
+            return g;
+    }
+    return nullptr;
+}
+
+bool MFormatBase::HasVolumeStart(quint64 start) const
+{
+    for (const MDeviceGeometry *g : m_volumes) {
+        if (g->rangeStart == start)
+            return true;
+    }
+    return false;
+}
+
+void MFormatBase::ReleasePending(const char *tag)
+{
+    for (MPendingRecord &p : m_pending) {
+        if (p.record)
+            p.record->Release(tag, __LINE__);
+    }
+    m_pending.clear();
+}
+
+void MFormatBase::DropVolumes()
+{
+    qDeleteAll(m_volumes);
+    m_volumes.clear();
+}
+
+void MFormatBase::WakeVolumes()
+{
+    for (MDeviceGeometry *g : m_volumes) {
+        if (MFileManager *fm = Manager(g->device))
+            fm->WakeTreeBuilder();
+    }
+}
+
+void MFormatBase::Post(IMDevice *volume, MFileRecord *record)
+{
+    MFileManager *fm = Manager(volume);
+    if (!fm) {
+        record->Release("MFormatBase::Post", __LINE__);
+        return;
+    }
+    fm->PostRecord(record, 1);
+}

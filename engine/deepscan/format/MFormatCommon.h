@@ -1,0 +1,75 @@
+// What the format-recovery analyzers share: the work volume and the volumes
+// found during the read, records waiting for their volume, hand-over to a
+// volume's file manager, and cancellation.
+//
+// Coordinates: every offset an analyzer compares (buffer offsets, volume
+// starts and ends) is a byte offset in the read coordinates of the scanned
+// device, that is counted from its own first byte. CreatePartition takes
+// offsets on the underlying disk or image, so volumes are made through
+// MakeVolume, which adds the scanned device's own start.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "MDeep.h"
+#include "MFileRecord.h"
+
+class MFileManager;
+
+struct MPendingRecord {
+    MFileRecord *record = nullptr;
+    quint64 offset = 0; // byte offset on the scanned device of the metadata it came from
+    quint64 tag = 0;    // a volume tag; its meaning is the analyzer's
+};
+
+class MFormatBase : public IAnalyze {
+public:
+    bool AnalyzeFinish(bool flag) override = 0;
+    void SetMode(int mode) override { m_mode = mode != 0; }
+
+    // Test access.
+    const QList<MDeviceGeometry *> &Volumes() const { return m_volumes; }
+    int PendingCount() const { return m_pending.size(); }
+    bool Found() const { return m_found; }
+    IMDevice *Device() const { return m_device; }
+
+protected:
+    MFormatBase(IMDevice *device, IMCallback *callback, bool makeWorkVolume, const char *logTag);
+    virtual ~MFormatBase();
+
+    static MFileManager *Manager(IMDevice *device);
+    bool Cancelled() const;
+    // A child of the scanned device over [start, end) (scanned-device
+    // coordinates) with the given geometry; its file manager gets the
+    // callback and the root id. Null when the device cannot be made.
+    IMDevice *MakeVolume(quint64 start, quint64 end, quint32 clusterSize, quint64 startOffset, qint32 fsType,
+                         quint64 rootId);
+    // The geometry of a device in scanned-device coordinates.
+    MDeviceGeometry RelativeGeometry(IMDevice *device) const;
+    // The first volume in list order whose range holds the offset.
+    MDeviceGeometry *VolumeAt(quint64 offset) const;
+    bool HasVolumeStart(quint64 start) const;
+    void ReleasePending(const char *tag);
+    void DropVolumes();
+    void WakeVolumes();
+    static void Post(IMDevice *volume, MFileRecord *record);
+
+    IMDevice *m_device = nullptr;   // the scanned device, or the work volume standing in for it
+    IMDevice *m_scanned = nullptr;  // the scanned device as given
+    IMCallback *m_callback = nullptr;
+    quint64 m_deviceSize = 0;
+    quint64 m_base = 0;             // the scanned device's own start on its disk
+    quint32 m_sectorSize = 512;
+    bool m_isPartition = false;
+    bool m_makeWorkVolume = false;
+    bool m_mode = false;
+    bool m_found = false;
+    const char *m_logTag;
+    QList<MDeviceGeometry *> m_volumes;
+    QList<MPendingRecord> m_pending;
+};
+
+// Registers the makers of the format analyzers with the deep scan; safe to
+// call more than once.
+void RegisterFormatAnalyzers();

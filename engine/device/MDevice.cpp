@@ -1,0 +1,814 @@
+#include "MDevice.h"
+
+#include <cstring>
+#include <limits>
+
+#include "MBootProbe.h"
+#include "MDeviceEnum.h"
+#include "MFileManager.h"
+#include "MFileRecord.h"
+#include "MImageBlock.h"
+#include "fat/MFatTable.h"
+#include "storage/Storage.h"
+
+namespace {
+
+constexpr quint32 kMaxClusterSize = 1048576;
+
+MDevice *asDevice(IMDevice *device) { return dynamic_cast<MDevice *>(device); }
+
+bool isImageKind(qint32 kind) { return kind >= 7 && kind <= 9; }
+
+// The kind of a partition carved out of a device of the given kind.
+qint32 partitionKindOf(qint32 parentKind)
+{
+    switch (parentKind) {
+    case 1:
+    case 2:
+        return 2;
+    case 3:
+    case 4:
+        return 4;
+    case 10:
+    case 11:
+        return 11;
+    case 7:
+    case 8:
+    case 9:
+        return 9;
+    default:
+        return parentKind;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- life cycle
+
+MDevice::MDevice(qint32 kind) : m_kind(kind)
+{
+    m_speedTimer.start();
+}
+
+MDevice::~MDevice()
+{
+    m_handle.Close();
+    if (m_firstChild)
+        m_firstChild->Close();
+    if (m_nextSibling)
+        m_nextSibling->Close();
+    if (m_parent)
+        m_parent->RemoveChild(this);
+    ReleaseFirstChild();
+    if (m_fileManager) {
+        m_fileManager->Clear();
+        delete m_fileManager;
+        m_fileManager = nullptr;
+    }
+    for (MFatTable *&table : m_fatTables) {
+        delete table;
+        table = nullptr;
+    }
+    m_clusterMap.clear();
+}
+
+MDevice *CreateDevice(qint32 kind)
+{
+    auto *device = new MDevice(kind);
+    device->m_fileManager = CreateFileManager(device);
+    return device;
+}
+
+void MDevice::Release()
+{
+    if (IMDeviceEnum *devices = GetDeviceEnumInstance())
+        devices->Remove(this);
+    delete this;
+}
+
+void MDevice::ReleaseFirstChild()
+{
+    MDevice *first = m_firstChild;
+    if (!first)
+        return;
+    // The other children stay alive, unlinked; only the newest one goes.
+    for (MDevice *child = first->m_nextSibling; child;) {
+        MDevice *next = child->m_nextSibling;
+        child->m_parent = nullptr;
+        child->m_nextSibling = nullptr;
+        child = next;
+    }
+    m_firstChild = nullptr;
+    m_childCount = 0;
+    first->m_parent = nullptr;
+    first->m_nextSibling = nullptr;
+    first->Release();
+}
+
+MDevice *MDevice::TopLevel()
+{
+    MDevice *top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    return top;
+}
+
+// ---------------------------------------------------------------- tree links
+
+void MDevice::SetParent(IMDevice *parentInterface)
+{
+    if (m_parent)
+        m_parent->RemoveChild(this);
+    MDevice *parent = asDevice(parentInterface);
+    m_parent = parent;
+    if (!parent)
+        return;
+    if (m_fileManager && parent->m_fileManager)
+        m_fileManager->SetCallback(parent->m_fileManager->GetCallback());
+    m_nextSibling = parent->m_firstChild;
+    parent->m_firstChild = this;
+    quint32 count = 0;
+    for (MDevice *c = parent->m_firstChild; c; c = c->m_nextSibling)
+        ++count;
+    parent->m_childCount = count;
+}
+
+void MDevice::AddChild(IMDevice *child)
+{
+    if (MDevice *device = asDevice(child))
+        device->SetParent(this);
+}
+
+void MDevice::RemoveChild(MDevice *child)
+{
+    if (!child || child->m_parent != this)
+        return;
+    child->m_parent = nullptr;
+    if (m_firstChild == child) {
+        m_firstChild = child->m_nextSibling;
+    } else {
+        for (MDevice *c = m_firstChild; c; c = c->m_nextSibling) {
+            if (c->m_nextSibling == child) {
+                c->m_nextSibling = child->m_nextSibling;
+                break;
+            }
+        }
+    }
+    child->m_nextSibling = nullptr;
+    quint32 count = 0;
+    for (MDevice *c = m_firstChild; c; c = c->m_nextSibling)
+        ++count;
+    m_childCount = count;
+}
+
+// ---------------------------------------------------------------- opening
+
+QString MDevice::DiskDisplayName(const QString &path)
+{
+    int digits = 0;
+    while (digits < path.size() && path.at(path.size() - 1 - digits).isDigit())
+        ++digits;
+    return QStringLiteral("Disk ") + path.right(digits);
+}
+
+bool MDevice::Open(QString *path)
+{
+    if (m_opened) {
+        Close();
+        return m_handle.Reopen();
+    }
+    if (!path)
+        return false;
+    m_handle.SetPath(*path);
+    m_path = *path;
+    if (!m_handle.Open(m_kind, 1))
+        return false;
+    m_diskNumber = m_handle.DiskNumber();
+    if (isImageKind(m_kind))
+        OpenImageGeometry();
+    else
+        OpenDeviceGeometry();
+    m_opened = true;
+    m_rangeStart = 0;
+    m_rangeEnd = m_size;
+    return true;
+}
+
+bool MDevice::OpenImageGeometry()
+{
+    m_opened = true;
+    quint32 clusterSize = 0;
+    quint64 startOffset = 0;
+    quint64 size = 0;
+    qint32 type = m_fsType;
+    quint8 backup = 1;
+
+    MImageBlock block;
+    if (ReadImageBlock(m_handle, &block)) {
+        m_kind = block.kind;
+        m_size = block.size;
+        m_sectorSize = block.sectorSize ? block.sectorSize : 512;
+        m_clusterSize = block.clusterSize;
+        m_startOffset = block.startOffset;
+        m_fsType = block.fileSystemType;
+        m_storedName = block.devicePath;
+        SetDisplayName(block.displayName);
+        if (IsPartitionKind(m_kind))
+            m_kindLabel = QStringLiteral("Partition");
+        else if (IsDiskKind(m_kind))
+            m_kindLabel = QStringLiteral("Disk");
+        if (IsPartitionKind(m_kind)) {
+            if (ProbeFileSystem(this, &clusterSize, &startOffset, &size, &type, &backup)) {
+                m_clusterSize = clusterSize;
+                m_startOffset = startOffset;
+                m_size = size;
+                m_fsType = type;
+            }
+            m_backupFlag = backup;
+        }
+        return true;
+    }
+
+    m_size = m_handle.Length();
+    m_sectorSize = 512;
+    m_clusterSize = 512;
+    m_startOffset = 0;
+    m_fsType = 0;
+    m_storedName = QStringLiteral("NoName");
+    const bool recognised = ProbeFileSystem(this, &clusterSize, &startOffset, &size, &type, &backup);
+    m_backupFlag = backup;
+    if (m_kind == 9 || recognised) {
+        m_kind = 9;
+        m_kindLabel = QStringLiteral("Partition");
+        if (recognised) {
+            m_clusterSize = clusterSize;
+            m_startOffset = startOffset;
+            m_size = size;
+            m_fsType = type;
+        }
+        const QString name = FileSystemName(m_fsType);
+        SetDisplayName(name.isEmpty() ? QStringLiteral("PartitionImg")
+                                      : QStringLiteral("PartitionImg(%1)").arg(name));
+    } else {
+        m_kind = 8;
+        m_kindLabel = QStringLiteral("Disk");
+        SetDisplayName(QStringLiteral("DiskImg"));
+    }
+    return true;
+}
+
+bool MDevice::OpenDeviceGeometry()
+{
+    m_sectorSize = m_handle.SectorSize();
+    m_removable = m_handle.IsRemovable();
+    m_clusterSize = m_sectorSize;
+    if (IsPartitionKind(m_kind)) {
+        m_size = m_handle.DiskLength();
+        quint32 clusterSize = 0;
+        quint64 startOffset = 0;
+        quint64 size = 0;
+        qint32 type = m_fsType;
+        quint8 backup = 1;
+        if (ProbeFileSystem(this, &clusterSize, &startOffset, &size, &type, &backup) && size && clusterSize) {
+            m_clusterSize = clusterSize;
+            m_startOffset = startOffset;
+            m_fsType = type;
+        } else {
+            m_noFileSystem = true;
+            m_clusterSize = m_sectorSize;
+            m_startOffset = 0;
+            m_fsType = 7;
+        }
+        m_backupFlag = backup;
+        const QString label = fmplat::VolumeLabel(m_path + QStringLiteral("\\"));
+        SetDisplayName(label + QStringLiteral("(") + m_path.mid(4, 2) + QStringLiteral(")"));
+    } else {
+        SetDisplayName(DiskDisplayName(m_path));
+        m_size = m_handle.DiskLength();
+    }
+    return true;
+}
+
+bool MDevice::Close()
+{
+    m_handle.Close();
+    if (m_firstChild)
+        m_firstChild->Close();
+    if (m_nextSibling)
+        m_nextSibling->Close();
+    return true;
+}
+
+bool MDevice::Reopen()
+{
+    if (!m_opened)
+        return false;
+    Close();
+    return m_handle.Reopen();
+}
+
+// ---------------------------------------------------------------- reading
+
+bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool clamp)
+{
+    if (!buffer)
+        return false;
+    if (!m_handle.IsOpen()) {
+        if (!m_handle.Reopen())
+            return false;
+        // A path that opens again after a loss must lead to the same device:
+        // one of another size is not read.
+        if (m_lost.load() && m_opened) {
+            if (!IsSameDeviceLength(m_handle.DiskLength())) {
+                m_handle.Close();
+                return false;
+            }
+            m_lost.store(false);
+        }
+    }
+    if (clamp) {
+        if (m_rangeEnd == 0)
+            m_rangeEnd = m_size;
+        if (offset >= m_rangeEnd || m_rangeStart >= m_rangeEnd - offset)
+            return false;
+        const quint64 available = m_rangeEnd - m_rangeStart - offset;
+        if (length > available) {
+            std::memset(buffer, 0, length);
+            length = quint32(available);
+            if (length == 0)
+                return false;
+        }
+    }
+    if (offset > std::numeric_limits<quint64>::max() - m_rangeStart)
+        return false;
+
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 got = m_handle.ReadAt(m_rangeStart + offset, buffer, length);
+    if (got > 0) {
+        MDevice *top = TopLevel();
+        top->m_readBytes.fetch_add(quint64(got), std::memory_order_relaxed);
+        top->m_readNanos.fetch_add(quint64(timer.nsecsElapsed()), std::memory_order_relaxed);
+        return true;
+    }
+
+    int error = m_handle.LastError();
+    if (error != 2)
+        error = m_handle.ProbePath();
+    if (error != 2)
+        return false;
+    ReportLoss(quint32(error));
+    return false;
+}
+
+// The device that comes back must have the lost one's size. A partition shares
+// its parent's path, so the path's length is the whole drive's (or image
+// file's) length, which the handle noted when it first opened.
+bool MDevice::IsSameDeviceLength(quint64 length)
+{
+    return length != 0 && (length == m_size || length == m_handle.FirstLength() || length == TopLevel()->m_size);
+}
+
+void MDevice::ReportLoss(quint32 error)
+{
+    Close();
+    // exchange() keeps concurrent readers of a lost device from reporting twice.
+    if (!m_lost.exchange(true)) {
+        IMCallback *cb = m_fileManager ? m_fileManager->GetCallback() : nullptr;
+        if (cb) {
+            quint32 value = error;
+            cb->OnEvent(this, MEvent_DeviceReadError, &value);
+        }
+    }
+    if (m_opened && !m_handle.IsOpen()) {
+        if (m_handle.Reopen()) {
+            if (IsSameDeviceLength(m_handle.DiskLength())) {
+                m_lost.store(false);
+                return;
+            }
+        }
+        Close();
+        m_lost.store(true);
+    }
+}
+
+bool MDevice::ReadRelative(quint64 offset, void *buffer, quint32 length, qint32 unused)
+{
+    const quint64 sum = offset + m_startOffset;
+    if (qint64(sum) < 0 || sum < offset)
+        return false;
+    return Read(sum, buffer, length, unused, true);
+}
+
+bool MDevice::ReadCluster(quint64 cluster, void *buffer, quint32 length, qint32 unused)
+{
+    const quint64 clusterSize = GetClusterSize();
+    if (clusterSize && cluster > (std::numeric_limits<quint64>::max() - m_startOffset) / clusterSize)
+        return false;
+    const quint64 sum = cluster * clusterSize + m_startOffset;
+    if (qint64(sum) < 0)
+        return false;
+    return Read(sum, buffer, length, unused, true);
+}
+
+void MDevice::GetReadSpeed(quint64 *bytes, quint64 *nanoseconds)
+{
+    if (m_speedTimer.elapsed() > 1000) {
+        MDevice *top = TopLevel();
+        m_lastWindowBytes = top->m_readBytes.exchange(0, std::memory_order_relaxed);
+        top->m_readNanos.store(0, std::memory_order_relaxed);
+        m_lastWindowNanos = quint64(m_speedTimer.nsecsElapsed());
+        m_speedTimer.restart();
+    }
+    if (bytes)
+        *bytes = m_lastWindowBytes;
+    if (nanoseconds)
+        *nanoseconds = m_lastWindowNanos;
+}
+
+quint32 MDevice::GetLastError() { return quint32(m_handle.LastError()); }
+
+// ---------------------------------------------------------------- derived devices
+
+IMDevice *MDevice::Clone()
+{
+    MDevice *clone = CreateDevice(m_kind);
+    clone->m_handle.SetPath(m_handle.Path());
+    clone->m_path = m_path;
+    clone->m_removable = m_removable;
+    clone->m_opened = m_opened;
+    clone->m_size = m_size;
+    clone->m_rangeStart = m_rangeStart;
+    clone->m_rangeEnd = m_rangeEnd;
+    clone->m_startOffset = m_startOffset;
+    clone->m_clusterSize = m_clusterSize;
+    clone->m_auxValue = m_auxValue;
+    clone->m_reserved32 = m_reserved32;
+    clone->m_reserved8 = m_reserved8;
+    clone->m_fsType = m_fsType;
+    clone->m_sectorSize = m_sectorSize;
+    clone->m_storedName = m_storedName;
+    clone->m_kindLabel = m_kindLabel;
+    clone->m_displayName = m_displayName;
+    clone->m_deep = m_deep;
+    clone->m_diskNumber = m_diskNumber;
+    clone->m_bootOverride = m_bootOverride;
+    clone->m_backupFlag = m_backupFlag;
+    QString path = m_path;
+    if (!clone->Open(&path)) {
+        delete clone;
+        return nullptr;
+    }
+    AddChild(clone);
+    if (clone->m_fileManager && m_fileManager)
+        clone->m_fileManager->SetCallback(m_fileManager->GetCallback());
+    return clone;
+}
+
+IMDevice *MDevice::CreatePartition(quint64 start, quint64 end, quint32 clusterSize, quint64 startOffset,
+                                   qint32 fsType)
+{
+    MDevice *part = CreateDevice(partitionKindOf(m_kind));
+    part->m_handle.SetPath(m_path);
+    part->m_path = m_path;
+    part->m_sectorSize = m_sectorSize;
+    part->m_removable = m_removable;
+    part->m_opened = m_opened;
+    part->m_diskNumber = m_diskNumber;
+    part->m_rangeEnd = qMin(m_rangeEnd, end);
+    part->m_rangeStart = start;
+    part->m_size = part->m_rangeEnd > start ? part->m_rangeEnd - start : 0;
+    part->m_clusterSize = clusterSize;
+    part->m_startOffset = startOffset;
+    part->m_fsType = fsType;
+    QString path = m_path;
+    if (!part->Open(&path)) {
+        delete part;
+        return nullptr;
+    }
+    ++m_childCount;
+    part->SetDisplayName(QStringLiteral("Partition%1(%2)").arg(m_childCount).arg(FileSystemName(fsType)));
+    AddChild(part);
+    return part;
+}
+
+IMDevice *MDevice::GetOrCreatePartition(quint64 start, quint64 end)
+{
+    for (MDevice *c = m_firstChild; c; c = c->m_nextSibling)
+        if (c->m_rangeStart == start && c->m_rangeEnd == end)
+            return c;
+
+    MDevice *part = CreateDevice(IsImage() || m_kind == 7 ? 9 : 2);
+    part->m_handle.SetPath(m_path);
+    part->m_path = m_path;
+    part->m_sectorSize = m_sectorSize;
+    part->m_removable = m_removable;
+    part->m_diskNumber = m_diskNumber;
+    part->m_opened = true;
+    part->m_rangeEnd = qMin(m_rangeEnd, end);
+    part->m_rangeStart = start;
+    part->m_size = part->m_rangeEnd > start ? part->m_rangeEnd - start : 0;
+    part->m_clusterSize = m_sectorSize;
+    part->m_startOffset = 0;
+    part->m_fsType = 0;
+    QString path = m_path;
+    if (!part->Open(&path)) {
+        delete part;
+        return nullptr;
+    }
+    quint32 clusterSize = 0;
+    quint64 startOffset = 0;
+    quint64 size = 0;
+    qint32 type = 0;
+    quint8 backup = 1;
+    if (ProbeFileSystem(part, &clusterSize, &startOffset, &size, &type, &backup)) {
+        part->m_clusterSize = clusterSize;
+        part->m_startOffset = startOffset;
+        part->m_size = size;
+        part->m_fsType = type;
+        part->m_backupFlag = backup;
+    } else {
+        part->m_fsType = 0;
+        part->m_backupFlag = 1;
+    }
+    ++m_childCount;
+    part->SetDisplayName(QStringLiteral("Partition%1(%2)").arg(m_childCount).arg(FileSystemName(part->m_fsType)));
+    AddChild(part);
+    return part;
+}
+
+// ---------------------------------------------------------------- plain values
+
+QString MDevice::GetName() { return isImageKind(m_kind) ? m_storedName : m_path; }
+
+void MDevice::SetDisplayName(QString name)
+{
+    m_displayName = name;
+    m_deep = name.compare(QStringLiteral("Deep"), Qt::CaseInsensitive) == 0;
+}
+
+quint64 MDevice::GetUsedSize()
+{
+    if (!IsPartitionKind(m_kind))
+        return m_size;
+    quint64 freeBytes = 0;
+    if (!fmplat::FreeBytesOfDrive(m_path.right(2), &freeBytes))
+        return m_size;
+    return freeBytes < m_size ? m_size - freeBytes : 0;
+}
+
+quint32 MDevice::GetClusterSize()
+{
+    if (m_clusterSize == 0)
+        m_clusterSize = m_sectorSize;
+    return m_clusterSize;
+}
+
+void MDevice::SetClusterSize(quint32 size)
+{
+    if (m_deep) {
+        m_clusterSize = size;
+        return;
+    }
+    if (size < m_clusterSize || size % 512 != 0 || size > kMaxClusterSize)
+        return;
+    m_clusterSize = size;
+}
+
+void MDevice::GetRange(quint64 *start, quint64 *end)
+{
+    if (start)
+        *start = m_rangeStart;
+    if (end)
+        *end = m_rangeEnd;
+}
+
+void MDevice::SetRange(quint64 start, quint64 end)
+{
+    m_rangeStart = start;
+    m_rangeEnd = end;
+}
+
+QString MDevice::FileSystemName(qint32 type)
+{
+    switch (type) {
+    case 0: return QStringLiteral("Unknown");
+    case 1: return QStringLiteral("NTFS");
+    case 2: return QStringLiteral("FAT32");
+    case 3: return QStringLiteral("FAT16");
+    case 4: return QStringLiteral("ExFAT");
+    case 5: return QStringLiteral("HFSP");
+    case 6: return QStringLiteral("APFS");
+    case 7: return QStringLiteral("ZERO");
+    case 8: return QStringLiteral("FreeSpace");
+    default: return {};
+    }
+}
+
+QString MDevice::GetFileSystemName(QString *out, qint32 type)
+{
+    const QString name = FileSystemName(type == 0 ? m_fsType : type);
+    if (out)
+        *out = name;
+    return name;
+}
+
+bool MDevice::Matches(QString path, quint64 start, quint64 end, quint32 clusterSize, quint64 startOffset)
+{
+    return path.compare(m_path, Qt::CaseInsensitive) == 0 && m_rangeStart == start && m_rangeEnd == end &&
+           m_clusterSize == clusterSize && m_startOffset == startOffset;
+}
+
+IMFileManager *MDevice::GetFileManager() { return m_fileManager; }
+
+void MDevice::SetGeometry(const MDeviceGeometry &geometry)
+{
+    m_size = geometry.size;
+    m_rangeStart = geometry.rangeStart;
+    m_rangeEnd = geometry.rangeEnd;
+    m_startOffset = geometry.startOffset;
+    m_clusterSize = geometry.clusterSize;
+    m_fsType = geometry.fileSystemType;
+}
+
+void MDevice::GetGeometry(MDeviceGeometry *geometry)
+{
+    if (!geometry)
+        return;
+    geometry->device = this;
+    geometry->size = m_size;
+    geometry->rangeStart = m_rangeStart;
+    geometry->rangeEnd = m_rangeEnd;
+    geometry->startOffset = m_startOffset;
+    geometry->clusterSize = m_clusterSize;
+    geometry->auxValue = m_auxValue;
+    geometry->reserved = m_reserved32;
+    geometry->fileSystemType = m_fsType;
+}
+
+quint64 MDevice::ClusterToOffset(quint64 cluster) { return cluster * GetClusterSize() + m_startOffset; }
+
+quint64 MDevice::OffsetToCluster(quint64 offset)
+{
+    const quint32 clusterSize = GetClusterSize();
+    if (clusterSize == 0)
+        return 0;
+    return (offset - m_startOffset) / clusterSize;
+}
+
+bool MDevice::IsClusterInRange(quint64 cluster)
+{
+    const quint32 clusterSize = GetClusterSize();
+    if (!m_handle.IsOpen())
+        return false;
+    if (clusterSize && cluster > (std::numeric_limits<quint64>::max() - m_startOffset) / clusterSize)
+        return false;
+    return cluster * clusterSize + m_startOffset < m_rangeEnd;
+}
+
+bool MDevice::IsOffsetInRange(quint64 offset)
+{
+    if (!m_handle.IsOpen() || offset > std::numeric_limits<quint64>::max() - m_startOffset)
+        return false;
+    return offset + m_startOffset < m_rangeEnd;
+}
+
+quint64 MDevice::ExtentsByteLength(const MExtentNode *list)
+{
+    quint64 bytes = 0;
+    const quint32 clusterSize = GetClusterSize();
+    for (const MExtentNode *node = list; node; node = node->next) {
+        if (node->type == MEXT_RUN && node->payload)
+            bytes += static_cast<const MRunPayload *>(node->payload)->count * clusterSize;
+        else if (node->type == MEXT_RESIDENT)
+            bytes += ResidentLength(node);
+    }
+    return bytes;
+}
+
+// ---------------------------------------------------------------- boot sector
+
+void MDevice::SetBootSectorOverride(const void *buffer, qint32 length, quint8 fromBackup)
+{
+    if (!buffer || length <= 0)
+        return;
+    m_bootOverride = QByteArray(static_cast<const char *>(buffer), length);
+    m_backupFlag = fromBackup;
+}
+
+const quint8 *MDevice::GetBootSectorOverride()
+{
+    if (m_bootOverride.isEmpty())
+        return nullptr;
+    return reinterpret_cast<const quint8 *>(m_bootOverride.constData());
+}
+
+bool MDevice::ApplyBootSectorOverride()
+{
+    if (m_overrideParseState != 0)
+        return m_overrideParseState == 2;
+    bool parsed = false;
+    switch (m_fsType) {
+    case 1: parsed = ApplyNtfsBootOverride(this); break;
+    case 2: parsed = ApplyFat32BootOverride(this); break;
+    case 4: parsed = ApplyExFatBootOverride(this); break;
+    default: break;
+    }
+    m_overrideParseState = parsed ? 2 : 1;
+    return parsed;
+}
+
+QString MDevice::ReadVolumeLabel()
+{
+    if (!IsPartitionKind(m_kind) || m_bootOverride.isEmpty())
+        return {};
+    switch (m_fsType) {
+    case 1: return ReadNtfsVolumeLabel(this);
+    case 2: return ReadFat32VolumeLabel(this);
+    case 4: return ReadExFatVolumeLabel(this);
+    default: return {};
+    }
+}
+
+void MDevice::LoadVolumeLabel()
+{
+    const QString label = ReadVolumeLabel();
+    if (!label.isEmpty())
+        SetDisplayName(label);
+}
+
+// ---------------------------------------------------------------- file managers
+
+void MDevice::ClearFileManagers()
+{
+    if (m_fileManager)
+        m_fileManager->Clear();
+    for (MDevice *c = m_firstChild; c; c = c->m_nextSibling)
+        c->ClearFileManagers();
+}
+
+void MDevice::BuildFileTrees()
+{
+    // One round of the tree builder: wake it for what is queued and wait
+    // until it has linked everything.
+    if (m_fileManager) {
+        m_fileManager->WakeTreeBuilder();
+        m_fileManager->FinishTree();
+    }
+    for (MDevice *c = m_firstChild; c; c = c->m_nextSibling)
+        c->BuildFileTrees();
+}
+
+// ---------------------------------------------------------------- probing
+
+bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size, qint32 *type,
+                     quint8 *backup)
+{
+    using Reader = bool (*)(IMDevice *, MProbeResult *);
+    struct Step {
+        Reader reader;
+        qint32 type;
+    };
+    static const Step primary[] = {{ProbeNtfsBoot, 1}, {ProbeFat32Boot, 2}, {ProbeExFatBoot, 4},
+                                   {ProbeHfspBoot, 5}, {ProbeFat16Boot, 3}};
+    static const Step backups[] = {{ProbeNtfsBackupBoot, 1}, {ProbeFat32BackupBoot, 2}, {ProbeExFatBackupBoot, 4}};
+
+    auto report = [&](const MProbeResult &r, qint32 t) {
+        if (clusterSize)
+            *clusterSize = r.clusterSize;
+        if (startOffset)
+            *startOffset = r.startOffset;
+        if (size)
+            *size = r.size;
+        if (type)
+            *type = t;
+    };
+
+    if (backup)
+        *backup = 0;
+    if (!device)
+        return false;
+    for (const Step &step : primary) {
+        MProbeResult r;
+        if (step.reader(device, &r)) {
+            report(r, step.type);
+            return true;
+        }
+    }
+    if (backup)
+        *backup = 1;
+    for (const Step &step : backups) {
+        MProbeResult r;
+        if (step.reader(device, &r)) {
+            report(r, step.type);
+            return true;
+        }
+    }
+    if (clusterSize)
+        *clusterSize = 0;
+    if (startOffset)
+        *startOffset = 0;
+    if (size)
+        *size = 0;
+    return false;
+}

@@ -1,0 +1,214 @@
+#include "MDeviceHandle.h"
+
+#include <cerrno>
+#include <limits>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QMutexLocker>
+
+#include "storage/Storage.h"
+
+namespace {
+
+const QString kPhysicalDrivePrefix = QStringLiteral("\\\\.\\PhysicalDrive");
+
+int diskNumberOfPath(const QString &path)
+{
+    if (path.startsWith(kPhysicalDrivePrefix)) {
+        bool ok = false;
+        const int n = path.mid(kPhysicalDrivePrefix.size()).toInt(&ok);
+        return ok ? n : -1;
+    }
+    if ((path.startsWith(QStringLiteral("\\\\.\\")) && path.endsWith(':')) ||
+        path.startsWith(QStringLiteral("\\\\?\\Volume"), Qt::CaseInsensitive))
+        return fmplat::DiskNumberOfVolume(path);
+    return -1;
+}
+
+} // namespace
+
+MDeviceHandle::~MDeviceHandle() { Close(); }
+
+void MDeviceHandle::SetPath(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_path = path;
+    m_localPath.clear();
+    m_firstLength = 0;
+}
+
+QString MDeviceHandle::Path() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_path;
+}
+
+bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_kind = kind;
+    m_mode = mode;
+    // The device name is mapped to its node once: a later reopen asks for the
+    // same node, so a drive that went away is not replaced by whatever disk
+    // the namespace numbers in its place.
+    if (resolveAgain || m_localPath.isEmpty())
+        m_localPath = fmplat::ResolveDevicePath(m_path);
+    // Every device is read only, whatever mode a caller asks for.
+    const int fd = ::open(m_localPath.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetLastErrorLocked(errno);
+        return false;
+    }
+    m_fd = fd;
+    if (m_firstLength == 0)
+        m_firstLength = fmplat::DeviceLength(fd);
+    m_lastError = 0;
+    m_lastErrorText.clear();
+    m_sectorSize = 0;
+    m_diskNumber = diskNumberOfPath(m_path);
+    return true;
+}
+
+bool MDeviceHandle::Open(int kind, int mode)
+{
+    QMutexLocker lock(&m_mutex);
+    return OpenLocked(kind, mode, true);
+}
+
+void MDeviceHandle::Close()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool MDeviceHandle::IsOpen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fd >= 0;
+}
+
+bool MDeviceHandle::Reopen()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_path.isEmpty())
+        return false;
+    return OpenLocked(m_kind, m_mode, false);
+}
+
+qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fd < 0) {
+        SetLastErrorLocked(EBADF);
+        return -1;
+    }
+    if (offset > quint64(std::numeric_limits<off_t>::max())) {
+        SetLastErrorLocked(EINVAL);
+        return -1;
+    }
+    quint32 done = 0;
+    auto *bytes = static_cast<char *>(buffer);
+    while (done < length) {
+        const ssize_t n = ::pread(m_fd, bytes + done, length - done, off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetLastErrorLocked(errno);
+            return done > 0 ? qint64(done) : -1;
+        }
+        if (n == 0)
+            break;
+        done += quint32(n);
+    }
+    return qint64(done);
+}
+
+quint64 MDeviceHandle::Length()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fd < 0)
+        return 0;
+    const off_t end = ::lseek(m_fd, 0, SEEK_END);
+    return end < 0 ? 0 : quint64(end);
+}
+
+quint64 MDeviceHandle::DiskLength()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fd < 0 ? 0 : fmplat::DeviceLength(m_fd);
+}
+
+quint32 MDeviceHandle::SectorSize()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fd < 0)
+        return 512;
+    if (m_sectorSize == 0)
+        m_sectorSize = fmplat::SectorSize(m_fd);
+    return m_sectorSize;
+}
+
+bool MDeviceHandle::IsRemovable()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_fd < 0)
+        return false;
+    return fmplat::IsRemovable(m_localPath);
+}
+
+int MDeviceHandle::DiskNumber() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_diskNumber;
+}
+
+int MDeviceHandle::LastError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastError;
+}
+
+QString MDeviceHandle::LastErrorText() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastErrorText;
+}
+
+void MDeviceHandle::SetLastError(int error)
+{
+    QMutexLocker lock(&m_mutex);
+    SetLastErrorLocked(error);
+}
+
+void MDeviceHandle::SetLastErrorLocked(int error)
+{
+    m_lastError = error;
+    m_lastErrorText = error ? qt_error_string(error) : QString();
+}
+
+quint64 MDeviceHandle::FirstLength() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_firstLength;
+}
+
+int MDeviceHandle::ProbePath() const
+{
+    QString local;
+    {
+        QMutexLocker lock(&m_mutex);
+        local = m_localPath.isEmpty() ? fmplat::ResolveDevicePath(m_path) : m_localPath;
+    }
+    const int fd = ::open(local.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "MDiskEnum.h"
+
+#include "MDevice.h"
+#include "MDeviceHandle.h"
+#include "MPartitionTable.h"
+
+namespace {
+
+bool IsReservedName(const QString &name)
+{
+    return name.compare(QLatin1String("Microsoft reserved partition"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("EFI system partition"), Qt::CaseInsensitive) == 0;
+}
+
+// A disk's own table is outside input: entries that start past the disk or
+// are empty are dropped, and ends past the disk are cut at its end, so no
+// device is ever carved outside the disk.
+QList<MPartitionInfo> EntriesOnDisk(const QList<MPartitionInfo> &entries, quint64 diskBytes)
+{
+    QList<MPartitionInfo> out;
+    for (const MPartitionInfo &e : entries) {
+        if (e.count == 0 || e.StartByte() >= diskBytes || e.EndByte() <= e.StartByte())
+            continue;
+        out.append(e);
+    }
+    return out;
+}
+
+} // namespace
+
+qint32 MDiskEnum::PartitionKind() const { return m_kind == 10 ? 11 : 2; }
+
+bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
+{
+    if (!devices)
+        return true;
+    for (int n = 0; n < kMaxDrives; ++n) {
+        const QString path = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(n);
+        {
+            MDeviceHandle probe;
+            probe.SetPath(path);
+            if (!probe.Open(m_kind))
+                continue;
+            probe.Close();
+        }
+        if (DeviceListHasName(*devices, path))
+            continue;
+        MDevice *disk = CreateDevice(m_kind);
+        if (!disk)
+            continue;
+        QString openPath = path;
+        if (!disk->Open(&openPath)) {
+            disk->Release();
+            continue;
+        }
+        devices->append(disk);
+        AddPartitions(disk, devices);
+    }
+    return true;
+}
+
+void MDiskEnum::AddPartitions(MDevice *disk, QList<IMDevice *> *devices)
+{
+    MPartitionTable table;
+    QList<MPartitionInfo> entries;
+    const quint64 diskBytes = disk->GetSize();
+    if (table.Open(disk))
+        table.GetPartitions(&entries);
+    entries = EntriesOnDisk(entries, diskBytes);
+    if (diskBytes == 0 || entries.isEmpty()) {
+        AddWholeDiskDevice(disk, table, devices);
+        return;
+    }
+    quint64 previousEnd = 0;
+    for (const MPartitionInfo &entry : entries) {
+        const quint64 start = entry.StartByte();
+        const quint64 end = qMin(entry.EndByte(), diskBytes);
+        if (entry.drivePath.isEmpty() && end - start >= kHiddenMinBytes && !IsReservedName(entry.name)) {
+            IMDevice *hidden = disk->GetOrCreatePartition(disk->RelativeToAbsolute(start),
+                                                          disk->RelativeToAbsolute(end));
+            if (hidden) {
+                hidden->SetHidden(true);
+                hidden->SetDisplayName(entry.label.isEmpty() ? QStringLiteral("HidePartition")
+                                                             : entry.label);
+                devices->append(hidden);
+                hidden->SetParent(nullptr);
+            }
+        }
+        if (start > previousEnd && start - previousEnd > kGapMinBytes)
+            AddFreeSpace(disk, previousEnd, start, devices);
+        previousEnd = end;
+    }
+    if (diskBytes > previousEnd && diskBytes - previousEnd > kGapMinBytes)
+        AddFreeSpace(disk, previousEnd, diskBytes, devices);
+}
+
+void MDiskEnum::AddFreeSpace(MDevice *disk, quint64 start, quint64 end, QList<IMDevice *> *devices)
+{
+    IMDevice *gap = disk->CreatePartition(disk->RelativeToAbsolute(start), disk->RelativeToAbsolute(end),
+                                          disk->GetSectorSize(), 0, MFS_FreeSpace);
+    if (!gap)
+        return;
+    gap->SetDisplayName(QStringLiteral("FreeSpace"));
+    devices->append(gap);
+    gap->SetParent(nullptr);
+}
+
+void MDiskEnum::AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
+                                   QList<IMDevice *> *devices)
+{
+    // A disk with no usable table (or no media): one device for all of it,
+    // unless the volume that begins at its first sector has a drive letter
+    // (the volume source lists that one).
+    MPartitionInfo volume;
+    const bool haveVolume = table.FindVolume(disk->GetDiskNumber(), 0, &volume);
+    if (haveVolume && !volume.drivePath.isEmpty())
+        return;
+    QString path = disk->GetName();
+    if (haveVolume && volume.count > 0 && !volume.volumePath.isEmpty())
+        path = volume.volumePath;
+    MDevice *device = CreateDevice(PartitionKind());
+    if (!device)
+        return;
+    if (!device->Open(&path)) {
+        device->Release();
+        return;
+    }
+    if (disk->GetSize() != 0) {
+        device->SetDisplayName(QStringLiteral("FreeSpace"));
+        device->SetFileSystemType(MFS_FreeSpace);
+    } else {
+        device->SetDisplayName(QStringLiteral("NonMedia"));
+        device->SetHidden(true);
+    }
+    devices->append(device);
+}

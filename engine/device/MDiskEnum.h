@@ -1,0 +1,28 @@
+// Enumerator source for physical drives: each drive, then the partitions of
+// its table that no volume source lists (hidden partitions) and the gaps of
+// free space between them.
+#pragma once
+
+#include "MDeviceEnum.h"
+
+class MDevice;
+class MPartitionTable;
+
+class MDiskEnum : public IMEnum {
+public:
+    static constexpr int kMaxDrives = 50;
+    static constexpr quint64 kHiddenMinBytes = 1073741824ull; // 1 GiB
+    static constexpr quint64 kGapMinBytes = 8388608ull;       // a gap must exceed 8 MiB
+
+    explicit MDiskEnum(qint32 kind) : m_kind(kind) {}
+    bool Enumerate(IMCallback *cb, QList<IMDevice *> *devices) override;
+
+private:
+    void AddPartitions(MDevice *disk, QList<IMDevice *> *devices);
+    void AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
+                            QList<IMDevice *> *devices);
+    void AddFreeSpace(MDevice *disk, quint64 start, quint64 end, QList<IMDevice *> *devices);
+    qint32 PartitionKind() const;
+
+    qint32 m_kind;
+};

@@ -1,0 +1,157 @@
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDebug>
+#include <QFile>
+
+#include "krinto/Krinto.h"
+#include "MImageBlock.h"
+
+namespace {
+
+qint32 ImageKindOf(qint32 deviceKind)
+{
+    switch (deviceKind) {
+    case 1: case 3: case 5: case 10: return 8;
+    case 2: case 4: case 6: case 11: return 9;
+    default: return 0; // image files cannot be imaged again
+    }
+}
+
+bool WriteAll(int fd, const std::uint8_t *data, size_t length)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= size_t(n);
+    }
+    return true;
+}
+
+// Removes the files of an unfinished save, and only those.
+class PendingImage {
+public:
+    ~PendingImage()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!committed) {
+            if (!tempPath.isEmpty())
+                ::unlink(tempPath.constData());
+            if (!reservedPath.isEmpty())
+                ::unlink(reservedPath.constData());
+        }
+    }
+    int fd = -1;
+    QByteArray tempPath;     // the image being written
+    QByteArray reservedPath; // the empty file that holds the target name
+    bool committed = false;
+};
+
+// Copies [offset, offset + length) of the device into the file; unreadable
+// stretches become zeros so every byte keeps its device offset.
+bool CopyChunk(IMDevice *device, int fd, std::uint8_t *buffer, quint64 offset, quint32 length)
+{
+    if (!device->Read(offset, buffer, length, 0, true))
+        std::memset(buffer, 0, length);
+    return WriteAll(fd, buffer, length);
+}
+
+} // namespace
+
+bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, quint32 chunkBytes)
+{
+    if (!device || target.isEmpty() || chunkBytes == 0)
+        return false;
+    const qint32 imageKind = ImageKindOf(device->GetType());
+    if (imageKind == 0)
+        return false;
+
+    // The name is taken exclusively first: an existing file is never appended
+    // to or replaced. The bytes go to a temporary file that only a complete
+    // image is renamed from, so a failure cannot leave an image that looks whole.
+    PendingImage pending;
+    const QByteArray local = QFile::encodeName(target);
+    const int reserved = ::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (reserved < 0) {
+        qWarning("SaveImage: cannot create %s: %s", local.constData(), strerror(errno));
+        return false;
+    }
+    ::close(reserved);
+    pending.reservedPath = local;
+    QByteArray temp = local + ".partial-XXXXXX";
+    pending.fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (pending.fd < 0) {
+        qWarning("SaveImage: cannot create a temporary file beside %s: %s", local.constData(),
+                 strerror(errno));
+        return false;
+    }
+    pending.tempPath = temp;
+
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[chunkBytes]);
+    if (!buffer)
+        return false;
+
+    const quint64 size = device->GetSize();
+    const quint64 wholeChunks = size / chunkBytes;
+    bool ok = true;
+    bool cancelled = false;
+    for (quint64 i = 0; i < wholeChunks && ok; ++i) {
+        const quint64 offset = i * chunkBytes;
+        ok = CopyChunk(device, pending.fd, buffer.get(), offset, chunkBytes);
+        if (!ok || !cb)
+            continue;
+        if (cb->IsCancelled()) {
+            cancelled = true;
+            break;
+        }
+        MCallbackProgress progress;
+        progress.done = offset;
+        progress.total = size;
+        progress.stage = 0;
+        cb->OnEvent(device, MEvent_ImageProgress, &progress);
+    }
+    const quint32 tail = quint32(size % chunkBytes);
+    if (ok && !cancelled && tail != 0)
+        ok = CopyChunk(device, pending.fd, buffer.get(), wholeChunks * chunkBytes, tail);
+    device->Close();
+    buffer.reset();
+    if (!ok)
+        qWarning("SaveImage: writing %s failed: %s", temp.constData(), strerror(errno));
+    if (!ok || cancelled)
+        return false;
+
+    MImageBlock block;
+    block.kind = imageKind;
+    block.size = size;
+    block.sectorSize = device->GetSectorSize();
+    block.clusterSize = device->GetClusterSize();
+    block.startOffset = device->GetStartOffset();
+    block.fileSystemType = device->GetFileSystemType();
+    block.devicePath = device->GetPath();
+    block.displayName = device->GetDisplayName();
+    std::uint8_t raw[mimg::kBlockSize];
+    mimg::EncodeBlock(block, raw);
+    if (!WriteAll(pending.fd, raw, sizeof raw) || ::fsync(pending.fd) != 0) {
+        qWarning("SaveImage: writing %s failed: %s", temp.constData(), strerror(errno));
+        return false;
+    }
+    const int fd = pending.fd;
+    pending.fd = -1;
+    if (::close(fd) != 0 || ::rename(temp.constData(), local.constData()) != 0) {
+        qWarning("SaveImage: finishing %s failed: %s", local.constData(), strerror(errno));
+        return false;
+    }
+    pending.committed = true;
+    return true;
+}
+

@@ -1,0 +1,46 @@
+// Reads the MBR or GPT at the start of a disk device and matches each
+// partition to the machine's volume that occupies it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QList>
+#include <QString>
+
+#include "MPartitionTableParser.h"
+
+class IMDevice;
+
+class MPartitionTable {
+public:
+    // Bytes read from the start of the disk before the table is looked at.
+    static constexpr quint32 kHeadBytes = 0x4400;
+
+    bool Open(IMDevice *device);
+    // The entries in table order, each matched to its volume; nothing when not valid.
+    void GetPartitions(QList<MPartitionInfo> *out);
+    // The first volume on that disk starting at that sector (in the table's sector size).
+    bool FindVolume(qint32 diskNumber, quint64 startSector, MPartitionInfo *out) const;
+    static QString PartitionTypeName(int code) { return mpt::PartitionTypeName(code); }
+
+    bool IsValid() const { return m_valid; }
+    bool IsGpt() const { return m_gpt; }
+    quint32 SectorSize() const { return m_sectorSize; }
+    const QList<MPartitionInfo> &Volumes() const { return m_volumes; }
+
+private:
+    void ListVolumes();
+    bool ReadDisk(quint64 offset, std::uint8_t *buffer, quint32 length);
+
+    IMDevice *m_device = nullptr;
+    std::vector<std::uint8_t> m_head;
+    qint32 m_diskNumber = -1;
+    quint32 m_sectorSize = 512;
+    bool m_gpt = false;
+    bool m_valid = false;
+    QList<MPartitionInfo> m_volumes;
+    // Volume start offsets in bytes, parallel to m_volumes, so that matching
+    // does not depend on which sector size a volume was described in.
+    QList<quint64> m_volumeStartBytes;
+};

@@ -1,0 +1,54 @@
+#include "MVolumeEnum.h"
+
+#include "MDevice.h"
+#include "MDeviceHandle.h"
+#include "storage/Storage.h"
+
+namespace {
+
+// Optical drives are neither fixed nor removable disks and are not listed.
+bool IsOpticalVolume(const fmplat::VolumeInfo &v)
+{
+    const QString type = v.fsType.toLower();
+    return v.node.startsWith(QLatin1String("/dev/sr")) || type == QLatin1String("iso9660") ||
+           type == QLatin1String("udf");
+}
+
+} // namespace
+
+bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
+{
+    if (!devices)
+        return true;
+    const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
+    for (char letter = 'C'; letter <= 'Z'; ++letter) {
+        const fmplat::VolumeInfo *volume = nullptr;
+        for (const fmplat::VolumeInfo &v : volumes) {
+            if (v.letter == QLatin1Char(letter)) {
+                volume = &v;
+                break;
+            }
+        }
+        if (!volume || !volume->hasMedia || IsOpticalVolume(*volume))
+            continue;
+        const QString path = QStringLiteral("\\\\.\\%1:").arg(QLatin1Char(letter));
+        {
+            MDeviceHandle probe;
+            probe.SetPath(path);
+            if (!probe.Open(m_kind))
+                continue;
+            probe.Close();
+        }
+        if (DeviceListHasName(*devices, path))
+            continue;
+        MDevice *device = CreateDevice(m_kind);
+        if (!device)
+            continue;
+        QString openPath = path;
+        if (device->Open(&openPath))
+            devices->append(device);
+        else
+            device->Release();
+    }
+    return true;
+}

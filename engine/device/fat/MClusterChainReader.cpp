@@ -1,0 +1,126 @@
+#include "fat/MClusterChainReader.h"
+
+#include <cstring>
+
+#include "krinto/Krinto.h"
+
+MClusterChainReader::MClusterChainReader(IMDevice *device, const QList<quint64> &units, bool clusterMode)
+    : m_device(device), m_clusterMode(clusterMode)
+{
+    if (!device || units.isEmpty())
+        return;
+    m_unitSize = clusterMode ? device->GetClusterSize() : device->GetSectorSize();
+    if (m_unitSize == 0)
+        return;
+    m_units = units;
+    m_window = QByteArray(int(m_unitSize) * 2, '\0');
+    m_total = qint64(m_units.size()) * m_unitSize;
+    m_position = 0;
+    Load();
+}
+
+void MClusterChainReader::ReadUnit(int index, int half)
+{
+    char *target = m_window.data() + qint64(half) * m_unitSize;
+    std::memset(target, 0, m_unitSize);
+    const quint64 unit = m_units.at(index);
+    if (m_clusterMode)
+        m_device->ReadCluster(unit, target, m_unitSize, 0);
+    else
+        m_device->Read(unit * m_unitSize, target, m_unitSize, 0, true);
+}
+
+void MClusterChainReader::Load()
+{
+    const int target = int(m_position / m_unitSize);
+    if (m_valid && target == m_index)
+        return;
+    if (target >= m_units.size()) {
+        m_valid = false;
+        return;
+    }
+    if (m_valid && target == m_index + 1 && m_secondLoaded) {
+        std::memmove(m_window.data(), m_window.constData() + m_unitSize, m_unitSize);
+    } else if (m_valid && target == m_index - 1) {
+        std::memmove(m_window.data() + m_unitSize, m_window.constData(), m_unitSize);
+        ReadUnit(target, 0);
+        m_index = target;
+        m_secondLoaded = true;
+        m_valid = true;
+        return;
+    } else {
+        ReadUnit(target, 0);
+    }
+    m_secondLoaded = false;
+    if (target + 1 < m_units.size()) {
+        ReadUnit(target + 1, 1);
+        m_secondLoaded = true;
+    }
+    m_index = target;
+    m_valid = true;
+}
+
+const quint8 *MClusterChainReader::CurrentEntry() const
+{
+    if (!m_valid)
+        return nullptr;
+    const qint64 inWindow = m_position - qint64(m_index) * m_unitSize;
+    return reinterpret_cast<const quint8 *>(m_window.constData()) + inWindow;
+}
+
+quint32 MClusterChainReader::BytesLeft() const
+{
+    if (!m_valid || m_position >= m_total)
+        return 0;
+    const qint64 loaded = (m_secondLoaded ? 2 : 1) * qint64(m_unitSize);
+    const qint64 left = loaded + qint64(m_index) * m_unitSize - m_position;
+    return left > 0 ? quint32(left) : 0;
+}
+
+quint64 MClusterChainReader::CurrentCluster() const
+{
+    return m_valid ? m_units.at(m_index) : 0;
+}
+
+void MClusterChainReader::ExtendChain()
+{
+    if (m_units.isEmpty())
+        return;
+    m_units.append(m_units.last() + 1);
+    m_total = qint64(m_units.size()) * m_unitSize;
+}
+
+bool MClusterChainReader::Advance(quint32 bytes, bool extend)
+{
+    if (m_unitSize == 0 || bytes >= m_unitSize) {
+        m_valid = false;
+        return false;
+    }
+    m_position += bytes;
+    if (m_position >= m_total) {
+        if (extend) {
+            ExtendChain();
+            Load();
+            return m_valid;
+        }
+        m_position = m_total - 1;
+        m_valid = false;
+        return false;
+    }
+    Load();
+    return m_valid;
+}
+
+bool MClusterChainReader::AdvanceBy(quint64 bytes, bool extend)
+{
+    if (m_unitSize == 0)
+        return false;
+    const quint32 step = m_unitSize > 32 ? m_unitSize - 32 : 1;
+    while (bytes > 0) {
+        const quint32 now = quint32(qMin<quint64>(bytes, step));
+        if (!Advance(now, extend))
+            return false;
+        bytes -= now;
+    }
+    return true;
+}

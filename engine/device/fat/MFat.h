@@ -1,0 +1,116 @@
+// The engine's reader of FAT boot sectors and FAT directory entries. The
+// functions take the device they read from; the byte-level parts also come in
+// forms that take a plain byte range and a volume description, so they can be
+// tested and fuzzed from memory.
+#pragma once
+
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "krinto/KrintoTypes.h"
+
+class IMDevice;
+struct MFileRecord;
+struct MByteView;
+
+namespace MFAT {
+
+// What the entry parser needs to know about the volume it reads.
+struct Volume {
+    quint32 clusterSize = 0;
+    quint64 deviceSize = 0;
+    std::function<bool(quint64 cluster)> clusterInRange; // empty: every cluster is in range
+    static Volume FromDevice(IMDevice *device);
+};
+
+// Fields of a FAT boot sector the engine reads.
+struct BootSector {
+    quint16 bytesPerSector = 0;
+    quint8 sectorsPerCluster = 0;
+    quint16 reservedSectors = 0;
+    quint8 fatCount = 0;
+    quint16 rootEntries = 0;
+    quint16 sectorsPerFat16 = 0;
+    quint32 hiddenSectors = 0;
+    quint32 totalSectors = 0; // the 32-bit field, or the 16-bit one when that is 0
+    quint32 sectorsPerFat32 = 0;
+    quint32 rootCluster = 0;
+    quint16 backupBootSector = 0;
+    bool signature = false; // 0x55 0xAA at 510
+    bool fat16Text = false; // "FAT16" at 54
+    bool fat32Text = false; // "FAT32" at 82
+    static BootSector Parse(const MByteView &sector);
+};
+
+// Layout a probe hands to the device, with S the device's sector size.
+struct Layout {
+    quint32 clusterSize = 0;
+    quint64 startOffset = 0;
+    quint64 volumeBytes = 0;
+};
+bool Fat32Layout(const BootSector &boot, quint32 sectorSize, Layout *out);
+bool Fat16Layout(const BootSector &boot, quint32 sectorSize, Layout *out);
+
+// Code page of 8.3 short names: a name Qt knows ("IBM 850", "windows-1252",
+// "Shift_JIS", ...) or "CP437" (the default). The environment variable
+// FM_FAT_CODEPAGE sets the starting value.
+void SetShortNameCodePage(const QByteArray &name);
+QByteArray ShortNameCodePage();
+QString DecodeShortNameBytes(const QByteArray &bytes);
+
+// Boot sectors.
+bool CheckBootSector32(IMDevice *device, const quint8 *sector);
+bool ReadBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
+bool ReadBackupBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
+bool ReadBootSector16(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes);
+bool VerifyFat16BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,
+                           MDeviceGeometry *out);
+bool VerifyFat32BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,
+                           MDeviceGeometry *out);
+
+// Directory entries (32 bytes each).
+constexpr quint32 kEntrySize = 32;
+quint32 StartCluster(const MByteView &entry);
+bool IsLongNamePart(const MByteView &entry);
+bool IsValidEntry(const MByteView &entry);
+bool IsDateTimeValid(const MByteView &entry);
+QString ShortName(const MByteView &entry);
+quint8 ShortNameChecksum(const quint8 *name11);
+// The long name of the entry at index `entry`, from the long-name parts that
+// directly precede it in `entries`; empty when there is none. Sets *tooLong
+// when the name exceeds 260 characters.
+QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong);
+quint64 FatTimeToUnix(quint16 date, quint16 time);
+
+// Parse results.
+enum ParseResult : int { ParseRecord = 0, ParseNeedMore = 1, ParseStop = -1 };
+int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, quint32 *consumed,
+                    MFileRecord **record, bool reportLive);
+int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,
+                    MFileRecord **record, bool reportLive);
+bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster, quint32 *ownCluster);
+bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot);
+
+// Raw search: whether a buffer read anywhere on a disk looks like directory
+// entries of this volume, and the collector of such buffers.
+bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes);
+class EntryCollector {
+public:
+    // Takes a buffer that looks like directory entries; false when it does not.
+    bool Add(IMDevice *device, const quint8 *entries, int bytes);
+    void ClearEntryBuffers();
+    // The collected entries, or an empty array when nothing was collected.
+    QByteArray ByteArrayDataOrNull() const { return m_collected; }
+
+private:
+    QByteArray m_collected;
+    QByteArray m_heldBack; // trailing long-name parts waiting for their short entry
+};
+
+// Whole-volume helpers.
+bool LoadClusterMap(IMDevice *device);
+QString GetVolumeName(IMDevice *device);
+
+} // namespace MFAT

@@ -1,0 +1,281 @@
+// FAT16 and FAT32 boot sectors: the tests that recognise them, the layout they
+// hand to the device, and the verifiers for sectors found by format recovery.
+#include <cstring>
+#include <ctime>
+#include <QByteArray>
+
+#include "fat/MByteView.h"
+#include "fat/MFat.h"
+#include "krinto/Krinto.h"
+
+namespace {
+
+bool TextAt(const MByteView &sector, size_t offset, const char *text)
+{
+    if (!sector.Has(offset, 5))
+        return false;
+    return qstrnicmp(reinterpret_cast<const char *>(sector.data + offset), text, 5) == 0;
+}
+
+int TodayKey()
+{
+    struct tm now {};
+    const time_t t = time(nullptr);
+    localtime_r(&t, &now);
+    return (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
+}
+
+// One root-directory probe: the root cluster must hold at least one entry whose
+// creation date is a plausible calendar date.
+bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint64 base)
+{
+    const quint64 clusterSize = quint64(boot.bytesPerSector) * boot.sectorsPerCluster;
+    if (clusterSize == 0 || clusterSize % 512 != 0 || clusterSize > 0x10000)
+        return false;
+    if (quint64(boot.bytesPerSector) * boot.totalSectors == 0)
+        return false;
+    const quint64 fatArea = quint64(boot.bytesPerSector) *
+                            (quint64(boot.fatCount) * boot.sectorsPerFat32 + boot.reservedSectors);
+    const quint64 rootOffset = base + fatArea + clusterSize * boot.rootCluster;
+    if (rootOffset < 2 * clusterSize)
+        return false;
+    QByteArray cluster(int(clusterSize), '\0');
+    if (!device->Read(rootOffset - 2 * clusterSize, cluster.data(), quint32(clusterSize), 0, true))
+        return false;
+    const MByteView view(cluster.constData(), size_t(cluster.size()));
+    const int today = TodayKey();
+    int good = 0;
+    for (size_t offset = 0; view.Has(offset, 32) && good < 4; offset += 32) {
+        if (view.U64(offset) == 0)
+            break;
+        const MByteView entry = view.Sub(offset, 32);
+        if (MFAT::IsLongNamePart(entry))
+            continue;
+        const quint16 date = entry.U16(16);
+        const int key = (1980 + date / 512) * 10000 + ((date / 32) % 16) * 100 + date % 32;
+        if (key < 19491001 || key > today)
+            return false;
+        ++good;
+    }
+    return good > 0;
+}
+
+bool ReadSector(IMDevice *device, quint64 offset, QByteArray *sector)
+{
+    const quint32 size = qMax<quint32>(device->GetSectorSize(), 512);
+    *sector = QByteArray(int(size), '\0');
+    return device->Read(offset, sector->data(), size, 0, true);
+}
+
+// Both FAT copies start the same way, and a FAT's start is not a run of equal bytes.
+bool FatCopiesAgree(IMDevice *device, quint64 fat1, quint64 fat2)
+{
+    QByteArray first;
+    QByteArray second;
+    if (!ReadSector(device, fat1, &first) || !ReadSector(device, fat2, &second))
+        return false;
+    if (std::memcmp(first.constData(), first.constData() + 32, 32) == 0)
+        return false;
+    return first == second;
+}
+
+bool FillGeometry(const MFAT::BootSector &boot, quint32 sectorSize, quint64 start, qint32 type,
+                  MDeviceGeometry *out)
+{
+    MFAT::Layout layout;
+    const bool ok = type == 2 ? MFAT::Fat32Layout(boot, sectorSize, &layout)
+                              : MFAT::Fat16Layout(boot, sectorSize, &layout);
+    if (!ok)
+        return false;
+    *out = MDeviceGeometry();
+    out->size = quint64(sectorSize) * boot.totalSectors;
+    out->rangeStart = start;
+    out->rangeEnd = start + out->size;
+    out->clusterSize = layout.clusterSize;
+    out->startOffset = layout.startOffset;
+    out->fileSystemType = type;
+    return out->size != 0 && out->rangeEnd != 0 && out->clusterSize != 0;
+}
+
+} // namespace
+
+namespace MFAT {
+
+BootSector BootSector::Parse(const MByteView &sector)
+{
+    BootSector boot;
+    boot.bytesPerSector = sector.U16(11);
+    boot.sectorsPerCluster = sector.U8(13);
+    boot.reservedSectors = sector.U16(14);
+    boot.fatCount = sector.U8(16);
+    boot.rootEntries = sector.U16(17);
+    boot.sectorsPerFat16 = sector.U16(22);
+    boot.hiddenSectors = sector.U32(28);
+    boot.totalSectors = sector.U32(32);
+    // Small volumes keep their size in the 16-bit field and leave the 32-bit one 0.
+    if (boot.totalSectors == 0)
+        boot.totalSectors = sector.U16(19);
+    boot.sectorsPerFat32 = sector.U32(36);
+    boot.rootCluster = sector.U32(44);
+    boot.backupBootSector = sector.U16(50);
+    boot.signature = sector.U8(510) == 0x55 && sector.U8(511) == 0xAA;
+    boot.fat16Text = TextAt(sector, 54, "FAT16");
+    boot.fat32Text = TextAt(sector, 82, "FAT32");
+    return boot;
+}
+
+bool Fat32Layout(const BootSector &boot, quint32 sectorSize, Layout *out)
+{
+    const quint64 cluster = quint64(sectorSize) * boot.sectorsPerCluster;
+    const quint64 dataStart =
+        quint64(sectorSize) * (quint64(boot.fatCount) * boot.sectorsPerFat32 + boot.reservedSectors);
+    if (cluster == 0 || cluster > 0xFFFFFFFFULL || dataStart < 2 * cluster)
+        return false;
+    out->clusterSize = quint32(cluster);
+    out->startOffset = dataStart - 2 * cluster;
+    out->volumeBytes = quint64(sectorSize) * boot.totalSectors;
+    return true;
+}
+
+bool Fat16Layout(const BootSector &boot, quint32 sectorSize, Layout *out)
+{
+    const quint64 cluster = quint64(sectorSize) * boot.sectorsPerCluster;
+    const quint64 dataStart =
+        quint64(sectorSize) * (quint64(boot.sectorsPerFat16) * boot.fatCount + boot.reservedSectors) +
+        quint64(boot.rootEntries) * 32;
+    if (cluster == 0 || cluster > 0xFFFFFFFFULL || dataStart < 2 * cluster)
+        return false;
+    out->clusterSize = quint32(cluster);
+    out->startOffset = dataStart - 2 * cluster;
+    out->volumeBytes = quint64(sectorSize) * boot.totalSectors;
+    return true;
+}
+
+bool CheckBootSector32(IMDevice *device, const quint8 *sector)
+{
+    if (!device || !sector)
+        return false;
+    const BootSector boot = BootSector::Parse(MByteView(sector, 512));
+    if (boot.bytesPerSector == 0 || boot.bytesPerSector % 512 != 0 || !boot.signature || !boot.fat32Text)
+        return false;
+    const quint64 hiddenBase = quint64(boot.hiddenSectors) * boot.bytesPerSector;
+    return ProbeRoot(device, boot, hiddenBase) || (hiddenBase != 0 && ProbeRoot(device, boot, 0));
+}
+
+static bool InstallFat32(IMDevice *device, const QByteArray &sector, quint8 fromBackup, quint32 *clusterSize,
+                         quint64 *startOffset, quint64 *volumeBytes)
+{
+    const BootSector boot = BootSector::Parse(MByteView(sector.constData(), size_t(sector.size())));
+    Layout layout;
+    if (!Fat32Layout(boot, device->GetSectorSize(), &layout))
+        return false;
+    *clusterSize = layout.clusterSize;
+    *startOffset = layout.startOffset;
+    *volumeBytes = layout.volumeBytes;
+    device->SetBootSectorOverride(sector.constData(), sector.size(), fromBackup);
+    return true;
+}
+
+bool ReadBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes)
+{
+    QByteArray sector;
+    if (!device || !ReadSector(device, 0, &sector))
+        return false;
+    if (!CheckBootSector32(device, reinterpret_cast<const quint8 *>(sector.constData())))
+        return false;
+    return InstallFat32(device, sector, 0, clusterSize, startOffset, volumeBytes);
+}
+
+bool ReadBackupBootSector32(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes)
+{
+    if (!device || !device->IsPartition())
+        return false;
+    const quint32 sectorSize = qMax<quint32>(device->GetSectorSize(), 512);
+    for (quint64 index = 0; index < 30; ++index) {
+        QByteArray sector;
+        if (!ReadSector(device, index * sectorSize, &sector))
+            continue;
+        if (CheckBootSector32(device, reinterpret_cast<const quint8 *>(sector.constData())) &&
+            InstallFat32(device, sector, 1, clusterSize, startOffset, volumeBytes))
+            return true;
+    }
+    return false;
+}
+
+bool ReadBootSector16(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *volumeBytes)
+{
+    QByteArray sector;
+    if (!device || !ReadSector(device, 0, &sector))
+        return false;
+    const BootSector boot = BootSector::Parse(MByteView(sector.constData(), size_t(sector.size())));
+    if (!boot.signature || !boot.fat16Text)
+        return false;
+    Layout layout;
+    if (!Fat16Layout(boot, device->GetSectorSize(), &layout))
+        return false;
+    *clusterSize = layout.clusterSize;
+    *startOffset = layout.startOffset;
+    *volumeBytes = layout.volumeBytes;
+    return true;
+}
+
+bool VerifyFat16BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,
+                           MDeviceGeometry *out)
+{
+    if (!device || !sector || !out || length != device->GetSectorSize())
+        return false;
+    const BootSector boot = BootSector::Parse(MByteView(sector, length));
+    if (!boot.signature || !boot.fat16Text)
+        return false;
+    const quint64 s = device->GetSectorSize();
+    if (!FatCopiesAgree(device, offset + s * boot.reservedSectors,
+                        offset + s * (quint64(boot.reservedSectors) + boot.sectorsPerFat16)))
+        return false;
+    return FillGeometry(boot, quint32(s), offset, 3, out);
+}
+
+bool VerifyFat32BootSector(IMDevice *device, quint64 offset, const quint8 *sector, quint32 length,
+                           MDeviceGeometry *out)
+{
+    if (!device || !sector || !out || length != device->GetSectorSize())
+        return false;
+    const BootSector found = BootSector::Parse(MByteView(sector, length));
+    if (!found.signature || !found.fat32Text)
+        return false;
+    const quint64 s = device->GetSectorSize();
+    QByteArray second;
+    if (ReadSector(device, offset + s * found.backupBootSector, &second)) {
+        const BootSector backup = BootSector::Parse(MByteView(second.constData(), size_t(second.size())));
+        if (backup.signature && backup.fat32Text)
+            return FillGeometry(backup, quint32(s), offset, 2, out);
+    }
+    // The found sector is itself the backup copy.
+    const quint64 backupBytes = s * found.backupBootSector;
+    if (offset < backupBytes)
+        return false;
+    const quint64 start = offset - backupBytes;
+    if (!FatCopiesAgree(device, start + s * found.reservedSectors,
+                        start + s * (quint64(found.reservedSectors) + found.sectorsPerFat32)))
+        return false;
+    return FillGeometry(found, quint32(s), start, 2, out);
+}
+
+QString GetVolumeName(IMDevice *device)
+{
+    if (!device || !device->IsPartition())
+        return {};
+    const quint8 *boot = device->GetBootSectorOverride();
+    if (!boot)
+        return {};
+    const quint32 root = MByteView(boot, 512).U32(44);
+    QByteArray sector(int(qMax<quint32>(device->GetSectorSize(), 512)), '\0');
+    if (!device->ReadCluster(root, sector.data(), quint32(sector.size()), 0))
+        return {};
+    const MByteView entry(sector.constData(), 32);
+    const quint8 attr = entry.U8(11);
+    if (attr != 0x08 && attr != 0x22)
+        return {};
+    return DecodeShortNameBytes(QByteArray(sector.constData(), 11)).trimmed();
+}
+
+} // namespace MFAT

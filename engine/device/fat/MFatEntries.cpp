@@ -1,0 +1,364 @@
+// FAT directory entries: validity tests, short and long names, and the entry
+// parser that turns one entry (with its long-name parts) into a file record.
+#include <cstring>
+#include <QVector>
+
+#include "fat/MByteView.h"
+#include "fat/MFat.h"
+#include "krinto/Krinto.h"
+#include "MFileRecord.h"
+#include "MTime.h"
+
+namespace {
+
+constexpr quint8 kDeletedMark = 0xE5;
+constexpr quint8 kAttrLongName = 0x0F;
+constexpr quint8 kAttrLabel = 0x08;
+constexpr quint8 kAttrFolder = 0x10;
+constexpr int kMaxLongNameParts = 20;   // 255 characters need 20 parts of 13
+constexpr int kMaxLongNameChars = 260;
+constexpr int kMaxInvalidInParse = 8;
+
+bool DateOk(quint16 date)
+{
+    return date == 0 || ((date & 0x1F) != 0 && ((date >> 5) & 0x0F) != 0);
+}
+
+bool TimeOk(quint16 time)
+{
+    const int hour = time >> 11;
+    const int minute = (time >> 5) & 0x3F;
+    const int twoSeconds = time & 0x1F;
+    if (hour == 0 && minute == 0)
+        return true;
+    return hour <= 23 && minute <= 59 && twoSeconds <= 29;
+}
+
+// Characters that never appear in a stored short name.
+bool IsShortNameByte(quint8 b)
+{
+    if (b < 0x20)
+        return false;
+    static const char kBad[] = "\"*+,./:;<=>?[\\]|";
+    return b >= 0x80 || std::strchr(kBad, char(b)) == nullptr;
+}
+
+bool IsLabelEntry(const MByteView &entry)
+{
+    const quint8 attr = entry.U8(11);
+    return attr != kAttrLongName && (attr & kAttrLabel) && !(attr & kAttrFolder);
+}
+
+} // namespace
+
+namespace MFAT {
+
+quint32 StartCluster(const MByteView &entry)
+{
+    return (quint32(entry.U16(20)) << 16) | entry.U16(26);
+}
+
+bool IsLongNamePart(const MByteView &entry)
+{
+    return entry.Has(0, kEntrySize) && entry.U8(11) == kAttrLongName;
+}
+
+bool IsDateTimeValid(const MByteView &entry)
+{
+    if (!entry.Has(0, kEntrySize))
+        return false;
+    return DateOk(entry.U16(16)) && DateOk(entry.U16(18)) && DateOk(entry.U16(24)) && TimeOk(entry.U16(22)) &&
+           TimeOk(entry.U16(14));
+}
+
+bool IsValidEntry(const MByteView &entry)
+{
+    if (!entry.Has(0, kEntrySize))
+        return false;
+    const quint16 first2 = entry.U16(0);
+    if (first2 == 0x0000 || first2 == 0xFFFF)
+        return false;
+    if (entry.U8(0) == kDeletedMark)
+        return true;
+    const quint32 size = entry.U32(28);
+    if (size == 0xFFFFFFFF)
+        return false;
+    const quint32 start = StartCluster(entry);
+    for (int i = 0; i < 8; ++i) {
+        if (entry.U8(i) == 0)
+            return false;
+    }
+    if (entry.U8(11) & kAttrFolder) {
+        // A folder's extension may hold any short-name characters (folders named
+        // like "photos.2019" are common), but never control bytes.
+        for (int i = 8; i < 11; ++i) {
+            if (!IsShortNameByte(entry.U8(i)) && entry.U8(i) != '.')
+                return false;
+        }
+        return size == 0 && start != 0 && IsDateTimeValid(entry);
+    }
+    if (start == 0 && size != 0)
+        return false;
+    if (start != 0 && size == 0)
+        return false;
+    if (!(entry.U8(8) == ' ' || IsShortNameByte(entry.U8(8))))
+        return false;
+    return IsDateTimeValid(entry);
+}
+
+quint8 ShortNameChecksum(const quint8 *name11)
+{
+    quint8 sum = 0;
+    for (int i = 0; i < 11; ++i)
+        sum = quint8(((sum & 1) << 7) + (sum >> 1) + name11[i]);
+    return sum;
+}
+
+QString ShortName(const MByteView &entry)
+{
+    if (!entry.Has(0, kEntrySize))
+        return {};
+    QByteArray base;
+    for (int i = 0; i < 8; ++i) {
+        quint8 b = entry.U8(i);
+        if (b == ' ')
+            break;
+        if (i == 0 && b == kDeletedMark)
+            b = 'D';
+        else if (i == 0 && b == 0x05) // a name that really begins with 0xE5
+            b = kDeletedMark;
+        base.append(char(b));
+    }
+    QByteArray ext;
+    for (int i = 8; i < 11; ++i) {
+        const quint8 b = entry.U8(i);
+        if (b == ' ')
+            break;
+        ext.append(char(b));
+    }
+    if (base.isEmpty())
+        return {};
+    // Windows NT and Linux keep all-lower-case 8.3 names as upper-case bytes
+    // plus these two flags instead of a long name.
+    const quint8 caseFlags = entry.U8(12);
+    QString name = DecodeShortNameBytes(base);
+    QString extension = DecodeShortNameBytes(ext);
+    if (caseFlags & 0x08)
+        name = name.toLower();
+    if (caseFlags & 0x10)
+        extension = extension.toLower();
+    return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
+}
+
+QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong)
+{
+    *tooLong = false;
+    const MByteView shortEntry = entries.Sub(size_t(entry) * kEntrySize, kEntrySize);
+    if (!shortEntry.Has(0, kEntrySize) || entry == 0)
+        return {};
+    const bool shortDeleted = shortEntry.U8(0) == kDeletedMark;
+    const quint8 expected = ShortNameChecksum(shortEntry.data);
+    QVector<char16_t> chars;
+    int partChecksum = -1;
+    int step = 0;
+    for (qint64 index = qint64(entry) - 1; index >= 0; --index) {
+        const MByteView part = entries.Sub(size_t(index) * kEntrySize, kEntrySize);
+        if (!IsLongNamePart(part))
+            break;
+        ++step;
+        const quint8 sequence = part.U8(0);
+        const quint8 checksum = part.U8(13);
+        // A live name must match its short entry's checksum and count its parts
+        // up from 1; a deleted one (whose checksum byte cannot be checked, its
+        // first name byte being gone) must at least keep one checksum.
+        if (!shortDeleted && (checksum != expected || (sequence & 0x1F) != step))
+            break;
+        if (partChecksum >= 0 && checksum != partChecksum)
+            break;
+        partChecksum = checksum;
+        static const int kOffsets[13] = {1, 3, 5, 7, 9, 14, 16, 18, 20, 22, 24, 28, 30};
+        bool ended = false;
+        for (const int offset : kOffsets) {
+            const quint16 c = part.U16(offset);
+            if (c == 0x0000 || c == 0xFFFF) {
+                ended = true;
+                break;
+            }
+            chars.append(char16_t(c));
+        }
+        if (chars.size() > kMaxLongNameChars) {
+            *tooLong = true;
+            return {};
+        }
+        if (!shortDeleted && (sequence & 0x40))
+            break; // the last part of a live name
+        if (ended && shortDeleted)
+            break; // a deleted name ends in the part whose characters end early
+    }
+    return QString::fromUtf16(chars.constData(), chars.size());
+}
+
+quint64 FatTimeToUnix(quint16 date, quint16 time)
+{
+    if (date == 0)
+        return 0;
+    DateTimeFields fields;
+    fields.year = 1980 + date / 512;
+    fields.month = (date / 32) % 16;
+    fields.day = date % 32;
+    fields.hour = time / 2048;
+    fields.minute = (time / 32) % 64;
+    fields.second = 2 * (time % 32);
+    quint64 out = 0;
+    fields.ToTime(&out);
+    return out;
+}
+
+Volume Volume::FromDevice(IMDevice *device)
+{
+    Volume volume;
+    if (!device)
+        return volume;
+    volume.clusterSize = device->GetClusterSize();
+    volume.deviceSize = device->GetSize();
+    const quint64 startOffset = device->GetStartOffset();
+    const quint32 clusterSize = volume.clusterSize;
+    const quint64 size = volume.deviceSize;
+    volume.clusterInRange = [clusterSize, startOffset, size](quint64 cluster) {
+        if (clusterSize == 0 || cluster > (~0ULL - startOffset) / clusterSize)
+            return false;
+        return cluster * clusterSize + startOffset < size;
+    };
+    return volume;
+}
+
+int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, quint32 *consumed,
+                    MFileRecord **record, bool reportLive)
+{
+    *record = nullptr;
+    if (!entries || bytes < kEntrySize)
+        return ParseStop;
+    const MByteView view(entries, bytes);
+    const quint32 count = bytes / kEntrySize;
+    int longParts = 0;
+    int invalid = 0;
+    for (quint32 k = 0; k < count; ++k) {
+        const MByteView entry = view.Sub(size_t(k) * kEntrySize, kEntrySize);
+        const quint8 attr = entry.U8(11);
+        if (attr == kAttrLongName && entry.U16(0) != 0) {
+            ++longParts;
+            continue;
+        }
+        if (IsLabelEntry(entry) && entry.U16(0) != 0) {
+            // Volume labels are not files.
+            longParts = 0;
+            continue;
+        }
+        if (longParts > kMaxLongNameParts)
+            return ParseStop;
+        const quint32 start = StartCluster(entry);
+        const bool inside = volume.clusterSize != 0 &&
+                            quint64(start) * volume.clusterSize <= volume.deviceSize &&
+                            (!volume.clusterInRange || volume.clusterInRange(start));
+        if (!IsValidEntry(entry) || !inside) {
+            longParts = 0;
+            if (++invalid >= kMaxInvalidInParse)
+                return ParseStop;
+            continue;
+        }
+        const bool deleted = entry.U8(0) == kDeletedMark;
+        const bool folder = attr & kAttrFolder;
+        if (!(reportLive || folder || deleted)) {
+            longParts = 0;
+            continue;
+        }
+        *consumed = (k + 1) * kEntrySize;
+        bool tooLong = false;
+        QString name = LongNameBefore(view, k, &tooLong);
+        if (tooLong)
+            return ParseStop;
+        if (name.isEmpty())
+            name = ShortName(entry);
+        if (name.isEmpty())
+            return ParseStop;
+        MFileRecord *made = NewFileRecord();
+        if (!made)
+            return ParseStop;
+        made->Name = name;
+        made->Attribute = quint32(folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? quint32(MATTR_DELETED) : 0u);
+        made->Size = folder ? 0 : entry.U32(28);
+        made->CreateTime = FatTimeToUnix(entry.U16(16), entry.U16(14));
+        made->ChangeTime = FatTimeToUnix(entry.U16(24), entry.U16(22));
+        made->id = start;
+        if (!folder) {
+            const quint64 clusters = (made->Size + volume.clusterSize - 1) / volume.clusterSize;
+            made->extents = NewRunNode(start, clusters);
+        }
+        *record = made;
+        return ParseRecord;
+    }
+    return ParseNeedMore;
+}
+
+int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,
+                    MFileRecord **record, bool reportLive)
+{
+    return ParseDirEntries(Volume::FromDevice(device), entries, bytes, consumed, record, reportLive);
+}
+
+bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster, quint32 *ownCluster)
+{
+    if (!entries || bytes < 512)
+        return false;
+    const MByteView view(entries, bytes);
+    static const char kDot[11] = {'.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    static const char kDotDot[11] = {'.', '.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    if (std::memcmp(view.data, kDot, 11) != 0 || std::memcmp(view.data + 32, kDotDot, 11) != 0)
+        return false;
+    *ownCluster = StartCluster(view.Sub(0, 32));
+    *parentCluster = StartCluster(view.Sub(32, 32));
+    return *ownCluster != *parentCluster;
+}
+
+bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
+{
+    *isRoot = false;
+    if (!entries || bytes < 96)
+        return false;
+    const MByteView view(entries, bytes);
+    const quint32 count = bytes / kEntrySize;
+    quint32 k = 0;
+    while (k < count && IsLongNamePart(view.Sub(size_t(k) * 32, 32)))
+        ++k;
+    if (k + 3 > count)
+        return false;
+    for (; k < count; ++k) {
+        const MByteView entry = view.Sub(size_t(k) * 32, 32);
+        const quint8 attr = entry.U8(11);
+        if (k == 0 && view.U8(0) != kDeletedMark && (attr == 0x08 || attr == 0x22)) {
+            bool label = true;
+            for (int i = 12; i < 22; ++i)
+                label = label && entry.U8(i) == 0;
+            label = label && entry.U32(22) != 0;
+            for (int i = 26; i < 32; ++i)
+                label = label && entry.U8(i) == 0;
+            *isRoot = label;
+            return label;
+        }
+        if (IsLongNamePart(entry))
+            continue;
+        if ((attr & 0xC8) || !IsValidEntry(entry))
+            return false;
+        if (k == 0 || entry.U8(0) == kDeletedMark)
+            return true;
+        const MByteView before = view.Sub(size_t(k - 1) * 32, 32);
+        if (!IsLongNamePart(before))
+            return true;
+        if (before.U16(26) != 0)
+            continue;
+        return ShortNameChecksum(entry.data) == before.U8(13);
+    }
+    return false;
+}
+
+} // namespace MFAT

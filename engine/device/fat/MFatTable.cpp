@@ -1,0 +1,234 @@
+#include "fat/MFatTable.h"
+
+#include "fat/MByteView.h"
+#include "krinto/Krinto.h"
+#include "MFileRecord.h"
+
+namespace {
+
+constexpr quint32 kFat32EndMark = 0x0FFFFFF8;
+constexpr quint32 kExFatEndMark = 0xFFFFFFF8;
+
+// Media descriptors a FAT's entry 0 may carry.
+bool IsMediaByte(quint8 media)
+{
+    return media == 0xF0 || media >= 0xF8;
+}
+
+} // namespace
+
+MFatTable::~MFatTable()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_sector.clear();
+}
+
+bool MFatTable::DetectStyle(const quint8 *first8, bool *fat32Style, bool *exFatStyle)
+{
+    const MByteView view(first8, 8);
+    const quint32 entry0 = view.U32(0);
+    const quint32 entry1 = view.U32(4);
+    *fat32Style = false;
+    *exFatStyle = false;
+    // exFAT writes exactly these two values.
+    if (entry0 == 0xFFFFFFF8 && entry1 == 0xFFFFFFFF) {
+        *exFatStyle = true;
+        return true;
+    }
+    // FAT32: entry 0 is the media byte with the other 20 low bits set; entry 1 is an
+    // end-of-chain mark whose two top bits of the 28 may be cleared as the
+    // clean-shutdown and no-error flags (mkfs.vfat writes 0x0FFFFFFF, Windows
+    // 0x0FFFFFFF or 0x07FFFFFF/0x0BFFFFFF/0x03FFFFFF). The reserved high nibble is ignored.
+    const bool entry0Ok = (entry0 & 0x0FFFFF00) == 0x0FFFFF00 && IsMediaByte(quint8(entry0 & 0xFF));
+    const bool entry1Ok = (entry1 & 0x03FFFFF8) == 0x03FFFFF8;
+    if (entry0Ok && entry1Ok) {
+        *fat32Style = true;
+        return true;
+    }
+    return false;
+}
+
+bool MFatTable::Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return OpenLocked(device, fatOffset, fatBytes);
+}
+
+bool MFatTable::OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes)
+{
+    if (m_opened)
+        return !m_failed;
+    m_opened = true;
+    m_failed = true;
+    if (!device)
+        return false;
+    m_device = device;
+    m_sectorSize = device->GetSectorSize();
+    m_clusterSize = device->GetClusterSize();
+    m_fatBytes = fatBytes;
+    if (fatBytes == 0 || fatBytes % 512 != 0 || m_sectorSize == 0 || m_clusterSize == 0 ||
+        m_clusterSize % m_sectorSize != 0)
+        return false;
+    m_clusterCount = device->GetSize() / m_clusterSize;
+    m_sector = QByteArray(int(m_sectorSize), '\0');
+    m_fatOffset = fatOffset;
+    if (!device->Read(fatOffset, m_sector.data(), m_sectorSize, 0, true))
+        return false;
+    m_cachedOffset = fatOffset;
+    if (!DetectStyle(reinterpret_cast<const quint8 *>(m_sector.constData()), &m_fat32Style, &m_exFatStyle))
+        return false;
+    m_maxChain = fatBytes / 4;
+    m_failed = false;
+    return true;
+}
+
+bool MFatTable::OpenFromBootSector(IMDevice *device, int copyIndex)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_opened)
+        return !m_failed;
+    m_copyIndex = copyIndex;
+    if (!device) {
+        m_opened = true;
+        return false;
+    }
+    const quint32 sectorSize = device->GetSectorSize();
+    const quint8 *boot = device->GetBootSectorOverride();
+    const qint32 type = device->GetFileSystemType();
+    if (boot && type == 2) {
+        const MByteView view(boot, 512);
+        const quint64 tableBytes = quint64(sectorSize) * view.U32(36);
+        const quint64 offset = quint64(sectorSize) * view.U16(14) + tableBytes * quint64(copyIndex);
+        if (tableBytes <= 0xFFFFFFFFULL)
+            return OpenLocked(device, offset, quint32(tableBytes));
+    } else if (boot && type == 4 && copyIndex == 0) {
+        const MByteView view(boot, 512);
+        const quint64 offset = quint64(sectorSize) * view.U32(80);
+        const quint64 tableBytes = quint64(sectorSize) * view.U32(84);
+        if (tableBytes <= 0xFFFFFFFFULL)
+            return OpenLocked(device, offset, quint32(tableBytes));
+    }
+    m_opened = true;
+    m_failed = true;
+    return false;
+}
+
+bool MFatTable::IsOpen()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_opened && !m_failed;
+}
+
+bool MFatTable::IsUsable(quint32 value) const
+{
+    const quint32 endMark = m_exFatStyle ? kExFatEndMark : kFat32EndMark;
+    return value >= 2 && value < m_clusterCount && value < endMark;
+}
+
+bool MFatTable::ReadEntryLocked(quint32 cluster, quint32 *value)
+{
+    if (!m_opened || m_failed)
+        return false;
+    const quint64 position = quint64(cluster) * 4;
+    if (position + 4 > m_fatBytes)
+        return false;
+    const quint64 sectorOffset = m_fatOffset + position / m_sectorSize * m_sectorSize;
+    if (sectorOffset != m_cachedOffset) {
+        QByteArray fresh(int(m_sectorSize), '\0');
+        if (!m_device->Read(sectorOffset, fresh.data(), m_sectorSize, 0, true))
+            return false; // the cache keeps its old sector
+        m_sector = fresh;
+        m_cachedOffset = sectorOffset;
+    }
+    const MByteView view(m_sector.constData(), size_t(m_sector.size()));
+    const size_t inSector = size_t((m_fatOffset + position) - sectorOffset);
+    if (!view.Has(inSector, 4))
+        return false;
+    quint32 entry = view.U32(inSector);
+    // The top four bits of a FAT32 entry are reserved and not part of the cluster number.
+    if (m_fat32Style)
+        entry &= 0x0FFFFFFF;
+    *value = entry;
+    return true;
+}
+
+quint32 MFatTable::LookupLocked(quint32 cluster)
+{
+    quint32 value = 0;
+    if (!ReadEntryLocked(cluster, &value))
+        return 0;
+    return IsUsable(value) ? value : 0;
+}
+
+quint32 MFatTable::Lookup(quint32 cluster)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return LookupLocked(cluster);
+}
+
+bool MFatTable::RawEntry(quint32 cluster, quint32 *value)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return ReadEntryLocked(cluster, value);
+}
+
+quint32 MFatTable::ChainLength(quint32 startCluster)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_opened || m_failed || !IsUsable(startCluster))
+        return 0;
+    quint32 length = 0;
+    quint32 current = startCluster;
+    while (current != 0) {
+        ++length;
+        if (length >= m_maxChain)
+            return 0; // longer than the table can hold: a loop
+        current = LookupLocked(current);
+    }
+    return length;
+}
+
+bool MFatTable::ExpandChain(MFileRecord *record)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_opened || m_failed || !record || !m_device)
+        return false;
+    const qint32 type = m_device->GetFileSystemType();
+    if (type != 2 && type != 4)
+        return false;
+    MExtentNode *head = record->extents;
+    if (!head || head->type != MEXT_RUN || head->next || !head->payload)
+        return false;
+    auto *run = static_cast<MRunPayload *>(head->payload);
+    const quint32 count = quint32(run->count);
+    if (count <= 1)
+        return false;
+    run->count = 1;
+    MExtentNode *currentNode = head;
+    MRunPayload *current = run;
+    quint64 previous = run->start;
+    quint32 taken = 1;
+    while (taken < count) {
+        if (previous > 0xFFFFFFFFULL)
+            break;
+        const quint32 next = LookupLocked(quint32(previous));
+        if (next == 0)
+            break;
+        if (quint64(next) == previous + 1) {
+            current->count += 1;
+        } else {
+            MExtentNode *node = NewRunNode(next, 1);
+            if (!node)
+                break;
+            currentNode->next = node;
+            currentNode = node;
+            current = static_cast<MRunPayload *>(node->payload);
+        }
+        previous = next;
+        ++taken;
+    }
+    // A chain that ends early is taken as contiguous after its last cluster, so the
+    // record keeps its cluster count.
+    current->count += count - taken;
+    return head->next != nullptr;
+}

@@ -1,0 +1,62 @@
+// Reader of one copy of a 32-bit-entry file allocation table (FAT32 or
+// exFAT): next-cluster lookups through a one-sector cache, chain lengths, and
+// the rebuild of a file's single start run into the run list of its chain.
+#pragma once
+
+#include <mutex>
+#include <QByteArray>
+#include <QtGlobal>
+
+class IMDevice;
+struct MFileRecord;
+
+class MFatTable {
+public:
+    MFatTable() = default;
+    ~MFatTable();
+    MFatTable(const MFatTable &) = delete;
+    MFatTable &operator=(const MFatTable &) = delete;
+
+    // A table is opened at most once; later calls return the first result.
+    bool Open(IMDevice *device, quint64 fatOffset, quint32 fatBytes);
+    bool OpenFromBootSector(IMDevice *device, int copyIndex);
+
+    // The usable next cluster after `cluster`, else 0 (free, end, bad, out of range).
+    quint32 Lookup(quint32 cluster);
+    // The entry as stored (FAT32: high four bits masked), or false when it cannot be read.
+    bool RawEntry(quint32 cluster, quint32 *value);
+    // Clusters in the chain from start, start included; 0 for an unusable start or a loop.
+    quint32 ChainLength(quint32 startCluster);
+    // Splits a record's single run along its chain; true when it now has more than one run.
+    bool ExpandChain(MFileRecord *record);
+
+    bool IsOpen();
+    bool IsFat32Style() const { return m_fat32Style; }
+    bool IsExFatStyle() const { return m_exFatStyle; }
+    quint64 ClusterCount() const { return m_clusterCount; }
+
+    // Decides the table style from its first eight bytes; false when they do not start a FAT.
+    static bool DetectStyle(const quint8 *first8, bool *fat32Style, bool *exFatStyle);
+
+private:
+    bool OpenLocked(IMDevice *device, quint64 fatOffset, quint32 fatBytes);
+    bool ReadEntryLocked(quint32 cluster, quint32 *value);
+    quint32 LookupLocked(quint32 cluster);
+    bool IsUsable(quint32 value) const;
+
+    std::mutex m_lock;
+    IMDevice *m_device = nullptr;
+    bool m_fat32Style = false;
+    bool m_exFatStyle = false;
+    quint64 m_fatOffset = 0;
+    quint32 m_fatBytes = 0;
+    QByteArray m_sector;
+    quint32 m_sectorSize = 0;
+    quint32 m_clusterSize = 0;
+    bool m_opened = false;
+    bool m_failed = true;
+    quint32 m_maxChain = 0;
+    qint32 m_copyIndex = 0;
+    quint64 m_cachedOffset = ~0ULL;
+    quint64 m_clusterCount = 0;
+};

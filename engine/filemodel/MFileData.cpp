@@ -1,0 +1,282 @@
+// Reading a record's data through the manager's reader device, and the header
+// check that compares a file's first cluster with its extension.
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <QFile>
+#include <QSet>
+
+#include "MCarveApi.h"
+#include "MFileManagerImpl.h"
+#include "device/ntfs/MNTFSDecompress.h"
+
+namespace {
+bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
+const MRunPayload *Run(const MExtentNode *node) { return static_cast<const MRunPayload *>(node->payload); }
+
+quint32 LoadAttr(const MFileRecord *r)
+{
+    return std::atomic_ref<const quint32>(r->Attribute).load(std::memory_order_relaxed);
+}
+
+// NTFS compresses in units of 16 clusters, and the reader's run lists start a
+// new run at every unit. A unit is compressed when its data run is shorter than
+// the unit and a sparse run (start 0) fills it up; a sparse run of its own is a
+// hole and reads as zeros.
+constexpr quint64 kCompressionUnit = 16;
+
+bool IsSparseRun(const MExtentNode *node) { return node && node->type == MEXT_RUN && node->payload && Run(node)->start == 0; }
+
+bool ReadCompressed(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offset, quint8 *out,
+                    quint64 n)
+{
+    quint64 pos = 0;
+    quint64 sparseLeft = 0; // sparse clusters of a run already partly used as a unit's tail
+    for (const MExtentNode *node = list; node && n > 0;) {
+        if (node->type != MEXT_RUN || !node->payload)
+            return true;
+        const MRunPayload *run = Run(node);
+        const MExtentNode *next = node->next;
+        quint64 count = sparseLeft ? sparseLeft : run->count;
+        const bool hole = run->start == 0;
+        bool compressed = false;
+        quint64 expandedClusters = count;
+        sparseLeft = 0;
+        if (!hole && count < kCompressionUnit && IsSparseRun(next)) {
+            compressed = true;
+            const quint64 tail = qMin(Run(next)->count, kCompressionUnit - count);
+            expandedClusters += tail;
+            if (Run(next)->count > tail) {
+                sparseLeft = Run(next)->count - tail;
+            } else {
+                next = next->next;
+            }
+        }
+        const quint64 stored = c * count;
+        const quint64 expanded = c * expandedClusters;
+        if (pos + expanded <= offset) {
+            pos += expanded;
+            node = next;
+            continue;
+        }
+        const quint64 inUnit = offset - pos;
+        const quint64 want = qMin(expanded - inUnit, n);
+        if (hole) {
+            std::memset(out, 0, want);
+        } else if (compressed) {
+            std::unique_ptr<quint8[]> packed(new (std::nothrow) quint8[stored]);
+            std::unique_ptr<quint8[]> plain(new (std::nothrow) quint8[expanded]());
+            if (!packed || !plain)
+                return false;
+            if (!reader->ReadRelative(c * run->start, packed.get(), quint32(stored), 0))
+                return false;
+            quint32 produced = 0;
+            if (MNTFS_Decompress(packed.get(), quint32(stored), plain.get(), quint32(expanded), &produced) != 0)
+                return false;
+            std::memcpy(out, plain.get() + inUnit, want);
+        } else {
+            if (!reader->ReadRelative(c * run->start + inUnit, out, quint32(want), 0))
+                return false;
+        }
+        if (want == n)
+            return true;
+        out += want;
+        n -= want;
+        offset = pos + expanded;
+        pos += expanded;
+        node = next;
+    }
+    return true;
+}
+
+// Runs in file order. Sparse files keep holes as runs starting at 0, which read
+// as zeros (cluster 0 never holds file data on a file system that has holes).
+bool ReadRuns(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offset, quint8 *out, quint64 n,
+              bool sparse)
+{
+    quint64 pos = 0;
+    for (const MExtentNode *node = list; node && n > 0; node = node->next) {
+        if (node->type != MEXT_RUN || !node->payload)
+            break;
+        const MRunPayload *run = Run(node);
+        const quint64 end = pos + c * run->count;
+        if (offset < end) {
+            const quint64 want = qMin(end - offset, n);
+            bool ok = true;
+            if (sparse && run->start == 0)
+                std::memset(out, 0, want);
+            else
+                ok = reader->ReadRelative(c * run->start + (offset - pos), out, quint32(want), 0);
+            if (want == n)
+                return ok;
+            if (!ok)
+                return false;
+            out += want;
+            n -= want;
+            offset = end;
+        }
+        pos = end;
+    }
+    return true;
+}
+
+bool ReadOfficeSource(const QString &path, quint64 offset, quint8 *out, quint32 n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (!file.seek(qint64(offset)))
+        return false;
+    return file.read(reinterpret_cast<char *>(out), n) > 0;
+}
+} // namespace
+
+// The reader is a clone of the device, made once and shared by every thread
+// that reads through this manager; the device serialises reads on its handle.
+// It is a helper of this manager, not a result of the scan: it leaves the
+// device's children (so a saved scan does not carry it as a device of its own)
+// and the manager frees it.
+IMDevice *MFileManager::Reader()
+{
+    std::lock_guard<std::mutex> lock(d->readerMutex);
+    if (!d->reader && d->device) {
+        d->reader = d->device->Clone();
+        if (d->reader) {
+            d->reader->SetParent(nullptr);
+            d->ownedReaders.push_back(d->reader);
+        }
+    }
+    return d->reader;
+}
+
+bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint32 length)
+{
+    if (!id || !buffer)
+        return false;
+    const MFileRecord *r = MFileRecord::FromId(id);
+    IMDevice *reader = Reader();
+    if (!reader)
+        return false;
+    const quint64 c = reader->GetClusterSize();
+    if (c == 0 || !r->extents)
+        return false;
+    auto *out = static_cast<quint8 *>(buffer);
+
+    if ((LoadAttr(r) & MATTR_COMPRESSED) && IsRunList(r->extents)) {
+        if (length % c != 0)
+            return false;
+        return ReadCompressed(reader, r->extents, c, offset, out, length);
+    }
+    switch (r->extents->type) {
+    case MEXT_RUN:
+        if (length % c != 0)
+            return false;
+        return ReadRuns(reader, r->extents, c, offset, out, length, LoadAttr(r) & MATTR_SPARSE);
+    case MEXT_RESIDENT: {
+        const quint16 m = ResidentLength(r->extents);
+        if (length < m)
+            return false;
+        if (m)
+            std::memcpy(out, ResidentBytes(r->extents), m);
+        return true;
+    }
+    case MEXT_SNAPSHOT:
+        // Shadow copies have no reader on this platform yet.
+        return false;
+    case MEXT_PATH:
+        return ReadOfficeSource(ExtentPath(r->extents), offset, out, length);
+    default:
+        return true;
+    }
+}
+
+bool MFileManager::GetFirstClusterOffset(MFileID id, quint64 *out)
+{
+    if (!id || !d->device)
+        return false;
+    const MFileRecord *r = MFileRecord::FromId(id);
+    const quint64 c = d->device->GetClusterSize();
+    if (c == 0 || !IsRunList(r->extents))
+        return false;
+    if (out)
+        *out = d->device->GetStartOffset() + c * Run(r->extents)->start;
+    return true;
+}
+
+bool MFileManager::GetFirstExtentLength(MFileID id, quint64 *out)
+{
+    if (!id)
+        return false;
+    const MFileRecord *r = MFileRecord::FromId(id);
+    if (!r->extents)
+        return false;
+    if (out)
+        *out = IsRunList(r->extents) ? Run(r->extents)->count : 1;
+    return true;
+}
+
+void MFileManager::GetExtents(MFileID id, QList<MExtentRun> *inOut)
+{
+    if (!id || !inOut || !d->device || d->device->GetClusterSize() == 0)
+        return;
+    const MFileRecord *r = MFileRecord::FromId(id);
+    if (!IsRunList(r->extents))
+        return;
+    for (const MExtentNode *n = r->extents; n; n = n->next) {
+        if (n->type != MEXT_RUN || !n->payload)
+            break;
+        inOut->append(MExtentRun{Run(n)->start, Run(n)->count});
+    }
+}
+
+bool MFileManager::IsHeaderCorrupt(MFileID id)
+{
+    if (!id)
+        return true;
+    MFileRecord *r = MFileRecord::FromId(id);
+    if (!IsRegisteredRecord(r, false))
+        return true;
+    const quint32 attr = LoadAttr(r);
+    if (attr & MATTR_HEADER_BAD)
+        return true;
+    if (attr & MATTR_HEADER_OK)
+        return false;
+    auto mark = [r](bool corrupt) {
+        std::atomic_ref<quint32>(r->Attribute).fetch_or(corrupt ? MATTR_HEADER_BAD : MATTR_HEADER_OK);
+        return corrupt;
+    };
+    quint32 cs = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(d->tree);
+        cs = d->clusterSize;
+    }
+    if (cs == 0)
+        return mark(true);
+    const QString name = r->Name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == name.size() - 1 || r->Size == 0)
+        return mark(false);
+    const QString ext = name.mid(dot + 1);
+
+    QByteArray head(int(cs), '\0');
+    auto *bytes = reinterpret_cast<quint8 *>(head.data());
+    if (!ReadFileData(id, 0, bytes, cs))
+        return mark(true);
+    bool allZero = true;
+    for (int i = 0; i < 32 && i < head.size(); ++i)
+        allZero = allZero && bytes[i] == 0;
+    if (allZero)
+        return mark(true);
+    if (!HasSignatureForExtension(d->device, ext))
+        return mark(false);
+    quint64 firstOffset = 0;
+    GetFirstClusterOffset(id, &firstOffset);
+    const QString detected = DetectRealFileType(d->device, firstOffset, bytes, cs, ext);
+    if (detected.isEmpty()) {
+        static const QSet<QString> officeXml{QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx")};
+        static const quint8 ole[4] = {0xD0, 0xCF, 0x11, 0xE0};
+        const bool oleHead = std::memcmp(bytes, ole, 4) == 0;
+        return mark(!(officeXml.contains(ext) && oleHead));
+    }
+    return mark(detected.compare(ext, Qt::CaseInsensitive) != 0);
+}

@@ -1,0 +1,51 @@
+// The optional filter settings "mfilter.ini" in the program folder: hidden file
+// and folder names, size limits per extension, the shadow-copy exclusions and
+// the folder-rename table. Loaded once per process; read without a lock after.
+#pragma once
+
+#include <map>
+#include <set>
+#include <QString>
+#include <QStringList>
+
+struct MFileRecord;
+
+class MFilterConfig {
+public:
+    static MFilterConfig &Instance();
+
+    MFilterConfig() = default;
+    // Reads one settings file into this object (missing file: defaults stay).
+    void LoadFile(const QString &path);
+
+    bool IsFilteredOut(const MFileRecord *record) const;
+    bool IsSizeAllowed(quint64 size, const QString &name) const;
+    quint64 GetFileSizeMin(const QString &extension) const;
+    quint64 GetFileSizeMax(const QString &extension) const;
+    bool VssOnly() const { return m_vssOnly != 0; }
+    bool VssFilterEnabled() const { return m_vssFilter != 0; }
+    bool IsExcludedVssFolder(const QString &path) const;
+    bool IsExcludedVssFile(const QString &path) const;
+
+    // A folder name that can be created on disk: reserved device names, invalid
+    // characters, trailing blanks or dots and class-id suffixes are replaced by a
+    // numbered name; otherwise the rename table applies. The engine keeps found
+    // names as they are: this is for whoever recreates the folder on disk.
+    QString RepairedFolderName(const QString &name) const;
+    // Applies RepairedFolderName to a record that is not a file.
+    void RepairFolderName(MFileRecord *record) const;
+
+private:
+    std::set<QString> m_hiddenFiles;
+    std::set<QString> m_hiddenFolders;
+    std::map<QString, std::pair<quint64, quint64>> m_sizeLimits;
+    QStringList m_vssSuffixes;
+    QStringList m_vssFolders;
+    qint32 m_vssOnly = 0;
+    qint32 m_vssFilter = 0;
+    QStringList m_renameKeys;
+    std::map<QString, QString> m_renames;
+};
+
+// The settings file's path: the program folder followed by "/mfilter.ini".
+QString FilterSettingsPath();

@@ -1,0 +1,486 @@
+// The folder-tree builder's placement of records: checks, duplicates, linking,
+// parking and the final pass. Runs on the builder thread under the tree lock.
+#include <QDir>
+
+#include "MDevice.h"
+#include "MFileManagerImpl.h"
+#include "MFilterConfig.h"
+#include "MScanState.h"
+#include "MTime.h"
+
+namespace {
+bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
+const MRunPayload *Run(const MExtentNode *node) { return static_cast<const MRunPayload *>(node->payload); }
+
+bool ScanTypeClearsDeleted(qint32 type) { return type == 4 || type == 5 || type == 6 || type == 9; }
+
+bool ClusterInRange(IMDevice *device, quint64 cluster)
+{
+    quint64 start = 0, end = 0;
+    device->GetRange(&start, &end);
+    if (end == 0)
+        end = device->GetSize();
+    return device->ClusterToOffset(cluster) < end;
+}
+
+// Whether the device (or, for a disk, one of its partitions) holds a cluster
+// map; without one every cluster reads as free, which says nothing. Only disks
+// look at their children: a partition's children are clones made meanwhile.
+bool HasClusterMap(IMDevice *device)
+{
+    if (!device)
+        return false;
+    if (!device->GetClusterMap().isEmpty())
+        return true;
+    if (!device->IsDisk())
+        return false;
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
+        if (!c->GetClusterMap().isEmpty())
+            return true;
+    return false;
+}
+
+bool IsRunConsistent(const MFileRecord *r)
+{
+    if (!IsRunList(r->extents) || r->dataSize == 0)
+        return false;
+    const quint64 clusters = ExtentRunClusterTotal(r->extents);
+    return clusters != 0 && (r->dataSize / clusters) % 512 == 0;
+}
+
+bool BeginsWithRecycleName(const QString &name)
+{
+    return name.startsWith(QLatin1String("$R"), Qt::CaseInsensitive)
+        || name.startsWith(QLatin1String("$I"), Qt::CaseInsensitive);
+}
+
+// The name rule of merged records: dst takes src's name when src's name is a
+// real one and dst's is a metadata name or older.
+void TakeNameByRule(MFileRecord *dst, const MFileRecord *src)
+{
+    if (!src->Name.startsWith(QLatin1Char('$'))
+        && (dst->Name.startsWith(QLatin1Char('$')) || dst->ChangeTime < src->ChangeTime))
+        dst->Name = src->Name;
+}
+} // namespace
+
+void MFileManager::PlaceRecord(MFileRecord *record, int kind)
+{
+    if (!record)
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(d->tree);
+        PlaceLocked(record, kind);
+    }
+    ReportLinkedFiles();
+}
+
+void MFileManager::ReportLinkedFiles()
+{
+    std::vector<MFileRecord *> files;
+    {
+        std::lock_guard<std::recursive_mutex> lock(d->tree);
+        files.swap(d->linkedFiles);
+    }
+    IMCallback *cb = d->cb.load();
+    if (!cb)
+        return;
+    for (MFileRecord *r : files) {
+        MFileID id = r->ToId();
+        cb->OnEvent(d->device, MEvent_RecordAdded, &id);
+    }
+}
+
+bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
+{
+    auto drop = [p] {
+        p->Release(__func__, __LINE__);
+        return false;
+    };
+    if (!d->root)
+        MakeRootLocked(MID_ROOT);
+    // Found names are kept as they are: they are data, not ours to rewrite.
+
+    IMDevice *device = d->device;
+    if (IsFileRecord(p)) {
+        if (p->Size != 0 && !p->extents)
+            return drop();
+        if (device && p->Size >= device->GetSize())
+            return drop();
+        if (device && IsRunList(p->extents)) {
+            quint64 total = 0;
+            for (const MExtentNode *n = p->extents; n; n = n->next) {
+                if (n->type != MEXT_RUN || !n->payload)
+                    continue;
+                const MRunPayload *run = Run(n);
+                if (!ClusterInRange(device, run->start) || !ClusterInRange(device, run->start + run->count))
+                    return drop();
+                total += run->count;
+            }
+            const quint64 cs = d->clusterSize;
+            if (cs && total > (p->Size + cs - 1) / cs + 1)
+                return drop();
+        }
+        // FAT32 and exFAT files found as one run are followed through the FAT;
+        // every device the engine makes is an MDevice.
+        const qint32 fs = device ? device->GetFileSystemType() : 0;
+        if ((fs == MFS_FAT32 || fs == MFS_ExFAT) && IsRunList(p->extents) && !p->extents->next)
+            static_cast<MDevice *>(device)->ExpandFatChain(p);
+        p->id |= MID_FILE_TAG;
+    }
+
+    const qint32 scanType = CurrentScanType();
+    if (ScanTypeClearsDeleted(scanType)) {
+        p->Attribute &= ~MATTR_DELETED;
+    } else if (DeletedMarksEnabled() && kind != MPost_SavedScan && IsRunList(p->extents) && device
+               && HasClusterMap(device)) {
+        if (!device->IsClusterUsed(device->ClusterToOffset(Run(p->extents)->start)))
+            p->Attribute |= MATTR_DELETED;
+    }
+    if (IsFileRecord(p) && (p->Attribute & MATTR_DELETED))
+        p->Attribute |= MATTR_DELETED_VIEW;
+
+    if (p->parentId == MID_ASK_NO_PARENT)
+        p->parentId = MID_NO_PARENT;
+
+    if (!Validate(p))
+        return drop();
+
+    if (d->fileById.count(p->id) || d->folderById.count(p->id)) {
+        if (!SettleDuplicate(p))
+            return false;
+    }
+    RegisterRecord(p);
+
+    MFileRecord *parent = FindParent(p->parentId);
+    if (!parent) {
+        Park(p);
+        return true;
+    }
+    return LinkUnder(p, parent);
+}
+
+bool MFileManager::Validate(MFileRecord *p)
+{
+    const QString &name = p->Name;
+    if (IsFileRecord(p) && IsFolderRecord(p))
+        return false;
+    if (p->id == d->rootId)
+        return false;
+    if (d->device && d->device->GetFileSystemType() == MFS_NTFS && (p->id & 0xFFFFFFFFFFFFULL) <= 30
+        && name.startsWith(QLatin1Char('$')))
+        return false;
+    if (!IsPlausibleDate(p->ChangeTime))
+        return false;
+    if (d->device && p->Size >= d->device->GetSize())
+        return false;
+    if (name.contains(QChar(0)) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return false;
+    if (name.isEmpty())
+        return false;
+    if (BeginsWithRecycleName(name))
+        return true;
+    if (name == QLatin1String("."))
+        return false;
+    if (name.size() > 260)
+        return false;
+    if (name.startsWith(QLatin1Char('.')) && p->Size == 4096)
+        return false;
+    if (IsFileRecord(p)) {
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot > 0) {
+            if (dot == name.size() - 1)
+                return false;
+            const QString suffix = name.mid(dot + 1);
+            if (suffix.size() > 10)
+                return false;
+            for (QChar ch : suffix) {
+                const QChar c = ch.toLower();
+                if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+                    return false;
+            }
+        }
+    }
+    if (MFilterConfig::Instance().IsFilteredOut(p))
+        return false;
+    return p->parentId != p->id;
+}
+
+// Returns whether p is kept (possibly with a new id).
+bool MFileManager::SettleDuplicate(MFileRecord *p)
+{
+    if (IsFolderRecord(p)) {
+        auto logged = d->logRecordsById.find(p->id);
+        if (logged != d->logRecordsById.end()) {
+            const QList<MFileRecord *> list = logged->second;
+            d->logRecordsById.erase(logged);
+            for (MFileRecord *s : list) {
+                TakeNameByRule(p, s);
+                s->Release(__func__, __LINE__);
+            }
+        }
+        auto found = d->folderById.find(p->id);
+        if (found == d->folderById.end()) {
+            // The id belongs to a file: the folder gets an id of its own, and
+            // records that name the old id as parent still find it.
+            const quint64 oldId = p->id;
+            p->id = NextId();
+            AddAlias(p->id, oldId);
+            return true;
+        }
+        MFileRecord *s = found->second;
+        if (s->Name != p->Name || s->parentId != p->parentId)
+            TakeNameByRule(s, p);
+        p->Release(__func__, __LINE__);
+        return false;
+    }
+    auto found = d->fileById.find(p->id);
+    if (found == d->fileById.end()) {
+        p->id = NextId();
+        return true;
+    }
+    MFileRecord *s = found->second;
+    if (s->Name != p->Name || s->Size != p->Size || s->parentId != p->parentId
+        || IsRunConsistent(s) != IsRunConsistent(p)) {
+        p->id = NextId();
+        return true;
+    }
+    p->Release(__func__, __LINE__);
+    return false;
+}
+
+void MFileManager::RegisterRecord(MFileRecord *p)
+{
+    if (IsFileRecord(p))
+        d->fileById[p->id] = p;
+    else
+        d->folderById[p->id] = p;
+    p->FileManager = this;
+}
+
+void MFileManager::AddAlias(quint64 key, quint64 alias)
+{
+    d->aliasIdsById[key].insert(alias);
+    d->aliasKeysByAlias[alias].insert(key);
+}
+
+MFileRecord *MFileManager::FindParent(quint64 parentId)
+{
+    auto placed = d->placedFolderById.find(parentId);
+    if (placed != d->placedFolderById.end())
+        return placed->second;
+    auto keys = d->aliasKeysByAlias.find(parentId);
+    if (keys == d->aliasKeysByAlias.end())
+        return nullptr;
+    for (quint64 key : keys->second) {
+        auto folder = d->placedFolderById.find(key);
+        if (folder != d->placedFolderById.end())
+            return folder->second;
+    }
+    return nullptr;
+}
+
+// Returns whether p ended up linked (false: merged into a same-name folder or
+// filtered out by the client, and freed).
+bool MFileManager::LinkUnder(MFileRecord *p, MFileRecord *f)
+{
+    if (!DeletedMarksEnabled())
+        p->Attribute &= ~MATTR_DELETED;
+
+    if (IsFolderRecord(p)) {
+        for (MFileRecord *c = f->firstChild; c && !IsFileRecord(c); c = c->nextSibling) {
+            if (IsFolderRecord(c) && c->Name == p->Name) {
+                AddAlias(c->id, p->id);
+                p->parent = nullptr;
+                p->nextSibling = nullptr;
+                p->Release(__func__, __LINE__);
+                return false;
+            }
+        }
+    }
+
+    p->parentId = f->id;
+    p->nextSibling = nullptr;
+    p->parent = f;
+
+    // Deleted view: the deepest ancestor in the view passes its word on.
+    if (!(p->Attribute & MATTR_DELETED_VIEW)) {
+        quint32 carried = 0;
+        std::vector<const MFileRecord *> path;
+        for (const MFileRecord *a = f; a; a = a->parent)
+            path.push_back(a);
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            if ((*it)->Attribute & MATTR_DELETED_VIEW)
+                carried = (*it)->Attribute;
+        if (carried) {
+            p->Attribute |= MATTR_DELETED_VIEW;
+            if ((carried & MATTR_RECYCLE_DELETED) && !ScanTypeClearsDeleted(CurrentScanType()))
+                p->Attribute |= MATTR_RECYCLE_DELETED | MATTR_DELETED;
+        }
+    }
+
+    if (IsFileRecord(p)) {
+        IMCallback *cb = d->cb.load();
+        if (cb && cb->IsFilteredOut(p->ToId())) {
+            p->parent = nullptr;
+            p->Release(__func__, __LINE__);
+            return false;
+        }
+    }
+
+    if (!f->firstChild) {
+        f->firstChild = p;
+    } else if (IsFolderRecord(p) || IsFileRecord(f->firstChild)) {
+        p->nextSibling = f->firstChild;
+        f->firstChild = p;
+    } else {
+        MFileRecord *last = f->firstChild;
+        while (last->nextSibling && IsFolderRecord(last->nextSibling))
+            last = last->nextSibling;
+        p->nextSibling = last->nextSibling;
+        last->nextSibling = p;
+    }
+    ++d->linkedCount;
+
+    if (IsFileRecord(p)) {
+        const bool deleted = p->Attribute & MATTR_DELETED;
+        for (MFileRecord *r = f; r; r = r->parent) {
+            ++r->Size;
+            if (deleted)
+                ++r->DeletedFileCount;
+        }
+        d->linkedFiles.push_back(p);
+    } else {
+        d->placedFolderById[p->id] = p;
+    }
+    return true;
+}
+
+void MFileManager::Park(MFileRecord *p)
+{
+    ++d->parkedCount;
+    if (IsFolderRecord(p)) {
+        d->orphanFolderById[p->id] = p;
+        if (!d->waitingByParentId.count(p->parentId))
+            d->waitingByParentId[p->parentId].append(p);
+    } else {
+        d->waitingByParentId[p->parentId].append(p);
+    }
+}
+
+void MFileManager::SendTreeProgress(quint64 done, quint64 total, bool force)
+{
+    if (!force && done != total && d->stopwatch.elapsed() < 1000)
+        return;
+    d->stopwatch.restart();
+    IMCallback *cb = d->cb.load();
+    if (!cb)
+        return;
+    MCallbackProgress progress;
+    progress.done = done;
+    progress.total = total;
+    progress.stage = 2;
+    cb->OnEvent(d->device, MEvent_ScanProgress, &progress);
+}
+
+// Places everything still parked. It runs to the end also after a cancel: the
+// parked records were found, and placing them reads nothing from the disk.
+void MFileManager::RunFinalPass()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(d->tree);
+        if (!d->root) {
+            d->parkedCount = 0;
+            return;
+        }
+        const quint64 total = quint32(d->parkedCount + 1);
+        quint64 done = 0;
+        SendTreeProgress(0, total, total == 0);
+        auto count = [&] {
+            ++done;
+            if (done % 100 == 0)
+                SendTreeProgress(done, total, false);
+        };
+
+        // Orphan folders nothing waits for are dropped.
+        for (auto it = d->orphanFolderById.begin(); it != d->orphanFolderById.end();) {
+            if (!d->waitingByParentId.count(it->first)) {
+                d->discardCandidates[it->second] = true;
+                it = d->orphanFolderById.erase(it);
+                count();
+            } else {
+                ++it;
+            }
+        }
+
+        // Parents that never appeared get a made-up folder below NoParentFolder.
+        std::vector<quint64> missing;
+        for (auto &e : d->waitingByParentId)
+            if (!d->folderById.count(e.first) && !FindParent(e.first))
+                missing.push_back(e.first);
+        for (quint64 id : missing) {
+            MFileRecord *folder = NewFileRecord();
+            folder->Name = QStringLiteral("Folder_") + QString::number(id);
+            folder->Attribute = MATTR_FOLDER;
+            folder->id = id;
+            folder->parentId = MID_NO_PARENT;
+            folder->FileManager = this;
+            d->folderById[id] = folder;
+            LinkUnder(folder, d->noParent);
+        }
+
+        // Parked folders, walking up to the top of each parked chain first; a
+        // loop of parent ids is cut where it is found.
+        while (!d->orphanFolderById.empty()) {
+            MFileRecord *p = d->orphanFolderById.begin()->second;
+            std::set<quint64> seen;
+            for (;;) {
+                const quint64 pid = p->parentId;
+                if (!seen.insert(pid).second) {
+                    p->parentId = MID_NO_PARENT;
+                    break;
+                }
+                auto up = d->orphanFolderById.find(pid);
+                if (up == d->orphanFolderById.end() || up->second == p)
+                    break;
+                p = up->second;
+            }
+            d->orphanFolderById.erase(p->id);
+            MFileRecord *parent = FindParent(p->parentId);
+            if (!parent) {
+                DetachRecord(p);
+                p->parentId = MID_NO_PARENT;
+                RegisterRecord(p);
+                parent = d->noParent;
+            }
+            LinkUnder(p, parent);
+            count();
+        }
+
+        for (auto &e : d->waitingByParentId) {
+            const QList<MFileRecord *> list = e.second;
+            for (MFileRecord *p : list) {
+                if (!IsFileRecord(p))
+                    continue;
+                MFileRecord *parent = FindParent(p->parentId);
+                if (!parent) {
+                    p->parentId = MID_NO_PARENT;
+                    parent = d->noParent;
+                }
+                LinkUnder(p, parent);
+                count();
+            }
+        }
+
+        for (auto &e : std::map<MFileRecord *, bool>(d->discardCandidates))
+            e.first->Release(__func__, __LINE__);
+        d->discardCandidates.clear();
+        d->orphanFolderById.clear();
+        d->waitingByParentId.clear();
+        d->aliasIdsById.clear();
+        d->aliasKeysByAlias.clear();
+        d->parkedCount = 0;
+        SendTreeProgress(total, total, true);
+    }
+    ReportLinkedFiles();
+}

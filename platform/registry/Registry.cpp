@@ -1,0 +1,357 @@
+#include "registry/Registry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fmplat::reg {
+namespace {
+
+// One hive file and the key path inside it.
+struct Location {
+    QString file;
+    QStringList path;
+};
+
+QStringList splitKey(const QString &key)
+{
+    QString k = key;
+    k.replace('/', '\\');
+    QStringList parts = k.split('\\', Qt::SkipEmptyParts);
+    return parts;
+}
+
+QString hiveFile(Hive hive)
+{
+    const QString root = RegistryRoot();
+    if (hive == Hive::LocalMachine)
+        return root + "/HKLM.json";
+    return root + QString("/HKCU-%1.json").arg(::geteuid());
+}
+
+// The 32-bit view: software keys of the machine go below "Software\WOW6432Node",
+// class keys below "Software\Classes\WOW6432Node".
+QStringList viewPath(QStringList path, View view, bool classes)
+{
+    if (view != View::Reg32)
+        return path;
+    if (classes) {
+        path.insert(0, "WOW6432Node");
+        return path;
+    }
+    if (!path.isEmpty() && path[0].compare("Software", Qt::CaseInsensitive) == 0 &&
+        !(path.size() > 1 && path[1].compare("Classes", Qt::CaseInsensitive) == 0))
+        path.insert(1, "WOW6432Node");
+    return path;
+}
+
+// Where a key may live, in the order reads look: the classes root is the user's
+// classes over the machine's.
+QList<Location> locations(Hive hive, const QString &key, View view)
+{
+    const QStringList path = splitKey(key);
+    if (hive != Hive::ClassesRoot)
+        return {{hiveFile(hive), viewPath(path, view, false)}};
+    const QStringList classes = QStringList{"Software", "Classes"} + viewPath(path, view, true);
+    return {{hiveFile(Hive::CurrentUser), classes}, {hiveFile(Hive::LocalMachine), classes}};
+}
+
+class RegistryLock {
+public:
+    explicit RegistryLock(bool exclusive)
+    {
+        const QString root = RegistryRoot();
+        QDir().mkpath(root);
+        m_fd = ::open(QFile::encodeName(root + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd >= 0)
+            ::flock(m_fd, exclusive ? LOCK_EX : LOCK_SH);
+    }
+    ~RegistryLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+
+private:
+    int m_fd = -1;
+};
+
+QJsonObject loadHive(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+bool saveHive(const QString &file, const QJsonObject &root)
+{
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return f.commit();
+}
+
+// The stored spelling of a child name, compared without regard to case.
+QString findName(const QJsonObject &map, const QString &name)
+{
+    for (auto it = map.begin(); it != map.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.key();
+    return QString();
+}
+
+// The node at path, or false when a key on the way is missing.
+bool findNode(const QJsonObject &root, const QStringList &path, QJsonObject *out)
+{
+    QJsonObject node = root;
+    for (const QString &part : path) {
+        const QJsonObject children = node.value("k").toObject();
+        const QString name = findName(children, part);
+        if (name.isEmpty())
+            return false;
+        node = children.value(name).toObject();
+    }
+    *out = node;
+    return true;
+}
+
+// Runs fn on the node at path (creating missing keys when create is set) and
+// writes the changed nodes back up the tree.
+bool modifyNode(QJsonObject &node, const QStringList &path, int index, bool create,
+                const std::function<bool(QJsonObject &)> &fn)
+{
+    if (index == path.size())
+        return fn(node);
+    QJsonObject children = node.value("k").toObject();
+    QString name = findName(children, path[index]);
+    if (name.isEmpty()) {
+        if (!create)
+            return false;
+        name = path[index];
+    }
+    QJsonObject child = children.value(name).toObject();
+    if (!modifyNode(child, path, index + 1, create, fn))
+        return false;
+    children.insert(name, child);
+    node.insert("k", children);
+    return true;
+}
+
+bool modifyHive(const Location &loc, bool create, const std::function<bool(QJsonObject &)> &fn)
+{
+    QJsonObject root = loadHive(loc.file);
+    if (!modifyNode(root, loc.path, 0, create, fn))
+        return false;
+    return saveHive(loc.file, root);
+}
+
+// Writes go where the key already is; a new class key goes to the machine's
+// classes, as a write through the merged classes root does.
+Location writeLocation(Hive hive, const QString &key, View view)
+{
+    const QList<Location> locs = locations(hive, key, view);
+    for (const Location &loc : locs) {
+        QJsonObject node;
+        if (findNode(loadHive(loc.file), loc.path, &node))
+            return loc;
+    }
+    return locs.last();
+}
+
+QJsonObject encodeValue(const Value &v)
+{
+    QJsonObject o;
+    o.insert("t", static_cast<qint64>(v.type));
+    o.insert("d", QString::fromLatin1(v.data.toHex()));
+    return o;
+}
+
+Value decodeValue(const QJsonObject &o)
+{
+    Value v;
+    v.type = static_cast<uint32_t>(o.value("t").toDouble());
+    v.data = QByteArray::fromHex(o.value("d").toString().toLatin1());
+    return v;
+}
+
+} // namespace
+
+QString RegistryRoot()
+{
+    const QByteArray env = qgetenv("FM_REGISTRY_ROOT");
+    if (!env.isEmpty())
+        return QFile::decodeName(env);
+    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/registry";
+}
+
+bool KeyExists(Hive hive, const QString &key, View view)
+{
+    RegistryLock lock(false);
+    for (const Location &loc : locations(hive, key, view)) {
+        QJsonObject node;
+        if (findNode(loadHive(loc.file), loc.path, &node))
+            return true;
+    }
+    return false;
+}
+
+bool CreateKey(Hive hive, const QString &key, View view)
+{
+    RegistryLock lock(true);
+    return modifyHive(writeLocation(hive, key, view), true, [](QJsonObject &) { return true; });
+}
+
+bool DeleteTree(Hive hive, const QString &key, View view)
+{
+    RegistryLock lock(true);
+    bool removed = false;
+    for (const Location &loc : locations(hive, key, view)) {
+        if (loc.path.isEmpty())
+            continue; // a hive itself is never removed
+        const QStringList parent = loc.path.mid(0, loc.path.size() - 1);
+        const QString last = loc.path.last();
+        removed |= modifyHive({loc.file, parent}, false, [&](QJsonObject &node) {
+            QJsonObject children = node.value("k").toObject();
+            const QString name = findName(children, last);
+            if (name.isEmpty())
+                return false;
+            children.remove(name);
+            node.insert("k", children);
+            return true;
+        });
+    }
+    return removed;
+}
+
+QStringList SubKeys(Hive hive, const QString &key, View view)
+{
+    RegistryLock lock(false);
+    QStringList names;
+    for (const Location &loc : locations(hive, key, view)) {
+        QJsonObject node;
+        if (!findNode(loadHive(loc.file), loc.path, &node))
+            continue;
+        for (const QString &name : node.value("k").toObject().keys())
+            if (!names.contains(name, Qt::CaseInsensitive))
+                names << name;
+    }
+    return names;
+}
+
+QStringList ValueNames(Hive hive, const QString &key, View view)
+{
+    RegistryLock lock(false);
+    for (const Location &loc : locations(hive, key, view)) {
+        QJsonObject node;
+        if (findNode(loadHive(loc.file), loc.path, &node))
+            return node.value("v").toObject().keys();
+    }
+    return {};
+}
+
+bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, View view)
+{
+    RegistryLock lock(false);
+    for (const Location &loc : locations(hive, key, view)) {
+        QJsonObject node;
+        if (!findNode(loadHive(loc.file), loc.path, &node))
+            continue;
+        const QJsonObject values = node.value("v").toObject();
+        const QString stored = name.isEmpty() ? (values.contains("") ? QString("") : QString())
+                                              : findName(values, name);
+        if (stored.isNull())
+            return false;
+        if (out)
+            *out = decodeValue(values.value(stored).toObject());
+        return true;
+    }
+    return false;
+}
+
+bool SetValue(Hive hive, const QString &key, const QString &name, const Value &value, View view)
+{
+    RegistryLock lock(true);
+    return modifyHive(writeLocation(hive, key, view), true, [&](QJsonObject &node) {
+        QJsonObject values = node.value("v").toObject();
+        const QString stored = name.isEmpty() ? QString("") : findName(values, name);
+        values.insert(stored.isEmpty() ? name : stored, encodeValue(value));
+        node.insert("v", values);
+        return true;
+    });
+}
+
+bool DeleteValue(Hive hive, const QString &key, const QString &name, View view)
+{
+    RegistryLock lock(true);
+    return modifyHive(writeLocation(hive, key, view), false, [&](QJsonObject &node) {
+        QJsonObject values = node.value("v").toObject();
+        const QString stored = name.isEmpty() ? (values.contains("") ? QString("") : QString())
+                                              : findName(values, name);
+        if (stored.isNull())
+            return false;
+        values.remove(stored);
+        node.insert("v", values);
+        return true;
+    });
+}
+
+Value StringValue(const QString &text)
+{
+    Value v;
+    v.type = kRegSz;
+    for (QChar c : text) {
+        v.data.append(static_cast<char>(c.unicode() & 0xFF));
+        v.data.append(static_cast<char>(c.unicode() >> 8));
+    }
+    v.data.append('\0');
+    v.data.append('\0');
+    return v;
+}
+
+bool GetString(Hive hive, const QString &key, const QString &name, QString *out, View view)
+{
+    Value v;
+    if (!GetValue(hive, key, name, &v, view) || (v.type != kRegSz && v.type != kRegExpandSz))
+        return false;
+    QString text;
+    for (int i = 0; i + 1 < v.data.size(); i += 2) {
+        const char16_t c = static_cast<char16_t>(static_cast<quint8>(v.data[i]) |
+                                                 (static_cast<quint8>(v.data[i + 1]) << 8));
+        if (c == 0)
+            break;
+        text.append(QChar(c));
+    }
+    if (out)
+        *out = text;
+    return true;
+}
+
+bool SetString(Hive hive, const QString &key, const QString &name, const QString &text, View view)
+{
+    return SetValue(hive, key, name, StringValue(text), view);
+}
+
+bool GetDword(Hive hive, const QString &key, const QString &name, uint32_t *out, View view)
+{
+    Value v;
+    if (!GetValue(hive, key, name, &v, view) || v.type != kRegDword || v.data.size() != 4)
+        return false;
+    if (out)
+        *out = static_cast<uint32_t>(static_cast<quint8>(v.data[0]) | (static_cast<quint8>(v.data[1]) << 8) |
+                                     (static_cast<quint8>(v.data[2]) << 16) |
+                                     (static_cast<uint32_t>(static_cast<quint8>(v.data[3])) << 24));
+    return true;
+}
+
+} // namespace fmplat::reg

@@ -1,0 +1,61 @@
+// A file-backed registry with the shape the programs expect of the Windows one:
+// hives (local machine, the current user per user id, classes root as the merged
+// view of the two "Software\Classes" keys), keys with sub-keys and typed values,
+// and the 32-bit view that redirects to "WOW6432Node" keys.
+//
+// Each hive is one JSON file under RegistryRoot(): "HKLM.json" and
+// "HKCU-<uid>.json". Writers hold an exclusive flock on "<root>/.lock" and
+// replace a hive file atomically, so a reader never sees half a file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace fmplat::reg {
+
+enum class Hive { LocalMachine, CurrentUser, ClassesRoot };
+enum class View { Default, Reg32, Reg64 };
+
+// Value types with the Windows numbers.
+enum : uint32_t {
+    kRegNone = 0,
+    kRegSz = 1,
+    kRegExpandSz = 2,
+    kRegBinary = 3,
+    kRegDword = 4,
+    kRegMultiSz = 7,
+    kRegQword = 11,
+};
+
+struct Value {
+    uint32_t type = kRegNone;
+    QByteArray data; // as Windows stores it: REG_SZ is UTF-16LE with its terminating zero
+};
+
+// Root folder of the hive files: the environment variable FM_REGISTRY_ROOT when
+// set, else "registry" in the program folder (beside the settings files).
+QString RegistryRoot();
+
+// Key paths use '\' (a '/' is taken as '\'); names compare without regard to case.
+bool KeyExists(Hive hive, const QString &key, View view = View::Default);
+bool CreateKey(Hive hive, const QString &key, View view = View::Default);
+// Removes the key with everything below it; false when it did not exist.
+bool DeleteTree(Hive hive, const QString &key, View view = View::Default);
+QStringList SubKeys(Hive hive, const QString &key, View view = View::Default);
+QStringList ValueNames(Hive hive, const QString &key, View view = View::Default);
+
+// The value "" is the key's default value. SetValue creates missing keys.
+bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, View view = View::Default);
+bool SetValue(Hive hive, const QString &key, const QString &name, const Value &value, View view = View::Default);
+bool DeleteValue(Hive hive, const QString &key, const QString &name, View view = View::Default);
+
+// REG_SZ helpers: the text as UTF-16LE with a terminating zero, and back (up to
+// the first zero). GetString is false for a missing value or another type.
+Value StringValue(const QString &text);
+bool GetString(Hive hive, const QString &key, const QString &name, QString *out, View view = View::Default);
+bool SetString(Hive hive, const QString &key, const QString &name, const QString &text, View view = View::Default);
+bool GetDword(Hive hive, const QString &key, const QString &name, uint32_t *out, View view = View::Default);
+
+} // namespace fmplat::reg

@@ -1,0 +1,104 @@
+#include "System.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fmplat {
+
+bool IsRunningUnderWine()
+{
+    // Wine maps its ntdll into the process and exports wine_get_version from it;
+    // a native Linux process has no such symbol anywhere in its address space.
+    return dlsym(RTLD_DEFAULT, "wine_get_version") != nullptr;
+}
+
+uint32_t CurrentUserId() { return static_cast<uint32_t>(geteuid()); }
+
+bool PeerUserId(intptr_t socketDescriptor, uint32_t *uid)
+{
+    if (socketDescriptor < 0 || !uid)
+        return false;
+    struct ucred cred {};
+    socklen_t len = sizeof(cred);
+    if (getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 ||
+        len != sizeof(cred))
+        return false;
+    *uid = static_cast<uint32_t>(cred.uid);
+    return true;
+}
+
+bool IsTrustedPeerUser(uint32_t uid) { return uid == 0 || uid == CurrentUserId(); }
+
+static bool uidFromEnv(const char *name, uint32_t *uid)
+{
+    const QByteArray text = qgetenv(name);
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok)
+        return false;
+    *uid = value;
+    return true;
+}
+
+bool DesktopUser(uint32_t *uid, uint32_t *gid)
+{
+    uint32_t found = 0;
+    if (!uidFromEnv("PKEXEC_UID", &found) && !uidFromEnv("SUDO_UID", &found)) {
+        if (geteuid() == 0)
+            return false;
+        found = geteuid();
+    }
+    struct passwd pw {};
+    struct passwd *result = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(found, &pw, buffer, sizeof(buffer), &result) != 0 || !result)
+        return false;
+    if (uid)
+        *uid = found;
+    if (gid)
+        *gid = pw.pw_gid;
+    return true;
+}
+
+static QByteArray lockFilePath(const QString &name)
+{
+    QString safe;
+    for (QChar c : name)
+        safe += (c.isLetterOrNumber() || c == '_' || c == '-') ? c : QChar('_');
+    return QFile::encodeName(QDir::tempPath() + "/fm-lock-" + safe);
+}
+
+bool IsNamedLockHeld(const QString &name)
+{
+    const int fd = ::open(lockFilePath(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd); // also drops the probe's own lock
+    return held;
+}
+
+bool AcquireNamedLock(const QString &name)
+{
+    const int fd = ::open(lockFilePath(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    return true; // the descriptor stays open: the lock lives as long as the process
+}
+
+} // namespace fmplat

@@ -1,0 +1,37 @@
+// Process and user services: who runs this process, who is on the other end of
+// a local socket, who the desktop user is, named locks of other programs, and
+// the Windows-only environment checks that the programs make at start.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace fmplat {
+
+// True when the process runs inside the Wine compatibility layer, i.e. a Wine
+// "ntdll" with its "wine_get_version" export is loaded. A native run is never Wine.
+bool IsRunningUnderWine();
+
+// Effective user id of this process.
+uint32_t CurrentUserId();
+
+// User id of the process at the other end of a connected local (unix) socket,
+// taken from the kernel (SO_PEERCRED); false when the descriptor is no such socket.
+bool PeerUserId(intptr_t socketDescriptor, uint32_t *uid);
+
+// A local peer is trusted when it runs as the same user as this process or as root.
+bool IsTrustedPeerUser(uint32_t uid);
+
+// The desktop user behind an elevated start (PKEXEC_UID, then SUDO_UID), or
+// this process's own user when it does not run as root. False when a root
+// process cannot name one: work meant for the desktop user must then not start.
+bool DesktopUser(uint32_t *uid, uint32_t *gid);
+
+// True while another process holds the named lock (a program-wide mutex such
+// as the updater's "Global\..." instance lock). The lock is an flock on a file
+// in the temporary folder named after the lock; an absent file means not held.
+bool IsNamedLockHeld(const QString &name);
+// Takes the named lock for the life of the process; false when another holds it.
+bool AcquireNamedLock(const QString &name);
+
+} // namespace fmplat

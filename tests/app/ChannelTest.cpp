@@ -1,0 +1,398 @@
+// The instance channel in one process: frames from raw sockets, bounds on
+// every length, peers of another user, and the sender's trust in the server.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "FmTestSupport.h"
+#include "MApplication.h"
+#include "MMsg.h"
+#include "MMsgSender.h"
+#include "MMsgServer.h"
+
+namespace {
+
+MApplication *app()
+{
+    static MApplication *instance = []() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "test_app_channel";
+        static char *argv[] = {name, nullptr};
+        return new MApplication(argc, argv);
+    }();
+    return instance;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// Records the values a signal carries.
+struct TypeSpy {
+    explicit TypeSpy(MMsgServer *server)
+    {
+        connection = QObject::connect(server, &MMsgServer::msgType, [this](int t) { types << t; });
+    }
+    ~TypeSpy() { QObject::disconnect(connection); }
+    QList<int> types;
+    QMetaObject::Connection connection;
+};
+
+class FakeProcessor : public QWidget, public MMsgServer::MessageProcessorWnd {
+public:
+    bool acceptsTarget() override { return true; }
+    void handleScanTarget(const QString &text) override { scans << text; }
+    void handleShredTarget(const QString &text) override { shreds << text; }
+    bool canPromptUpdate() override { return false; }
+    bool isScanning() override { return false; }
+    void stopBeforeExit() override {}
+    QWidget *window() override { return this; }
+    QStringList scans;
+    QStringList shreds;
+};
+
+QByteArray le32(qint32 v)
+{
+    QByteArray b;
+    mmsg::appendInt32(b, v);
+    return b;
+}
+
+QByteArray textBody(qint32 type, qint32 n, const QByteArray &text)
+{
+    return le32(type) + le32(n) + text;
+}
+
+QByteArray frameOf(const QByteArray &body) { return le32(body.size()) + body; }
+
+QString socketPath() { return QDir::cleanPath(QDir::tempPath()) + "/" + MMsgServer::serverName(); }
+
+int connectRaw()
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath());
+    memcpy(addr.sun_path, path.constData(), qMin<size_t>(path.size(), sizeof(addr.sun_path) - 1));
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void writeAll(int fd, const QByteArray &bytes) { ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size()); }
+
+// True once the server closed the connection (end of file or reset).
+bool closedByServer(int fd, int ms = 3000)
+{
+    return waitFor([fd]() {
+        char c;
+        const ssize_t n = ::recv(fd, &c, 1, MSG_DONTWAIT);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }, ms);
+}
+
+class ChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        ASSERT_TRUE(m_dir.isValid());
+        ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+        qputenv("TMPDIR", m_dir.path().toUtf8());
+        ASSERT_TRUE(MMsgServer::instance().Init());
+        m_holder = std::make_unique<FakeProcessor>();
+        m_holder->show();
+        MMsgServer::instance().AddProcessor(m_holder.get());
+    }
+    void TearDown() override
+    {
+        MMsgServer::instance().Close();
+        m_holder.reset();
+        QCoreApplication::processEvents();
+        qunsetenv("TMPDIR");
+    }
+    // A good frame on a new connection is still served.
+    void expectStillServing()
+    {
+        const int before = m_holder->scans.size();
+        const int fd = connectRaw();
+        ASSERT_GE(fd, 0);
+        writeAll(fd, frameOf(textBody(3, 4, "/ok/")));
+        EXPECT_TRUE(waitFor([&]() { return m_holder->scans.size() == before + 1; }));
+        ::close(fd);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeProcessor> m_holder;
+};
+
+} // namespace
+
+TEST_F(ChannelTest, FramesReachTheProcessor)
+{
+    TypeSpy spy(&MMsgServer::instance());
+    int fd = connectRaw();
+    ASSERT_GE(fd, 0);
+    const QByteArray utf8 = QString::fromUtf8("/data/Fotos/Grüße").toUtf8();
+    const QByteArray frame = frameOf(textBody(3, utf8.size(), utf8));
+    // Split over two arrivals: taken once the second part is there.
+    writeAll(fd, frame.left(6));
+    waitFor([]() { return false; }, 200);
+    EXPECT_TRUE(m_holder->scans.isEmpty());
+    writeAll(fd, frame.mid(6));
+    ASSERT_TRUE(waitFor([&]() { return m_holder->scans.size() == 1; }));
+    EXPECT_EQ(m_holder->scans[0], QString::fromUtf8("/data/Fotos/Grüße"));
+    ::close(fd);
+
+    // Shred targets (type 10), an empty text, report data (type 9, announced only).
+    fd = connectRaw();
+    writeAll(fd, frameOf(textBody(10, 11, "$recyclebin")));
+    ASSERT_TRUE(waitFor([&]() { return m_holder->shreds.size() == 1; }));
+    EXPECT_EQ(m_holder->shreds[0], "$recyclebin");
+    ::close(fd);
+    fd = connectRaw();
+    writeAll(fd, frameOf(textBody(3, 0, "")));
+    ASSERT_TRUE(waitFor([&]() { return m_holder->scans.size() == 2; }));
+    EXPECT_EQ(m_holder->scans[1], "");
+    ::close(fd);
+    fd = connectRaw();
+    writeAll(fd, frameOf(textBody(9, 3, "abc")));
+    ASSERT_TRUE(waitFor([&]() { return spy.types.size() == 4; }));
+    EXPECT_EQ(spy.types.last(), 9);
+    EXPECT_EQ(m_holder->scans.size(), 2);
+    ::close(fd);
+}
+
+TEST_F(ChannelTest, SenderDeliversOneFrame)
+{
+    EXPECT_TRUE(MMsgSender::SendMsgTo(MMsgServer::serverName(), MMsgScanTarget(3, "/srv/share")));
+    ASSERT_TRUE(waitFor([&]() { return m_holder->scans.size() == 1; }));
+    EXPECT_EQ(m_holder->scans[0], "/srv/share");
+}
+
+TEST_F(ChannelTest, BadFramesAreDroppedAndTheConnectionClosed)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int typeAnnounced; // -1: no msgType at all
+    };
+    const Case cases[] = {
+        {"negative length", le32(-1) + le32(3), -1},
+        {"most negative length", le32(std::numeric_limits<qint32>::min()), -1},
+        {"huge length", le32(0x7fffffff), -1},
+        {"one past the bound", le32(mmsg::kMaxBodyLength + 1), -1},
+        {"empty body", le32(0), 0},
+        {"body shorter than its type", le32(2) + "ab", 0},
+        {"negative text length", frameOf(textBody(3, -5, "abc")), 3},
+        {"text length past the body", frameOf(textBody(3, 100, "abc")), 3},
+        {"text length field cut off", frameOf(le32(10) + "ab"), 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeSpy spy(&MMsgServer::instance());
+        const int scans = m_holder->scans.size();
+        const int fd = connectRaw();
+        ASSERT_GE(fd, 0);
+        writeAll(fd, c.bytes);
+        EXPECT_TRUE(closedByServer(fd));
+        ::close(fd);
+        EXPECT_EQ(m_holder->scans.size(), scans);
+        if (c.typeAnnounced < 0) {
+            EXPECT_EQ(spy.types.size(), 0);
+        } else {
+            ASSERT_EQ(spy.types.size(), 1);
+            EXPECT_EQ(spy.types[0], c.typeAnnounced);
+        }
+        expectStillServing();
+    }
+}
+
+TEST_F(ChannelTest, StreamBeyondAnyFrameIsDropped)
+{
+    const int fd = connectRaw();
+    ASSERT_GE(fd, 0);
+    // A frame that claims the largest body, followed by more data than that.
+    QByteArray bytes = le32(mmsg::kMaxBodyLength) + le32(3) + le32(mmsg::kMaxBodyLength - 8);
+    ::fcntl(fd, F_SETFL, O_NONBLOCK);
+    const QByteArray chunk(64 * 1024, 'x');
+    qint64 sent = 0;
+    ::send(fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL);
+    bool closed = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!closed && timer.elapsed() < 10000) {
+        const ssize_t n = ::send(fd, chunk.constData(), chunk.size(), MSG_NOSIGNAL);
+        if (n > 0)
+            sent += n;
+        else if (errno == EPIPE || errno == ECONNRESET)
+            closed = true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ::close(fd);
+    // The server stops reading once more arrived than any frame may hold, and says so by closing.
+    EXPECT_TRUE(closed) << sent << " bytes sent, connection still open";
+    EXPECT_GE(sent, qint64(mmsg::kMaxBodyLength) - 256 * 1024);
+    EXPECT_LE(m_holder->scans.size(), 1);
+    expectStillServing();
+}
+
+namespace {
+constexpr uid_t kNobody = 65534;
+
+void becomeNobody()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        _exit(90);
+}
+
+// Runs fn in a child process as "nobody" while this process serves events.
+int runAsNobody(const std::function<int()> &fn, int ms = 8000)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        becomeNobody();
+        _exit(fn());
+    }
+    int status = -1;
+    waitFor([&]() { return ::waitpid(pid, &status, WNOHANG) == pid; }, ms);
+    if (!WIFEXITED(status)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+} // namespace
+
+TEST_F(ChannelTest, PeerOfAnotherUserIsRefused)
+{
+    if (!fmtest::IsRoot())
+        GTEST_SKIP() << "needs root to run a peer as another user (setuid to nobody): skipped";
+    // Open the socket file itself, so only the credential check stands between the peer and the server.
+    ASSERT_EQ(::chmod(QFile::encodeName(socketPath()).constData(), 0777), 0);
+    const QByteArray path = QFile::encodeName(socketPath());
+    const QByteArray frame = frameOf(textBody(3, 6, "/evil/"));
+    const int result = runAsNobody([&]() {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        memcpy(addr.sun_path, path.constData(), path.size());
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0)
+            return 2;
+        if (::write(fd, frame.constData(), frame.size()) != frame.size())
+            return 3;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0)
+            return 1; // not closed
+        char c;
+        return ::read(fd, &c, 1) <= 0 ? 0 : 4;
+    });
+    EXPECT_EQ(result, 0) << "0 closed by the server, 1 left open, 2 could not connect";
+    waitFor([]() { return false; }, 200);
+    EXPECT_TRUE(m_holder->scans.isEmpty());
+    expectStillServing();
+}
+
+TEST_F(ChannelTest, ServerOfAnotherUserIsNotTrusted)
+{
+    if (!fmtest::IsRoot())
+        GTEST_SKIP() << "needs root to run a server as another user (setuid to nobody): skipped";
+    MMsgServer::instance().Close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(QFile::exists(socketPath()));
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0777);
+    const QByteArray path = QFile::encodeName(socketPath());
+
+    // A squatter under the server name: it counts the bytes anyone hands it.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        becomeNobody();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        memcpy(addr.sun_path, path.constData(), path.size());
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0 || ::listen(fd, 8) != 0)
+            _exit(2);
+        ::chmod(path.constData(), 0777);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3000) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const int c = ::accept(fd, nullptr, nullptr);
+            pollfd q{c, POLLIN, 0};
+            char byte;
+            if (::poll(&q, 1, 300) > 0 && ::read(c, &byte, 1) > 0)
+                _exit(3);
+            ::close(c);
+        }
+        _exit(0);
+    }
+    ASSERT_TRUE(waitFor([&]() { return QFile::exists(socketPath()); }));
+    EXPECT_FALSE(MMsgSender::SendMsgTo(MMsgServer::serverName(), MMsgScanTarget(3, "/secret/path")));
+    // The instance does not take the squatter for a running Veskar: it takes the name over.
+    EXPECT_TRUE(MMsgServer::instance().Init());
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: the squatter received bytes";
+    MMsgServer::instance().AddProcessor(m_holder.get());
+    expectStillServing();
+}
+
+TEST(MApplicationTest, ReturnNeverClicksAButton)
+{
+    app();
+    QPushButton button("b");
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&]() { ++clicks; });
+    QLineEdit edit;
+    int returns = 0;
+    QObject::connect(&edit, &QLineEdit::returnPressed, [&]() { ++returns; });
+    int releases = 0;
+    QObject::connect(app(), &MApplication::mouseButtonRelease, [&]() { ++releases; });
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&button, &press);
+        QKeyEvent press2(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&edit, &press2);
+    }
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &space);
+    QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &spaceUp);
+    EXPECT_EQ(clicks, 1); // only the space bar clicked
+    EXPECT_EQ(returns, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &release);
+    EXPECT_EQ(releases, 1);
+}

@@ -1,0 +1,91 @@
+// The process and user services the application core relies on.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AppGlobals.h"
+#include "MFun.h"
+#include "system/System.h"
+
+TEST(PlatformSystem, NativeRunIsNotWine)
+{
+    EXPECT_FALSE(fmplat::IsRunningUnderWine());
+}
+
+TEST(PlatformSystem, PeerUserOfSocketPair)
+{
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    uint32_t uid = 12345;
+    ASSERT_TRUE(fmplat::PeerUserId(fds[0], &uid));
+    EXPECT_EQ(uid, static_cast<uint32_t>(geteuid()));
+    ::close(fds[0]);
+    ::close(fds[1]);
+    const int file = ::open("/dev/null", O_RDONLY);
+    EXPECT_FALSE(fmplat::PeerUserId(file, &uid)); // no socket
+    ::close(file);
+    EXPECT_FALSE(fmplat::PeerUserId(-1, &uid));
+}
+
+TEST(PlatformSystem, TrustedUsers)
+{
+    EXPECT_TRUE(fmplat::IsTrustedPeerUser(0));
+    EXPECT_TRUE(fmplat::IsTrustedPeerUser(fmplat::CurrentUserId()));
+    const uint32_t other = fmplat::CurrentUserId() == 65534 ? 65533 : 65534;
+    EXPECT_FALSE(fmplat::IsTrustedPeerUser(other));
+}
+
+TEST(PlatformSystem, DesktopUserFromElevation)
+{
+    const QByteArray savedPkexec = qgetenv("PKEXEC_UID");
+    const QByteArray savedSudo = qgetenv("SUDO_UID");
+    uint32_t uid = 0, gid = 0;
+    qputenv("PKEXEC_UID", "65534");
+    qputenv("SUDO_UID", "0");
+    ASSERT_TRUE(fmplat::DesktopUser(&uid, &gid));
+    EXPECT_EQ(uid, 65534u); // pkexec's user first
+    qunsetenv("PKEXEC_UID");
+    qunsetenv("SUDO_UID");
+    if (geteuid() == 0)
+        EXPECT_FALSE(fmplat::DesktopUser(&uid, &gid)) << "root without an elevation source names no desktop user";
+    else
+        EXPECT_TRUE(fmplat::DesktopUser(&uid, &gid));
+    if (!savedPkexec.isNull())
+        qputenv("PKEXEC_UID", savedPkexec);
+    if (!savedSudo.isNull())
+        qputenv("SUDO_UID", savedSudo);
+}
+
+TEST(PlatformSystem, NamedLockSeenByOthers)
+{
+    QTemporaryDir dir;
+    qputenv("TMPDIR", dir.path().toUtf8());
+    EXPECT_FALSE(MFun::IsUpdaterRunning());
+    // The updater takes its lock in another process; this one sees it held until it ends.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const bool ok = fmplat::AcquireNamedLock("Global\\KUpdateInstance{7A0E034E-6270-4EB1-8552-7A586065F5BE}");
+        const char c = ok ? '1' : '0';
+        (void)!::write(ready[1], &c, 1);
+        ::sleep(2);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, '1');
+    EXPECT_TRUE(MFun::IsUpdaterRunning());
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_FALSE(MFun::IsUpdaterRunning()); // the lock goes with its holder, even a killed one
+    ::close(ready[0]);
+    ::close(ready[1]);
+    qunsetenv("TMPDIR");
+}

@@ -1,0 +1,282 @@
+// Veskar as real processes: start-up and shutdown order, the missing engine,
+// single instance across processes (also after kill -9), commands handed to
+// the running instance, and the tool modes on real files.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "VeskarProcess.h"
+
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QList<int> range(int from, int to)
+{
+    QList<int> r;
+    for (int i = from; i <= to; ++i)
+        r << i;
+    return r;
+}
+
+void terminate(QProcess *p)
+{
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    p->waitForFinished(15000);
+}
+} // namespace
+
+TEST(VeskarProcess, MissingEngineEndsWithMinusOne)
+{
+    struct Case {
+        QByteArray ini;
+        bool logFile;
+        bool onStderr;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {"[General]\nlog=0\n", false, false},
+        {"[General]\nlog=1\n", true, false},
+        {"[General]\nlog=2\n", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini.constData());
+        VeskarFolder folder(false, c.ini);
+        ASSERT_TRUE(folder.ok());
+        QByteArray err;
+        EXPECT_EQ(folder.run({}, &err), 255); // -1 as the system reports it
+        EXPECT_EQ(QFile::exists(folder.path("dr.log")), c.logFile);
+        EXPECT_EQ(err.contains("Init Lib Error!"), c.onStderr) << err.constData();
+        if (!c.logFile)
+            continue;
+        const QRegularExpression line("(^|\n)D\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] Init Lib Error!    "
+                                      "main\\.cpp:\\d+ int main\\(int, char\\*\\*\\)\r\n$");
+        EXPECT_TRUE(line.match(QString::fromUtf8(folder.log())).hasMatch()) << folder.log().constData();
+        // Nothing after the engine step ran: no TRIM change, no start window.
+        EXPECT_FALSE(folder.log().contains("Startup 19"));
+        EXPECT_FALSE(folder.log().contains("Failed to open registry"));
+    }
+}
+
+TEST(VeskarProcess, StartupAndShutdownRunInOrder)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    writeFile(folder.path("fm_user_data.ini"), "[General]\nmine=kept\nlog=0\n");
+    QProcess *p = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    terminate(p);
+    ASSERT_EQ(p->state(), QProcess::NotRunning);
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+
+    // Steps before the log handler reach standard error; the rest are in dr.log.
+    const QByteArray err = p->readAllStandardError();
+    EXPECT_EQ(StepNumbers(err, "Startup"), range(1, 14)) << err.constData();
+    const QByteArray log = folder.log();
+    EXPECT_EQ(StepNumbers(log, "Startup"), range(15, 23)) << log.constData();
+    EXPECT_EQ(StepNumbers(log, "Shutdown"), range(1, 9)) << log.constData();
+    const int loop = log.indexOf("Startup 23:");
+    const int window = log.indexOf("Main window created");
+    const int down = log.indexOf("Shutdown 1:");
+    EXPECT_LT(loop, window);
+    EXPECT_LT(window, down);
+    // TRIM was switched off after the engine came up (no registry here: reported and left alone).
+    EXPECT_LT(log.indexOf("Startup 18:"), log.indexOf("Failed to open registry"));
+
+    // Both settings files are stored encoded; fm_data.ini's "log" won over the user's.
+    QSettings user(folder.path("fm_user_data.ini"), QSettings::IniFormat);
+    EXPECT_EQ(user.value("log").toString(), "37EDSTRING");
+    EXPECT_EQ(user.value("mine").toString(), "6d637672EDSTRING"); // "kept"
+    QSettings data(folder.path("fm_data.ini"), QSettings::IniFormat);
+    EXPECT_EQ(data.value("log").toString(), "37EDSTRING");
+}
+
+TEST(VeskarProcess, SecondStartHandsItsCommandToTheFirst)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    QDir().mkpath(folder.path("Photos 2024"));
+    QProcess *first = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+
+    QByteArray err;
+    EXPECT_EQ(folder.run({"-scan:" + folder.path("Photos 2024")}, &err), 0);
+    EXPECT_TRUE(err.contains("Exit Msg")) << err.constData();
+    EXPECT_FALSE(err.contains("Startup 9:")) << "the second start ends before the single-instance step";
+    EXPECT_TRUE(folder.waitForLog("Scan target: " + folder.path("Photos 2024").toUtf8()));
+
+    // A target that is no folder reaches the window and is ignored there.
+    EXPECT_EQ(folder.run({"-SCAN:" + folder.path("nothing-here")}, &err), 0);
+    EXPECT_TRUE(folder.waitForLog("Scan target ignored: " + folder.path("nothing-here").toUtf8()));
+
+    EXPECT_EQ(folder.run({"-shred:$recyclebin"}, &err), 0);
+    EXPECT_TRUE(folder.waitForLog("Shred target: $recyclebin"));
+
+    // A plain second start brings the first to the front and ends.
+    EXPECT_EQ(folder.run({}, &err), 0);
+    EXPECT_TRUE(err.contains("Startup 9:")) << err.constData();
+    EXPECT_TRUE(folder.waitForLog("MMsgServer: message 2"));
+
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(folder.log().count("Main window created"), 1);
+    terminate(first);
+}
+
+TEST(VeskarProcess, ExitUiEndsTheFirstWithoutPrompt)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    QProcess *first = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    QByteArray err;
+    EXPECT_EQ(folder.run({"-exit_ui"}, &err), 0);
+    EXPECT_TRUE(err.contains("Exit Msg"));
+    ASSERT_TRUE(first->waitForFinished(15000));
+    EXPECT_EQ(first->exitCode(), 0);
+    const QByteArray log = folder.log();
+    EXPECT_TRUE(log.contains("MMsgServer: message 8"));
+    EXPECT_TRUE(log.contains("Broadcast MMSG_UPDATE_{C1A3FD30-EA2D-44D9-A151-E6F11CF9BF68}"));
+    EXPECT_TRUE(log.contains("MMsgServer: exit for the update"));
+    EXPECT_FALSE(log.contains("Message box:"));
+    EXPECT_FALSE(log.contains("Shutdown 1:")) << "the update exit skips the shutdown sequence";
+    // The exit left nothing that blocks the next start.
+    QProcess *next = folder.start({});
+    EXPECT_TRUE(folder.waitForLog("Main window created", 2));
+    EXPECT_EQ(next->state(), QProcess::Running);
+    terminate(next);
+}
+
+TEST(VeskarProcess, ExitAsksFirstAndFollowsTheAnswer)
+{
+    for (const char *answer : {"cancel", "ok"}) {
+        SCOPED_TRACE(answer);
+        VeskarFolder folder;
+        ASSERT_TRUE(folder.ok());
+        QProcess *first = folder.start({}, {QString("FM_TEST_MESSAGE_ANSWER=") + answer});
+        ASSERT_TRUE(folder.waitForLog("Main window created"));
+        QByteArray err;
+        EXPECT_EQ(folder.run({"/exit"}, &err), 0);
+        EXPECT_TRUE(err.contains("Exit Msg"));
+        ASSERT_TRUE(folder.waitForLog("Message box: update prompt"));
+        if (QByteArray(answer) == "ok") {
+            ASSERT_TRUE(first->waitForFinished(15000));
+            EXPECT_EQ(first->exitCode(), 0);
+            EXPECT_TRUE(folder.log().contains("MMsgServer: exit for the update"));
+        } else {
+            ASSERT_TRUE(folder.waitForLog("MMsgServer: update declined"));
+            EXPECT_TRUE(folder.log().contains("Broadcast MMSG_CANCEL_UPDATE_"));
+            EXPECT_EQ(first->state(), QProcess::Running);
+            terminate(first);
+            EXPECT_EQ(first->exitCode(), 0);
+        }
+    }
+}
+
+TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    QProcess *first = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    first->kill(); // SIGKILL: no cleanup at all
+    ASSERT_TRUE(first->waitForFinished(5000));
+    // The socket file and the shared-memory key file are left behind.
+    EXPECT_TRUE(QFile::exists(folder.path("RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}")));
+
+    QProcess *next = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created", 2));
+    EXPECT_EQ(next->state(), QProcess::Running);
+    // ...and it is the instance server now: a third start hands over its target.
+    QDir().mkpath(folder.path("d"));
+    QByteArray err;
+    EXPECT_EQ(folder.run({"-scan:" + folder.path("d")}, &err), 0);
+    EXPECT_TRUE(folder.waitForLog("Scan target: " + folder.path("d").toUtf8()));
+    terminate(next);
+    const QByteArray nextErr = next->readAllStandardError();
+    EXPECT_TRUE(nextErr.contains("renewed")) << nextErr.constData();
+}
+
+TEST(VeskarProcess, TestSwitchRunsTwoSideBySide)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    QProcess *a = folder.start({"-Test"});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    QProcess *b = folder.start({"/test"});
+    ASSERT_TRUE(folder.waitForLog("Main window created", 2));
+    EXPECT_EQ(a->state(), QProcess::Running);
+    EXPECT_EQ(b->state(), QProcess::Running);
+    terminate(a);
+    terminate(b);
+}
+
+TEST(VeskarProcess, ToolModesOnRealFiles)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const QString ini = folder.path("other.ini");
+    writeFile(ini, QString::fromUtf8("[General]\nname=Grüße\none=1\ncoded=37EDSTRING\n").toUtf8());
+    QByteArray err;
+    ASSERT_EQ(folder.run({"-encini", ini}, &err), 0);
+    EXPECT_TRUE(err.contains("Enc Dec Ini File")) << err.constData();
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        EXPECT_EQ(s.value("one").toString(), "37EDSTRING");
+        EXPECT_EQ(s.value("coded").toString(), "37EDSTRING");
+        EXPECT_TRUE(s.value("name").toString().endsWith("EDSTRING"));
+    }
+    ASSERT_EQ(folder.run({"/decini", ini}, &err), 0);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setIniCodec("utf-8");
+        EXPECT_EQ(s.value("one").toString(), "1");
+        EXPECT_EQ(s.value("coded").toString(), "1");
+        EXPECT_EQ(s.value("name").toString(), QString::fromUtf8("Grüße"));
+    }
+
+    QByteArray plain = "bmp|Bitmap|424D|0|0\n";
+    for (int i = 0; i < 64; ++i)
+        plain.append(char(i * 7));
+    writeFile(folder.path("sig.txt"), plain);
+    ASSERT_EQ(folder.run({"-enc", folder.path("sig.txt"), folder.path("sig.bin")}, &err), 0);
+    EXPECT_TRUE(err.contains("Enc Or Dec File.")) << err.constData();
+    const QByteArray scrambled = readFile(folder.path("sig.bin"));
+    ASSERT_EQ(scrambled.size(), plain.size() + 2);
+    EXPECT_TRUE(scrambled.startsWith("\xED\xDD"));
+    ASSERT_EQ(folder.run({"/dec", folder.path("sig.bin"), folder.path("back.txt")}, &err), 0);
+    EXPECT_EQ(readFile(folder.path("back.txt")), plain);
+
+    // A tool run is no GUI start: no window, and it ends before the log handler exists.
+    EXPECT_FALSE(folder.log().contains("Main window created"));
+}
+
+TEST(VeskarProcess, FirstStartKeepsItsScanTargetAsStartOption)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    QDir().mkpath(folder.path("Old Disk/DCIM"));
+    // Forward slashes stay as written on this platform.
+    QProcess *first = folder.start({"/Scan:" + folder.path("Old Disk/DCIM")});
+    ASSERT_TRUE(folder.waitForLog("Scan target: " + folder.path("Old Disk/DCIM").toUtf8()));
+    EXPECT_EQ(folder.log().count("Main window created"), 1);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    terminate(first);
+    EXPECT_EQ(first->exitCode(), 0);
+}

@@ -1,0 +1,106 @@
+#include "VeskarProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+VeskarFolder::VeskarFolder(bool withEngine, const QByteArray &dataIni) : m_dir(QDir::tempPath() + "/fmapp-XXXXXX")
+{
+    if (!m_dir.isValid())
+        return;
+    if (!QFile::copy(QString::fromUtf8(FM_VESKAR), path("Veskar")))
+        return;
+    if (withEngine && !QFile::copy(QString::fromUtf8(FM_FAKE_KRINTO), path("libKrinto.so")))
+        return;
+    if (!dataIni.isEmpty()) {
+        QFile ini(path("fm_data.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return;
+        ini.write(dataIni);
+    }
+    QDir().mkpath(path("run"));
+    QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_ok = true;
+}
+
+VeskarFolder::~VeskarFolder()
+{
+    for (auto &p : m_processes) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+}
+
+QString VeskarFolder::path(const QString &name) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }
+
+QProcessEnvironment VeskarFolder::environment(const QStringList &extra) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", path("run"));
+    env.insert("XDG_DATA_HOME", path("data"));
+    env.insert("XDG_CONFIG_HOME", path("config"));
+    env.remove("FM_TEST_MESSAGE_ANSWER");
+    for (const QString &entry : extra) {
+        const int eq = entry.indexOf('=');
+        env.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    return env;
+}
+
+QProcess *VeskarFolder::start(const QStringList &args, const QStringList &extraEnv)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment(extraEnv));
+    process->setWorkingDirectory(path());
+    process->start(path("Veskar"), args);
+    process->waitForStarted();
+    m_processes.push_back(std::move(process));
+    return m_processes.back().get();
+}
+
+int VeskarFolder::run(const QStringList &args, QByteArray *err, int timeoutMs)
+{
+    QProcess *p = start(args);
+    if (!p->waitForFinished(timeoutMs)) {
+        p->kill();
+        p->waitForFinished();
+        return -2;
+    }
+    if (err)
+        *err = p->readAllStandardError();
+    return p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
+}
+
+QByteArray VeskarFolder::log() const
+{
+    QFile f(path("dr.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool VeskarFolder::waitForLog(const QByteArray &text, int count, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (log().count(text) >= count)
+            return true;
+        QThread::msleep(50);
+    }
+    return log().count(text) >= count;
+}
+
+QList<int> StepNumbers(const QByteArray &text, const char *prefix)
+{
+    QList<int> numbers;
+    const QRegularExpression re(QString("%1 (\\d+): ").arg(QLatin1String(prefix)));
+    auto it = re.globalMatch(QString::fromUtf8(text));
+    while (it.hasNext())
+        numbers << it.next().captured(1).toInt();
+    return numbers;
+}

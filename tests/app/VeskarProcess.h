@@ -1,0 +1,35 @@
+// Runs copies of Veskar in a temporary program folder: its own settings, log,
+// instance socket and shared-memory keys (TMPDIR), headless (offscreen).
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+class VeskarFolder {
+public:
+    explicit VeskarFolder(bool withEngine = true, const QByteArray &dataIni = "[General]\nlog=1\n");
+    ~VeskarFolder();
+
+    bool ok() const { return m_ok; }
+    QString path(const QString &name = QString()) const;
+    // Starts Veskar with arguments; extra environment entries as "NAME=value".
+    QProcess *start(const QStringList &args, const QStringList &extraEnv = {});
+    // Runs Veskar to its end; returns the exit code (-2 on time-out or crash).
+    int run(const QStringList &args, QByteArray *err = nullptr, int timeoutMs = 30000);
+    QByteArray log() const;
+    // Waits until dr.log holds text at least count times.
+    bool waitForLog(const QByteArray &text, int count = 1, int timeoutMs = 20000) const;
+
+private:
+    QProcessEnvironment environment(const QStringList &extra) const;
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// The lines of a text that match "<prefix> N:" in order, as the numbers N.
+QList<int> StepNumbers(const QByteArray &text, const char *prefix);

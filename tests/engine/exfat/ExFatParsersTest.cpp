@@ -1,0 +1,232 @@
+// The exFAT readers on crafted bytes: entry types, entry sets and the
+// entry-set parser.
+#include <gtest/gtest.h>
+#include <QByteArray>
+
+#include "exfat/MExFat.h"
+#include "fat/MByteView.h"
+#include "MFileRecord.h"
+#include "MTime.h"
+
+namespace {
+
+void Put16(QByteArray &e, int at, quint16 v)
+{
+    e[at] = char(v & 0xFF);
+    e[at + 1] = char(v >> 8);
+}
+
+QByteArray Entry(quint8 type)
+{
+    QByteArray e(32, '\0');
+    e[0] = char(type);
+    return e;
+}
+
+// A file entry set: file, stream and name entries; `deleted` clears the in-use bits.
+QByteArray EntrySet(const QString &name, bool folder, quint32 firstCluster, quint64 length, bool deleted = false,
+                    quint8 flags = 0x01)
+{
+    const quint8 clear = deleted ? 0x7F : 0xFF;
+    const int nameEntries = (name.size() + 14) / 15;
+    QByteArray file = Entry(0x85 & clear);
+    file[1] = char(1 + nameEntries);
+    Put16(file, 4, folder ? 0x10 : 0x20);
+    Put16(file, 8, 0x6C00);  // 13:32:00
+    Put16(file, 10, 0x5A21); // 2025-01-01
+    Put16(file, 12, 0x6C00);
+    Put16(file, 14, 0x5A21);
+    QByteArray stream = Entry(0xC0 & clear);
+    stream[1] = char(flags);
+    stream[3] = char(name.size());
+    for (int i = 0; i < 8; ++i) {
+        stream[8 + i] = char((length >> (8 * i)) & 0xFF);
+        stream[24 + i] = char((length >> (8 * i)) & 0xFF);
+    }
+    for (int i = 0; i < 4; ++i)
+        stream[20 + i] = char((firstCluster >> (8 * i)) & 0xFF);
+    QByteArray out = file + stream;
+    for (int n = 0; n < nameEntries; ++n) {
+        QByteArray e = Entry(0xC1 & clear);
+        for (int c = 0; c < 15 && n * 15 + c < name.size(); ++c)
+            Put16(e, 2 + 2 * c, name.at(n * 15 + c).unicode());
+        out.append(e);
+    }
+    return out;
+}
+
+struct Parsed {
+    int result = 0;
+    quint32 consumed = 0;
+    MFileRecord *record = nullptr;
+    MEXFAT::FolderInfo folder;
+    ~Parsed()
+    {
+        if (record)
+            record->Release(__func__, __LINE__);
+    }
+};
+
+void Parse(const QByteArray &bytes, Parsed *p, quint32 clusterSize = 4096)
+{
+    p->result = MEXFAT::ParseDirEntries(clusterSize, reinterpret_cast<const quint8 *>(bytes.constData()),
+                                        quint32(bytes.size()), &p->consumed, &p->record, &p->folder, true);
+}
+
+quint64 FirstRunCount(const MFileRecord *r)
+{
+    return r->extents ? static_cast<const MRunPayload *>(r->extents->payload)->count : ~0ULL;
+}
+
+TEST(ExFatEntries, DeletedAndLiveSetsBecomeRecords)
+{
+    const struct {
+        bool deleted;
+        quint32 attribute;
+    } cases[] = {{true, MATTR_FILE | MATTR_DELETED}, {false, MATTR_FILE}};
+    for (const auto &c : cases) {
+        Parsed p;
+        const QByteArray set = EntrySet(QStringLiteral("Quarterly report 2024.xlsx"), false, 0x1234, 10000, c.deleted);
+        Parse(set, &p);
+        ASSERT_EQ(p.result, 0);
+        EXPECT_EQ(p.record->Name, QStringLiteral("Quarterly report 2024.xlsx"));
+        EXPECT_EQ(p.record->Attribute, c.attribute);
+        EXPECT_EQ(p.record->id, 0x1234u);
+        EXPECT_EQ(p.record->Size, 10000u);
+        EXPECT_EQ(FirstRunCount(p.record), 3u);
+        EXPECT_EQ(p.consumed, quint32(set.size()));
+        DateTimeFields when{0, 32, 13, 1, 1, 2025};
+        quint64 t = 0;
+        when.ToTime(&t);
+        EXPECT_EQ(p.record->CreateTime, t);
+        EXPECT_EQ(p.record->ChangeTime, t);
+    }
+}
+
+TEST(ExFatEntries, FlagsFoldersAndEmptyFiles)
+{
+    Parsed contiguous;
+    Parse(EntrySet(QStringLiteral("a.bin"), false, 9, 100, false, 0x03), &contiguous);
+    ASSERT_EQ(contiguous.result, 0);
+    EXPECT_TRUE(contiguous.record->Attribute & MATTR_CONTIGUOUS); // no FAT chain
+
+    Parsed chained;
+    Parse(EntrySet(QStringLiteral("a.bin"), false, 9, 100, false, 0x01), &chained);
+    EXPECT_FALSE(chained.record->Attribute & MATTR_CONTIGUOUS);
+
+    Parsed empty;
+    Parse(EntrySet(QStringLiteral("empty.txt"), false, 0, 0), &empty);
+    ASSERT_EQ(empty.result, 0);
+    EXPECT_EQ(FirstRunCount(empty.record), 0u);
+
+    Parsed folder;
+    Parse(EntrySet(QStringLiteral("Photos"), true, 40, 3 * 4096, true, 0x03), &folder);
+    ASSERT_EQ(folder.result, 0);
+    EXPECT_EQ(folder.record->Attribute, quint32(MATTR_FOLDER | MATTR_DELETED | MATTR_CONTIGUOUS));
+    EXPECT_EQ(folder.record->Size, 0u);
+    EXPECT_EQ(folder.record->extents, nullptr);
+    EXPECT_EQ(folder.folder.firstCluster, 40u);
+    EXPECT_EQ(folder.folder.clusterCount, 3u);
+    EXPECT_TRUE(folder.folder.deletedContext);
+
+    Parsed emptyFolder;
+    Parse(EntrySet(QStringLiteral("Nothing"), true, 41, 0), &emptyFolder);
+    EXPECT_EQ(emptyFolder.folder.clusterCount, 0u);
+}
+
+TEST(ExFatEntries, BrokenSetsAndRunsOfUnusedEntries)
+{
+    // A name entry interrupted by a stream entry: the name keeps what was read.
+    QByteArray interrupted = EntrySet(QStringLiteral("A name that spans two entries.txt"), false, 9, 100);
+    interrupted[32 * 3] = char(0xC0);
+    Parsed p1;
+    Parse(interrupted, &p1);
+    ASSERT_EQ(p1.result, 0);
+    EXPECT_EQ(p1.record->Name, QStringLiteral("A name that spa"));
+
+    // Sixteen unused entries before a set: the parse gives up before it.
+    Parsed p2;
+    Parse(QByteArray(16 * 32, '\0') + EntrySet(QStringLiteral("late.txt"), false, 9, 1), &p2);
+    EXPECT_EQ(p2.result, 1);
+    Parsed p3;
+    Parse(QByteArray(15 * 32, '\0') + EntrySet(QStringLiteral("late.txt"), false, 9, 1), &p3);
+    EXPECT_EQ(p3.result, 0);
+
+    // A set that runs past the bytes asks for more; one whose stream entry is
+    // missing is passed over.
+    const QByteArray set = EntrySet(QStringLiteral("cut.txt"), false, 9, 1);
+    Parsed p4;
+    Parse(set.left(64), &p4);
+    EXPECT_EQ(p4.result, 1);
+    QByteArray noStream = set;
+    noStream[32] = char(0x20);
+    Parsed p5;
+    Parse(noStream + EntrySet(QStringLiteral("next.txt"), false, 10, 1), &p5);
+    ASSERT_EQ(p5.result, 0);
+    EXPECT_EQ(p5.record->Name, QStringLiteral("next.txt"));
+
+    // A secondary count out of range is no set.
+    QByteArray badCount = set;
+    badCount[1] = char(19);
+    Parsed p6;
+    Parse(badCount, &p6);
+    EXPECT_NE(p6.result, 0);
+    Parsed p7;
+    Parse(QByteArray(16, 'x'), &p7);
+    EXPECT_EQ(p7.result, -1);
+}
+
+TEST(ExFatEntries, EntryTypeTests)
+{
+    const QByteArray set = EntrySet(QStringLiteral("x.txt"), false, 9, 1);
+    const QByteArray root = Entry(0x83) + Entry(0x81) + Entry(0x82) + set;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool loose;
+        bool strict;
+    } cases[] = {
+        {"file set", set, true, true},
+        {"label, bitmap, up-case", root, true, true},
+        {"bitmap then up-case then file", root.mid(32), true, true},
+        {"up-case then file", root.mid(64), true, true},
+        {"stream then name then end", set.mid(32) + Entry(0x00), true, false},
+        {"label followed by a file", Entry(0x83) + set, true, false},
+        {"unknown type", Entry(0x20) + set, false, false},
+        {"unused", QByteArray(96, '\0'), false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const MByteView view(c.bytes.constData(), size_t(c.bytes.size()));
+        EXPECT_EQ(MEXFAT::IsEntryTypeValid(view, false), c.loose);
+        EXPECT_EQ(MEXFAT::IsEntryTypeValid(view, true), c.strict);
+    }
+    EXPECT_TRUE(MEXFAT::IsEntrySet(MByteView(set.constData(), size_t(set.size()))));
+    EXPECT_TRUE(MEXFAT::IsRootDirStart(MByteView(root.constData(), size_t(root.size()))));
+    EXPECT_FALSE(MEXFAT::IsRootDirStart(MByteView(set.constData(), size_t(set.size()))));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExFatRawSearch, CollectorCarriesASetAcrossBuffers)
+{
+    const QByteArray one = EntrySet(QStringLiteral("first.txt"), false, 9, 10);
+    const QByteArray two = EntrySet(QStringLiteral("second.txt"), false, 10, 10);
+    MEXFAT::EntryCollector collector;
+    // Nothing collected yet: the first entry must pass the strict test.
+    const QByteArray loose = two.mid(32);
+    EXPECT_FALSE(collector.Add(reinterpret_cast<const quint8 *>(loose.constData()), loose.size()));
+    const QByteArray first = one + two.left(64); // the second set's name entry is in the next buffer
+    ASSERT_TRUE(collector.Add(reinterpret_cast<const quint8 *>(first.constData()), first.size()));
+    EXPECT_EQ(collector.ByteArrayDataOrNull(), one);
+    const QByteArray rest = two.mid(64) + one;
+    ASSERT_TRUE(collector.Add(reinterpret_cast<const quint8 *>(rest.constData()), rest.size()));
+    EXPECT_EQ(collector.ByteArrayDataOrNull(), one + two + one);
+    EXPECT_FALSE(collector.Add(reinterpret_cast<const quint8 *>(rest.constData()), 40));
+    collector.ClearEntryBuffers();
+    EXPECT_TRUE(collector.ByteArrayDataOrNull().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,568 @@
+// The FAT readers on crafted bytes: table style and lookups, chain walks,
+// the chain reader's window, directory entries, long names and the repair of
+// start clusters.
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QList>
+
+#include "FatMemoryDevice.h"
+#include "fat/MByteView.h"
+#include "fat/MClusterChainReader.h"
+#include "fat/MFat.h"
+#include "fat/MFatStartCluster.h"
+#include "fat/MFatTable.h"
+#include "MFileRecord.h"
+#include "MTime.h"
+
+namespace {
+
+QByteArray Hex(const char *hex) { return QByteArray::fromHex(hex); }
+
+QList<MRunPayload> Runs(const MFileRecord *r)
+{
+    QList<MRunPayload> out;
+    for (const MExtentNode *n = r->extents; n; n = n->next)
+        if (n->type == MEXT_RUN)
+            out.append(*static_cast<const MRunPayload *>(n->payload));
+    return out;
+}
+
+MFileRecord *FileWithRun(quint64 start, quint64 count)
+{
+    MFileRecord *r = NewFileRecord();
+    r->Attribute = MATTR_FILE;
+    r->extents = NewRunNode(start, count);
+    return r;
+}
+
+void Free(MFileRecord *r) { r->Release(__func__, __LINE__); }
+
+// ---------------------------------------------------------------- FAT table
+
+TEST(FatTableStyle, RecognisesWhatStartsAFatAndNothingElse)
+{
+    const struct {
+        const char *first8;
+        bool ok;
+        bool fat32;
+        bool exfat;
+    } cases[] = {
+        {"f8ffff0fffffffff", true, true, false},  // the classic FAT32 start
+        {"f8ffff0fffffff0f", true, true, false},  // mkfs.vfat writes entry 1 as 0x0FFFFFFF
+        {"f8ffff0fffffff07", true, true, false},  // clean-shutdown flag cleared (volume dirty)
+        {"f0ffff0fffffff0f", true, true, false},  // removable-media descriptor
+        {"f8ffffffffffffff", true, false, true},  // exFAT
+        {"f8ffff0f00000000", false, false, false}, // entry 1 is no end mark
+        {"00000000ffffff0f", false, false, false},
+        {"f5ffff0fffffff0f", false, false, false}, // no media descriptor
+        {"0000000000000000", false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first8);
+        const QByteArray bytes = Hex(c.first8);
+        bool fat32 = false;
+        bool exfat = false;
+        EXPECT_EQ(MFatTable::DetectStyle(reinterpret_cast<const quint8 *>(bytes.constData()), &fat32, &exfat), c.ok);
+        EXPECT_EQ(fat32, c.fat32);
+        EXPECT_EQ(exfat, c.exfat);
+    }
+}
+
+class FatTableTest : public ::testing::Test {
+protected:
+    static constexpr quint64 kFat = 0x1000;
+    FatTableTest() : device(1 << 20, 512, 0x4000, 2)
+    {
+        device.PutU32(kFat, 0x0FFFFFF8);
+        device.PutU32(kFat + 4, 0x0FFFFFFF);
+        Link({{10, 11}, {11, 20}, {20, 21}, {21, 0x0FFFFFFF}}); // fragmented chain
+        Link({{30, 31}, {31, 30}});                             // loop
+        Link({{40, 5000}, {50, 1}, {60, 0x0FFFFFF7}, {70, 0xF0000047}});
+        Link({{80, 81}, {81, 82}, {82, 0x0FFFFFF8}});
+    }
+    void Link(std::initializer_list<std::pair<quint32, quint32>> links)
+    {
+        for (const auto &l : links)
+            device.PutU32(kFat + 4 * l.first, l.second);
+    }
+    FatMemoryDevice device;
+};
+
+TEST_F(FatTableTest, LookupFiltersEveryValueThatIsNoNextCluster)
+{
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096));
+    EXPECT_TRUE(table.IsFat32Style());
+    const struct {
+        quint32 cluster;
+        quint32 next;
+    } cases[] = {
+        {10, 11}, {11, 20}, {21, 0}, // end mark
+        {40, 0},                     // beyond the device's clusters (2048)
+        {50, 0},                     // reserved value 1
+        {60, 0},                     // bad-cluster mark
+        {70, 0x47},                  // the reserved high nibble is not part of the number
+        {99, 0},                     // free
+        {2000, 0},                   // past the table's 1024 entries
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(table.Lookup(c.cluster), c.next) << "cluster " << c.cluster;
+}
+
+TEST_F(FatTableTest, ChainLengthCountsClustersAndTakesLoopsAsZero)
+{
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096));
+    EXPECT_EQ(table.ChainLength(10), 4u);
+    EXPECT_EQ(table.ChainLength(80), 3u);
+    EXPECT_EQ(table.ChainLength(30), 0u);
+    EXPECT_EQ(table.ChainLength(0), 0u);
+    EXPECT_EQ(table.ChainLength(99), 1u);
+}
+
+TEST_F(FatTableTest, ExpandChainSplitsFragmentedFilesAndKeepsTheClusterCount)
+{
+    MFatTable table;
+    ASSERT_TRUE(table.Open(&device, kFat, 4096));
+    const struct {
+        quint64 start;
+        quint64 count;
+        bool split;
+        QList<std::pair<quint64, quint64>> runs;
+    } cases[] = {
+        {10, 4, true, {{10, 2}, {20, 2}}},
+        {80, 3, false, {{80, 3}}},            // contiguous chain
+        {100, 3, false, {{100, 3}}},          // deleted file: entries cleared
+        {10, 6, true, {{10, 2}, {20, 4}}},    // chain ends early: the rest follows contiguously
+        {30, 5, true, {{30, 2}, {30, 2}, {30, 1}}}, // a loop ends at the record's own count
+        {10, 1, false, {{10, 1}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.start);
+        MFileRecord *r = FileWithRun(c.start, c.count);
+        EXPECT_EQ(table.ExpandChain(r), c.split);
+        QList<std::pair<quint64, quint64>> got;
+        for (const MRunPayload &run : Runs(r))
+            got.append({run.start, run.count});
+        EXPECT_EQ(got, c.runs);
+        Free(r);
+    }
+}
+
+TEST_F(FatTableTest, ATableThatDoesNotOpenAnswersNothing)
+{
+    const struct {
+        const char *why;
+        quint64 offset;
+        quint32 bytes;
+    } cases[] = {
+        {"no FAT signature", 0x2000, 4096},
+        {"length not a multiple of 512", kFat, 4000},
+        {"empty", kFat, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        MFatTable table;
+        EXPECT_FALSE(table.Open(&device, c.offset, c.bytes));
+        EXPECT_FALSE(table.Open(&device, kFat, 4096)); // the first result stands
+        EXPECT_EQ(table.Lookup(10), 0u);
+        EXPECT_EQ(table.ChainLength(10), 0u);
+        MFileRecord *r = FileWithRun(10, 4);
+        EXPECT_FALSE(table.ExpandChain(r));
+        EXPECT_EQ(Runs(r).size(), 1);
+        Free(r);
+    }
+}
+
+TEST_F(FatTableTest, TheExFatBackupTableNeverOpens)
+{
+    device.fsType = 4;
+    QByteArray boot(512, '\0');
+    boot[80] = 8;  // FAT offset in sectors
+    boot[84] = 8;  // FAT length in sectors
+    device.SetBootSectorOverride(boot.constData(), boot.size(), 0);
+    device.PutU32(kFat, 0xFFFFFFF8);
+    device.PutU32(kFat + 4, 0xFFFFFFFF);
+    MFatTable primary;
+    MFatTable backup;
+    EXPECT_TRUE(primary.OpenFromBootSector(&device, 0));
+    EXPECT_TRUE(primary.IsExFatStyle());
+    EXPECT_FALSE(backup.OpenFromBootSector(&device, 1));
+    EXPECT_EQ(primary.Lookup(10), 11u);
+}
+
+// ---------------------------------------------------------------- chain reader
+
+TEST(ClusterChainReader, WindowAdvanceAndExtend)
+{
+    FatMemoryDevice device(64 * 512, 512, 0, 2);
+    for (quint32 c = 0; c < 64; ++c)
+        device.bytes[int(c * 512)] = char(c);
+    MClusterChainReader reader(&device, {5, 6, 9}, true);
+    ASSERT_TRUE(reader.HasData());
+    EXPECT_EQ(reader.CurrentEntry()[0], 5);
+    EXPECT_EQ(reader.BytesLeft(), 1024u);
+    EXPECT_FALSE(MClusterChainReader(&device, {5, 6, 9}, true).Advance(512, false)); // a whole unit fails
+
+    ASSERT_TRUE(reader.Advance(480, false));
+    ASSERT_TRUE(reader.Advance(32, false)); // into the second unit: moved, not re-read
+    EXPECT_EQ(reader.CurrentEntry()[0], 6);
+    EXPECT_EQ(reader.CurrentCluster(), 6u);
+    ASSERT_TRUE(reader.AdvanceBy(512, false));
+    EXPECT_EQ(reader.CurrentEntry()[0], 9);
+    EXPECT_EQ(reader.BytesLeft(), 512u);
+    ASSERT_TRUE(reader.Advance(480, false));
+
+    MClusterChainReader extended = reader;
+    EXPECT_FALSE(reader.Advance(32, false)); // past the last entry of the last unit
+    EXPECT_FALSE(reader.HasData());
+    ASSERT_TRUE(extended.Advance(32, true)); // loads the next consecutive cluster
+    EXPECT_EQ(extended.CurrentCluster(), 10u);
+    EXPECT_EQ(extended.CurrentEntry()[0], 10);
+
+    EXPECT_FALSE(MClusterChainReader(&device, {}, true).HasData());
+}
+
+// ---------------------------------------------------------------- entries
+
+// A 32-byte short entry: 11 name bytes, attribute, start cluster and size.
+QByteArray ShortEntry(const char *name11, quint8 attr, quint32 start, quint32 size, quint16 date = 0x5A21,
+                      quint16 time = 0x6C00)
+{
+    QByteArray e(32, '\0');
+    std::memcpy(e.data(), name11, 11);
+    e[11] = char(attr);
+    auto put16 = [&e](int at, quint16 v) {
+        e[at] = char(v & 0xFF);
+        e[at + 1] = char(v >> 8);
+    };
+    put16(14, time);
+    put16(16, date);
+    put16(18, date);
+    put16(20, quint16(start >> 16));
+    put16(22, time);
+    put16(24, date);
+    put16(26, quint16(start & 0xFFFF));
+    for (int i = 0; i < 4; ++i)
+        e[28 + i] = char((size >> (8 * i)) & 0xFF);
+    return e;
+}
+
+// Long-name parts for `name` (ASCII), last part first as on disk.
+QByteArray LongParts(const QString &name, const QByteArray &shortEntry, bool deleted = false)
+{
+    const quint8 sum = MFAT::ShortNameChecksum(reinterpret_cast<const quint8 *>(shortEntry.constData()));
+    const int parts = (name.size() + 12) / 13;
+    QByteArray out;
+    static const int kOffsets[13] = {1, 3, 5, 7, 9, 14, 16, 18, 20, 22, 24, 28, 30};
+    for (int p = parts; p >= 1; --p) {
+        QByteArray e(32, '\0');
+        e[0] = char(deleted ? 0xE5 : (p | (p == parts ? 0x40 : 0)));
+        e[11] = 0x0F;
+        e[13] = char(sum);
+        for (int i = 0; i < 13; ++i) {
+            const int index = (p - 1) * 13 + i;
+            quint16 c = index < name.size() ? name.at(index).unicode() : (index == name.size() ? 0 : 0xFFFF);
+            e[kOffsets[i]] = char(c & 0xFF);
+            e[kOffsets[i] + 1] = char(c >> 8);
+        }
+        out.append(e);
+    }
+    return out;
+}
+
+MFAT::Volume TestVolume(quint32 clusterSize = 4096)
+{
+    MFAT::Volume v;
+    v.clusterSize = clusterSize;
+    v.deviceSize = 1ULL << 32;
+    return v;
+}
+
+int Parse(const QByteArray &bytes, MFileRecord **record, quint32 *consumed, quint32 clusterSize = 4096)
+{
+    return MFAT::ParseDirEntries(TestVolume(clusterSize), reinterpret_cast<const quint8 *>(bytes.constData()),
+                                 quint32(bytes.size()), consumed, record, true);
+}
+
+TEST(FatEntries, Validity)
+{
+    QByteArray deletedGarbage = ShortEntry("\xE5\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A", 0x00, 0, 0xFFFFFFFF);
+    const struct {
+        const char *what;
+        QByteArray entry;
+        bool valid;
+    } cases[] = {
+        {"file", ShortEntry("REPORT  DOC", 0x20, 7, 100), true},
+        {"file at cluster 0 with a size", ShortEntry("REPORT  DOC", 0x20, 0, 100), false},
+        {"file with a cluster and no size", ShortEntry("REPORT  DOC", 0x20, 7, 0), false},
+        {"empty file", ShortEntry("EMPTY   TXT", 0x20, 0, 0), true},
+        {"deleted, whatever its fields", deletedGarbage, true},
+        {"size of all ones", ShortEntry("REPORT  DOC", 0x20, 7, 0xFFFFFFFF), false},
+        {"folder", ShortEntry("PHOTOS     ", 0x10, 9, 0), true},
+        {"folder with an extension", ShortEntry("PHOTOS  201", 0x10, 9, 0), true},
+        {"folder with a size", ShortEntry("PHOTOS     ", 0x10, 9, 10), false},
+        {"folder without a cluster", ShortEntry("PHOTOS     ", 0x10, 0, 0), false},
+        {"free slot", QByteArray(32, '\0'), false},
+        {"bad time (minute 60)", ShortEntry("REPORT  DOC", 0x20, 7, 100, 0x5A21, quint16((10 << 11) | (60 << 5))), false},
+        {"bad date (day 0)", ShortEntry("REPORT  DOC", 0x20, 7, 100, 0x5A20), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MFAT::IsValidEntry(MByteView(c.entry.constData(), 32)), c.valid) << c.what;
+}
+
+TEST(FatEntries, ShortNames)
+{
+    const struct {
+        QByteArray entry;
+        const char *name;
+    } cases[] = {
+        {ShortEntry("REPORT  DOC", 0x20, 7, 100), "REPORT.DOC"},
+        {ShortEntry("\xE5" "EPORT  DOC", 0x20, 7, 100), "DEPORT.DOC"},
+        {ShortEntry("README     ", 0x20, 7, 100), "README"},
+        {ShortEntry("\x05" "BC     TXT", 0x20, 7, 100), "\xCF\x83" "BC.TXT"}, // 0x05 stands for 0xE5 (CP437: σ)
+        {ShortEntry("CAF\x82    TXT", 0x20, 7, 100), "CAF\xC3\xA9.TXT"},     // CP437 0x82 is é
+        {ShortEntry("        TXT", 0x20, 7, 100), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MFAT::ShortName(MByteView(c.entry.constData(), 32)).toStdString(), std::string(c.name));
+
+    QByteArray lower = ShortEntry("README  TXT", 0x20, 7, 100);
+    lower[12] = 0x18; // base and extension stored lower-case
+    EXPECT_EQ(MFAT::ShortName(MByteView(lower.constData(), 32)), QStringLiteral("readme.txt"));
+}
+
+TEST(FatEntries, ShortNameCodePageIsASetting)
+{
+    const QByteArray entry = ShortEntry("\x9B" "AB     TXT", 0x20, 7, 100);
+    EXPECT_EQ(MFAT::ShortName(MByteView(entry.constData(), 32)), QString::fromUtf8("\xC2\xA2" "AB.TXT")); // ¢
+    MFAT::SetShortNameCodePage("IBM 850");
+    EXPECT_EQ(MFAT::ShortName(MByteView(entry.constData(), 32)), QString::fromUtf8("\xC3\xB8" "AB.TXT")); // ø
+    MFAT::SetShortNameCodePage("no such code page");
+    EXPECT_EQ(MFAT::ShortNameCodePage(), QByteArray("CP437"));
+    MFAT::SetShortNameCodePage("CP437");
+}
+
+TEST(FatEntries, LongNamesAreAssembledFromTheirParts)
+{
+    const QByteArray shortEntry = ShortEntry("LONGFI~1TXT", 0x20, 7, 100);
+    const QString name = QStringLiteral("A long file name that needs three parts.txt");
+    const QByteArray live = LongParts(name, shortEntry) + shortEntry;
+    MFileRecord *r = nullptr;
+    quint32 consumed = 0;
+    ASSERT_EQ(Parse(live, &r, &consumed), 0);
+    EXPECT_EQ(r->Name, name);
+    EXPECT_EQ(consumed, quint32(live.size()));
+    Free(r);
+
+    // Parts whose checksum belongs to another short entry are not taken.
+    QByteArray stale = LongParts(QStringLiteral("Something else.txt"), ShortEntry("OTHER   TXT", 0x20, 8, 1)) + shortEntry;
+    ASSERT_EQ(Parse(stale, &r, &consumed), 0);
+    EXPECT_EQ(r->Name, QStringLiteral("LONGFI~1.TXT"));
+    Free(r);
+
+    // A deleted entry keeps its long name; UTF-16 outside ASCII comes through.
+    QByteArray deletedShort = shortEntry;
+    deletedShort[0] = char(0xE5);
+    const QString greek = QString::fromUtf8("Ελληνικά.txt");
+    QByteArray deleted = LongParts(greek, shortEntry, true) + deletedShort;
+    ASSERT_EQ(Parse(deleted, &r, &consumed), 0);
+    EXPECT_EQ(r->Name, greek);
+    EXPECT_TRUE(IsDeletedRecord(r));
+    Free(r);
+}
+
+TEST(FatEntries, ParserRecordsAndStops)
+{
+    MFileRecord *r = nullptr;
+    quint32 consumed = 0;
+
+    // A file of 5000 bytes on 4096-byte clusters: one run of 2 clusters.
+    ASSERT_EQ(Parse(ShortEntry("REPORT  DOC", 0x20, 0x51234, 5000), &r, &consumed), 0);
+    EXPECT_EQ(r->id, 0x51234u);
+    EXPECT_EQ(r->Size, 5000u);
+    EXPECT_EQ(r->Attribute, quint32(MATTR_FILE));
+    ASSERT_EQ(Runs(r).size(), 1);
+    EXPECT_EQ(Runs(r).first().start, 0x51234u);
+    EXPECT_EQ(Runs(r).first().count, 2u);
+    DateTimeFields expected{58, 29, 15, 1, 1, 2025};
+    quint64 t = 0;
+    expected.ToTime(&t);
+    Free(r);
+    ASSERT_EQ(Parse(ShortEntry("REPORT  DOC", 0x20, 7, 1, 0x5A21, 0x7BBD), &r, &consumed), 0);
+    EXPECT_EQ(r->ChangeTime, t); // 15:29:58 local standard time
+    Free(r);
+
+    // A folder gets size 0 and no extents; a deleted one is marked.
+    ASSERT_EQ(Parse(ShortEntry("\xE5" "HOTOS     ", 0x10, 9, 0), &r, &consumed), 0);
+    EXPECT_EQ(r->Attribute, quint32(MATTR_FOLDER | MATTR_DELETED));
+    EXPECT_EQ(r->extents, nullptr);
+    Free(r);
+
+    // Eight invalid entries stop the parse; fewer are passed over.
+    QByteArray junk;
+    for (int i = 0; i < 7; ++i)
+        junk.append(ShortEntry("REPORT  DOC", 0x20, 0, 100));
+    ASSERT_EQ(Parse(junk + ShortEntry("GOOD    TXT", 0x20, 7, 1), &r, &consumed), 0);
+    EXPECT_EQ(r->Name, QStringLiteral("GOOD.TXT"));
+    EXPECT_EQ(consumed, 8u * 32);
+    Free(r);
+    EXPECT_EQ(Parse(junk + QByteArray(32, '\0') + ShortEntry("GOOD    TXT", 0x20, 7, 1), &r, &consumed), -1);
+
+    // A start cluster outside the device makes the entry invalid.
+    MFAT::Volume small = TestVolume();
+    small.deviceSize = 4096 * 100;
+    const QByteArray outside = ShortEntry("FAR     BIN", 0x20, 0x0FFFFFF0, 10) + ShortEntry("NEAR    BIN", 0x20, 8, 10);
+    ASSERT_EQ(MFAT::ParseDirEntries(small, reinterpret_cast<const quint8 *>(outside.constData()), 64, &consumed, &r, true), 0);
+    EXPECT_EQ(r->Name, QStringLiteral("NEAR.BIN"));
+    Free(r);
+
+    // Bytes that end before an entry is complete ask for more.
+    EXPECT_EQ(Parse(LongParts(QStringLiteral("pending name.txt"), ShortEntry("PENDIN~1TXT", 0x20, 7, 1)), &r, &consumed), 1);
+    EXPECT_EQ(Parse(QByteArray(16, 'x'), &r, &consumed), -1);
+}
+
+TEST(FatEntries, OverlongNamesStopTheFolder)
+{
+    const QByteArray shortEntry = ShortEntry("LONGFI~1TXT", 0x20, 7, 100);
+    MFileRecord *r = nullptr;
+    quint32 consumed = 0;
+    // 255 characters is the longest name FAT allows; it must be read.
+    ASSERT_EQ(Parse(LongParts(QString(255, QLatin1Char('n')), shortEntry) + shortEntry, &r, &consumed), 0);
+    EXPECT_EQ(r->Name.size(), 255);
+    Free(r);
+    // 21 parts of names found on a damaged disk end the folder.
+    QByteArray tooMany = LongParts(QString(270, QLatin1Char('n')), shortEntry);
+    EXPECT_EQ(Parse(tooMany + shortEntry, &r, &consumed), -1);
+}
+
+TEST(FatEntries, DotEntries)
+{
+    QByteArray dir = ShortEntry(".          ", 0x10, 0x1234, 0) + ShortEntry("..         ", 0x10, 2, 0);
+    dir.resize(512);
+    quint32 parent = 0;
+    quint32 own = 0;
+    ASSERT_TRUE(MFAT::ReadDotEntries(reinterpret_cast<const quint8 *>(dir.constData()), 512, &parent, &own));
+    EXPECT_EQ(own, 0x1234u);
+    EXPECT_EQ(parent, 2u);
+    EXPECT_FALSE(MFAT::ReadDotEntries(reinterpret_cast<const quint8 *>(dir.constData()), 256, &parent, &own));
+}
+
+// ---------------------------------------------------------------- start-cluster repair
+
+struct Listing {
+    QList<MFileRecord *> records;
+    MFileRecord *Add(const char *name, quint64 cluster, bool deleted, bool folder = false)
+    {
+        MFileRecord *r = folder ? NewFileRecord() : FileWithRun(cluster, 1);
+        r->Name = QString::fromLatin1(name);
+        r->id = cluster;
+        r->Attribute = (folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? MATTR_DELETED : 0);
+        records.append(r);
+        return r;
+    }
+    ~Listing()
+    {
+        for (MFileRecord *r : records)
+            Free(r);
+    }
+};
+
+TEST(FatStartCluster, DeletedEntriesBorrowTheHighHalfOfTheirNeighbours)
+{
+    Listing l;
+    l.Add(".", 0x51000, false, true);
+    MFileRecord *dotdot = l.Add("..", 2, false, true);
+    MFileRecord *a = l.Add("A", 0x51234, false);
+    MFileRecord *b = l.Add("B", 0x1000, true);
+    MFileRecord *lowLive = l.Add("C", 0x2000, false);
+    MFileRecord *empty = l.Add("E", 0, true);
+    QList<MFileRecord *> records = l.records;
+    MFAT::FixStartClusters(records, nullptr);
+    EXPECT_EQ(records, (QList<MFileRecord *>{a, b, lowLive, empty}));
+    EXPECT_FALSE(IsRegisteredRecord(dotdot, false));
+    EXPECT_EQ(b->id, 0x51000u);
+    EXPECT_EQ(Runs(b).first().start, 0x51000u);
+    EXPECT_EQ(lowLive->id, 0x2000u); // live entries are never changed
+    EXPECT_EQ(empty->id, 0u);        // an empty file has no cluster to repair
+    l.records = records;
+}
+
+TEST(FatStartCluster, FirstDeletedEntryTakesTheNextHighHalfAndLoneDotDotIsDropped)
+{
+    Listing l;
+    MFileRecord *first = l.Add("X", 0x1234, true);
+    l.Add("Y", 0x51000, false);
+    l.Add("Z", 0x52000, false);
+    MFileRecord *strayDotDot = l.Add("..", 7, false, true);
+    QList<MFileRecord *> records = l.records;
+    MFAT::FixStartClusters(records, nullptr);
+    EXPECT_EQ(first->id, 0x51234u);
+    EXPECT_EQ(records.size(), 3);
+    EXPECT_FALSE(records.contains(strayDotDot));
+    l.records = records;
+
+    Listing low;
+    MFileRecord *d = low.Add("D", 0x1234, true);
+    low.Add("L", 0x3000, false);
+    QList<MFileRecord *> lowRecords = low.records;
+    MFAT::FixStartClusters(lowRecords, nullptr);
+    EXPECT_EQ(d->id, 0x1234u);
+
+    // The caller may refuse a repair (the device does when the FAT says the
+    // stored cluster is genuine).
+    Listing refused;
+    MFileRecord *kept = refused.Add("K", 0x1234, true);
+    refused.Add("H", 0x51000, false);
+    QList<MFileRecord *> refusedRecords = refused.records;
+    MFAT::FixStartClusters(refusedRecords, [](const MFileRecord *, quint32, quint32) { return false; });
+    EXPECT_EQ(kept->id, 0x1234u);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- raw search
+
+TEST(FatRawSearch, PlausibleDirectoriesAndTheCollector)
+{
+    FatMemoryDevice device(1 << 20, 512, 0, 2);
+    const QByteArray shortEntry = ShortEntry("LONGFI~1TXT", 0x20, 7, 100);
+    const QByteArray named = LongParts(QStringLiteral("A long file name.txt"), shortEntry) + shortEntry;
+    const QByteArray plain = ShortEntry("ONE     TXT", 0x20, 8, 10) + ShortEntry("TWO     TXT", 0x20, 9, 10) +
+                             ShortEntry("THREE   TXT", 0x20, 10, 10);
+    const QByteArray wrongSum = LongParts(QStringLiteral("A long file name.txt"), ShortEntry("X       TXT", 0x20, 1, 1)) + shortEntry;
+    const QByteArray tooBig = ShortEntry("ONE     TXT", 0x20, 8, 600000) + ShortEntry("TWO     TXT", 0x20, 9, 600000) +
+                              ShortEntry("THREE   TXT", 0x20, 10, 10);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool looks;
+    } cases[] = {
+        {"long name and its short entry", named, true},
+        {"short entries", plain, true},
+        {"checksum of another entry", wrongSum, false},
+        {"sizes beyond the device", tooBig, false},
+        {"two entries only", plain.left(64), false},
+        {"not whole entries", plain.left(90), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MFAT::LooksLikeDirectory(&device, reinterpret_cast<const quint8 *>(c.bytes.constData()), c.bytes.size()),
+                  c.looks)
+            << c.what;
+
+    // Long-name parts at the end of one buffer wait for their short entry.
+    MFAT::EntryCollector collector;
+    const QByteArray parts = LongParts(QStringLiteral("Carried over name.txt"), ShortEntry("CARRIE~1TXT", 0x20, 11, 5));
+    const QByteArray first = plain + parts;
+    ASSERT_TRUE(collector.Add(&device, reinterpret_cast<const quint8 *>(first.constData()), first.size()));
+    EXPECT_EQ(collector.ByteArrayDataOrNull(), plain);
+    const QByteArray second = ShortEntry("CARRIE~1TXT", 0x20, 11, 5) + plain;
+    ASSERT_TRUE(collector.Add(&device, reinterpret_cast<const quint8 *>(second.constData()), second.size()));
+    EXPECT_EQ(collector.ByteArrayDataOrNull(), plain + parts + second);
+    collector.ClearEntryBuffers();
+    EXPECT_TRUE(collector.ByteArrayDataOrNull().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "MFileRecord.h"
+
+namespace {
+MExtentNode *Runs(std::initializer_list<std::pair<quint64, quint64>> runs)
+{
+    MExtentNode *head = nullptr;
+    MExtentNode **tail = &head;
+    for (auto [s, c] : runs) {
+        *tail = NewRunNode(s, c);
+        tail = &(*tail)->next;
+    }
+    return head;
+}
+quint64 StartOf(const MExtentNode *n) { return static_cast<const MRunPayload *>(n->payload)->start; }
+} // namespace
+
+TEST(Extent, ClusterAtWalksRunsInFileOrder)
+{
+    MExtentNode *list = Runs({{100, 4}, {500, 2}});
+    struct Case {
+        quint64 index, expected;
+    } cases[] = {{0, 100}, {3, 103}, {4, 104}, {5, 501}, {6, 502}, {7, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ExtentClusterAt(list, c.index), c.expected) << "index " << c.index;
+    EXPECT_EQ(ExtentRunClusterTotal(list), 6u);
+    EXPECT_EQ(ExtentClusterCount(list), 6u);
+    FreeExtentList(list);
+}
+
+TEST(Extent, ResidentCountsAsOneClusterButNoRuns)
+{
+    const char bytes[] = "hello";
+    MExtentNode *res = NewResidentNode(bytes, 5);
+    EXPECT_EQ(ExtentClusterCount(res), 1u);
+    EXPECT_EQ(ExtentRunClusterTotal(res), 0u);
+    EXPECT_EQ(ExtentClusterAt(res, 0), 0u);
+    EXPECT_EQ(ResidentLength(res), 5u);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(ResidentBytes(res)), 5), QByteArray("hello"));
+    MExtentNode *copy = CopyExtentList(res);
+    ASSERT_NE(copy->payload, res->payload);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(ResidentBytes(copy)), 5), QByteArray("hello"));
+    FreeExtentList(res);
+    FreeExtentList(copy);
+}
+
+TEST(Extent, ScaleRunsStopsAtResidentNode)
+{
+    MExtentNode *list = Runs({{10, 1}, {20, 1}});
+    ScaleRuns(list, 8, 4, 2);
+    EXPECT_EQ(StartOf(list), (8 + 4 * 10) / 2u);
+    EXPECT_EQ(StartOf(list->next), (8 + 4 * 20) / 2u);
+    FreeExtentList(list);
+}
+
+TEST(Extent, CopyIsDeep)
+{
+    MExtentNode *list = Runs({{1, 2}, {3, 4}});
+    MExtentNode *copy = CopyExtentList(list);
+    static_cast<MRunPayload *>(list->payload)->start = 99;
+    EXPECT_EQ(StartOf(copy), 1u);
+    EXPECT_EQ(StartOf(copy->next), 3u);
+    FreeExtentList(list);
+    FreeExtentList(copy);
+}
+
+TEST(Extent, ClusterSizeAndFirstRunOffset)
+{
+    MFileRecord *r = NewFileRecord();
+    EXPECT_EQ(r->ClusterSizeFromExtents(), 0u);
+    EXPECT_EQ(r->FirstRunOffset(4096), -1);
+    r->extents = Runs({{7, 2}, {9, 2}});
+    r->dataSize = 4 * 4096;
+    EXPECT_EQ(r->ClusterSizeFromExtents(), 4096u);
+    EXPECT_EQ(r->FirstRunOffset(4096), 7 * 4096);
+    EXPECT_EQ(r->FirstRunOffset(0), 0);
+    r->dataSize = 4 * 4096 + 100; // quotient not a multiple of 512
+    EXPECT_EQ(r->ClusterSizeFromExtents(), 0u);
+    EXPECT_EQ(r->FirstRunOffset(0), -1);
+    EXPECT_TRUE(r->Release(__func__, __LINE__));
+}
+
+TEST(Extent, PathAndSnapshotPayloads)
+{
+    MExtentNode *p = NewPathNode(QStringLiteral("/tmp/ä.docx"));
+    EXPECT_EQ(ExtentPath(p), QStringLiteral("/tmp/ä.docx"));
+    MExtentNode *s = NewSnapshotNode(3);
+    EXPECT_EQ(ExtentSnapshot(s), 3);
+    MExtentNode *copy = CopyExtentList(p);
+    EXPECT_EQ(ExtentPath(copy), QStringLiteral("/tmp/ä.docx"));
+    FreeExtentList(p);
+    FreeExtentList(s);
+    FreeExtentList(copy);
+}
+
+TEST(Record, NewRecordDefaultsAndRegistry)
+{
+    const quint64 before = RegisteredRecordCount();
+    MFileRecord *r = NewFileRecord();
+    EXPECT_EQ(r->parentId, MID_ROOT);
+    EXPECT_EQ(r->Size, 0u);
+    EXPECT_TRUE(IsRegisteredRecord(r, false));
+    EXPECT_EQ(RegisteredRecordCount(), before + 1);
+    EXPECT_TRUE(r->Release(__func__, __LINE__));
+    EXPECT_EQ(RegisteredRecordCount(), before);
+}
+
+TEST(Record, LinkedRecordIsUnregisteredButNotFreed)
+{
+    MFileRecord *a = NewFileRecord();
+    MFileRecord *b = NewFileRecord();
+    b->parent = a;
+    EXPECT_TRUE(b->Release(__func__, __LINE__));
+    EXPECT_FALSE(IsRegisteredRecord(b, false));
+    EXPECT_FALSE(b->Release(__func__, __LINE__)); // second call: not registered, nothing happens
+    delete b;
+    a->Release(__func__, __LINE__);
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "MemDevice.h"
+#include "TestCallback.h"
+#include "TreeHelpers.h"
+#include "device/ntfs/MNTFSDecompress.h"
+
+namespace {
+constexpr int kCluster = 512;
+
+QByteArray Pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i / kCluster) * 13 + (i * 7) % 256);
+    return bytes;
+}
+
+MExtentNode *Runs(std::initializer_list<std::pair<quint64, quint64>> runs)
+{
+    MExtentNode *head = nullptr;
+    MExtentNode **tail = &head;
+    for (auto [s, c] : runs) {
+        *tail = NewRunNode(s, c);
+        tail = &(*tail)->next;
+    }
+    return head;
+}
+
+QByteArray Clusters(const QByteArray &disk, quint64 start, quint64 count)
+{
+    return disk.mid(int(start * kCluster), int(count * kCluster));
+}
+
+// One LZNT1 chunk of 4096 bytes of `c`: a literal and one back-reference.
+QByteArray RepeatChunk(char c)
+{
+    QByteArray chunk;
+    chunk.append(char(0x03)).append(char(0xB0)); // compressed, 6 bytes in all
+    chunk.append(char(0x02));                     // token 0 literal, token 1 reference
+    chunk.append(c);
+    chunk.append(char(0xFC)).append(char(0x0F)); // offset 1, length 4095
+    return chunk;
+}
+
+struct Data {
+    QByteArray disk = Pattern(64 * kCluster);
+    MemDevice device{disk};
+    TestCallback cb;
+    MFileManager manager{&device};
+    MFileRecord *record = NewFileRecord();
+    Data() { manager.SetCallback(&cb); }
+    ~Data() { record->Release(__func__, __LINE__); }
+    MFileID Id() const { return record->ToId(); }
+};
+} // namespace
+
+TEST(FileData, RunListReadsWithOffsetsAndLengths)
+{
+    Data d;
+    d.record->Attribute = MATTR_FILE;
+    d.record->extents = Runs({{10, 2}, {40, 1}, {5, 2}});
+    const QByteArray file = Clusters(d.disk, 10, 2) + Clusters(d.disk, 40, 1) + Clusters(d.disk, 5, 2);
+    struct Case {
+        quint64 offset;
+        quint32 length;
+        bool ok;
+    } cases[] = {
+        {0, 5 * kCluster, true},   {0, kCluster, true},          {kCluster, 2 * kCluster, true},
+        {100, 2 * kCluster, true}, {3 * kCluster, kCluster, true}, {4 * kCluster, kCluster, true},
+        {0, 100, false},
+    };
+    for (const Case &c : cases) {
+        QByteArray buf(int(c.length), char(0x5A));
+        EXPECT_EQ(d.manager.ReadFileData(d.Id(), c.offset, buf.data(), c.length), c.ok) << c.offset << "+" << c.length;
+        if (c.ok)
+            EXPECT_EQ(buf, file.mid(int(c.offset), int(c.length))) << c.offset << "+" << c.length;
+    }
+    // Past the last run: true, the rest of the buffer untouched.
+    QByteArray buf(8 * kCluster, char(0x5A));
+    EXPECT_TRUE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
+    EXPECT_EQ(buf.left(5 * kCluster), file);
+    EXPECT_EQ(buf.mid(5 * kCluster), QByteArray(3 * kCluster, char(0x5A)));
+}
+
+TEST(FileData, ResidentDataIgnoresOffsetAndNeedsRoom)
+{
+    Data d;
+    d.record->Attribute = MATTR_FILE;
+    const QByteArray content = Pattern(300);
+    d.record->extents = NewResidentNode(content.constData(), 300);
+    QByteArray big(4096, '\0');
+    EXPECT_TRUE(d.manager.ReadFileData(d.Id(), 1000, big.data(), 4096));
+    EXPECT_EQ(big.left(300), content);
+    QByteArray small(200, '\0');
+    EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, small.data(), 200));
+}
+
+TEST(FileData, SparseHolesReadAsZeros)
+{
+    Data d;
+    d.record->Attribute = MATTR_FILE | MATTR_SPARSE;
+    d.record->extents = Runs({{10, 1}, {0, 2}, {20, 1}});
+    QByteArray buf(4 * kCluster, char(0x5A));
+    ASSERT_TRUE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
+    EXPECT_EQ(buf, Clusters(d.disk, 10, 1) + QByteArray(2 * kCluster, '\0') + Clusters(d.disk, 20, 1));
+}
+
+TEST(FileData, CompressedUnitThenPlainUnit)
+{
+    Data d;
+    // Unit 1: one stored cluster holding two LZNT1 chunks, 15 sparse clusters
+    // (16 x 512 = 8192 bytes expanded). Unit 2: 16 plain clusters.
+    QByteArray stored = RepeatChunk('A') + RepeatChunk('B');
+    stored.append(QByteArray(kCluster - stored.size(), '\0'));
+    QByteArray probe(8192, '\0');
+    quint32 produced = 0;
+    ASSERT_EQ(MNTFS_Decompress(reinterpret_cast<const quint8 *>(stored.constData()), quint32(stored.size()),
+                               reinterpret_cast<quint8 *>(probe.data()), 8192, &produced),
+              0);
+    d.device.Bytes().replace(30 * kCluster, kCluster, stored);
+    d.record->Attribute = MATTR_FILE | MATTR_COMPRESSED;
+    d.record->extents = Runs({{30, 1}, {0, 15}, {40, 16}});
+    const QByteArray expected = QByteArray(4096, 'A') + QByteArray(4096, 'B') + Clusters(d.device.Bytes(), 40, 16);
+
+    QByteArray all(32 * kCluster, '\0');
+    ASSERT_TRUE(d.manager.ReadFileData(d.Id(), 0, all.data(), quint32(all.size())));
+    EXPECT_EQ(all, expected);
+    struct Case {
+        quint64 offset;
+        quint32 length;
+    } cases[] = {{4096, 512}, {7680, 1024}, {8192, 512}, {8192 + 1024, 2048}, {512, 8192}};
+    for (const Case &c : cases) {
+        QByteArray buf(int(c.length), '\0');
+        ASSERT_TRUE(d.manager.ReadFileData(d.Id(), c.offset, buf.data(), c.length)) << c.offset;
+        EXPECT_EQ(buf, expected.mid(int(c.offset), int(c.length))) << c.offset;
+    }
+    QByteArray odd(100, '\0');
+    EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, odd.data(), 100));
+}
+
+TEST(FileData, BrokenCompressedUnitFails)
+{
+    Data d;
+    d.device.Bytes().replace(30 * kCluster, 4, QByteArray("\xff\xbf\x00\x00", 4)); // chunk claims 4098 bytes
+    d.record->Attribute = MATTR_FILE | MATTR_COMPRESSED;
+    d.record->extents = Runs({{30, 1}, {0, 15}});
+    QByteArray buf(16 * kCluster, '\0');
+    EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
+}
+
+TEST(FileData, OfficeSourceFileAndLocationSlots)
+{
+    Data d;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("src.docx");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0123456789");
+    f.close();
+    d.record->extents = NewPathNode(path);
+    QByteArray buf(7, '\0');
+    EXPECT_TRUE(d.manager.ReadFileData(d.Id(), 3, buf.data(), 7));
+    EXPECT_EQ(buf, QByteArray("3456789"));
+    quint64 v = 0;
+    EXPECT_FALSE(d.manager.GetFirstClusterOffset(d.Id(), &v));
+    EXPECT_TRUE(d.manager.GetFirstExtentLength(d.Id(), &v));
+    EXPECT_EQ(v, 1u);
+
+    FreeExtentList(d.record->extents);
+    d.record->extents = Runs({{12, 3}, {50, 1}});
+    d.device.SetStartOffset(1024);
+    EXPECT_TRUE(d.manager.GetFirstClusterOffset(d.Id(), &v));
+    EXPECT_EQ(v, 1024u + 12 * kCluster);
+    EXPECT_TRUE(d.manager.GetFirstExtentLength(d.Id(), &v));
+    EXPECT_EQ(v, 3u);
+    QList<MExtentRun> runs{MExtentRun{1, 1}};
+    d.manager.GetExtents(d.Id(), &runs);
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[1].startCluster, 12u);
+    EXPECT_EQ(runs[2].clusterCount, 1u);
+}
+
+TEST(FileData, HeaderCheckVerdictsAreCached)
+{
+    Data d;
+    MFileID root = 0;
+    d.manager.GetRoot(&root); // takes the cluster size
+    struct Case {
+        const char *name;
+        quint64 size;
+        bool zeroHead;
+        bool corrupt;
+        quint32 bit;
+    } cases[] = {
+        {"readme", 10, false, false, MATTR_HEADER_OK},
+        {"empty.txt", 0, false, false, MATTR_HEADER_OK},
+        {"zeros.jpg", 10, true, true, MATTR_HEADER_BAD},
+        // The carving core knows no signature for this extension here: fits.
+        {"data.xyz", 10, false, false, MATTR_HEADER_OK},
+    };
+    for (const Case &c : cases) {
+        MFileRecord *r = NewFileRecord();
+        r->Name = c.name;
+        r->Size = c.size;
+        r->Attribute = MATTR_FILE;
+        r->extents = Runs({{quint64(c.zeroHead ? 60 : 10), 1}});
+        if (c.zeroHead)
+            d.device.Bytes().replace(60 * kCluster, kCluster, QByteArray(kCluster, '\0'));
+        const int readsBefore = d.device.Reads();
+        EXPECT_EQ(d.manager.IsHeaderCorrupt(r->ToId()), c.corrupt) << c.name;
+        EXPECT_TRUE(r->Attribute & c.bit) << c.name;
+        const int readsAfter = d.device.Reads();
+        EXPECT_EQ(d.manager.IsHeaderCorrupt(r->ToId()), c.corrupt) << c.name;
+        EXPECT_EQ(d.device.Reads(), readsAfter) << c.name << ": second check reads nothing";
+        if (c.size == 0 || !QString(c.name).contains('.'))
+            EXPECT_EQ(readsAfter, readsBefore) << c.name << ": nothing to read";
+        r->Release(__func__, __LINE__);
+    }
+    // A freed record counts as corrupt.
+    MFileRecord *gone = NewFileRecord();
+    const MFileID goneId = gone->ToId();
+    gone->Release(__func__, __LINE__);
+    EXPECT_TRUE(d.manager.IsHeaderCorrupt(goneId));
+    d.manager.Clear();
+}
+
+TEST(FileData, NullAndEmptyRecords)
+{
+    Data d;
+    QByteArray buf(512, '\0');
+    EXPECT_FALSE(d.manager.ReadFileData(0, 0, buf.data(), 512));
+    EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, buf.data(), 512)); // no extents
+    EXPECT_TRUE(d.manager.IsHeaderCorrupt(0));
+}

@@ -1,0 +1,272 @@
+// The root object inside the engine: file-id lookups, record offsets, the
+// disk-image options of a scan and the scan-type events.
+#include "FmTestSupport.h"
+#include "MDevice.h"
+#include "MFileManager.h"
+#include "MFileRecord.h"
+#include "MKrintoSDK.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <list>
+
+using krinto::MKrintoSDK;
+
+namespace {
+
+class EventLog : public IMCallback {
+public:
+    qint32 OnEvent(IMDevice *, qint32 code, void *data) override
+    {
+        QMutexLocker lock(&m_mutex);
+        if (code == MEvent_ScanTypeChosen)
+            m_types.append(*static_cast<quint32 *>(data));
+        return 0;
+    }
+    bool IsCancelled() override { return false; }
+    bool IsFilteredOut(MFileID) override { return false; }
+    bool IsPaused() override { return false; }
+    bool IsSaveCancelled() override { return false; }
+    void SetScanFinished(bool finished) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_finished = finished;
+        m_history.append(finished);
+    }
+    bool IsScanFinished() override
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_finished;
+    }
+    QList<quint32> types() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_types;
+    }
+    QList<bool> history() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_history;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<quint32> m_types;
+    QList<bool> m_history;
+    bool m_finished = true;
+};
+
+void deleteTree(MDevice *device)
+{
+    while (IMDevice *child = device->GetFirstChild())
+        deleteTree(static_cast<MDevice *>(child));
+    delete device;
+}
+
+MDevice *openImage(const QString &path)
+{
+    MDevice *device = CreateDevice(MDeviceKind_ImageOpening);
+    QString p = path;
+    if (!device->Open(&p)) {
+        delete device;
+        return nullptr;
+    }
+    return device;
+}
+
+QString blankImage(const QTemporaryDir &dir, qint64 size)
+{
+    const QString path = dir.filePath("blank.img");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+        return {};
+    return path;
+}
+
+} // namespace
+
+TEST(Root, FileManagerFromFileIdChecksTheRegistry)
+{
+    IMFileManager *manager = CreateFileManager(nullptr);
+    MFileRecord *record = NewFileRecord();
+    record->FileManager = manager;
+    const MFileID id = record->ToId();
+
+    IMFileManager *out = nullptr;
+    EXPECT_TRUE(GetFileManagerFromFileID(id, &out));
+    EXPECT_EQ(out, manager);
+    EXPECT_EQ(MKrintoSDK::Instance()->GetFileManagerFromFileID(id), manager);
+
+    record->FileManager = nullptr;
+    ASSERT_TRUE(record->Release(__func__, __LINE__));
+    IMFileManager *untouched = reinterpret_cast<IMFileManager *>(0x1);
+    EXPECT_FALSE(GetFileManagerFromFileID(id, &untouched)) << "a freed record is no record";
+    EXPECT_EQ(untouched, reinterpret_cast<IMFileManager *>(0x1));
+    EXPECT_EQ(MKrintoSDK::Instance()->GetFileManagerFromFileID(id), nullptr);
+
+    IMFileManager *cleared = manager;
+    EXPECT_FALSE(GetFileManagerFromFileID(0, &cleared));
+    EXPECT_EQ(cleared, nullptr);
+    EXPECT_FALSE(GetFileManagerFromFileID(0, nullptr));
+    delete static_cast<MFileManager *>(manager);
+}
+
+TEST(Root, FileInfoOffsetLeavesNoRecordBehind)
+{
+    const quint64 before = RegisteredRecordCount();
+    QString name = "Attribute";
+    EXPECT_EQ(MKrintoSDK::Instance()->GetFileInfoOffset(&name), 48);
+    name = "Path";
+    EXPECT_EQ(MKrintoSDK::Instance()->GetFileInfoOffset(&name), -1);
+    EXPECT_EQ(RegisteredRecordCount(), before);
+}
+
+TEST(Root, GetKrintoObjIsOneObject)
+{
+    IMKrinto *root = GetKrintoObj();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(GetKrintoObj(), root);
+    EXPECT_EQ(static_cast<IMKrinto *>(MKrintoSDK::Existing()), root);
+    EXPECT_FALSE(MouseKey(1, 2, 3, 4));
+    EXPECT_FALSE(DeviceSeriverStop());
+}
+
+TEST(Root, SaveScanStateNeedsAScan)
+{
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    root->Release(nullptr);
+    QString path = "/nonexistent/fm/state.scan";
+    EXPECT_FALSE(root->SaveScanState(&path, nullptr, nullptr));
+    EXPECT_TRUE(root->OpenImage(nullptr, &path)) << "the outcome shows in the device list";
+    EXPECT_TRUE(root->CloseImage(&path));
+}
+
+TEST(RootArguments, ScanTypeOptionOnlyForDiskImages)
+{
+    QTemporaryDir dir;
+    MDevice *image = openImage(blankImage(dir, 1 << 20));
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->IsDiskImage());
+    struct Case {
+        QStringList args;
+        qint32 expect;
+    } cases[] = {
+        {{"prog"}, 1},
+        {{"prog", "-ScanType2"}, 2},
+        {{"prog", "/ScanType8", "-ScanType9"}, 9},
+        {{"prog", "-ScanType"}, 1},     // too short: no number follows
+        {{"prog", "-scantype2"}, 1},    // the option is case-sensitive
+        {{"prog", "-ScanTypeX"}, 0},    // no number reads as 0
+    };
+    for (const Case &c : cases) {
+        qint32 type = 1;
+        EXPECT_EQ(MKrintoSDK::ApplyImageArguments(image, &type, c.args), image);
+        EXPECT_EQ(type, c.expect) << c.args.join(' ').toStdString();
+    }
+    MDevice *partition = CreateDevice(MDeviceKind_Partition);
+    qint32 type = 1;
+    EXPECT_EQ(MKrintoSDK::ApplyImageArguments(partition, &type, {"prog", "-ScanType9"}), partition);
+    EXPECT_EQ(type, 1) << "only disk images take the options";
+    delete partition;
+    delete image;
+}
+
+TEST(RootArguments, VolumeOptionPicksATableEntry)
+{
+    FM_REQUIRE_TOOL("sfdisk");
+    QTemporaryDir dir;
+    const QString path = blankImage(dir, 16 << 20);
+    ASSERT_EQ(fmtest::Shell(QString("printf 'label: dos\\nstart=2048, size=4096, type=83\\n"
+                                    "start=8192, size=8192, type=83\\n' | sfdisk -q '%1'")
+                                .arg(path)),
+              0);
+    MDevice *image = openImage(path);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->IsDiskImage());
+
+    qint32 type = 1;
+    IMDevice *second = MKrintoSDK::ApplyImageArguments(image, &type, {"prog", "-Volume1"});
+    ASSERT_NE(second, image);
+    quint64 start = 0, end = 0;
+    second->GetRange(&start, &end);
+    EXPECT_EQ(start, 8192u * 512);
+    EXPECT_EQ(end, (8192u + 8192u) * 512);
+    EXPECT_EQ(image->GetFirstChild(), second);
+
+    IMDevice *first = MKrintoSDK::ApplyImageArguments(image, &type, {"prog", "/Volume0"});
+    ASSERT_NE(first, image);
+    first->GetRange(&start, &end);
+    EXPECT_EQ(start, 2048u * 512);
+    EXPECT_EQ(image->GetFirstChild(), first) << "the chosen partition moves to the head";
+    // Asking again finds the same child and moves it to the head once more.
+    EXPECT_EQ(MKrintoSDK::ApplyImageArguments(image, &type, {"prog", "-Volume1"}), second);
+    EXPECT_EQ(image->GetFirstChild(), second);
+
+    EXPECT_EQ(MKrintoSDK::ApplyImageArguments(image, &type, {"prog", "-Volume9"}), image);
+    EXPECT_EQ(MKrintoSDK::ApplyImageArguments(image, &type, {"prog", "-Volume1", "-Volume9"}), image)
+        << "later options win";
+    deleteTree(image);
+}
+
+TEST(RootScan, ScanTypeEventsFollowTheRunKind)
+{
+    QTemporaryDir dir;
+    MDevice *image = openImage(blankImage(dir, 1 << 20));
+    ASSERT_TRUE(image);
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    struct Case {
+        qint32 type;
+        QList<quint32> events;
+        qint32 current;
+    } cases[] = {{2, {9}, 9}, {3, {9}, 9}, {5, {9}, 9}, {9, {9}, 9}, {1, {1}, 1}, {8, {1, 8}, 8}};
+    // Tree builders may call a callback after Scan returns, until their device
+    // goes: every callback outlives the device tree.
+    std::list<EventLog> callbacks;
+    for (const Case &c : cases) {
+        EventLog &cb = callbacks.emplace_back();
+        root->Scan(image, c.type, &cb);
+        EXPECT_EQ(cb.types(), c.events) << c.type;
+        EXPECT_EQ(root->GetCurrentScanType(), c.current) << c.type;
+        if (c.type == 8) {
+            // Between the two passes the finished state is set false.
+            EXPECT_TRUE(cb.history().contains(false));
+        }
+        // A scan frees only the newest child of the last run; this test owns
+        // the others the runs left behind.
+        while (IMDevice *child = image->GetFirstChild())
+            deleteTree(static_cast<MDevice *>(child));
+    }
+    root->Release(nullptr);
+    root->Scan(nullptr, 1, nullptr);
+    deleteTree(image);
+}
+
+TEST(RootArguments, ProcessArgumentsComeFromTheHostApplicationOrTheKernel)
+{
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    const QStringList own = MKrintoSDK::ProcessArguments();
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_TRUE(own.first().endsWith("test_root")) << own.first().toStdString();
+
+    int argc = 3;
+    char arg0[] = "veskar", arg1[] = "-Volume1", arg2[] = "/ScanType8";
+    char *argv[] = {arg0, arg1, arg2, nullptr};
+    QCoreApplication app(argc, argv);
+    EXPECT_EQ(MKrintoSDK::ProcessArguments(), (QStringList{"veskar", "-Volume1", "/ScanType8"}));
+}
+
+TEST(Root, LoadDeviceFromScanFileRefusesWhatIsNoSavedScan)
+{
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    QString missing = "/nonexistent/fm/saved.scan";
+    EXPECT_EQ(root->LoadDeviceFromScanFile(&missing, nullptr, nullptr), nullptr);
+    EXPECT_EQ(root->LoadDeviceFromScanFile(nullptr, nullptr, nullptr), nullptr);
+    QTemporaryDir dir;
+    QString garbage = dir.filePath("garbage.scan");
+    QFile f(garbage);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_EQ(root->LoadDeviceFromScanFile(&garbage, nullptr, nullptr), nullptr);
+}
