@@ -13,12 +13,7 @@
 #include "ServerHost.h"
 
 // User data store ("userdata.dat"): loaded at start.
-class UserDataStore {
-public:
-    static UserDataStore &instance();
-    void load();
-    QString filePath() const;
-};
+#include "UserDataStore.h"
 
 // One file into "<path>.zip" (the file is removed on success).
 bool ZipOneFile(const QString &path, QString *archive);

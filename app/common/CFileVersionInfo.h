@@ -1,5 +1,6 @@
 // Version strings of an executable. Linux executables carry no Windows version
-// resource, so Create reports "no version" and callers keep their default.
+// resource; ours carry the same strings in an ELF section of their own
+// ("fm_version", see FM_VERSION_RECORD), which Create reads from the file.
 #pragma once
 
 #include <QString>
@@ -11,10 +12,26 @@ public:
     virtual ~CFileVersionInfo() = default;
     virtual void Reset();
 
+    // The running executable.
+    bool Create(std::nullptr_t);
     bool Create(const QString &path);
     QString GetFileVersion() const { return FileVersion; }
 
+    // signature, structure version, file version high/low, product version
+    // high/low, flags mask, flags, OS, type, subtype, date high/low.
     uint32_t fixed[13];
     QString CompanyName, FileDescription, FileVersion, InternalName, LegalCopyright, OriginalFileName,
         ProductName, ProductVersion, Comments, LegalTrademarks, PrivateBuild, SpecialBuild;
+
+    // Exposed for tests: parses an ELF image held in memory.
+    bool CreateFromBytes(const QByteArray &elf);
 };
+
+// The section's content: the magic, then "Name\0Value\0" pairs, then "\0".
+#define FM_VERSION_MAGIC "FMVERSION1"
+#define FM_VERSION_SECTION "fm_version"
+// Places a version record in the executable that links this line; e.g.
+// FM_VERSION_RECORD(veskar, FM_VERSION_MAGIC "\0FileVersion\0" "1.0.0.0" "\0")
+#define FM_VERSION_RECORD(tag, text)                                                             \
+    extern "C" __attribute__((section(FM_VERSION_SECTION), used, retain, aligned(1)))            \
+    const char fm_version_record_##tag[] = text "\0"

@@ -116,7 +116,12 @@ void CloudConfig::start()
     fetched = false;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     fetchThread = new QThread;
-    connect(fetchThread, &QThread::finished, this, &CloudConfig::onThreadQuit);
+    // A queued "finished" of a thread that stop() already ended must not reach a newer one.
+    const quint64 thisFetch = ++fetchGeneration;
+    connect(fetchThread, &QThread::finished, this, [this, thisFetch]() {
+        if (thisFetch == fetchGeneration)
+            onThreadQuit();
+    });
     fetcher = new CloudConfigFetcher;
     fetcher->moveToThread(fetchThread);
     connect(fetcher, &CloudConfigFetcher::onConfigDownloaded, this, &CloudConfig::onConfigDownloaded);
@@ -128,7 +133,8 @@ void CloudConfig::start()
 void CloudConfig::stop()
 {
     if (fetchThread) {
-        disconnect(fetchThread, &QThread::finished, this, &CloudConfig::onThreadQuit);
+        ++fetchGeneration; // the pending "finished" notice is dropped
+        disconnect(fetchThread, &QThread::finished, this, nullptr);
         fetchThread->quit(); // also ends the local event loop of a running fetch
         fetchThread->wait();
         delete fetchThread;

@@ -64,4 +64,5 @@ private:
     QMap<int, int> buckets;
     bool fetched = false;
     bool startedOnce = false;
+    quint64 fetchGeneration = 0;
 };

@@ -75,6 +75,10 @@ public:
     static int RunShellExtpfn(const QString &exportName);
     static void RegisterShellExt();
     static bool ShellExtFileExists();
+    // The main window's choice between the two ways (run on a thread of its own
+    // when "regist_shell_ext" is above 0): with the extension library present the
+    // three verbs go and the extension registers itself; otherwise the verbs are written.
+    static void ApplyShellIntegration(const QString &verbText);
     // The folder of the .desktop files: FM_APPLICATIONS_DIR, else the user's applications folder.
     static QString ApplicationsFolder();
     static bool CreateShortcut(const QString &name, const QString &targetPath, const QString &arguments,

@@ -191,7 +191,9 @@ bool MFun::ConvertIniFile(const QStringList &arguments)
 
 static QByteArray featureKey()
 {
-    return QCryptographicHash::hash(QByteArray(FM_FEATURE_PASSPHRASE), QCryptographicHash::Md5);
+    // The same setting the engine reads: the environment wins over the built-in default.
+    const QByteArray env = qgetenv("FM_FEATURE_PASSPHRASE");
+    return QCryptographicHash::hash(env.isEmpty() ? QByteArray(FM_FEATURE_PASSPHRASE) : env, QCryptographicHash::Md5);
 }
 
 static quint8 rotl8(quint8 v, int n) { n &= 7; return n ? static_cast<quint8>((v << n) | (v >> (8 - n))) : v; }

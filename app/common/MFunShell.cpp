@@ -240,6 +240,20 @@ int MFun::RunShellExtpfn(const QString &exportName)
 
 void MFun::RegisterShellExt() { RunShellExtpfn("DllRegisterServer"); }
 
+void MFun::ApplyShellIntegration(const QString &verbText)
+{
+    if (ShellExtFileExists()) {
+        UnregisterRecycleBinVerb();
+        UnregisterDirectoryVerb();
+        UnregisterDriveVerb();
+        RegisterShellExt();
+        return;
+    }
+    RegisterRecycleBinVerb(verbText);
+    RegisterDirectoryVerb(verbText);
+    RegisterDriveVerb(verbText);
+}
+
 bool MFun::ShellExtFileExists() { return QFile::exists(programFolder() + "/libNembra64.so"); }
 
 bool MFun::CreateShortcut(const QString &name, const QString &targetPath, const QString &arguments, int iconIndex,

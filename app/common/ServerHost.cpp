@@ -189,7 +189,15 @@ void ServerHost::startTests()
 {
     latencies.clear();
     // The test goes to the configuration service's port (the "vip" address), 443 by default.
-    const int port = QUrl(MFun::GetConfigValue("vip")).port(443);
+    // Without a configured service there is nothing to measure: group 0 serves
+    // this run, nothing is stored, and no name is looked up.
+    const QString vip = MFun::GetConfigValue("vip");
+    if (vip.isEmpty()) {
+        selected = true;
+        emit bestServerWasSelected();
+        return;
+    }
+    const int port = QUrl(vip).port(443);
     const QList<ServerGroup> groups = serverGroups();
     for (int i = 0; i < groups.size(); ++i) {
         auto *thread = new QThread(this);

@@ -29,7 +29,7 @@ MKrintoSDK *MKrintoSDK::instance() { return g_current.load(); }
 IMKrinto *MKrintoSDK::root()
 {
     MKrintoSDK *sdk = g_current.load();
-    return sdk ? sdk->m_root : nullptr;
+    return sdk ? sdk->m_root.load() : nullptr;
 }
 
 const QVector<int> &MKrintoSDK::fileInfoOffsets() { return g_offsets; }
@@ -50,7 +50,7 @@ bool MKrintoSDK::init()
     if (!get)
         return false;
     m_root = get();
-    if (!m_root)
+    if (!m_root.load())
         return false;
     initFileInfoOffsets();
     for (int i = 0; i < g_offsets.size(); ++i) {
@@ -66,11 +66,12 @@ bool MKrintoSDK::init()
 void MKrintoSDK::initFileInfoOffsets()
 {
     g_offsets.clear();
-    if (!m_root)
+    IMKrinto *root = m_root.load();
+    if (!root)
         return;
     for (const char *name : kFieldNames) {
         QString field = QString::fromLatin1(name);
-        g_offsets.append(m_root->GetFileInfoOffset(&field));
+        g_offsets.append(root->GetFileInfoOffset(&field));
     }
 }
 
@@ -82,17 +83,17 @@ void MKrintoSDK::setScanTarget(IMDevice *device, int scanType)
 
 void MKrintoSDK::scan(IMCallback *callback)
 {
-    if (!m_scanDevice || !m_root)
+    IMKrinto *root = m_root.load();
+    if (!m_scanDevice || !root)
         return;
-    m_root->Scan(m_scanDevice, m_scanType, callback);
+    root->Scan(m_scanDevice, m_scanType, callback);
 }
 
 void MKrintoSDK::release()
 {
-    if (!m_root)
-        return;
-    m_root->Release(nullptr);
-    m_root = nullptr;
+    IMKrinto *root = m_root.exchange(nullptr);
+    if (root)
+        root->Release(nullptr);
 }
 
 MFileInfo *readFileInfo(MFileInfo *out, MFileID id)

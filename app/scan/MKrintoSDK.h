@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <atomic>
 
 #include "krinto/KrintoTypes.h"
 
@@ -75,7 +76,8 @@ public:
     static const char *fieldName(int field);
 
 private:
-    IMKrinto *m_root = nullptr;
+    // Atomic: worker threads ask root() while the GUI thread may release it at exit.
+    std::atomic<IMKrinto *> m_root{nullptr};
     QLibrary m_library;
     IMDevice *m_scanDevice = nullptr;
     int m_scanType = 0;

@@ -159,6 +159,7 @@ void SdkWrapper::release()
         return;
     if (g_instance->m_worker) {
         g_instance->m_worker->wait();
+        g_instance->m_published.load(std::memory_order_acquire);
         delete g_instance->m_worker;
         g_instance->m_worker = nullptr;
     }
@@ -176,6 +177,7 @@ SdkWrapper::~SdkWrapper()
 {
     if (m_worker)
         m_worker->wait();
+    m_published.load(std::memory_order_acquire);
     delete m_worker;
     freeLists();
 }
@@ -211,6 +213,7 @@ void SdkWrapper::loadImage(const QString &path)
     if (m_worker) {
         disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
         m_worker->wait();
+        m_published.load(std::memory_order_acquire);
         m_worker->deleteLater();
         m_worker = nullptr;
     }
@@ -226,6 +229,7 @@ void SdkWrapper::OnWorkerThreadExit()
         return;
     disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
     m_worker->wait();
+    m_published.load(std::memory_order_acquire);
     m_worker->deleteLater();
     m_worker = nullptr;
 }
@@ -237,9 +241,11 @@ void SdkWrapper::loadImageJob()
     if (!path.isEmpty() && root && root->OpenImage(nullptr, &path)) {
         enumerate();
         m_imagePath.clear();
+        m_published.fetch_add(1, std::memory_order_acq_rel);
         emit loadImageFinished(true);
         return;
     }
+    m_published.fetch_add(1, std::memory_order_acq_rel);
     emit loadImageFinished(false);
 }
 
@@ -335,12 +341,14 @@ void SdkWrapper::enumerate()
     auto *imagePartitions = new PartitionList;
     auto *imageDisks = new DiskList;
     buildLists(units ? *units : QList<IMDevice *>(), partitions, disks, imagePartitions, imageDisks);
+    m_published.fetch_add(1, std::memory_order_acq_rel);
     emit sigDeviceFinished(partitions, disks, imagePartitions, imageDisks);
 }
 
 void SdkWrapper::onDeviceFinished(PartitionList *partitions, DiskList *disks, PartitionList *imagePartitions,
                                   DiskList *imageDisks)
 {
+    m_published.load(std::memory_order_acquire);
     freeLists();
     m_partitions = partitions;
     m_disks = disks;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
 
 #include "MThread.h"
 
@@ -126,6 +127,11 @@ private:
     PartitionList *m_imagePartitions = nullptr;
     DiskList *m_imageDisks = nullptr;
     QString m_imagePath;
+    // Publishes the worker's lists and state to the GUI thread: bumped by the
+    // worker before it hands anything over, read after the hand-over arrives
+    // and after waiting for the worker. Qt 5's queued signals and
+    // QThread::wait order the same accesses, but ThreadSanitizer cannot see them.
+    std::atomic<quint64> m_published{0};
 };
 
 Q_DECLARE_METATYPE(SdkWrapper::PartitionList *)

@@ -27,6 +27,12 @@ void RegisterDeepAnalyzer(int id, MAnalyzerMaker maker)
     AnalyzerMakers()[id] = maker;
 }
 
+MAnalyzerMaker RegisteredDeepAnalyzer(int id)
+{
+    auto it = AnalyzerMakers().find(id);
+    return it == AnalyzerMakers().end() ? nullptr : it->second;
+}
+
 // Several threads take ids (the scan thread, header checks on the client's
 // threads); an atomic increment keeps two takers from getting the same id.
 quint64 NextDeepId() { return ++g_deepId; }

@@ -40,6 +40,8 @@ enum MAnalyzerId : int {
 // nothing, exactly like ids 4 and 7.
 using MAnalyzerMaker = IAnalyze *(*)(IMDevice *device, IMCallback *cb, bool makeWorkVolume);
 void RegisterDeepAnalyzer(int id, MAnalyzerMaker maker);
+// The maker registered for id, null when none.
+MAnalyzerMaker RegisteredDeepAnalyzer(int id);
 
 // The process-wide deep-scan id counter.
 quint64 NextDeepId();

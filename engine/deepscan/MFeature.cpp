@@ -175,7 +175,7 @@ QString FormatFeatureNode(const MFeatureNode &node)
     return s;
 }
 
-QByteArray DefaultFeaturePassphrase() { return QByteArrayLiteral("Fennmark2026"); }
+QByteArray DefaultFeaturePassphrase() { return QByteArrayLiteral(FM_FEATURE_PASSPHRASE); }
 
 QString FeaturePassphrase()
 {

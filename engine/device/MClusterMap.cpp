@@ -112,10 +112,6 @@ bool MBitmapChunkList::GetBit(quint64 n, quint8 *bit) const
     return false;
 }
 
-__attribute__((weak)) bool LoadNtfsClusterMap(IMDevice *, MClusterMapSink *) { return false; }
-__attribute__((weak)) bool LoadFat32ClusterMap(IMDevice *, MClusterMapSink *) { return false; }
-__attribute__((weak)) bool LoadExFatClusterMap(IMDevice *, MClusterMapSink *) { return false; }
-
 bool MDevice::LoadClusterMap()
 {
     if (!m_clusterMap.isEmpty())

@@ -28,8 +28,7 @@ private:
 
 // The readers' hooks, one per file system that has a bitmap: each reads the
 // volume's allocation data from `device` and hands it to `sink`; false when it
-// cannot. The placeholders in MClusterMap.cpp are weak and answer false until
-// the reader of that file system defines its own.
+// cannot. Defined by the readers (ntfs/, fat/, exfat/ probe units).
 bool LoadNtfsClusterMap(IMDevice *device, MClusterMapSink *sink);
 bool LoadFat32ClusterMap(IMDevice *device, MClusterMapSink *sink);
 bool LoadExFatClusterMap(IMDevice *device, MClusterMapSink *sink);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QMutexLocker>
@@ -24,6 +25,21 @@ int diskNumberOfPath(const QString &path)
         path.startsWith(QStringLiteral("\\\\?\\Volume"), Qt::CaseInsensitive))
         return fmplat::DiskNumberOfVolume(path);
     return -1;
+}
+
+} // namespace
+
+namespace {
+
+// A block device is opened without waiting for media: a card reader with no
+// card then opens (its reads fail) instead of refusing with ENOMEDIUM, so the
+// enumerator can still list it. Files are opened as they are.
+int OpenLocalReadOnly(const QString &localPath)
+{
+    const QByteArray path = localPath.toUtf8();
+    struct stat st {};
+    const bool block = ::stat(path.constData(), &st) == 0 && S_ISBLK(st.st_mode);
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | (block ? O_NONBLOCK : 0));
 }
 
 } // namespace
@@ -58,7 +74,7 @@ bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
     if (resolveAgain || m_localPath.isEmpty())
         m_localPath = fmplat::ResolveDevicePath(m_path);
     // Every device is read only, whatever mode a caller asks for.
-    const int fd = ::open(m_localPath.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenLocalReadOnly(m_localPath);
     if (fd < 0) {
         SetLastErrorLocked(errno);
         return false;
@@ -206,7 +222,7 @@ int MDeviceHandle::ProbePath() const
         QMutexLocker lock(&m_mutex);
         local = m_localPath.isEmpty() ? fmplat::ResolveDevicePath(m_path) : m_localPath;
     }
-    const int fd = ::open(local.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenLocalReadOnly(local);
     if (fd < 0)
         return errno;
     ::close(fd);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSet>
 
+#include "MOffice.h"
+#include "MVSS.h"
 #include "MCarveApi.h"
 #include "MFileManagerImpl.h"
 #include "device/ntfs/MNTFSDecompress.h"
@@ -122,6 +124,10 @@ bool ReadRuns(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offs
 
 bool ReadOfficeSource(const QString &path, quint64 offset, quint8 *out, quint32 n)
 {
+    // Only converted documents in the conversion folder; a path from a saved
+    // scan or a tampered list must not open other files.
+    if (!MOfficePathAllowed(path))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -180,9 +186,11 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
             std::memcpy(out, ResidentBytes(r->extents), m);
         return true;
     }
-    case MEXT_SNAPSHOT:
-        // Shadow copies have no reader on this platform yet.
-        return false;
+    case MEXT_SNAPSHOT: {
+        quint32 n = length;
+        std::memset(out, 0, length);
+        return MVSS::ReadShadowCopyFile(ExtentSnapshot(r->extents), GetFullPath(id), offset, out, &n);
+    }
     case MEXT_PATH:
         return ReadOfficeSource(ExtentPath(r->extents), offset, out, length);
     default:

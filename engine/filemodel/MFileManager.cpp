@@ -404,6 +404,13 @@ void MFileManager::FreeAllLocked()
     for (auto &e : d->logRecordsById)
         for (MFileRecord *r : e.second)
             all.insert(r);
+    for (auto &e : d->recyclePairByKey) {
+        if (e.second.index)
+            all.insert(e.second.index);
+        if (e.second.data)
+            all.insert(e.second.data);
+    }
+    d->recyclePairByKey.clear();
     std::set<MFileRecord *> walked;
     std::vector<MFileRecord *> stack;
     if (d->root)

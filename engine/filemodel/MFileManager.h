@@ -79,6 +79,14 @@ public:
     // Number of records linked into the tree (root and parentless folder included).
     quint64 LinkedCount() const;
 
+    // Special records (MRecycle.cpp), called by the placing steps under the tree lock.
+    bool HoldRecycleRecord(MFileRecord *record);
+    bool MoveRecycleData(const QString &key);
+    void FinishRecyclePairs();
+    void RenameFragment(MFileRecord *record);
+    void ApplyPhotoDate(MFileRecord *record);
+    bool PlaceShadowCopyPath(MFileRecord *record);
+
 private:
     struct Impl;
     // Callers of these hold d->tree.

@@ -14,6 +14,7 @@
 
 #include "MBuildTree.h"
 #include "MFileManager.h"
+#include "MRecycle.h"
 
 struct MFileManager::Impl {
     MFileRecord *root = nullptr;
@@ -32,6 +33,10 @@ struct MFileManager::Impl {
     std::map<quint64, QList<MFileRecord *>> waitingByParentId;
     std::map<quint64, QList<MFileRecord *>> logRecordsById;
     std::map<quint64, MFileRecord *> placedFolderById;
+    // Recycle Bin pairs waiting for their other half or their original folder.
+    std::map<QString, MRecyclePair> recyclePairByKey;
+    // One cluster, for reading the EXIF head of photos.
+    std::vector<quint8> photoBuffer;
     std::map<quint64, std::set<quint64>> aliasIdsById;
     // Reverse index of aliasIdsById: alias id -> keys whose set holds it.
     std::map<quint64, std::set<quint64>> aliasKeysByAlias;

@@ -1,4 +1,3 @@
-#include "service/MDeviceService.h"
 #include "MKrintoSDK.h"
 
 #include <cstddef>
@@ -17,6 +16,22 @@
 #include "MScanFile.h"
 #include "MScanState.h"
 #include "MSignatureApi.h"
+#include "service/MDeviceService.h"
+#include "MOffice.h"
+#include "MVSS.h"
+
+// The one unsaved-Office lister of the process (there is one root object).
+static MOffice &OfficeLister()
+{
+    static MOffice lister;
+    return lister;
+}
+// The shadow-copy listers of the scan in progress (one per device scan).
+static std::vector<std::unique_ptr<MVSS>> &ShadowCopyListers()
+{
+    static std::vector<std::unique_ptr<MVSS>> listers;
+    return listers;
+}
 
 namespace krinto {
 
@@ -378,39 +393,42 @@ qint32 MKrintoSDK::GetFileInfoOffset(QString *fieldName)
 
 void MKrintoSDK::StopOffice()
 {
-    // Hook: the unsaved-Office lister is not in the engine yet; nothing runs to stop.
+    OfficeLister().Stop();
 }
 
 // ---------------------------------------------------------------- hooks
 
 void MKrintoSDK::StartShadowCopies(IMDevice *device, IMCallback *cb)
 {
-    // Hook: shadow copies are listed only for an NTFS volume with a drive
-    // letter that is no image and not RAW. The snapshot lister is not in the
-    // engine yet, so a qualifying device starts nothing for now.
-    Q_UNUSED(cb);
-    const bool qualifies = device->IsPartition() && !device->IsImage() && !device->UsesBackupBootSector() &&
-                           device->GetFileSystemType() == MFS_NTFS && device->GetName().size() == 6;
-    Q_UNUSED(qualifies);
+    // Shadow copies are listed only for an NTFS volume with a drive letter that
+    // is no image and not RAW; MVSS::Start checks that itself.
+    auto vss = std::make_unique<MVSS>();
+    vss->Start(device, cb);
+    ShadowCopyListers().push_back(std::move(vss));
 }
 
 void MKrintoSDK::WaitShadowCopies()
 {
-    // Hook: joins the shadow-copy threads once they exist.
+    auto &listers = ShadowCopyListers();
+    for (auto &vss : listers)
+        vss->Finish();
+    listers.clear();
 }
 
 void MKrintoSDK::StartOfficeListing(IMDevice *device, IMCallback *cb)
 {
-    // Hook: the unsaved-Office lister runs once per reset for a device that is
-    // no image and has a known file system. It is not in the engine yet.
-    Q_UNUSED(cb);
-    const qint32 fs = device->GetFileSystemType();
-    if (device->IsImage() || fs == MFS_Unknown || fs == MFS_ZERO || fs == MFS_FreeSpace || m_officeStarted)
+    // The unsaved-Office lister runs once per reset for the first device that
+    // is no image and has a known file system.
+    if (m_officeStarted)
         return;
-    m_officeStarted = true;
+    m_officeStarted = OfficeLister().Start(device, cb);
 }
 
-void MKrintoSDK::ResetOfficeListing() { m_officeStarted = false; }
+void MKrintoSDK::ResetOfficeListing()
+{
+    OfficeLister().Reset();
+    m_officeStarted = false;
+}
 
 bool MKrintoSDK::ShadowCopiesOnly() const { return MFilterConfig::Instance().VssOnly(); }
 
@@ -464,8 +482,9 @@ void GetDeepType(QList<QStringList> *out, bool builtIn)
 
 bool MakeFeature(QString *sampleFolder, QStringList *extensions, qint32 recursive)
 {
-    if (sampleFolder)
-        SignaturesMakeFeature(*sampleFolder, extensions ? *extensions : QStringList(), recursive);
+    // Without a folder the maker searches the drive roots for samples.
+    SignaturesMakeFeature(sampleFolder ? *sampleFolder : QString(), extensions ? *extensions : QStringList(),
+                          recursive);
     return true;
 }
 

@@ -351,7 +351,9 @@ quint32 MScanFile::GetScanType()
             while (!m_entered.empty())
                 LeaveNode();
         }
-        if (h.length < MNODE_HEADER_SIZE)
+        // A length below a header cannot move the walk on, and one past the end
+        // of the file ends it (and must not wrap the position around).
+        if (h.length < MNODE_HEADER_SIZE || h.length > size - pos)
             break;
         pos += h.length;
     }
@@ -418,7 +420,9 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
         while (!m_entered.empty())
             LeaveNode();
         // A length shorter than a header cannot move the walk on: stop there.
-        if (h.length < MNODE_HEADER_SIZE)
+        // A length below a header cannot move the walk on, and one past the end
+        // of the file ends it (and must not wrap the position around).
+        if (h.length < MNODE_HEADER_SIZE || h.length > size - pos)
             break;
         pos += h.length;
     }
@@ -450,7 +454,9 @@ IMDevice *MScanFile::ReadFirstDevice(IMCallback *enumCb, IMCallback *cb)
         }
         while (!m_entered.empty())
             LeaveNode();
-        if (h.length < MNODE_HEADER_SIZE)
+        // A length below a header cannot move the walk on, and one past the end
+        // of the file ends it (and must not wrap the position around).
+        if (h.length < MNODE_HEADER_SIZE || h.length > size - pos)
             break;
         pos += h.length;
     }

@@ -113,7 +113,10 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
                 if (n->type != MEXT_RUN || !n->payload)
                     continue;
                 const MRunPayload *run = Run(n);
-                if (!ClusterInRange(device, run->start) || !ClusterInRange(device, run->start + run->count))
+                // The run's end is exclusive: its last cluster must lie on the
+                // device, so a file ending in the volume's last cluster stays.
+                const quint64 last = run->count ? run->start + run->count - 1 : run->start;
+                if (!ClusterInRange(device, run->start) || !ClusterInRange(device, last))
                     return drop();
                 total += run->count;
             }
@@ -126,8 +129,11 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
         const qint32 fs = device ? device->GetFileSystemType() : 0;
         if ((fs == MFS_FAT32 || fs == MFS_ExFAT) && IsRunList(p->extents) && !p->extents->next)
             static_cast<MDevice *>(device)->ExpandFatChain(p);
+        RenameFragment(p);
         p->id |= MID_FILE_TAG;
     }
+    if (kind == MPost_ShadowCopy && !PlaceShadowCopyPath(p))
+        return drop();
 
     const qint32 scanType = CurrentScanType();
     if (ScanTypeClearsDeleted(scanType)) {
@@ -151,6 +157,8 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
             return false;
     }
     RegisterRecord(p);
+    if (HoldRecycleRecord(p))
+        return true;
 
     MFileRecord *parent = FindParent(p->parentId);
     if (!parent) {
@@ -339,6 +347,7 @@ bool MFileManager::LinkUnder(MFileRecord *p, MFileRecord *f)
             last = last->nextSibling;
         p->nextSibling = last->nextSibling;
         last->nextSibling = p;
+        ApplyPhotoDate(p);
     }
     ++d->linkedCount;
 
@@ -456,6 +465,8 @@ void MFileManager::RunFinalPass()
             LinkUnder(p, parent);
             count();
         }
+
+        FinishRecyclePairs();
 
         for (auto &e : d->waitingByParentId) {
             const QList<MFileRecord *> list = e.second;

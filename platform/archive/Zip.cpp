@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
+#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fmplat {
 
@@ -52,6 +57,105 @@ bool ZipOneFile(const QString &path, QString *archive)
         *archive = target;
     QFile::remove(path);
     return true;
+}
+
+namespace {
+// Whether an entry name stays below the destination: relative, no ".." part,
+// forward or backward slashes alike.
+bool IsSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || (name.size() > 1 && name.at(1) == QLatin1Char(':')))
+        return false;
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString &part : n.split(QLatin1Char('/')))
+        if (part == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+bool IsLinkEntry(const unz_file_info64 &info)
+{
+    const uLong madeBy = info.version >> 8;
+    // Unix-made archives keep the mode in the high half of the external attributes.
+    return madeBy == 3 && ((info.external_fa >> 16) & S_IFMT) == S_IFLNK;
+}
+
+int ExtractCurrent(unzFile uf, const QString &target)
+{
+    int rc = unzOpenCurrentFile(uf);
+    if (rc != UNZ_OK)
+        return rc;
+    QFile::remove(target);
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0644);
+    if (fd < 0) {
+        unzCloseCurrentFile(uf);
+        return UNZ_ERRNO;
+    }
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const int n = unzReadCurrentFile(uf, buffer.data(), unsigned(buffer.size()));
+        if (n < 0) {
+            rc = n;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (::write(fd, buffer.constData(), size_t(n)) != n) {
+            rc = UNZ_ERRNO;
+            break;
+        }
+    }
+    ::close(fd);
+    const int closeRc = unzCloseCurrentFile(uf);
+    return rc != UNZ_OK ? rc : closeRc;
+}
+} // namespace
+
+int UnzipAll(const QString &archive, const QString &destination, const std::function<void(double)> &progress)
+{
+    if (destination.isEmpty() || !QFileInfo::exists(archive) || !QFileInfo(destination).isDir())
+        return kUnzipMissing;
+    const QString root = QFileInfo(destination).canonicalFilePath();
+    unzFile uf = unzOpen64(QFile::encodeName(archive).constData());
+    if (!uf)
+        return UNZ_BADZIPFILE;
+    unz_global_info64 global{};
+    int rc = unzGetGlobalInfo64(uf, &global);
+    const quint64 count = global.number_entry;
+    if (rc == UNZ_OK && count > 0)
+        rc = unzGoToFirstFile(uf);
+    for (quint64 i = 0; rc == UNZ_OK && i < count; ++i) {
+        if (i > 0 && (rc = unzGoToNextFile(uf)) != UNZ_OK)
+            break;
+        unz_file_info64 info{};
+        char nameBytes[4096] = {};
+        if ((rc = unzGetCurrentFileInfo64(uf, &info, nameBytes, sizeof nameBytes - 1, nullptr, 0, nullptr, 0)) != UNZ_OK)
+            break;
+        const QString name = (info.flag & (1u << 11)) ? QString::fromUtf8(nameBytes) : QString::fromLocal8Bit(nameBytes);
+        if (!IsSafeEntryName(name) || IsLinkEntry(info)) {
+            rc = kUnzipRefusedEntry;
+            break;
+        }
+        const QString target = QDir::cleanPath(root + QLatin1Char('/') + name);
+        const bool isFolder = name.endsWith(QLatin1Char('/'));
+        const QString folder = isFolder ? target : QFileInfo(target).path();
+        QDir().mkpath(folder);
+        // A folder reached through a link already in the destination is outside it.
+        const QString realFolder = QFileInfo(folder).canonicalFilePath();
+        if (realFolder != root && !realFolder.startsWith(root + QLatin1Char('/'))) {
+            rc = kUnzipRefusedEntry;
+            break;
+        }
+        if (!isFolder && (rc = ExtractCurrent(uf, target)) != UNZ_OK)
+            break;
+        if (progress)
+            progress(double(i) * 100.0 / double(count));
+    }
+    unzClose(uf);
+    return rc;
 }
 
 } // namespace fmplat

@@ -40,6 +40,11 @@ bool MFat32Format::InitFromDevice()
     // geometry lists its files, where a blind search would list nothing.
     if (fs == MFS_FAT32 || fs == MFS_FAT16) {
         const quint8 *boot = m_scanned->GetBootSectorOverride();
+        QByteArray first(int(qMax<quint32>(m_sectorSize, 512)), '\0');
+        // A device whose probe kept no boot sector still has it at its start.
+        if (!boot && m_scanned->Read(0, first.data(), quint32(first.size()), 0, false) &&
+            quint8(first[510]) == 0x55 && quint8(first[511]) == 0xAA)
+            boot = reinterpret_cast<const quint8 *>(first.constData());
         if (!boot || own.clusterSize == 0 || own.size == 0)
             return false;
         m_boot = QByteArray(reinterpret_cast<const char *>(boot), 512);
@@ -66,6 +71,13 @@ bool MFat32Format::InitFromDevice()
             m_clusterSize = own.clusterSize;
         m_tag = VolumeTag(own);
         m_known = true;
+        if (!m_fat32) {
+            // FAT16 keeps its root directory in a fixed region before the
+            // data area, counted from the volume start.
+            const quint64 first = quint64(Le16(b, 512, 14)) + quint64(b[16]) * Le16(b, 512, 22);
+            m_rootStart = own.rangeStart + first * m_sectorSize;
+            m_rootEnd = m_rootStart + quint64(Le16(b, 512, 17)) * MFAT::kEntrySize;
+        }
         if (m_fat32) {
             MapClusterChain(rootCluster);
             m_fatOffset = quint32(Le16(b, 512, 14)) * m_sectorSize;
@@ -164,11 +176,26 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
         }
         const quint64 o = offset + quint64(i) * ss;
         const quint8 *sector = buffer->SectorAt(i);
+        if (!sector)
+            break;
+        quint32 bytes = (count - i) * ss;
         bool isRoot = false;
-        if (!sector || !MFAT::IsDirectoryCluster(sector, ss, &isRoot))
+        if (o >= m_rootStart && o < m_rootEnd) {
+            // The root directory's place is known: its first sector need not
+            // look like one (a label entry without a date, an empty root).
+            MFileManager *fm = Manager(m_device);
+            folder = fm ? fm->GetRootId() : 0;
+            if (o == m_rootStart)
+                m_folderSectors.insert(folder, {o, 0});
+            bytes = quint32(qMin<quint64>(bytes, m_rootEnd - o));
+        } else if (InRootChain(o)) {
+            MFileManager *fm = Manager(m_device);
+            folder = fm ? fm->GetRootId() : 0;
+        } else if (MFAT::IsDirectoryCluster(sector, ss, &isRoot)) {
+            NoteDirectory(o, sector, ss, &folder, true);
+        } else {
             continue;
-        NoteDirectory(o, sector, ss, &folder, true);
-        const quint32 bytes = (count - i) * ss;
+        }
         const quint32 used = ParseRun(o, sector, bytes, folder, true, &m_collected);
         const quint32 sectors = qMax<quint32>((used + ss - 1) / ss, 1);
         if (used)
@@ -178,6 +205,18 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
     }
     if (before >= 1 && m_collected.size() == before)
         HandleFiles();
+}
+
+bool MFat32Format::InRootChain(quint64 o)
+{
+    if (!m_fat32 || m_boot.size() < 48)
+        return false;
+    const quint32 root = Le32(reinterpret_cast<const quint8 *>(m_boot.constData()), 512, 44);
+    const quint64 cluster = m_device->OffsetToCluster(o);
+    if (cluster < 2 || cluster > 0xFFFFFFFFULL || o < m_device->GetStartOffset())
+        return false;
+    auto it = m_clusterOwner.constFind(quint32(cluster));
+    return it != m_clusterOwner.constEnd() && it.value() == root;
 }
 
 void MFat32Format::MapClusterChain(quint32 first)
@@ -251,9 +290,18 @@ void MFat32Format::ScanUnknownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
             break;
         FindVolume(o, sector, ss);
         bool isRoot = false;
-        if (!MFAT::IsDirectoryCluster(sector, ss, &isRoot))
+        if (m_rootSectors.contains(o)) {
+            // The root directory of a volume whose boot sector was met: its
+            // first sector need not look like a directory (a label without
+            // a date).
+            MFileManager *fm = Manager(m_device);
+            folder = fm ? fm->GetRootId() : 0;
+            m_folderSectors.insert(folder, {o, 0});
+        } else if (MFAT::IsDirectoryCluster(sector, ss, &isRoot)) {
+            NoteDirectory(o, sector, ss, &folder, false);
+        } else {
             continue;
-        NoteDirectory(o, sector, ss, &folder, false);
+        }
         QList<MFileRecord *> found;
         const quint32 used = ParseRun(o, sector, (count - i) * ss, folder, false, &found);
         for (MFileRecord *r : found) {
@@ -316,6 +364,11 @@ bool MFat32Format::FindVolume(quint64 o, const quint8 *sector, quint32 ss)
         if (MFAT::VerifyFat32BootSector(m_device, o, sector, ss, &g) ||
             MFAT::VerifyFat16BootSector(m_device, o, sector, ss, &g)) {
             m_tag = VolumeTag(g);
+            if (g.fileSystemType == MFS_FAT32 && m_rootSectors.size() < kMaxVolumes) {
+                const quint32 root = Le32(sector, ss, 44);
+                if (root >= 2)
+                    m_rootSectors.insert(g.rangeStart + g.startOffset + quint64(root) * g.clusterSize);
+            }
             const int before = m_volumes.size();
             AddVolume(g, true);
             return m_volumes.size() > before;

@@ -53,6 +53,7 @@ private:
     quint32 ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
                      QList<MFileRecord *> *out);
     void NoteDirectory(quint64 o, const quint8 *sector, quint32 ss, quint64 *folder, bool map);
+    bool InRootChain(quint64 o);
     quint64 VolumeTag(const MDeviceGeometry &g) const { return g.rangeStart + g.startOffset; }
     void AddVolume(const MDeviceGeometry &g, bool fromBoot);
 
@@ -62,7 +63,10 @@ private:
     QSet<quint64> m_folderIds;
     QMap<quint64, FolderSector> m_folderSectors;
     QHash<quint32, quint32> m_clusterOwner;
+    QSet<quint64> m_rootSectors; // first root-directory sectors of FAT32 boot sectors met (search way)
     quint32 m_fatOffset = 0;
+    quint64 m_rootStart = 0; // FAT16 root directory region (scanned-device offsets)
+    quint64 m_rootEnd = 0;
     quint32 m_clusterSize = 0;
     bool m_known = false;
     bool m_fat32 = false;

@@ -1,6 +1,9 @@
 #include <mutex>
 
+#include "MExfatFormat.h"
 #include "MFat32Format.h"
+#include "MHfspFormat.h"
+#include "MRawScan.h"
 #include "MNTFSFormat.h"
 
 namespace {
@@ -12,6 +15,18 @@ IAnalyze *MakeFat(IMDevice *device, IMCallback *cb, bool makeWorkVolume)
 {
     return device ? new MFat32Format(device, cb, makeWorkVolume) : nullptr;
 }
+IAnalyze *MakeExfat(IMDevice *device, IMCallback *cb, bool makeWorkVolume)
+{
+    return device ? new MExfatFormat(device, cb, makeWorkVolume) : nullptr;
+}
+IAnalyze *MakeHfsp(IMDevice *device, IMCallback *cb, bool makeWorkVolume)
+{
+    return device ? new MHfspFormat(device, cb, makeWorkVolume) : nullptr;
+}
+IAnalyze *MakeRaw(IMDevice *device, IMCallback *cb, bool makeWorkVolume)
+{
+    return device ? new MRawScan(device, cb, makeWorkVolume) : nullptr;
+}
 } // namespace
 
 void RegisterFormatAnalyzers()
@@ -20,5 +35,8 @@ void RegisterFormatAnalyzers()
     std::call_once(once, [] {
         RegisterDeepAnalyzer(MAnalyzer_NtfsFormat, &MakeNtfs);
         RegisterDeepAnalyzer(MAnalyzer_FatFormat, &MakeFat);
+        RegisterDeepAnalyzer(MAnalyzer_ExFatFormat, &MakeExfat);
+        RegisterDeepAnalyzer(MAnalyzer_HfspFormat, &MakeHfsp);
+        RegisterDeepAnalyzer(MAnalyzer_RawSearch, &MakeRaw);
     });
 }

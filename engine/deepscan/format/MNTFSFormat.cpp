@@ -126,12 +126,19 @@ void MNTFSFormat::FitToVolume(MFileRecord *record, quint32 volumeClusterSize)
     if (own == 0 || own == volumeClusterSize || own % volumeClusterSize != 0)
         return;
     const quint64 factor = own / volumeClusterSize;
+    // In the volume's smaller clusters the last old cluster holds clusters
+    // past the data; runs end with the data, as the tree builder expects.
+    quint64 keep = ~0ULL;
+    if (IsFileRecord(record) && record->Size != 0)
+        keep = (record->Size + volumeClusterSize - 1) / volumeClusterSize;
     for (MExtentNode *node = record->extents; node; node = node->next) {
         if (node->type != MEXT_RUN || !node->payload)
             continue;
         auto *run = static_cast<MRunPayload *>(node->payload);
         run->start *= factor;
         run->count *= factor;
+        run->count = qMin(run->count, keep);
+        keep -= run->count;
     }
 }
 

@@ -52,17 +52,24 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The first driver registers the engine's own analyzers: let that
+        // happen before these test analyzers take ids 2 and 3 for a while.
+        FmMemDevice warm(QByteArray(512, 0));
+        CreateDeepScan(&warm, nullptr, 0, 0, {})->Release();
         g_log = &log;
+        m_saved[0] = RegisteredDeepAnalyzer(2);
+        m_saved[1] = RegisteredDeepAnalyzer(3);
         RegisterDeepAnalyzer(2, MakeA);
         RegisterDeepAnalyzer(3, MakeB);
     }
     void TearDown() override
     {
-        RegisterDeepAnalyzer(2, nullptr);
-        RegisterDeepAnalyzer(3, nullptr);
+        RegisterDeepAnalyzer(2, m_saved[0]);
+        RegisterDeepAnalyzer(3, m_saved[1]);
         g_log = nullptr;
     }
     Log log;
+    MAnalyzerMaker m_saved[2] = {nullptr, nullptr};
 };
 
 IMScan *MakeScan(IMDevice *dev, IMCallback *cb, QList<int> ids, int type = 9, int mode = 0)

@@ -77,6 +77,10 @@ TEST(EngineCarve, CarvedRecordsOnTheDeepCloneTree)
     QFile::remove(saved);
     EXPECT_TRUE(scan->SaveState(&saved));
     EXPECT_GT(QFileInfo(saved).size(), 94);
+    // The raw-search clone stays alive when its parent goes (only the newest
+    // child is released with a device); no raw search took it here.
+    if (IMDevice *raw = static_cast<MDeep *>(scan)->RawSearchDevice())
+        raw->Release();
     scan->Release();
     dev->Release();
 }

@@ -183,7 +183,7 @@ TEST(BuildTree, ValidationTable)
     } cases[] = {
         {"dot.", false, 1, false},           {"photo.jpg1", false, 1, true},
         {"tilde.jp~", false, 1, false},      {"long.abcdefghijk", false, 1, false},
-        {"ten.abcdefghij", false, 1, true},  {"$Recycle.bin~~", false, 1, true},
+        {"ten.abcdefghij", false, 1, true},
         {".", true, 0, false},               {".hidden", false, 4096, false},
         {".hidden2", false, 4095, true},     {"", false, 1, false},
         {"line\nbreak", false, 1, false},    {"ok name.TXT", false, 1, true},
@@ -202,7 +202,7 @@ TEST(BuildTree, ValidationTable)
     f.manager.FinishTree();
     for (const Case &c : cases) {
         const QString path = QString("MemDisk/") + c.name;
-        EXPECT_EQ(FindByPath(f.manager, path) != nullptr, c.kept) << c.name;
+        EXPECT_EQ(FindByPath(f.manager, path) != nullptr, c.kept) << c.name << "\n" << Listing(f.manager).join("\n").toStdString();
     }
     EXPECT_FALSE(FindByPath(f.manager, "MemDisk/" + QString(261, 'n')));
     EXPECT_FALSE(FindByPath(f.manager, "MemDisk/self"));
@@ -384,4 +384,32 @@ TEST(BuildTree, FoundNamesAreKeptAsFound)
     for (const QString &name : folders)
         EXPECT_TRUE(FindByPath(f.manager, "MemDisk/" + name)) << name.toStdString();
     EXPECT_TRUE(FindByPath(f.manager, "MemDisk/Ärger ß.txt"));
+}
+
+TEST(BuildTree, RunsMustEndOnTheDevice)
+{
+    // 1 MiB device of 512-byte clusters: clusters 0 to 2047.
+    struct Case {
+        const char *name;
+        quint64 start;
+        quint64 count;
+        bool kept;
+    } cases[] = {
+        {"ends_on_last_cluster.bin", 2046, 2, true},
+        {"is_last_cluster.bin", 2047, 1, true},
+        {"one_past_the_end.bin", 2047, 2, false},
+        {"starts_past_the_end.bin", 2048, 1, false},
+    };
+    Fixture f;
+    quint64 id = 5000;
+    for (const Case &c : cases) {
+        MFileRecord *r = MakeFile(c.name, ++id, MID_ROOT, 512);
+        FreeExtentList(r->extents);
+        r->extents = NewRunNode(c.start, c.count);
+        r->Size = c.count * 512;
+        f.Post(r);
+    }
+    f.manager.FinishTree();
+    for (const Case &c : cases)
+        EXPECT_EQ(FindByPath(f.manager, QString("MemDisk/") + c.name) != nullptr, c.kept) << c.name;
 }

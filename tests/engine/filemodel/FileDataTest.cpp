@@ -151,19 +151,12 @@ TEST(FileData, BrokenCompressedUnitFails)
     EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
 }
 
-TEST(FileData, OfficeSourceFileAndLocationSlots)
+TEST(FileData, LocationSlots)
 {
+    // Reading unsaved-Office sources is the Office lister's to test (it limits
+    // them to its conversion folder); here only the location slots.
     Data d;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("src.docx");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0123456789");
-    f.close();
-    d.record->extents = NewPathNode(path);
-    QByteArray buf(7, '\0');
-    EXPECT_TRUE(d.manager.ReadFileData(d.Id(), 3, buf.data(), 7));
-    EXPECT_EQ(buf, QByteArray("3456789"));
+    d.record->extents = NewPathNode("/tmp/src.docx");
     quint64 v = 0;
     EXPECT_FALSE(d.manager.GetFirstClusterOffset(d.Id(), &v));
     EXPECT_TRUE(d.manager.GetFirstExtentLength(d.Id(), &v));

@@ -78,7 +78,7 @@ QByteArray Str(const QByteArray &s) { return Le32(quint32(s.size())) + s; }
 
 QByteArray Node(quint32 type, const QByteArray &body, qint64 length = -1)
 {
-    const quint64 len = length < 0 ? quint64(24 + body.size()) : quint64(length);
+    const quint64 len = length == -1 ? quint64(24 + body.size()) : quint64(length);
     return Le32(MNODE_MAGIC) + Le32(type) + Le64(len) + Le32(quint32(len)) + Le32(0) + body;
 }
 
@@ -384,6 +384,7 @@ TEST(ScanFile, CorruptTopLevelWalksEnd)
         {"zero length", Node(MNode_ScanType, Le32(1), 0) + Node(MNode_ScanType, Le32(2))},
         {"length 1", Node(7, {}, 1)},
         {"huge length", Node(7, {}, qint64(1) << 62)},
+        {"length that wraps the position", Node(MNode_ScanType, Le32(1)) + Node(7, {}, qint64(-28)) + Node(7, {})},
         {"bad magic", QByteArray(24, 'z')},
         {"truncated header", Node(MNode_ScanType, Le32(3)).left(20)},
         {"device node with huge child count", Node(MNode_Device, Le32(1) + Str("/nonexistent") + QByteArray(2, '\0') +

@@ -15,6 +15,7 @@
 
 #include "FmTestSupport.h"
 #include "krinto/Krinto.h"
+#include "MDeep.h"
 #include "MDeepFactory.h"
 #include "MDevice.h"
 #include "MFileManager.h"
@@ -130,8 +131,10 @@ inline void Collect(IMDevice *device, Result *out, int depth)
     }
 }
 
-// Opens the image and runs the scan the factory plans for the scan type.
-inline Result ScanImage(const QString &imagePath, qint32 scanType, qint64 cancelAfter = -1)
+// Opens the image and runs the scan the factory plans for the scan type;
+// `only` (when not empty) replaces the planned analyzer ids.
+inline Result ScanImage(const QString &imagePath, qint32 scanType, qint64 cancelAfter = -1,
+                        const QList<int> &only = {})
 {
     Result result;
     SetCurrentScanType(scanType);
@@ -142,9 +145,11 @@ inline Result ScanImage(const QString &imagePath, qint32 scanType, qint64 cancel
     result.callback = std::make_unique<Callback>();
     result.callback->cancelAfter = cancelAfter;
     static_cast<MFileManager *>(result.device->GetFileManager())->SetCallback(result.callback.get());
-    const MDeepPlan plan = PlanDeepScan(scanType, result.device->GetFileSystemType());
+    MDeepPlan plan = PlanDeepScan(scanType, result.device->GetFileSystemType());
     if (!plan.made)
         return result;
+    if (!only.isEmpty())
+        plan.analyzers = only;
     IMScan *scan = CreateDeepScan(result.device.get(), result.callback.get(), plan.deepType, plan.analyzerMode,
                                   plan.analyzers);
     if (!scan)

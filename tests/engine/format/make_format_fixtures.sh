@@ -92,6 +92,67 @@ ntfs)
     cp img.img pristine.img
     # Quick format with another cluster size over the old volume.
     mkntfs -F -Q -q -s 512 -c 1024 -L NewNtfs img.img >/dev/null 2>&1
+    # The Sleuth Kit's view of the old volume says where each file's data
+    # lay; survived.txt lists the files whose data the new format left alone.
+    python3 - <<'PY'
+import re, subprocess
+old = open('pristine.img', 'rb').read()
+new = open('img.img', 'rb').read()
+out = []
+for line in open('manifest.txt'):
+    path = line.split('\t')[0]
+    inode = subprocess.run(['ifind', '-f', 'ntfs', '-n', path, 'pristine.img'], capture_output=True, text=True).stdout.strip()
+    stat = subprocess.run(['istat', '-f', 'ntfs', 'pristine.img', inode], capture_output=True, text=True).stdout
+    cs = 4096  # the old volume's cluster size (mkntfs -c 4096 above)
+    runs = []
+    tail = stat.split('Type: $DATA')[-1]
+    if 'Non-Resident' in tail.split('\n')[0]:
+        for l in tail.split('\n')[1:]:
+            if not re.match(r'^[\d ]+$', l.strip() or 'x'):
+                break
+            runs += [int(x) for x in l.split()]
+    same = all(old[c * cs:(c + 1) * cs] == new[c * cs:(c + 1) * cs] for c in runs)
+    if same:
+        out.append(path)
+open('survived.txt', 'w').write('\n'.join(out) + '\n')
+PY
+    ;;
+exfat)
+    rm -f img.img
+    truncate -s 48M img.img
+    mkfs.exfat -c 4096 -L OLDEX img.img >/dev/null
+    loop=$(losetup -f --show img.img)
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    cp -r "$work/tree/." "$mnt/"
+    umount "$mnt"
+    losetup -d "$loop"
+    cp img.img pristine.img
+    # A quick format over it: new boot region, FAT, bitmap and empty root.
+    mkfs.exfat -c 4096 -L NEWEX img.img >/dev/null
+    ;;
+lostdisk)
+    # A disk with NTFS, FAT32 and exFAT partitions; then its partition table
+    # sector is zeroed.
+    rm -f img.img
+    truncate -s 200M img.img
+    printf 'label: dos\n2048,48M,7\n,80M,c\n,40M,7\n' | sfdisk -q img.img
+    loop=$(losetup -f --show img.img)
+    trap 'umount "$mnt" 2>/dev/null || true; partx -d "$loop" 2>/dev/null || true; losetup -d "$loop" 2>/dev/null || true; rm -rf "$work"' EXIT
+    partx -a "$loop"
+    mkntfs -F -Q -q -p 2048 -c 4096 -L LostNtfs "${loop}p1" >/dev/null 2>&1
+    ntfs-3g "${loop}p1" "$mnt"
+    cp -r "$work/tree/Alpha" "$work/tree/Beta" "$mnt/"
+    umount "$mnt"
+    mkfs.vfat -F 32 -s 2 -n LOSTFAT "${loop}p2" >/dev/null
+    mmd -i "${loop}p2" ::Gamma
+    for f in "$work"/tree/Gamma/*; do mcopy -i "${loop}p2" "$f" "::Gamma/$(basename "$f")"; done
+    mkfs.exfat -c 4096 -L LOSTEX "${loop}p3" >/dev/null
+    mount.exfat-fuse "${loop}p3" "$mnt" >/dev/null 2>&1
+    cp -r "$work/tree/Delta" "$mnt/"
+    umount "$mnt"
+    partx -d "$loop"
+    losetup -d "$loop"
+    dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none
     ;;
 *)
     echo "unknown kind $kind" >&2

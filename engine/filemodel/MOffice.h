@@ -1,0 +1,50 @@
+// Lists the unsaved Office documents that the preview worker's conversion run
+// wrote into "office_temp.ini" as records below "NoSavedFile" of a device.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+#include "MThread.h"
+#include "krinto/Krinto.h"
+
+class MOffice : public QObject {
+public:
+    MOffice();
+    ~MOffice() override;
+
+    bool Start(IMDevice *device, IMCallback *cb);
+    void Stop();
+    void Reset();
+
+    // The folder the conversion run writes into, and its list file.
+    static QString TempFolder();
+    static QString ListPath();
+    // Whether a path from the list may be opened: a regular file inside the
+    // "ri_zived" folder, reached without any symbolic link.
+    static bool IsAllowedPath(const QString &path);
+    // "Word", "Excel", "PPT", or empty.
+    static QString FolderForSuffix(const QString &suffix);
+
+    // Limits of the wait for the converter (tests shorten them): the file
+    // counts as finished after `idleMs` without change, and the whole wait
+    // gives up after `totalMs`.
+    static void SetWaitLimits(int idleMs, int totalMs, int pollMs);
+
+private:
+    void Run();
+    bool List();
+    bool WaitForConverter(const QString &path);
+
+    std::unique_ptr<MThread<MOffice>> m_thread;
+    IMCallback *m_cb = nullptr;
+    IMDevice *m_device = nullptr;
+    std::atomic<bool> m_stop{false};
+    // Set by Reset: a wait still running ends at its next poll.
+    std::atomic<bool> m_abort{false};
+};
+
+// Same check as MOffice::IsAllowedPath, for the file-data reader.
+bool MOfficePathAllowed(const QString &path);

@@ -1,0 +1,308 @@
+// The builder-thread steps for Recycle Bin pairs, found fragments, photo dates
+// and shadow-copy paths. All of them run under the manager's tree lock.
+#include "MRecycle.h"
+
+#include <cstring>
+#include <vector>
+
+#include "MCarveApi.h"
+#include "MFileManagerImpl.h"
+#include "MScanState.h"
+#include "MTime.h"
+
+namespace {
+quint32 Le32(const quint8 *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+quint64 Le64(const quint8 *p) { return quint64(Le32(p)) | quint64(Le32(p + 4)) << 32; }
+
+bool ScanTypeClearsDeleted(qint32 type) { return type == 4 || type == 5 || type == 6 || type == 9; }
+
+// The folder the last shadow-copy path ended in; shared by every builder
+// thread, so it is atomic and always checked against the manager's own maps.
+std::atomic<quint64> g_shadowPathCache{0};
+
+constexpr quint32 kIndexReadLength = 1024;
+} // namespace
+
+bool ParseRecycleIndex(const quint8 *bytes, size_t length, quint64 fileSize, QString *path)
+{
+    if (!bytes || length < 28)
+        return false;
+    const quint64 version = Le64(bytes);
+    QString text;
+    if (version == 2) {
+        const quint32 count = Le32(bytes + 24);
+        if (count < 2 || count > 259)
+            return false;
+        const size_t end = 28 + size_t(count - 1) * 2;
+        if (end > length || end > fileSize)
+            return false;
+        for (size_t i = 28; i < end; i += 2)
+            text.append(QChar(char16_t(bytes[i] | bytes[i + 1] << 8)));
+    } else if (version == 1) {
+        if (fileSize != 544 || length < 544)
+            return false;
+        for (size_t i = 28; i + 1 < 544; i += 2) {
+            const char16_t c = char16_t(bytes[i] | bytes[i + 1] << 8);
+            if (c == 0)
+                break;
+            text.append(QChar(c));
+        }
+    } else {
+        return false;
+    }
+    if (path)
+        *path = text;
+    return true;
+}
+
+bool ParseExifDate(const quint8 *cluster, size_t length, int *year, int *month, int *day)
+{
+    if (!cluster || length < 512 || std::memcmp(cluster + 6, "Exif\0", 5) != 0)
+        return false;
+    char dates[2][11] = {"0000000000", "0000000000"};
+    int found = 0;
+    for (size_t i = 20; i + 4 < length && found < 2;) {
+        const quint8 a = cluster[i], b = cluster[i + 3];
+        // The 10 bytes from i - 4 must lie in the cluster.
+        if (a == b && (a == ':' || a == '/') && i + 6 <= length) {
+            std::memcpy(dates[found], cluster + i - 4, 10);
+            ++found;
+            i += 12;
+            continue;
+        }
+        ++i;
+    }
+    if (found == 0)
+        return false;
+    for (auto &d : dates) {
+        d[4] = '-';
+        d[7] = '-';
+    }
+    const char *best = std::memcmp(dates[0], dates[1], 10) >= 0 ? dates[0] : dates[1];
+    const QStringList parts = QString::fromLatin1(best, 10).split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return false;
+    bool okY = false, okM = false, okD = false;
+    const int y = parts[0].toInt(&okY), m = parts[1].toInt(&okM), dd = parts[2].toInt(&okD);
+    if (!okY || !okM || !okD || y < 1971 || y > 2099 || m < 1 || m > 12 || dd < 1 || dd > 31)
+        return false;
+    *year = y;
+    *month = m;
+    *day = dd;
+    return true;
+}
+
+QString FragmentNameForType(const QString &name, const QString &type)
+{
+    QString out = name;
+    out.remove(QLatin1Char('.'));
+    return out + QLatin1Char('.') + type;
+}
+
+// ----------------------------------------------------------------- pairing
+
+bool MFileManager::HoldRecycleRecord(MFileRecord *p)
+{
+    const bool isData = p->Name.startsWith(QLatin1String("$R"));
+    const bool isIndex = p->Name.startsWith(QLatin1String("$I"));
+    if (!isData && !isIndex)
+        return false;
+    p->Attribute |= MATTR_DELETED_VIEW;
+    if (!(p->Attribute & MATTR_DELETED) && !ScanTypeClearsDeleted(CurrentScanType()))
+        p->Attribute |= MATTR_RECYCLE_DELETED | MATTR_DELETED;
+
+    // The Recycle Bin folder itself starts with "$R" too; it is no pair member,
+    // only the top of the deleted Recycle Bin view its items are linked into.
+    if (p->Name.compare(QLatin1String("$RECYCLE.BIN"), Qt::CaseInsensitive) == 0)
+        return false;
+
+    const QString key = p->Name.mid(2);
+    auto it = d->recyclePairByKey.find(key);
+    if (it == d->recyclePairByKey.end()) {
+        MRecyclePair pair;
+        pair.key = key;
+        (isData ? pair.data : pair.index) = p;
+        d->recyclePairByKey.emplace(key, pair);
+        return true;
+    }
+    MRecyclePair &pair = it->second;
+    MFileRecord *&slot = isData ? pair.data : pair.index;
+    if (slot) {
+        // A second file under the same key is shown on its own, renamed so it
+        // cannot be mistaken for a pair member.
+        p->Name = QStringLiteral("dr_") + p->Name.mid(1);
+        return false;
+    }
+    slot = p;
+    if (!pair.index || !pair.data)
+        return true;
+    if (pair.index->Size <= kIndexReadLength) {
+        std::vector<quint8> bytes(kIndexReadLength, 0);
+        QString path;
+        if (ReadFileData(pair.index->ToId(), 0, bytes.data(), kIndexReadLength)
+            && ParseRecycleIndex(bytes.data(), bytes.size(), pair.index->Size, &path)) {
+            pair.originalPath = path;
+            MoveRecycleData(key);
+        }
+    }
+    return true;
+}
+
+// Puts a pair's data file under its original folder and name. Returns whether
+// it moved; the pair is then gone from the map.
+bool MFileManager::MoveRecycleData(const QString &key)
+{
+    auto it = d->recyclePairByKey.find(key);
+    if (it == d->recyclePairByKey.end())
+        return false;
+    MRecyclePair &pair = it->second;
+    if (!pair.index || !pair.data)
+        return false;
+    const QStringList parts = pair.originalPath.split(QLatin1Char('\\'));
+    if (parts.size() < 2)
+        return false;
+    MFileRecord *data = pair.data;
+    data->Name = parts.last();
+    MFileRecord *folder = d->root;
+    for (int i = 1; i < parts.size() - 1; ++i) {
+        MFileRecord *next = nullptr;
+        for (MFileRecord *c = folder ? folder->firstChild : nullptr; c; c = c->nextSibling)
+            if (c->Name.compare(parts[i], Qt::CaseInsensitive) == 0) {
+                next = c;
+                break;
+            }
+        if (!next || !IsFolderRecord(next))
+            return false;
+        folder = next;
+    }
+    if (!folder)
+        return false;
+    MFileRecord *index = pair.index;
+    d->recyclePairByKey.erase(it);
+    DetachRecord(data);
+    data->parentId = folder->id;
+    RegisterRecord(data);
+    LinkUnder(data, folder);
+    index->Release(__func__, __LINE__);
+    return true;
+}
+
+void MFileManager::FinishRecyclePairs()
+{
+    std::vector<QString> keys;
+    for (const auto &e : d->recyclePairByKey)
+        keys.push_back(e.first);
+    for (const QString &key : keys) {
+        if (MoveRecycleData(key))
+            continue;
+        auto it = d->recyclePairByKey.find(key);
+        if (it == d->recyclePairByKey.end())
+            continue;
+        MRecyclePair pair = it->second;
+        d->recyclePairByKey.erase(it);
+        if (pair.data) {
+            DetachRecord(pair.data);
+            pair.data->parentId = MID_NO_PARENT;
+            RegisterRecord(pair.data);
+            LinkUnder(pair.data, d->noParent);
+        }
+        // An index file without its data file is never shown.
+        if (pair.index)
+            pair.index->Release(__func__, __LINE__);
+    }
+    d->recyclePairByKey.clear();
+}
+
+// ------------------------------------------------------ fragments and photos
+
+void MFileManager::RenameFragment(MFileRecord *p)
+{
+    if (!p->Name.endsWith(QLatin1String(".CHK"), Qt::CaseInsensitive) || d->clusterSize == 0)
+        return;
+    const quint32 cs = d->clusterSize;
+    std::vector<quint8> head(cs, 0);
+    if (!ReadFileData(p->ToId(), 0, head.data(), cs))
+        return;
+    quint64 firstOffset = 0;
+    GetFirstClusterOffset(p->ToId(), &firstOffset);
+    const QString type = DetectRealFileType(d->device, firstOffset, head.data(), cs, QString());
+    if (type.isEmpty())
+        return;
+    p->Name = FragmentNameForType(p->Name, type);
+    p->Attribute |= MATTR_HEADER_OK;
+}
+
+void MFileManager::ApplyPhotoDate(MFileRecord *p)
+{
+    if (!p->Name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
+        && !p->Name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive))
+        return;
+    if (d->photoBuffer.empty()) {
+        const quint32 cs = d->device ? d->device->GetClusterSize() : 0;
+        d->clusterSize = cs;
+        d->photoBuffer.assign(cs, 0);
+    }
+    const quint32 cs = quint32(d->photoBuffer.size());
+    if (cs < 512)
+        return;
+    std::fill(d->photoBuffer.begin(), d->photoBuffer.end(), 0);
+    if (!ReadFileData(p->ToId(), 0, d->photoBuffer.data(), cs))
+        return;
+    int y = 0, m = 0, day = 0;
+    quint64 t = 0;
+    if (ParseExifDate(d->photoBuffer.data(), cs, &y, &m, &day) && DateToTime(y, m, day, &t))
+        p->ChangeTime = p->CreateTime = t;
+}
+
+// ------------------------------------------------------ shadow-copy paths
+
+bool MFileManager::PlaceShadowCopyPath(MFileRecord *p)
+{
+    QStringList parts = p->Name.split(QLatin1Char('/'));
+    if (parts.isEmpty() || parts.first().isEmpty() || parts.last().isEmpty())
+        return false;
+    p->Name = parts.takeLast();
+    p->id = NextId();
+    if (!d->root)
+        return false;
+
+    // The cached folder answers when its path from the root spells the parts.
+    MFileRecord *folder = nullptr;
+    const quint64 cached = g_shadowPathCache.load();
+    auto hit = d->folderById.find(cached);
+    if (cached && hit != d->folderById.end()) {
+        QStringList names;
+        const MFileRecord *r = hit->second;
+        for (; r && r != d->root; r = r->parent)
+            names.prepend(r->Name);
+        if (r == d->root && names == parts)
+            folder = hit->second;
+    }
+    if (!folder) {
+        folder = d->root;
+        for (const QString &part : parts) {
+            MFileRecord *next = nullptr;
+            for (MFileRecord *c = folder->firstChild; c; c = c->nextSibling)
+                if (IsFolderRecord(c) && c->Name.compare(part, Qt::CaseInsensitive) == 0) {
+                    next = c;
+                    break;
+                }
+            if (!next) {
+                next = NewFileRecord();
+                next->Name = part;
+                next->Attribute = MATTR_FOLDER;
+                next->id = NextId();
+                next->parentId = folder->id;
+                next->ChangeTime = p->ChangeTime;
+                next->CreateTime = p->CreateTime;
+                RegisterRecord(next);
+                if (!LinkUnder(next, folder))
+                    return false;
+            }
+            folder = next;
+        }
+        g_shadowPathCache = folder->id;
+    }
+    p->parentId = folder->id;
+    return true;
+}

@@ -1,0 +1,65 @@
+// Shadow copies: lists the files of every snapshot of the scanned volume on a
+// worker thread beside the main scan, then adds them as records (kind 6) of the
+// volume's file manager after it. Their data is read from the snapshot later.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+#include "MThread.h"
+#include "krinto/Krinto.h"
+
+struct MVSSVolume {
+    qint32 number = 0;
+    QString driveLetter;
+    QString sourceVolume;
+    QString deviceName;
+    QString root; // local folder of the snapshot
+    QDateTime created;
+};
+
+struct MVSSFile {
+    qint32 number = 0;
+    QString path; // inside the snapshot at first, then on the source volume
+    QDateTime created, accessed, written;
+    quint64 size = 0;
+    quint32 attribute = 0x210;
+};
+
+class MVSS : public QObject {
+public:
+    MVSS();
+    ~MVSS() override;
+
+    void Start(IMDevice *device, IMCallback *cb);
+    void Finish();
+    static bool ReadShadowCopyFile(qint32 number, const QString &fullPath, quint64 offset, void *buffer,
+                                   quint32 *length);
+
+    // Exposed for tests.
+    int SnapshotCount() const;
+
+private:
+    bool Init();
+    bool GetVolumes();
+    void ListSnapshotFiles();
+    void ListFolder(const MVSSVolume &volume, const QString &folder, QList<QString> *queue);
+    QString SourcePath(const MVSSFile &file) const;
+    void AddFiles();
+    bool Cancelled() const;
+
+    QMap<QString, QList<MVSSVolume>> m_snapshots;
+    std::unique_ptr<MThread<MVSS>> m_listing;
+    std::unique_ptr<MThread<MVSS>> m_adding;
+    QString m_letter;
+    IMCallback *m_cb = nullptr;
+    QList<MVSSFile> m_files;
+    IMDevice *m_device = nullptr;
+    bool m_filter = false;
+    QString m_liveRoot;
+};

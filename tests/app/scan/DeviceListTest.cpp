@@ -1,0 +1,430 @@
+// The device list against the real engine on loop devices: a partitioned disk
+// image attached with "losetup -P" (two partitions mounted through FUSE, so
+// they get drive letters) and a disk with a Logical Disk Manager partition;
+// disk images opened through the engine; the disk report over the same list.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "TsanOptions.h"
+#include <memory>
+
+#include "AppGlobals.h"
+#include "DiskInfoForReport.h"
+#include "FmTestSupport.h"
+#include "MDeviceInfo.h"
+#include "MKrintoSDK.h"
+#include "SdkWrapper.h"
+#include "krinto/Krinto.h"
+
+namespace {
+
+constexpr quint64 MiB = 1024 * 1024;
+
+bool waitFor(const std::function<bool()> &done, int ms = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// A FUSE mount that is undone before its loop device goes.
+class Mount {
+public:
+    Mount(const QString &program, const QString &node, const QString &point) : m_point(point)
+    {
+        QDir().mkpath(point);
+        QByteArray out;
+        m_ok = fmtest::Run(program, {node, point}, &out, 60000) == 0;
+        if (!m_ok)
+            m_error = QString::fromUtf8(out);
+    }
+    ~Mount()
+    {
+        if (m_ok)
+            fmtest::Run("umount", {m_point}, nullptr, 60000);
+    }
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_point;
+    QString m_error;
+    bool m_ok = false;
+};
+
+// Built once: disk A (64 MiB, MBR: 16 MiB NTFS mounted, 20 MiB exFAT mounted,
+// 10 MiB FAT16 not mounted, 17 MiB unallocated at the end) and disk B
+// (16 MiB, one partition of type 0x42).
+struct Machine {
+    QTemporaryDir dir;
+    std::unique_ptr<fmtest::LoopDevice> diskA, diskB;
+    std::unique_ptr<Mount> ntfs, exfat;
+    QString imageA, imageB, partitionImage, why;
+
+    bool build()
+    {
+        imageA = dir.filePath("diskA.img");
+        imageB = dir.filePath("diskB.img");
+        partitionImage = dir.filePath("part.img");
+        const QString script = QString(R"(set -eu
+truncate -s 64M '%1'
+printf 'label: dos\nstart=2048, size=32768, type=7\nstart=34816, size=40960, type=7\nstart=75776, size=20480, type=6\n' | sfdisk -q '%1'
+truncate -s 16M '%2'
+printf 'label: dos\nstart=2048, size=8192, type=42\n' | sfdisk -q '%2'
+truncate -s 8M '%3'
+mkntfs -F -Q -q '%3' >/dev/null 2>&1
+)").arg(imageA, imageB, partitionImage);
+        QByteArray out;
+        if (fmtest::Shell(script, &out) != 0)
+            return fail("sfdisk: " + out);
+        diskA = std::make_unique<fmtest::LoopDevice>(imageA, true);
+        diskB = std::make_unique<fmtest::LoopDevice>(imageB, true);
+        if (!diskA->ok() || !diskB->ok())
+            return fail("losetup -P failed");
+        const QString a = diskA->node();
+        if (fmtest::Run("mkntfs", {"-F", "-Q", "-q", "-L", "PartOne", a + "p1"}, &out) != 0 ||
+            fmtest::Run("mkfs.exfat", {"-L", "PartTwo", a + "p2"}, &out) != 0 ||
+            fmtest::Run("mkfs.vfat", {"-F", "16", a + "p3"}, &out) != 0)
+            return fail("mkfs: " + out);
+        // Mount order gives the letters: D: then E:.
+        ntfs = std::make_unique<Mount>("ntfs-3g", a + "p1", dir.filePath("d"));
+        if (!ntfs->ok())
+            return fail("ntfs-3g: " + ntfs->error().toUtf8());
+        exfat = std::make_unique<Mount>("mount.exfat-fuse", a + "p2", dir.filePath("e"));
+        if (!exfat->ok())
+            return fail("exfat-fuse: " + exfat->error().toUtf8());
+        qputenv("FM_PHYSICAL_DRIVES", (a + ":" + diskB->node()).toUtf8());
+        return true;
+    }
+    bool fail(const QByteArray &text)
+    {
+        why = QString::fromUtf8(text);
+        return false;
+    }
+};
+
+Machine *g_machine = nullptr;
+
+#define REQUIRE_MACHINE()                                                                       \
+    do {                                                                                        \
+        FM_REQUIRE_ROOT();                                                                      \
+        for (const char *tool : {"sfdisk", "losetup", "mkntfs", "ntfs-3g", "mkfs.exfat",        \
+                                 "mount.exfat-fuse", "mkfs.vfat"})                              \
+            FM_REQUIRE_TOOL(tool);                                                              \
+        if (!QFile::exists("/dev/fuse"))                                                        \
+            GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";                                  \
+        if (!g_machine) {                                                                       \
+            g_machine = new Machine;                                                            \
+            ASSERT_TRUE(g_machine->build()) << g_machine->why.toStdString();                   \
+        }                                                                                       \
+    } while (0)
+
+SdkWrapper *refreshed()
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    int updated = 0;
+    QObject guard;
+    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++updated; });
+    w->refresh();
+    w->refresh(); // ignored while the first runs
+    EXPECT_TRUE(waitFor([&] { return updated >= 1; }));
+    QCoreApplication::processEvents();
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updated, 1) << "a second refresh during an enumeration started another";
+    return w;
+}
+
+quint64 discardMax(const QString &node)
+{
+    QFile f("/sys/block/" + node.mid(5) + "/queue/discard_max_bytes");
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toULongLong() : 0;
+}
+
+} // namespace
+
+// Runs first, on a wrapper that has delivered nothing.
+TEST(DeviceList, BeforeTheFirstDeliveryEverythingIsNull)
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    EXPECT_FALSE(w->isReady());
+    EXPECT_EQ(w->partitionList(), nullptr);
+    EXPECT_EQ(w->diskList(), nullptr);
+    EXPECT_EQ(w->imagePartitionList(), nullptr);
+    EXPECT_EQ(w->imageDiskList(), nullptr);
+    EXPECT_EQ(w->partitionOfPath("C:\\x"), nullptr);
+    EXPECT_EQ(w->diskOfPath("C:\\x"), nullptr);
+    EXPECT_EQ(w->deviceOfDriveLetter('C'), nullptr);
+    // Tags asked before any collection: "[trim=2]" and the caller's items.
+    DiskInfoForReport report;
+    EXPECT_EQ(report.tags(true, {"jpg", "doc"}), (QStringList{"[vss]", "[trim=2]", "jpg", "doc"}));
+}
+
+TEST(DeviceList, PartitionedLoopDiskIsOneDiskWithItsPartitions)
+{
+    REQUIRE_MACHINE();
+    SdkWrapper *w = refreshed();
+    ASSERT_TRUE(w->diskList());
+    const SdkWrapper::DiskList &disks = *w->diskList();
+    QStringList seen;
+    for (const auto &p : *w->partitionList())
+        seen << QString("%1(%2,fs%3,disk%4)").arg(p.name).arg(p.size).arg(p.unit->GetFileSystemType()).arg(p.diskNumber);
+    SCOPED_TRACE(seen.join(' ').toStdString());
+
+    ASSERT_EQ(disks.size(), 2);
+    const SdkWrapper::DiskInfo &a = disks[0];
+    EXPECT_EQ(a.name, "\\\\.\\PhysicalDrive0");
+    EXPECT_EQ(a.diskNumber, 0);
+    EXPECT_EQ(a.size, 64 * MiB);
+    EXPECT_FALSE(a.usb);
+    EXPECT_FALSE(a.system);
+    EXPECT_FALSE(a.dynamic);
+    EXPECT_TRUE(disks[1].dynamic) << "MBR partition of type 0x42";
+
+    struct Expected {
+        const char *name;
+        quint64 size;
+        int fs;
+        const char *label;
+    } expected[] = {{"\\\\.\\D:", 16 * MiB, MFS_NTFS, "PartOne"}, {"\\\\.\\E:", 20 * MiB, MFS_ExFAT, "PartTwo"}};
+    QList<const SdkWrapper::PartitionInfo *> lettered;
+    for (const SdkWrapper::PartitionInfo *p : a.partitions)
+        if (p->name.endsWith(':'))
+            lettered << p;
+    ASSERT_EQ(lettered.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const SdkWrapper::PartitionInfo *p = lettered[i];
+        EXPECT_EQ(p->name, expected[i].name);
+        EXPECT_EQ(p->size, expected[i].size);
+        EXPECT_EQ(p->unit->GetFileSystemType(), expected[i].fs);
+        EXPECT_EQ(p->disk, &a);
+        EXPECT_EQ(p->diskNumber, 0);
+        EXPECT_FALSE(p->usb);
+        EXPECT_FALSE(p->system);
+        bool raw = false;
+        EXPECT_TRUE(p->isRawVolume(&raw));
+        EXPECT_FALSE(raw);
+    }
+    // Every partition record on disk A points back to it; free space comes last.
+    bool sawFree = false;
+    for (const SdkWrapper::PartitionInfo &p : *w->partitionList()) {
+        if (p.unit->GetFileSystemType() == MFS_FreeSpace) {
+            sawFree = true;
+            EXPECT_EQ(p.displayName, "free space");
+            EXPECT_EQ(p.unit->GetDisplayName(), "free space");
+        } else {
+            EXPECT_FALSE(sawFree) << "a partition after free space: " << p.name.toStdString();
+        }
+        if (p.disk)
+            EXPECT_TRUE(p.disk->partitions.contains(const_cast<SdkWrapper::PartitionInfo *>(&p)));
+    }
+
+    // Lookups.
+    EXPECT_EQ(w->partitionOfPath("d:\\some\\file"), lettered[0]);
+    EXPECT_EQ(w->diskOfPath("e:"), &a);
+    EXPECT_EQ(w->deviceOfDriveLetter('E'), lettered[1]->unit);
+    EXPECT_EQ(w->diskOfDevice(lettered[0]->unit), &a);
+    EXPECT_EQ(w->diskOfDevice(a.unit), &a);
+    EXPECT_EQ(w->partitionOfDevice(lettered[1]->unit), lettered[1]);
+    EXPECT_EQ(w->partitionOfPath(""), nullptr);
+    EXPECT_EQ(w->partitionOfPath("dx"), nullptr);
+    EXPECT_EQ(w->partitionOfPath("Z:\\"), nullptr);
+
+    // A loop device is a file-backed virtual disk.
+    EXPECT_TRUE(const_cast<SdkWrapper::DiskInfo &>(a).isVirtualDisk());
+}
+
+TEST(DeviceList, DiskPropertiesOfTheLoopDisk)
+{
+    REQUIRE_MACHINE();
+    SdkWrapper *w = refreshed();
+    ASSERT_TRUE(w->diskList() && !w->diskList()->isEmpty());
+    MDeviceInfo info;
+    EXPECT_TRUE(info.loadVolumes((*w->diskList())[0].unit));
+    QList<MVolumeInfo *> volumes;
+    MPropertyList properties;
+    EXPECT_TRUE(info.getDiskProperties("\\\\.\\PhysicalDrive0", &volumes, &properties));
+    QStringList names;
+    for (const auto &p : properties)
+        names << p.first;
+    EXPECT_EQ(names, (QStringList{"Disk Number", "Product ID", "Serial Number", "Product Revision", "Bus",
+                                  "Partition Table"}));
+    EXPECT_EQ(properties[0].second, "0");
+    EXPECT_EQ(properties[4].second, "FileBackedVirtual");
+    EXPECT_EQ(properties[5].second, "MBR");
+    // The three table entries; the mounted ones carry their volume's facts.
+    QString vs;
+    for (auto *v : volumes) vs += QString(" [%1 %2 %3 %4]").arg(v->rootPath).arg(v->start).arg(v->length).arg(v->style);
+    SCOPED_TRACE(vs.toStdString());
+    ASSERT_EQ(volumes.size(), 3);
+    EXPECT_EQ(volumes[0]->rootPath, "D:\\");
+    EXPECT_EQ(volumes[0]->fileSystem, "NTFS");
+    EXPECT_EQ(volumes[0]->label, "PartOne");
+    EXPECT_EQ(volumes[0]->style, 0);
+    EXPECT_EQ(volumes[2]->rootPath, "");
+    // Without a mounted volume the style is the engine's type code of the entry.
+    QList<MPartitionEntry> entries;
+    (*w->diskList())[0].unit->EnumPartitions(&entries);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(volumes[2]->style, entries[2].type);
+    EXPECT_EQ(volumes[2]->start, 75776ull * 512);
+    EXPECT_EQ(volumes[2]->length, 10 * MiB);
+    qDeleteAll(volumes);
+    volumes.clear();
+    properties.clear();
+    // Device name and bare letter find the same volume.
+    for (const char *v : {"\\\\.\\E:", "e:"}) {
+        ASSERT_TRUE(info.getVolumeProperties(v, &volumes, &properties)) << v;
+        EXPECT_EQ(volumes.last()->rootPath, "E:\\");
+        EXPECT_EQ(volumes.last()->length, 20 * MiB);
+    }
+    qDeleteAll(volumes);
+    EXPECT_EQ(MDeviceInfo::busTypeName(17), "Nvme");
+    EXPECT_EQ(MDeviceInfo::busTypeName(9), "Scsi");
+    EXPECT_EQ(MDeviceInfo::busTypeName(21), "Unknown");
+}
+
+TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
+{
+    REQUIRE_MACHINE();
+    SdkWrapper *w = refreshed();
+    QStringList order;
+    QObject guard;
+    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { order << "updated"; });
+    QObject::connect(w, &SdkWrapper::loadImageFinished, &guard, [&](bool ok) {
+        order << (ok ? "finished:true" : "finished:false");
+        // Receivers of the answer already see the new lists.
+        if (ok)
+            EXPECT_TRUE(w->imageDiskList() && !w->imageDiskList()->isEmpty());
+    });
+    w->loadImage(g_machine->imageA);
+    ASSERT_TRUE(waitFor([&] { return order.size() >= 2; }));
+    EXPECT_EQ(order, (QStringList{"updated", "finished:true"}));
+    ASSERT_TRUE(w->imageDiskList());
+    bool found = false;
+    for (const SdkWrapper::DiskInfo &d : *w->imageDiskList())
+        if (d.unit->GetName() == g_machine->imageA || d.unit->GetPath() == g_machine->imageA) {
+            found = true;
+            EXPECT_EQ(d.diskNumber, -1);
+            EXPECT_EQ(d.size, 64 * MiB);
+        }
+    EXPECT_TRUE(found);
+    // A partition image goes to the image partitions.
+    order.clear();
+    w->loadImage(g_machine->partitionImage);
+    ASSERT_TRUE(waitFor([&] { return order.size() >= 2; }));
+    EXPECT_EQ(order, (QStringList{"updated", "finished:true"}));
+    QString kinds;
+    for (IMDevice *d : w->devices())
+        kinds += QString(" [%1 kind %2 fs %3 size %4]").arg(d->GetName()).arg(d->GetType()).arg(d->GetFileSystemType()).arg(d->GetSize());
+    SCOPED_TRACE(kinds.toStdString());
+    bool partitionFound = false;
+    for (const SdkWrapper::PartitionInfo &p : *w->imagePartitionList())
+        // The engine sizes an NTFS volume by its file system (the last sector holds the backup boot sector).
+        if (p.unit->GetType() == 9 && p.unit->GetFileSystemType() == MFS_NTFS && p.size <= 8 * MiB &&
+            p.size + 4096 >= 8 * MiB)
+            partitionFound = true;
+    EXPECT_TRUE(partitionFound);
+    bool diskStillThere = false;
+    for (const SdkWrapper::DiskInfo &d : *w->imageDiskList())
+        diskStillThere = diskStillThere || d.size == 64 * MiB;
+    EXPECT_TRUE(diskStillThere);
+    // The machine's lists are there as before.
+    EXPECT_EQ(w->diskList()->size(), 2);
+
+    // An empty path: false, no list change.
+    order.clear();
+    w->loadImage(QString());
+    ASSERT_TRUE(waitFor([&] { return !order.isEmpty(); }));
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, QStringList{"finished:false"});
+}
+
+TEST(DiskReport, TrimTagFromTheListedDisks)
+{
+    REQUIRE_MACHINE();
+    refreshed();
+    const bool anyTrim = discardMax(g_machine->diskA->node()) > 0 || discardMax(g_machine->diskB->node()) > 0;
+    const QString expected = QString("[trim=%1]").arg(anyTrim ? 1 : 0);
+    DiskInfoForReport report;
+    report.collect();
+    // The GUI replaces the lists while the collection runs: it works on its snapshot.
+    SdkWrapper::instance()->refresh();
+    ASSERT_TRUE(waitFor([&] { return report.tags(false, {}).first() != "[trim=2]"; }));
+    // The unallocated gaps at the disks' ends are the only units without a
+    // recognised boot sector here.
+    EXPECT_EQ(report.tags(false, {"x"}), (QStringList{expected, "[raw=freespace]", "x"}));
+
+    // A disk that cannot be opened is skipped: only such disks give 2.
+    DiskInfoForReport missing;
+    missing.setSnapshot({{}, {"\\\\.\\PhysicalDrive77"}});
+    missing.collectTrimTag();
+    EXPECT_EQ(missing.tags(false, {}), QStringList{"[trim=2]"});
+}
+
+TEST(DiskReport, TagsReadWhileTagsAreStoredAreWholeAndSingle)
+{
+    REQUIRE_MACHINE();
+    DiskInfoForReport report;
+    report.setSnapshot({{}, {"\\\\.\\PhysicalDrive0", "\\\\.\\PhysicalDrive1"}});
+    std::atomic<bool> stop{false};
+    std::atomic<int> stores{0};
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        while (!stop.load()) {
+            report.collectTrimTag();
+            stores.fetch_add(1);
+        }
+    }));
+    writer->start();
+    for (int i = 0; i < 3000 || stores.load() < 50; ++i) {
+        const QStringList tags = report.tags(false, {"end"});
+        ASSERT_EQ(tags.size(), 2) << tags.join('|').toStdString();
+        ASSERT_TRUE(tags[0] == "[trim=0]" || tags[0] == "[trim=1]" || tags[0] == "[trim=2]") << tags[0].toStdString();
+    }
+    stop = true;
+    writer->wait();
+}
+
+TEST(DiskReport, SecondStartDoesNotWaitLong)
+{
+    DiskInfoForReport report;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 5; ++i)
+        report.collect();
+    EXPECT_LT(t.elapsed(), 5 * 100 + 1000);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Until the machine is built the engine sees no disks at all.
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-device-list");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+    auto *sdk = new MKrintoSDK;
+    if (!sdk->init()) {
+        fprintf(stderr, "engine not loaded\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    SdkWrapper::release();
+    delete g_machine;
+    sdk->release();
+    delete sdk;
+    return result;
+}

@@ -1,0 +1,147 @@
+#include "ScanTestSupport.h"
+
+#include <QFile>
+#include <QHash>
+#include <QThread>
+
+#include "FmTestSupport.h"
+
+namespace scantest {
+
+RecordingSink::~RecordingSink() = default;
+
+void RecordingSink::AddFileToTempList(MFileID id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ids.append(id);
+    idCount.fetch_add(1);
+}
+
+void RecordingSink::OnScanProgress(MCallbackProgress *progress)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_progress.append(*progress);
+    delete progress;
+}
+
+QList<MFileID> RecordingSink::ids()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ids;
+}
+
+QList<MCallbackProgress> RecordingSink::progress()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_progress;
+}
+
+void RecordingSink::clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ids.clear();
+    m_progress.clear();
+    idCount.store(0);
+}
+
+namespace {
+// Folders keep/sub and other with files of known sizes, an empty file, and
+// two deleted files (one inside keep) so the deleted-file scan has work.
+const char *const kNtfsScript = R"(set -eu
+img=$1; work=$(mktemp -d); mnt=$work/mnt; mkdir -p "$mnt"
+cleanup() { mountpoint -q "$mnt" && umount "$mnt" || true; rm -rf "$work"; }
+trap cleanup EXIT
+rm -f "$img.tmp"; truncate -s 24M "$img.tmp"
+mkntfs -F -Q -q -s 512 -c 4096 -L ScanTest "$img.tmp" >/dev/null 2>&1
+ntfs-3g "$img.tmp" "$mnt"
+mkdir -p "$mnt/keep/sub" "$mnt/other" "$mnt/Keeper"
+head -c 5000 /dev/urandom > "$mnt/keep/a.bin"
+head -c 12000 /dev/urandom > "$mnt/keep/sub/b.bin"
+head -c 700 /dev/urandom > "$mnt/keep/small.txt"
+: > "$mnt/keep/empty.txt"
+head -c 9000 /dev/urandom > "$mnt/other/c.bin"
+head -c 3000 /dev/urandom > "$mnt/Keeper/d.bin"
+head -c 4000 /dev/urandom > "$mnt/top.bin"
+head -c 20000 /dev/urandom > "$mnt/keep/sub/gone.bin"
+head -c 8000 /dev/urandom > "$mnt/other/gone2.bin"
+sync
+rm "$mnt/keep/sub/gone.bin" "$mnt/other/gone2.bin"
+umount "$mnt"
+mv "$img.tmp" "$img"
+)";
+
+const char *const kFatScript = R"(set -eu
+img=$1; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+rm -f "$img.tmp"
+mkfs.vfat -F 32 -C "$img.tmp" 40000 >/dev/null
+export MTOOLS_SKIP_CHECK=1
+mmd -i "$img.tmp" ::/keep ::/keep/sub ::/other ::/Keeper
+for f in keep/a.bin:5000 keep/sub/b.bin:12000 keep/small.txt:700 other/c.bin:9000 Keeper/d.bin:3000 top.bin:4000 keep/sub/gone.bin:20000 other/gone2.bin:8000; do
+  head -c "${f#*:}" /dev/urandom > "$work/x"; mcopy -i "$img.tmp" "$work/x" "::/${f%%:*}"
+done
+: > "$work/e"; mcopy -i "$img.tmp" "$work/e" ::/keep/empty.txt
+mdel -i "$img.tmp" ::/keep/sub/gone.bin ::/other/gone2.bin
+mv "$img.tmp" "$img"
+)";
+} // namespace
+
+QString ScanFixtureImage(QString *why)
+{
+    const bool ntfs = fmtest::IsRoot() && fmtest::HaveTool("mkntfs") && fmtest::HaveTool("ntfs-3g") &&
+                      QFile::exists("/dev/fuse");
+    const QString image = fmtest::FixtureDir() + (ntfs ? "/app_scan_ntfs.img" : "/app_scan_fat32.img");
+    if (QFile::exists(image))
+        return image;
+    if (!ntfs && !(fmtest::HaveTool("mkfs.vfat") && fmtest::HaveTool("mcopy"))) {
+        *why = "needs mkntfs+ntfs-3g as root, or mkfs.vfat+mtools";
+        return QString();
+    }
+    QByteArray out;
+    const QString script = QString::fromLatin1(ntfs ? kNtfsScript : kFatScript);
+    if (fmtest::Run("sh", {"-c", script, "sh", image}, &out) != 0 || !QFile::exists(image)) {
+        *why = "fixture script failed: " + QString::fromUtf8(out);
+        return QString();
+    }
+    return image;
+}
+
+QHash<MFileID, QString> EngineFiles(IMFileManager *manager)
+{
+    QHash<MFileID, QString> files;
+    MFileID root = 0;
+    if (!manager || !manager->GetRoot(&root) || !root)
+        return files;
+    QList<MFileID> stack{root};
+    while (!stack.isEmpty()) {
+        const MFileID id = stack.takeLast();
+        quint32 attribute = 0;
+        manager->GetAttribute(id, &attribute);
+        if (attribute & 0x10)
+            files.insert(id, manager->GetFullPath(id));
+        MFileID child = 0;
+        if (manager->GetFirstChild(id, &child) && child) {
+            while (child) {
+                stack.append(child);
+                MFileID next = 0;
+                if (!manager->GetNextSibling(child, &next))
+                    break;
+                child = next;
+            }
+        }
+    }
+    return files;
+}
+
+void WaitForQuietIntake(RecordingSink *sink)
+{
+    int quiet = 0;
+    int last = -1;
+    while (quiet < 4) {
+        QThread::msleep(200);
+        const int now = sink->idCount.load();
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+}
+
+} // namespace scantest

@@ -1,0 +1,51 @@
+// Shared pieces of the scan-session tests: a recording receiver for the scan
+// callback, fixture images made by the real tools, the engine's own listing
+// of a device's file records, and waiting for the engine's tree builder.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <atomic>
+#include <mutex>
+
+#include "MCallBack.h"
+#include "krinto/Krinto.h"
+
+namespace scantest {
+
+class RecordingSink : public MScanEventSink {
+public:
+    ~RecordingSink() override;
+    void AddFileToTempList(MFileID id) override;
+    void OnScanProgress(MCallbackProgress *progress) override;
+    void SetScanType(qint32 type) override { scanTypes.fetch_add(1), lastScanType.store(type); }
+    void OnIoError(IMDevice *, quint32 error) override { lastError.store(error); }
+
+    QList<MFileID> ids();
+    QList<MCallbackProgress> progress();
+    void clear();
+
+    std::atomic<int> idCount{0};
+    std::atomic<int> scanTypes{0};
+    std::atomic<qint32> lastScanType{-1};
+    std::atomic<quint32> lastError{0};
+
+private:
+    std::mutex m_mutex; // a pthread mutex: visible to ThreadSanitizer, unlike Qt 5's futex QMutex
+    QList<MFileID> m_ids;
+    QList<MCallbackProgress> m_progress;
+};
+
+// A small NTFS image filled through ntfs-3g (root, FUSE), or a FAT32 image
+// filled with mtools; empty with *why set when neither can be made.
+QString ScanFixtureImage(QString *why);
+
+// File records (attribute 0x10) in the device's file tree, with their full paths.
+QHash<MFileID, QString> EngineFiles(IMFileManager *manager);
+
+// Waits until the receiver's id count stayed the same for four checks 200 ms apart.
+void WaitForQuietIntake(RecordingSink *sink);
+
+} // namespace scantest

@@ -1,0 +1,239 @@
+// The unsaved-Office listing against an "office_temp.ini" written the way the
+// conversion run writes it.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "MOffice.h"
+#include "MemDevice.h"
+#include "TestCallback.h"
+#include "TreeHelpers.h"
+
+namespace {
+class OfficeDevice : public MemDevice {
+public:
+    OfficeDevice() : MemDevice(QByteArray(1 << 20, '\0'), 512, MFS_NTFS), manager(this) { SetKind(2); }
+    ~OfficeDevice() override { manager.Clear(); }
+    IMFileManager *GetFileManager() override { return &manager; }
+    MFileManager manager;
+};
+
+struct Entry {
+    QString path; // empty: no keys written
+    QString name;
+};
+
+// Points the per-user data folder at a fresh temporary tree.
+class OfficeEnv {
+public:
+    OfficeEnv()
+    {
+        qputenv("XDG_DATA_HOME", (m_home.path() + "/data/app").toUtf8());
+        m_folder = MOffice::TempFolder();
+        QDir().mkpath(m_folder);
+        MOffice::SetWaitLimits(60000, 20000, 20);
+    }
+    ~OfficeEnv() { MOffice::SetWaitLimits(60000, 10 * 60 * 1000, 300); }
+    QString Folder() const { return m_folder; }
+    QString Outside() const { return m_home.path(); }
+    QString Write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(m_folder + "/" + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+    void WriteList(const QList<Entry> &entries, int fileCount, bool finished) const
+    {
+        QSettings ini(MOffice::ListPath(), QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        ini.clear();
+        ini.setValue("DateTime", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+        ini.setValue("FileCount", fileCount);
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i].path.isEmpty())
+                continue;
+            ini.setValue(QString("File_%1/otmp").arg(i), entries[i].path.toUtf8().toHex());
+            ini.setValue(QString("File_%1/name").arg(i), entries[i].name.toUtf8().toHex());
+            ini.setValue("CurrentIndex", i + 1);
+        }
+        if (finished)
+            ini.setValue("Scaned", 1);
+        ini.sync();
+    }
+    QString Outcome(int i) const
+    {
+        QSettings ini(MOffice::ListPath(), QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        return ini.value(QString("File_%1/scan").arg(i)).toString();
+    }
+
+private:
+    QTemporaryDir m_home;
+    QString m_folder;
+};
+} // namespace
+
+TEST(Office, ListsConvertedDocumentsAndWritesOutcomes)
+{
+    OfficeEnv env;
+    const QByteArray docx("PK\x03\x04 converted word document", 31);
+    const QString report = env.Write("0.otmp", docx);
+    const QString deck = env.Write("1.otmp", QByteArray(3000, 'p'));
+    const QString sheet = env.Write("2.otmp", QByteArray(100, 'x'));
+    QFile outside(env.Outside() + "/secret.xlsx");
+    outside.open(QIODevice::WriteOnly);
+    outside.write("secret");
+    outside.close();
+    QFile::link(outside.fileName(), env.Folder() + "/3.otmp");
+    QDir(env.Folder()).mkpath("linked");
+    QFile::link(env.Outside(), env.Folder() + "/via");
+
+    env.WriteList({{report, "Report.DOCX"},
+                   {deck, "Deck.pptx"},
+                   {sheet, "Notes.txt"},
+                   {sheet, "Deck.dps"},
+                   {env.Folder() + "/3.otmp", "Linked.xlsx"},
+                   {env.Folder() + "/../../secret.xlsx", "Up.xlsx"},
+                   {env.Folder() + "/via/secret.xlsx", "Via.xlsx"},
+                   {"/etc/hostname", "Host.doc"},
+                   {env.Folder() + "/missing.otmp", "Gone.xls"},
+                   {sheet, "Sheet.et"}},
+                  12, true);
+
+    OfficeDevice device;
+    TestCallback cb;
+    device.manager.SetCallback(&cb);
+    MOffice office;
+    ASSERT_TRUE(office.Start(&device, &cb));
+    office.Stop();
+
+    const QStringList got = Listing(device.manager);
+    const QStringList want{
+        "MemDisk/ 3 d0",
+        "MemDisk/NoParentFolder/ 0 d0",
+        "MemDisk/NoSavedFile/ 3 d0",
+        "MemDisk/NoSavedFile/Excel/ 1 d0",
+        "MemDisk/NoSavedFile/Excel/Sheet.et 100 d0",
+        "MemDisk/NoSavedFile/PPT/ 1 d0",
+        "MemDisk/NoSavedFile/PPT/Deck.pptx 3000 d0",
+        "MemDisk/NoSavedFile/Word/ 1 d0",
+        "MemDisk/NoSavedFile/Word/Report.DOCX 31 d0",
+    };
+    EXPECT_EQ(got, want) << got.join("\n").toStdString();
+
+    MFileRecord *doc = FindByPath(device.manager, "MemDisk/NoSavedFile/Word/Report.DOCX");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Attribute & 0xFFFFF, quint32(MATTR_OFFICE_ITEM | MATTR_FILE));
+    EXPECT_EQ(FindByPath(device.manager, "MemDisk/NoSavedFile")->Attribute & 0xFFFFF,
+              quint32(MATTR_OFFICE_TOP | MATTR_OFFICE_ITEM | MATTR_FOLDER));
+    QByteArray data(64, '\0');
+    ASSERT_TRUE(device.manager.ReadFileData(doc->ToId(), 0, data.data(), 64));
+    EXPECT_EQ(data.left(docx.size()), docx);
+
+    const char *dataError = "Error [The file path or file name data is incorrect.]";
+    const char *extError = "Error [Incorrect file extension.]";
+    const char *outsideError = "Error [The file is outside the conversion folder.]";
+    const QStringList outcomes{"Ok", "Ok", extError, extError, outsideError, outsideError, outsideError,
+                               outsideError, "Error [The file does not exist.]", "Ok", dataError, dataError};
+    for (int i = 0; i < outcomes.size(); ++i)
+        EXPECT_EQ(env.Outcome(i), outcomes[i]) << "entry " << i;
+}
+
+TEST(Office, FileReaderRefusesPathsOutsideTheFolder)
+{
+    OfficeEnv env;
+    const QString inside = env.Write("5.otmp", "inside");
+    QFile::link("/etc/hostname", env.Folder() + "/link.otmp");
+    struct Case {
+        QString path;
+        bool allowed;
+    } cases[] = {{inside, true},
+                 {env.Folder() + "/link.otmp", false},
+                 {env.Folder() + "/../data/x", false},
+                 {"/etc/hostname", false},
+                 {"5.otmp", false},
+                 {env.Folder(), false}};
+    OfficeDevice device;
+    for (const Case &c : cases) {
+        EXPECT_EQ(MOffice::IsAllowedPath(c.path), c.allowed) << c.path.toStdString();
+        MFileRecord *r = MakeFile("x.doc", 1, MID_ROOT);
+        r->Size = 6;
+        r->extents = NewPathNode(c.path);
+        char buf[16] = {};
+        EXPECT_EQ(device.manager.ReadFileData(r->ToId(), 0, buf, sizeof buf), c.allowed) << c.path.toStdString();
+        FreeExtentList(r->extents);
+        r->extents = nullptr;
+        IsRegisteredRecord(r, true);
+        delete r;
+    }
+}
+
+TEST(Office, WaitsEndAndResetNeverHangs)
+{
+    OfficeEnv env;
+    OfficeDevice device;
+    TestCallback cb;
+    device.manager.SetCallback(&cb);
+    {
+        // No list at all, Reset before Stop: the waiting listing ends.
+        MOffice office;
+        ASSERT_TRUE(office.Start(&device, &cb));
+        QElapsedTimer t;
+        t.start();
+        office.Reset();
+        EXPECT_LT(t.elapsed(), 2000);
+    }
+    {
+        // A run that never marks "Scaned" but keeps the file fresh: the whole
+        // wait is bounded, then the list is read.
+        MOffice::SetWaitLimits(60000, 300, 20);
+        const QString doc = env.Write("0.otmp", "word");
+        env.WriteList({{doc, "A.doc"}}, 1, false);
+        MOffice office;
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(office.Start(&device, &cb));
+        office.Stop();
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_EQ(env.Outcome(0), "Ok");
+    }
+    {
+        // "Scaned" missing, the file unchanged for longer than the idle limit.
+        MOffice::SetWaitLimits(200, 20000, 20);
+        const QString doc = env.Write("0.otmp", "word");
+        env.WriteList({{doc, "B.doc"}}, 1, false);
+        QFile list(MOffice::ListPath());
+        ASSERT_TRUE(list.open(QIODevice::ReadWrite));
+        list.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime);
+        list.close();
+        MOffice office;
+        ASSERT_TRUE(office.Start(&device, &cb));
+        office.Stop();
+        EXPECT_EQ(env.Outcome(0), "Ok");
+    }
+}
+
+TEST(Office, StartsOnlyForQualifyingDevices)
+{
+    OfficeEnv env;
+    struct Case {
+        qint32 fs;
+        bool starts;
+        qint32 kind;
+    } cases[] = {{MFS_NTFS, true, 2},     {MFS_NTFS, false, 9}, {MFS_NTFS, false, 8},
+                 {MFS_Unknown, false, 2}, {MFS_ZERO, false, 2}, {MFS_FreeSpace, false, 2}};
+    for (const Case &c : cases) {
+        MemDevice device(QByteArray(4096, '\0'), 512, c.fs);
+        device.SetKind(c.kind);
+        TestCallback cb;
+        MOffice office;
+        EXPECT_EQ(office.Start(&device, &cb), c.starts) << c.fs;
+        office.Reset();
+    }
+}

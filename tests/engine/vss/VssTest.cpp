@@ -1,0 +1,184 @@
+// Shadow copies through the snapshot layer: snapshot roots are read-only
+// mounts of older images of the scanned volume.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FmTestSupport.h"
+#include "MVSS.h"
+#include "MemDevice.h"
+#include "TestCallback.h"
+#include "TreeHelpers.h"
+#include "snapshot/Snapshot.h"
+
+namespace {
+class VolumeDevice : public MemDevice {
+public:
+    explicit VolumeDevice(qint32 fs = MFS_NTFS) : MemDevice(QByteArray(4 << 20, '\0'), 4096, fs), manager(this)
+    {
+        SetKind(2);
+        SetName(QStringLiteral("\\\\.\\E:"));
+    }
+    ~VolumeDevice() override { manager.Clear(); }
+    IMFileManager *GetFileManager() override { return &manager; }
+    MFileManager manager;
+};
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList ListVolume(VolumeDevice &device, TestCallback &cb)
+{
+    device.manager.SetCallback(&cb);
+    MVSS vss;
+    vss.Start(&device, &cb);
+    vss.Finish();
+    return Listing(device.manager);
+}
+
+struct EnvGuard {
+    ~EnvGuard()
+    {
+        qunsetenv("FM_SNAPSHOT_ROOTS");
+        qunsetenv("FM_SNAPSHOT_LIVE");
+    }
+};
+} // namespace
+
+TEST(Vss, EverySnapshotCountsAndLiveFilesAreNotDeleted)
+{
+    EnvGuard guard;
+    QTemporaryDir dir;
+    // 30 snapshots of another volume come first; the scanned volume's one is last.
+    QStringList roots;
+    for (int i = 0; i < 30; ++i) {
+        const QString root = dir.filePath(QString("other%1").arg(i));
+        WriteFile(root + "/other.txt", "x");
+        roots << "F=" + root;
+    }
+    const QString snap = dir.filePath("snapE");
+    const QString live = dir.filePath("liveE");
+    WriteFile(snap + "/kept.txt", "still here");
+    WriteFile(snap + "/docs/gone.txt", "deleted since");
+    WriteFile(live + "/kept.txt", "still here, changed");
+    QDir().mkpath(live + "/docs");
+    // A link in the snapshot is not followed.
+    QFile::link("/etc", snap + "/etc-link");
+    roots << "E=" + snap;
+    qputenv("FM_SNAPSHOT_ROOTS", roots.join(';').toUtf8());
+    qputenv("FM_SNAPSHOT_LIVE", ("E=" + live).toUtf8());
+
+    VolumeDevice device;
+    TestCallback cb;
+    const QStringList got = ListVolume(device, cb);
+    EXPECT_EQ(got, QStringList({"E:/ 2 d1", "E:/NoParentFolder/ 0 d0", "E:/docs/ 1 d1", "E:/docs/gone.txt 13 d0",
+                                "E:/kept.txt 10 d0"}))
+        << got.join("\n").toStdString();
+    MFileRecord *gone = FindByPath(device.manager, "E:/docs/gone.txt");
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->Attribute & 0x250u, 0x250u);
+    EXPECT_EQ(FindByPath(device.manager, "E:/kept.txt")->Attribute & 0x40u, 0u);
+    QByteArray data(4096, '\0');
+    ASSERT_TRUE(device.manager.ReadFileData(gone->ToId(), 0, data.data(), 4096));
+    EXPECT_EQ(data.left(13), QByteArray("deleted since"));
+    EXPECT_FALSE(cb.Events(MEvent_ShadowCopyProgress).empty());
+}
+
+TEST(Vss, NoWorkForOtherDevicesAndNoEscapeFromSnapshots)
+{
+    EnvGuard guard;
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("s/a.txt"), "a");
+    qputenv("FM_SNAPSHOT_ROOTS", ("E=" + dir.filePath("s")).toUtf8());
+    struct Case {
+        const char *what;
+        qint32 kind;
+        qint32 fs;
+        const char *name;
+    } cases[] = {{"FAT32 volume", 2, MFS_FAT32, "\\\\.\\E:"},
+                 {"partition image", 9, MFS_NTFS, "\\\\.\\E:"},
+                 {"disk", 1, MFS_NTFS, "\\\\.\\E:"},
+                 {"no drive letter", 2, MFS_NTFS, "\\\\?\\Volume{1234}\\"}};
+    for (const Case &c : cases) {
+        VolumeDevice device(c.fs);
+        device.SetKind(c.kind);
+        device.SetName(QString::fromLatin1(c.name));
+        TestCallback cb;
+        const QStringList got = ListVolume(device, cb);
+        EXPECT_FALSE(got.join("\n").contains("a.txt")) << c.what << "\n" << got.join("\n").toStdString();
+    }
+    // Paths that try to leave the snapshot root map to nothing.
+    const QString prefix = fmplat::kSnapshotPrefix;
+    EXPECT_EQ(fmplat::SnapshotPathToLocal(prefix + "1\\a.txt"), dir.filePath("s/a.txt"));
+    EXPECT_TRUE(fmplat::SnapshotPathToLocal(prefix + "1\\..\\..\\etc\\passwd").isEmpty());
+    EXPECT_TRUE(fmplat::SnapshotPathToLocal(prefix + "2\\a.txt").isEmpty());
+    quint32 n = 16;
+    char buf[16];
+    EXPECT_FALSE(MVSS::ReadShadowCopyFile(1, "E:/../../etc/passwd", 0, buf, &n));
+    n = 16;
+    EXPECT_TRUE(MVSS::ReadShadowCopyFile(1, "E:/a.txt", 0, buf, &n));
+    EXPECT_EQ(n, 1u);
+}
+
+// The whole path on real images: an older NTFS image mounted read-only by
+// ntfs-3g is the snapshot of the newer one.
+TEST(Vss, DeletedFilesOfARealOlderImage)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkntfs");
+    FM_REQUIRE_TOOL("ntfs-3g");
+    EnvGuard guard;
+    QTemporaryDir dir;
+    const QString script = QStringLiteral(R"(set -eu
+d=%1; mkdir -p "$d/snap" "$d/live" "$d/m"
+truncate -s 8M "$d/old.img"
+mkntfs -F -Q -q -s 512 -c 4096 "$d/old.img" >/dev/null 2>&1
+ntfs-3g "$d/old.img" "$d/m"
+mkdir -p "$d/m/Work/2024"
+printf 'quarterly numbers' > "$d/m/Work/2024/q1.xlsx"
+head -c 50000 /dev/zero | tr '\0' 'z' > "$d/m/Work/big.bin"
+printf 'stays' > "$d/m/stay.txt"
+umount "$d/m"
+cp "$d/old.img" "$d/new.img"
+ntfs-3g "$d/new.img" "$d/m"
+rm -r "$d/m/Work"
+umount "$d/m"
+ntfs-3g -o ro "$d/old.img" "$d/snap"
+ntfs-3g -o ro "$d/new.img" "$d/live"
+)")
+                               .arg(dir.path());
+    QByteArray out;
+    const int rc = fmtest::Shell(script, &out);
+    struct Unmount {
+        QString d;
+        ~Unmount() { fmtest::Shell(QString("umount '%1/snap' '%1/live' 2>/dev/null; true").arg(d)); }
+    } unmount{dir.path()};
+    ASSERT_EQ(rc, 0) << out.toStdString();
+    qputenv("FM_SNAPSHOT_ROOTS", ("E=" + dir.path() + "/snap").toUtf8());
+    qputenv("FM_SNAPSHOT_LIVE", ("E=" + dir.path() + "/live").toUtf8());
+
+    VolumeDevice device;
+    TestCallback cb;
+    const QStringList got = ListVolume(device, cb);
+    const QString all = got.join("\n");
+    EXPECT_TRUE(got.contains("E:/Work/2024/q1.xlsx 17 d0")) << all.toStdString();
+    EXPECT_TRUE(got.contains("E:/Work/big.bin 50000 d0")) << all.toStdString();
+    EXPECT_TRUE(got.contains("E:/stay.txt 5 d0")) << all.toStdString();
+    EXPECT_TRUE(FindByPath(device.manager, "E:/Work/big.bin")->Attribute & 0x40);
+    EXPECT_FALSE(FindByPath(device.manager, "E:/stay.txt")->Attribute & 0x40);
+    MFileRecord *big = FindByPath(device.manager, "E:/Work/big.bin");
+    QByteArray data(53248, '\0');
+    ASSERT_TRUE(device.manager.ReadFileData(big->ToId(), 0, data.data(), quint32(data.size())));
+    EXPECT_EQ(data.left(50000), QByteArray(50000, 'z'));
+    MFileRecord *q1 = FindByPath(device.manager, "E:/Work/2024/q1.xlsx");
+    ASSERT_TRUE(q1);
+    ASSERT_TRUE(device.manager.ReadFileData(q1->ToId(), 0, data.data(), 4096));
+    EXPECT_EQ(data.left(17), QByteArray("quarterly numbers"));
+}
