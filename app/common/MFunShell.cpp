@@ -131,15 +131,15 @@ QByteArray aclEntry(quint16 tag, quint16 perm, quint32 id)
     return e;
 }
 
-// The owner's, group's and others' bits of mode, plus rwx for one more user.
-QByteArray aclGrantingUser(mode_t mode, quint32 uid)
+// The owner's, group's and others' bits of mode, plus the given rights for one more user.
+QByteArray aclGrantingUser(mode_t mode, quint32 uid, quint16 rights)
 {
     QByteArray acl;
     acl.append(char(2)).append(char(0)).append(char(0)).append(char(0)); // version 2
     acl += aclEntry(kAclUserObj, static_cast<quint16>((mode >> 6) & 7), kAclUndefinedId);
-    acl += aclEntry(kAclUser, 7, uid);
+    acl += aclEntry(kAclUser, rights, uid);
     acl += aclEntry(kAclGroupObj, static_cast<quint16>((mode >> 3) & 7), kAclUndefinedId);
-    acl += aclEntry(kAclMask, 7, kAclUndefinedId);
+    acl += aclEntry(kAclMask, static_cast<quint16>(rights | ((mode >> 3) & 7)), kAclUndefinedId);
     acl += aclEntry(kAclOther, static_cast<quint16>(mode & 7), kAclUndefinedId);
     return acl;
 }
@@ -150,7 +150,8 @@ void grantUser(const QString &path, quint32 uid, quint32 gid)
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0 || S_ISLNK(st.st_mode))
         return;
-    const QByteArray acl = aclGrantingUser(st.st_mode, uid);
+    // Folders: read, write, enter; files: read and write.
+    const QByteArray acl = aclGrantingUser(st.st_mode, uid, S_ISDIR(st.st_mode) ? 7 : 6);
     bool ok = ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(),
                          static_cast<size_t>(acl.size()), 0) == 0;
     if (ok && S_ISDIR(st.st_mode)) // inherited by what is created inside later

@@ -14,11 +14,11 @@ DiskInfoForReport::~DiskInfoForReport()
 {
     for (QThread *t : m_earlier) {
         t->wait();
-        delete t;
+        deleteCollector(t);
     }
     if (m_collector) {
         m_collector->wait();
-        delete m_collector;
+        deleteCollector(m_collector);
     }
     delete m_trimTag.exchange(nullptr);
     delete m_rawTag.exchange(nullptr);
@@ -49,12 +49,12 @@ void DiskInfoForReport::collect()
     // Earlier collectors that ended meanwhile are done with.
     for (int i = m_earlier.size() - 1; i >= 0; --i)
         if (m_earlier[i]->isFinished()) {
-            delete m_earlier[i];
+            deleteCollector(m_earlier[i]);
             m_earlier.removeAt(i);
         }
     if (m_collector) {
         if (m_collector->wait(100))
-            delete m_collector;
+            deleteCollector(m_collector);
         else
             m_earlier.append(m_collector); // left to finish; the destructor waits for it
         m_collector = nullptr;
@@ -63,8 +63,15 @@ void DiskInfoForReport::collect()
     m_collector = QThread::create([this, snapshot]() {
         runRawStep(snapshot);
         runTrimStep(snapshot);
+        m_finishedCollections.fetch_add(1, std::memory_order_release);
     });
     m_collector->start(QThread::InheritPriority);
+}
+
+void DiskInfoForReport::deleteCollector(QThread *thread)
+{
+    m_finishedCollections.load(std::memory_order_acquire);
+    delete thread;
 }
 
 void DiskInfoForReport::storeTag(std::atomic<QString *> &slot, QString *text)

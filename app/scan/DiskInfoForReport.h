@@ -43,10 +43,15 @@ private:
     void runTrimStep(const Snapshot &snapshot);
     static void storeTag(std::atomic<QString *> &slot, QString *text);
     static bool copyTag(std::atomic<QString *> &slot, QString *out);
+    void deleteCollector(QThread *thread);
 
     QThread *m_collector = nullptr;
     std::atomic<QString *> m_trimTag{nullptr};
     std::atomic<QString *> m_rawTag{nullptr};
     QList<QThread *> m_earlier; // collectors still running when a newer one started
     Snapshot m_snapshot; // for collectRawTag and collectTrimTag called directly
+    // Bumped by each collector as its last step and read after waiting for
+    // one: orders the collector's writes before its deletion in a way
+    // ThreadSanitizer sees (Qt 5's QThread::wait is invisible to it).
+    std::atomic<int> m_finishedCollections{0};
 };

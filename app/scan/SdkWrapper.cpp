@@ -159,7 +159,7 @@ void SdkWrapper::release()
         return;
     if (g_instance->m_worker) {
         g_instance->m_worker->wait();
-        g_instance->m_published.load(std::memory_order_acquire);
+        g_instance->acquireWorker();
         delete g_instance->m_worker;
         g_instance->m_worker = nullptr;
     }
@@ -177,9 +177,17 @@ SdkWrapper::~SdkWrapper()
 {
     if (m_worker)
         m_worker->wait();
-    m_published.load(std::memory_order_acquire);
+    acquireWorker();
     delete m_worker;
     freeLists();
+}
+
+void SdkWrapper::acquireWorker()
+{
+    m_published.load(std::memory_order_acquire);
+    // The thread object's own last write (its done flag) also precedes its deletion.
+    if (m_worker)
+        m_worker->isFinishedOnce();
 }
 
 void SdkWrapper::freeLists()
@@ -213,7 +221,7 @@ void SdkWrapper::loadImage(const QString &path)
     if (m_worker) {
         disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
         m_worker->wait();
-        m_published.load(std::memory_order_acquire);
+        acquireWorker();
         m_worker->deleteLater();
         m_worker = nullptr;
     }
@@ -229,7 +237,7 @@ void SdkWrapper::OnWorkerThreadExit()
         return;
     disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
     m_worker->wait();
-    m_published.load(std::memory_order_acquire);
+    acquireWorker();
     m_worker->deleteLater();
     m_worker = nullptr;
 }
@@ -348,7 +356,7 @@ void SdkWrapper::enumerate()
 void SdkWrapper::onDeviceFinished(PartitionList *partitions, DiskList *disks, PartitionList *imagePartitions,
                                   DiskList *imageDisks)
 {
-    m_published.load(std::memory_order_acquire);
+    acquireWorker();
     freeLists();
     m_partitions = partitions;
     m_disks = disks;

@@ -119,6 +119,7 @@ private:
     void loadImageJob();
     void startWorker(void (SdkWrapper::*job)());
     void freeLists();
+    void acquireWorker();
 
     MThread<SdkWrapper> *m_worker = nullptr;
     bool m_ready = false;

@@ -86,6 +86,8 @@ public:
     void RenameFragment(MFileRecord *record);
     void ApplyPhotoDate(MFileRecord *record);
     bool PlaceShadowCopyPath(MFileRecord *record);
+    bool TakeLogRecords(MFileRecord *record, MFileRecord **replacement);
+    void PlaceLeftLogRecords();
 
 private:
     struct Impl;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MCarveApi.h"
+#include "MDevice.h"
+#include "ntfs/MNTFS.h"
 #include "MFileManagerImpl.h"
 #include "MScanState.h"
 #include "MTime.h"
@@ -305,4 +307,100 @@ bool MFileManager::PlaceShadowCopyPath(MFileRecord *p)
     }
     p->parentId = folder->id;
     return true;
+}
+
+// ------------------------------------------------------------ NTFS log file
+
+// Placing step for the NTFS log file and zero-size files. Returns true when p
+// was consumed; *replacement then names a log record to place instead (or null).
+bool MFileManager::TakeLogRecords(MFileRecord *p, MFileRecord **replacement)
+{
+    *replacement = nullptr;
+    if (!d->device || d->device->GetFileSystemType() != MFS_NTFS || IsFolderRecord(p))
+        return false;
+    // Made-up ids (shadow copies, Office items) count up from a base whose low
+    // 48 bits are small too, so the name is checked as well: record 2 of the
+    // MFT is always "$LogFile".
+    if ((p->id & 0xFFFFFFFFFFFFULL) == 2 && p->Name == QLatin1String("$LogFile") && d->logRecordsById.empty()) {
+        const quint32 n = quint32(p->Size & 0xFFFFFFFFULL);
+        if (n < 1024 || n > 0x4000000)
+            return false;
+        QList<MFileRecord *> found;
+        std::vector<quint8> bytes(n, 0);
+        if (ReadFileData(p->ToId(), 0, bytes.data(), n))
+            MNTFS::ParseLogFileRecords(d->device, bytes.data(), n, &found);
+        // The log file itself is never shown.
+        p->Release(__func__, __LINE__);
+        for (MFileRecord *r : found) {
+            if (IsFileRecord(r))
+                r->id |= MID_FILE_TAG;
+            if (!Validate(r)) {
+                r->Release(__func__, __LINE__);
+                continue;
+            }
+            auto it = d->logRecordsById.find(r->id);
+            if (it == d->logRecordsById.end()) {
+                d->logRecordsById[r->id].append(r);
+                continue;
+            }
+            bool drop = r->Name.startsWith(QLatin1Char('$')) && (r->id & 0xFFFFFFFFFFFFULL) <= 40;
+            for (const MFileRecord *s : it->second)
+                drop = drop || (s->Size == r->Size && s->Name == r->Name);
+            if (drop)
+                r->Release(__func__, __LINE__);
+            else
+                it->second.append(r);
+        }
+        return true;
+    }
+    if (p->Size != 0)
+        return false;
+    auto it = d->logRecordsById.find(p->id);
+    if (it == d->logRecordsById.end())
+        return false;
+    for (int i = 0; i < it->second.size(); ++i) {
+        MFileRecord *r = it->second[i];
+        if (r->Name != p->Name)
+            continue;
+        it->second.removeAt(i);
+        if (it->second.isEmpty())
+            d->logRecordsById.erase(it);
+        p->Release(__func__, __LINE__);
+        *replacement = r;
+        return true;
+    }
+    return false;
+}
+
+// Final-pass step: log records nothing replaced are placed like found records.
+void MFileManager::PlaceLeftLogRecords()
+{
+    std::vector<quint64> keys;
+    for (const auto &e : d->logRecordsById)
+        keys.push_back(e.first);
+    for (quint64 key : keys) {
+        auto it = d->logRecordsById.find(key);
+        if (it == d->logRecordsById.end())
+            continue;
+        const QList<MFileRecord *> list = it->second;
+        d->logRecordsById.erase(it);
+        for (MFileRecord *r : list) {
+            if (IsFolderRecord(r) && d->folderById.count(r->id)) {
+                r->Release(__func__, __LINE__);
+                continue;
+            }
+            if (IsFileRecord(r)) {
+                auto f = d->fileById.find(r->id);
+                if (f != d->fileById.end()) {
+                    if (f->second->Size == r->Size && f->second->Name == r->Name) {
+                        r->Release(__func__, __LINE__);
+                        continue;
+                    }
+                    r->id = NextId();
+                }
+            }
+            // Placing settles a remaining same-id duplicate itself.
+            PlaceLocked(r, MPost_Scan);
+        }
+    }
 }

@@ -149,6 +149,10 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
     if (p->parentId == MID_ASK_NO_PARENT)
         p->parentId = MID_NO_PARENT;
 
+    MFileRecord *logged = nullptr;
+    if (TakeLogRecords(p, &logged))
+        return logged ? PlaceLocked(logged, kind) : false;
+
     if (!Validate(p))
         return drop();
 
@@ -405,6 +409,7 @@ void MFileManager::RunFinalPass()
         const quint64 total = quint32(d->parkedCount + 1);
         quint64 done = 0;
         SendTreeProgress(0, total, total == 0);
+        PlaceLeftLogRecords();
         auto count = [&] {
             ++done;
             if (done % 100 == 0)

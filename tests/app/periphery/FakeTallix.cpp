@@ -20,7 +20,7 @@ void append(const QJsonObject &line)
         f.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + "\n");
 }
 
-class Record : public ITallixRecord {
+class Record final : public ITallixRecord {
 public:
     void Header(const char16_t *uuid, const char16_t *version, uint32_t tid1, int32_t tid2, int32_t tryNo) override
     {
@@ -40,7 +40,7 @@ public:
     QJsonArray fields;
 };
 
-class Client : public ITallixClient {
+class Client final : public ITallixClient {
 public:
     bool Initialise(int32_t kind, const char16_t *url) override
     {

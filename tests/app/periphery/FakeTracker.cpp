@@ -16,7 +16,7 @@ void log(const QString &line)
 
 QString text(const char16_t *s) { return s ? QString::fromUtf16(s) : QString("<null>"); }
 
-class Tracker : public IConversionTracker {
+class Tracker final : public IConversionTracker {
 public:
     void Release(int32_t deleteObject) override
     {

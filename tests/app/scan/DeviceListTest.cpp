@@ -13,6 +13,7 @@
 
 #include "TsanOptions.h"
 #include <memory>
+#include <thread>
 
 #include "AppGlobals.h"
 #include "DiskInfoForReport.h"
@@ -382,20 +383,26 @@ TEST(DiskReport, TagsReadWhileTagsAreStoredAreWholeAndSingle)
     report.setSnapshot({{}, {"\\\\.\\PhysicalDrive0", "\\\\.\\PhysicalDrive1"}});
     std::atomic<bool> stop{false};
     std::atomic<int> stores{0};
-    std::unique_ptr<QThread> writer(QThread::create([&] {
+    QString bad;
+    std::thread writer([&] {
         while (!stop.load()) {
             report.collectTrimTag();
             stores.fetch_add(1);
         }
-    }));
-    writer->start();
+    });
     for (int i = 0; i < 3000 || stores.load() < 50; ++i) {
         const QStringList tags = report.tags(false, {"end"});
-        ASSERT_EQ(tags.size(), 2) << tags.join('|').toStdString();
-        ASSERT_TRUE(tags[0] == "[trim=0]" || tags[0] == "[trim=1]" || tags[0] == "[trim=2]") << tags[0].toStdString();
+        const bool whole = tags.size() == 2 && tags[1] == "end" &&
+                           (tags[0] == "[trim=0]" || tags[0] == "[trim=1]" || tags[0] == "[trim=2]");
+        if (!whole) {
+            bad = tags.join('|');
+            break;
+        }
     }
     stop = true;
-    writer->wait();
+    writer.join();
+    EXPECT_TRUE(bad.isEmpty()) << bad.toStdString();
+    EXPECT_GE(stores.load(), 50);
 }
 
 TEST(DiskReport, SecondStartDoesNotWaitLong)

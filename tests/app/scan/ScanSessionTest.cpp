@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "TsanOptions.h"
 
@@ -35,7 +37,13 @@ public:
         m_type = type;
         m_thread.start();
     }
-    bool wait(int ms) { return m_thread.wait(ms); }
+    bool wait(int ms)
+    {
+        if (!m_thread.wait(ms))
+            return false;
+        m_thread.isFinishedOnce(); // orders the thread's last writes before ours for ThreadSanitizer
+        return true;
+    }
 
 private:
     void run()
@@ -223,7 +231,11 @@ TEST(ScanSession, DeletedFileScanDeliversExactlyTheEngineRecords)
     for (const char *name : {"a.bin", "b.bin", "small.txt", "c.bin", "d.bin", "top.bin"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name), Qt::CaseInsensitive)) << name;
     EXPECT_FALSE(names.contains("empty.txt", Qt::CaseInsensitive));
-    EXPECT_TRUE(names.contains("gone.bin", Qt::CaseInsensitive)) << "deleted file not found";
+    // NTFS keeps a deleted file's name; FAT overwrites its first character.
+    const bool ntfs = device->GetFileSystemType() == MFS_NTFS;
+    EXPECT_TRUE(names.contains(ntfs ? "gone.bin" : "?one.bin", Qt::CaseInsensitive) ||
+                names.filter(QRegularExpression("^.one\\.bin$", QRegularExpression::CaseInsensitiveOption)).size() == 1)
+        << "deleted file not found: " << names.join('|').toStdString();
 
     // After a Reset the ids are stale: the binding answers an empty name.
     const MFileID stale = all.delivered.value(0);
@@ -318,10 +330,14 @@ TEST(ScanCallback, TwoHundredPauseResumeCancelCyclesNeverHang)
                 reports.fetch_add(1);
             }
         };
-        std::unique_ptr<QThread> scanning(QThread::create(report));
-        std::unique_ptr<QThread> builder(QThread::create(report));
-        scanning->start();
-        builder->start();
+        // Joinable threads: a hang shows as the watchdog below, not as a stuck join.
+        std::atomic<int> ended{0};
+        auto reportAndEnd = [&] {
+            report();
+            ended.fetch_add(1);
+        };
+        std::thread scanning(reportAndEnd);
+        std::thread builder(reportAndEnd);
         for (int i = 0; i < 20; ++i) {
             cb.SetPaused(true);
             if (i % 4 == 0)
@@ -336,12 +352,21 @@ TEST(ScanCallback, TwoHundredPauseResumeCancelCyclesNeverHang)
         t.start();
         while (reports.load() < before + 2 && t.elapsed() < 10000)
             QThread::yieldCurrentThread();
-        ASSERT_GE(reports.load(), before + 2) << "cycle " << cycle << ": resume lost";
+        const bool resumed = reports.load() >= before + 2;
         if (cycle % 2)
             cb.SetPaused(true); // cancelling a paused scan releases it
         cb.Cancel();
-        ASSERT_TRUE(scanning->wait(10000)) << "cycle " << cycle;
-        ASSERT_TRUE(builder->wait(10000)) << "cycle " << cycle;
+        t.restart();
+        while (ended.load() < 2 && t.elapsed() < 10000)
+            QThread::msleep(1);
+        if (ended.load() < 2) {
+            scanning.detach();
+            builder.detach();
+            FAIL() << "cycle " << cycle << ": cancel did not end the reporters";
+        }
+        scanning.join();
+        builder.join();
+        ASSERT_TRUE(resumed) << "cycle " << cycle << ": resume lost";
     }
 }
 

@@ -87,8 +87,9 @@ mv "$img.tmp" "$img"
 
 QString ScanFixtureImage(QString *why)
 {
-    const bool ntfs = fmtest::IsRoot() && fmtest::HaveTool("mkntfs") && fmtest::HaveTool("ntfs-3g") &&
-                      QFile::exists("/dev/fuse");
+    // FM_APP_SCAN_FIXTURE=fat forces the fallback that needs no root.
+    const bool ntfs = qgetenv("FM_APP_SCAN_FIXTURE") != "fat" && fmtest::IsRoot() && fmtest::HaveTool("mkntfs") &&
+                      fmtest::HaveTool("ntfs-3g") && QFile::exists("/dev/fuse");
     const QString image = fmtest::FixtureDir() + (ntfs ? "/app_scan_ntfs.img" : "/app_scan_fat32.img");
     if (QFile::exists(image))
         return image;

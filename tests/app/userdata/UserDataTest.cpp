@@ -10,6 +10,7 @@
 #include "AppServices.h"
 #include "FmTestSupport.h"
 #include "UserDataStore.h"
+#include "archive/Zip.h"
 
 namespace {
 void WriteBytes(const QString &path, const QByteArray &bytes)
@@ -112,6 +113,14 @@ TEST(Zip, OneFileAndWholeArchiveRoundTrip)
     EXPECT_EQ(ReadBytes(out + "/sub/deeper/c.bin"), QByteArray(3000, 'c'));
     EXPECT_TRUE(unzipDone.load());
     EXPECT_EQ(unzipProgress.load(), 0.0);
+
+    // Progress after each of the three entries: 0, 33.3, 66.7.
+    std::vector<double> steps;
+    EXPECT_EQ(fmplat::UnzipAll(tree, out, [&](double p) { steps.push_back(p); }), 0);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_DOUBLE_EQ(steps[0], 0.0);
+    EXPECT_NEAR(steps[1], 33.33, 0.01);
+    EXPECT_NEAR(steps[2], 66.67, 0.01);
 
     EXPECT_EQ(UnzipAll(dir.filePath("missing.zip"), out), 512);
     EXPECT_EQ(UnzipAll(tree, dir.filePath("no-such-folder")), 512);

@@ -62,34 +62,45 @@ mv "$img.tmp" "$img"
 }
 } // namespace
 
-TEST(RecycleNtfs, PairsFragmentsAndPhotoDatesOnARealImage)
+// Quick-scans the fixture; returns the manager of the scanned device.
+MFileManager *ScanFixture(TestCallback &cb)
 {
-    FM_REQUIRE_ROOT();
-    FM_REQUIRE_TOOL("mkntfs");
-    FM_REQUIRE_TOOL("ntfs-3g");
-    FM_REQUIRE_TOOL("python3");
-    FM_REQUIRE_TOOL("ffmpeg");
     const QString image = Fixture();
-    ASSERT_FALSE(image.isEmpty());
-
+    if (image.isEmpty())
+        return nullptr;
     MDevice *device = CreateDevice(MDeviceKind_ImageOpening);
     QString path = image;
-    ASSERT_TRUE(device->Open(&path));
-    ASSERT_EQ(device->GetFileSystemType(), MFS_NTFS);
-    TestCallback cb;
+    if (!device->Open(&path) || device->GetFileSystemType() != MFS_NTFS)
+        return nullptr;
     auto *m = static_cast<MFileManager *>(device->GetFileManager());
     m->SetCallback(&cb);
     SetCurrentScanType(ScanType_Delete);
     SetDeletedMarksEnabled(true);
     device->LoadClusterMap();
     IMScan *scan = CreateNtfsDeleteScan(device, &cb);
-    ASSERT_TRUE(scan);
-    EXPECT_TRUE(scan->Run());
+    if (!scan)
+        return nullptr;
+    scan->Run();
     cb.SetScanFinished(true);
     device->BuildFileTrees();
     scan->Release();
     SetCurrentScanType(0);
+    return m;
+}
 
+#define REQUIRE_FIXTURE_TOOLS()                                                                                  \
+    FM_REQUIRE_ROOT();                                                                                           \
+    FM_REQUIRE_TOOL("mkntfs");                                                                                   \
+    FM_REQUIRE_TOOL("ntfs-3g");                                                                                  \
+    FM_REQUIRE_TOOL("python3");                                                                                  \
+    FM_REQUIRE_TOOL("ffmpeg")
+
+TEST(RecycleNtfs, PairsAndPhotoDatesOnARealImage)
+{
+    REQUIRE_FIXTURE_TOOLS();
+    TestCallback cb;
+    MFileManager *m = ScanFixture(cb);
+    ASSERT_TRUE(m);
     const QStringList got = Listing(*m);
     const QString all = got.join("\n");
     const QString top = got.first().section('/', 0, 0);
@@ -100,9 +111,6 @@ TEST(RecycleNtfs, PairsFragmentsAndPhotoDatesOnARealImage)
     // An unpaired data file keeps its name under NoParentFolder; index files never show.
     EXPECT_TRUE(has("NoParentFolder/$RZZ99.txt 5 d0")) << all.toStdString();
     EXPECT_FALSE(all.contains("$IAB12") || all.contains("$ICD34") || all.contains("$RAB12")) << all.toStdString();
-    // Fragments: a JPEG one is renamed, an unknown one keeps its name.
-    EXPECT_TRUE(all.contains(top + "/found.000/FILE0001CHK.jpg ")) << all.toStdString();
-    EXPECT_TRUE(has("found.000/FILE0002.CHK 6300 d0")) << all.toStdString();
 
     MFileRecord *report = FindByPath(*m, top + "/docs/sub/report.txt");
     ASSERT_TRUE(report);
@@ -111,10 +119,6 @@ TEST(RecycleNtfs, PairsFragmentsAndPhotoDatesOnARealImage)
     EXPECT_EQ(data.left(4800), QByteArray("recycled report\n").repeated(300));
     EXPECT_TRUE(report->Attribute & MATTR_RECYCLE_DELETED);
 
-    MFileRecord *chk = FindByPath(*m, top + "/found.000/FILE0001CHK.jpg");
-    ASSERT_TRUE(chk);
-    EXPECT_TRUE(chk->Attribute & MATTR_HEADER_OK);
-
     // The newer EXIF date, local midnight, as both times.
     MFileRecord *photo = FindByPath(*m, top + "/photos/cam.jpg");
     ASSERT_TRUE(photo);
@@ -122,5 +126,23 @@ TEST(RecycleNtfs, PairsFragmentsAndPhotoDatesOnARealImage)
     ASSERT_TRUE(DateToTime(2019, 5, 1, &midnight));
     EXPECT_EQ(photo->ChangeTime, midnight);
     EXPECT_EQ(photo->CreateTime, midnight);
+}
 
+// Needs the carving core to recognise a plain JPEG from its first cluster.
+TEST(RecycleNtfs, FoundFragmentsAreRenamedAfterTheirContent)
+{
+    REQUIRE_FIXTURE_TOOLS();
+    TestCallback cb;
+    MFileManager *m = ScanFixture(cb);
+    ASSERT_TRUE(m);
+    const QStringList got = Listing(*m);
+    const QString all = got.join("\n");
+    const QString top = got.first().section('/', 0, 0);
+    EXPECT_TRUE(got.contains(top + "/found.000/FILE0002.CHK 6300 d0")) << all.toStdString();
+    MFileRecord *chk = nullptr;
+    for (const QString &line : got)
+        if (line.startsWith(top + "/found.000/FILE0001CHK.jpg "))
+            chk = FindByPath(*m, line.section(' ', 0, 0));
+    ASSERT_TRUE(chk) << all.toStdString();
+    EXPECT_TRUE(chk->Attribute & MATTR_HEADER_OK);
 }

@@ -84,7 +84,9 @@ TEST(Vss, EverySnapshotCountsAndLiveFilesAreNotDeleted)
     MFileRecord *gone = FindByPath(device.manager, "E:/docs/gone.txt");
     ASSERT_TRUE(gone);
     EXPECT_EQ(gone->Attribute & 0x250u, 0x250u);
-    EXPECT_EQ(FindByPath(device.manager, "E:/kept.txt")->Attribute & 0x40u, 0u);
+    MFileRecord *kept = FindByPath(device.manager, "E:/kept.txt");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Attribute & 0x40u, 0u);
     QByteArray data(4096, '\0');
     ASSERT_TRUE(device.manager.ReadFileData(gone->ToId(), 0, data.data(), 4096));
     EXPECT_EQ(data.left(13), QByteArray("deleted since"));
@@ -171,9 +173,11 @@ ntfs-3g -o ro "$d/new.img" "$d/live"
     EXPECT_TRUE(got.contains("E:/Work/2024/q1.xlsx 17 d0")) << all.toStdString();
     EXPECT_TRUE(got.contains("E:/Work/big.bin 50000 d0")) << all.toStdString();
     EXPECT_TRUE(got.contains("E:/stay.txt 5 d0")) << all.toStdString();
-    EXPECT_TRUE(FindByPath(device.manager, "E:/Work/big.bin")->Attribute & 0x40);
-    EXPECT_FALSE(FindByPath(device.manager, "E:/stay.txt")->Attribute & 0x40);
     MFileRecord *big = FindByPath(device.manager, "E:/Work/big.bin");
+    MFileRecord *stay = FindByPath(device.manager, "E:/stay.txt");
+    ASSERT_TRUE(big && stay);
+    EXPECT_TRUE(big->Attribute & 0x40);
+    EXPECT_FALSE(stay->Attribute & 0x40);
     QByteArray data(53248, '\0');
     ASSERT_TRUE(device.manager.ReadFileData(big->ToId(), 0, data.data(), quint32(data.size())));
     EXPECT_EQ(data.left(50000), QByteArray(50000, 'z'));
