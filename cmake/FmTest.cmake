@@ -12,6 +12,10 @@ function(fm_add_test name)
     FM_BINARY_DIR="${CMAKE_BINARY_DIR}"
     FM_PROGRAM_DIR="${FM_PROGRAM_DIR}"
     FM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/fixtures")
+  # Cases of one test folder share cached fixtures (images, mounts, loop
+  # devices), so they never run at the same time as each other.
+  file(RELATIVE_PATH lock_name ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "FM_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
+    PROPERTIES ENVIRONMENT "FM_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data"
+               RESOURCE_LOCK "${lock_name}")
 endfunction()

@@ -6,4 +6,6 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/build.sh"
 build="${FM_BUILD_DIR:-$here/build}"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 900 "$@"
+# Fixture images, mounts and loop devices are shared machine state: the cases
+# run one at a time unless FM_TEST_JOBS asks for more.
+ctest --output-on-failure -j"${FM_TEST_JOBS:-1}" --timeout 900 "$@"
