@@ -160,7 +160,15 @@ ntfs-3g -o ro "$d/new.img" "$d/live"
     const int rc = fmtest::Shell(script, &out);
     struct Unmount {
         QString d;
-        ~Unmount() { fmtest::Shell(QString("umount '%1/snap' '%1/live' 2>/dev/null; true").arg(d)); }
+        // The FUSE daemon may still be finishing the last release: retry,
+        // then detach lazily so no mount outlives the test.
+        ~Unmount()
+        {
+            fmtest::Shell(QString("for m in '%1/snap' '%1/live'; do for i in 1 2 3 4 5 6 7 8 9 10; do "
+                                  "mountpoint -q \"$m\" || break; umount \"$m\" 2>/dev/null && break; sleep 0.2; done; "
+                                  "mountpoint -q \"$m\" && umount -l \"$m\"; done; true")
+                              .arg(d));
+        }
     } unmount{dir.path()};
     ASSERT_EQ(rc, 0) << out.toStdString();
     qputenv("FM_SNAPSHOT_ROOTS", ("E=" + dir.path() + "/snap").toUtf8());
