@@ -187,28 +187,30 @@ bool MFileManager::GetTimes(MFileID id, quint64 *create, quint64 *change)
     return true;
 }
 
-bool MFileManager::FormatDates(MFileID id, QString *create, QString *change, bool yearFirst)
+namespace {
+// Both times of a record as texts of one form; false when both are unknown.
+bool FormatTimes(MFileManager *manager, MFileID id, QString *create, QString *change, bool yearFirst,
+                 QString (*format)(quint64, bool))
 {
     quint64 c = 0, m = 0;
-    if (!GetTimes(id, &c, &m))
+    if (!manager->GetTimes(id, &c, &m))
         return false;
     if (create)
-        *create = FormatDate(c, yearFirst);
+        *create = format(c, yearFirst);
     if (change)
-        *change = FormatDate(m, yearFirst);
+        *change = format(m, yearFirst);
     return true;
+}
+} // namespace
+
+bool MFileManager::FormatDates(MFileID id, QString *create, QString *change, bool yearFirst)
+{
+    return FormatTimes(this, id, create, change, yearFirst, &FormatDate);
 }
 
 bool MFileManager::FormatDateTimes(MFileID id, QString *create, QString *change, bool yearFirst)
 {
-    quint64 c = 0, m = 0;
-    if (!GetTimes(id, &c, &m))
-        return false;
-    if (create)
-        *create = FormatDateTime(c, yearFirst);
-    if (change)
-        *change = FormatDateTime(m, yearFirst);
-    return true;
+    return FormatTimes(this, id, create, change, yearFirst, &FormatDateTime);
 }
 
 void MFileManager::GetFiles(MFileID folder, QList<MFileID> *out)
