@@ -124,7 +124,15 @@ void CloudConfig::start()
     });
     fetcher = new CloudConfigFetcher;
     fetcher->moveToThread(fetchThread);
-    connect(fetcher, &CloudConfigFetcher::onConfigDownloaded, this, &CloudConfig::onConfigDownloaded);
+    // A fetch that stop() ended may still have its result queued here; it is
+    // no answer to a later fetch (it would also quit that fetch's thread).
+    connect(fetcher, &CloudConfigFetcher::onConfigDownloaded, this, [this, thisFetch](QJsonObject *respDataObj) {
+        if (thisFetch != fetchGeneration) {
+            delete respDataObj;
+            return;
+        }
+        onConfigDownloaded(respDataObj);
+    });
     connect(this, &CloudConfig::startFetch, fetcher, &CloudConfigFetcher::fetchConfig);
     fetchThread->start(QThread::InheritPriority);
     emit startFetch();
@@ -133,7 +141,7 @@ void CloudConfig::start()
 void CloudConfig::stop()
 {
     if (fetchThread) {
-        ++fetchGeneration; // the pending "finished" notice is dropped
+        ++fetchGeneration; // the pending "finished" notice and result are dropped
         disconnect(fetchThread, &QThread::finished, this, nullptr);
         fetchThread->quit(); // also ends the local event loop of a running fetch
         fetchThread->wait();

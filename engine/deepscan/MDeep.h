@@ -10,6 +10,11 @@
 #include "krinto/Krinto.h"
 #include "MAnalyzeBuffer.h"
 
+class MDeep;
+class MScanFile;
+// The deep scan's node alone, into a saved-scan file being written.
+bool WriteDeepStateNode(MDeep *deep, IMDevice *device, MScanFile *file);
+
 // One analyzer of the deep scan. Slot order is fixed; no virtual destructor:
 // an analyzer ends through Release.
 class IAnalyze {
@@ -61,6 +66,9 @@ public:
     bool Run() override;
     void Release() override { delete this; }
     bool SaveState(QString *path) override;
+    // Writes the state node into a saved-scan file another save is writing,
+    // so one save holds the loaded devices and the running scan together.
+    bool SaveStateInto(MScanFile *file) { return WriteDeepStateNode(this, m_device, file); }
 
     void SetAnalyzerIds(const QList<int> &ids);
     void SetMode(quint8 mode) { m_mode = mode; }

@@ -3,6 +3,7 @@
 #include "MDevice.h"
 #include "MDiskEnum.h"
 #include "MVolumeEnum.h"
+#include "service/MDeviceService.h"
 #include "storage/Storage.h"
 
 #include <algorithm>
@@ -58,10 +59,14 @@ bool MDeviceEnum::Refresh(IMCallback *cb)
 
 bool MDeviceEnum::ConnectService(IMCallback *cb, QString *host, qint32 port)
 {
-    // No device-service client is built into this engine: the service cannot
-    // be reached, and the local devices stay as they are.
-    if (m_serviceSources.isEmpty())
-        return false;
+    if (m_serviceSources.isEmpty()) {
+        // Only the loopback service is spoken to (the client refuses other
+        // hosts); a service that cannot be reached leaves everything as it is.
+        if (!host || port <= 0 || port > 0xFFFF || !MDeviceService::ConnectService(*host, quint16(port)))
+            return false;
+        m_serviceSources.append(new MDiskEnum(MDeviceKind_ServiceDisk));
+        m_serviceSources.append(new MVolumeEnum(MDeviceKind_ServicePartition));
+    }
     for (int i = 0; i < m_serviceDevices.size();) {
         if (m_serviceDevices[i]->Reopen())
             ++i;
@@ -73,7 +78,12 @@ bool MDeviceEnum::ConnectService(IMCallback *cb, QString *host, qint32 port)
     return true;
 }
 
-bool MDeviceEnum::StartService(QString *, qint32) { return false; }
+bool MDeviceEnum::StartService(QString *host, qint32 port)
+{
+    if (!host || port <= 0 || port > 0xFFFF)
+        return false;
+    return MDeviceService::StartService(*host, quint16(port));
+}
 
 IMDevice *MDeviceEnum::OpenImage(void *, QString *path, qint32 kind, bool forceNew)
 {

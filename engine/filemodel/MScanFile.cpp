@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "MDeepFactory.h"
+#include "MDeep.h"
+#include "MFileManager.h"
 #include "MScanFactory.h"
 
 namespace {
@@ -15,6 +16,20 @@ template <class T> QByteArray LittleEndian(T v)
     return bytes;
 }
 constexpr quint32 kDeepStateSize = 94;
+
+// Lets the tree builders of a loaded device and its children link every record
+// posted so far. The rebuilt deep scan renames the carving clone's root as it
+// starts; a loaded record still queued then would no longer find its parent
+// (the saved root id) and would land in the parentless folder.
+void SettleLoadedTree(IMDevice *device, int depth = 0)
+{
+    if (!device || depth > 64)
+        return;
+    if (auto *manager = dynamic_cast<MFileManager *>(device->GetFileManager()))
+        manager->FinishTree();
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
+        SettleLoadedTree(c, depth + 1);
+}
 } // namespace
 
 MScanFile::MScanFile(const QString &path, IMCallback *cb)
@@ -360,27 +375,20 @@ quint32 MScanFile::GetScanType()
     return 0;
 }
 
-bool MScanFile::ReadDeepNode(IMCallback *enumCb, IMCallback *cb, QList<int> *analyzers, quint64 *nextRecord,
-                             IMDevice **device)
+bool MScanFile::ReadDeepNode(IMCallback *enumCb, IMCallback *cb, QByteArray *state, IMDevice **device)
 {
     *device = nullptr;
     if (!EnterNode(MNode_DeepScan))
         return false;
-    uchar state[kDeepStateSize];
-    if (!Read(state, kDeepStateSize)) {
+    state->resize(int(kDeepStateSize));
+    if (!Read(state->data(), kDeepStateSize)) {
         LeaveNode();
         return false;
     }
-    // u32 cluster size, u64 reserved, u64 device size, u16 sector size, u64 total
-    // sectors, u64 sectors done, 12 x u32 analyzer ids, u64 next record number.
-    const uchar *ids = state + 4 + 8 + 8 + 2 + 8 + 8;
-    for (int i = 0; i < 12; ++i) {
-        const quint32 id = qFromLittleEndian<quint32>(ids + 4 * i);
-        if (id == 0)
-            break;
-        analyzers->append(int(id));
-    }
-    *nextRecord = qFromLittleEndian<quint64>(ids + 48);
+    // The carved records inside hold ids up to the saved counter; whatever
+    // carves next on this process must continue above them, or a new record
+    // would take the id of a loaded one and the two files would be mixed.
+    RestoreDeepIdFromState(*state);
     *device = LoadDeviceNode(enumCb, nullptr, this, cb);
     LeaveNode();
     return true;
@@ -404,11 +412,12 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
             if (IMDevice *device = LoadDeviceNode(enumCb, nullptr, this, cb))
                 m_loadedDevices.append(device);
         } else if (h.type == MNode_DeepScan) {
-            QList<int> analyzers;
-            quint64 nextRecord = 0;
+            QByteArray state;
             IMDevice *device = nullptr;
-            if (ReadDeepNode(enumCb, cb, &analyzers, &nextRecord, &device) && device) {
-                if (IMScan *scan = CreateDeepScan(device, cb, 0, 0, analyzers)) {
+            if (ReadDeepNode(enumCb, cb, &state, &device) && device) {
+                SettleLoadedTree(device);
+                // Unlike a new driver, the rebuilt one keeps the restored id counter.
+                if (IMScan *scan = MakeDeepFromState(state, device, cb)) {
                     m_resumedDeepScan = scan;
                     scan->Run();
                     m_resumedDeepScan = nullptr;
@@ -446,10 +455,9 @@ IMDevice *MScanFile::ReadFirstDevice(IMCallback *enumCb, IMCallback *cb)
                 return device;
             }
         } else if (h.type == MNode_DeepScan) {
-            QList<int> analyzers;
-            quint64 nextRecord = 0;
+            QByteArray state;
             IMDevice *device = nullptr;
-            if (ReadDeepNode(enumCb, cb, &analyzers, &nextRecord, &device) && device)
+            if (ReadDeepNode(enumCb, cb, &state, &device) && device)
                 result = device;
         }
         while (!m_entered.empty())
@@ -475,10 +483,14 @@ bool MScanFile::SaveAll(const QString &path)
         first = false;
         device->WriteToScanFile(&out);
     }
-    const bool ok = out.Commit();
-    if (m_resumedDeepScan)
-        m_resumedDeepScan->SaveState(const_cast<QString *>(&path));
-    return ok;
+    // A save replaces the file as a whole: the running scan's node goes into
+    // this same save, or saving it apart would replace the devices just written.
+    if (auto *deep = dynamic_cast<MDeep *>(m_resumedDeepScan)) {
+        if (!first && !(out.BeginNode(MNode_ScanType) && out.WriteU32(LastScanType()) && out.EndNode()))
+            return false;
+        deep->SaveStateInto(&out);
+    }
+    return out.Commit();
 }
 
 IMDevice *LoadFirstDeviceFromScanFile(const QString &path, IMCallback *enumCb, IMCallback *recordCb)

@@ -106,8 +106,9 @@ private:
     bool WriteAt(quint64 offset, const QByteArray &bytes);
     static QByteArray SerializeHeader(const MNodeHeader &h);
     bool ReadRawHeader(quint64 at, MNodeHeader *out);
-    bool ReadDeepNode(IMCallback *enumCb, IMCallback *cb, QList<int> *analyzers, quint64 *nextRecord,
-                      IMDevice **device);
+    // Reads a deep-scan node: its saved state bytes and the scanned device
+    // inside it. Restores the deep-scan id counter from the state.
+    bool ReadDeepNode(IMCallback *enumCb, IMCallback *cb, QByteArray *state, IMDevice **device);
 
     QString m_path;
     IMCallback *m_cb = nullptr;

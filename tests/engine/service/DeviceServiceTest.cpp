@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "MDeviceEnum.h"
+#include "krinto/Krinto.h"
 #include "service/MDeviceService.h"
 
 namespace {
@@ -236,4 +238,45 @@ TEST(DeviceService, StartNeedsAMatchingReply)
     EXPECT_EQ(got[1].cmd, 15u);
     // Once started, a later start succeeds without a connection.
     EXPECT_TRUE(MDeviceService::StartService(QStringLiteral("127.0.0.1"), 1));
+}
+
+// The device enumerator reaches the service through the same client: an
+// unreachable service changes no device list, a reachable one adds the
+// service sources, whose devices carry the service kinds.
+TEST(DeviceService, EnumeratorConnectsOnlyToAReachableService)
+{
+    MDeviceService::SetTimeouts(200, 500);
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-service-drive");
+    IMDeviceEnum *devices = GetDeviceEnumInstance();
+    ASSERT_NE(devices, nullptr);
+    devices->Refresh(nullptr);
+    QList<IMDevice *> *list = nullptr;
+    ASSERT_TRUE(devices->GetDevices(&list, true));
+    const QList<IMDevice *> before = *list;
+
+    QString host = QStringLiteral("127.0.0.1");
+    const quint16 port = FreePort();
+    EXPECT_FALSE(devices->ConnectService(nullptr, &host, port));
+    ASSERT_TRUE(devices->GetDevices(&list, true));
+    EXPECT_EQ(*list, before);
+    QString remote = QStringLiteral("10.0.0.1");
+    EXPECT_FALSE(devices->ConnectService(nullptr, &remote, port));
+    EXPECT_FALSE(devices->ConnectService(nullptr, nullptr, port));
+
+    TestServer server(Echo);
+    ASSERT_TRUE(server.Ok());
+    EXPECT_TRUE(devices->ConnectService(nullptr, &host, server.Port()));
+    ASSERT_TRUE(devices->GetDevices(&list, true));
+    ASSERT_GE(list->size(), before.size());
+    for (int i = 0; i < list->size(); ++i) {
+        if (i < before.size())
+            EXPECT_EQ(list->at(i), before.at(i));
+        else
+            EXPECT_TRUE(list->at(i)->GetType() == MDeviceKind_ServiceDisk
+                        || list->at(i)->GetType() == MDeviceKind_ServicePartition)
+                << list->at(i)->GetType();
+    }
+    // Asking the service to start goes through the client too.
+    EXPECT_TRUE(devices->StartService(&host, server.Port()));
+    qunsetenv("FM_PHYSICAL_DRIVES");
 }
