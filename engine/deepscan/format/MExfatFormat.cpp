@@ -1,8 +1,11 @@
 #include "MExfatFormat.h"
 
+#include <limits>
+
 #include "MDevice.h"
 #include "MFileManager.h"
 #include "exfat/MExFat.h"
+#include "fat/MByteView.h"
 #include "fat/MClusterChainReader.h"
 
 namespace {
@@ -75,17 +78,37 @@ bool MExfatFormat::InitFromDevice()
         m_known = true;
         return true;
     }
-    // Elsewhere the geometry would have to be voted from the directories
-    // met; that way is not built, so no work volume is made for it.
+    // Elsewhere a work volume stands in for the device: it covers the whole
+    // device and its cluster n is sector n of the device (cluster 0 at the
+    // device's own start), so that records rebased to sector units read the
+    // old files' data through it. Its root id stays the manager's default
+    // until the old root directory is recognised.
+    const quint64 clusterZero = own.rangeStart; // 0: counted from the device's start
+    IMDevice *child = MakeVolume(own.rangeStart, own.rangeEnd, m_sectorSize, clusterZero, 0, MID_ROOT);
+    if (!child) {
+        // Without it the rebuilt tree would have to go into the device's own
+        // one, mixed with its current file system: the search stays off and
+        // the device is left as it was.
+        qWarning("MExfatFormat: no work volume over %s; the exFAT search is skipped",
+                 qUtf8Printable(m_scanned->GetDisplayName()));
+        return false;
+    }
+    child->SetDisplayName(m_scanned->GetDisplayName());
+    m_device = child;
+    m_search = true;
     return true;
 }
 
+MExfatFormat::~MExfatFormat() { ReleaseGathered("MExfatFormat::~MExfatFormat"); }
+
 bool MExfatFormat::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
 {
-    // Only the known geometry is handled: directories met where the
-    // geometry is unknown are not gathered.
-    if (buffer && m_known && buffer->SectorSize())
+    if (!buffer || buffer->SectorSize() == 0)
+        return true;
+    if (m_known)
         ScanKnownVolume(offset, buffer);
+    else if (m_search)
+        SearchBuffer(offset, buffer);
     return true;
 }
 
@@ -203,7 +226,266 @@ void MExfatFormat::AnalyzeDir(const QList<quint64> &chain)
 
 bool MExfatFormat::AnalyzeFinish(bool)
 {
+    if (m_search) {
+        // Directories gathered since the last vote get one more; what no
+        // vote placed is released: it has no parent and no data to show.
+        if (!Cancelled())
+            VoteAndFlush(true);
+        ReleaseGathered("MExfatFormat::AnalyzeFinish");
+    }
     if (MFileManager *fm = Manager(m_device))
         fm->WakeTreeBuilder();
     return true;
+}
+
+// ---------------------------------------------------------------- search way
+
+void MExfatFormat::SearchBuffer(quint64 offset, IMAnalyzeBuffer *buffer)
+{
+    const quint32 ss = buffer->SectorSize();
+    const quint32 count = buffer->SectorCount();
+    if (ss != m_sectorSize)
+        return; // sector numbers must count the same sectors as the device's reads
+    const quint64 first = offset / ss;
+    for (quint32 i = 0; i < count; ++i) {
+        if (Cancelled())
+            return;
+        if (!BeginsEntrySet(buffer->SectorAt(i), ss))
+            continue;
+        const quint64 s = first + i;
+        // A directory longer than a sector begins an entry set in each of
+        // its sectors: only the first of such a run starts a directory.
+        if (m_hasLastHit && s == m_lastHit + 1) {
+            m_lastHit = s;
+            continue;
+        }
+        m_lastHit = s;
+        m_hasLastHit = true;
+        quint32 used = 1;
+        CollectDir(s, &used);
+        MarkFree(buffer, i, used);
+    }
+}
+
+// Claims sectors for this analyzer; sectors already claimed are skipped, as
+// the buffer counts a sector marked twice twice and would call itself full.
+void MExfatFormat::MarkFree(IMAnalyzeBuffer *buffer, quint32 first, quint32 count)
+{
+    const quint32 total = buffer->SectorCount();
+    const quint32 end = count > total - first ? total : first + count;
+    quint32 i = first;
+    while (i < end) {
+        if (buffer->IsUsed(i)) {
+            ++i;
+            continue;
+        }
+        quint32 j = i;
+        while (j < end && !buffer->IsUsed(j))
+            ++j;
+        buffer->Mark(i, j - i, true);
+        i = j;
+    }
+}
+
+bool MExfatFormat::CollectDir(quint64 s, quint32 *sectorsUsed)
+{
+    if (!m_device || m_gathered.contains(s))
+        return false;
+    const quint32 ss = m_device->GetSectorSize();
+    const quint32 deviceCluster = m_device->GetClusterSize();
+    if (ss < MEXFAT::kEntrySize * 3 || deviceCluster == 0)
+        return false;
+    const quint64 maxSectors = qMax<quint64>(kMaxDirBytes / ss, 1);
+    MClusterChainReader reader(m_device, QList<quint64>{s, s + 1}, false);
+    if (reader.HasData()) {
+        const MByteView start(reader.CurrentEntry(), reader.BytesLeft());
+        if (MEXFAT::IsRootDirStart(start) && m_rootDirSectors.size() < kMaxRootDirs)
+            m_rootDirSectors.append(s);
+    }
+    QList<MFileRecord *> list;
+    quint64 firstId = 0;
+    quint64 stopped = s;
+    quint64 units = 2; // sectors in the reader's list: s and s + 1
+    while (reader.HasData()) {
+        if (Cancelled())
+            break;
+        const quint64 here = reader.CurrentCluster();
+        if (here < s || here - s >= maxSectors || m_gatheredRecords + list.size() >= kMaxGatheredRecords)
+            break;
+        stopped = here;
+        quint32 consumed = 0;
+        MFileRecord *record = nullptr;
+        MEXFAT::FolderInfo folder;
+        const int result = MEXFAT::ParseDirEntries(deviceCluster, reader.CurrentEntry(), reader.BytesLeft(),
+                                                   &consumed, &record, &folder, true);
+        if (result != MEXFAT::ParseRecord || !record) {
+            if (record)
+                record->Release("MExfatFormat::CollectDir", __LINE__);
+            break;
+        }
+        record->entryOffset = here * ss;
+        list.append(record);
+        if (firstId == 0 && record->id != 0)
+            firstId = record->id;
+        if (IsFolderRecord(record) && folder.clusterCount != 0 && !m_folders.contains(folder.firstCluster) &&
+            m_folders.size() < kMaxFolders) {
+            FolderSeen f;
+            f.firstCluster = folder.firstCluster;
+            f.size = folder.clusterCount;
+            f.deleted = folder.deletedContext ? 1 : 0;
+            f.contiguous = folder.contiguous ? 1 : 0;
+            m_folders.insert(folder.firstCluster, f);
+            if (m_smallestFolder == 0 || f.size < m_smallestFolder)
+                m_smallestFolder = f.size;
+        }
+        if (consumed == 0)
+            break;
+        // The reader's window holds the sector after the current one only
+        // when that sector is already in its list: an entry set that crosses
+        // a sector border must find its next sector there.
+        const quint64 need = (here - s) + 2 + (consumed + ss - 1) / ss;
+        while (units < need) {
+            reader.ExtendChain();
+            ++units;
+        }
+        if (!reader.AdvanceBy(consumed, true))
+            break;
+    }
+    if (list.isEmpty())
+        return false;
+    const quint64 used = stopped - s + 1;
+    *sectorsUsed = quint32(qMin<quint64>(used, 0xFFFFFFFFULL));
+    m_gathered.insert(s, list);
+    m_gatheredRecords += list.size();
+    if (firstId != 0 && (m_firstIds.contains(s) || m_firstIds.size() < kMaxFirstIds))
+        m_firstIds.insert(s, firstId);
+    VoteAndFlush(false);
+    return true;
+}
+
+bool MExfatFormat::InferGeometry(quint64 *base, quint32 *clusterSize)
+{
+    if (m_folders.size() < 3 || !m_device || Cancelled())
+        return false;
+    const quint64 deviceCluster = m_device->GetClusterSize();
+    const quint64 ss = m_sectorSize;
+    // Every directory fills at least one cluster.
+    const quint64 cluster = quint64(m_smallestFolder) * deviceCluster;
+    if (cluster == 0 || cluster > kMaxClusterSize)
+        return false;
+
+    // Each directory is taken to be the folder with the largest first cluster
+    // below its first record's id, and votes for the base that makes it so.
+    const quint64 lowestFolder = m_folders.firstKey();
+    QMap<quint64, int> votes;
+    int step = 0;
+    for (auto it = m_firstIds.constBegin(); it != m_firstIds.constEnd(); ++it) {
+        if ((++step & 1023) == 0 && Cancelled())
+            return false;
+        auto below = m_folders.lowerBound(it.value());
+        if (below == m_folders.constBegin())
+            continue;
+        --below;
+        const quint64 c = below.key();
+        if (c == lowestFolder)
+            continue;
+        const quint64 at = it.key();
+        if (at > std::numeric_limits<quint64>::max() / ss)
+            continue;
+        const quint64 start = at * ss;
+        const quint64 span = cluster * c; // cluster <= 32 MiB, c < 2^32: no overflow
+        if (span > start)
+            continue; // cluster 0 would lie before the device
+        ++votes[start - span];
+    }
+    if (Cancelled())
+        return false;
+    quint64 winner = 0;
+    int most = 0;
+    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            winner = it.key();
+        }
+    }
+    if (most <= 5)
+        return false;
+    *base = winner;
+    *clusterSize = quint32(cluster);
+    return true;
+}
+
+void MExfatFormat::VoteAndFlush(bool force)
+{
+    if (m_gathered.isEmpty())
+        return;
+    const int known = m_firstIds.size();
+    const bool due = force || known <= kVoteEveryDirectoryUpTo || known >= m_lastVoteSize + m_lastVoteSize / 16;
+    if (due) {
+        m_lastVoteSize = known;
+        quint64 base = 0;
+        quint32 cluster = 0;
+        m_haveGeometry = InferGeometry(&base, &cluster);
+        if (m_haveGeometry) {
+            m_voteBase = base;
+            m_voteClusterSize = cluster;
+        }
+    }
+    // Between votes the last clear one stands.
+    if (m_haveGeometry)
+        Flush(m_voteBase, m_voteClusterSize);
+}
+
+void MExfatFormat::Flush(quint64 base, quint32 clusterSize)
+{
+    MFileManager *fm = Manager(m_device);
+    const quint64 ss = m_sectorSize;
+    const quint64 deviceCluster = m_device ? m_device->GetClusterSize() : 0;
+    if (!fm || clusterSize == 0 || deviceCluster == 0)
+        return;
+    // The old root directory names the work volume's root, so that its files
+    // and folders are listed at the top again: the first directory that
+    // starts like a root and lies on a cluster border of the voted volume.
+    for (int k = 0; !m_rootIdSet && k < m_rootDirSectors.size(); ++k) {
+        const quint64 at = m_rootDirSectors.at(k) * ss;
+        if (at < base || (at - base) % clusterSize != 0 || (at - base) / clusterSize < 2)
+            continue;
+        fm->SetRootId((at - base) / clusterSize);
+        m_rootIdSet = true;
+    }
+    for (auto it = m_gathered.begin(); it != m_gathered.end();) {
+        const quint64 at = it.key() * ss;
+        QList<MFileRecord *> list = it.value();
+        it = m_gathered.erase(it);
+        m_gatheredRecords -= list.size();
+        if (at < base) {
+            // A directory in front of the voted volume cannot belong to it.
+            for (MFileRecord *r : list)
+                r->Release("MExfatFormat::Flush", __LINE__);
+            continue;
+        }
+        const quint64 parent = (at - base) / clusterSize;
+        for (MFileRecord *r : list) {
+            r->parentId = parent;
+            for (MExtentNode *n = r->extents; n; n = n->next) {
+                if (n->type != MEXT_RUN || !n->payload)
+                    continue;
+                auto *run = static_cast<MRunPayload *>(n->payload);
+                // Parsed starts are 32-bit clusters and the voted base lies on
+                // the device: the sum cannot overflow.
+                run->start = (base + quint64(clusterSize) * run->start) / deviceCluster;
+            }
+        }
+        fm->PostRecords(list, 1);
+    }
+}
+
+void MExfatFormat::ReleaseGathered(const char *why)
+{
+    for (QList<MFileRecord *> &list : m_gathered) {
+        for (MFileRecord *r : list)
+            r->Release(why, __LINE__);
+    }
+    m_gathered.clear();
+    m_gatheredRecords = 0;
 }

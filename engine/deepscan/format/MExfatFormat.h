@@ -1,10 +1,16 @@
 // Rebuilds the file list of an exFAT volume from the directory entry sets met
 // in the deep scan's read. On a volume whose boot sector the device keeps,
 // every directory cluster met is walked as a directory and its
-// sub-directories are followed through the FAT. All records go to the file
-// manager of the analyzer's device (the work volume or the scanned device).
+// sub-directories are followed through the FAT. Elsewhere (a disk image, a
+// RAW partition, a partition formatted with another file system) directories
+// are gathered blind, keyed by the sector where they start, and the old
+// volume's geometry (where cluster 0 lay, how large a cluster was) is voted
+// from them; once the vote is clear the gathered directories become records
+// with their parents and extents. All records go to the file manager of the
+// analyzer's device (the work volume or the scanned device).
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QSet>
 
@@ -14,6 +20,7 @@
 class MExfatFormat final : public MFormatBase {
 public:
     MExfatFormat(IMDevice *device, IMCallback *callback, bool makeWorkVolume);
+    ~MExfatFormat() override;
 
     bool SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer) override;
     bool AnalyzeFinish(bool flag) override;
@@ -25,16 +32,77 @@ public:
     void ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer);
     void QueueDir(quint64 firstCluster, quint32 maxClusters);
     void AnalyzeDir(const QList<quint64> &chain);
+    // Search way: reads the directory that starts at sector s (scanned-device
+    // sectors) and gathers its records; *sectorsUsed is how many sectors the
+    // read went through. True when records were gathered.
+    bool CollectDir(quint64 sector, quint32 *sectorsUsed);
+    // Search way: the base (byte offset of cluster 0 on the scanned device)
+    // and cluster size the gathered directories vote for.
+    bool InferGeometry(quint64 *base, quint32 *clusterSize);
     static bool BeginsEntrySet(const quint8 *sector, quint32 bytes);
 
     bool KnownGeometry() const { return m_known; }
+    bool SearchWay() const { return m_search; }
+    // Directories gathered and not yet handed over (test access).
+    int WaitingDirectoryCount() const { return m_gathered.size(); }
+
+    // Bounds of the search way. One directory read stops after the largest
+    // directory exFAT allows. Records waiting for a clear vote are capped
+    // (about 150 MB of records): past the cap directories are read no
+    // further until a vote hands the waiting ones over. The folder and
+    // first-id maps stop growing at their caps. So sectors full of
+    // look-alike entries cannot eat the memory or make the reads quadratic.
+    static constexpr quint64 kMaxDirBytes = 256ULL << 20;
+    static constexpr int kMaxGatheredRecords = 500000;
+    static constexpr int kMaxFolders = 1 << 20;
+    static constexpr int kMaxFirstIds = 1 << 20;
+    // The vote is taken after every directory while fewer directories than
+    // this are known, then each time their number has grown by a sixteenth
+    // (each vote costs a pass over all of them); in between, directories are
+    // handed over with the last clear vote's geometry.
+    static constexpr int kVoteEveryDirectoryUpTo = 512;
+    // Directories that start like a root directory kept as root candidates.
+    static constexpr int kMaxRootDirs = 64;
+    // exFAT's largest cluster.
+    static constexpr quint32 kMaxClusterSize = 32u << 20;
 
 private:
+    struct FolderSeen {
+        quint32 firstCluster = 0;
+        quint32 size = 0; // in clusters of the analyzer's device
+        quint8 deleted = 0;
+        quint8 contiguous = 0;
+    };
+
+    void SearchBuffer(quint64 offset, IMAnalyzeBuffer *buffer);
+    void VoteAndFlush(bool force);
+    void Flush(quint64 base, quint32 clusterSize);
+    void ReleaseGathered(const char *why);
+    void MarkFree(IMAnalyzeBuffer *buffer, quint32 first, quint32 count);
+
     bool m_known = false;
     QByteArray m_boot;
     quint64 m_fatOffset = 0;
     quint64 m_clusterCount = 0;
     QSet<quint64> m_visited;
     QMap<quint64, QList<quint64>> m_waiting;
+
+    // Search way. Sector numbers are kept in 64 bits: a device of more than
+    // 2^32 sectors is searched over its whole length.
+    bool m_search = false;
+    bool m_hasLastHit = false;
+    quint64 m_lastHit = 0;
+    QMap<quint64, QList<MFileRecord *>> m_gathered;
+    int m_gatheredRecords = 0;
+    QMap<quint64, quint64> m_firstIds;
+    QMap<quint64, FolderSeen> m_folders;
+    quint32 m_smallestFolder = 0; // the smallest size among m_folders
+    QList<quint64> m_rootDirSectors; // directories met that start like a root directory
+    bool m_rootIdSet = false;
+    int m_lastVoteSize = 0;
+    bool m_haveGeometry = false;
+    quint64 m_voteBase = 0;
+    quint32 m_voteClusterSize = 0;
+
     MFatTable m_table;
 };

@@ -19,11 +19,51 @@ quint64 Le(const quint8 *p, int at, int n)
     return v;
 }
 bool Recognised(qint32 fs) { return fs != 0 && fs != MFS_ZERO && fs != MFS_FreeSpace; }
+
+// The first eight bytes of a FAT32 FAT: media entry 0x0FFFFFF8, then the
+// end-of-chain entry of cluster 1, which Windows writes as 0xFFFFFFFF and
+// mkfs.vfat as 0x0FFFFFFF.
+bool BeginsFat32(const quint8 *s)
+{
+    static const quint8 media[4] = {0xF8, 0xFF, 0xFF, 0x0F};
+    if (std::memcmp(s, media, 4) != 0 || s[4] != 0xFF || s[5] != 0xFF || s[6] != 0xFF)
+        return false;
+    return s[7] == 0xFF || s[7] == 0x0F;
+}
+
+// The first sixteen bytes of an exFAT or FAT16 FAT.
+bool BeginsFat16OrExfat(const quint8 *s)
+{
+    if (s[0] != 0xF8)
+        return false;
+    for (int i = 1; i < 16; ++i)
+        if (s[i] != 0xFF)
+            return false;
+    return true;
+}
+
+bool IsPowerOfTwo(quint64 v) { return v && (v & (v - 1)) == 0; }
 } // namespace
 
 MRawScan::MRawScan(IMDevice *device, IMCallback *callback, bool makeWorkVolume)
     : MFormatBase(device, callback, makeWorkVolume, "MRawScan")
 {
+    m_disk = device;
+    for (int guard = 0; m_disk && m_disk->GetParent() && guard < 64; ++guard)
+        m_disk = m_disk->GetParent();
+}
+
+MRawScan::~MRawScan() { ReleaseAll(); }
+
+bool MRawScan::ReadDisk(quint64 absolute, void *out, quint32 bytes) const
+{
+    if (!m_disk)
+        return false;
+    quint64 start = 0, end = 0;
+    m_disk->GetRange(&start, &end);
+    if (absolute < start || absolute - start + bytes > m_disk->GetSize())
+        return false;
+    return m_disk->Read(absolute - start, out, bytes, 0, false);
 }
 
 void MRawScan::ScanVolume(IMDevice *volume)
@@ -44,9 +84,99 @@ void MRawScan::ScanVolume(IMDevice *volume)
         fm->FinishTree();
 }
 
+bool MRawScan::VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, quint64 clusterSize) const
+{
+    quint8 head[8] = {};
+    const quint64 ss = m_sectorSize;
+    switch (type) {
+    case MFS_NTFS: // $MFT's first record
+        return ReadDisk(start + Le(b, 48, 8) * clusterSize, head, 8) && std::memcmp(head, "FILE", 4) == 0;
+    case MFS_FAT32: // the first FAT, after the reserved sectors
+        return ReadDisk(start + ss * Le(b, 14, 2), head, 8) && head[0] == b[21] && head[1] == 0xFF
+               && head[2] == 0xFF && head[3] == 0x0F;
+    case MFS_ExFAT: // the first FAT at its sector offset
+        return ReadDisk(start + ss * Le(b, 80, 4), head, 8) && head[0] == 0xF8 && head[1] == 0xFF
+               && head[2] == 0xFF && head[3] == 0xFF && head[4] == 0xFF && head[5] == 0xFF && head[6] == 0xFF
+               && head[7] == 0xFF;
+    default:
+        return false;
+    }
+}
+
+bool MRawScan::SkipListed(quint64 start, quint64 size) const
+{
+    for (IMDevice *s : m_skip) {
+        quint64 a = 0, b = 0;
+        s->GetRange(&a, &b);
+        if (a == start && s->GetSize() == size)
+            return true;
+    }
+    return false;
+}
+
+bool MRawScan::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
+{
+    if (!buffer || !m_device || buffer->SectorSize() < 512)
+        return true;
+    if (!m_started) {
+        m_started = true;
+        ScanExistingPartitions();
+    }
+    const quint32 ss = buffer->SectorSize();
+    const quint32 count = buffer->SectorCount();
+    bool found = false;
+    for (quint32 i = 0; i < count; ++i) {
+        if (Cancelled())
+            return true;
+        const quint8 *s = buffer->SectorAt(i);
+        if (!s)
+            continue;
+        const quint64 o = offset + quint64(i) * ss;
+        if (CheckBootSector(o, s)) {
+            found = true;
+            continue;
+        }
+        if (CheckNtfsSector(o, s, &found))
+            continue;
+        if (CheckFatDirectory(o, s, &found))
+            continue;
+        CheckExfatDirectory(o, s, &found);
+    }
+    if (!found || Cancelled())
+        return true;
+    BuildBootSectors();
+    MountFoundVolumes();
+    CreateVolumes(MFS_ExFAT);
+    CreateVolumes(MFS_FAT32);
+    CreateVolumes(MFS_NTFS);
+    if (!m_found.isEmpty()) {
+        HandOverRecords(MFS_NTFS, false);
+        HandOverRecords(MFS_ExFAT, false);
+        HandOverRecords(MFS_FAT32, false);
+    }
+    return true;
+}
+
+bool MRawScan::CheckBootSector(quint64 o, const quint8 *s)
+{
+    const quint32 ss = m_sectorSize;
+    if (s[510] == 0x55 && s[511] == 0xAA
+        && (std::memcmp(s + 3, "NTFS", 4) == 0 || std::memcmp(s + 82, "FAT3", 4) == 0
+            || std::memcmp(s + 3, "EXFA", 4) == 0)) {
+        if (m_boot.size() < kMaxCandidates)
+            m_boot.append({Absolute(o), QByteArray(reinterpret_cast<const char *>(s), int(ss))});
+        return true;
+    }
+    if (BeginsFat32(s)) {
+        if (m_fat32Starts.size() < kMaxVolumeCandidates)
+            m_fat32Starts.append(Absolute(o));
+        return true;
+    }
+    return BeginsFat16OrExfat(s);
+}
+
 void MRawScan::ScanExistingPartitions()
 {
-    m_tableRead = true;
     QList<IMDevice *> fresh;
     MPartitionTable table;
     QList<MPartitionInfo> entries;
@@ -67,9 +197,8 @@ void MRawScan::ScanExistingPartitions()
         IMDevice *v = m_device->GetOrCreatePartition(m_base + ss * e.start, m_base + ss * e.end);
         if (!v)
             continue;
-        if (!Recognised(v->GetFileSystemType())) {
+        if (!Recognised(v->GetFileSystemType()))
             continue; // a child of the work device; it lists nothing
-        }
         if (MFileManager *fm = Manager(v))
             fm->SetCallback(m_callback);
         // The probe that recognised it read its boot sector.
@@ -88,53 +217,116 @@ void MRawScan::ScanExistingPartitions()
         m_callback->SetScanFinished(false);
 }
 
-bool MRawScan::SkipListed(quint64 start, quint64 size) const
+void MRawScan::BuildBootSectors()
 {
-    for (IMDevice *s : m_skip) {
-        quint64 a = 0, b = 0;
-        s->GetRange(&a, &b);
-        if (a == start && s->GetSize() == size)
-            return true;
-    }
-    return false;
+    // A listed partition whose boot sector fails is a volume we cannot tell
+    // apart from a lost one: writing boot sectors then would risk a second,
+    // wrong volume over the same clusters.
+    if (!m_skip.isEmpty())
+        return;
+    BuildExfatBootSectors();
+    BuildFat32BootSectors();
+    BuildNtfsBootSectors();
 }
 
-bool MRawScan::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
+namespace {
+// What a boot sector says of its volume, read by the text it carries.
+struct BootGeometry {
+    qint32 marker = 0;        // the file system its text names
+    quint64 start = 0;        // from the hidden-sectors / partition-offset field
+    quint64 length = 0;
+    quint64 clusterSize = 0;
+    quint64 startOffset = 0;  // cluster 0, from the volume start
+    quint64 backup = 0;       // where the copy of this sector lies, from the start
+};
+
+bool ReadGeometry(const quint8 *b, quint64 ss, BootGeometry *g)
 {
-    if (!buffer || !m_device || buffer->SectorSize() < 512)
-        return true;
-    if (!m_tableRead)
-        ScanExistingPartitions();
-    const quint32 ss = buffer->SectorSize();
-    const quint32 count = buffer->SectorCount();
-    for (quint32 i = 0; i < count && m_candidates.size() < kMaxCandidates; ++i) {
-        if (Cancelled())
-            return true;
-        const quint8 *s = buffer->SectorAt(i);
-        if (!s || s[510] != 0x55 || s[511] != 0xAA)
-            continue;
-        const bool ntfs = std::memcmp(s + 3, "NTFS", 4) == 0;
-        const bool fat32 = std::memcmp(s + 82, "FAT3", 4) == 0;
-        const bool exfat = std::memcmp(s + 3, "EXFAT", 5) == 0;
-        if (ntfs || fat32 || exfat)
-            m_candidates.append({offset + quint64(i) * ss, QByteArray(reinterpret_cast<const char *>(s), int(ss))});
+    if (std::memcmp(b + 3, "NTFS", 4) == 0) {
+        g->marker = MFS_NTFS;
+        g->start = ss * Le(b, 28, 4);
+        g->length = ss * Le(b, 40, 8);
+        g->clusterSize = ss * b[13];
+        g->backup = g->length; // the sector after the counted ones
+    } else if (std::memcmp(b + 82, "FAT3", 4) == 0) {
+        g->marker = MFS_FAT32;
+        g->start = ss * Le(b, 28, 4);
+        g->length = ss * Le(b, 32, 4);
+        g->clusterSize = ss * b[13];
+        const quint64 dataStart = ss * (quint64(b[16]) * Le(b, 36, 4) + Le(b, 14, 2));
+        if (dataStart < 2 * g->clusterSize)
+            return false;
+        g->startOffset = dataStart - 2 * g->clusterSize;
+        g->backup = ss * Le(b, 50, 2);
+    } else if (std::memcmp(b + 3, "EXFA", 4) == 0) {
+        if (b[108] > 12 || b[109] > 25)
+            return false;
+        g->marker = MFS_ExFAT;
+        g->start = ss * Le(b, 64, 8);
+        g->length = ss * Le(b, 72, 8);
+        g->clusterSize = (quint64(1) << b[109]) * (quint64(1) << b[108]);
+        const quint64 heap = ss * Le(b, 88, 4);
+        if (heap < 2 * g->clusterSize)
+            return false;
+        g->startOffset = heap - 2 * g->clusterSize;
+        g->backup = 12 * ss;
+    } else {
+        return false;
     }
-    if (!m_candidates.isEmpty())
-        MountFoundVolumes();
-    return true;
+    return g->clusterSize != 0 && g->clusterSize <= 0xFFFFFFFFULL && g->length != 0
+           && g->start + g->length > g->start;
 }
+
+// Points the sector's start field at where the volume really lies.
+void SetStartField(QByteArray *sector, qint32 marker, quint64 start, quint64 ss)
+{
+    auto *p = reinterpret_cast<quint8 *>(sector->data());
+    const quint64 value = start / ss;
+    const int at = marker == MFS_ExFAT ? 64 : 28;
+    const int bytes = marker == MFS_ExFAT ? 8 : 4;
+    for (int i = 0; i < bytes; ++i)
+        p[at + i] = quint8(value >> (8 * i));
+}
+} // namespace
 
 void MRawScan::MountFoundVolumes()
 {
     QList<IMDevice *> fresh;
     const quint64 ss = m_sectorSize;
     const bool partitionWithFs = m_isPartition && Recognised(m_device->GetFileSystemType());
-    for (const Candidate &c : m_candidates) {
+    for (const MBootCandidate &c : m_boot) {
         if (m_mounted >= kMaxMounted || Cancelled())
             break;
-        const quint8 *b = reinterpret_cast<const quint8 *>(c.bytes.constData());
+        if (c.bytes.size() < 512)
+            continue;
+        QByteArray sector = c.bytes;
+        BootGeometry g;
+        if (!ReadGeometry(reinterpret_cast<const quint8 *>(sector.constData()), ss, &g))
+            continue;
+        quint64 start = g.start;
+        if (partitionWithFs) {
+            start = m_base;
+        } else if (c.offset != g.start && (g.backup == 0 || c.offset != g.start + g.backup)) {
+            // The start the sector names disagrees with where it lies: volumes
+            // formatted without knowing their partition's place (or moved
+            // since) keep a stale hidden-sectors field. The volume is where
+            // its own structures are: behind this sector as the primary, or
+            // in front of it as the copy. A look-alike with neither is dropped.
+            const quint8 *b = reinterpret_cast<const quint8 *>(sector.constData());
+            if (VolumeStructuresAt(c.offset, b, g.marker, g.clusterSize))
+                start = c.offset;
+            else if (g.backup && c.offset >= g.backup
+                     && VolumeStructuresAt(c.offset - g.backup, b, g.marker, g.clusterSize))
+                start = c.offset - g.backup;
+            else
+                continue;
+            // The checks below and the mounted volume read the sector as
+            // describing the place where the volume was found.
+            SetStartField(&sector, g.marker, start, ss);
+        }
+        const quint8 *b = reinterpret_cast<const quint8 *>(sector.constData());
         qint32 type = 0;
-        if (MNTFS::CheckBootSector(m_device, b, quint32(c.bytes.size())))
+        if (MNTFS::CheckBootSector(m_device, b, quint32(sector.size())))
             type = MFS_NTFS;
         else if (MFAT::CheckBootSector32(m_device, b))
             type = MFS_FAT32;
@@ -142,46 +334,18 @@ void MRawScan::MountFoundVolumes()
             type = MFS_ExFAT;
         if (type == 0)
             continue;
-        quint64 start = 0, end = 0, startOffset = 0, clusterSize = 0;
-        if (std::memcmp(b + 3, "NTFS", 4) == 0) {
-            start = ss * Le(b, 28, 4);
-            end = start + ss * Le(b, 40, 8);
-            clusterSize = ss * b[13];
-        } else if (std::memcmp(b + 82, "FAT3", 4) == 0) {
-            start = ss * Le(b, 28, 4);
-            end = start + ss * Le(b, 32, 4);
-            clusterSize = ss * b[13];
-            startOffset = ss * (quint64(b[16]) * Le(b, 36, 4) + Le(b, 14, 2)) - 2 * clusterSize;
-        } else if (std::memcmp(b + 3, "EXFA", 4) == 0) {
-            if (b[108] > 12 || b[109] > 25)
-                continue;
-            start = ss * Le(b, 64, 8);
-            end = start + ss * Le(b, 72, 8);
-            clusterSize = (quint64(1) << b[109]) * (quint64(1) << b[108]);
-            startOffset = ss * Le(b, 88, 4) - 2 * clusterSize;
-        } else {
-            continue;
-        }
-        if (partitionWithFs) {
-            end -= start;
-            start = 0;
-        }
-        // A boot sector at its volume's start only: a copy elsewhere (the
-        // NTFS backup at the end, the FAT32 one six sectors in) names the
-        // same volume and is mounted through the primary.
-        if (clusterSize == 0 || clusterSize > 0xFFFFFFFFULL || end <= start || (!partitionWithFs && c.offset != start))
-            continue;
-        if (SkipListed(m_base + start, end - start))
+        const quint64 end = start + g.length;
+        if (SkipListed(start, g.length))
             continue;
         bool listed = false;
         for (IMDevice *v : m_found) {
             quint64 a = 0, e = 0;
             v->GetRange(&a, &e);
-            listed = listed || a == m_base + start || a + v->GetStartOffset() == m_base + start + startOffset;
+            listed = listed || a == start || a + v->GetStartOffset() == start + g.startOffset;
         }
         if (listed)
             continue;
-        IMDevice *v = m_device->CreatePartition(m_base + start, m_base + end, quint32(clusterSize), startOffset, type);
+        IMDevice *v = m_device->CreatePartition(start, end, quint32(g.clusterSize), g.startOffset, type);
         if (!v)
             continue;
         v->SetBootSectorOverride(b, qint32(ss), true);
@@ -191,7 +355,7 @@ void MRawScan::MountFoundVolumes()
         m_found.append(v);
         fresh.append(v);
     }
-    m_candidates.clear();
+    m_boot.clear();
     for (IMDevice *v : fresh) {
         if (Cancelled())
             break;
@@ -201,8 +365,261 @@ void MRawScan::MountFoundVolumes()
         m_callback->SetScanFinished(false);
 }
 
+void MRawScan::AddVote(QList<MVolumeCandidate> *candidates, quint64 start, quint32 clusterSize, quint64 voter,
+                       quint32 type)
+{
+    for (MVolumeCandidate &c : *candidates) {
+        if (c.start == start) {
+            ++c.votes;
+            c.lastVote = voter;
+            return;
+        }
+    }
+    if (candidates->size() >= kMaxVolumeCandidates)
+        return;
+    MVolumeCandidate c;
+    c.start = start;
+    c.lastVote = voter;
+    c.clusterSize = clusterSize;
+    c.votes = 1;
+    c.type = type;
+    candidates->append(c);
+}
+
+void MRawScan::VoteGeometry(const QList<MDirCandidate> &dirs, QList<MVolumeCandidate> *candidates, quint32 type)
+{
+    if (dirs.size() < 2)
+        return;
+    const MDirCandidate &l = dirs.last();
+    const MDirCandidate &p = dirs.at(dirs.size() - 2);
+    if (l.cluster == p.cluster)
+        return;
+    const qint64 bytes = qint64(l.offset) - qint64(p.offset);
+    const qint64 clusters = qint64(l.cluster) - qint64(p.cluster);
+    // Cluster sizes are powers of two of at least a sector; a spacing that
+    // is not one (or does not divide) belongs to two different volumes, and
+    // a geometry made from it would read the wrong bytes.
+    if (bytes % clusters != 0)
+        return;
+    const qint64 d = bytes / clusters;
+    if (d < qint64(m_sectorSize) || d > 0x7FFFFFFF || !IsPowerOfTwo(quint64(d)))
+        return;
+    const quint64 before = quint64(l.cluster) * quint64(d);
+    if (before > l.offset)
+        return;
+    AddVote(candidates, l.offset - before, quint32(d), l.offset, type);
+}
+
+QList<MFileRecord *> *MRawScan::RecordsOf(quint32 type)
+{
+    switch (type) {
+    case MFS_NTFS: return &m_ntfsRecords;
+    case MFS_FAT32: return &m_fatRecords;
+    case MFS_ExFAT: return &m_exfatRecords;
+    default: return nullptr;
+    }
+}
+
+QList<MVolumeCandidate> *MRawScan::CandidatesOf(quint32 type)
+{
+    switch (type) {
+    case MFS_NTFS: return &m_ntfsCandidates;
+    case MFS_FAT32: return &m_fatCandidates;
+    case MFS_ExFAT: return &m_exfatCandidates;
+    default: return nullptr;
+    }
+}
+
+const QList<MVolumeCandidate> &MRawScan::Candidates(quint32 type) const
+{
+    static const QList<MVolumeCandidate> none;
+    const QList<MVolumeCandidate> *list = const_cast<MRawScan *>(this)->CandidatesOf(type);
+    return list ? *list : none;
+}
+
+void MRawScan::CreateVolumes(quint32 type)
+{
+    QList<MVolumeCandidate> *candidates = CandidatesOf(type);
+    if (!candidates)
+        return;
+    const quint64 rootId = type == MFS_NTFS ? 5 : 2;
+    quint64 rangeStart = 0, rangeEnd = 0;
+    m_device->GetRange(&rangeStart, &rangeEnd);
+    for (MVolumeCandidate &c : *candidates) {
+        if (c.done || c.votes < 5)
+            continue;
+        c.done = true;
+        bool listed = false;
+        for (IMDevice *v : m_found) {
+            quint64 a = 0, e = 0;
+            v->GetRange(&a, &e);
+            listed = listed
+                     || (v->GetClusterSize() == c.clusterSize && quint32(v->GetFileSystemType()) == type
+                         && a + v->GetStartOffset() == c.start);
+        }
+        if (listed || m_mounted >= kMaxMounted || c.start < rangeStart || c.start >= rangeEnd)
+            continue;
+        IMDevice *v = m_device->CreatePartition(c.start, rangeEnd, c.clusterSize, 0, qint32(type));
+        if (!v)
+            continue;
+        if (MFileManager *fm = Manager(v)) {
+            fm->SetCallback(m_callback);
+            fm->SetRootId(rootId);
+        }
+        ++m_mounted;
+        m_found.append(v);
+    }
+}
+
+void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type)
+{
+    SetParentFromCandidates(volume, record, type);
+    RemoveFolderRecord(record, type);
+    Post(volume, record);
+}
+
+void MRawScan::HandOverRecords(quint32 type, bool final)
+{
+    QList<MFileRecord *> *records = RecordsOf(type);
+    if (!records || records->isEmpty())
+        return;
+    if (final) {
+        IMDevice *last = nullptr;
+        for (IMDevice *v : m_found)
+            if (quint32(v->GetFileSystemType()) == type)
+                last = v;
+        if (!last)
+            return;
+        const QList<MFileRecord *> all = *records;
+        records->clear();
+        for (MFileRecord *r : all)
+            Take(last, r, type);
+        if (MFileManager *fm = Manager(last)) {
+            fm->WakeTreeBuilder();
+            fm->FinishTree();
+        }
+        return;
+    }
+    const QList<MVolumeCandidate> *candidates = CandidatesOf(type);
+    while (!records->isEmpty()) {
+        MFileRecord *r = records->first();
+        const quint64 o = r->entryOffset;
+        IMDevice *below = nullptr;
+        bool stopped = false;
+        for (IMDevice *v : m_found) {
+            if (quint32(v->GetFileSystemType()) != type)
+                continue;
+            quint64 a = 0, e = 0;
+            v->GetRange(&a, &e);
+            if (a >= o) {
+                stopped = true;
+                break;
+            }
+            below = v;
+        }
+        if (!below)
+            return;
+        if (!stopped) {
+            // Past the last volume of this type: the record may still belong
+            // to a volume further on, unless a vote for this volume came from
+            // at or after the record.
+            quint64 a = 0, e = 0;
+            below->GetRange(&a, &e);
+            bool voted = false;
+            for (const MVolumeCandidate &c : *candidates)
+                voted = voted || (c.start == a && c.lastVote != 0 && c.lastVote >= o);
+            if (!voted)
+                return;
+        }
+        records->removeFirst();
+        Take(below, r, type);
+    }
+}
+
+void MRawScan::ParentFromDirCandidates(MFileRecord *record, quint32 type)
+{
+    // The directory a record lies in is the last directory run that began at
+    // or before it. Each file system keeps its own runs: a FAT32 run's
+    // cluster says nothing of an exFAT record on the same disk.
+    const QList<MDirCandidate> &dirs = type == MFS_ExFAT ? m_exfatDirs : m_fatDirs;
+    for (int i = 0; i < dirs.size(); ++i) {
+        if (dirs.at(i).offset > record->entryOffset) {
+            if (i > 0)
+                record->parentId = dirs.at(i - 1).cluster;
+            return;
+        }
+    }
+}
+
+void MRawScan::SetParentFromCandidates(IMDevice *volume, MFileRecord *record, quint32 type)
+{
+    if (type != MFS_FAT32 && type != MFS_ExFAT)
+        return;
+    ParentFromDirCandidates(record, type);
+    const quint32 cs = volume->GetClusterSize();
+    if (record->extents && !record->extents->next && record->extents->type == MEXT_RUN && record->extents->payload
+        && cs) {
+        auto *run = static_cast<MRunPayload *>(record->extents->payload);
+        run->count = (record->Size + cs - 1) / cs;
+    }
+    const QSet<quint64> &folders = type == MFS_FAT32 ? m_fatFolderIds : m_exfatFolderIds;
+    if (!folders.contains(record->parentId)) {
+        if (MFileManager *fm = Manager(volume))
+            record->parentId = fm->GetRootId();
+    }
+}
+
+void MRawScan::RemoveFolderRecord(MFileRecord *record, quint32 type)
+{
+    if (type == MFS_NTFS)
+        m_ntfsFolders.removeAll(record);
+}
+
 bool MRawScan::AnalyzeFinish(bool)
 {
-    m_candidates.clear();
+    // The runs still being collected end with the read.
+    ProcessFatRun();
+    ProcessExfatRun();
+    FinishFatGroup();
+    if (!m_found.isEmpty()) {
+        HandOverRecords(MFS_NTFS, true);
+        HandOverRecords(MFS_ExFAT, true);
+        HandOverRecords(MFS_FAT32, true);
+    }
+    ReleaseAll();
     return true;
+}
+
+void MRawScan::ReleaseAll()
+{
+    // Records no volume took are ours to free: nothing else holds them.
+    for (QList<MFileRecord *> *list : {&m_ntfsRecords, &m_fatRecords, &m_fatGroup, &m_exfatRecords}) {
+        for (MFileRecord *r : *list)
+            r->Release("MRawScan::ReleaseAll", __LINE__);
+        list->clear();
+    }
+    for (MNtfsTriple &t : m_triples) {
+        if (t.record0)
+            t.record0->Release("MRawScan::ReleaseAll", __LINE__);
+        if (t.record1)
+            t.record1->Release("MRawScan::ReleaseAll", __LINE__);
+    }
+    m_triples.clear();
+    m_ntfsFolders.clear();
+    m_lastRecord0 = -1;
+    m_indxOwners.clear();
+    m_ntfsCandidates.clear();
+    m_pendingFile.clear();
+    m_fatDirs.clear();
+    m_fatRoots.clear();
+    m_fatFolderIds.clear();
+    m_fatCollector.ClearEntryBuffers();
+    m_fatCandidates.clear();
+    m_exfatDirs.clear();
+    m_exfatRoots.clear();
+    m_exfatFolderIds.clear();
+    m_exfatCollector.ClearEntryBuffers();
+    m_exfatCandidates.clear();
+    m_boot.clear();
+    m_fat32Starts.clear();
 }

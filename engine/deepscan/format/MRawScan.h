@@ -1,17 +1,71 @@
-// The raw search for lost volumes: scans the partitions the partition table
-// still lists, then mounts every NTFS, FAT32 or exFAT boot sector met in the
-// read (primary copies at a volume's start) as a child volume of the work
-// device and runs the ordinary quick scan over it at once.
+// The raw search for lost volumes. Before the read it scans the partitions
+// the partition table still lists. During the read every sector is
+// classified: NTFS, FAT32 and exFAT boot sectors and FAT starts are noted;
+// NTFS FILE records and INDX blocks, FAT and exFAT directory runs become
+// records and directory candidates, and the candidates vote on where a lost
+// volume's cluster 0 lies and how large its clusters are. Boot sectors (found
+// or written here from what survived) are mounted as child volumes of the
+// work device and quick-scanned at once; well-voted geometries become
+// volumes; the records go to the volume they lie in.
+//
+// Offsets: every offset kept here is absolute on the disk (the work device's
+// RelativeToAbsolute), and structures are read again from the topmost
+// ancestor (the disk), since a lost volume may lie outside the work device's
+// own file system.
+//
+// Code layout: MRawScan.cpp holds the driver, the boot-sector and FAT-start
+// classification, votes, volume making and hand-over; MRawScanNtfs.cpp the
+// NTFS sectors; MRawScanFat.cpp the FAT32 and exFAT directory runs; the boot
+// sectors written here are built in the file of their file system.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 #include "MFormatCommon.h"
+#include "exfat/MExFat.h"
+#include "fat/MFat.h"
+
+struct MVolumeCandidate {
+    bool done = false;
+    quint64 start = 0;    // NTFS: the volume start; FAT32/exFAT: cluster 0
+    quint64 lastVote = 0; // offset of the directory or INDX block that voted last
+    quint32 clusterSize = 0;
+    quint32 votes = 0;
+    quint32 type = 0;     // MFS_NTFS, MFS_FAT32 or MFS_ExFAT
+};
+
+struct MDirCandidate {
+    quint64 offset = 0;   // where the directory run begins
+    quint32 cluster = 0;  // the directory's own cluster
+    quint32 parent = 0;   // its parent's cluster
+    bool root = false;
+};
+
+struct MRootIndex {
+    quint32 index = 0;    // a root candidate in the directory candidates
+    bool done = false;
+};
+
+struct MBootCandidate {
+    quint64 offset = 0;   // absolute on the disk
+    QByteArray bytes;     // one sector
+};
+
+// What a written NTFS boot sector needs of the up-case table's place and the
+// first two MFT records ($MFT and $MFTMirr). The records are copies owned by
+// the triple, so the originals can be handed over independently.
+struct MNtfsTriple {
+    quint64 upcaseOffset = 0;
+    MFileRecord *record0 = nullptr;
+    MFileRecord *record1 = nullptr;
+};
 
 class MRawScan final : public MFormatBase {
 public:
     MRawScan(IMDevice *device, IMCallback *callback, bool makeWorkVolume);
+    ~MRawScan() override;
 
     bool SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer) override;
     bool AnalyzeFinish(bool flag) override;
@@ -20,24 +74,137 @@ public:
     bool IsKind(int id) override { return id == MAnalyzer_RawSearch; }
 
     void ScanExistingPartitions();
+    void BuildBootSectors();
     void MountFoundVolumes();
 
     // Candidates kept per buffer and volumes mounted per search: a disk full
     // of boot-sector look-alikes must not grow the device tree without end.
     static constexpr int kMaxCandidates = 64;
     static constexpr int kMaxMounted = 64;
+    // Volume and directory candidates kept per file system: garbage that
+    // votes for ever new geometries must not grow memory without end.
+    static constexpr int kMaxVolumeCandidates = 4096;
+    static constexpr int kMaxDirCandidates = 1 << 20;
+
+    // Test access.
+    const QList<MVolumeCandidate> &Candidates(quint32 type) const;
+    const QList<MDirCandidate> &FatDirCandidates() const { return m_fatDirs; }
+    const QList<MDirCandidate> &ExfatDirCandidates() const { return m_exfatDirs; }
+    const QList<MBootCandidate> &BootCandidates() const { return m_boot; }
+    const QList<IMDevice *> &FoundVolumes() const { return m_found; }
 
 private:
-    struct Candidate {
-        quint64 offset;
-        QByteArray bytes;
-    };
+    // --- driver, boot sectors, votes, volumes, hand-over (MRawScan.cpp) ---
     void ScanVolume(IMDevice *volume);
     bool SkipListed(quint64 start, quint64 size) const;
+    // Whether a volume described by boot sector b has its own structures
+    // (the MFT, or the FAT) where they belong when it starts at start.
+    bool VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, quint64 clusterSize) const;
+    bool CheckBootSector(quint64 o, const quint8 *sector);
+    // Adds one vote from the last two directory candidates of a file system.
+    void VoteGeometry(const QList<MDirCandidate> &dirs, QList<MVolumeCandidate> *candidates, quint32 type);
+    // One vote for {start, clusterSize} in a candidate list.
+    static void AddVote(QList<MVolumeCandidate> *candidates, quint64 start, quint32 clusterSize, quint64 voter,
+                        quint32 type);
+    void VoteFatGeometry() { VoteGeometry(m_fatDirs, &m_fatCandidates, MFS_FAT32); }
+    void VoteExfatGeometry() { VoteGeometry(m_exfatDirs, &m_exfatCandidates, MFS_ExFAT); }
+    void CreateVolumes(quint32 type);
+    void HandOverRecords(quint32 type, bool final);
+    void Take(IMDevice *volume, MFileRecord *record, quint32 type);
+    void SetParentFromCandidates(IMDevice *volume, MFileRecord *record, quint32 type);
+    void ParentFromDirCandidates(MFileRecord *record, quint32 type);
+    void RemoveFolderRecord(MFileRecord *record, quint32 type);
+    QList<MFileRecord *> *RecordsOf(quint32 type);
+    QList<MVolumeCandidate> *CandidatesOf(quint32 type);
+    IMDevice *Disk() const { return m_disk; }
+    quint64 Absolute(quint64 offset) const { return m_device->RelativeToAbsolute(offset); }
+    // Reads bytes at an absolute offset of the disk; false on a short read.
+    bool ReadDisk(quint64 absolute, void *out, quint32 bytes) const;
+    void ReleaseAll();
 
-    bool m_tableRead = false;
-    QList<IMDevice *> m_found;    // volumes (existing and mounted)
-    QList<IMDevice *> m_skip;     // listed partitions whose boot sector fails
-    QList<Candidate> m_candidates;
+    // --- NTFS sectors (MRawScanNtfs.cpp) ---
+    bool CheckNtfsSector(quint64 o, const quint8 *sector, bool *found);
+    void MatchIndexOwners();
+    void BuildNtfsBootSectors();
+    // Parses the whole FILE records held in the pending bytes.
+    void ParsePendingFileRecords(bool *found);
+    // Remembers {up-case offset, record 0, record 1} when the last record 0
+    // and the record after it fit the up-case table at b.
+    void StoreNtfsTriple(quint64 b);
+    // The boot sector a triple describes; false when the MFT cannot be read.
+    bool NtfsBootSectorFromTriple(const MNtfsTriple &triple, MBootCandidate *out) const;
+    void ReleaseNtfsTriples();
+
+    // --- FAT32 and exFAT directory runs (MRawScanFat.cpp) ---
+    bool CheckFatDirectory(quint64 o, const quint8 *sector, bool *found);
+    void ProcessFatRun();
+    void FinishFatGroup();
+    bool CheckExfatDirectory(quint64 o, const quint8 *sector, bool *found);
+    void ProcessExfatRun();
+    void BuildExfatBootSectors();
+    void BuildFat32BootSectors();
+    // The collected run ends: true when it was examined (the buffer's found mark).
+    bool EndFatRun();
+    bool EndExfatRun();
+    // Cluster size and cluster-0 offset voted by the pairs of directory
+    // candidates after the root at `rootIndex`; false with fewer than three votes.
+    bool GeometryAfterRoot(const QList<MDirCandidate> &dirs, int rootIndex, quint32 maxCluster, quint32 *clusterSize,
+                           quint64 *base) const;
+    // The byte spacing of one cluster between two directory candidates; 0 when
+    // they cannot lie on the same volume.
+    quint32 ClusterSpacing(const MDirCandidate &a, const MDirCandidate &b, quint32 maxCluster) const;
+
+public:
+    // Test access: exFAT records collected and not yet handed over.
+    int ExfatRecordCount() const { return m_exfatRecords.size(); }
+
+private:
+
+    // Driver state.
+    IMDevice *m_disk = nullptr;     // the topmost ancestor of the work device
+    bool m_started = false;
+    QList<IMDevice *> m_found;      // volumes (existing, mounted, voted)
+    QList<IMDevice *> m_skip;       // listed partitions whose boot sector fails
+    QList<MBootCandidate> m_boot;
+    QList<quint64> m_fat32Starts;   // sectors that begin a FAT32 FAT
     int m_mounted = 0;
+
+    // NTFS.
+    QList<MFileRecord *> m_ntfsRecords;
+    int m_lastRecord0 = -1;         // index in m_ntfsRecords of the last record with id 0
+    QList<MFileRecord *> m_ntfsFolders; // folders not yet matched with an INDX block
+    struct IndxOwner {
+        quint64 offset;
+        quint64 reference;
+    };
+    QList<IndxOwner> m_indxOwners;
+    QList<MVolumeCandidate> m_ntfsCandidates;
+    QByteArray m_pendingFile;       // a sector that began a FILE record
+    QList<MNtfsTriple> m_triples;
+    quint64 m_pendingFileOffset = 0; // absolute offset of m_pendingFile's first byte
+    // Records are handed over from the front of m_ntfsRecords during the
+    // read, which shifts the indexes: the last record 0 is kept as its
+    // sequence number among all records ever appended.
+    quint64 m_ntfsAppended = 0;
+    quint64 m_record0Sequence = 0;
+    QHash<quint64, int> m_waitingIds; // ids in m_ntfsFolders (may overcount)
+
+    // FAT32.
+    QList<MFileRecord *> m_fatRecords;
+    QList<MFileRecord *> m_fatGroup;
+    QList<MDirCandidate> m_fatDirs;
+    QList<MRootIndex> m_fatRoots;
+    QSet<quint64> m_fatFolderIds;
+    MFAT::EntryCollector m_fatCollector;
+    quint64 m_fatPendingOffset = 0;
+    QList<MVolumeCandidate> m_fatCandidates;
+
+    // exFAT.
+    QList<MFileRecord *> m_exfatRecords;
+    QList<MDirCandidate> m_exfatDirs;
+    QList<MRootIndex> m_exfatRoots;
+    QSet<quint64> m_exfatFolderIds;
+    MEXFAT::EntryCollector m_exfatCollector;
+    quint64 m_exfatPendingOffset = 0;
+    QList<MVolumeCandidate> m_exfatCandidates;
 };

@@ -90,8 +90,9 @@ TEST_P(CloudConfigStop, StopMidFetchIsPromptAndFinal)
     CloudConfig *config = CloudConfig::instance();
 
     config->start();
-    if (GetParam() == StopMoment::WhileWaitingForServer)
+    if (GetParam() == StopMoment::WhileWaitingForServer) {
         ASSERT_TRUE(waitUntil([&] { return silent.connections() > 0; }, 5000));
+    }
     QElapsedTimer timer;
     timer.start();
     config->stop();
@@ -119,8 +120,9 @@ TEST_P(CloudConfigStop, StaleResultQueuedBeforeRestartIsDropped)
     MFun::SetConfigValue("vip", QString("https://127.0.0.1:%1").arg(silent.port()));
     CloudConfig *config = CloudConfig::instance();
     config->start();
-    if (GetParam() == StopMoment::WhileWaitingForServer)
+    if (GetParam() == StopMoment::WhileWaitingForServer) {
         ASSERT_TRUE(waitUntil([&] { return silent.connections() > 0; }, 5000));
+    }
     config->resetForTest(); // stops the fetch
 
     TestHttpsServer slowGood([](const TestRequest &) -> TestResponse {

@@ -48,7 +48,20 @@ struct Found {
 };
 
 struct DeviceDeleter {
-    void operator()(MDevice *d) const { delete d; }
+    // A device's destruction releases only its newest child; the older ones
+    // stay alive by the device tree's rule. A test frees the whole tree so
+    // that every volume's file manager (and the records in it) goes too.
+    static void DeleteTree(MDevice *d)
+    {
+        QList<MDevice *> children;
+        for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+            if (auto *child = dynamic_cast<MDevice *>(c))
+                children.append(child);
+        for (MDevice *child : children)
+            DeleteTree(child);
+        delete d;
+    }
+    void operator()(MDevice *d) const { DeleteTree(d); }
 };
 
 struct Result {

@@ -2,7 +2,7 @@
 # Builds the format-recovery fixtures in DIR: volumes filled with folders and
 # files, then formatted again over the old contents. manifest.txt lists every
 # old file as "path<TAB>size<TAB>sha256" (paths from the old root).
-# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs)
+# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs exfat lostdisk exfatlost exfatntfs)
 set -eu
 export MTOOLS_SKIP_CHECK=1
 dir=$1
@@ -153,6 +153,198 @@ lostdisk)
     partx -d "$loop"
     losetup -d "$loop"
     dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none
+    ;;
+exfatlost)
+    # An exFAT volume at 1 MiB in a disk image whose boot region (main and
+    # backup boot sectors) is zeroed: nothing on the disk says it is exFAT.
+    rm -f img.img vol.img
+    truncate -s 48M vol.img
+    mkfs.exfat -c 4096 -L LOSTBOOT vol.img >/dev/null
+    loop=$(losetup -f --show vol.img)
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    cp -r "$work/tree/." "$mnt/"
+    umount "$mnt"
+    losetup -d "$loop"
+    truncate -s 49M img.img
+    printf 'label: dos\n2048,,7\n' | sfdisk -q img.img
+    dd if=vol.img of=img.img bs=1M seek=1 conv=notrunc status=none
+    dd if=/dev/zero of=img.img bs=512 seek=2048 count=24 conv=notrunc status=none
+    rm -f vol.img
+    ;;
+rawfatlost)
+    # A disk with a FAT32 and an exFAT volume whose partition table and boot
+    # sectors are all zeroed: only FATs and directories tell where they were.
+    # FAT32 holds the tree as it is, exFAT the same tree below "Archive".
+    rm -f img.img fat.img ex.img
+    truncate -s 36M fat.img
+    mkfs.vfat -F 32 -s 1 -S 512 -n LOSTFAT fat.img >/dev/null
+    # Each folder is made just before its files, so directory clusters lie
+    # between file data as on a disk that was used for a while.
+    (cd "$work/tree" && for d in $(find . -mindepth 1 -type d | sort); do
+        mmd -i "$dir/fat.img" "::${d#./}"
+        for f in $(find "$d" -maxdepth 1 -type f | sort); do mcopy -i "$dir/fat.img" "$f" "::${f#./}"; done
+     done
+     mcopy -i "$dir/fat.img" top_level_notes.txt ::top_level_notes.txt)
+    truncate -s 24M ex.img
+    mkfs.exfat -c 4096 -L LOSTEXF ex.img >/dev/null
+    loop=$(losetup -f --show ex.img)
+    trap 'umount "$mnt" 2>/dev/null || true; losetup -d "$loop" 2>/dev/null || true; rm -rf "$work"' EXIT
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    mkdir "$mnt/Archive"
+    cp -r "$work/tree/." "$mnt/Archive/"
+    umount "$mnt"
+    losetup -d "$loop"
+    trap cleanup EXIT
+    truncate -s 72M img.img
+    printf 'label: dos\n8192,36M,c\n,24M,7\n' | sfdisk -q img.img
+    dd if=fat.img of=img.img bs=1M seek=4 conv=notrunc status=none
+    dd if=ex.img of=img.img bs=1M seek=40 conv=notrunc status=none
+    rm -f fat.img ex.img
+    # Partition table; FAT32 boot sector, FSInfo and their copies at 6 and 7;
+    # the exFAT main and backup boot regions.
+    dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none
+    dd if=/dev/zero of=img.img bs=512 seek=8192 count=12 conv=notrunc status=none
+    dd if=/dev/zero of=img.img bs=512 seek=81920 count=24 conv=notrunc status=none
+    ;;
+exfatntfs)
+    # An exFAT volume formatted again as NTFS (quick format). expect.txt says
+    # for every old file whether it must come back at its old path: its data
+    # unchanged, and its directory and every directory above it up to the
+    # root unchanged and free in the new volume (the deep scan of an NTFS
+    # volume reads only its free clusters). From The Sleuth Kit's view of
+    # the old and the new volume.
+    rm -f img.img pristine.img
+    truncate -s 48M img.img
+    mkfs.exfat -c 4096 -L OLDEX img.img >/dev/null
+    loop=$(losetup -f --show img.img)
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    cp -r "$work/tree/." "$mnt/"
+    umount "$mnt"
+    losetup -d "$loop"
+    cp img.img pristine.img
+    mkntfs -F -Q -q -s 512 -c 4096 -L NewNtfs img.img >/dev/null 2>&1
+    python3 - <<'PY2'
+import subprocess
+old = open('pristine.img', 'rb').read()
+new = open('img.img', 'rb').read()
+used = set()
+for line in subprocess.run(['blkls', '-f', 'ntfs', '-l', '-e', 'img.img'], capture_output=True, text=True).stdout.splitlines():
+    addr, _, flag = line.partition('|')
+    if flag == 'a' and addr.isdigit():
+        used.add(int(addr))
+def sectors(inode):
+    out = subprocess.run(['istat', '-f', 'exfat', 'pristine.img', str(inode)], capture_output=True, text=True).stdout
+    tail = out.split('Sectors:')[-1] if 'Sectors:' in out else ''
+    return [int(x) for x in tail.split() if int(x) != 0]  # istat pads its list with zeros
+def same(secs):
+    return bool(secs) and all(old[s * 512:(s + 1) * 512] == new[s * 512:(s + 1) * 512] for s in secs)
+def seen(secs):
+    return same(secs) and all(s // 8 not in used for s in secs)  # 4096-byte NTFS clusters
+inodes = {}
+for line in subprocess.run(['fls', '-r', '-p', '-f', 'exfat', 'pristine.img'], capture_output=True, text=True).stdout.splitlines():
+    head, _, path = line.partition('\t')
+    inodes[path] = int(head.split()[-1].rstrip(':'))
+root_ok = seen(sectors(2))
+out = []
+for line in open('manifest.txt'):
+    path = line.split('\t')[0]
+    parts = path.split('/')
+    dirs_ok = root_ok and all(seen(sectors(inodes['/'.join(parts[:k])])) for k in range(1, len(parts)))
+    out.append('%s\t%d' % (path, same(sectors(inodes[path])) and dirs_ok))
+open('expect.txt', 'w').write('\n'.join(out) + '\n')
+PY2
+    rm -f pristine.img
+    ;;
+ntfsgone)
+    # An NTFS volume at 1 MiB of a disk whose partition table and both boot
+    # sectors (the first sector of the volume and the copy in its last
+    # sector) are zeroed. Six folders hold enough names to need one INDX
+    # block each.
+    # upcase.img: the same disk where the volume's INDX blocks are gone too
+    # and the first sector of the up-case table follows $MFTMirr's cluster,
+    # so only a written boot sector can bring the volume back.
+    rm -f img.img upcase.img vol.img
+    python3 - "$work/many" <<'PY'
+import hashlib, os, sys
+root = sys.argv[1]
+for f in range(1, 7):
+    d = os.path.join(root, 'Many%d' % f)
+    os.makedirs(d, exist_ok=True)
+    for k in range(14):
+        name = 'many_folder%d_entry_with_a_longish_name_%02d.txt' % (f, k)
+        with open(os.path.join(d, name), 'wb') as h:
+            h.write(hashlib.sha256(name.encode()).digest() * (1 + k * 7))
+PY
+    (cd "$work/many" && find . -type f | sort | while read -r f; do
+        printf '%s\t%s\t%s\n' "${f#./}" "$(stat -c %s "$f")" "$(sha256sum "$f" | cut -d' ' -f1)"
+    done) >> manifest.txt
+    truncate -s 64M vol.img
+    mkntfs -F -Q -q -p 2048 -s 512 -c 4096 -L GoneNtfs vol.img >/dev/null 2>&1
+    ntfs-3g vol.img "$mnt"
+    cp -r "$work/tree/." "$work/many/." "$mnt/"
+    umount "$mnt"
+    truncate -s 66M img.img
+    printf 'label: dos\n2048,131072,7\n' | sfdisk -q img.img
+    dd if=vol.img of=img.img bs=1M seek=1 conv=notrunc status=none
+    rm -f vol.img
+    python3 - img.img upcase.img <<'PY'
+import struct, sys
+d = bytearray(open(sys.argv[1], 'rb').read())
+base = 2048 * 512
+boot = d[base:base + 512]
+assert boot[3:7] == b'NTFS'
+total = struct.unpack_from('<Q', boot, 40)[0]
+mirr = struct.unpack_from('<Q', boot, 56)[0]
+cs = 512 * boot[13]
+d[0:512] = bytes(512)
+d[base:base + 512] = bytes(512)
+d[base + total * 512:base + total * 512 + 512] = bytes(512)
+assert d.find(b'\x55\xaa') < 0 or all(d[i + 3:i + 7] != b'NTFS' for i in range(0, len(d), 512))
+open(sys.argv[1], 'wb').write(d)
+up = bytes(b for k in range(32) for b in struct.pack('<H', k))
+at = d.find(up, base)
+assert at > 0 and at % 512 == 0
+first = bytes(d[at:at + 512])
+for i in range(base, len(d), 512):
+    if d[i:i + 4] == b'INDX':
+        d[i:i + 512] = bytes(512)
+after = base + (mirr + 1) * cs
+d[after:after + 512] = first
+open(sys.argv[2], 'wb').write(d)
+PY
+    ;;
+ntfsplain)
+    # An empty NTFS volume as mkntfs lays it out; tests rearrange its bytes.
+    rm -f vol.img
+    truncate -s 8M vol.img
+    mkntfs -F -Q -q -s 512 -c 4096 -L Plain vol.img >/dev/null 2>&1
+    ;;
+rawfattwo)
+    # Two FAT32 volumes on one disk: the first holds the whole tree, the
+    # second Alpha, Beta and Gamma below "Second". Partition table and boot
+    # sectors zeroed.
+    rm -f img.img a.img b.img
+    truncate -s 34M a.img b.img
+    mkfs.vfat -F 32 -s 1 -S 512 -n LOSTFATA a.img >/dev/null
+    mkfs.vfat -F 32 -s 1 -S 512 -n LOSTFATB b.img >/dev/null
+    (cd "$work/tree" && for d in $(find . -mindepth 1 -type d | sort); do
+        mmd -i "$dir/a.img" "::${d#./}"
+        for f in $(find "$d" -maxdepth 1 -type f | sort); do mcopy -i "$dir/a.img" "$f" "::${f#./}"; done
+     done
+     mcopy -i "$dir/a.img" top_level_notes.txt ::top_level_notes.txt
+     mmd -i "$dir/b.img" ::Second
+     for d in $(find ./Alpha ./Beta ./Gamma -type d | sort); do
+        mmd -i "$dir/b.img" "::Second/${d#./}"
+        for f in $(find "$d" -maxdepth 1 -type f | sort); do mcopy -i "$dir/b.img" "$f" "::Second/${f#./}"; done
+     done)
+    truncate -s 72M img.img
+    printf 'label: dos\n8192,34M,c\n,34M,c\n' | sfdisk -q img.img
+    dd if=a.img of=img.img bs=1M seek=4 conv=notrunc status=none
+    dd if=b.img of=img.img bs=1M seek=38 conv=notrunc status=none
+    rm -f a.img b.img
+    dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none
+    dd if=/dev/zero of=img.img bs=512 seek=8192 count=12 conv=notrunc status=none
+    dd if=/dev/zero of=img.img bs=512 seek=77824 count=12 conv=notrunc status=none
     ;;
 *)
     echo "unknown kind $kind" >&2
