@@ -128,6 +128,12 @@ int main(int argc, char **argv)
     // 1. The Windows build picks its platform plugin here; on Linux the desktop
     // session (or QT_QPA_PLATFORM set by the caller) chooses it.
     step(1, "environment");
+    // Without TZ the C library looks at /etc/localtime again on every local
+    // time conversion (a file check per call); the engine converts the times
+    // of every record it lists. Naming the same default zone once, before any
+    // thread starts, keeps the zone and drops that cost.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 
     step(2, "meta types");
     qRegisterMetaType<QSharedPointer<QPixmap>>("QSharedPointer<QPixmap>");
