@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "MBytes.h"
 #include "MDevice.h"
 #include "MFileManager.h"
 #include "MPartitionTable.h"
@@ -11,13 +12,8 @@
 #include "ntfs/MNTFS.h"
 
 namespace {
-quint64 Le(const quint8 *p, int at, int n)
-{
-    quint64 v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = v << 8 | p[at + i];
-    return v;
-}
+using MBytes::GetLe;
+using MBytes::IsPowerOfTwo;
 bool Recognised(qint32 fs) { return fs != 0 && fs != MFS_ZERO && fs != MFS_FreeSpace; }
 
 // The first eight bytes of a FAT32 FAT: media entry 0x0FFFFFF8, then the
@@ -42,7 +38,6 @@ bool BeginsFat16OrExfat(const quint8 *s)
     return true;
 }
 
-bool IsPowerOfTwo(quint64 v) { return v && (v & (v - 1)) == 0; }
 } // namespace
 
 MRawScan::MRawScan(IMDevice *device, IMCallback *callback, bool makeWorkVolume)
@@ -90,12 +85,12 @@ bool MRawScan::VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, q
     const quint64 ss = m_sectorSize;
     switch (type) {
     case MFS_NTFS: // $MFT's first record
-        return ReadDisk(start + Le(b, 48, 8) * clusterSize, head, 8) && std::memcmp(head, "FILE", 4) == 0;
+        return ReadDisk(start + GetLe(b, 48, 8) * clusterSize, head, 8) && std::memcmp(head, "FILE", 4) == 0;
     case MFS_FAT32: // the first FAT, after the reserved sectors
-        return ReadDisk(start + ss * Le(b, 14, 2), head, 8) && head[0] == b[21] && head[1] == 0xFF
+        return ReadDisk(start + ss * GetLe(b, 14, 2), head, 8) && head[0] == b[21] && head[1] == 0xFF
                && head[2] == 0xFF && head[3] == 0x0F;
     case MFS_ExFAT: // the first FAT at its sector offset
-        return ReadDisk(start + ss * Le(b, 80, 4), head, 8) && head[0] == 0xF8 && head[1] == 0xFF
+        return ReadDisk(start + ss * GetLe(b, 80, 4), head, 8) && head[0] == 0xF8 && head[1] == 0xFF
                && head[2] == 0xFF && head[3] == 0xFF && head[4] == 0xFF && head[5] == 0xFF && head[6] == 0xFF
                && head[7] == 0xFF;
     default:
@@ -244,28 +239,28 @@ bool ReadGeometry(const quint8 *b, quint64 ss, BootGeometry *g)
 {
     if (std::memcmp(b + 3, "NTFS", 4) == 0) {
         g->marker = MFS_NTFS;
-        g->start = ss * Le(b, 28, 4);
-        g->length = ss * Le(b, 40, 8);
+        g->start = ss * GetLe(b, 28, 4);
+        g->length = ss * GetLe(b, 40, 8);
         g->clusterSize = ss * b[13];
         g->backup = g->length; // the sector after the counted ones
     } else if (std::memcmp(b + 82, "FAT3", 4) == 0) {
         g->marker = MFS_FAT32;
-        g->start = ss * Le(b, 28, 4);
-        g->length = ss * Le(b, 32, 4);
+        g->start = ss * GetLe(b, 28, 4);
+        g->length = ss * GetLe(b, 32, 4);
         g->clusterSize = ss * b[13];
-        const quint64 dataStart = ss * (quint64(b[16]) * Le(b, 36, 4) + Le(b, 14, 2));
+        const quint64 dataStart = ss * (quint64(b[16]) * GetLe(b, 36, 4) + GetLe(b, 14, 2));
         if (dataStart < 2 * g->clusterSize)
             return false;
         g->startOffset = dataStart - 2 * g->clusterSize;
-        g->backup = ss * Le(b, 50, 2);
+        g->backup = ss * GetLe(b, 50, 2);
     } else if (std::memcmp(b + 3, "EXFA", 4) == 0) {
         if (b[108] > 12 || b[109] > 25)
             return false;
         g->marker = MFS_ExFAT;
-        g->start = ss * Le(b, 64, 8);
-        g->length = ss * Le(b, 72, 8);
+        g->start = ss * GetLe(b, 64, 8);
+        g->length = ss * GetLe(b, 72, 8);
         g->clusterSize = (quint64(1) << b[109]) * (quint64(1) << b[108]);
-        const quint64 heap = ss * Le(b, 88, 4);
+        const quint64 heap = ss * GetLe(b, 88, 4);
         if (heap < 2 * g->clusterSize)
             return false;
         g->startOffset = heap - 2 * g->clusterSize;
@@ -280,12 +275,10 @@ bool ReadGeometry(const quint8 *b, quint64 ss, BootGeometry *g)
 // Points the sector's start field at where the volume really lies.
 void SetStartField(QByteArray *sector, qint32 marker, quint64 start, quint64 ss)
 {
-    auto *p = reinterpret_cast<quint8 *>(sector->data());
-    const quint64 value = start / ss;
-    const int at = marker == MFS_ExFAT ? 64 : 28;
-    const int bytes = marker == MFS_ExFAT ? 8 : 4;
-    for (int i = 0; i < bytes; ++i)
-        p[at + i] = quint8(value >> (8 * i));
+    if (marker == MFS_ExFAT)
+        MBytes::PutLe(sector->data(), 64, start / ss, 8);
+    else
+        MBytes::PutLe(sector->data(), 28, start / ss, 4);
 }
 } // namespace
 

@@ -6,11 +6,16 @@
 
 #include <cstring>
 
+#include "MBytes.h"
 #include "MDevice.h"
 #include "fat/MByteView.h"
 #include "fat/MFatStartCluster.h"
 
 namespace {
+
+using MBytes::IsPowerOfTwo;
+using MBytes::Log2;
+using MBytes::PutLe;
 
 constexpr quint32 kEntry = 32;
 constexpr quint64 kGiB = quint64(1) << 30;
@@ -26,35 +31,10 @@ constexpr quint64 kFat32Reserved = 4622;
 constexpr quint32 kFat32MaxCluster = 0x10000;
 constexpr quint32 kExfatMaxCluster = 0x2000000;
 
-bool IsPowerOfTwo(quint64 v) { return v && (v & (v - 1)) == 0; }
 
-int Log2(quint64 v)
-{
-    int n = 0;
-    while (v > 1) {
-        v >>= 1;
-        ++n;
-    }
-    return n;
-}
 
-void Put16(QByteArray *b, int at, quint16 v)
-{
-    for (int i = 0; i < 2; ++i)
-        (*b)[at + i] = char((v >> (8 * i)) & 0xFF);
-}
 
-void Put32(QByteArray *b, int at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = char((v >> (8 * i)) & 0xFF);
-}
 
-void Put64(QByteArray *b, int at, quint64 v)
-{
-    for (int i = 0; i < 8; ++i)
-        (*b)[at + i] = char((v >> (8 * i)) & 0xFF);
-}
 
 void PutText(QByteArray *b, int at, const char *text)
 {
@@ -102,18 +82,8 @@ bool MRawScan::CheckFatDirectory(quint64 o, const quint8 *sector, bool *found)
         if ((dots || IsRootLabel(view.Sub(0, kEntry))) && !m_fatCollector.ByteArrayDataOrNull().isEmpty() &&
             EndFatRun())
             *found = true;
-        // ".." names the root as cluster 0, which the entry test rejects
-        // for a folder: every folder directly below a root would be passed
-        // over. The root is cluster 2 on FAT32, so the collector gets that.
-        const quint8 *input = sector;
-        QByteArray named;
-        if (dots && MFAT::StartCluster(view.Sub(kEntry, kEntry)) == 0) {
-            named = QByteArray(reinterpret_cast<const char *>(sector), int(ss));
-            named[kEntry + 26] = char(2);
-            input = reinterpret_cast<const quint8 *>(named.constData());
-        }
         const bool wasEmpty = m_fatCollector.ByteArrayDataOrNull().isEmpty();
-        if (m_fatCollector.Add(m_device, input, int(ss))) {
+        if (m_fatCollector.Add(m_device, sector, int(ss))) {
             if (wasEmpty)
                 m_fatPendingOffset = Absolute(o);
             return true;
@@ -382,13 +352,13 @@ void MRawScan::BuildExfatBootSectors()
         boot[1] = char(0x76);
         boot[2] = char(0x90);
         PutText(&boot, 3, "EXFAT");
-        Put64(&boot, 64, start / ss);
-        Put64(&boot, 72, (kExfatFatSectors * ss + clusterCount * m + fatBytes) / ss);
-        Put32(&boot, 80, quint32(kExfatFatSectors));
-        Put32(&boot, 84, quint32(fatBytes / ss));
-        Put32(&boot, 88, quint32(heapSectors));
-        Put32(&boot, 92, quint32(clusterCount));
-        Put32(&boot, 96, root.cluster);
+        PutLe(boot.data(), 64, start / ss, 8);
+        PutLe(boot.data(), 72, (kExfatFatSectors * ss + clusterCount * m + fatBytes) / ss, 8);
+        PutLe(boot.data(), 80, quint32(kExfatFatSectors), 4);
+        PutLe(boot.data(), 84, quint32(fatBytes / ss), 4);
+        PutLe(boot.data(), 88, quint32(heapSectors), 4);
+        PutLe(boot.data(), 92, quint32(clusterCount), 4);
+        PutLe(boot.data(), 96, root.cluster, 4);
         boot[108] = char(Log2(ss));
         boot[109] = char(Log2(m / ss));
         m_boot.append({ss * (start / ss), boot});
@@ -440,19 +410,19 @@ void MRawScan::BuildFat32BootSectors()
         const quint64 total = (fatBytes / 4 * m + 2 * fatBytes) / ss + kFat32Reserved;
         QByteArray boot = EmptyBootSector(quint32(ss));
         PutText(&boot, 3, "MSDOS5.0");
-        Put16(&boot, 11, quint16(ss));
+        PutLe(boot.data(), 11, quint16(ss), 2);
         boot[13] = char(m / ss);
-        Put16(&boot, 14, quint16(kFat32Reserved));
+        PutLe(boot.data(), 14, quint16(kFat32Reserved), 2);
         boot[16] = char(2);
         boot[21] = char(0xF8);
-        Put16(&boot, 24, 63);
-        Put16(&boot, 26, 255);
-        Put32(&boot, 28, quint32(hidden));
-        Put32(&boot, 32, quint32(qMin<quint64>(total, 0xFFFFFFFFULL)));
-        Put32(&boot, 36, quint32(fatBytes / ss));
-        Put32(&boot, 44, root.cluster);
-        Put16(&boot, 48, 1);
-        Put16(&boot, 50, 63);
+        PutLe(boot.data(), 24, 63, 2);
+        PutLe(boot.data(), 26, 255, 2);
+        PutLe(boot.data(), 28, quint32(hidden), 4);
+        PutLe(boot.data(), 32, quint32(qMin<quint64>(total, 0xFFFFFFFFULL)), 4);
+        PutLe(boot.data(), 36, quint32(fatBytes / ss), 4);
+        PutLe(boot.data(), 44, root.cluster, 4);
+        PutLe(boot.data(), 48, 1, 2);
+        PutLe(boot.data(), 50, 63, 2);
         PutText(&boot, 71, "NoName");
         PutText(&boot, 82, "FAT32");
         m_boot.append({hidden * ss, boot});

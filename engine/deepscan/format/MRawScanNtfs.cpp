@@ -7,10 +7,14 @@
 
 #include <cstring>
 
+#include "MBytes.h"
 #include "ntfs/MNTFS.h"
 #include "ntfs/MNTFSRecordHeader.h"
 
 namespace {
+
+using MBytes::IsPowerOfTwo;
+using MBytes::PutLe;
 
 // The raw search reads FILE records of the common size only; the walk of a
 // pending buffer steps by it.
@@ -23,11 +27,6 @@ constexpr int kBitmapRecord = 6;
 
 bool BeginsWith(const quint8 *s, const char *magic) { return std::memcmp(s, magic, 4) == 0; }
 
-void PutLe(quint8 *p, int at, quint64 v, int n)
-{
-    for (int i = 0; i < n; ++i)
-        p[at + i] = quint8(v >> (8 * i));
-}
 
 // The start of a FILE record as one sector shows it. The shape test of a
 // whole record needs its end marker, which a folder's record usually keeps
@@ -110,7 +109,6 @@ MFileRecord *CopyRecord(const MFileRecord *r)
     return c;
 }
 
-bool IsPowerOfTwo(quint64 v) { return v && (v & (v - 1)) == 0; }
 
 } // namespace
 

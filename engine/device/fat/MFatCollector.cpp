@@ -1,5 +1,7 @@
 // FAT directory entries found by the raw search in buffers read anywhere on a
 // disk: the plausibility test and the collector that joins such buffers.
+#include <cstring>
+
 #include "fat/MByteView.h"
 #include "fat/MFat.h"
 #include "krinto/Krinto.h"
@@ -10,6 +12,14 @@ constexpr quint8 kDeleted = 0xE5;
 } // namespace
 
 namespace MFAT {
+
+namespace {
+bool IsDotDotToRoot(const MByteView &entry)
+{
+    return std::memcmp(entry.data, "..         ", 11) == 0 && (entry.U8(11) & 0x10) && entry.U8(11) != 0x0F &&
+           StartCluster(entry) == 0 && entry.U32(28) == 0;
+}
+} // namespace
 
 bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes)
 {
@@ -47,6 +57,10 @@ bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes)
                 return entry.U8(0) == kDeleted && IsValidEntry(entry);
             return ShortNameChecksum(entry.data) == checksum;
         }
+        // A folder right below the root names its parent ".." as cluster 0,
+        // which the entry test rejects for any other folder.
+        if (IsDotDotToRoot(entry))
+            continue;
         if (!IsValidEntry(entry))
             return false;
         const quint8 attr = entry.U8(11);

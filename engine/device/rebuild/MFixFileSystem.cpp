@@ -3,31 +3,21 @@
 #include <cstring>
 #include <vector>
 
+#include "MBytes.h"
 #include "MFileRecord.h"
 #include "fat/MFatTable.h"
 #include "ntfs/MNTFS.h"
 
 namespace {
 
+using MBytes::IsPowerOfTwo;
+using MBytes::Log2;
+using MBytes::PutLe;
+
 quint16 Le16(const quint8 *p) { return quint16(p[0] | (p[1] << 8)); }
 quint32 Le32(const quint8 *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
 quint64 Le64(const quint8 *p) { return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32); }
 
-void Put16(QByteArray &b, int at, quint32 v)
-{
-    b[at] = char(v);
-    b[at + 1] = char(v >> 8);
-}
-void Put32(QByteArray &b, int at, quint32 v)
-{
-    Put16(b, at, v & 0xFFFF);
-    Put16(b, at + 2, v >> 16);
-}
-void Put64(QByteArray &b, int at, quint64 v)
-{
-    Put32(b, at, quint32(v));
-    Put32(b, at + 4, quint32(v >> 32));
-}
 
 bool TextAt(const quint8 *sector, int at, const char *text)
 {
@@ -41,15 +31,7 @@ bool TextAt(const quint8 *sector, int at, const char *text)
     return true;
 }
 
-bool IsPowerOfTwo(quint64 v) { return v && !(v & (v - 1)); }
 
-int Log2(quint64 v)
-{
-    int n = 0;
-    while (v > 1)
-        v >>= 1, ++n;
-    return n;
-}
 
 quint64 FirstRunStart(const MExtentNode *list)
 {
@@ -117,12 +99,12 @@ QByteArray MFixFileSystem::BuildNtfsBootSector(quint32 sectorSize, quint32 clust
 {
     QByteArray b(512, '\0');
     b.replace(0, 11, QByteArray("\xEB\x52\x90NTFS    ", 11));
-    Put16(b, 11, sectorSize);
+    PutLe(b.data(), 11, sectorSize, 2);
     b[13] = char(clusterSize / sectorSize);
-    Put32(b, 28, quint32(hiddenSectors));
-    Put64(b, 40, totalSectors);
-    Put64(b, 48, mftCluster);
-    Put64(b, 56, mftMirrCluster);
+    PutLe(b.data(), 28, quint32(hiddenSectors), 4);
+    PutLe(b.data(), 40, totalSectors, 8);
+    PutLe(b.data(), 48, mftCluster, 8);
+    PutLe(b.data(), 56, mftMirrCluster, 8);
     // Record size as NTFS encodes it: clusters per record, or 2^-n bytes when
     // a record is smaller than a cluster. (Index records likewise, 4096 bytes.)
     auto encode = [&](quint32 bytes) -> quint8 {
@@ -142,17 +124,17 @@ QByteArray MFixFileSystem::BuildFat32BootSector(quint32 sectorSize, quint32 clus
 {
     QByteArray b(512, '\0');
     b.replace(0, 11, QByteArray("\xEB\x58\x90MSDOS5.0", 11));
-    Put16(b, 11, sectorSize);
+    PutLe(b.data(), 11, sectorSize, 2);
     b[13] = char(clusterSize / sectorSize);
-    Put16(b, 14, quint32(firstFat / sectorSize));
+    PutLe(b.data(), 14, quint32(firstFat / sectorSize), 2);
     b[16] = char(2);
     b[21] = char(0xF8);
-    Put16(b, 24, 63);
-    Put16(b, 26, 255);
-    Put32(b, 32, quint32(std::min<quint64>(partitionSize / sectorSize, 0xFFFFFFFFu)));
-    Put32(b, 36, quint32(fatSize / sectorSize));
-    Put32(b, 44, 2);
-    Put16(b, 48, 1);
+    PutLe(b.data(), 24, 63, 2);
+    PutLe(b.data(), 26, 255, 2);
+    PutLe(b.data(), 32, quint32(std::min<quint64>(partitionSize / sectorSize, 0xFFFFFFFFu)), 4);
+    PutLe(b.data(), 36, quint32(fatSize / sectorSize), 4);
+    PutLe(b.data(), 44, 2, 4);
+    PutLe(b.data(), 48, 1, 2);
     b.replace(71, 11, QByteArray("FAT32      ", 11));
     b.replace(82, 8, QByteArray("FAT32   ", 8));
     b[510] = char(0x55);
@@ -173,13 +155,13 @@ QByteArray MFixFileSystem::BuildExFatBootSector(quint32 sectorSize, quint32 clus
     quint64 clusters = fatBytes / 4;
     if (volumeSize > heap && (volumeSize - heap) / clusterSize < clusters)
         clusters = (volumeSize - heap) / clusterSize;
-    Put64(b, 72, volumeSize / sectorSize);
-    Put32(b, 80, quint32(fatStart / sectorSize));
-    Put32(b, 84, quint32(fatBytes / sectorSize));
-    Put32(b, 88, quint32(heap / sectorSize));
-    Put32(b, 92, quint32(clusters));
-    Put32(b, 96, quint32((rootOffset - startOffset) / clusterSize));
-    Put16(b, 104, 0x0100); // revision 1.00
+    PutLe(b.data(), 72, volumeSize / sectorSize, 8);
+    PutLe(b.data(), 80, quint32(fatStart / sectorSize), 4);
+    PutLe(b.data(), 84, quint32(fatBytes / sectorSize), 4);
+    PutLe(b.data(), 88, quint32(heap / sectorSize), 4);
+    PutLe(b.data(), 92, quint32(clusters), 4);
+    PutLe(b.data(), 96, quint32((rootOffset - startOffset) / clusterSize), 4);
+    PutLe(b.data(), 104, 0x0100, 2); // revision 1.00
     b[108] = char(Log2(sectorSize));
     b[109] = char(Log2(clusterSize / sectorSize));
     b[110] = char(1); // one FAT
