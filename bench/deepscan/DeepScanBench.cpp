@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 #include "FmSamples.h"
+#include "QuietCallback.h"
 #include "MDeep.h"
 #include "MDeepCommon.h"
 #include "MDeepFactory.h"
@@ -39,16 +40,7 @@ struct Placement {
     int sample;
 };
 
-class BenchCallback : public IMCallback {
-public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
-    bool IsScanFinished() override { return false; }
-};
+using BenchCallback = fmtest::QuietCallback;
 
 // xorshift noise: fast enough that building the image is bound by the disk.
 void FillNoise(QByteArray *b, quint64 *state)

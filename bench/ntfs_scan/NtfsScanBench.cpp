@@ -15,21 +15,12 @@
 
 #include "MDevice.h"
 #include "MFileManager.h"
+#include "QuietCallback.h"
 #include "MNTFSDelete.h"
 
 namespace {
 
-class BenchCallback : public IMCallback {
-public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool f) override { finished = f; }
-    bool IsScanFinished() override { return finished; }
-    std::atomic<bool> finished{false};
-};
+using BenchCallback = fmtest::FinishTrackingCallback;
 
 long MaxRssKb(int who)
 {

@@ -30,19 +30,11 @@
 #include "MFileRecord.h"
 #include "MScanFactory.h"
 #include "MScanState.h"
+#include "QuietCallback.h"
 
 namespace {
 
-class BenchCallback : public IMCallback {
-public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
-    bool IsScanFinished() override { return false; }
-};
+using BenchCallback = fmtest::QuietCallback;
 
 long PeakRssMiB()
 {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "FmTestSupport.h"
+#include "QuietCallback.h"
 #include "MDeep.h"
 #include "MDeepFactory.h"
 #include "MDeviceEnum.h"
@@ -20,16 +21,7 @@
 
 namespace {
 
-class QuietCallback : public IMCallback {
-public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
-    bool IsScanFinished() override { return false; }
-};
+using fmtest::QuietCallback;
 
 QByteArray Encoded(const char *format, int w, int h, quint32 seed)
 {
@@ -185,8 +177,9 @@ TEST_F(DeepResume, FirstDeviceLoadRestoresIdCounter)
     ASSERT_EQ(loaded.size(), saved.records.size());
     const quint64 next = NextDeepId();
     for (const Listed &r : loaded)
-        if (r.carved())
+        if (r.carved()) {
             EXPECT_LT(r.deepId(), next) << r.path.toStdString();
+        }
 }
 
 TEST_F(DeepResume, ResumedScanCarvesWithFreshIds)
@@ -226,8 +219,9 @@ TEST_F(DeepResume, ResumedScanCarvesWithFreshIds)
             fresh.append(r);
     EXPECT_EQ(FileCount(fresh), FileCount(saved.records));
     for (const Listed &r : fresh)
-        if (r.carved())
+        if (r.carved()) {
             EXPECT_GT(r.deepId(), saved.counter) << r.path.toStdString();
+        }
 }
 
 namespace {

@@ -7,11 +7,12 @@
 #include <atomic>
 #include <vector>
 
+#include "QuietCallback.h"
 #include "MDeepCommon.h"
 #include "MFileRecord.h"
 #include "krinto/Krinto.h"
 
-class FmTestCallback : public IMCallback {
+class FmTestCallback : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override
     {
@@ -22,11 +23,6 @@ public:
         return 0;
     }
     bool IsCancelled() override { return cancelled.load(); }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
-    bool IsScanFinished() override { return false; }
 
     QList<QPair<quint64, quint64>> progress;
     std::atomic<bool> cancelled{false};

@@ -9,13 +9,14 @@
 #include <QPair>
 #include <QString>
 
+#include "QuietCallback.h"
 #include "MDevice.h"
 #include "MFileManager.h"
 #include "krinto/Krinto.h"
 
 namespace devtest {
 
-class RecordingCallback : public IMCallback {
+class RecordingCallback : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *device, qint32 code, void *data) override
     {
@@ -27,10 +28,6 @@ public:
         m_devices.append(device);
         return 0;
     }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
     void SetScanFinished(bool finished) override
     {
         QMutexLocker lock(&m_mutex);

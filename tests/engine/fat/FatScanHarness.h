@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "krinto/Krinto.h"
 #include "MDeleteScans.h"
@@ -23,7 +24,7 @@
 
 namespace fattest {
 
-class QuietCallback : public IMCallback {
+class QuietCallback : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override
     {
@@ -33,9 +34,6 @@ public:
         return 0;
     }
     bool IsCancelled() override { return cancelAfter >= 0 && ++cancelQueries > cancelAfter; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
     void SetScanFinished(bool finished) override { scanFinished = finished; }
     bool IsScanFinished() override { return scanFinished; }
 

@@ -13,16 +13,11 @@
 #include "MFileManager.h"
 #include "MScanFactory.h"
 #include "MScanState.h"
+#include "QuietCallback.h"
 
 namespace {
-class Callback : public IMCallback {
+class Callback : public fmtest::QuietCallback {
 public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
     bool IsScanFinished() override { return true; }
 };
 

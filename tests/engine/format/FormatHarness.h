@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "krinto/Krinto.h"
 #include "MDeep.h"
@@ -25,13 +26,9 @@
 
 namespace fmtformat {
 
-class Callback : public IMCallback {
+class Callback : public fmtest::QuietCallback {
 public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
     bool IsCancelled() override { return cancelAfter >= 0 && ++queries > cancelAfter; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
     void SetScanFinished(bool f) override { finished = f; }
     bool IsScanFinished() override { return finished; }
     qint64 cancelAfter = -1;

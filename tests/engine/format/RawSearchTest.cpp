@@ -106,8 +106,9 @@ TEST_P(RawSearch, EveryVolumeComesBackOnceWithItsFiles)
         ASSERT_EQ(it.value().size(), 1);
         const QString top = it.key().section(QLatin1Char('/'), 0, 0);
         const QString volume = *it.value().begin();
-        if (volumeOfTop.contains(top))
+        if (volumeOfTop.contains(top)) {
             EXPECT_EQ(volumeOfTop[top], volume);
+        }
         volumeOfTop[top] = volume;
     }
     EXPECT_EQ(volumeOfTop.value("Alpha"), volumeOfTop.value("Beta"));

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "HfsPlusBuilder.h"
 #include "MFileRecord.h"
@@ -26,7 +27,7 @@ using hfstest::HfsPlusBuilder;
 
 namespace {
 
-class RecordingCallback : public IMCallback {
+class RecordingCallback : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override
     {
@@ -36,9 +37,6 @@ public:
         return 0;
     }
     bool IsCancelled() override { return cancelled.load(); }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
     void SetScanFinished(bool f) override { finished = f; }
     bool IsScanFinished() override { return finished.load(); }
 

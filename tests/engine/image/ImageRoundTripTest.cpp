@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QuietCallback.h"
 #include "../enum/EnumFixtures.h"
 #include "ImageTrailer.h"
 #include "MDevice.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-class Progress : public IMCallback {
+class Progress : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override
     {
@@ -30,11 +31,6 @@ public:
         return 0;
     }
     bool IsCancelled() override { return ++asks > cancelAfter; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
-    bool IsScanFinished() override { return false; }
     std::vector<quint64> done;
     quint64 total = 0;
     int asks = 0;

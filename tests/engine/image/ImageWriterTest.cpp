@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "QuietCallback.h"
 #include "../enum/MemoryDevice.h"
 #include "ImageTrailer.h"
 #include "MDeviceHandle.h"
@@ -21,7 +22,7 @@ constexpr quint64 MiB = 1024 * 1024;
 
 std::uint8_t Pattern(quint64 offset) { return std::uint8_t((offset >> 9) * 31 + offset); }
 
-class RecordingCallback : public IMCallback {
+class RecordingCallback : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override
     {
@@ -34,11 +35,6 @@ public:
         return 0;
     }
     bool IsCancelled() override { return ++cancelAsks > cancelAfter; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool) override {}
-    bool IsScanFinished() override { return false; }
 
     std::vector<qint32> codes;
     std::vector<quint64> done, totals;

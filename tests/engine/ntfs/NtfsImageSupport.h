@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 
+#include "QuietCallback.h"
 #include "krinto/Krinto.h"
 
 class MDevice;
@@ -18,13 +19,10 @@ namespace ntfstest {
 // The fixture image for a cluster size, built once into the fixture folder.
 QString NtfsFixture(quint32 clusterSize);
 
-class ScanCallback : public IMCallback {
+class ScanCallback : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override;
     bool IsCancelled() override;
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
     void SetScanFinished(bool finished) override { m_finished = finished; }
     bool IsScanFinished() override { return m_finished; }
 

@@ -11,20 +11,11 @@
 #include "MDeleteScans.h"
 #include "MDevice.h"
 #include "MFileManager.h"
+#include "QuietCallback.h"
 
 namespace scantest {
 
-class Callback : public IMCallback {
-public:
-    qint32 OnEvent(IMDevice *, qint32, void *) override { return 0; }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
-    void SetScanFinished(bool f) override { finished = f; }
-    bool IsScanFinished() override { return finished.load(); }
-    std::atomic<bool> finished{false};
-};
+using Callback = fmtest::FinishTrackingCallback;
 
 struct Entry {
     bool folder = false;

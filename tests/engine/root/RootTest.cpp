@@ -1,5 +1,6 @@
 // The root object inside the engine: file-id lookups, record offsets, the
 // disk-image options of a scan and the scan-type events.
+#include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "MDevice.h"
 #include "MFileManager.h"
@@ -15,7 +16,7 @@ using krinto::MKrintoSDK;
 
 namespace {
 
-class EventLog : public IMCallback {
+class EventLog : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override
     {
@@ -24,10 +25,6 @@ public:
             m_types.append(*static_cast<quint32 *>(data));
         return 0;
     }
-    bool IsCancelled() override { return false; }
-    bool IsFilteredOut(MFileID) override { return false; }
-    bool IsPaused() override { return false; }
-    bool IsSaveCancelled() override { return false; }
     void SetScanFinished(bool finished) override
     {
         QMutexLocker lock(&m_mutex);
