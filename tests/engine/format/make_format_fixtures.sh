@@ -12,11 +12,26 @@ cd "$dir"
 work=$(mktemp -d)
 mnt=$work/mnt
 mkdir -p "$mnt"
+loop=
 cleanup() {
     mountpoint -q "$mnt" && umount "$mnt" || true
+    [ -n "$loop" ] && losetup -d "$loop" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Copies the old tree into an exFAT image through the FUSE driver, below the
+# folder given as the third argument (the root when there is none).
+fill_exfat() {
+    local image=$1 tree=$2 below=${3:-}
+    loop=$(losetup -f --show "$image")
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    mkdir -p "$mnt/$below"
+    cp -r "$tree/." "$mnt/$below/"
+    umount "$mnt"
+    losetup -d "$loop"
+    loop=
+}
 
 # The old contents: nine folders (three of them nested), files of several
 # sizes with content that tells them apart.
@@ -121,11 +136,7 @@ exfat)
     rm -f img.img
     truncate -s 48M img.img
     mkfs.exfat -c 4096 -L OLDEX img.img >/dev/null
-    loop=$(losetup -f --show img.img)
-    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
-    cp -r "$work/tree/." "$mnt/"
-    umount "$mnt"
-    losetup -d "$loop"
+    fill_exfat img.img "$work/tree"
     cp img.img pristine.img
     # A quick format over it: new boot region, FAT, bitmap and empty root.
     mkfs.exfat -c 4096 -L NEWEX img.img >/dev/null
@@ -152,6 +163,7 @@ lostdisk)
     umount "$mnt"
     partx -d "$loop"
     losetup -d "$loop"
+    loop=
     dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none
     ;;
 exfatlost)
@@ -160,11 +172,7 @@ exfatlost)
     rm -f img.img vol.img
     truncate -s 48M vol.img
     mkfs.exfat -c 4096 -L LOSTBOOT vol.img >/dev/null
-    loop=$(losetup -f --show vol.img)
-    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
-    cp -r "$work/tree/." "$mnt/"
-    umount "$mnt"
-    losetup -d "$loop"
+    fill_exfat vol.img "$work/tree"
     truncate -s 49M img.img
     printf 'label: dos\n2048,,7\n' | sfdisk -q img.img
     dd if=vol.img of=img.img bs=1M seek=1 conv=notrunc status=none
@@ -187,14 +195,7 @@ rawfatlost)
      mcopy -i "$dir/fat.img" top_level_notes.txt ::top_level_notes.txt)
     truncate -s 24M ex.img
     mkfs.exfat -c 4096 -L LOSTEXF ex.img >/dev/null
-    loop=$(losetup -f --show ex.img)
-    trap 'umount "$mnt" 2>/dev/null || true; losetup -d "$loop" 2>/dev/null || true; rm -rf "$work"' EXIT
-    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
-    mkdir "$mnt/Archive"
-    cp -r "$work/tree/." "$mnt/Archive/"
-    umount "$mnt"
-    losetup -d "$loop"
-    trap cleanup EXIT
+    fill_exfat ex.img "$work/tree" Archive
     truncate -s 72M img.img
     printf 'label: dos\n8192,36M,c\n,24M,7\n' | sfdisk -q img.img
     dd if=fat.img of=img.img bs=1M seek=4 conv=notrunc status=none
@@ -216,11 +217,7 @@ exfatntfs)
     rm -f img.img pristine.img
     truncate -s 48M img.img
     mkfs.exfat -c 4096 -L OLDEX img.img >/dev/null
-    loop=$(losetup -f --show img.img)
-    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
-    cp -r "$work/tree/." "$mnt/"
-    umount "$mnt"
-    losetup -d "$loop"
+    fill_exfat img.img "$work/tree"
     cp img.img pristine.img
     mkntfs -F -Q -q -s 512 -c 4096 -L NewNtfs img.img >/dev/null 2>&1
     python3 - <<'PY2'
