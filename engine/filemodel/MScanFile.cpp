@@ -417,7 +417,7 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
             if (ReadDeepNode(enumCb, cb, &state, &device) && device) {
                 SettleLoadedTree(device);
                 // Unlike a new driver, the rebuilt one keeps the restored id counter.
-                if (IMScan *scan = MakeDeepFromState(state, device, cb)) {
+                if (MDeep *scan = MakeDeepFromState(state, device, cb)) {
                     m_resumedDeepScan = scan;
                     scan->Run();
                     m_resumedDeepScan = nullptr;
@@ -485,7 +485,7 @@ bool MScanFile::SaveAll(const QString &path)
     }
     // A save replaces the file as a whole: the running scan's node goes into
     // this same save, or saving it apart would replace the devices just written.
-    if (auto *deep = dynamic_cast<MDeep *>(m_resumedDeepScan)) {
+    if (MDeep *deep = m_resumedDeepScan) {
         if (!first && !(out.BeginNode(MNode_ScanType) && out.WriteU32(LastScanType()) && out.EndNode()))
             return false;
         deep->SaveStateInto(&out);

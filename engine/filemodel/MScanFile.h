@@ -38,6 +38,8 @@ struct MNodeHeader {
     quint64 start = 0; // file offset of the header (not stored)
 };
 
+class MDeep;
+
 class MScanFile {
 public:
     // Nested nodes deeper than this are refused (device trees and records are shallow).
@@ -123,7 +125,7 @@ private:
     quint64 m_flushed = 0;
     std::vector<MNodeHeader> m_open_nodes;
     std::vector<quint64> m_entered; // ends of entered nodes, innermost last
-    IMScan *m_resumedDeepScan = nullptr;
+    MDeep *m_resumedDeepScan = nullptr; // the rebuilt deep scan while it runs
     QList<IMDevice *> m_loadedDevices;
     quint32 m_scanType = 0;
 };
