@@ -54,7 +54,7 @@ QByteArray EmptyBootSector(quint32 sectorSize)
 
 bool NamedDot(const MByteView &entry, const char *name11)
 {
-    return entry.Has(0, kEntry) && std::memcmp(entry.data, name11, 11) == 0 && (entry.U8(11) & 0x10) &&
+    return entry.Has(0, kEntry) && std::memcmp(entry.data(), name11, 11) == 0 && (entry.U8(11) & 0x10) &&
            entry.U8(11) != 0x0F;
 }
 
