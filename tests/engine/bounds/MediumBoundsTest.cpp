@@ -143,8 +143,9 @@ protected:
         }
         clean = BoundsDir() + "/" + c.name + ".clean.img";
         lying = BoundsDir() + "/" + c.name + ".lying.img";
-        if (!QFileInfo::exists(clean))
+        if (!QFileInfo::exists(clean)) {
             ASSERT_TRUE(c.make(clean)) << c.name;
+        }
         QFile in(clean);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         QByteArray bytes = in.readAll();
