@@ -43,7 +43,7 @@ public:
             return false;
         quint32 v = 0;
         for (int i = 3; i >= 0; --i)
-            v = (v << 8) | m_data[offset + i];
+            v = (v << 8) | m_data[offset + size_t(i)];
         *out = v;
         return true;
     }
@@ -53,7 +53,7 @@ public:
             return false;
         quint64 v = 0;
         for (int i = 7; i >= 0; --i)
-            v = (v << 8) | m_data[offset + i];
+            v = (v << 8) | m_data[offset + size_t(i)];
         *out = v;
         return true;
     }
