@@ -379,7 +379,7 @@ void MRawScan::BuildFat32BootSectors()
         const MDirCandidate root = m_fatDirs.at(int(entry.index));
         quint32 m = 0;
         quint64 base = 0;
-        if (!GeometryAfterRoot(m_fatDirs, int(entry.index), qMin<quint32>(kFat32MaxCluster, 128 * ss), &m, &base))
+        if (!GeometryAfterRoot(m_fatDirs, int(entry.index), quint32(qMin<quint64>(kFat32MaxCluster, 128 * ss)), &m, &base))
             continue;
         // As for exFAT the outcome is final from here on: the FAT starts
         // before the root were all met before the root (the disk is read

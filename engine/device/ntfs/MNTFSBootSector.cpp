@@ -7,7 +7,7 @@ namespace {
 bool IsNtfsMagic(ByteView sector)
 {
     static const char magic[] = "NTFS";
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         quint8 c = 0;
         if (!sector.u8(3 + i, &c))
             return false;
