@@ -171,8 +171,9 @@ TEST(ExfatFormatRecovery, QuickFormatGivesBackTheFilesOfTheOldFolders)
         if (hit) {
             ++recovered;
             EXPECT_EQ(hit->size, e.size);
-            if (e.path.count(QLatin1Char('/')) >= 2)
+            if (e.path.count(QLatin1Char('/')) >= 2) {
                 EXPECT_TRUE(hit->path.endsWith(QLatin1Char('/') + rest)) << hit->path.toStdString();
+            }
         }
     }
     EXPECT_GT(recovered, 30);
