@@ -54,7 +54,7 @@ QByteArray EmptyBootSector(quint32 sectorSize)
 
 bool NamedDot(const MByteView &entry, const char *name11)
 {
-    return entry.Has(0, kEntry) && std::memcmp(entry.data, name11, 11) == 0 && (entry.U8(11) & 0x10) &&
+    return entry.Has(0, kEntry) && std::memcmp(entry.data(), name11, 11) == 0 && (entry.U8(11) & 0x10) &&
            entry.U8(11) != 0x0F;
 }
 
@@ -155,12 +155,12 @@ void MRawScan::FinishFatGroup()
 {
     if (m_fatGroup.isEmpty())
         return;
-    // Also drops the "." and ".." records. A work device without a FAT
-    // (a whole disk, an NTFS partition) repairs nothing.
+    // Also drops the "." and ".." records. On a work device without a FAT
+    // (a whole disk, an NTFS partition) the neighbours' high half is taken.
     if (auto *device = dynamic_cast<MDevice *>(m_device))
         device->FixFat32StartCluster(m_fatGroup);
     else
-        MFAT::FixStartClusters(m_fatGroup, [](const MFileRecord *, quint32, quint32) { return false; });
+        MFAT::FixStartClusters(m_fatGroup, nullptr);
     const quint32 parent = m_fatDirs.isEmpty() ? 2u : m_fatDirs.last().cluster;
     for (MFileRecord *r : m_fatGroup) {
         if (IsFolderRecord(r))

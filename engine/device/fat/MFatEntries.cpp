@@ -157,7 +157,7 @@ QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong)
     if (!shortEntry.Has(0, kEntrySize) || entry == 0)
         return {};
     const bool shortDeleted = shortEntry.U8(0) == kDeletedMark;
-    const quint8 expected = ShortNameChecksum(shortEntry.data);
+    const quint8 expected = ShortNameChecksum(shortEntry.data());
     QVector<char16_t> chars;
     int partChecksum = -1;
     int step = 0;
@@ -320,7 +320,7 @@ bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster
     const MByteView view(entries, bytes);
     static const char kDot[11] = {'.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     static const char kDotDot[11] = {'.', '.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    if (std::memcmp(view.data, kDot, 11) != 0 || std::memcmp(view.data + 32, kDotDot, 11) != 0)
+    if (std::memcmp(view.data(), kDot, 11) != 0 || std::memcmp(view.data() + 32, kDotDot, 11) != 0)
         return false;
     *ownCluster = StartCluster(view.Sub(0, 32));
     *parentCluster = StartCluster(view.Sub(32, 32));
@@ -363,7 +363,7 @@ bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
             return true;
         if (before.U16(26) != 0)
             continue;
-        return ShortNameChecksum(entry.data) == before.U8(13);
+        return ShortNameChecksum(entry.data()) == before.U8(13);
     }
     return false;
 }
