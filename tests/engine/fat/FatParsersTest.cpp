@@ -529,7 +529,7 @@ struct Listing {
         MFileRecord *r = folder ? NewFileRecord() : FileWithRun(cluster, 1);
         r->Name = QString::fromLatin1(name);
         r->id = cluster;
-        r->Attribute = (folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? MATTR_DELETED : 0);
+        r->Attribute = quint32(folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? quint32(MATTR_DELETED) : 0u);
         records.append(r);
         return r;
     }
