@@ -101,6 +101,10 @@ public:
     static QString FileSystemName(qint32 type);
     // "Disk " and the drive number at the end of a disk path ("\\.\PhysicalDrive12" -> "Disk 12").
     static QString DiskDisplayName(const QString &path);
+    // A copy of the device on its own handle that is linked nowhere: readers on
+    // other threads use one without touching the device tree the scan thread
+    // changes.
+    MDevice *CloneUnlinked();
     void ReleaseFirstChild();
     void RemoveChild(MDevice *child);
     bool ApplyBootSectorOverride();
