@@ -232,7 +232,8 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
     } kWalks[] = {{"mp3", MCarveWalk::Mp3},   {"ogg", MCarveWalk::Ogg},   {"flac", MCarveWalk::Flac},
                   {"gz", MCarveWalk::Gzip},   {"bz2", MCarveWalk::Bzip2}, {"xz", MCarveWalk::Xz},
                   {"psd", MCarveWalk::Psd},   {"rtf", MCarveWalk::Rtf},   {"pst", MCarveWalk::Pst},
-                  {"exe", MCarveWalk::Pe},    {"tif", MCarveWalk::Tiff},  {"xcf", MCarveWalk::Xcf}};
+                  {"exe", MCarveWalk::Pe},    {"tif", MCarveWalk::Tiff},  {"xcf", MCarveWalk::Xcf},
+                  {"mpg", MCarveWalk::Mpeg}};
     bool walked = false;
     for (const auto &w : kWalks) {
         if (Is(ext, w.ext)) {
