@@ -563,6 +563,7 @@ quint64 Bzip2(MCarveStream &s)
         quint64 reg = 0, bits = 0;
         quint32 combined = 0, crc = 0;
         int pending = 0; // CRC bits still to read
+        quint64 lastMark = 0; // bit position of the last block or end mark
         bool eos = false;
         quint64 end = 0;
         for (quint64 q = first; !end;) {
@@ -590,9 +591,14 @@ quint64 Bzip2(MCarveStream &s)
                         continue;
                     }
                     reg = (reg << 1) | bit;
+                    // A compressed block is never larger than its 900 kB input
+                    // by much: a longer stretch without a mark is not bzip2.
+                    if (bits - lastMark > 8ull * 2 * 1024 * 1024)
+                        return streams ? pos : 0;
                     const quint64 m = reg & 0xFFFFFFFFFFFFull;
                     if (bits >= 48 && (m == 0x314159265359ull || m == 0x177245385090ull)) {
                         eos = m == 0x177245385090ull;
+                        lastMark = bits;
                         pending = 32;
                         crc = 0;
                     }
