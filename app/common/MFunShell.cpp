@@ -10,17 +10,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
-#include <QStandardPaths>
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 #include "AppGlobals.h"
 #include "registry/Registry.h"
+#include "system/Access.h"
+#include "system/Library.h"
 #include "system/System.h"
+#include "user/DesktopUser.h"
 
 namespace reg = fmplat::reg;
 
@@ -86,12 +86,13 @@ QString execArgument(const QString &arg)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Folders made in the desktop user's home belong to that user.
+    fmplat::MakeDesktopUserFolder(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(bytes);
-    return f.commit();
+    return f.commit() && fmplat::GiveToDesktopUser(path);
 }
 
 void writeDesktopVerb(const QString &classKey, const QString &text, const QString &argument)
@@ -115,53 +116,6 @@ void writeDesktopVerb(const QString &classKey, const QString &text, const QStrin
     writeFileAtomically(target.file, entry.toUtf8());
 }
 
-// --- POSIX access-control lists, written as the kernel's xattr form ---
-constexpr quint16 kAclUserObj = 0x01, kAclUser = 0x02, kAclGroupObj = 0x04, kAclMask = 0x10, kAclOther = 0x20;
-constexpr quint32 kAclUndefinedId = 0xFFFFFFFFu;
-
-QByteArray aclEntry(quint16 tag, quint16 perm, quint32 id)
-{
-    QByteArray e(8, '\0');
-    e[0] = static_cast<char>(tag & 0xFF);
-    e[1] = static_cast<char>(tag >> 8);
-    e[2] = static_cast<char>(perm & 0xFF);
-    e[3] = static_cast<char>(perm >> 8);
-    for (int i = 0; i < 4; ++i)
-        e[4 + i] = static_cast<char>((id >> (8 * i)) & 0xFF);
-    return e;
-}
-
-// The owner's, group's and others' bits of mode, plus the given rights for one more user.
-QByteArray aclGrantingUser(mode_t mode, quint32 uid, quint16 rights)
-{
-    QByteArray acl;
-    acl.append(char(2)).append(char(0)).append(char(0)).append(char(0)); // version 2
-    acl += aclEntry(kAclUserObj, static_cast<quint16>((mode >> 6) & 7), kAclUndefinedId);
-    acl += aclEntry(kAclUser, rights, uid);
-    acl += aclEntry(kAclGroupObj, static_cast<quint16>((mode >> 3) & 7), kAclUndefinedId);
-    acl += aclEntry(kAclMask, static_cast<quint16>(rights | ((mode >> 3) & 7)), kAclUndefinedId);
-    acl += aclEntry(kAclOther, static_cast<quint16>(mode & 7), kAclUndefinedId);
-    return acl;
-}
-
-void grantUser(const QString &path, quint32 uid, quint32 gid)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 || S_ISLNK(st.st_mode))
-        return;
-    // Folders: read, write, enter; files: read and write.
-    const QByteArray acl = aclGrantingUser(st.st_mode, uid, S_ISDIR(st.st_mode) ? 7 : 6);
-    bool ok = ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(),
-                         static_cast<size_t>(acl.size()), 0) == 0;
-    if (ok && S_ISDIR(st.st_mode)) // inherited by what is created inside later
-        ok = ::setxattr(native.constData(), "system.posix_acl_default", acl.constData(),
-                        static_cast<size_t>(acl.size()), 0) == 0;
-    if (!ok) // a file system without ACLs: the desktop user owns the data instead
-        if (::chown(native.constData(), uid, gid) != 0)
-            return;
-}
-
 bool isInsideProgramFolder(const QString &path)
 {
     const QString program = QFileInfo(programFolder()).canonicalFilePath();
@@ -171,12 +125,16 @@ bool isInsideProgramFolder(const QString &path)
 
 } // namespace
 
+namespace {
+fmplat::DesktopUserInfo desktopUser() { return fmplat::DesktopUserOrSelf(); }
+} // namespace
+
 QString MFun::ApplicationsFolder()
 {
     const QByteArray env = qgetenv("FM_APPLICATIONS_DIR");
     if (!env.isEmpty())
         return QFile::decodeName(env);
-    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    return desktopUser().dataHome + "/applications";
 }
 
 bool MFun::IsShellVerbCurrent(const QString &classKey, const QString &argument)
@@ -223,11 +181,11 @@ void MFun::UnregisterRecycleBinVerb() { RemoveShellVerb(kRecycleBinKey); }
 int MFun::RunShellExtpfn(const QString &exportName)
 {
     const QString path = programFolder() + "/libNembra64.so";
-    void *library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
+    fmplat::Library library;
+    if (!library.load(path))
         return 0;
     using Entry = long (*)();
-    auto entry = reinterpret_cast<Entry>(::dlsym(library, exportName.toUtf8().constData()));
+    auto entry = reinterpret_cast<Entry>(library.symbol(exportName.toUtf8().constData()));
     if (!entry) {
         qDebug() << "import" << exportName << "from Nembra fail";
     } else if (entry() < 0) {
@@ -236,7 +194,7 @@ int MFun::RunShellExtpfn(const QString &exportName)
         qDebug() << "call Nembra register" << exportName << "success";
     }
     // Non-zero when the library was released, as the Windows call reports it.
-    return ::dlclose(library) == 0 ? 1 : 0;
+    return library.unload() ? 1 : 0;
 }
 
 void MFun::RegisterShellExt() { RunShellExtpfn("DllRegisterServer"); }
@@ -282,43 +240,39 @@ void MFun::GrantDesktopUserAccess(const QString &path)
     QFileInfo info(path);
     if (!info.exists() || !info.isDir() || info.isSymLink())
         return;
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0)
-        return;
     if (isInsideProgramFolder(path)) {
         // Programs and libraries are loaded from the program folder as root: the
         // desktop user may read and enter it, never write to it.
-        const mode_t wanted = st.st_mode | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
-        if ((wanted & 07777) != (st.st_mode & 07777))
-            ::chmod(native.constData(), wanted & 07777);
+        fmplat::AllowEveryoneToRead(path);
         return;
     }
     // A data folder: the desktop user gets read, write, execute and delete,
     // inherited by everything below it.
     uint32_t uid = 0, gid = 0;
-    if (!fmplat::DesktopUser(&uid, &gid) || uid == ::geteuid())
+    if (!fmplat::DesktopUser(&uid, &gid) || uid == fmplat::CurrentUserId())
         return;
-    grantUser(path, uid, gid);
+    fmplat::GrantUserAccess(path, uid, gid);
     QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString entry = it.next();
         if (!QFileInfo(entry).isSymLink())
-            grantUser(entry, uid, gid);
+            fmplat::GrantUserAccess(entry, uid, gid);
     }
 }
 
 QString MFun::GetDesktopPath()
 {
     static QString remembered;
+    static QMutex lock;
+    QMutexLocker locker(&lock);
     if (remembered.isEmpty())
-        remembered = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        remembered = desktopUser().userDir("DESKTOP");
     return remembered;
 }
 
-QString MFun::GetDocumentsPath() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
-QString MFun::GetDownloadPath() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+QString MFun::GetDocumentsPath() { return desktopUser().userDir("DOCUMENTS"); }
+QString MFun::GetDownloadPath() { return desktopUser().userDir("DOWNLOAD"); }
 
 QString MFun::GetQQFilesPath()
 {
@@ -350,10 +304,8 @@ bool MFun::WeChatFilesUnder(const QString &root, QString &out)
     return true;
 }
 
-static QString roamingFolder()
-{
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/..");
-}
+// The messengers' roaming data live in the desktop user's data folder.
+static QString roamingFolder() { return desktopUser().dataHome; }
 
 bool MFun::FindWeChatFilesPath(QString &out)
 {
@@ -402,13 +354,6 @@ QString MFun::GetWeChatFilesPath()
     return FindWeChatFilesPath(out) ? out : QString();
 }
 
-QString MFun::GetOfficeTempPath(bool create)
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString path = QDir::cleanPath(data + "/../ri_zived");
-    if (create)
-        QDir().mkpath(path);
-    return path;
-}
+QString MFun::GetOfficeTempPath(bool create) { return fmplat::OfficeTempFolder(create); }
 
 QString MFun::GetPreviewTempPath() { return QDir::fromNativeSeparators(programFolder() + "/preview_tmp"); }
