@@ -19,6 +19,7 @@
 #include "AppGlobals.h"
 #include "AppServices.h"
 #include "CmdLineParser.h"
+#include "InstanceWindowCommands.h"
 #include "MApplication.h"
 #include "MFun.h"
 #include "MKrintoSDK.h"
@@ -191,6 +192,7 @@ int main(int argc, char **argv)
 
     step(6, "instance server");
     const bool isServer = MMsgServer::instance().Init();
+    MMsgServer::instance().SetWindowCommands(&InstanceWindowCommands::instance());
     if (isServer && !MFun::HasSwitch("Test"))
         startUpdater(true);
 

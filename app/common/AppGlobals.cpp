@@ -138,3 +138,20 @@ void LogOutput(QtMsgType type, const QMessageLogContext &context, const QString 
         return;
     file.write(line);
 }
+
+bool IsInstalledToday()
+{
+    static int answer = -1;
+    if (answer < 0) {
+        // The installer's runtime file dates the installation; a build folder has none.
+        const QFileInfo runtime(AppGlobals::instance().programFolder + "/vcruntime140.dll");
+        answer = 0;
+        if (runtime.exists()) {
+            QDateTime created = runtime.birthTime();
+            if (!created.isValid())
+                created = runtime.metadataChangeTime();
+            answer = created.date() == QDate::currentDate() ? 1 : 0;
+        }
+    }
+    return answer == 1;
+}

@@ -47,3 +47,6 @@ QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, cons
 // plain file name (letters, digits, '_', '-', '.', not only dots) is taken as
 // a target, so a message never writes outside the log folder.
 QString LogTargetFor(const QString &logFilePath, const QString &message, QString *text);
+
+// True when the installation was made today (the installer dates its runtime file).
+bool IsInstalledToday();

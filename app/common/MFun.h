@@ -25,6 +25,7 @@ public:
     static void EncodeIniFile(const QString &path);
     static void DecodeIniFile(const QString &path);
     static void MergeIniFile(const QString &from, const QString &to);
+    // The preview's extension sets from the settings (defined in app/preview).
     static void LoadPreviewExtensions();
     static void AddPreviewExtensions(const QString &category, const QStringList &texts);
     // Tool modes of the command line; true when a mode ran.
@@ -62,7 +63,7 @@ public:
     static bool IsPdfSuffix(const QString &suffix);
     static bool SuffixInList(const QString &suffix, const QStringList &list);
 
-    // --- Shell integration and special folders ---
+    // --- Shell integration (defined in app/common/shell) ---
     static void RegisterShellVerb(const QString &classKey, const QString &text, const QString &argument);
     static bool IsShellVerbCurrent(const QString &classKey, const QString &argument);
     static void RegisterDirectoryVerb(const QString &text);
@@ -84,6 +85,8 @@ public:
     static bool CreateShortcut(const QString &name, const QString &targetPath, const QString &arguments,
                                int iconIndex, const QString &workingFolder, const QString &destinationFolder,
                                bool force);
+
+    // --- Special folders and the desktop user's access (MFunFolders.cpp) ---
     static void GrantDesktopUserAccess(const QString &path);
     static QString GetDesktopPath();
     static QString GetDocumentsPath();

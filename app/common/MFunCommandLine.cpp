@@ -84,12 +84,13 @@ bool MFun::ParseCommandLine(const QStringList &arguments, bool isServer)
     if (table[Scan].found) {
         // The running instance reads the target with this platform's separators
         // (on Windows '/' becomes '\'; here the native separator is '/').
-        if (!isServer && MMsgSender::SendMsg(MMsgScanTarget(3, QDir::toNativeSeparators(table[Scan].value))))
+        if (!isServer && MMsgSender::SendMsg(
+                                MMsgScanTarget(mmsg::kScanTarget, QDir::toNativeSeparators(table[Scan].value))))
             return true;
         option.set(4, table[Scan].value);
     }
     if (table[Shred].found) {
-        if (!isServer && MMsgSender::SendMsg(MMsgScanTarget(10, table[Shred].value)))
+        if (!isServer && MMsgSender::SendMsg(MMsgScanTarget(mmsg::kShredTarget, table[Shred].value)))
             return true;
         option.set(6, table[Shred].value);
     }

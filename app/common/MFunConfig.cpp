@@ -10,7 +10,6 @@
 #include <QSettings>
 
 #include "AppGlobals.h"
-#include "PreviewExtensionTable.h"
 
 #ifndef FM_FEATURE_PASSPHRASE
 #error "FM_FEATURE_PASSPHRASE (12 ASCII characters shared with the engine) must be defined"
@@ -129,34 +128,6 @@ void MFun::MergeIniFile(const QString &from, const QString &to)
         if (!target.settings().contains(key) || target.storedText(key) != stored)
             target.settings().setValue(key, stored);
     }
-}
-
-void MFun::LoadPreviewExtensions()
-{
-    const QString key = HasConfigValue("test_preview_ext") ? QStringLiteral("test_preview_ext")
-                                                            : QStringLiteral("preview_ext");
-    const QString value = GetConfigValue(key);
-    if (value.isEmpty())
-        return;
-    const QJsonDocument doc = QJsonDocument::fromJson(value.toUtf8());
-    if (!doc.isObject() || doc.object().isEmpty())
-        return;
-    const QJsonObject object = doc.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isArray())
-            continue;
-        QStringList texts;
-        for (const QJsonValue &element : it.value().toArray())
-            if (element.isString())
-                texts << element.toString();
-        if (!texts.isEmpty())
-            AddPreviewExtensions(it.key(), texts);
-    }
-}
-
-void MFun::AddPreviewExtensions(const QString &category, const QStringList &texts)
-{
-    PreviewExtensionTable::instance().add(category, texts);
 }
 
 bool MFun::ConvertIniFile() { return ConvertIniFile(QCoreApplication::arguments()); }

@@ -6,6 +6,18 @@
 #include <QByteArray>
 #include <QString>
 
+namespace mmsg {
+// The message types of the channel; both the senders and the server use these.
+enum Type : qint32 {
+    kExit = 1,        // exit (the updater's own request)
+    kShowWindow = 2,  // bring the running window forward
+    kScanTarget = 3,  // scan the text's target
+    kExitUi = 8,      // exit requested from the updater's interface
+    kReportData = 9,  // usage-record text
+    kShredTarget = 10 // shred the text's targets
+};
+} // namespace mmsg
+
 class MMsg {
 public:
     explicit MMsg(qint32 type) : type(type) {}
@@ -22,17 +34,17 @@ public:
 
 class MMsgExit : public MMsg {
 public:
-    MMsgExit() : MMsg(1) {}
+    MMsgExit() : MMsg(mmsg::kExit) {}
 };
 
 class MMsgShowWindow : public MMsg {
 public:
-    MMsgShowWindow() : MMsg(2) {}
+    MMsgShowWindow() : MMsg(mmsg::kShowWindow) {}
 };
 
 class MMsgExitUI : public MMsg {
 public:
-    MMsgExitUI() : MMsg(8) {}
+    MMsgExitUI() : MMsg(mmsg::kExitUi) {}
 };
 
 class MMsgText : public MMsg {
@@ -44,15 +56,15 @@ public:
     QString text;
 };
 
-// Scan target (type 3) or shred target (type 10).
+// Scan target (kScanTarget) or shred target (kShredTarget).
 class MMsgScanTarget : public MMsgText {
 public:
-    explicit MMsgScanTarget(qint32 type = 3, const QString &text = QString()) : MMsgText(type, text) {}
+    explicit MMsgScanTarget(qint32 type = mmsg::kScanTarget, const QString &text = QString()) : MMsgText(type, text) {}
 };
 
 class MMsgReportData : public MMsgText {
 public:
-    explicit MMsgReportData(const QString &text = QString()) : MMsgText(9, text) {}
+    explicit MMsgReportData(const QString &text = QString()) : MMsgText(mmsg::kReportData, text) {}
 };
 
 namespace mmsg {

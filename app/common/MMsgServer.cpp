@@ -11,22 +11,13 @@
 #include <unistd.h>
 
 #include "AppGlobals.h"
-#include "CFileVersionInfo.h"
-#include "ForegroundWindow.h"
 #include "MFun.h"
-#include "MMessageDlg.h"
 #include "MMsg.h"
-#include "MTrim.h"
-#include "MWinFrameBase.h"
-#include "StartUpdater.h"
 #include "system/System.h"
 
 namespace {
 const char *const kServerName = "RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}";
-const char *const kUpdateMessage = "MMSG_UPDATE_{C1A3FD30-EA2D-44D9-A151-E6F11CF9BF68}";
-const char *const kCancelUpdateMessage = "MMSG_CANCEL_UPDATE_{BDBB33FC-D73B-4237-8D73-331E84D6ECCB}";
 constexpr int kConnectWaitMs = 30000;
-constexpr int kPromptTimeoutMs = 60000;
 constexpr int kPromptPollMs = 1000;
 } // namespace
 
@@ -162,8 +153,9 @@ void MMsgServer::slotReadyRead()
     const QByteArray body = buffer.mid(4, length);
     buffer.remove(0, 4 + length);
     const qint32 type = mmsg::readInt32(body.constData());
-    const bool known = type == 1 || type == 2 || type == 3 || type == 8 || type == 10;
-    if (known && (type == 3 || type == 10)) {
+    const bool known = type == mmsg::kExit || type == mmsg::kShowWindow || type == mmsg::kScanTarget ||
+                       type == mmsg::kExitUi || type == mmsg::kShredTarget;
+    if (known && (type == mmsg::kScanTarget || type == mmsg::kShredTarget)) {
         MMsgScanTarget probe;
         if (!probe.deserialize(body)) {
             emit msgType(type);
@@ -185,11 +177,11 @@ void MMsgServer::dispatchBody(const QByteArray &body)
     emit msgType(type);
     MMsg *message = nullptr;
     switch (type) {
-    case 1: message = new MMsgExit; break;
-    case 2: message = new MMsgShowWindow; break;
-    case 3:
-    case 10: message = new MMsgScanTarget; break;
-    case 8: message = new MMsgExitUI; break;
+    case mmsg::kExit: message = new MMsgExit; break;
+    case mmsg::kShowWindow: message = new MMsgShowWindow; break;
+    case mmsg::kScanTarget:
+    case mmsg::kShredTarget: message = new MMsgScanTarget; break;
+    case mmsg::kExitUi: message = new MMsgExitUI; break;
     default: return;
     }
     if (!message->deserialize(body)) {
@@ -213,28 +205,28 @@ void MMsgServer::slotMsgPro(MMsg *message)
     std::unique_ptr<MMsg> owned(message);
     MessageProcessorWnd *p = currentProcessor();
     switch (message->type) {
-    case 1:
+    case mmsg::kExit:
         m_exitForUi = false;
         onExitRequest();
         break;
-    case 2:
+    case mmsg::kShowWindow:
         if (p)
-            forceForegroundWindow(p->window());
+            bringToFront(p->window());
         break;
-    case 3:
-    case 10:
+    case mmsg::kScanTarget:
+    case mmsg::kShredTarget:
         if (p) {
-            forceForegroundWindow(p->window());
+            bringToFront(p->window());
             if (p->acceptsTarget()) {
                 const QString text = static_cast<MMsgScanTarget *>(message)->text;
-                if (message->type == 3)
+                if (message->type == mmsg::kScanTarget)
                     p->handleScanTarget(text);
                 else
                     p->handleShredTarget(text);
             }
         }
         break;
-    case 8:
+    case mmsg::kExitUi:
         m_exitForUi = true;
         onExitRequest();
         break;
@@ -271,63 +263,14 @@ void MMsgServer::onNewVersionNotifyTimeOut()
 
 void MMsgServer::NotifyNewVersion(MMsgServer::MessageProcessorWnd *p)
 {
-    if (m_exitForUi && !p->isScanning()) {
-        acceptUpdate(p);
-        return;
-    }
-    QWidget *window = p->window();
-    MWinFrameBase::setDarkened(window, this, true);
-    MMessageDlg box(window);
-    QTimer::singleShot(kPromptTimeoutMs, &box, &QDialog::reject);
-    QTimer::singleShot(0, &box, &MMessageDlg::slotMoveToCentre);
-    box.setTitle(tr("update prompt"));
-    if (p->isScanning()) {
-        box.setMessage(tr("Currently scanning for recovery files, would you like to exit and update?"),
-                       tr("Cancel update"), tr("Exit and update "));
-    } else {
-        box.setMessageAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        box.hideCancelButton();
-        box.setMessage(tr("A new version has been detected") + " [" + MainExeStagedVersion() + "],\n" +
-                           tr("Would you like to update now?"),
-                       tr("Cancel update"), tr("Update Now"));
-    }
-    if (box.ask()) {
-        acceptUpdate(p);
-        return;
-    }
-    qDebug() << "MMsgServer: update declined";
-    PostToAllTopLevelWindows(kCancelUpdateMessage);
-    MWinFrameBase::setDarkened(window, this, false);
+    if (m_windowCommands)
+        m_windowCommands->promptUpdate(p, m_exitForUi);
 }
 
-void MMsgServer::acceptUpdate(MessageProcessorWnd *p)
-{
-    if (!MFun::IsUpdaterRunning())
-        startUpdater(true);
-    PostToAllTopLevelWindows(kUpdateMessage);
-    p->stopBeforeExit();
-    MTrim::instance().Restore();
-    qDebug() << "MMsgServer: exit for the update";
-    // The process ends at once, without the shutdown sequence. Its named objects
-    // go first so the updater's next start of Veskar finds no leftovers.
-    if (m_server)
-        m_server->close();
-    MFun::ReleaseSingleInstanceBlock();
-    ::_exit(0);
-}
+void MMsgServer::SetWindowCommands(WindowCommands *commands) { m_windowCommands = commands; }
 
-QString MainExeStagedVersion()
+void MMsgServer::bringToFront(QWidget *window)
 {
-    CFileVersionInfo info;
-    if (!info.Create(AppGlobals::instance().programFolder + "/update/fmdata/fmrecovery64/Veskar"))
-        return QString();
-    return info.GetFileVersion().replace(",", ".");
-}
-
-void PostToAllTopLevelWindows(const QString &messageName)
-{
-    // The desktop has no registered-message broadcast; the programs that listen
-    // for these (the updater, the preview worker) get them once the platform
-    // layer carries its named events. Until then the event is logged.
-    qDebug().noquote() << "Broadcast " + messageName;
+    if (m_windowCommands)
+        m_windowCommands->bringToFront(window);
 }

@@ -1,7 +1,8 @@
 // The instance server: the first Veskar listens on a local socket under a fixed
 // name; later starts hand it one frame each (a command) and end. It dispatches
-// the commands to the first visible window that takes them and runs the update
-// prompt. Only peers that run as the same user (or root) are served.
+// the commands to the first visible window that takes them; what is done to
+// windows (bringing one forward, the update prompt) the windows layer installs
+// through WindowCommands. Only peers that run as the same user (or root) are served.
 #pragma once
 
 #include <QHash>
@@ -31,6 +32,16 @@ public:
         virtual QWidget *window() = 0;                           // 6
     };
 
+    // The window side of the commands, installed by the windows layer: bringing
+    // a window forward, and the update prompt before an exit (exitForUi: the
+    // exit came from the updater's interface).
+    class WindowCommands {
+    public:
+        virtual ~WindowCommands() = default;
+        virtual void bringToFront(QWidget *window) = 0;
+        virtual void promptUpdate(MessageProcessorWnd *processor, bool exitForUi) = 0;
+    };
+
     static MMsgServer &instance();
     static const char *serverName();
 
@@ -38,6 +49,8 @@ public:
     bool Init();
     void AddProcessor(MessageProcessorWnd *processor);
     void Close();
+    // Without window commands the server still dispatches targets and exits quietly.
+    void SetWindowCommands(WindowCommands *commands);
     bool isServer() const { return m_server != nullptr; }
 
 signals:
@@ -55,7 +68,7 @@ private:
     explicit MMsgServer(QObject *parent = nullptr) : QObject(parent) {}
     MessageProcessorWnd *currentProcessor() const;
     void onExitRequest();
-    void acceptUpdate(MessageProcessorWnd *processor);
+    void bringToFront(QWidget *window);
     void dropConnection(QLocalSocket *socket, const char *reason);
     void dispatchBody(const QByteArray &body);
 
@@ -64,13 +77,8 @@ private:
     QList<MessageProcessorWnd *> m_processors;
     bool m_exitForUi = false;
     QTimer *m_pollTimer = nullptr;
+    WindowCommands *m_windowCommands = nullptr;
 };
 
 // True when the peer of a connected local socket runs as this user or root.
 bool IsTrustedLocalPeer(QLocalSocket *socket);
-
-// The FileVersion of the updater's staged new executable ("," made "."); empty when none.
-QString MainExeStagedVersion();
-
-// Posts a registered window message to every top-level window of the desktop.
-void PostToAllTopLevelWindows(const QString &messageName);

@@ -82,3 +82,5 @@ int UnzipAll(const QString &archive, const QString &destination)
     unzipProgress = 0;
     return rc;
 }
+
+bool ZipOneFile(const QString &path, QString *archive) { return fmplat::ZipOneFile(path, archive); }

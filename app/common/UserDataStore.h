@@ -40,3 +40,6 @@ extern std::atomic<bool> unzipDone;
 // destination or the archive is missing, 513 for an entry that would land
 // outside the destination, else the ZIP library's result.
 int UnzipAll(const QString &archive, const QString &destination);
+
+// One file into "<path>.zip" (the file is removed on success).
+bool ZipOneFile(const QString &path, QString *archive);

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -60,7 +62,21 @@ MMainDialog::MMainDialog(QWidget *parent)
         box.hideCancelButton();
         box.ask();
     });
-    layout->addWidget(about, 0, Qt::AlignRight);
+    // Disk images are read with the user's own rights, so they open with or
+    // without administrator rights.
+    auto *openImage = new QPushButton(tr("Open disk image..."), this);
+    openImage->setObjectName("openImage");
+    connect(openImage, &QPushButton::clicked, this, [this]() {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open disk image"), MFun::GetDocumentsPath());
+        if (!path.isEmpty())
+            SdkWrapper::instance()->loadImage(path);
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(openImage);
+    buttons->addStretch(1);
+    buttons->addWidget(about);
+    layout->addLayout(buttons);
+    connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, &MMainDialog::fillDevices);
     fillDevices();
     fillFolders();
     MMsgServer::instance().AddProcessor(this);

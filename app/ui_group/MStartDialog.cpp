@@ -21,6 +21,8 @@ MStartDialog::MStartDialog(MMainDialog **mainWindowSlot, QWidget *parent)
     ServerHost *host = ServerHost::instance();
     connect(host, &ServerHost::bestServerWasSelected, CloudConfig::instance(), &CloudConfig::start);
     connect(host, &ServerHost::bestServerWasSelected, MTallix::instance(), &MTallix::Init);
+    // The usage records learn the remote configuration's test group once it is fetched.
+    connect(CloudConfig::instance(), &CloudConfig::fetchFinished, MTallix::instance(), &MTallix::reportAbTest);
     connect(CloudConfig::instance(), &CloudConfig::finished, this, &MStartDialog::checkReady, Qt::QueuedConnection);
     connect(SdkWrapper::instance(), &SdkWrapper::deviceListReady, this, &MStartDialog::checkReady);
     SdkWrapper::instance()->startListing();

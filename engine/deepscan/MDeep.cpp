@@ -5,6 +5,7 @@
 #include <map>
 
 #include "MAnalyzeFile.h"
+#include "MDevice.h"
 #include "MFileManager.h"
 
 namespace {
@@ -227,8 +228,13 @@ bool MDeep::ScanWholeDevice()
             break;
         }
         Progress(m_sectorsDone + spb);
-        if (!m_device->Read(offset, p0, bpb, 0, true))
+        if (!m_device->Read(offset, p0, bpb, 0, true)) {
+            // Past the end of the medium nothing more can be read: stop the
+            // walk instead of failing once per buffer up to the claimed size.
+            if (IsPastMediumEnd(m_device, offset))
+                break;
             continue;
+        }
         m_buffer->Reset();
         HandBuffer(offset);
     }
@@ -243,6 +249,7 @@ bool MDeep::ScanFreeRuns()
     m_tick = 0;
     const MClusterRunList runs = m_device->GetClusterMap();
     const quint32 capacity = m_buffer->CapacityBytes();
+    bool mediumEnded = false;
     for (const MClusterRun &run : runs) {
         if (run.used)
             continue;
@@ -261,9 +268,16 @@ bool MDeep::ScanFreeRuns()
                 m_buffer->Reset();
                 m_buffer->SetCount(k);
                 HandBuffer(pos);
+            } else if (IsPastMediumEnd(m_device, pos)) {
+                // Free runs beyond the medium's end (a map built from a
+                // volume that claims more than it holds) cannot be read.
+                mediumEnded = true;
+                break;
             }
             pos += n;
         }
+        if (mediumEnded)
+            break;
     }
     FinishAll();
     return true;

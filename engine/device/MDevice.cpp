@@ -188,6 +188,10 @@ bool MDevice::Open(QString *path)
         OpenImageGeometry();
     else
         OpenDeviceGeometry();
+    // Whatever the geometry claims, the device ends where its medium does.
+    const quint64 medium = m_handle.DiskLength();
+    if (medium != 0 && m_size > medium)
+        m_size = medium;
     m_opened = true;
     m_rangeStart = 0;
     m_rangeEnd = m_size;
@@ -761,6 +765,34 @@ void MDevice::BuildFileTrees()
 
 // ---------------------------------------------------------------- probing
 
+quint64 MDevice::MediumLength()
+{
+    const quint64 handleLength = m_handle.IsOpen() ? m_handle.DiskLength() : m_handle.FirstLength();
+    quint64 length = 0;
+    if (handleLength != 0)
+        length = handleLength > m_rangeStart ? handleLength - m_rangeStart : 0;
+    if (m_rangeEnd > m_rangeStart && (length == 0 || m_rangeEnd - m_rangeStart < length))
+        length = m_rangeEnd - m_rangeStart;
+    return length;
+}
+
+quint64 MediumLengthOf(IMDevice *device)
+{
+    if (!device)
+        return 0;
+    if (auto *md = dynamic_cast<MDevice *>(device))
+        return md->MediumLength();
+    quint64 start = 0, end = 0;
+    device->GetRange(&start, &end);
+    return end > start ? end - start : device->GetSize();
+}
+
+bool IsPastMediumEnd(IMDevice *device, quint64 offset)
+{
+    const quint64 length = MediumLengthOf(device);
+    return length != 0 && offset >= length;
+}
+
 bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size, qint32 *type,
                      quint8 *backup)
 {
@@ -773,13 +805,15 @@ bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffse
                                    {ProbeHfspBoot, 5}, {ProbeFat16Boot, 3}};
     static const Step backups[] = {{ProbeNtfsBackupBoot, 1}, {ProbeFat32BackupBoot, 2}, {ProbeExFatBackupBoot, 4}};
 
+    // A boot sector may claim any size; the volume holds no more than its medium.
+    const quint64 medium = MediumLengthOf(device);
     auto report = [&](const MProbeResult &r, qint32 t) {
         if (clusterSize)
             *clusterSize = r.clusterSize;
         if (startOffset)
             *startOffset = r.startOffset;
         if (size)
-            *size = r.size;
+            *size = medium != 0 && r.size > medium ? medium : r.size;
         if (type)
             *type = t;
     };

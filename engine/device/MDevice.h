@@ -103,6 +103,9 @@ public:
     bool ApplyBootSectorOverride();
     bool IsClusterInRange(quint64 cluster);
     bool IsOffsetInRange(quint64 offset);
+    // Bytes the medium really holds from the range start (the partition, image
+    // file or drive as it is now); 0 when the medium's length is unknown.
+    quint64 MediumLength();
     QString ReadVolumeLabel();
     void LoadVolumeLabel();
     quint64 ExtentsByteLength(const struct MExtentNode *list);
@@ -173,5 +176,11 @@ private:
 MDevice *CreateDevice(qint32 kind);
 
 // Asks the boot-sector readers in order; see the device docs.
+// Bytes a device's medium really holds (MDevice::MediumLength; for other
+// devices their range or size); 0 when unknown.
+quint64 MediumLengthOf(IMDevice *device);
+// True when a read at offset (device-relative) lies past the end of what the
+// medium holds now: a walk over the device can stop there.
+bool IsPastMediumEnd(IMDevice *device, quint64 offset);
 bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size,
                      qint32 *type, quint8 *backup);

@@ -10,6 +10,9 @@
 namespace {
 std::mutex g_tableCreation;
 
+// Clusters of a deleted file's run looked up when its start cluster is rated.
+constexpr quint64 kRateClusters = 4096;
+
 bool IsFatFamily(qint32 type)
 {
     return type == 2 || type == 4;
@@ -63,20 +66,33 @@ void MDevice::ExpandFatChain(MFileRecord *record)
 
 void MDevice::FixFat32StartCluster(QList<MFileRecord *> &records)
 {
-    MFatTable *primary = FatTable(0);
-    const bool haveTable = IsFatFamily(m_fsType) && primary && primary->IsOpen();
-    // A repair is taken only when the FAT shows that the stored cluster cannot
-    // be the file's (it is in use by another chain) while the repaired one is
-    // free. Systems that keep the high half on deletion (Linux, Windows NT)
-    // leave deleted entries whose low cluster number is genuine.
-    auto accept = [primary, haveTable](const MFileRecord *, quint32 original, quint32 repaired) {
+    MFatTable *primary = IsFatFamily(m_fsType) ? FatTable(0) : nullptr;
+    const bool haveTable = primary && primary->IsOpen();
+    const quint64 clusterSize = m_clusterSize ? m_clusterSize : 512;
+    // The FAT only chooses among the candidates a deleted entry's neighbours
+    // give: a run that another chain holds cannot be the deleted file's (the
+    // fewer of its clusters in use, the better), and a cluster past the table
+    // does not exist. Without a table the neighbours' high half is taken.
+    auto rate = [primary, haveTable, clusterSize](const MFileRecord *record, quint32 candidate) -> int {
         if (!haveTable)
-            return false;
-        quint32 originalEntry = 0;
-        quint32 repairedEntry = 0;
-        if (!primary->RawEntry(original, &originalEntry) || !primary->RawEntry(repaired, &repairedEntry))
-            return false;
-        return originalEntry != 0 && repairedEntry == 0;
+            return 0;
+        const quint64 limit = primary->ClusterCount() + 2;
+        if (candidate < 2 || (limit > 2 && candidate >= limit))
+            return -1;
+        const quint64 size = IsFileRecord(record) ? record->Size : 0;
+        const quint64 clusters = qBound<quint64>(1, (size + clusterSize - 1) / clusterSize, kRateClusters);
+        int used = 0;
+        for (quint64 k = 0; k < clusters; ++k) {
+            const quint64 c = quint64(candidate) + k;
+            if (limit > 2 && c >= limit)
+                return -1;
+            quint32 entry = 0;
+            if (!primary->RawEntry(quint32(c), &entry))
+                return k == 0 ? -1 : used;
+            if (entry != 0)
+                ++used;
+        }
+        return used;
     };
-    MFAT::FixStartClusters(records, accept);
+    MFAT::FixStartClusters(records, rate);
 }

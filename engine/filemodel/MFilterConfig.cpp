@@ -175,8 +175,11 @@ QString MFilterConfig::RepairedFolderName(const QString &name) const
     };
     if (name.size() > 200)
         return numbered("InvalidName_");
-    static const QRegularExpression reserved(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])"), QRegularExpression::CaseInsensitiveOption);
+    // A device name is reserved as the whole name or before an extension
+    // ("AUX", "aux.old"); a name that merely begins with one (Contacts,
+    // Console, Auxiliary) is an ordinary folder and keeps its name.
+    static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\.|$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
     if (reserved.match(name).hasMatch())
         return numbered("ReservedName_");
     static const QRegularExpression invalid(QStringLiteral("[<>:\"/\\\\|?*\\x00-\\x1F]"));

@@ -29,8 +29,8 @@ public:
 
     // A folder name that can be created on disk: reserved device names, invalid
     // characters, trailing blanks or dots and class-id suffixes are replaced by a
-    // numbered name; otherwise the rename table applies. The engine keeps found
-    // names as they are: this is for whoever recreates the folder on disk.
+    // numbered name; otherwise the rename table applies. The tree builder passes
+    // every found folder through it, so recovery recreates folders by these names.
     QString RepairedFolderName(const QString &name) const;
     // Applies RepairedFolderName to a record that is not a file.
     void RepairFolderName(MFileRecord *record) const;

@@ -75,6 +75,8 @@ bool MScanFile::Open(bool forWrite)
             return false;
         m_open = true;
         m_flushed = 0;
+        if (!CopyEarlierSaves())
+            return false;
         if (!BeginNode(MNode_ScanType) || !WriteU32(LastScanType()) || !EndNode())
             return false;
         return true;
@@ -86,6 +88,28 @@ bool MScanFile::Open(bool forWrite)
     if (m_scanType == 0)
         GetScanType();
     return Seek(0);
+}
+
+// A save is appended to what the file holds: the earlier saves are copied into
+// the temporary file first, and the new nodes follow them.
+bool MScanFile::CopyEarlierSaves()
+{
+    QFile earlier(m_path);
+    if (!earlier.exists())
+        return true;
+    if (!earlier.open(QIODevice::ReadOnly)) {
+        m_writeFailed = true;
+        return false;
+    }
+    QByteArray chunk;
+    while (!(chunk = earlier.read(qint64(kBufferSize))).isEmpty()) {
+        if (m_out->write(chunk) != chunk.size()) {
+            m_writeFailed = true;
+            return false;
+        }
+        m_flushed += quint64(chunk.size());
+    }
+    return earlier.error() == QFileDevice::NoError;
 }
 
 bool MScanFile::Commit()
@@ -483,8 +507,7 @@ bool MScanFile::SaveAll(const QString &path)
         first = false;
         device->WriteToScanFile(&out);
     }
-    // A save replaces the file as a whole: the running scan's node goes into
-    // this same save, or saving it apart would replace the devices just written.
+    // The running deep scan's node goes into this same save, after the devices.
     if (MDeep *deep = m_resumedDeepScan) {
         if (!first && !(out.BeginNode(MNode_ScanType) && out.WriteU32(LastScanType()) && out.EndNode()))
             return false;

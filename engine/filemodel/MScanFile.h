@@ -2,10 +2,11 @@
 // patch each header when the node ends; readers walk nodes by their length
 // fields and never read past the node they are in.
 //
-// Writing goes to a temporary file beside the target and Commit() (or the
-// destructor, when every begun node was ended) renames it over the target, so a
-// saved scan always holds exactly one save and an interrupted save leaves the
-// previous file as it was.
+// Writing goes to a temporary file beside the target that starts as a copy of
+// what the target already holds; the new save is appended after it, and
+// Commit() (or the destructor, when every begun node was ended) renames it over
+// the target. Saving twice to one path keeps both saves, one after the other,
+// and an interrupted save leaves the previous file as it was.
 #pragma once
 
 #include <memory>
@@ -104,6 +105,7 @@ public:
     static quint64 ExpectedTotalFromName(const QString &path);
 
 private:
+    bool CopyEarlierSaves();
     bool Flush();
     bool WriteAt(quint64 offset, const QByteArray &bytes);
     static QByteArray SerializeHeader(const MNodeHeader &h);

@@ -1,6 +1,7 @@
 #include "MTime.h"
 
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -9,8 +10,13 @@ constexpr quint64 kSecondsFrom1601To1970 = 11644473600ULL;
 
 qint64 LocalMkTime(int year, int month, int day, int hour, int minute, int second)
 {
+    // A year from a damaged record can lie anywhere in int; one that the
+    // breakdown cannot hold fails as mktime itself fails.
+    const qint64 tmYear = qint64(year) - 1900;
+    if (tmYear < std::numeric_limits<int>::min() || tmYear > std::numeric_limits<int>::max())
+        return -1;
     struct tm t {};
-    t.tm_year = year - 1900;
+    t.tm_year = int(tmYear);
     t.tm_mon = month - 1;
     t.tm_mday = day;
     t.tm_hour = hour;
@@ -27,13 +33,20 @@ bool LocalBreakdown(quint64 seconds, struct tm *out)
     return localtime_r(&t, out) != nullptr;
 }
 
+// A local date as a comparable number yyyymmdd. The breakdown of a stamp far
+// outside real dates can hold a year near the int limit, so the sum is 64-bit.
+qint64 DateKey(const struct tm &t, int dayOffset = 0)
+{
+    return (qint64(t.tm_year) + 1900) * 10000 + (qint64(t.tm_mon) + 1) * 100 + (qint64(t.tm_mday) + dayOffset);
+}
+
 // Today's local date as a comparable number yyyymmdd.
-int TodayKey()
+qint64 TodayKey()
 {
     struct tm now {};
     const time_t t = time(nullptr);
     localtime_r(&t, &now);
-    return (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
+    return DateKey(now);
 }
 
 // Empty when the stamp is unknown or lies more than a day ahead of today.
@@ -45,8 +58,7 @@ bool BreakdownForDisplay(quint64 seconds, struct tm *out)
     // month that day (day 0) does not exist, and the stamp is always shown.
     if (out->tm_mday == 1)
         return true;
-    const int dayBefore = (out->tm_year + 1900) * 10000 + (out->tm_mon + 1) * 100 + (out->tm_mday - 1);
-    return dayBefore <= TodayKey();
+    return DateKey(*out, -1) <= TodayKey();
 }
 
 } // namespace
@@ -81,7 +93,7 @@ bool IsPlausibleDate(quint64 seconds)
     struct tm t {};
     if (seconds == 0 || !LocalBreakdown(seconds, &t))
         return true;
-    const int key = (t.tm_year + 1900) * 10000 + (t.tm_mon + 1) * 100 + t.tm_mday;
+    const qint64 key = DateKey(t);
     return key >= 19491001 && key <= TodayKey();
 }
 
@@ -90,9 +102,10 @@ QString FormatDate(quint64 seconds, bool yearFirst)
     struct tm t {};
     if (!BreakdownForDisplay(seconds, &t))
         return QString();
-    const int y = t.tm_year + 1900, m = t.tm_mon + 1, d = t.tm_mday;
-    return yearFirst ? QString::asprintf("%04d-%02d-%02d", y, m, d)
-                     : QString::asprintf("%02d-%02d-%04d", m, d, y);
+    const qint64 y = qint64(t.tm_year) + 1900;
+    const int m = t.tm_mon + 1, d = t.tm_mday;
+    return yearFirst ? QString::asprintf("%04lld-%02d-%02d", y, m, d)
+                     : QString::asprintf("%02d-%02d-%04lld", m, d, y);
 }
 
 QString FormatDateTime(quint64 seconds, bool yearFirst)
@@ -100,8 +113,9 @@ QString FormatDateTime(quint64 seconds, bool yearFirst)
     struct tm t {};
     if (!BreakdownForDisplay(seconds, &t))
         return QString();
-    const int y = t.tm_year + 1900, m = t.tm_mon + 1, d = t.tm_mday;
+    const qint64 y = qint64(t.tm_year) + 1900;
+    const int m = t.tm_mon + 1, d = t.tm_mday;
     return yearFirst
-        ? QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", y, m, d, t.tm_hour, t.tm_min, t.tm_sec)
-        : QString::asprintf("%02d-%02d-%04d %02d:%02d:%02d", m, d, y, t.tm_hour, t.tm_min, t.tm_sec);
+        ? QString::asprintf("%04lld-%02d-%02d %02d:%02d:%02d", y, m, d, t.tm_hour, t.tm_min, t.tm_sec)
+        : QString::asprintf("%02d-%02d-%04lld %02d:%02d:%02d", m, d, y, t.tm_hour, t.tm_min, t.tm_sec);
 }

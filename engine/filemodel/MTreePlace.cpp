@@ -99,7 +99,12 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
     };
     if (!d->root)
         MakeRootLocked(MID_ROOT);
-    // Found names are kept as they are: they are data, not ours to rewrite.
+    // A folder is recreated by its name when it is recovered: names Windows
+    // cannot create, and the renames of the filter settings, are repaired
+    // here. A shadow-copy record's name is still a path (its parts become
+    // folders below); the dot entries are no names and validation drops them.
+    if (kind != MPost_ShadowCopy && p->Name != QLatin1String(".") && p->Name != QLatin1String(".."))
+        MFilterConfig::Instance().RepairFolderName(p);
 
     IMDevice *device = d->device;
     if (IsFileRecord(p)) {

@@ -155,12 +155,12 @@ void MRawScan::FinishFatGroup()
 {
     if (m_fatGroup.isEmpty())
         return;
-    // Also drops the "." and ".." records. A work device without a FAT
-    // (a whole disk, an NTFS partition) repairs nothing.
+    // Also drops the "." and ".." records. On a work device without a FAT
+    // (a whole disk, an NTFS partition) the neighbours' high half is taken.
     if (auto *device = dynamic_cast<MDevice *>(m_device))
         device->FixFat32StartCluster(m_fatGroup);
     else
-        MFAT::FixStartClusters(m_fatGroup, [](const MFileRecord *, quint32, quint32) { return false; });
+        MFAT::FixStartClusters(m_fatGroup, nullptr);
     const quint32 parent = m_fatDirs.isEmpty() ? 2u : m_fatDirs.last().cluster;
     for (MFileRecord *r : m_fatGroup) {
         if (IsFolderRecord(r))

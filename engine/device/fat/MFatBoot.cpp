@@ -25,9 +25,42 @@ int TodayKey()
     return (now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday;
 }
 
+// The first FAT of an empty volume: entry 0 carries the media byte of the boot
+// sector in its low byte with the other 20 bits of its cluster field set,
+// entry 1 is an end-of-chain mark, and the root cluster's entry ends its
+// chain or names a next cluster inside the volume. A FAT32 volume just made
+// by a formatter looks like this and like nothing else.
+bool FatStartsLikeFat32(IMDevice *device, const MFAT::BootSector &boot, quint8 media, quint64 base)
+{
+    if (boot.fatCount == 0 || boot.sectorsPerFat32 == 0 || boot.reservedSectors == 0 || boot.rootCluster < 2)
+        return false;
+    const quint64 fat = base + quint64(boot.bytesPerSector) * boot.reservedSectors;
+    const quint64 rootEntryAt = fat + quint64(boot.rootCluster) * 4;
+    if (quint64(boot.rootCluster) * 4 >= quint64(boot.bytesPerSector) * boot.sectorsPerFat32)
+        return false;
+    QByteArray first(512, '\0');
+    if (!device->Read(fat, first.data(), 512, 0, true))
+        return false;
+    const MByteView view(first.constData(), 512);
+    const quint32 entry0 = view.U32(0) & 0x0FFFFFFF;
+    const quint32 entry1 = view.U32(4) & 0x0FFFFFFF;
+    // Entry 1 keeps the clean-shutdown and no-error flags in bits 27 and 26.
+    if (entry0 != (0x0FFFFF00u | media) || (entry1 | 0x0C000000u) < 0x0FFFFFF8)
+        return false;
+    QByteArray rootEntry(512, '\0');
+    const quint64 rootSector = rootEntryAt - rootEntryAt % 512;
+    if (!device->Read(rootSector, rootEntry.data(), 512, 0, true))
+        return false;
+    const quint32 next = MByteView(rootEntry.constData(), 512).U32(size_t(rootEntryAt - rootSector)) & 0x0FFFFFFF;
+    const quint64 clusters = quint64(boot.sectorsPerFat32) * boot.bytesPerSector / 4;
+    return next >= 0x0FFFFFF8 || (next >= 2 && next < clusters);
+}
+
 // One root-directory probe: the root cluster must hold at least one entry whose
-// creation date is a plausible calendar date.
-bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint64 base)
+// creation date is a plausible calendar date. An empty root (its first entry
+// all zero, as a formatter leaves it without a label) passes when the FAT in
+// front of it starts as a FAT32 FAT does.
+bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint8 media, quint64 base)
 {
     const quint64 clusterSize = quint64(boot.bytesPerSector) * boot.sectorsPerCluster;
     if (clusterSize == 0 || clusterSize % 512 != 0 || clusterSize > 0x10000)
@@ -45,6 +78,8 @@ bool ProbeRoot(IMDevice *device, const MFAT::BootSector &boot, quint64 base)
     const MByteView view(cluster.constData(), size_t(cluster.size()));
     const int today = TodayKey();
     int good = 0;
+    if (view.U64(0) == 0)
+        return FatStartsLikeFat32(device, boot, media, base);
     for (size_t offset = 0; view.Has(offset, 32) && good < 4; offset += 32) {
         if (view.U64(offset) == 0)
             break;
@@ -159,7 +194,8 @@ bool CheckBootSector32(IMDevice *device, const quint8 *sector)
     if (boot.bytesPerSector == 0 || boot.bytesPerSector % 512 != 0 || !boot.signature || !boot.fat32Text)
         return false;
     const quint64 hiddenBase = quint64(boot.hiddenSectors) * boot.bytesPerSector;
-    return ProbeRoot(device, boot, hiddenBase) || (hiddenBase != 0 && ProbeRoot(device, boot, 0));
+    const quint8 media = sector[21];
+    return ProbeRoot(device, boot, media, hiddenBase) || (hiddenBase != 0 && ProbeRoot(device, boot, media, 0));
 }
 
 static bool InstallFat32(IMDevice *device, const QByteArray &sector, quint8 fromBackup, quint32 *clusterSize,

@@ -24,7 +24,20 @@ void SetStartCluster(MFileRecord *record, quint32 cluster)
         static_cast<MRunPayload *>(head->payload)->start = cluster;
 }
 
-void RepairGroup(QList<MFileRecord *> &group, const MFAT::AcceptRepair &accept)
+// The high half of the nearest entry from `from` in steps of `step` that has one.
+bool HighHalf(const QList<quint64> &stored, int from, int step, quint64 *high)
+{
+    for (int j = from; j >= 0 && j < stored.size(); j += step) {
+        const quint64 id = stored.at(j);
+        if (id >= kHighClusters && id <= 0xFFFFFFFFULL) {
+            *high = id & 0xFFFF0000ULL;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RepairGroup(QList<MFileRecord *> &group, const MFAT::RateStart &rate)
 {
     if (group.isEmpty())
         return;
@@ -33,33 +46,41 @@ void RepairGroup(QList<MFileRecord *> &group, const MFAT::AcceptRepair &accept)
         FreeRecord(group.at(1));
         group.removeAt(1);
     }
-    quint64 remembered = 0;
-    bool haveHigh = false;
-    for (int i = 0; i < group.size(); ++i) {
+    // Stored clusters before any repair: a repaired entry lends no high half.
+    QList<quint64> stored;
+    stored.reserve(group.size());
+    for (const MFileRecord *entry : group)
+        stored.append(entry->id);
+    for (int i = dotted ? 1 : 0; i < group.size(); ++i) {
         MFileRecord *entry = group.at(i);
-        const quint64 cluster = entry->id;
-        if (cluster >= kHighClusters) {
-            remembered = cluster & 0xFFFF0000ULL;
-            haveHigh = true;
-            continue;
-        }
+        const quint64 cluster = stored.at(i);
         // Cluster 0 is an empty file, not a cut-down cluster number.
-        if (!IsDeletedRecord(entry) || cluster == 0)
+        if (!IsDeletedRecord(entry) || cluster == 0 || cluster >= kHighClusters)
             continue;
-        if (!haveHigh) {
-            for (int j = i + 1; j < group.size(); ++j) {
-                if (group.at(j)->id >= kHighClusters && group.at(j)->id <= 0xFFFFFFFFULL) {
-                    remembered = group.at(j)->id & 0xFFFF0000ULL;
-                    haveHigh = true;
-                    break;
+        QList<quint32> candidates;
+        quint64 high = 0;
+        if (HighHalf(stored, i - 1, -1, &high))
+            candidates.append(quint32(high | cluster));
+        if (HighHalf(stored, i + 1, 1, &high) && !candidates.contains(quint32(high | cluster)))
+            candidates.append(quint32(high | cluster));
+        if (candidates.isEmpty())
+            continue;
+        candidates.append(quint32(cluster));
+        quint32 best = candidates.first();
+        if (rate) {
+            int bestRating = -1;
+            for (quint32 c : candidates) {
+                const int rating = rate(entry, c);
+                if (rating >= 0 && (bestRating < 0 || rating < bestRating)) {
+                    bestRating = rating;
+                    best = c;
                 }
             }
-            if (!haveHigh)
-                continue;
+            if (bestRating < 0)
+                best = quint32(cluster);
         }
-        const quint32 repaired = quint32(remembered | cluster);
-        if (!accept || accept(entry, quint32(cluster), repaired))
-            SetStartCluster(entry, repaired);
+        if (best != cluster)
+            SetStartCluster(entry, best);
     }
     if (dotted)
         FreeRecord(group.first());
@@ -69,7 +90,7 @@ void RepairGroup(QList<MFileRecord *> &group, const MFAT::AcceptRepair &accept)
 
 namespace MFAT {
 
-void FixStartClusters(QList<MFileRecord *> &records, const AcceptRepair &accept)
+void FixStartClusters(QList<MFileRecord *> &records, const RateStart &rate)
 {
     QList<MFileRecord *> output;
     QList<MFileRecord *> group;
@@ -77,7 +98,7 @@ void FixStartClusters(QList<MFileRecord *> &records, const AcceptRepair &accept)
         if (!entry)
             continue;
         if (Named(entry, ".")) {
-            RepairGroup(group, accept);
+            RepairGroup(group, rate);
             group.clear();
             group.append(entry);
         } else if (Named(entry, "..")) {
@@ -90,7 +111,7 @@ void FixStartClusters(QList<MFileRecord *> &records, const AcceptRepair &accept)
             output.append(entry);
         }
     }
-    RepairGroup(group, accept);
+    RepairGroup(group, rate);
     records = output;
 }
 

@@ -309,3 +309,89 @@ TEST_F(FatDamage, AStartClusterThatLostItsHighHalfIsRepaired)
 }
 
 } // namespace
+
+namespace {
+
+// A large volume whose deleted files above cluster 65536 lost the high half
+// of their start cluster: each is read from the cluster its neighbours'
+// high half gives, whether the cluster its low half names is free or held
+// by another file.
+TEST(FatHighHalf, DeletedFilesAboveCluster65536ComeBackByteIdentical)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    FM_REQUIRE_TOOL("mcopy");
+    const QString dir = fattest::BuildFixture(
+        QStringLiteral("fat32_high_half"), QStringLiteral(FM_SOURCE_DIR "/tests/engine/fat/make_fat32_high_fixture.sh"));
+    ASSERT_FALSE(dir.isEmpty());
+    QFile list(dir + "/cleared.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList cleared = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(cleared.isEmpty());
+    for (const char *image : {"inuse.img", "free.img"}) {
+        SCOPED_TRACE(image);
+        const fattest::ScanResult scan = ScanWithDeadline(dir + QLatin1Char('/') + QLatin1String(image));
+        ASSERT_EQ(scan.fileSystemType, 2);
+        for (const QString &line : cleared) {
+            const QString name = line.section(QLatin1Char('\t'), 0, 0);
+            SCOPED_TRACE(name.toStdString());
+            const QString path = QStringLiteral("Photos/") + name;
+            ASSERT_TRUE(scan.items.contains(path));
+            const fattest::Item item = scan.items.value(path);
+            EXPECT_TRUE(item.deleted);
+            QFile original(dir + "/src/" + line.section(QLatin1Char('\t'), 1, 1));
+            ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+            const QByteArray expected = original.readAll();
+            EXPECT_EQ(item.size, quint64(expected.size()));
+            EXPECT_GE(FirstCluster(scan, path), 0x10000u);
+            EXPECT_TRUE(fattest::ReadAll(scan.Manager(), item.id, item.size) == expected);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A FAT32 volume just made by mkfs.vfat without a label has an empty root
+// directory: its boot sector and FAT make it FAT32, and its quick scan runs.
+// A FAT that does not start as one does keeps the same boot sector from
+// being taken for a volume.
+TEST(EmptyFat32Volume, IsRecognisedByItsBootSectorAndFat)
+{
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    const struct {
+        const char *what;
+        const char *options;
+        bool zeroFat;
+        qint32 type;
+        quint32 clusterSize;
+    } cases[] = {
+        {"whole device", "-s 1", false, 2, 512},
+        {"partition copy naming its hidden sectors", "-s 8 -h 2048", false, 2, 4096},
+        {"one FAT", "-s 2 -f 1", false, 2, 1024},
+        {"FAT start zeroed", "-s 1", true, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString image = fmtest::FixtureDir() + QStringLiteral("/fat32_empty.img");
+        QFile::remove(image);
+        ASSERT_EQ(fmtest::Shell(QStringLiteral("truncate -s 40M '%1' && mkfs.vfat -F 32 %2 '%1' >/dev/null")
+                                    .arg(image, QLatin1String(c.options))),
+                  0);
+        if (c.zeroFat) {
+            const Layout l = ReadLayout(image);
+            Patch(image, l.fat1, QByteArray(512, '\0'));
+            Patch(image, l.fat2, QByteArray(512, '\0'));
+        }
+        const fattest::ScanResult scan = fattest::ScanImage(image, MakeFat32Scan);
+        EXPECT_EQ(scan.fileSystemType, c.type);
+        if (c.type == 2) {
+            EXPECT_EQ(scan.device->GetClusterSize(), c.clusterSize);
+            EXPECT_TRUE(scan.ran);
+            EXPECT_TRUE(scan.items.isEmpty());
+        }
+        QFile::remove(image);
+    }
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 // the chain reader's window, directory entries, long names and the repair of
 // start clusters.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <QByteArray>
 #include <QList>
 
@@ -509,14 +511,31 @@ TEST(FatStartCluster, FirstDeletedEntryTakesTheNextHighHalfAndLoneDotDotIsDroppe
     MFAT::FixStartClusters(lowRecords, nullptr);
     EXPECT_EQ(d->id, 0x1234u);
 
-    // The caller may refuse a repair (the device does when the FAT says the
-    // stored cluster is genuine).
-    Listing refused;
-    MFileRecord *kept = refused.Add("K", 0x1234, true);
-    refused.Add("H", 0x51000, false);
-    QList<MFileRecord *> refusedRecords = refused.records;
-    MFAT::FixStartClusters(refusedRecords, [](const MFileRecord *, quint32, quint32) { return false; });
-    EXPECT_EQ(kept->id, 0x1234u);
+    // The rating chooses among the candidates: the stored cluster when the
+    // others are rated worse or impossible, the entry after it when the
+    // entry before it gives a worse one, the first candidate on a tie.
+    const struct {
+        const char *what;
+        std::function<int(quint32)> rating;
+        quint64 expected;
+    } choices[] = {
+        {"stored rated best", [](quint32 c) { return c == 0x1234 ? 0 : 3; }, 0x1234},
+        {"neighbours impossible", [](quint32 c) { return c == 0x1234 ? 5 : -1; }, 0x1234},
+        {"next entry's half rated best", [](quint32 c) { return c == 0x61234 ? 0 : 2; }, 0x61234},
+        {"all equal", [](quint32) { return 0; }, 0x51234},
+        {"all impossible", [](quint32) { return -1; }, 0x1234},
+    };
+    for (const auto &choice : choices) {
+        Listing rated;
+        rated.Add("H", 0x51000, false);
+        MFileRecord *k = rated.Add("K", 0x1234, true);
+        rated.Add("N", 0x61000, false);
+        QList<MFileRecord *> ratedRecords = rated.records;
+        MFAT::FixStartClusters(ratedRecords,
+                               [&choice](const MFileRecord *, quint32 c) { return choice.rating(c); });
+        EXPECT_EQ(k->id, choice.expected) << choice.what;
+        EXPECT_EQ(Runs(k).first().start, choice.expected) << choice.what;
+    }
 }
 
 } // namespace

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "FmTestSupport.h"
 
 #include "MemDevice.h"
 #include "MScanState.h"
@@ -370,20 +379,95 @@ TEST(BuildTree, BuilderRestartsForLaterPosts)
     EXPECT_EQ(f.manager.GetFileCount(root, false), 20u);
 }
 
-// Found names are data: the tree hands them out exactly as the disk had them,
-// also those that could not be created as folders on Windows.
-TEST(BuildTree, FoundNamesAreKeptAsFound)
+// A folder is recreated by its name when it is recovered: the builder repairs
+// the names Windows cannot create, keeps ordinary ones (also those that merely
+// begin with a device name) and never renames files. Children follow their
+// folder under its new name.
+TEST(BuildTree, FolderNamesAreRepairedWhenPlaced)
 {
     Fixture f;
-    const QStringList folders{"AUX", "Console", "x:", "name.", "trail ", "a|b", "x.{00021401-0000-0000-C000-000000000046}"};
+    struct Case {
+        QString name;
+        const char *prefix; // nullptr: kept as found
+    } cases[] = {
+        {"AUX", "ReservedName_"}, {"com1.old", "ReservedName_"}, {"x:", "InvalidName_"},
+        {"trail ", "InvalidName_"}, {"name.", "InvalidName_"},  {"x.{00021401-0000-0000-C000-000000000046}", "InvalidName_"},
+        {"Console", nullptr},     {"Contacts", nullptr},        {"Ärger ß", nullptr},
+    };
     quint64 id = 300;
-    for (const QString &name : folders)
-        f.Post(MakeFolder(name, ++id, MID_ROOT));
-    f.Post(MakeFile("Ärger ß.txt", ++id, MID_ROOT, 1));
+    std::vector<quint64> ids;
+    for (const Case &c : cases) {
+        ids.push_back(++id);
+        f.Post(MakeFolder(c.name, id, MID_ROOT));
+        f.Post(MakeFile("inside.txt", id + 1000, id, 1));
+    }
+    f.Post(MakeFile("AUX", ++id, MID_ROOT, 1));
     f.manager.FinishTree();
-    for (const QString &name : folders)
-        EXPECT_TRUE(FindByPath(f.manager, "MemDisk/" + name)) << name.toStdString();
-    EXPECT_TRUE(FindByPath(f.manager, "MemDisk/Ärger ß.txt"));
+
+    // Each folder as placed under the root, by the id it was found with, when
+    // its child followed it.
+    std::map<quint64, QString> placedById;
+    MFileID root = 0;
+    ASSERT_TRUE(f.manager.GetRoot(&root));
+    MFileID c = 0;
+    for (bool ok = f.manager.GetFirstChild(root, &c); ok; ok = f.manager.GetNextSibling(c, &c)) {
+        const MFileRecord *r = MFileRecord::FromId(c);
+        MFileID first = 0;
+        if (IsFolderRecord(r) && f.manager.GetFirstChild(c, &first) && f.manager.GetName(first) == "inside.txt")
+            placedById[r->id] = r->Name;
+    }
+    QSet<QString> names;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case &c = cases[i];
+        ASSERT_TRUE(placedById.count(ids[i])) << c.name.toStdString();
+        const QString placed = placedById[ids[i]];
+        if (c.prefix)
+            EXPECT_TRUE(placed.contains(QRegularExpression(QString("^%1[0-9]+$").arg(c.prefix))))
+                << c.name.toStdString() << " -> " << placed.toStdString();
+        else
+            EXPECT_EQ(placed, c.name);
+        EXPECT_FALSE(names.contains(placed)) << "every repair has its own number";
+        names.insert(placed);
+    }
+    EXPECT_TRUE(FindByPath(f.manager, "MemDisk/AUX")) << "files keep their names";
+}
+
+// The rename table of the program folder's filter settings applies to found
+// folders. The settings are read once per process, so this runs in a copy of
+// the test program that has its own program folder.
+TEST(BuildTree, FolderRenameSettingsApplyWhenPlaced)
+{
+    if (qEnvironmentVariableIsSet("FM_BUILDTREE_RENAME_CHILD")) {
+        Fixture f;
+        f.Post(MakeFolder("MyPhotos", 400, MID_ROOT));
+        f.Post(MakeFile("a.jpg", 401, 400, 1));
+        f.Post(MakeFolder("Music", 402, MID_ROOT));
+        f.manager.FinishTree();
+        EXPECT_TRUE(FindByPath(f.manager, "MemDisk/mypics/a.jpg"));
+        EXPECT_TRUE(FindByPath(f.manager, "MemDisk/Music"));
+        EXPECT_FALSE(FindByPath(f.manager, "MemDisk/MyPhotos"));
+        return;
+    }
+    const QString dir = fmtest::FixtureDir() + "/renamefolder";
+    QDir(dir).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    {
+        QFile ini(dir + "/mfilter.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[renamefolder]\nPhoto=Pic\n");
+    }
+    const QString self = QFileInfo("/proc/self/exe").canonicalFilePath();
+    const QString copy = dir + "/" + QFileInfo(self).fileName();
+    ASSERT_TRUE(QFile::copy(self, copy));
+    QFile::setPermissions(copy, QFile::permissions(self));
+    QByteArray output;
+    const int rc = fmtest::Shell(
+        QString("FM_BUILDTREE_RENAME_CHILD=1 '%1' --gtest_filter=BuildTree.FolderRenameSettingsApplyWhenPlaced")
+            .arg(copy),
+        &output);
+    EXPECT_EQ(rc, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    QDir(dir).removeRecursively();
 }
 
 TEST(BuildTree, RunsMustEndOnTheDevice)

@@ -87,7 +87,7 @@ TEST(DeviceScanFile, SavedDeviceLoadsInFreshProcess)
     const QString saved = dir.filePath("music_2_scan.dat");
     QString savedArg = saved;
     ASSERT_TRUE(device->SaveScanFile(&savedArg, &cb));
-    ASSERT_TRUE(device->SaveScanFile(&savedArg, &cb)); // saving again replaces
+    ASSERT_TRUE(device->SaveScanFile(&savedArg, &cb)); // saved twice: both saves are in the file
 
     QByteArray output;
     const QString self = QFile::symLinkTarget("/proc/self/exe");

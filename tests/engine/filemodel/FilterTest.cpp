@@ -88,8 +88,9 @@ TEST(Filter, FolderNameRepairForDisk)
         QString name;
         const char *prefix; // nullptr: unchanged
     } cases[] = {
-        {"AUX", "ReservedName_"},        {"aux.old", "ReservedName_"}, {"Auxiliary", "ReservedName_"},
-        {"Console", "ReservedName_"},    {"x:", "InvalidName_"},       {"name.", "InvalidName_"},
+        {"AUX", "ReservedName_"},        {"aux.old", "ReservedName_"}, {"LPT9", "ReservedName_"},
+        {"Auxiliary", nullptr},          {"Console", nullptr},         {"Contacts", nullptr},
+        {"COM10", nullptr},              {"x:", "InvalidName_"},       {"name.", "InvalidName_"},
         {"trail ", "InvalidName_"},      {"a|b", "InvalidName_"},      {QString(201, 'a'), "InvalidName_"},
         {"x.{00021401-0000-0000-C000-000000000046}", "InvalidName_"},
         {"Documents", nullptr},          {"photos 2019", nullptr},

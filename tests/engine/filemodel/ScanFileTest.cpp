@@ -231,7 +231,9 @@ TEST(ScanFile, LoadProgressFollowsDeclaredTotal)
     m.Clear();
 }
 
-TEST(ScanFile, SavingAgainReplacesTheFile)
+// Saving appends: a second save to one path keeps the first one in front of
+// it, and loading the file reads both.
+TEST(ScanFile, SavingAgainKeepsBothSaves)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("twice.dat");
@@ -241,11 +243,35 @@ TEST(ScanFile, SavingAgainReplacesTheFile)
     m.SetCallback(&cb);
     Populate(m);
     ASSERT_TRUE(SaveManager(m, path));
-    const qint64 size = QFileInfo(path).size();
+    QFile first(path);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray once = first.readAll();
+    first.close();
     ASSERT_TRUE(SaveManager(m, path));
-    EXPECT_EQ(QFileInfo(path).size(), size);
+    QFile second(path);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QByteArray twice = second.readAll();
+    second.close();
+    EXPECT_EQ(twice.size(), 2 * once.size());
+    EXPECT_TRUE(twice.startsWith(once));
+    // Both saves are whole: the walk over the top-level nodes meets a scan-type
+    // node where each save begins and ends exactly at the end of the file.
+    std::vector<qint64> scanTypeNodes;
+    qint64 pos = 0;
+    while (pos + 24 <= twice.size()) {
+        const auto *h = reinterpret_cast<const uchar *>(twice.constData() + pos);
+        ASSERT_EQ(qFromLittleEndian<quint32>(h), MNODE_MAGIC) << pos;
+        if (qFromLittleEndian<quint32>(h + 4) == MNode_ScanType)
+            scanTypeNodes.push_back(pos);
+        const quint64 length = qFromLittleEndian<quint64>(h + 8);
+        ASSERT_GE(length, 24u);
+        pos += qint64(length);
+    }
+    EXPECT_EQ(pos, twice.size());
+    EXPECT_EQ(scanTypeNodes, (std::vector<qint64>{0, once.size()}));
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"twice.dat"}));
+    const qint64 size = QFileInfo(path).size();
 
     // A save that fails half-way leaves the earlier save untouched.
     {

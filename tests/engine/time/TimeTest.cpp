@@ -134,3 +134,29 @@ TEST(FormatDate, FutureStamps)
     DateToTime(2999, 3, 2, &second);
     EXPECT_TRUE(FormatDate(second, true).isEmpty());
 }
+
+// Stamps read from damaged or hostile saved scans can lie far outside real
+// dates. Their breakdown holds years beyond what a yyyymmdd key or a year sum
+// in int can carry; such a stamp lies ahead of today and is never shown.
+TEST(FormatDate, StampsFarOutsideRealDates)
+{
+    ZoneGuard guard("UTC");
+    struct Case {
+        quint64 seconds;
+        bool shown;
+        bool plausible;
+    };
+    const Case cases[] = {
+        {9400000000000ULL, false, false},     // 22 February of the year 299844
+        {67768036188220799ULL, false, false}, // 21 November of the last year a struct tm holds
+        {67768036191676799ULL, false, false}, // its last second
+        {67768036191676800ULL, false, true},  // one more: no breakdown, so no date to refuse
+        {0x7FFFFFFFFFFFFFFFULL, false, true},
+        {0x8000000000000000ULL, false, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(!FormatDate(c.seconds, true).isEmpty(), c.shown) << c.seconds;
+        EXPECT_EQ(!FormatDateTime(c.seconds, false).isEmpty(), c.shown) << c.seconds;
+        EXPECT_EQ(IsPlausibleDate(c.seconds), c.plausible) << c.seconds;
+    }
+}

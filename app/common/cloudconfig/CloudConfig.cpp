@@ -11,7 +11,6 @@
 #include "AppGlobals.h"
 #include "InstallId.h"
 #include "MFun.h"
-#include "MTallix.h"
 #include "NetRequest.h"
 #include "ServerHost.h"
 
@@ -173,7 +172,6 @@ void CloudConfig::onConfigDownloaded(QJsonObject *respDataObj)
         apply(*respDataObj);
     fetched = true;
     MFun::LoadPreviewExtensions();
-    MTallix::instance()->reportAbTest();
     emit fetchFinished();
     emit finished();
 }

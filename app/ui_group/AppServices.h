@@ -3,8 +3,6 @@
 // configuration, usage records and the conversion tracker.
 #pragma once
 
-#include <QString>
-
 #include "CloudConfig.h"
 #include "ConversionTracker.h"
 #include "MLanguage.h"
@@ -14,6 +12,3 @@
 
 // User data store ("userdata.dat"): loaded at start.
 #include "UserDataStore.h"
-
-// One file into "<path>.zip" (the file is removed on success).
-bool ZipOneFile(const QString &path, QString *archive);

@@ -7,7 +7,6 @@
 #include "CmdLineParser.h"
 #include "InstallId.h"
 #include "MFun.h"
-#include "QtHelper.h"
 #include "ServerHost.h"
 #include "TallixAbi.h"
 #include "registry/Registry.h"
@@ -181,7 +180,7 @@ void MTallix::reportFileShred(const ShredReport &s)
                              "total_size:int clear_records:byte shred_time:string shred_method:byte err_msg:string");
     if (!r)
         return;
-    number(r, "user_type", QtHelper::IsInstalledToday() ? 1 : 2);
+    number(r, "user_type", IsInstalledToday() ? 1 : 2);
     number(r, "vip_level", 0);
     number(r, "action", s.action);
     number(r, "add_method", s.add_method);

@@ -16,7 +16,7 @@
 #include "AppGlobals.h"
 #include "MFun.h"
 #include "MKrintoSDK.h"
-#include "AppServices.h"
+#include "MLanguage.h"
 #include "krinto/Krinto.h"
 
 namespace {
@@ -322,23 +322,6 @@ void QtHelper::ShowFileInExpoloer(const QString &path)
     const QFileInfo info(path);
     const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-bool QtHelper::IsInstalledToday()
-{
-    static int answer = -1;
-    if (answer < 0) {
-        // The installer's runtime file dates the installation; a build folder has none.
-        const QFileInfo runtime(AppGlobals::instance().programFolder + "/vcruntime140.dll");
-        answer = 0;
-        if (runtime.exists()) {
-            QDateTime created = runtime.birthTime();
-            if (!created.isValid())
-                created = runtime.metadataChangeTime();
-            answer = created.date() == QDate::currentDate() ? 1 : 0;
-        }
-    }
-    return answer == 1;
 }
 
 QString QtHelper::AppendUrlQuery(const QString &address, const QString &key, const QString &value)

@@ -41,7 +41,6 @@ public:
     static QSize FitSize(const QSize &size, const QSize &bound);
 
     static void ShowFileInExpoloer(const QString &path);
-    static bool IsInstalledToday();
 
     static QString AppendUrlQuery(const QString &address, const QString &key, const QString &value);
     static QString AppendUrlQuery(const QString &address, const QString &key, quint64 value);

@@ -1,4 +1,4 @@
-// Shell integration and special folders. The shell verb "FMDR" goes into the
+// Shell integration. The shell verb "FMDR" goes into the
 // file-backed registry exactly as the Windows program lays it out, and into a
 // .desktop file whose action the desktop's file manager offers; the context-
 // menu extension is our libNembra64.so with its DllRegisterServer entry.
@@ -7,17 +7,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSaveFile>
 
 
 #include "AppGlobals.h"
 #include "registry/Registry.h"
-#include "system/Access.h"
 #include "system/Library.h"
 #include "system/System.h"
 #include "user/DesktopUser.h"
@@ -116,17 +112,6 @@ void writeDesktopVerb(const QString &classKey, const QString &text, const QStrin
     writeFileAtomically(target.file, entry.toUtf8());
 }
 
-bool isInsideProgramFolder(const QString &path)
-{
-    const QString program = QFileInfo(programFolder()).canonicalFilePath();
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return !program.isEmpty() && (target == program || target.startsWith(program + "/"));
-}
-
-} // namespace
-
-namespace {
-fmplat::DesktopUserInfo desktopUser() { return fmplat::DesktopUserOrSelf(); }
 } // namespace
 
 QString MFun::ApplicationsFolder()
@@ -134,7 +119,8 @@ QString MFun::ApplicationsFolder()
     const QByteArray env = qgetenv("FM_APPLICATIONS_DIR");
     if (!env.isEmpty())
         return QFile::decodeName(env);
-    return desktopUser().dataHome + "/applications";
+    // The desktop user's applications folder, also for a root Veskar.
+    return fmplat::DesktopUserOrSelf().dataHome + "/applications";
 }
 
 bool MFun::IsShellVerbCurrent(const QString &classKey, const QString &argument)
@@ -234,126 +220,3 @@ bool MFun::CreateShortcut(const QString &name, const QString &targetPath, const 
         entry += "Path=" + entryValue(workingFolder) + "\n";
     return writeFileAtomically(path, entry.toUtf8());
 }
-
-void MFun::GrantDesktopUserAccess(const QString &path)
-{
-    QFileInfo info(path);
-    if (!info.exists() || !info.isDir() || info.isSymLink())
-        return;
-    if (isInsideProgramFolder(path)) {
-        // Programs and libraries are loaded from the program folder as root: the
-        // desktop user may read and enter it, never write to it.
-        fmplat::AllowEveryoneToRead(path);
-        return;
-    }
-    // A data folder: the desktop user gets read, write, execute and delete,
-    // inherited by everything below it.
-    uint32_t uid = 0, gid = 0;
-    if (!fmplat::DesktopUser(&uid, &gid) || uid == fmplat::CurrentUserId())
-        return;
-    fmplat::GrantUserAccess(path, uid, gid);
-    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        if (!QFileInfo(entry).isSymLink())
-            fmplat::GrantUserAccess(entry, uid, gid);
-    }
-}
-
-QString MFun::GetDesktopPath()
-{
-    static QString remembered;
-    static QMutex lock;
-    QMutexLocker locker(&lock);
-    if (remembered.isEmpty())
-        remembered = desktopUser().userDir("DESKTOP");
-    return remembered;
-}
-
-QString MFun::GetDocumentsPath() { return desktopUser().userDir("DOCUMENTS"); }
-QString MFun::GetDownloadPath() { return desktopUser().userDir("DOWNLOAD"); }
-
-QString MFun::GetQQFilesPath()
-{
-    const QString docs = GetDocumentsPath();
-    if (!docs.isEmpty()) {
-        const QString candidate = docs + "/Tencent Files";
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return GetDownloadPath();
-}
-
-bool MFun::WeChatFilesUnder(const QString &root, QString &out)
-{
-    if (root.isEmpty())
-        return false;
-    QString candidate;
-    if (root.compare("MyDocument:", Qt::CaseInsensitive) == 0) {
-        const QString docs = GetDocumentsPath();
-        if (docs.isEmpty())
-            return false;
-        candidate = docs + "/WeChat Files";
-    } else {
-        candidate = root + "/WeChat Files";
-    }
-    if (!QFileInfo::exists(candidate))
-        return false;
-    out = candidate;
-    return true;
-}
-
-// The messengers' roaming data live in the desktop user's data folder.
-static QString roamingFolder() { return desktopUser().dataHome; }
-
-bool MFun::FindWeChatFilesPath(QString &out)
-{
-    QFile config(roamingFolder() + "/Tencent/WeChat/All Users/config/3ebffe94.ini");
-    if (config.exists() && config.open(QIODevice::ReadOnly)) {
-        const QString root = QString::fromUtf8(config.readAll());
-        if (WeChatFilesUnder(root, out))
-            return true;
-    }
-    QString saved;
-    reg::GetString(reg::Hive::CurrentUser, "Software\\Tencent\\WeChat", "FileSavePath", &saved);
-    if (WeChatFilesUnder(saved, out))
-        return true;
-    return FindXWeChatFilesPath(out);
-}
-
-bool MFun::FindXWeChatFilesPath(QString &out)
-{
-    QDir folder(roamingFolder() + "/Tencent/xwechat/config");
-    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Unsorted)) {
-        if (file.suffix().compare("ini", Qt::CaseInsensitive) != 0)
-            continue;
-        QFile f(file.absoluteFilePath());
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        const QString root = text.compare("MyDocument:", Qt::CaseInsensitive) == 0
-                                 ? QDir::cleanPath(GetDocumentsPath() + "/..")
-                                 : text;
-        if (root.isEmpty())
-            continue;
-        QString candidate = root + "/xwechat_files";
-        if (!QFileInfo::exists(candidate))
-            candidate = root + "/Documents/xwechat_files";
-        if (QFileInfo::exists(candidate)) {
-            out = candidate;
-            return true;
-        }
-    }
-    return false;
-}
-
-QString MFun::GetWeChatFilesPath()
-{
-    QString out;
-    return FindWeChatFilesPath(out) ? out : QString();
-}
-
-QString MFun::GetOfficeTempPath(bool create) { return fmplat::OfficeTempFolder(create); }
-
-QString MFun::GetPreviewTempPath() { return QDir::fromNativeSeparators(programFolder() + "/preview_tmp"); }

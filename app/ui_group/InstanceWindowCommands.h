@@ -1,0 +1,25 @@
+// What the instance server's commands do to windows: bring the window that
+// takes them forward, and the update prompt before an exit the updater asked
+// for. main() installs the one object into the server.
+#pragma once
+
+#include <QObject>
+
+#include "MMsgServer.h"
+
+class InstanceWindowCommands : public QObject, public MMsgServer::WindowCommands {
+    Q_OBJECT
+public:
+    static InstanceWindowCommands &instance();
+    void bringToFront(QWidget *window) override;
+    void promptUpdate(MMsgServer::MessageProcessorWnd *processor, bool exitForUi) override;
+
+private:
+    void acceptUpdate(MMsgServer::MessageProcessorWnd *processor);
+};
+
+// The FileVersion of the updater's staged new executable ("," made "."); empty when none.
+QString MainExeStagedVersion();
+
+// Posts a registered window message to every top-level window of the desktop.
+void PostToAllTopLevelWindows(const QString &messageName);
