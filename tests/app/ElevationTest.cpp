@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "FmTestSupport.h"
+#include "fm_version.h"
 #include "VeskarProcess.h"
 
 namespace {
@@ -167,6 +168,8 @@ TEST(Elevation, RootStartsDirectly)
     ASSERT_TRUE(folder.waitForLog("Main window created"));
     EXPECT_FALSE(QFile::exists(tools.calls())) << "root never asks";
     EXPECT_FALSE(folder.log().contains("administrator rights"));
+    // The log names the version the program's record carries: the project's.
+    EXPECT_TRUE(folder.log().contains("Veskar version " FM_FILE_VERSION)) << folder.log().constData();
     stop(p);
     EXPECT_EQ(p->exitCode(), 0);
 }

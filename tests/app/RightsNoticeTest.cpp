@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "AppGlobals.h"
+#include "fm_version.h"
 #include "MMainDialog.h"
 
 namespace {
@@ -93,6 +95,29 @@ TEST_F(RightsNoticeTest, Screenshot)
     const QPixmap shot = window.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(folder + "/rights-notice.png"));
+}
+
+TEST_F(RightsNoticeTest, AboutShowsTheProjectVersion)
+{
+    AppGlobals::instance().appVersion = QStringLiteral(FM_FILE_VERSION);
+    MMainDialog window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList shown;
+    // The box is modal: read it from inside its own loop, then close it.
+    QTimer::singleShot(200, [&shown]() {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            shown << label->text();
+        if (auto *ok = box->findChild<QPushButton *>("Ok"))
+            ok->click();
+    });
+    auto *about = window.findChild<QPushButton *>("about");
+    ASSERT_NE(about, nullptr);
+    about->click();
+    EXPECT_TRUE(shown.join('\n').contains("Version " FM_FILE_VERSION)) << shown.join('|').toStdString();
 }
 
 int main(int argc, char **argv)
