@@ -8,11 +8,14 @@ BUILD_PKGS=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
   libgtest-dev libgmock-dev googletest
   libblkid-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
-  libpoppler-qt5-dev
+  libpoppler-qt5-dev libvshadow-dev
+  librsvg2-bin
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fuse3 sleuthkit
   util-linux xxd file dmsetup python3 zip unzip p7zip-full openssl binutils ffmpeg e2fsprogs
+  libvshadow-utils
+  xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
 )
 
 want=("${BUILD_PKGS[@]}")

@@ -3,7 +3,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh" --tests
-"$here/scripts/build.sh"
+# The CI build: warnings are errors (FM_WERROR=OFF in the environment turns that off).
+"$here/scripts/build.sh" -DFM_WERROR="${FM_WERROR:-ON}"
 build="${FM_BUILD_DIR:-$here/build}"
 cd "$build"
 # Fixture images, mounts and loop devices are shared machine state: the cases

@@ -3,13 +3,19 @@
 //   bench_deepscan [IMAGE [GIB]]
 //
 // Builds (once) an image of at least GIB GiB (default 2) holding sample files
-// of every family between random noise and zeroed gaps, reads it once so it is
-// page-cached, then prints for the same image:
+// of every family, from under 1 KiB to several MiB (made by LibreOffice,
+// GIMP, ffmpeg, the compressors and Python): each round places every sample
+// between noise and zeroed gaps, then packs the small ones back to back on
+// sector boundaries. It reads the image once so it is page-cached, then
+// prints for the same image:
 //   - `cat IMAGE >/dev/null`: MB/s
 //   - the engine's deep scan (signature carving, analyzer 1): MB/s, files
 //     carved, byte-identical files, peak memory
-//   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,options,paranoid,
-//     wholespace,search`), when installed: MB/s, files, byte-identical files
+//   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,fileopt,everything,
+//     enable,options,paranoid,wholespace,search`), when installed: MB/s, files,
+//     byte-identical files
+//   - per family: files placed, and carved byte-identical with their exact
+//     size by the engine and by PhotoRec.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -71,18 +78,36 @@ bool BuildImage(const QString &path, const QList<FmSample> &samples, quint64 min
         f.write(noise);
         pos += quint64(noise.size());
     };
+    auto writeSample = [&](int i) {
+        placed->append({pos / 512, i});
+        const QByteArray &b = samples[i].bytes;
+        f.write(b);
+        pos += quint64(b.size());
+        const int tail = int((512 - pos % 512) % 512); // the rest of the last sector
+        f.write(QByteArray(tail, 0));
+        pos += quint64(tail);
+    };
+    QList<int> small;
+    for (int i = 0; i < samples.size(); ++i)
+        if (samples[i].bytes.size() < 64 * 1024)
+            small << i;
     writeNoise(64);
     while (pos < minBytes) {
+        // Spaced: noise before every file, a zeroed gap after it.
         for (int i = 0; i < samples.size() && pos < minBytes; ++i) {
             writeNoise(1 + int(rng.bounded(16)));
-            placed->append({pos / 512, i});
-            const QByteArray &b = samples[i].bytes;
-            f.write(b);
-            pos += quint64(b.size());
-            const int pad = int((512 - pos % 512) % 512) + 512 * (1 + int(rng.bounded(8)));
-            f.write(QByteArray(pad, 0));
-            pos += quint64(pad);
+            writeSample(i);
+            const int gap = 512 * (1 + int(rng.bounded(8)));
+            f.write(QByteArray(gap, 0));
+            pos += quint64(gap);
         }
+        // Packed: the small files back to back, each on the sector after the
+        // one before, in an order that changes from round to round.
+        writeNoise(8);
+        for (int k = small.size() - 1; k > 0; --k)
+            small.swapItemsAt(k, int(rng.bounded(k + 1)));
+        for (int i : small)
+            writeSample(i);
     }
     writeNoise(64);
     return true;
@@ -113,6 +138,34 @@ QList<Placement> LoadPlacements(const QString &path)
     return out;
 }
 
+struct Family {
+    int placed = 0, engine = 0, photorec = 0;
+};
+
+// Files placed and carved byte-identical with their exact size, per family.
+void PrintFamilies(const QMap<QString, Family> &families, bool withPhotorec)
+{
+    printf("\n%-8s %8s %8s %9s\n", "family", "placed", "engine", withPhotorec ? "photorec" : "");
+    Family total;
+    int fewer = 0;
+    for (auto it = families.cbegin(); it != families.cend(); ++it) {
+        const Family &f = it.value();
+        total.placed += f.placed;
+        total.engine += f.engine;
+        total.photorec += f.photorec;
+        const bool behind = withPhotorec && f.engine < f.photorec;
+        fewer += behind;
+        if (withPhotorec)
+            printf("%-8s %8d %8d %9d%s\n", qPrintable(it.key()), f.placed, f.engine, f.photorec, behind ? "  <" : "");
+        else
+            printf("%-8s %8d %8d\n", qPrintable(it.key()), f.placed, f.engine);
+    }
+    printf("%-8s %8d %8d %9s\n", "total", total.placed, total.engine,
+           withPhotorec ? qPrintable(QString::number(total.photorec)) : "");
+    if (withPhotorec)
+        printf("families where the engine has fewer than PhotoRec: %d\n", fewer);
+}
+
 double Seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
 
 long PeakRssKiB()
@@ -130,9 +183,12 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const QString image = args.size() > 1 ? args[1] : QDir::tempPath() + "/fm_bench_deepscan.img";
     const quint64 gib = args.size() > 2 ? args[2].toULongLong() : 2;
-    const QString placementsPath = image + ".placements";
-
-    const QList<FmSample> samples = FmMakeSamples();
+    const QList<FmSample> samples = FmMakeSamples(true);
+    QCryptographicHash setHash(QCryptographicHash::Sha256);
+    for (const FmSample &smp : samples)
+        setHash.addData(smp.bytes);
+    // The image is made again whenever the samples change.
+    const QString placementsPath = image + "." + setHash.result().toHex().left(16) + ".placements";
     if (samples.isEmpty()) {
         fprintf(stderr, "no samples (python3 missing?)\n");
         return 1;
@@ -191,6 +247,9 @@ int main(int argc, char **argv)
     SetCarveRecordSink(nullptr);
 
     int identical = 0;
+    QMap<QString, Family> families;
+    for (const Placement &pl : placed)
+        ++families[samples[pl.sample].ext].placed;
     QFile in(image);
     in.open(QIODevice::ReadOnly);
     for (const auto &[start, len] : carved) {
@@ -198,8 +257,10 @@ int main(int argc, char **argv)
         if (it == sampleAtSector.end() || quint64(samples[*it].bytes.size()) != len)
             continue;
         in.seek(qint64(start));
-        if (in.read(qint64(len)) == samples[*it].bytes)
+        if (in.read(qint64(len)) == samples[*it].bytes) {
             ++identical;
+            ++families[samples[*it].ext].engine;
+        }
     }
     printf("%-10s %8.0f MB/s  %7d files carved  %7d byte-identical  peak memory %ld MiB (%ld MiB before)\n",
            "engine", double(size) / 1e6 / carveSec, int(carved.size()), identical, PeakRssKiB() / 1024,
@@ -208,19 +269,26 @@ int main(int argc, char **argv)
     dev->Release();
 
     // PhotoRec on the same image.
-    if (QProcess::execute("sh", {"-c", "command -v photorec >/dev/null"}) != 0) {
+    const bool havePhotorec = QProcess::execute("sh", {"-c", "command -v photorec >/dev/null"}) == 0;
+    if (!havePhotorec) {
         printf("%-10s not installed (package testdisk)\n", "photorec");
+        PrintFamilies(families, false);
         return 0;
     }
-    const QString out = QDir::tempPath() + "/fm_bench_photorec";
+    const QString out = image + "_photorec";
     QProcess::execute("sh", {"-c", "rm -rf '" + out + "' && mkdir -p '" + out + "'"});
     t.restart();
     QProcess pr;
     pr.setProcessChannelMode(QProcess::MergedChannels);
-    pr.start("photorec", {"/d", out + "/", "/cmd", image, "partition_none,options,paranoid,wholespace,search"});
+    pr.start("photorec", {"/d", out + "/", "/cmd", image,
+                          "partition_none,fileopt,everything,enable,options,paranoid,wholespace,search"});
     pr.waitForFinished(-1);
     const double prSec = Seconds(t);
     int prFiles = 0, prIdentical = 0;
+    QHash<int, int> prBySample;
+    QHash<int, int> placedBySample;
+    for (const Placement &pl : placed)
+        ++placedBySample[pl.sample];
     QDirIterator it(QFileInfo(out).dir().path(), {QFileInfo(out).fileName() + "*"}, QDir::Dirs);
     while (it.hasNext()) {
         QDirIterator files(it.next(), QDir::Files, QDirIterator::Subdirectories);
@@ -229,11 +297,17 @@ int main(int argc, char **argv)
             if (!f.open(QIODevice::ReadOnly) || files.fileName() == "report.xml")
                 continue;
             ++prFiles;
-            if (sampleByHash.contains(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)))
+            const auto hit = sampleByHash.constFind(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+            // A copy counts once per placement of its sample.
+            if (hit != sampleByHash.constEnd() && prBySample[*hit] < placedBySample.value(*hit)) {
+                ++prBySample[*hit];
                 ++prIdentical;
+                ++families[samples[*hit].ext].photorec;
+            }
         }
     }
     printf("%-10s %8.0f MB/s  %7d files carved  %7d byte-identical\n", "photorec", double(size) / 1e6 / prSec, prFiles,
            prIdentical);
+    PrintFamilies(families, true);
     return 0;
 }

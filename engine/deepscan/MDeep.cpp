@@ -250,18 +250,15 @@ bool MDeep::ScanFreeRuns()
     const MClusterRunList runs = m_device->GetClusterMap();
     const quint32 capacity = m_buffer->CapacityBytes();
     bool mediumEnded = false;
-    for (const MClusterRun &run : runs) {
-        if (run.used)
-            continue;
-        m_sectorsDone = run.offset / m_sectorSize;
-        quint64 pos = run.offset - run.offset % m_sectorSize;
-        const quint64 end = run.offset + quint64(run.length) * m_sectorSize;
+    auto readRange = [&](quint64 start, quint64 end) {
+        m_sectorsDone = start / m_sectorSize;
+        quint64 pos = start - start % m_sectorSize;
         while (pos < end) {
             const quint32 n = quint32(qMin<quint64>(capacity, end - pos));
             const quint32 k = n / m_sectorSize;
             if (IsCancelled()) {
                 ClearAll();
-                break; // the next run clears again and reads nothing
+                break; // the next range clears again and reads nothing
             }
             Progress(m_sectorsDone + k);
             if (m_device->Read(pos, p0, n, 0, true)) {
@@ -276,8 +273,20 @@ bool MDeep::ScanFreeRuns()
             }
             pos += n;
         }
+    };
+    // What lies in front of the first cluster (the reserved sectors and FATs
+    // of a FAT32 volume, the boot region and FAT of an exFAT one) is no
+    // cluster of the map. A format that moved the clusters further in left
+    // the old volume's directories and data there, so it is read like the
+    // free clusters.
+    if (!runs.isEmpty() && runs.first().offset >= m_sectorSize)
+        readRange(0, qMin<quint64>(runs.first().offset, m_size));
+    for (const MClusterRun &run : runs) {
         if (mediumEnded)
             break;
+        if (run.used)
+            continue;
+        readRange(run.offset, run.offset + quint64(run.length) * m_sectorSize);
     }
     FinishAll();
     return true;

@@ -85,10 +85,23 @@ void MDeepCommon::BuildIndex()
     GetCarvedSignatures(&list);
     QList<QString> folderOrder;
     for (const MFeatureNode &n : list) {
-        if (n.pattern.isEmpty())
+        // A "txt" node without pattern stands for the plain-text rule; any
+        // other node without pattern can never match.
+        const bool textRule = n.pattern.isEmpty() && !m_textNode && n.ext.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+        if (n.pattern.isEmpty() && !textRule)
             continue;
         m_nodes.push_back(std::make_unique<MFeatureNode>(n));
         MFeatureNode *node = m_nodes.back().get();
+        if (textRule) {
+            m_textNode = node;
+            const QString lower = node->ext.toLower();
+            if (!m_folderByExt.contains(lower)) {
+                node->id = NextDeepId();
+                m_folderByExt.insert(lower, node->id);
+                folderOrder.append(lower);
+            }
+            continue;
+        }
         m_byExt[node->ext].push_back(node);
         const QString lower = node->ext.toLower();
         if (!m_folderByExt.contains(lower)) {
@@ -167,6 +180,8 @@ std::unique_ptr<MDeepCandidate> MDeepCommon::MakeCandidate(const MFeatureNode &n
     if (!AcceptJpeg(c.get(), sector, start))
         return nullptr;
     Refine(c.get(), sector, start);
+    if (c->rejected)
+        return nullptr;
     if (c->size == 0) {
         if (IMDeepAnalyze *f = FinderFor(c->ext))
             f->FindEnd(this, c.get(), sector, start, true);
@@ -188,10 +203,25 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
         EndCheck(d, o);
         const quint32 avail = valid - i * s;
         const MFeatureNode *node = MatchSector(d, avail);
-        if (!node)
-            continue;
-        buffer->Mark(i, 1, true);
-        std::unique_ptr<MDeepCandidate> c = MakeCandidate(*node, d, avail, o);
+        std::unique_ptr<MDeepCandidate> c;
+        if (node) {
+            buffer->Mark(i, 1, true);
+            c = MakeCandidate(*node, d, avail, o);
+        } else if (StartsText(d, avail, o)) {
+            // Plain text has no signature: it starts where text follows the
+            // end of a file whose size is known (or nothing pending).
+            c = std::make_unique<MDeepCandidate>();
+            c->ext = m_textNode->ext;
+            c->folderId = m_textNode->id;
+            c->maxSize = m_textNode->maxSize;
+            c->minSize = m_textNode->minSize;
+            c->start = o;
+            c->size = TextEnd(o, 0);
+            if (c->size == 0)
+                c.reset();
+            else
+                buffer->Mark(i, 1, true);
+        }
         if (!c)
             continue;
         if (out)

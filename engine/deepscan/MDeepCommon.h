@@ -28,6 +28,7 @@ struct MDeepCandidate {
     quint64 start = 0;
     quint64 size = 0;
     bool unverified = false;
+    bool rejected = false; // the header check failed: the candidate is dropped
 };
 
 // End finder of one format. Slot order fixed: FindEnd only.
@@ -110,13 +111,19 @@ private:
     void WalkBoxes(MDeepCandidate *c);
     void WalkCompoundFile(MDeepCandidate *c, const quint8 *sector);
     void WalkPng(MDeepCandidate *c);
-    void WalkZip(MDeepCandidate *c);
+    void WalkZip(MDeepCandidate *c, bool rename = true);
+    void WalkZipRecords(MDeepCandidate *c, bool rename);
+    quint64 StreamLimit(quint64 start) const;
     void WalkJxl(MDeepCandidate *c, const quint8 *sector);
     void NameTiffRaw(MDeepCandidate *c, const quint8 *sector);
     void RefineMore(MDeepCandidate *c, const quint8 *sector);
-    void WalkOgg(MDeepCandidate *c);
     void WalkFlv(MDeepCandidate *c, const quint8 *sector);
     void WalkAdts(MDeepCandidate *c);
+    // Exact ends by structure (MDeepWalks.h) and plain text.
+    void RefineStructure(MDeepCandidate *c, const quint8 *sector);
+    quint64 TextEnd(quint64 start, quint64 from);
+    bool StartsText(const quint8 *d, quint32 avail, quint64 o) const;
+    const MFeatureNode *m_textNode = nullptr; // the plain-text rule: a "txt" node without pattern
 
     IMDevice *m_device = nullptr;
     IMFileManager *m_fileManager = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MDeepCommon.h"
+#include "MDeepWalks.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ bool StartsWithNoCase(const quint8 *p, quint32 avail, const char *text)
     return true;
 }
 
+// Names in a ZIP's central directory that tell what the archive is.
+const struct {
+    const char *prefix;
+    const char *ext;
+} kZipNames[] = {{"word/_rels/document.xml.rels", "docx"},
+                 {"xl/_rels/workbook.xml.rels", "xlsx"},
+                 {"ppt/_rels/presentation.xml.rels", "pptx"},
+                 {"META-INF/MANIFEST.MF", "jar"}};
+
 } // namespace
 
 bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const quint8 *d, quint64 start)
@@ -76,9 +86,13 @@ bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const quint8 *d, quint64 start)
     if (!Is(c->ext, "jpg"))
         return true;
     if (!m_pending.empty()) {
+        // A JPEG inside a JPEG, such as an Exif thumbnail. Once the newest
+        // JPEG's end is known, only what lies inside it is; before that, what
+        // starts within its minimum size.
         const MDeepCandidate *newest = m_pending.back().get();
-        if (newest->ext == c->ext && start - newest->start < newest->minSize)
-            return false; // a JPEG inside a JPEG, such as an Exif thumbnail
+        const quint64 inside = newest->size ? newest->size : newest->minSize;
+        if (newest->ext == c->ext && start - newest->start < inside)
+            return false;
     }
     if (d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF && d[3] == 0xE1 && std::memcmp(d + 6, "Exif", 4) == 0) {
         c->minSize = 1048576;
@@ -111,7 +125,10 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
 {
     Q_UNUSED(start)
     const QString &ext = c->ext;
-    if (Is(ext, "7z")) {
+    if (Is(ext, "jpg")) {
+        MCarveStream stream(m_device, c->start, m_sectorSize, StreamLimit(c->start));
+        c->size = MCarveWalk::Jpeg(stream);
+    } else if (Is(ext, "7z")) {
         if (Le32(d + 16) == 0 && Le32(d + 24) == 0)
             c->size = Le64(d + 12) + Le64(d + 20) + 32;
         else
@@ -124,6 +141,8 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
         c->ext = QStringLiteral("zip");
         c->folderId = FolderForName(c->ext);
         WalkZip(c);
+    } else if (Is(ext, "odt") || Is(ext, "ods") || Is(ext, "odp") || Is(ext, "epub") || Is(ext, "jar")) {
+        WalkZip(c, false); // the signature already names the kind
     } else if (Is(ext, "png")) {
         WalkPng(c);
     } else if (Is(ext, "bmp")) {
@@ -146,6 +165,8 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
         WalkJxl(c, d);
     } else if (Is(ext, "tif")) {
         NameTiffRaw(c, d);
+        if (Is(c->ext, "tif")) // camera raw files keep data the directories do not list
+            RefineStructure(c, d);
     } else {
         RefineMore(c, d);
     }
@@ -184,38 +205,90 @@ void MDeepCommon::RefineMore(MDeepCandidate *c, const quint8 *d)
     } else if (Is(ext, "webm")) {
         if (IMDeepAnalyze *mkv = FinderFor(QStringLiteral("mkv")))
             mkv->FindEnd(this, c, d, c->start, true);
-    } else if (Is(ext, "ogg")) {
-        WalkOgg(c);
     } else if (Is(ext, "flv")) {
         WalkFlv(c, d);
     } else if (Is(ext, "aac")) {
         WalkAdts(c);
+    } else {
+        RefineStructure(c, d);
     }
 }
 
-// Ogg pages up to the one that ends the logical stream.
-void MDeepCommon::WalkOgg(MDeepCandidate *c)
+quint64 MDeepCommon::StreamLimit(quint64 start) const
 {
-    Window w(m_device, m_sectorSize);
-    quint64 pos = 0;
-    for (int pages = 0; pages < 1000000; ++pages) {
-        const quint8 *h = w.At(c->start + pos, 27);
-        if (!h || std::memcmp(h, "OggS", 4) != 0 || h[4] != 0)
-            return;
-        const quint8 flags = h[5];
-        const quint8 segments = h[26];
-        const quint8 *table = w.At(c->start + pos + 27, segments);
-        if (!table)
-            return;
-        quint64 body = 0;
-        for (int i = 0; i < segments; ++i)
-            body += table[i];
-        pos += 27u + segments + body;
-        if (flags & 4) {
-            c->size = pos;
-            return;
+    const quint64 size = m_device ? m_device->GetSize() : 0;
+    return size > start ? size - start : 0;
+}
+
+// Formats whose own structure gives the exact end (MDeepWalks.h), and text.
+void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
+{
+    const QString &ext = c->ext;
+    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(c->start));
+    quint64 size = 0;
+    static const struct {
+        const char *ext;
+        quint64 (*walk)(MCarveStream &);
+    } kWalks[] = {{"mp3", MCarveWalk::Mp3},   {"ogg", MCarveWalk::Ogg},   {"flac", MCarveWalk::Flac},
+                  {"gz", MCarveWalk::Gzip},   {"bz2", MCarveWalk::Bzip2}, {"xz", MCarveWalk::Xz},
+                  {"psd", MCarveWalk::Psd},   {"rtf", MCarveWalk::Rtf},   {"pst", MCarveWalk::Pst},
+                  {"exe", MCarveWalk::Pe},    {"tif", MCarveWalk::Tiff},  {"xcf", MCarveWalk::Xcf}};
+    bool walked = false;
+    for (const auto &w : kWalks) {
+        if (Is(ext, w.ext)) {
+            size = w.walk(s);
+            walked = true;
+            break;
         }
     }
+    if (walked) {
+        // A damaged structure keeps the older end rules.
+    } else if (Is(ext, "pbm") || Is(ext, "pgm") || Is(ext, "ppm")) {
+        char kind = 0;
+        bool text = false;
+        size = MCarveWalk::Pnm(s, &kind, &text);
+        if (text)
+            size = TextEnd(c->start, 0);
+        if (size == 0) {
+            c->rejected = true; // "P5" and a blank are no image without width and height
+            return;
+        }
+        const QString named = QLatin1String(kind == '1' || kind == '4' ? "pbm" : kind == '2' || kind == '5' ? "pgm" : "ppm");
+        if (named != ext && FolderForName(named)) {
+            c->ext = named;
+            c->folderId = FolderForName(named);
+        }
+    } else if (Is(ext, "eml") || Is(ext, "sh") || Is(ext, "py") || Is(ext, "pl")) {
+        // Mail and scripts are text to their end.
+        size = TextEnd(c->start, 0);
+    }
+    if (size) {
+        c->size = size;
+        c->unverified = false;
+    }
+}
+
+quint64 MDeepCommon::TextEnd(quint64 start, quint64 from)
+{
+    MCarveStream s(m_device, start, m_sectorSize, StreamLimit(start));
+    MCarveStream probe(m_device, start, m_sectorSize, StreamLimit(start));
+    // Text ends where another file's signature starts a sector.
+    return MCarveWalk::Text(s, from, m_sectorSize, [&](quint64 rel) {
+        const quint8 *sector = probe.At(rel, m_sectorSize);
+        return sector && MatchSector(sector, m_sectorSize) != nullptr;
+    });
+}
+
+bool MDeepCommon::StartsText(const quint8 *d, quint32 avail, quint64 o) const
+{
+    if (!m_textNode)
+        return false;
+    if (!m_pending.empty()) {
+        const MDeepCandidate *newest = m_pending.back().get();
+        if (newest->size == 0 || o < newest->start + newest->size)
+            return false; // inside a file, or inside one whose end is not known
+    }
+    return MCarveWalk::LooksLikeTextStart(d, qMin(avail, m_sectorSize));
 }
 
 // FLV: header, then tags each followed by the size of the tag before.
@@ -416,17 +489,40 @@ void MDeepCommon::WalkPng(MDeepCandidate *c)
     }
 }
 
-void MDeepCommon::WalkZip(MDeepCandidate *c)
+void MDeepCommon::WalkZip(MDeepCandidate *c, bool rename)
+{
+    WalkZipRecords(c, rename);
+    if (c->size)
+        return;
+    // Records the walk cannot step over (sizes in a data descriptor after the
+    // data, as most writers of office documents and Java archives leave
+    // them): the end-of-central-directory record that points back at its
+    // directory ends the file.
+    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(c->start));
+    QString named;
+    const quint64 size = MCarveWalk::ZipByDirectory(s, [&](const quint8 *name, quint32 len) {
+        if (!rename || !named.isEmpty())
+            return;
+        for (const auto &o : kZipNames) {
+            if (StartsWithNoCase(name, len, o.prefix) && FolderForName(QLatin1String(o.ext)))
+                named = QLatin1String(o.ext);
+        }
+    });
+    if (!size)
+        return;
+    c->size = size;
+    c->unverified = false;
+    if (!named.isEmpty()) {
+        c->ext = named;
+        c->folderId = FolderForName(named);
+    }
+}
+
+void MDeepCommon::WalkZipRecords(MDeepCandidate *c, bool rename)
 {
     c->unverified = true;
     Window w(m_device, m_sectorSize);
     quint64 sum = 0;
-    static const struct {
-        const char *prefix;
-        const char *ext;
-    } kOoxml[] = {{"word/_rels/document.xml.rels", "docx"},
-                  {"xl/_rels/workbook.xml.rels", "xlsx"},
-                  {"ppt/_rels/presentation.xml.rels", "pptx"}};
     for (;;) {
         const quint8 *r = w.At(c->start + sum, 46);
         if (!r || r[0] != 'P' || r[1] != 'K')
@@ -438,8 +534,10 @@ void MDeepCommon::WalkZip(MDeepCandidate *c)
             if (nameLen != 0) {
                 const quint32 look = qMin<quint32>(nameLen, 31);
                 if (const quint8 *name = w.At(c->start + sum + 46, look)) {
-                    for (const auto &o : kOoxml) {
-                        if (StartsWithNoCase(name, look, o.prefix)) {
+                    for (const auto &o : kZipNames) {
+                        // A Java archive only where the list carves them (it has a folder).
+                        if (rename && StartsWithNoCase(name, look, o.prefix) &&
+                            (std::strcmp(o.ext, "jar") != 0 || FolderForName(QLatin1String(o.ext)))) {
                             c->ext = QLatin1String(o.ext);
                             c->folderId = FolderForName(c->ext);
                         }

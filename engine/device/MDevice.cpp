@@ -438,6 +438,7 @@ IMDevice *MDevice::Clone()
 {
     MDevice *clone = CreateDevice(m_kind);
     clone->m_handle.SetPath(m_handle.Path());
+    clone->m_handle.SetSource(m_handle.GetSource());
     clone->m_path = m_path;
     clone->m_removable = m_removable;
     clone->m_opened = m_opened;

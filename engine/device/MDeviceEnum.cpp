@@ -109,6 +109,11 @@ IMDevice *MDeviceEnum::OpenImage(void *, QString *path, qint32 kind, bool forceN
         return nullptr;
     }
     m_images.append(device);
+    // The client learns of the image from the device list, also when it asks
+    // without a refresh: the list takes the image at once, as it loses one at
+    // once on CloseImage.
+    m_combined.clear();
+    m_combined << m_localDevices << m_images << m_serviceDevices;
     return device;
 }
 

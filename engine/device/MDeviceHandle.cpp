@@ -60,8 +60,26 @@ QString MDeviceHandle::Path() const
     return m_path;
 }
 
+void MDeviceHandle::SetSource(Source source)
+{
+    QMutexLocker lock(&m_mutex);
+    m_source = std::move(source);
+    m_firstLength = m_source.length;
+}
+
+MDeviceHandle::Source MDeviceHandle::GetSource() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_source;
+}
+
 bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
 {
+    if (m_source.read) {
+        m_kind = kind;
+        m_mode = mode;
+        return true;
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -107,13 +125,13 @@ void MDeviceHandle::Close()
 bool MDeviceHandle::IsOpen() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_fd >= 0;
+    return m_fd >= 0 || m_source.read;
 }
 
 bool MDeviceHandle::Reopen()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_path.isEmpty())
+    if (m_path.isEmpty() && !m_source.read)
         return false;
     return OpenLocked(m_kind, m_mode, false);
 }
@@ -121,6 +139,15 @@ bool MDeviceHandle::Reopen()
 qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
 {
     QMutexLocker lock(&m_mutex);
+    if (m_source.read) {
+        if (offset >= m_source.length)
+            return 0;
+        const quint32 n = quint32(qMin<quint64>(length, m_source.length - offset));
+        const qint64 got = m_source.read(offset, buffer, n);
+        if (got < 0)
+            SetLastErrorLocked(EIO);
+        return got;
+    }
     if (m_fd < 0) {
         SetLastErrorLocked(EBADF);
         return -1;
@@ -149,6 +176,8 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
 quint64 MDeviceHandle::Length()
 {
     QMutexLocker lock(&m_mutex);
+    if (m_source.read)
+        return m_source.length;
     if (m_fd < 0)
         return 0;
     const off_t end = ::lseek(m_fd, 0, SEEK_END);
@@ -158,6 +187,8 @@ quint64 MDeviceHandle::Length()
 quint64 MDeviceHandle::DiskLength()
 {
     QMutexLocker lock(&m_mutex);
+    if (m_source.read)
+        return m_source.length;
     return m_fd < 0 ? 0 : fmplat::DeviceLength(m_fd);
 }
 
@@ -220,6 +251,8 @@ int MDeviceHandle::ProbePath() const
     QString local;
     {
         QMutexLocker lock(&m_mutex);
+        if (m_source.read)
+            return 0;
         local = m_localPath.isEmpty() ? fmplat::ResolveDevicePath(m_path) : m_localPath;
     }
     const int fd = OpenLocalReadOnly(local);

@@ -2,6 +2,8 @@
 // namespace or an image file). One mutex guards every operation on it.
 #pragma once
 
+#include <functional>
+
 #include <QMutex>
 #include <QString>
 
@@ -13,6 +15,15 @@ public:
     MDeviceHandle &operator=(const MDeviceHandle &) = delete;
 
     void SetPath(const QString &path);
+    // Bytes that come from a reader instead of a path (an older image of a
+    // volume inside its shadow-copy store): the handle then opens at once and
+    // reads, measures and probes through the reader only.
+    struct Source {
+        std::function<qint64(quint64 offset, void *buffer, quint32 length)> read;
+        quint64 length = 0;
+    };
+    void SetSource(Source source);
+    Source GetSource() const;
     QString Path() const;
     bool Open(int kind, int mode = 1);
     void Close();
@@ -42,6 +53,7 @@ private:
     QString m_localPath; // the node or file the path resolved to at the last open
     quint64 m_firstLength = 0;
     int m_fd = -1;
+    Source m_source;
     int m_kind = 0;
     int m_mode = 1;
     quint32 m_sectorSize = 0;

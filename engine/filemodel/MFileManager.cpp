@@ -435,6 +435,7 @@ void MFileManager::FreeAllLocked()
     d->discardCandidates.clear();
     d->waitingByParentId.clear();
     d->logRecordsById.clear();
+    d->metadataFolderIds.clear();
     d->aliasIdsById.clear();
     d->aliasKeysByAlias.clear();
     d->linkedFiles.clear();

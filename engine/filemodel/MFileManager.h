@@ -98,6 +98,8 @@ private:
     void AddAlias(quint64 key, quint64 alias);
     MFileRecord *FindParent(quint64 parentId);
     bool Validate(MFileRecord *record);
+    bool IsNtfsMetadata(const MFileRecord *record);
+    void DropParkedMetadata();
     bool SettleDuplicate(MFileRecord *record);
     bool LinkUnder(MFileRecord *record, MFileRecord *folder);
     void Park(MFileRecord *record);

@@ -32,6 +32,9 @@ struct MFileManager::Impl {
     std::map<quint64, MFileRecord *> orphanFolderById;
     std::map<quint64, QList<MFileRecord *>> waitingByParentId;
     std::map<quint64, QList<MFileRecord *>> logRecordsById;
+    // NTFS folders of the file system's own ("$Extend" and below): whatever
+    // lies in them is metadata too and is not shown.
+    std::set<quint64> metadataFolderIds;
     std::map<quint64, MFileRecord *> placedFolderById;
     // Recycle Bin pairs waiting for their other half or their original folder.
     std::map<QString, MRecyclePair> recyclePairByKey;

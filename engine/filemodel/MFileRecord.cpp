@@ -102,7 +102,7 @@ MExtentNode *NewExtentNode(quint8 type, quint32 length)
         if (length == 0)
             break;
         const quint16 n = quint16(qMin<quint32>(length, 0xFFFF));
-        auto *bytes = new quint8[2 + n]();
+        auto *bytes = new quint8[std::size_t(n) + 2]();
         std::memcpy(bytes, &n, 2);
         node->payload = bytes;
         break;
@@ -155,7 +155,7 @@ static MExtentNode *CopyNode(const MExtentNode *src)
         break;
     case MEXT_RESIDENT: {
         const quint16 n = ResidentLength(src);
-        auto *bytes = new quint8[2 + n];
+        auto *bytes = new quint8[std::size_t(n) + 2];
         std::memcpy(bytes, src->payload, 2 + n);
         node->payload = bytes;
         break;

@@ -392,11 +392,21 @@ void MFileManager::PlaceLeftLogRecords()
             if (IsFileRecord(r)) {
                 auto f = d->fileById.find(r->id);
                 if (f != d->fileById.end()) {
-                    if (f->second->Size == r->Size && f->second->Name == r->Name) {
+                    // The MFT still holds this record. A logged copy under the
+                    // same name and folder is an older state of that very file
+                    // (smaller before it was written, larger before a store
+                    // shrank), which is listed once, as the MFT has it now.
+                    // Under another name or folder it is a file that has since
+                    // gone: shown as deleted, and only when the copy still
+                    // names data to recover.
+                    const MFileRecord *now = f->second;
+                    const bool sameFile = now->Name == r->Name && now->parentId == r->parentId;
+                    if (sameFile || r->Size == 0 || !r->extents) {
                         r->Release(__func__, __LINE__);
                         continue;
                     }
                     r->id = NextId();
+                    r->Attribute |= MATTR_DELETED | MATTR_DELETED_VIEW;
                 }
             }
             // Placing settles a remaining same-id duplicate itself.

@@ -158,7 +158,7 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
     if (TakeLogRecords(p, &logged))
         return logged ? PlaceLocked(logged, kind) : false;
 
-    if (!Validate(p))
+    if (IsNtfsMetadata(p) || !Validate(p))
         return drop();
 
     if (d->fileById.count(p->id) || d->folderById.count(p->id)) {
@@ -175,6 +175,51 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
         return true;
     }
     return LinkUnder(p, parent);
+}
+
+// NTFS keeps files of its own: the reserved records ("$MFT", "$Extend", ...)
+// and everything below "$Extend", such as the transaction log of
+// "$Extend/$RmMetadata/$TxfLog", whose records lie beyond the reserved range.
+// None of them is a user's file; the folders are remembered so that their
+// contents are known as metadata too, also when they come from the log file.
+bool MFileManager::IsNtfsMetadata(const MFileRecord *p)
+{
+    if (!d->device || d->device->GetFileSystemType() != MFS_NTFS)
+        return false;
+    const bool reserved = (p->id & 0xFFFFFFFFFFFFULL) <= 30 && p->Name.startsWith(QLatin1Char('$'));
+    if (!reserved && !d->metadataFolderIds.count(p->parentId))
+        return false;
+    if (IsFolderRecord(p))
+        d->metadataFolderIds.insert(p->id);
+    return true;
+}
+
+// Records parked before their metadata folder arrived are metadata as well.
+void MFileManager::DropParkedMetadata()
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = d->orphanFolderById.begin(); it != d->orphanFolderById.end();) {
+            if (!d->metadataFolderIds.count(it->second->parentId)) {
+                ++it;
+                continue;
+            }
+            d->metadataFolderIds.insert(it->first);
+            d->discardCandidates[it->second] = true;
+            it = d->orphanFolderById.erase(it);
+            changed = true;
+        }
+    }
+    for (auto it = d->waitingByParentId.begin(); it != d->waitingByParentId.end();) {
+        if (!d->metadataFolderIds.count(it->first)) {
+            ++it;
+            continue;
+        }
+        for (MFileRecord *r : it->second)
+            if (IsFileRecord(r))
+                d->discardCandidates[r] = true;
+        it = d->waitingByParentId.erase(it);
+    }
 }
 
 bool MFileManager::Validate(MFileRecord *p)
@@ -415,6 +460,7 @@ void MFileManager::RunFinalPass()
         quint64 done = 0;
         SendTreeProgress(0, total, total == 0);
         PlaceLeftLogRecords();
+        DropParkedMetadata();
         auto count = [&] {
             ++done;
             if (done % 100 == 0)

@@ -9,17 +9,21 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "MThread.h"
 #include "krinto/Krinto.h"
+
+class MVSSStore;
 
 struct MVSSVolume {
     qint32 number = 0;
     QString driveLetter;
     QString sourceVolume;
     QString deviceName;
-    QString root; // local folder of the snapshot
+    QString root; // local folder of the snapshot (older-image snapshots)
+    std::shared_ptr<MVSSStore> store; // the store inside the volume (shadow-copy stores)
     QDateTime created;
 };
 
@@ -49,6 +53,11 @@ private:
     bool GetVolumes();
     void ListSnapshotFiles();
     void ListFolder(const MVSSVolume &volume, const QString &folder, QList<QString> *queue);
+    void ListStore(const MVSSVolume &volume);
+    void AddStores();
+    // Whether a file listed in a snapshot is accepted (filter rules, the live
+    // volume); sets the deleted bit of an accepted one.
+    bool Accept(MVSSFile *file, const QString &inside, bool fromStore, const std::function<QByteArray()> &head);
     QString SourcePath(const MVSSFile &file) const;
     void AddFiles();
     bool Cancelled() const;

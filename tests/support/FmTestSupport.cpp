@@ -57,6 +57,24 @@ QString SharedData(const QString &name)
     return QFileInfo::exists(path) ? path : QString();
 }
 
+QString UnpackedSharedImage(const QString &packedPath)
+{
+    QString name = QFileInfo(packedPath).fileName();
+    if (!name.endsWith(QLatin1String(".xz")))
+        return {};
+    name.chop(3);
+    const QString image = FixtureDir() + QLatin1Char('/') + name;
+    if (QFileInfo::exists(image))
+        return image;
+    // Test programs run in parallel: one unpacks, the others wait on the lock.
+    // The sample is mostly empty space, so it is written sparse.
+    const int rc = Run("flock", {image + ".lock", "sh", "-c",
+                                 "test -f \"$0\" || { xz -dc \"$1\" | cp --sparse=always /dev/stdin \"$0.part\" && "
+                                 "mv \"$0.part\" \"$0\"; }",
+                                 image, packedPath});
+    return rc == 0 && QFileInfo::exists(image) ? image : QString();
+}
+
 QByteArray Sha256(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();

@@ -17,6 +17,8 @@ int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 3
 QString FixtureDir();
 // A path under ../shared/data, or empty when the file is not there.
 QString SharedData(const QString &name);
+// An ".xz" sample unpacked once (sparse) into the fixture folder; empty on failure.
+QString UnpackedSharedImage(const QString &packedPath);
 QByteArray Sha256OfFile(const QString &path);
 QByteArray Sha256(const QByteArray &data);
 

@@ -45,7 +45,19 @@ bool MExfatFormat::BeginsEntrySet(const quint8 *sector, quint32 bytes)
 bool MExfatFormat::InitFromDevice()
 {
     MDeviceGeometry own = RelativeGeometry(m_scanned);
-    if (m_scanned->GetFileSystemType() == MFS_ExFAT) {
+    // Format recovery over an exFAT volume reads directories that an earlier
+    // volume left in the free clusters of the present one. That earlier
+    // volume may have had another cluster size and cluster-heap offset, and
+    // its FAT is gone: its directories are gathered and vote for their own
+    // geometry as on any other device. The present geometry stands in only
+    // when no vote becomes clear. The deep pass over the volume's own file
+    // list (no work volume) reads its deleted entries with its own geometry.
+    const bool exfat = m_scanned->GetFileSystemType() == MFS_ExFAT;
+    if (exfat && m_makeWorkVolume && own.clusterSize != 0 && own.size != 0) {
+        m_ownBase = own.startOffset;
+        m_ownClusterSize = own.clusterSize;
+    }
+    if (exfat && !m_makeWorkVolume) {
         const quint8 *boot = m_scanned->GetBootSectorOverride();
         QByteArray first(int(qMax<quint32>(m_sectorSize, 512)), '\0');
         if (!boot && m_scanned->Read(0, first.data(), quint32(first.size()), 0, false))
@@ -56,19 +68,6 @@ bool MExfatFormat::InitFromDevice()
         const quint8 *b = reinterpret_cast<const quint8 *>(m_boot.constData());
         m_fatOffset = quint64(m_sectorSize) * Le32(b, 80);
         m_clusterCount = Le32(b, 92);
-        if (m_makeWorkVolume) {
-            MFileManager *scannedFm = Manager(m_scanned);
-            IMDevice *child = MakeVolume(own.rangeStart, own.rangeEnd, own.clusterSize, own.startOffset, MFS_ExFAT,
-                                         scannedFm ? scannedFm->GetRootId() : 0);
-            if (child) {
-                child->SetDisplayName(m_scanned->GetDisplayName());
-                child->SetBootSectorOverride(b, qint32(m_sectorSize), m_scanned->UsesBackupBootSector());
-                quint64 root = 0, serial = 0;
-                if (MEXFAT::ReadBootSector(child, &root, &serial))
-                    Manager(child)->SetRootId(root);
-                m_device = child;
-            }
-        }
         m_table.Open(m_device, m_fatOffset, m_sectorSize * Le32(b, 84));
         MDeviceGeometry g = RelativeGeometry(m_device);
         g.claimed = 1;
@@ -227,10 +226,15 @@ void MExfatFormat::AnalyzeDir(const QList<quint64> &chain)
 bool MExfatFormat::AnalyzeFinish(bool)
 {
     if (m_search) {
-        // Directories gathered since the last vote get one more; what no
-        // vote placed is released: it has no parent and no data to show.
-        if (!Cancelled())
+        // Directories gathered since the last vote get one more; on an exFAT
+        // volume what no vote placed is read with the volume's own geometry
+        // (a format that kept it); elsewhere it is released: it has no
+        // parent and no data to show.
+        if (!Cancelled()) {
             VoteAndFlush(true);
+            if (!m_haveGeometry && m_ownClusterSize != 0)
+                Flush(m_ownBase, m_ownClusterSize);
+        }
         ReleaseGathered("MExfatFormat::AnalyzeFinish");
     }
     if (MFileManager *fm = Manager(m_device))

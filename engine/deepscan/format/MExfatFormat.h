@@ -1,13 +1,15 @@
 // Rebuilds the file list of an exFAT volume from the directory entry sets met
-// in the deep scan's read. On a volume whose boot sector the device keeps,
-// every directory cluster met is walked as a directory and its
-// sub-directories are followed through the FAT. Elsewhere (a disk image, a
-// RAW partition, a partition formatted with another file system) directories
-// are gathered blind, keyed by the sector where they start, and the old
-// volume's geometry (where cluster 0 lay, how large a cluster was) is voted
-// from them; once the vote is clear the gathered directories become records
-// with their parents and extents. All records go to the file manager of the
-// analyzer's device (the work volume or the scanned device).
+// in the deep scan's read. In the deep pass over an exFAT volume's own file
+// list, every directory cluster met is walked as a directory and its
+// sub-directories are followed through the FAT. Elsewhere (format recovery
+// of an exFAT volume, whose earlier volume may have had another geometry; a
+// disk image, a RAW partition, a partition formatted with another file
+// system) directories are gathered blind, keyed by the sector where they
+// start, and the old volume's geometry (where cluster 0 lay, how large a
+// cluster was) is voted from them; once the vote is clear the gathered
+// directories become records with their parents and extents. All records go
+// to the file manager of the analyzer's device (the work volume or the
+// scanned device).
 #pragma once
 
 #include <QList>
@@ -103,6 +105,10 @@ private:
     bool m_haveGeometry = false;
     quint64 m_voteBase = 0;
     quint32 m_voteClusterSize = 0;
+    // The scanned exFAT volume's own geometry (cluster 0's byte offset on the
+    // scanned device and its cluster size), when its format is recovered.
+    quint64 m_ownBase = 0;
+    quint32 m_ownClusterSize = 0;
 
     MFatTable m_table;
 };

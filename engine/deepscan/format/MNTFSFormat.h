@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 
 #include "MFormatCommon.h"
 
@@ -22,8 +23,18 @@ public:
     void AddFilesToFileManager(bool releaseRest);
 
 private:
+    // Parses one FILE record (update sequence restored) found at `offset`
+    // and hands its file records on; false when it makes none.
+    bool TakeRecord(quint8 *record, quint64 offset);
+    void ReadOldRecordsInOwnMft();
     void HandRecord(MFileRecord *record, quint64 offset);
-    static void FitToVolume(MFileRecord *record, quint32 volumeClusterSize);
+    static bool HasRuns(const MFileRecord *record);
+    static quint32 OwnClusterSize(const MFileRecord *record);
+    quint32 VotedClusterSize() const;
+    static void FitToVolume(MFileRecord *record, quint32 volumeClusterSize, quint32 own);
 
     QByteArray m_readBuffer; // four sectors
+    QMap<quint32, int> m_clusterVotes; // cluster size -> records whose runs count it
+    quint32 m_ownClusterSize = 0;      // the scanned NTFS volume's, when it is one
+    bool m_readOwnMft = false;         // format recovery of an NTFS volume: its MFT's free slots are read too
 };

@@ -10,9 +10,9 @@
 #include "exfat/MExFat.h"
 #include "fat/MFat.h"
 #include "ntfs/MNTFS.h"
+#include "ntfs/MNTFSBootSector.h"
 
 namespace {
-using MBytes::GetLe;
 using MBytes::IsPowerOfTwo;
 bool Recognised(qint32 fs) { return fs != 0 && fs != MFS_ZERO && fs != MFS_FreeSpace; }
 
@@ -83,16 +83,20 @@ bool MRawScan::VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, q
 {
     quint8 head[8] = {};
     const quint64 ss = m_sectorSize;
+    const MBytes::Reader sector(b, 512);
     switch (type) {
-    case MFS_NTFS: // $MFT's first record
-        return ReadDisk(start + GetLe(b, 48, 8) * clusterSize, head, 8) && std::memcmp(head, "FILE", 4) == 0;
+    case MFS_NTFS: { // $MFT's first record
+        ntfs::BootSector boot;
+        return ntfs::ReadBootFields(sector, &boot) && ReadDisk(start + boot.mftCluster * clusterSize, head, 8)
+               && std::memcmp(head, "FILE", 4) == 0;
+    }
     case MFS_FAT32: // the first FAT, after the reserved sectors
-        return ReadDisk(start + ss * GetLe(b, 14, 2), head, 8) && head[0] == b[21] && head[1] == 0xFF
-               && head[2] == 0xFF && head[3] == 0x0F;
+        return ReadDisk(start + ss * MFAT::BootSector::Parse(sector).reservedSectors, head, 8) && head[0] == b[21]
+               && head[1] == 0xFF && head[2] == 0xFF && head[3] == 0x0F;
     case MFS_ExFAT: // the first FAT at its sector offset
-        return ReadDisk(start + ss * GetLe(b, 80, 4), head, 8) && head[0] == 0xF8 && head[1] == 0xFF
-               && head[2] == 0xFF && head[3] == 0xFF && head[4] == 0xFF && head[5] == 0xFF && head[6] == 0xFF
-               && head[7] == 0xFF;
+        return ReadDisk(start + ss * MEXFAT::BootSector::Parse(sector).fatOffset, head, 8) && head[0] == 0xF8
+               && head[1] == 0xFF && head[2] == 0xFF && head[3] == 0xFF && head[4] == 0xFF && head[5] == 0xFF
+               && head[6] == 0xFF && head[7] == 0xFF;
     default:
         return false;
     }
@@ -235,32 +239,40 @@ struct BootGeometry {
     quint64 backup = 0;       // where the copy of this sector lies, from the start
 };
 
+// Each file system's boot sector is read by its own parser; the sizes count
+// the device's sectors, as the search found the sector on this device.
 bool ReadGeometry(const quint8 *b, quint64 ss, BootGeometry *g)
 {
+    const MBytes::Reader sector(b, 512);
     if (std::memcmp(b + 3, "NTFS", 4) == 0) {
+        ntfs::BootSector boot;
+        if (!ntfs::ReadBootFields(sector, &boot))
+            return false;
         g->marker = MFS_NTFS;
-        g->start = ss * GetLe(b, 28, 4);
-        g->length = ss * GetLe(b, 40, 8);
-        g->clusterSize = ss * b[13];
+        g->start = ss * boot.hiddenSectors;
+        g->length = ss * boot.totalSectors;
+        g->clusterSize = ss * boot.sectorsPerCluster;
         g->backup = g->length; // the sector after the counted ones
     } else if (std::memcmp(b + 82, "FAT3", 4) == 0) {
+        const MFAT::BootSector boot = MFAT::BootSector::Parse(sector);
         g->marker = MFS_FAT32;
-        g->start = ss * GetLe(b, 28, 4);
-        g->length = ss * GetLe(b, 32, 4);
-        g->clusterSize = ss * b[13];
-        const quint64 dataStart = ss * (quint64(b[16]) * GetLe(b, 36, 4) + GetLe(b, 14, 2));
+        g->start = ss * boot.hiddenSectors;
+        g->length = ss * boot.totalSectors;
+        g->clusterSize = ss * boot.sectorsPerCluster;
+        const quint64 dataStart = ss * (quint64(boot.fatCount) * boot.sectorsPerFat32 + boot.reservedSectors);
         if (dataStart < 2 * g->clusterSize)
             return false;
         g->startOffset = dataStart - 2 * g->clusterSize;
-        g->backup = ss * GetLe(b, 50, 2);
+        g->backup = ss * boot.backupBootSector;
     } else if (std::memcmp(b + 3, "EXFA", 4) == 0) {
-        if (b[108] > 12 || b[109] > 25)
+        const MEXFAT::BootSector boot = MEXFAT::BootSector::Parse(sector);
+        if (boot.sectorShift > 12 || boot.clusterShift > 25)
             return false;
         g->marker = MFS_ExFAT;
-        g->start = ss * GetLe(b, 64, 8);
-        g->length = ss * GetLe(b, 72, 8);
-        g->clusterSize = (quint64(1) << b[109]) * (quint64(1) << b[108]);
-        const quint64 heap = ss * GetLe(b, 88, 4);
+        g->start = ss * boot.partitionOffset;
+        g->length = ss * boot.volumeLength;
+        g->clusterSize = boot.ClusterSize();
+        const quint64 heap = ss * boot.heapOffset;
         if (heap < 2 * g->clusterSize)
             return false;
         g->startOffset = heap - 2 * g->clusterSize;

@@ -54,7 +54,7 @@ QByteArray EmptyBootSector(quint32 sectorSize)
 
 bool NamedDot(const MByteView &entry, const char *name11)
 {
-    return entry.Has(0, kEntry) && std::memcmp(entry.data, name11, 11) == 0 && (entry.U8(11) & 0x10) &&
+    return entry.Has(0, kEntry) && std::memcmp(entry.data(), name11, 11) == 0 && (entry.U8(11) & 0x10) &&
            entry.U8(11) != 0x0F;
 }
 
@@ -379,7 +379,7 @@ void MRawScan::BuildFat32BootSectors()
         const MDirCandidate root = m_fatDirs.at(int(entry.index));
         quint32 m = 0;
         quint64 base = 0;
-        if (!GeometryAfterRoot(m_fatDirs, int(entry.index), qMin<quint32>(kFat32MaxCluster, 128 * ss), &m, &base))
+        if (!GeometryAfterRoot(m_fatDirs, int(entry.index), quint32(qMin<quint64>(kFat32MaxCluster, 128 * ss)), &m, &base))
             continue;
         // As for exFAT the outcome is final from here on: the FAT starts
         // before the root were all met before the root (the disk is read

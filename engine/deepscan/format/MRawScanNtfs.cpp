@@ -9,6 +9,7 @@
 
 #include "MBytes.h"
 #include "ntfs/MNTFS.h"
+#include "ntfs/MNTFSBootSector.h"
 #include "ntfs/MNTFSRecordHeader.h"
 
 namespace {
@@ -265,9 +266,10 @@ bool MRawScan::NtfsBootSectorFromTriple(const MNtfsTriple &t, MBootCandidate *ou
         return false;
     const quint64 ss = m_sectorSize;
     const quint32 c = r1->ClusterSizeFromExtents();
-    // Byte 13 counts sectors per cluster up to 128; larger clusters would be
-    // written as a count the mount reads back wrong.
-    if (c < ss || c % ss != 0 || c / ss > 128)
+    // Byte 13 holds the sectors per cluster as NTFS encodes them (clusters
+    // above 128 sectors as a power of two); a count without an encoding is
+    // no cluster size NTFS has.
+    if (c < ss || c % ss != 0 || ntfs::EncodeClusterSectors(quint32(c / ss)) == 0)
         return false;
     const quint64 mirror = ExtentClusterAt(r1->extents, 0);
     const quint64 mft = ExtentClusterAt(r0->extents, 0);
@@ -311,7 +313,7 @@ bool MRawScan::NtfsBootSectorFromTriple(const MNtfsTriple &t, MBootCandidate *ou
     auto *p = reinterpret_cast<quint8 *>(sector.data());
     std::memcpy(p + 3, "NTFS", 4);
     PutLe(p, 11, ss, 2);
-    p[13] = quint8(c / ss);
+    p[13] = ntfs::EncodeClusterSectors(quint32(c / ss));
     PutLe(p, 28, v / ss, 4);
     PutLe(p, 40, quint64(c) * bitmapBytes * 8 / ss, 8);
     PutLe(p, 48, mft, 8);

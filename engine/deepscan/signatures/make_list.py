@@ -103,6 +103,7 @@ node('gz', 'gzip archive', ARC, 64, GB4, (0, b'\x1f\x8b\x08'))
 node('bz2', 'bzip2 archive', ARC, 64, GB4, (0, 'BZh'), (4, b'\x31\x41\x59\x26\x53\x59'))
 node('xz', 'xz archive', ARC, 64, GB4, (0, b'\xfd7zXZ\x00'))
 node('cab', 'Cabinet archive', ARC, 64, 2147483647, (0, b'MSCF\x00\x00\x00\x00'))
+node('jar', 'Java archive', ARC, 64, GB4, (0, b'PK\x03\x04'), (30, 'META-INF/'))
 # Other (type 20, listed under "Other"), kept in file order after the rest.
 node('sqlite', 'SQLite database', OTH, 512, 2147483647, (0, b'SQLite format 3\x00'))
 node('pst', 'Outlook mail store', OTH, 4096, GB4, (0, '!BDN'), (8, 'SM'))
@@ -114,6 +115,21 @@ node('eml', 'E-mail message', OTH, 64, 104857600, (0, 'From: '))
 node('exe', 'Windows program', OTH, 1024, 2147483647, (0, 'MZ'), (0x4e, 'This program '))
 node('elf', 'Linux program', OTH, 1024, 2147483647, (0, b'\x7fELF\x02\x01\x01'))
 node('elf', 'Linux program', OTH, 1024, 2147483647, (0, b'\x7fELF\x01\x01\x01'))
+# Netpbm images: the magic and one blank; the header gives the size.
+for digit, ext, desc in (('1', 'pbm', 'Bitmap'), ('4', 'pbm', 'Bitmap'), ('2', 'pgm', 'Grey map'),
+                         ('5', 'pgm', 'Grey map'), ('3', 'ppm', 'Pixel map'), ('6', 'ppm', 'Pixel map')):
+    for blank in ('\n', ' ', '\r', '\t'):
+        node(ext, 'Netpbm ' + desc.lower() + ' image', OTH, 16, 1073741824, (0, 'P' + digit + blank))
+node('xcf', 'GIMP image', OTH, 64, 2147483647, (0, 'gimp xcf '))
+# Scripts: the specific interpreters before the general "#!/" rule.
+for interp, ext in (('python', 'py'), ('perl', 'pl')):
+    node(ext, interp.capitalize() + ' script', OTH, 16, 104857600, (0, '#!/usr/bin/' + interp))
+    node(ext, interp.capitalize() + ' script', OTH, 16, 104857600, (0, '#!/usr/bin/env ' + interp))
+node('sh', 'Shell script', OTH, 16, 104857600, (0, '#!/'))
+node('sh', 'Shell script', OTH, 16, 104857600, (0, '#! /'))
+# Plain text has no signature: a "txt" node without pattern turns on the text
+# rule of the carver (text that follows the end of a known file).
+node('txt', 'Plain text', OTH, 16, 104857600)
 
 # Spaces inside a node line are dropped by the reader; descriptions use
 # no-break spaces (U+00A0) to keep their words apart.

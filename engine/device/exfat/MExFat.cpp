@@ -107,7 +107,7 @@ namespace MEXFAT {
 BootSector BootSector::Parse(const MByteView &sector)
 {
     BootSector boot;
-    boot.nameOk = sector.Has(3, 5) && qstrnicmp(reinterpret_cast<const char *>(sector.data + 3), "EXFAT", 5) == 0;
+    boot.nameOk = sector.Has(3, 5) && qstrnicmp(reinterpret_cast<const char *>(sector.data() + 3), "EXFAT", 5) == 0;
     boot.partitionOffset = sector.U64(64);
     boot.volumeLength = sector.U64(72);
     boot.fatOffset = sector.U32(80);

@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include "fat/MByteView.h"
 
 class IMDevice;
 struct MFileRecord;
-struct MByteView;
 
 namespace MEXFAT {
 

@@ -10,10 +10,10 @@
 #include <QString>
 
 #include "krinto/KrintoTypes.h"
+#include "fat/MByteView.h"
 
 class IMDevice;
 struct MFileRecord;
-struct MByteView;
 
 namespace MFAT {
 

@@ -14,7 +14,7 @@ bool TextAt(const MByteView &sector, size_t offset, const char *text)
 {
     if (!sector.Has(offset, 5))
         return false;
-    return qstrnicmp(reinterpret_cast<const char *>(sector.data + offset), text, 5) == 0;
+    return qstrnicmp(reinterpret_cast<const char *>(sector.data() + offset), text, 5) == 0;
 }
 
 int TodayKey()

@@ -16,7 +16,7 @@ namespace MFAT {
 namespace {
 bool IsDotDotToRoot(const MByteView &entry)
 {
-    return std::memcmp(entry.data, "..         ", 11) == 0 && (entry.U8(11) & 0x10) && entry.U8(11) != 0x0F &&
+    return std::memcmp(entry.data(), "..         ", 11) == 0 && (entry.U8(11) & 0x10) && entry.U8(11) != 0x0F &&
            StartCluster(entry) == 0 && entry.U32(28) == 0;
 }
 } // namespace
@@ -55,7 +55,7 @@ bool LooksLikeDirectory(IMDevice *device, const quint8 *entries, int bytes)
         if (inName) {
             if (nameDeleted)
                 return entry.U8(0) == kDeleted && IsValidEntry(entry);
-            return ShortNameChecksum(entry.data) == checksum;
+            return ShortNameChecksum(entry.data()) == checksum;
         }
         // A folder right below the root names its parent ".." as cluster 0,
         // which the entry test rejects for any other folder.

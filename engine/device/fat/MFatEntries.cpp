@@ -84,14 +84,14 @@ bool IsValidEntry(const MByteView &entry)
     if (size == 0xFFFFFFFF)
         return false;
     const quint32 start = StartCluster(entry);
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < 8; ++i) {
         if (entry.U8(i) == 0)
             return false;
     }
     if (entry.U8(11) & kAttrFolder) {
         // A folder's extension may hold any short-name characters (folders named
         // like "photos.2019" are common), but never control bytes.
-        for (int i = 8; i < 11; ++i) {
+        for (size_t i = 8; i < 11; ++i) {
             if (!IsShortNameByte(entry.U8(i)) && entry.U8(i) != '.')
                 return false;
         }
@@ -119,7 +119,7 @@ QString ShortName(const MByteView &entry)
     if (!entry.Has(0, kEntrySize))
         return {};
     QByteArray base;
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < 8; ++i) {
         quint8 b = entry.U8(i);
         if (b == ' ')
             break;
@@ -130,7 +130,7 @@ QString ShortName(const MByteView &entry)
         base.append(char(b));
     }
     QByteArray ext;
-    for (int i = 8; i < 11; ++i) {
+    for (size_t i = 8; i < 11; ++i) {
         const quint8 b = entry.U8(i);
         if (b == ' ')
             break;
@@ -157,10 +157,11 @@ QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong)
     if (!shortEntry.Has(0, kEntrySize) || entry == 0)
         return {};
     const bool shortDeleted = shortEntry.U8(0) == kDeletedMark;
-    const quint8 expected = ShortNameChecksum(shortEntry.data);
+    const quint8 expected = ShortNameChecksum(shortEntry.data());
     QVector<char16_t> chars;
     int partChecksum = -1;
     int step = 0;
+    bool lastPartSeen = false;
     for (qint64 index = qint64(entry) - 1; index >= 0; --index) {
         const MByteView part = entries.Sub(size_t(index) * kEntrySize, kEntrySize);
         if (!IsLongNamePart(part))
@@ -176,9 +177,9 @@ QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong)
         if (partChecksum >= 0 && checksum != partChecksum)
             break;
         partChecksum = checksum;
-        static const int kOffsets[13] = {1, 3, 5, 7, 9, 14, 16, 18, 20, 22, 24, 28, 30};
+        static const size_t kOffsets[13] = {1, 3, 5, 7, 9, 14, 16, 18, 20, 22, 24, 28, 30};
         bool ended = false;
-        for (const int offset : kOffsets) {
+        for (const size_t offset : kOffsets) {
             const quint16 c = part.U16(offset);
             if (c == 0x0000 || c == 0xFFFF) {
                 ended = true;
@@ -190,11 +191,17 @@ QString LongNameBefore(const MByteView &entries, quint32 entry, bool *tooLong)
             *tooLong = true;
             return {};
         }
-        if (!shortDeleted && (sequence & 0x40))
+        if (!shortDeleted && (sequence & 0x40)) {
+            lastPartSeen = true;
             break; // the last part of a live name
+        }
         if (ended && shortDeleted)
             break; // a deleted name ends in the part whose characters end early
     }
+    // A live name that stops before its part marked last (parts out of order
+    // or missing) would be a piece of a name: the short name stands instead.
+    if (!shortDeleted && !lastPartSeen)
+        return {};
     return QString::fromUtf16(chars.constData(), chars.size());
 }
 
@@ -313,7 +320,7 @@ bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster
     const MByteView view(entries, bytes);
     static const char kDot[11] = {'.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     static const char kDotDot[11] = {'.', '.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    if (std::memcmp(view.data, kDot, 11) != 0 || std::memcmp(view.data + 32, kDotDot, 11) != 0)
+    if (std::memcmp(view.data(), kDot, 11) != 0 || std::memcmp(view.data() + 32, kDotDot, 11) != 0)
         return false;
     *ownCluster = StartCluster(view.Sub(0, 32));
     *parentCluster = StartCluster(view.Sub(32, 32));
@@ -337,10 +344,10 @@ bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
         const quint8 attr = entry.U8(11);
         if (k == 0 && view.U8(0) != kDeletedMark && (attr == 0x08 || attr == 0x22)) {
             bool label = true;
-            for (int i = 12; i < 22; ++i)
+            for (size_t i = 12; i < 22; ++i)
                 label = label && entry.U8(i) == 0;
             label = label && entry.U32(22) != 0;
-            for (int i = 26; i < 32; ++i)
+            for (size_t i = 26; i < 32; ++i)
                 label = label && entry.U8(i) == 0;
             *isRoot = label;
             return label;
@@ -356,7 +363,7 @@ bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
             return true;
         if (before.U16(26) != 0)
             continue;
-        return ShortNameChecksum(entry.data) == before.U8(13);
+        return ShortNameChecksum(entry.data()) == before.U8(13);
     }
     return false;
 }

@@ -21,7 +21,7 @@ bool LoadHfspClusterMap(IMDevice *device, MClusterMapSink *sink)
             for (int b = 0; b < 8; ++b)
                 if (i & (1 << b))
                     r |= quint8(0x80 >> b);
-            t[i] = r;
+            t[size_t(i)] = r;
         }
         return t;
     }();

@@ -23,7 +23,7 @@ bool ParseForkData(ByteSpan s, std::size_t offset, ForkData *out)
     out->logicalSize = Be64(s, offset);
     out->clumpSize = Be32(s, offset + 8);
     out->totalBlocks = Be32(s, offset + 12);
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
         out->extents[i].startBlock = Be32(s, offset + 16 + 8 * i);
         out->extents[i].blockCount = Be32(s, offset + 20 + 8 * i);
     }
@@ -137,7 +137,7 @@ bool ParseCatalogRecord(ByteSpan node, quint32 index, CatalogEntry *out)
     e.parentId = Be32(node, keyStart + 2);
     e.name.reserve(nameLength);
     for (quint16 i = 0; i < nameLength; ++i)
-        e.name.append(QChar(Be16(node, keyStart + 8 + 2 * i)));
+        e.name.append(QChar(Be16(node, std::size_t(keyStart) + 8 + 2 * std::size_t(i))));
     e.id = Be32(node, data + 8);
     e.createDate = Be32(node, data + 12);
     e.modifyDate = Be32(node, data + 16);

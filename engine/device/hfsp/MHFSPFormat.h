@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "device/MBytes.h"
+
 // Seconds since 1904-01-01 00:00:00 UTC -> seconds since 1970-01-01 UTC; 0 for
 // any date at or before 1970.
 quint64 HfsTimeToUnix(quint64 hfsDate);
@@ -29,17 +31,13 @@ constexpr quint32 kVolumeHeaderSize = 512;
 constexpr quint32 kNodeDescriptorSize = 14;
 constexpr quint32 kMaxNodeSize = 0x8000;
 
-// Big-endian reads; the caller checks the range with Has first.
-inline bool Has(ByteSpan s, std::size_t offset, std::size_t length)
-{
-    return offset <= s.size() && length <= s.size() - offset;
-}
-inline quint16 Be16(ByteSpan s, std::size_t o) { return quint16((s[o] << 8) | s[o + 1]); }
-inline quint32 Be32(ByteSpan s, std::size_t o)
-{
-    return (quint32(s[o]) << 24) | (quint32(s[o + 1]) << 16) | (quint32(s[o + 2]) << 8) | quint32(s[o + 3]);
-}
-inline quint64 Be64(ByteSpan s, std::size_t o) { return (quint64(Be32(s, o)) << 32) | Be32(s, o + 4); }
+// Big-endian reads through the engine's checked reader (device/MBytes.h): a
+// field outside the span reads as 0; callers check the range with Has first
+// where a short span must end the item.
+inline bool Has(ByteSpan s, std::size_t offset, std::size_t length) { return MBytes::Reader(s).Has(offset, length); }
+inline quint16 Be16(ByteSpan s, std::size_t o) { return MBytes::Reader(s).Be16(o); }
+inline quint32 Be32(ByteSpan s, std::size_t o) { return MBytes::Reader(s).Be32(o); }
+inline quint64 Be64(ByteSpan s, std::size_t o) { return MBytes::Reader(s).Be64(o); }
 
 // Reverses the bytes of one field in place (at most 512 bytes): the form the
 // engine's other units use when they keep a swapped copy of a structure.

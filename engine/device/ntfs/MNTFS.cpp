@@ -452,11 +452,11 @@ bool VerifyBootSector(IMDevice *device, quint64 offset, const quint8 *boot, MDev
     if (s0 != 0x55 || s1 != 0xAA || qstrnicmp(reinterpret_cast<const char *>(boot + 3), "NTFS", 4) != 0)
         return false;
     const quint32 ss = device->GetSectorSize() ? device->GetSectorSize() : 512;
-    const quint64 cs = quint64(ss) * boot[13];
-    quint64 total = 0, mftCluster = 0;
-    ByteView(boot, 512).u64(40, &total);
-    ByteView(boot, 512).u64(48, &mftCluster);
-    const quint64 volumeBytes = quint64(ss) * total;
+    BootSector fields;
+    ReadBootFields(ByteView(boot, 512), &fields);
+    const quint64 cs = quint64(ss) * fields.sectorsPerCluster;
+    const quint64 mftCluster = fields.mftCluster;
+    const quint64 volumeBytes = quint64(ss) * fields.totalSectors;
     if (cs == 0 || volumeBytes == 0)
         return false;
     auto mftAt = [&](quint64 start) {

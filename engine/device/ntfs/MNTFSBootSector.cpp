@@ -7,7 +7,7 @@ namespace {
 bool IsNtfsMagic(ByteView sector)
 {
     static const char magic[] = "NTFS";
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         quint8 c = 0;
         if (!sector.u8(3 + i, &c))
             return false;
@@ -35,22 +35,50 @@ quint32 DecodeRecordSize(quint8 raw, quint64 clusterSize)
 
 } // namespace
 
+quint32 DecodeClusterSectors(quint8 raw)
+{
+    if (raw <= 0x80)
+        return raw;
+    const int shift = 256 - raw;
+    return shift < 31 ? (1u << shift) : 0;
+}
+
+quint8 EncodeClusterSectors(quint32 sectors)
+{
+    if (sectors <= 0x80)
+        return quint8(sectors);
+    if ((sectors & (sectors - 1)) != 0)
+        return 0;
+    int shift = 0;
+    while ((1u << shift) != sectors)
+        ++shift;
+    return quint8(256 - shift);
+}
+
+bool ReadBootFields(ByteView sector, BootSector *out)
+{
+    quint8 spc = 0, recRaw = 0;
+    BootSector b;
+    if (!sector.u16(11, &b.bytesPerSector) || !sector.u8(13, &spc) || !sector.u32(28, &b.hiddenSectors)
+        || !sector.u64(40, &b.totalSectors) || !sector.u64(48, &b.mftCluster) || !sector.u64(56, &b.mftMirrCluster)
+        || !sector.u8(64, &recRaw))
+        return false;
+    b.sectorsPerCluster = DecodeClusterSectors(spc);
+    b.recordSize = DecodeRecordSize(recRaw, b.clusterSize());
+    *out = b;
+    return true;
+}
+
 bool ParseBootSector(ByteView sector, BootSector *out)
 {
-    quint8 sig0 = 0, sig1 = 0, spc = 0, recRaw = 0;
+    quint8 sig0 = 0, sig1 = 0;
     BootSector b;
     if (!sector.u8(510, &sig0) || !sector.u8(511, &sig1) || sig0 != 0x55 || sig1 != 0xAA)
         return false;
     if (!IsNtfsMagic(sector))
         return false;
-    if (!sector.u16(11, &b.bytesPerSector) || b.bytesPerSector == 0 || b.bytesPerSector % 512 != 0)
+    if (!ReadBootFields(sector, &b) || b.bytesPerSector == 0 || b.bytesPerSector % 512 != 0)
         return false;
-    if (!sector.u8(13, &spc) || !sector.u32(28, &b.hiddenSectors) || !sector.u64(40, &b.totalSectors)
-        || !sector.u64(48, &b.mftCluster) || !sector.u64(56, &b.mftMirrCluster) || !sector.u8(64, &recRaw))
-        return false;
-    // Volumes with clusters above 64 KiB store the count as a negative power of two.
-    b.sectorsPerCluster = spc <= 0x80 ? spc : (256 - spc < 31 ? 1u << (256 - spc) : 0);
-    b.recordSize = DecodeRecordSize(recRaw, b.clusterSize());
     *out = b;
     return true;
 }

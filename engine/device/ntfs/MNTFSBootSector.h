@@ -1,5 +1,7 @@
-// The NTFS boot sector: the fields the reader uses and the checks it trusts
-// them by.
+// The NTFS boot sector: the fields the engine uses and the checks it trusts
+// them by. The quick scan, format recovery, the raw search and the rebuild
+// of lost volumes all read boot sectors here, and the writers of boot
+// sectors encode the cluster size here.
 #pragma once
 
 #include "MNTFSBytes.h"
@@ -18,6 +20,18 @@ struct BootSector {
     quint64 clusterSize() const { return quint64(bytesPerSector) * sectorsPerCluster; }
     quint64 volumeBytes() const { return quint64(bytesPerSector) * totalSectors; }
 };
+
+// Byte 13: sectors per cluster. Up to 0x80 it is the count itself; above it
+// the count is 2^(256 - byte), the form of clusters of 128 KiB and more on
+// 512-byte sectors. 0 when the byte decodes to no usable count.
+quint32 DecodeClusterSectors(quint8 raw);
+// The byte 13 that stands for a sector count (a power of two up to 2^30); 0
+// when the count has no encoding.
+quint8 EncodeClusterSectors(quint32 sectors);
+
+// The fields alone, without judging them (the sector must hold the first 72
+// bytes). For callers with their own acceptance rules.
+bool ReadBootFields(ByteView sector, BootSector *out);
 
 // Signature 0x55AA at 510, "NTFS" at 3 (any case), bytes per sector a non-zero
 // multiple of 512. Fills every field it can read.

@@ -14,7 +14,7 @@ bool DecodeRunList(ByteView bytes, std::vector<DataRun> *out)
         const int offsetWidth = header >> 4;
         if (lengthWidth == 0 || lengthWidth > 8 || offsetWidth > 8)
             return false;
-        if (!bytes.has(pos + 1, size_t(lengthWidth) + offsetWidth))
+        if (!bytes.has(pos + 1, size_t(lengthWidth) + size_t(offsetWidth)))
             return false;
         const quint8 *p = bytes.data() + pos + 1;
         DataRun run;
@@ -31,7 +31,7 @@ bool DecodeRunList(ByteView bytes, std::vector<DataRun> *out)
             run.lcn = quint64(lcn);
         }
         out->push_back(run);
-        pos += 1 + size_t(lengthWidth) + offsetWidth;
+        pos += 1 + size_t(lengthWidth) + size_t(offsetWidth);
     }
     // Ran out of bytes without the terminating 0: the pairs read are whole.
     return true;

@@ -6,7 +6,10 @@
 #include "MBytes.h"
 #include "MFileRecord.h"
 #include "fat/MFatTable.h"
+#include "exfat/MExFat.h"
+#include "fat/MFat.h"
 #include "ntfs/MNTFS.h"
+#include "ntfs/MNTFSBootSector.h"
 
 namespace {
 
@@ -14,9 +17,6 @@ using MBytes::IsPowerOfTwo;
 using MBytes::Log2;
 using MBytes::PutLe;
 
-quint16 Le16(const quint8 *p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 Le32(const quint8 *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
-quint64 Le64(const quint8 *p) { return quint64(Le32(p)) | (quint64(Le32(p + 4)) << 32); }
 
 
 bool TextAt(const quint8 *sector, int at, const char *text)
@@ -80,8 +80,9 @@ bool MFixFileSystem::IsUpcaseTableStart(const quint8 *s, quint32 length)
 {
     if (length < 128)
         return false;
+    const MBytes::Reader table(s, length);
     for (quint32 i = 0; i < 64; ++i)
-        if (Le16(s + 2 * i) != i)
+        if (table.U16(2 * i) != i)
             return false;
     return true;
 }
@@ -100,7 +101,7 @@ QByteArray MFixFileSystem::BuildNtfsBootSector(quint32 sectorSize, quint32 clust
     QByteArray b(512, '\0');
     b.replace(0, 11, QByteArray("\xEB\x52\x90NTFS    ", 11));
     PutLe(b.data(), 11, sectorSize, 2);
-    b[13] = char(clusterSize / sectorSize);
+    b[13] = char(ntfs::EncodeClusterSectors(clusterSize / sectorSize));
     PutLe(b.data(), 28, quint32(hiddenSectors), 4);
     PutLe(b.data(), 40, totalSectors, 8);
     PutLe(b.data(), 48, mftCluster, 8);
@@ -211,14 +212,17 @@ bool MFixFileSystem::CheckFoundBootSector(quint64 offset, const quint8 *s)
                 return offset - d;
         return offset;
     };
+    const MBytes::Reader sector(s, S);
     if (TextAt(s, 3, "NTFS")) {
-        const quint8 spc = s[13];
-        const quint64 cluster = spc <= 0x80 ? quint64(S) * spc : (256 - spc < 24 ? quint64(S) << (256 - spc) : 0);
+        ntfs::BootSector boot;
+        if (!ntfs::ReadBootFields(sector, &boot))
+            return false;
+        const quint64 cluster = quint64(S) * boot.sectorsPerCluster;
         if (!cluster || cluster > 0x200000)
             return false;
         // Either copy of the MFT's first records places the volume.
-        const quint64 mft = Le64(s + 48) * cluster, mirror = Le64(s + 56) * cluster;
-        const quint64 start = pickStart({Le64(s + 40) * S}, [&](quint64 v) {
+        const quint64 mft = boot.mftCluster * cluster, mirror = boot.mftMirrCluster * cluster;
+        const quint64 start = pickStart({boot.totalSectors * S}, [&](quint64 v) {
             return (ReadAt(v + mft, probe, 4) && std::memcmp(probe, "FILE", 4) == 0)
                    || (ReadAt(v + mirror, probe, 4) && std::memcmp(probe, "FILE", 4) == 0);
         });
@@ -226,11 +230,12 @@ bool MFixFileSystem::CheckFoundBootSector(quint64 offset, const quint8 *s)
         return true;
     }
     if (TextAt(s, 82, "FAT32")) {
-        const quint64 cluster = quint64(S) * s[13];
+        const MFAT::BootSector boot = MFAT::BootSector::Parse(sector);
+        const quint64 cluster = quint64(S) * boot.sectorsPerCluster;
         if (!cluster || cluster > 0x200000)
             return false;
-        const quint64 reserved = Le16(s + 14), fats = s[16], perFat = Le32(s + 36);
-        const quint64 start = pickStart({quint64(Le16(s + 50)) * S}, [&](quint64 v) {
+        const quint64 reserved = boot.reservedSectors, fats = boot.fatCount, perFat = boot.sectorsPerFat32;
+        const quint64 start = pickStart({quint64(boot.backupBootSector) * S}, [&](quint64 v) {
             return ReadAt(v + reserved * S, probe, 8) && probe[0] >= 0xF0 && probe[1] == 0xFF && probe[2] == 0xFF
                    && (probe[3] & 0x0F) == 0x0F;
         });
@@ -242,14 +247,15 @@ bool MFixFileSystem::CheckFoundBootSector(quint64 offset, const quint8 *s)
         return true;
     }
     if (TextAt(s, 3, "EXFAT")) {
-        if (int(s[108]) + int(s[109]) > 25 || s[108] < 9)
+        const MEXFAT::BootSector boot = MEXFAT::BootSector::Parse(sector);
+        if (int(boot.sectorShift) + int(boot.clusterShift) > 25 || boot.sectorShift < 9)
             return false;
-        const quint64 cluster = quint64(1) << (s[108] + s[109]);
-        const quint64 fatAt = quint64(Le32(s + 80)) * S;
+        const quint64 cluster = boot.ClusterSize();
+        const quint64 fatAt = quint64(boot.fatOffset) * S;
         const quint64 start = pickStart({12ULL * S}, [&](quint64 v) {
             return ReadAt(v + fatAt, probe, 8) && IsExFatFatStart(probe);
         });
-        const quint64 heap = start + quint64(Le32(s + 88)) * S;
+        const quint64 heap = start + quint64(boot.heapOffset) * S;
         if (heap < 2 * cluster)
             return false;
         Install(4, quint32(cluster), heap - 2 * cluster, QByteArray(reinterpret_cast<const char *>(s), int(S)),
@@ -266,7 +272,7 @@ bool MFixFileSystem::TryNtfsRecord(quint64 offset, const quint8 *bytes, quint32 
 {
     if (available < 32 || std::memcmp(bytes, "FILE", 4) != 0)
         return false;
-    quint32 size = Le32(bytes + 28); // bytes allocated for the record
+    quint32 size = MBytes::Reader(bytes, available).U32(28); // bytes allocated for the record
     if (size < 512 || size > 4096 || !IsPowerOfTwo(size))
         size = 1024;
     std::vector<quint8> record(size);
@@ -383,7 +389,8 @@ bool MFixFileSystem::TryFat32(quint64 offset, const quint8 *sector)
         // A deleted folder's clusters may hold something else by now.
         if (d[0] == 0xE5 || d[11] == 0x0F || !(d[11] & 0x10))
             continue;
-        h = (quint32(Le16(d + 20)) << 16) | Le16(d + 26);
+        const MBytes::Reader entry(d, 32);
+        h = (quint32(entry.U16(20)) << 16) | entry.U16(26);
         break;
     }
     if (h < 2)
@@ -392,7 +399,8 @@ bool MFixFileSystem::TryFat32(quint64 offset, const quint8 *sector)
     for (quint64 l = S; l < 0x10000; l *= 2) {
         if (!ReadAt(dataStart + l * (h - 2), probe.data(), S))
             return false;
-        const quint32 first = (quint32(Le16(probe.data() + 20)) << 16) | Le16(probe.data() + 26);
+        const MBytes::Reader entry(probe.data(), probe.size());
+        const quint32 first = (quint32(entry.U16(20)) << 16) | entry.U16(26);
         if (first == h)
             return MakeFat32Volume(b, f - b, dataStart, 2, quint32(l));
     }
@@ -426,8 +434,9 @@ bool MFixFileSystem::TryExFat(quint64 offset, const quint8 *sector, quint64 &fat
     }
     if (!upcaseStart || !IsExFatRootStart(sector, m_sectorSize) || upcaseStart <= fatStart || offset <= upcaseStart)
         return false;
-    const quint32 bitmapCluster = Le32(sector + 32 + 20);
-    const quint32 upcaseCluster = Le32(sector + 64 + 20);
+    const MBytes::Reader root(sector, m_sectorSize);
+    const quint32 bitmapCluster = root.U32(32 + 20);
+    const quint32 upcaseCluster = root.U32(64 + 20);
     const quint64 tableBytes = upcaseStart - fatStart;
     MFatTable table;
     if (tableBytes > 0xFFFFFFFFu || !table.Open(m_device, fatStart, quint32(tableBytes & ~quint64(511))))

@@ -154,7 +154,7 @@ bool MDeviceService::Connect(const QString &host, quint16 port)
     if (!MDeviceServiceLoopbackAddress(host, &address))
         return false;
     for (int i = 0; i < 6; ++i) {
-        const quint32 p = i == 0 ? port : quint32(port) + 99 + i;
+        const quint32 p = i == 0 ? port : quint32(port) + 99 + quint32(i);
         if (p > 0xFFFF)
             break;
         CloseSocket();

@@ -27,38 +27,6 @@ namespace {
 
 const QString kEngine = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
 
-// Runs one engine scan on a thread of its own, as the scan window's scan thread does.
-class ScanRunner {
-public:
-    ScanRunner(MKrintoSDK *sdk, IMCallback *cb) : m_sdk(sdk), m_cb(cb), m_thread(this, &ScanRunner::run) {}
-    void start(IMDevice *device, int type)
-    {
-        m_device = device;
-        m_type = type;
-        m_thread.start();
-    }
-    bool wait(int ms)
-    {
-        if (!m_thread.wait(ms))
-            return false;
-        m_thread.isFinishedOnce(); // orders the thread's last writes before ours for ThreadSanitizer
-        return true;
-    }
-
-private:
-    void run()
-    {
-        m_cb->SetScanFinished(false);
-        m_sdk->setScanTarget(m_device, m_type);
-        m_sdk->scan(m_cb);
-    }
-    MKrintoSDK *m_sdk;
-    IMCallback *m_cb;
-    IMDevice *m_device = nullptr;
-    int m_type = 1;
-    MThread<ScanRunner> m_thread;
-};
-
 // One engine for the whole program, as in Veskar.
 class Engine : public ::testing::Environment {
 public:
@@ -83,29 +51,7 @@ bool Engine::ok = false;
 IMDevice *OpenFixture(QString *why)
 {
     const QString image = ScanFixtureImage(why);
-    if (image.isEmpty())
-        return nullptr;
-    IMKrinto *root = MKrintoSDK::root();
-    QString path = image;
-    if (!root->OpenImage(nullptr, &path)) {
-        *why = "engine did not open " + image;
-        return nullptr;
-    }
-    QList<IMDevice *> *units = nullptr;
-    root->GetDeviceList(nullptr, &units, true);
-    QString seen;
-    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
-        seen += QString(" [%1 kind %2 fs %3]").arg(d->GetName()).arg(d->GetType()).arg(d->GetFileSystemType());
-        if (d->IsImage() && !d->IsDisk() && (d->GetFileSystemType() == 1 || d->GetFileSystemType() == 2) &&
-            QFileInfo(d->GetPath()) == QFileInfo(image))
-            return d;
-        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
-            for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
-                if (c->GetFileSystemType() == 1 || c->GetFileSystemType() == 2)
-                    return c;
-    }
-    *why = "no image partition among the engine's units:" + seen;
-    return nullptr;
+    return image.isEmpty() ? nullptr : OpenImageUnit(image, why);
 }
 
 struct ScanResult {

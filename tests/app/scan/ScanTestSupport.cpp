@@ -1,6 +1,7 @@
 #include "ScanTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QThread>
 
@@ -106,7 +107,7 @@ QString ScanFixtureImage(QString *why)
     return image;
 }
 
-QHash<MFileID, QString> EngineFiles(IMFileManager *manager)
+QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo)
 {
     QHash<MFileID, QString> files;
     MFileID root = 0;
@@ -117,7 +118,7 @@ QHash<MFileID, QString> EngineFiles(IMFileManager *manager)
         const MFileID id = stack.takeLast();
         quint32 attribute = 0;
         manager->GetAttribute(id, &attribute);
-        if (attribute & 0x10)
+        if ((attribute & 0x10) || (foldersToo && (attribute & 0x20)))
             files.insert(id, manager->GetFullPath(id));
         MFileID child = 0;
         if (manager->GetFirstChild(id, &child) && child) {
@@ -131,6 +132,31 @@ QHash<MFileID, QString> EngineFiles(IMFileManager *manager)
         }
     }
     return files;
+}
+
+IMDevice *OpenImageUnit(const QString &image, QString *why)
+{
+    IMKrinto *root = MKrintoSDK::root();
+    QString path = image;
+    if (!root->OpenImage(nullptr, &path)) {
+        *why = "engine did not open " + image;
+        return nullptr;
+    }
+    QList<IMDevice *> *units = nullptr;
+    root->GetDeviceList(nullptr, &units, true);
+    QString seen;
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        seen += QString(" [%1 kind %2 fs %3]").arg(d->GetName()).arg(d->GetType()).arg(d->GetFileSystemType());
+        if (d->IsImage() && !d->IsDisk() && (d->GetFileSystemType() == 1 || d->GetFileSystemType() == 2) &&
+            QFileInfo(d->GetPath()) == QFileInfo(image))
+            return d;
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
+            for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+                if (c->GetFileSystemType() == 1 || c->GetFileSystemType() == 2)
+                    return c;
+    }
+    *why = "no image partition among the engine's units:" + seen;
+    return nullptr;
 }
 
 void WaitForQuietIntake(RecordingSink *sink)

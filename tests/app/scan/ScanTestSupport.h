@@ -11,6 +11,8 @@
 #include <mutex>
 
 #include "MCallBack.h"
+#include "MKrintoSDK.h"
+#include "MThread.h"
 #include "krinto/Krinto.h"
 
 namespace scantest {
@@ -42,8 +44,45 @@ private:
 // filled with mtools; empty with *why set when neither can be made.
 QString ScanFixtureImage(QString *why);
 
-// File records (attribute 0x10) in the device's file tree, with their full paths.
-QHash<MFileID, QString> EngineFiles(IMFileManager *manager);
+// File records (attribute 0x10) in the device's file tree, with their full
+// paths; with foldersToo the folder records as well.
+QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo = false);
+
+// The NTFS or FAT32 unit of an image file, opened through the engine; null
+// with *why set when the engine lists none.
+IMDevice *OpenImageUnit(const QString &image, QString *why);
+
+// Runs one engine scan on a thread of its own, as the scan window's scan thread does.
+class ScanRunner {
+public:
+    ScanRunner(MKrintoSDK *sdk, IMCallback *cb) : m_sdk(sdk), m_cb(cb), m_thread(this, &ScanRunner::run) {}
+    void start(IMDevice *device, int type)
+    {
+        m_device = device;
+        m_type = type;
+        m_thread.start();
+    }
+    bool wait(int ms)
+    {
+        if (!m_thread.wait(ms))
+            return false;
+        m_thread.isFinishedOnce(); // orders the thread's last writes before ours for ThreadSanitizer
+        return true;
+    }
+
+private:
+    void run()
+    {
+        m_cb->SetScanFinished(false);
+        m_sdk->setScanTarget(m_device, m_type);
+        m_sdk->scan(m_cb);
+    }
+    MKrintoSDK *m_sdk;
+    IMCallback *m_cb;
+    IMDevice *m_device = nullptr;
+    int m_type = 1;
+    MThread<ScanRunner> m_thread;
+};
 
 // Waits until the receiver's id count stayed the same for four checks 200 ms apart.
 void WaitForQuietIntake(RecordingSink *sink);

@@ -155,7 +155,8 @@ TEST(FeatureScramble, ResourceIsTheScrambledSourceList)
     QSet<QString> exts;
     for (const MFeatureNode &n : fromResource) {
         exts.insert(n.ext);
-        EXPECT_FALSE(n.pattern.isEmpty()) << n.ext.toStdString();
+        // Only the plain-text rule goes without a pattern.
+        EXPECT_EQ(n.pattern.isEmpty(), n.ext == "txt") << n.ext.toStdString();
         EXPECT_LT(n.minSize, n.maxSize) << n.ext.toStdString();
         for (const MPatternByte &p : n.pattern)
             EXPECT_LT(p.offset, 512u) << n.ext.toStdString();
@@ -163,7 +164,8 @@ TEST(FeatureScramble, ResourceIsTheScrambledSourceList)
     for (const char *e : {"jpg", "png", "gif", "bmp", "tif", "webp", "heic", "cr2", "nef", "arw", "dng", "rw2", "raf",
                           "orf", "pdf", "doc", "xls", "ppt", "docx", "xlsx", "pptx", "odt", "rtf", "zip", "rar", "7z",
                           "gz", "bz2", "xz", "mp3", "wav", "flac", "ogg", "m4a", "aac", "mp4", "mov", "avi", "mkv",
-                          "webm", "mpg", "flv", "3gp", "psd", "sqlite", "pst", "eml", "exe"})
+                          "webm", "mpg", "flv", "3gp", "psd", "sqlite", "pst", "eml", "exe", "ods", "odp", "epub", "jar",
+                          "ppm", "pgm", "pbm", "xcf", "sh", "py", "pl", "txt"})
         EXPECT_TRUE(exts.contains(e)) << e;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLockFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRandomGenerator>
@@ -76,12 +77,17 @@ void MakeQtSamples(const QString &dir)
 
 } // namespace
 
-QList<FmSample> FmMakeSamples()
+QList<FmSample> FmMakeSamples(bool large)
 {
     QList<FmSample> out;
     if (!fmtest::HaveTool("python3"))
         return out;
-    const QString dir = fmtest::FixtureDir() + "/deepscan_samples";
+    const QString dir = fmtest::FixtureDir() + (large ? "/deepscan_samples_large" : "/deepscan_samples");
+    // Test programs run side by side share the cache: one makes it, the others wait.
+    QDir().mkpath(fmtest::FixtureDir());
+    QLockFile lock(dir + ".lock");
+    lock.setStaleLockTime(0);
+    lock.lock();
     // The cache is made again whenever the generator changes.
     const QString script = QString(FM_SOURCE_DIR) + "/tests/engine/deepscan/make_samples.py";
     const QByteArray stamp = fmtest::Sha256OfFile(script);
@@ -91,7 +97,10 @@ QList<FmSample> FmMakeSamples()
     if (!fresh || !QFile::exists(dir + "/manifest.txt") || !QFile::exists(dir + "/qexif.jpg")) {
         QDir(dir).removeRecursively();
         QDir().mkpath(dir);
-        fmtest::Run("python3", {script, dir});
+        QStringList args{script, dir};
+        if (large)
+            args << "--large";
+        fmtest::Run("python3", args, nullptr, 1800000);
         MakeQtSamples(dir);
         if (stampFile.open(QIODevice::WriteOnly))
             stampFile.write(stamp);

@@ -13,8 +13,9 @@ struct FmSample {
     QByteArray bytes;
 };
 
-// Empty when python3 is missing.
-QList<FmSample> FmMakeSamples();
+// Empty when python3 is missing. large adds files of several MiB (made for
+// the benchmark; they take minutes to make and memory to place).
+QList<FmSample> FmMakeSamples(bool large = false);
 
 // An image with the samples at known sectors between noise and zero gaps.
 struct FmPlaced {

@@ -5,6 +5,12 @@
 
 #include <map>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "FmTestSupport.h"
 #include "MPartitionTable.h"
 #include "MPartitionTableParser.h"
 #include "MemoryDevice.h"
@@ -79,6 +85,63 @@ TEST(MbrParser, SectorFieldsAreSixtyFourBitOnceAdded)
     const auto entries = mpt::ReadMbrPartitions(mbr, disk.Reader(), 512, kDisk);
     const std::vector<Range> expected{{4000000000ull, 5000000000ull}, {1002048, 1006144}};
     EXPECT_EQ(Ranges(entries), expected);
+}
+
+// A disk image partitioned by sfdisk with three logical partitions: every
+// one is listed where sfdisk itself says it lies. Each boot record of the
+// chain names the next by its offset from the extended partition's start,
+// which only the third record tells apart from an offset from the record
+// before it.
+TEST(MbrParser, ThreeLogicalPartitionsOfAnSfdiskChain)
+{
+    FM_REQUIRE_TOOL("sfdisk");
+    const QString image = fmtest::FixtureDir() + QStringLiteral("/ebr_three_logicals.img");
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(64 << 20));
+    }
+    const QString script = image + QStringLiteral(".sfdisk");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("label: dos\n"
+                "start=2048, size=8192, type=7\n"
+                "start=10240, type=5\n"
+                "start=12288, size=4096, type=83\n"
+                "start=18432, size=6144, type=7\n"
+                "start=26624, size=2048, type=b\n");
+    }
+    QByteArray output;
+    ASSERT_EQ(fmtest::Run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("sfdisk -q \"$0\" < \"$1\""), image, script},
+                          &output),
+              0)
+        << output.toStdString();
+    ASSERT_EQ(fmtest::Run(QStringLiteral("sfdisk"), {QStringLiteral("--json"), image}, &output), 0);
+    std::vector<Range> expected;
+    for (const QJsonValue &v :
+         QJsonDocument::fromJson(output).object().value("partitiontable").toObject().value("partitions").toArray()) {
+        const QJsonObject p = v.toObject();
+        const int type = p.value("type").toString().toInt(nullptr, 16);
+        if (type == 5 || type == 15)
+            continue; // the extended partition itself is no entry
+        const quint64 start = quint64(p.value("start").toDouble());
+        expected.push_back({start, start + quint64(p.value("size").toDouble())});
+    }
+    ASSERT_EQ(expected.size(), 4u) << output.toStdString();
+
+    QFile f(image);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray mbrBytes = f.read(512);
+    const tb::Bytes mbr(mbrBytes.begin(), mbrBytes.end());
+    const mpt::Reader read = [&f](quint64 offset, std::uint8_t *buffer, quint32 length) {
+        return f.seek(qint64(offset)) && f.read(reinterpret_cast<char *>(buffer), length) == qint64(length);
+    };
+    const auto entries = mpt::ReadMbrPartitions(mbr, read, 512, quint64(f.size()));
+    EXPECT_EQ(Ranges(entries), expected);
+    f.close();
+    QFile::remove(image);
+    QFile::remove(script);
 }
 
 TEST(MbrParser, TablesWithoutRecognisedSlotsGiveNothing)

@@ -243,6 +243,70 @@ TEST_F(ExFatScan, DamageEndsTheAffectedItemOnly)
     }
 }
 
+// A preallocated file (a recording cut by power loss, an interrupted copy)
+// has a valid data length below its data length; the bytes after the valid
+// length are stale. Each case lowers one stream entry's valid data length in
+// a copy of the image: the file lists with that size, its runs cover only
+// the clusters it needs, and it reads back as exactly the valid bytes.
+TEST_F(ExFatScan, ValidDataLengthBelowTheDataLengthIsTheFileSize)
+{
+    const struct {
+        const char *path;
+        const char *original;
+        quint64 valid;
+    } cases[] = {
+        {"Docs/fragmented file.bin", "frag", 20000},                     // through its FAT chain, over fragments
+        {"Docs/low deleted.txt", "low_deleted", 3000},                   // deleted: one run from its first cluster
+        {"Docs/A live file with a rather long name.bin", "live_long", 0}, // nothing written yet
+    };
+    const QString clean = *s_dir + "/img.img";
+    QFile cleanFile(clean);
+    ASSERT_TRUE(cleanFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = cleanFile.readAll();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString path = QString::fromUtf8(c.path);
+        // The stream entry sits right before the first name entry, whose
+        // 15 characters follow its type and flags bytes.
+        const QString leaf = path.section(QLatin1Char('/'), -1).left(15);
+        const QByteArray utf16(reinterpret_cast<const char *>(leaf.utf16()), int(leaf.size() * 2));
+        qint64 stream = -1;
+        for (int at = bytes.indexOf(utf16); at >= 0 && stream < 0; at = bytes.indexOf(utf16, at + 1)) {
+            const int entry = at - 2 - 32;
+            if (entry >= 0 && (at - 2) % 32 == 0 && (quint8(bytes[entry]) & 0x7F) == 0x40)
+                stream = entry;
+        }
+        ASSERT_GE(stream, 0);
+        QFile original(*s_dir + "/src/" + c.original);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray originalBytes = original.readAll();
+        ASSERT_GT(quint64(originalBytes.size()), c.valid);
+        ASSERT_EQ(MByteView(bytes.constData(), size_t(bytes.size())).U64(size_t(stream) + 24),
+                  quint64(originalBytes.size()));
+
+        const QString image = fmtest::FixtureDir() + "/exfat_valid_length.img";
+        QFile::remove(image);
+        ASSERT_TRUE(QFile::copy(clean, image));
+        QByteArray valid(8, '\0');
+        for (int i = 0; i < 8; ++i)
+            valid[i] = char((c.valid >> (8 * i)) & 0xFF);
+        PatchFile(image, quint64(stream) + 8, valid);
+        const fattest::ScanResult scan = ScanWithDeadline(image);
+        ASSERT_TRUE(scan.ran);
+        ASSERT_TRUE(scan.items.contains(path));
+        const fattest::Item item = scan.items.value(path);
+        EXPECT_EQ(item.size, c.valid);
+        QList<MExtentRun> runs;
+        scan.Manager()->GetExtents(item.id, &runs);
+        quint64 clusters = 0;
+        for (const MExtentRun &run : runs)
+            clusters += run.clusterCount;
+        EXPECT_EQ(clusters, (c.valid + 4095) / 4096);
+        EXPECT_EQ(fattest::ReadAll(scan.Manager(), item.id, item.size), originalBytes.left(int(c.valid)));
+        QFile::remove(image);
+    }
+}
+
 } // namespace
 
 namespace {

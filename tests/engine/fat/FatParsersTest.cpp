@@ -374,6 +374,42 @@ TEST(FatEntries, LongNamesAreAssembledFromTheirParts)
     Free(r);
 }
 
+// A live entry's long name counts its parts up from 1 (directly before the
+// short entry) to the part marked last. Parts that carry the right checksum
+// but come in another order, or lack the part marked last, make no trusted
+// name: the entry keeps its short name rather than a garbled long one.
+TEST(FatEntries, LongNamePartsOutOfOrderGiveTheShortName)
+{
+    const QByteArray shortEntry = ShortEntry("LONGFI~1TXT", 0x20, 7, 100);
+    const QString name = QStringLiteral("A long name that needs three parts.txt");
+    const QByteArray parts = LongParts(name, shortEntry); // on disk: part 3 (marked last), 2, 1
+    ASSERT_EQ(parts.size(), 3 * 32);
+    const QByteArray p3 = parts.mid(0, 32), p2 = parts.mid(32, 32), p1 = parts.mid(64, 32);
+    QByteArray p2MarkedLast = p2;
+    p2MarkedLast[0] = char(0x42);
+    const struct {
+        const char *what;
+        QByteArray entries;
+        QString expected;
+    } cases[] = {
+        {"in order", p3 + p2 + p1 + shortEntry, name},
+        {"first two swapped", p3 + p1 + p2 + shortEntry, QStringLiteral("LONGFI~1.TXT")},
+        {"last part in the middle", p2 + p3 + p1 + shortEntry, QStringLiteral("LONGFI~1.TXT")},
+        {"reversed", p1 + p2 + p3 + shortEntry, QStringLiteral("LONGFI~1.TXT")},
+        {"part marked last missing", p2 + p1 + shortEntry, QStringLiteral("LONGFI~1.TXT")},
+        {"only the first part", p1 + shortEntry, QStringLiteral("LONGFI~1.TXT")},
+        {"two parts, the second marked last", p2MarkedLast + p1 + shortEntry, name.left(26)},
+    };
+    for (const auto &c : cases) {
+        MFileRecord *r = nullptr;
+        quint32 consumed = 0;
+        ASSERT_EQ(Parse(c.entries, &r, &consumed), 0) << c.what;
+        EXPECT_EQ(r->Name, c.expected) << c.what;
+        EXPECT_EQ(consumed, quint32(c.entries.size())) << c.what;
+        Free(r);
+    }
+}
+
 TEST(FatEntries, ParserRecordsAndStops)
 {
     MFileRecord *r = nullptr;

@@ -365,6 +365,10 @@ TEST(ScanFile, CorruptFilesLoadSafely)
     const QByteArray good2 = Record("two.txt", 11, MID_ROOT, MATTR_FILE, RunExtent(21, 1));
     const QByteArray end = Node(MNode_EndOfRecords, {});
     const QString one = "MemDisk/one.txt 3 d0", two = "MemDisk/two.txt 3 d0";
+    // Whole records framed wrongly: one whose node claims to run past its
+    // device node, one whose node ends a byte before its end mark.
+    const QByteArray longRecord = Record("long.txt", 13, MID_ROOT, MATTR_FILE, RunExtent(22, 1));
+    const QByteArray crossRecord = Record("cross.txt", 14, MID_ROOT, MATTR_FILE, RunExtent(23, 1));
     struct Case {
         const char *what;
         QByteArray body; // inside a device node
@@ -379,6 +383,12 @@ TEST(ScanFile, CorruptFilesLoadSafely)
          false, {one}, {two}},
         {"node past its parent", Head() + good1 + Node(MNode_Record, QByteArray(40, 'x'), 1 << 20) + good2 + end,
          false, {one}, {two}},
+        {"child longer than its parent holding a parsable record",
+         Head() + good1 + Node(MNode_Record, longRecord.mid(24), longRecord.size() + 4096) + good2 + end, false, {one},
+         {"MemDisk/long.txt 3 d0", two}},
+        {"field read that would cross the node end",
+         Head() + good1 + Node(MNode_Record, crossRecord.mid(24), crossRecord.size() - 1) + good2 + end, false, {one},
+         {"MemDisk/cross.txt 3 d0"}},
         {"string longer than the limit", Head() + good1 + Node(MNode_Record, Le32(5000) + QByteArray(60, 'n')) + good2 + end,
          true, {one, two}, {}},
         {"record cut inside its node", Head() + good1 + Node(MNode_Record, Str("cut.txt") + Le64(1)) + good2 + end, true,

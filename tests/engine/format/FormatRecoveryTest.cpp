@@ -3,6 +3,7 @@
 // folders and their exact contents.
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
 
 #include "FormatHarness.h"
@@ -34,56 +35,90 @@ const Found *Locate(const fmtformat::Result &r, const ManifestEntry &e, bool *vi
     return nullptr;
 }
 
-TEST(NtfsFormatRecovery, QuickFormatWithAnotherClusterSizeGivesBackTheOldFiles)
+QStringList ReadLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+struct NtfsCase {
+    const char *fixture;
+    const char *what;
+};
+
+void PrintTo(const NtfsCase &c, std::ostream *os) { *os << c.what; }
+
+class NtfsFormatRecovery : public ::testing::TestWithParam<NtfsCase> {};
+
+// The old volume's runs count its own clusters, whichever cluster size the
+// new format chose: every old file whose MFT record (and the records of its
+// folders) survived comes back at its old path, with its old contents where
+// the new format left its data alone.
+TEST_P(NtfsFormatRecovery, QuickFormatWithAnotherClusterSizeGivesBackTheOldFiles)
 {
     FM_REQUIRE_ROOT();
     FM_REQUIRE_TOOL("mkntfs");
     FM_REQUIRE_TOOL("ntfs-3g");
-    const QString dir = fmtformat::BuildFixture(QStringLiteral("ntfs"));
+    FM_REQUIRE_TOOL("istat");
+    const QString dir = fmtformat::BuildFixture(QString::fromLatin1(GetParam().fixture));
     ASSERT_FALSE(dir.isEmpty());
     const QList<ManifestEntry> manifest = fmtformat::ReadManifest(dir + "/manifest.txt");
     ASSERT_GE(manifest.size(), 30);
-    QFile survivedFile(dir + "/survived.txt");
-    ASSERT_TRUE(survivedFile.open(QIODevice::ReadOnly));
-    const QStringList survived = QString::fromUtf8(survivedFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(survived.size(), 30);
+    const QStringList survived = ReadLines(dir + "/survived.txt");
+    const QStringList records = ReadLines(dir + "/records.txt");
+    ASSERT_GE(survived.size(), 25);
+    ASSERT_GE(records.size(), 25);
     const fmtformat::Result r = fmtformat::ScanImage(dir + "/img.img", ScanType_Format);
     ASSERT_TRUE(r.ran);
-    int found = 0;
+    int missing = 0;
+    QSet<QString> folders;
     for (const ManifestEntry &e : manifest) {
         SCOPED_TRACE(e.path.toStdString());
+        if (!records.contains(e.path))
+            continue;
+        for (QString folder = e.path.section(QLatin1Char('/'), 0, -2); !folder.isEmpty();
+             folder = folder.section(QLatin1Char('/'), 0, -2))
+            folders.insert(folder);
         if (!survived.contains(e.path)) {
             // Its data was overwritten by the new format; its record was not.
             bool listed = false;
             for (const Found &f : r.items)
                 listed = listed || (!f.folder && f.path == e.path && f.size == e.size);
             EXPECT_TRUE(listed);
-            ++found;
+            missing += listed ? 0 : 1;
             continue;
         }
         bool orphan = false;
         const Found *f = Locate(r, e, &orphan);
         EXPECT_TRUE(f) << "not recovered with its path and contents";
+        missing += f ? 0 : 1;
         if (f) {
-            ++found;
             EXPECT_EQ(f->size, e.size);
             EXPECT_FALSE(orphan);
         }
     }
-    // Every old folder is listed at its old place.
-    for (const char *folder : {"Alpha", "Alpha/Inner", "Beta/Deep/Deeper", "Zeta"}) {
+    // Every old folder whose record survived is listed at its old place.
+    for (const QString &folder : folders) {
         bool listed = false;
         for (const Found &f : r.items)
-            listed = listed || (f.folder && f.path == QLatin1String(folder));
-        EXPECT_TRUE(listed) << folder;
+            listed = listed || (f.folder && f.path == folder);
+        EXPECT_TRUE(listed) << folder.toStdString();
     }
-    EXPECT_EQ(found, manifest.size());
-    if (found != manifest.size()) {
+    // A file the new volume holds is no old file.
+    EXPECT_TRUE(r.Named(QStringLiteral("written_after_format.bin")).isEmpty());
+    if (missing != 0) {
         for (const Found &f : r.items)
             std::cerr << f.volume.toStdString() << " : " << f.path.toStdString() << " " << f.size << " "
                       << f.sha256.left(8).constData() << "\n";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ClusterSizes, NtfsFormatRecovery,
+                         ::testing::Values(NtfsCase{"ntfs", "old_4096_new_1024"},
+                                           NtfsCase{"ntfsgrow", "old_1024_new_4096_then_written"}),
+                         [](const ::testing::TestParamInfo<NtfsCase> &info) { return std::string(info.param.what); });
 
 struct FatCase {
     const char *image;
@@ -137,7 +172,8 @@ TEST_P(Fat32FormatRecovery, OldFilesComeBackUnderTheirFoldersWithTheirContents)
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, Fat32FormatRecovery,
-                         ::testing::Values(FatCase{"img.img", nullptr}, FatCase{"damaged.img", "Gamma"}));
+                         ::testing::Values(FatCase{"img.img", nullptr}, FatCase{"damaged.img", "Gamma"},
+                                           FatCase{"nolabel.img", nullptr}));
 
 TEST(ExfatFormatRecovery, QuickFormatGivesBackTheFilesOfTheOldFolders)
 {
@@ -177,6 +213,74 @@ TEST(ExfatFormatRecovery, QuickFormatGivesBackTheFilesOfTheOldFolders)
     }
     EXPECT_GT(recovered, 30);
 }
+
+struct ExfatGeometryCase {
+    const char *fixture;
+    const char *what;
+};
+
+void PrintTo(const ExfatGeometryCase &c, std::ostream *os) { *os << c.what; }
+
+class ExfatFormatWithAnotherGeometry : public ::testing::TestWithParam<ExfatGeometryCase> {};
+
+// The old directories are read with the cluster size and cluster-heap
+// offset of the volume that wrote them, not with those of the new format:
+// every old file whose directory entry survived comes back byte-identical,
+// at its old path when its folders up to the old root survived too.
+TEST_P(ExfatFormatWithAnotherGeometry, OldFilesComeBackWithTheOldVolumesGeometry)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.exfat");
+    FM_REQUIRE_TOOL("mount.exfat-fuse");
+    FM_REQUIRE_TOOL("blkls");
+    const QString dir = fmtformat::BuildFixture(QString::fromLatin1(GetParam().fixture));
+    ASSERT_FALSE(dir.isEmpty());
+    const QList<ManifestEntry> manifest = fmtformat::ReadManifest(dir + "/manifest.txt");
+    ASSERT_GE(manifest.size(), 30);
+    QMap<QString, int> expect;
+    for (const QString &line : ReadLines(dir + "/expect.txt"))
+        expect.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1, 1).toInt());
+    int required = 0;
+    for (int e : expect)
+        required += e > 0 ? 1 : 0;
+    ASSERT_GE(required, 25);
+    const fmtformat::Result r = fmtformat::ScanImage(dir + "/img.img", ScanType_Format);
+    ASSERT_TRUE(r.ran);
+    int missing = 0;
+    for (const ManifestEntry &e : manifest) {
+        SCOPED_TRACE(e.path.toStdString());
+        const int want = expect.value(e.path);
+        if (want == 0)
+            continue;
+        const QString name = e.path.section(QLatin1Char('/'), -1);
+        bool atPath = false;
+        bool anywhere = false;
+        for (const Found &f : r.items) {
+            if (f.folder || f.sha256 != e.sha256 || f.size != e.size)
+                continue;
+            atPath = atPath || f.path == e.path;
+            anywhere = anywhere || f.path.section(QLatin1Char('/'), -1) == name;
+        }
+        EXPECT_TRUE(anywhere) << "not recovered with its name and contents";
+        if (want == 2)
+            EXPECT_TRUE(atPath) << "not at its old path";
+        missing += (want == 2 ? atPath : anywhere) ? 0 : 1;
+    }
+    // A file the new volume holds is no old file.
+    EXPECT_TRUE(r.Named(QStringLiteral("written_after_format.bin")).isEmpty());
+    if (missing != 0) {
+        for (const Found &f : r.items)
+            std::cerr << f.volume.toStdString() << " : " << f.path.toStdString() << " " << f.size << " "
+                      << f.sha256.left(8).constData() << "\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, ExfatFormatWithAnotherGeometry,
+                         ::testing::Values(ExfatGeometryCase{"exfatgeo", "clusters_4k_to_32k_heap_moved_in"},
+                                           ExfatGeometryCase{"exfatgeo2", "clusters_32k_to_4k_heap_moved_in"}),
+                         [](const ::testing::TestParamInfo<ExfatGeometryCase> &info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST(Fat16QuickScan, ListsTheFilesOfTheVolumeWithTheGeometryOfItsBootSector)
 {

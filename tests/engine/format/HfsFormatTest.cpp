@@ -6,9 +6,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
+#include <cstring>
 
 #include "FormatHarness.h"
+#include "HfsLargeFork.h"
 #include "HfsPlusBuilder.h"
+#include "MAnalyzeBuffer.h"
+#include "format/MHfspFormat.h"
 #include "hfsp/MHFSPFormat.h"
 
 namespace {
@@ -88,6 +92,90 @@ TEST(HfsFormatRecovery, OldCatalogNodesGiveBackFoldersAndFiles)
     }
     EXPECT_EQ(recovered, expected.size());
     EXPECT_EQ(QSet<QString>(parentOf.begin(), parentOf.end()).size(), 7);
+}
+
+// The first file record named `name` below `folder`, searched depth first.
+MFileID FindFile(IMFileManager *fm, MFileID folder, const QString &name, int depth = 0)
+{
+    MFileID child = 0;
+    if (depth > 16 || !fm->GetFirstChild(folder, &child))
+        return 0;
+    for (int guard = 0; child && guard < 100000; ++guard) {
+        const MFileRecord *r = MFileRecord::FromId(child);
+        if (!IsFolderRecord(r) && r->Name == name)
+            return child;
+        if (IsFolderRecord(r)) {
+            if (const MFileID found = FindFile(fm, child, name, depth + 1))
+                return found;
+        }
+        MFileID next = 0;
+        if (!fm->GetNextSibling(child, &next))
+            break;
+        child = next;
+    }
+    return 0;
+}
+
+// A catalog node written byte by byte holds a file of 4 GiB + 1,234 bytes:
+// format recovery gives it back with that size and both extents. The volume
+// header is made to claim 0x118000 blocks and the image is that long, sparse,
+// so that the file fits the volume; the analyzer reads the written part, as
+// the deep scan hands it over buffer by buffer.
+TEST(HfsFormatRecovery, AForkOfFourGibibytesKeepsItsSizeAndExtents)
+{
+    constexpr quint32 kBlock = 4096, kBlocks = 0x118000, kSector = 512, kPerBuffer = 256;
+    hfstest::HfsPlusBuilder b(kBlock, 800);
+    b.AddFolder(hfstest::HfsPlusBuilder::kRootId, QStringLiteral("docs"));
+    b.AddJournalNode(hfstest::LargeForkLeafNode(int(b.NodeSize())));
+    QByteArray image;
+    QString error;
+    ASSERT_TRUE(b.Build(&image, &error)) << error.toStdString();
+    image.replace(1024 + 44, 4, QByteArray::fromHex("00118000")); // total blocks
+    image.replace(image.size() - 1024, 1024, QByteArray(1024, '\0')); // the old alternate header
+    const QString path = fmtest::FixtureDir() + QStringLiteral("/format_hfs_large_fork.img");
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(image), image.size());
+        ASSERT_TRUE(out.resize(qint64(kBlocks) * kBlock));
+    }
+
+    std::unique_ptr<MDevice, fmtformat::DeviceDeleter> device(CreateDevice(MDeviceKind_ImageOpening));
+    QString p = path;
+    ASSERT_TRUE(device->Open(&p));
+    ASSERT_EQ(device->GetFileSystemType(), MFS_HFSP);
+    fmtformat::Callback cb;
+    static_cast<MFileManager *>(device->GetFileManager())->SetCallback(&cb);
+    auto *hfs = new MHfspFormat(device.get(), &cb, true);
+    MAnalyzeBuffer buffer(kSector, kPerBuffer);
+    constexpr qint64 kStep = qint64(kPerBuffer) * kSector;
+    for (qint64 at = 0; at + kStep <= image.size(); at += kStep) {
+        buffer.Reset();
+        std::memcpy(buffer.SectorAt(0), image.constData() + at, size_t(kStep));
+        buffer.SetCount(kPerBuffer);
+        hfs->SaveFileInfor(quint64(at), &buffer);
+    }
+    hfs->AnalyzeFinish(false);
+    hfs->Release();
+    // The work volume the analyzer made for the scanned HFS+ device.
+    IMDevice *volume = device->GetFirstChild();
+    ASSERT_TRUE(volume);
+    auto *fm = static_cast<MFileManager *>(volume->GetFileManager());
+    fm->FinishTree();
+    MFileID root = 0;
+    ASSERT_TRUE(fm->GetRoot(&root));
+    const MFileID id = FindFile(fm, root, QStringLiteral("big.mov"));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(MFileRecord::FromId(id)->Size, hfstest::kLargeForkSize);
+    QList<MExtentRun> runs;
+    fm->GetExtents(id, &runs);
+    ASSERT_EQ(runs.size(), int(std::size(hfstest::kLargeForkExtents)));
+    for (int i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].startCluster, hfstest::kLargeForkExtents[i].start) << i;
+        EXPECT_EQ(runs[i].clusterCount, hfstest::kLargeForkExtents[i].count) << i;
+    }
+    device.reset();
+    QFile::remove(path);
 }
 
 } // namespace

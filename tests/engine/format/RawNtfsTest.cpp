@@ -13,6 +13,9 @@
 #include "MAnalyzeBuffer.h"
 #include "MemDeviceBase.h"
 #include "format/MRawScan.h"
+#include "ntfs/MNTFS.h"
+#include "ntfs/MNTFSBootSector.h"
+#include "rebuild/MFixFileSystem.h"
 
 namespace {
 
@@ -434,5 +437,87 @@ INSTANTIATE_TEST_SUITE_P(, RawNtfsWrittenBoot,
                                            BootCase{"MirrorRecord1Gone", Damage::MirrorRecord1Gone, false},
                                            BootCase{"UpcaseFarFromMirror", Damage::UpcaseFarFromMirror, false}),
                          [](const ::testing::TestParamInfo<BootCase> &i) { return std::string(i.param.name); });
+
+// Clusters of 128 KiB and more: byte 13 of the boot sector holds 2^(256 - byte)
+// sectors. The quick scan's reader, format recovery's verifier and the raw
+// search must read the same geometry from one sector written byte by byte,
+// and the rebuild's writer must write such a size the same way.
+struct BigClusterCase {
+    const char *name;
+    quint32 clusterSize;
+    quint8 byte13; // as NTFS writes it for 512-byte sectors
+};
+
+class NtfsBigClusters : public ::testing::TestWithParam<BigClusterCase> {};
+
+TEST_P(NtfsBigClusters, QuickScanFormatRecoveryAndRawSearchAgree)
+{
+    const quint32 cs = GetParam().clusterSize;
+    const quint64 volumeStart = 2048 * 512;
+    const quint64 totalSectors = 6ULL * cs / 512; // six clusters; $MFT in the third
+    const quint64 mftCluster = 2, mirrorCluster = 4;
+    QByteArray boot(512, '\0');
+    std::memcpy(boot.data() + 3, "NTFS    ", 8);
+    Put(&boot, 11, 512, 2);
+    boot[13] = char(GetParam().byte13);
+    Put(&boot, 28, 2048, 4);
+    Put(&boot, 40, totalSectors, 8);
+    Put(&boot, 48, mftCluster, 8);
+    Put(&boot, 56, mirrorCluster, 8);
+    boot[64] = char(0xF6); // FILE records of 2^10 bytes
+    boot[510] = char(0x55);
+    boot[511] = char(0xAA);
+
+    QByteArray disk(int(volumeStart + totalSectors * 512 + 512), '\0');
+    disk.replace(int(volumeStart), 512, boot);
+    const QByteArray mft = FileRecord(0, false, 5, QStringLiteral("$MFT"));
+    disk.replace(int(volumeStart + mftCluster * cs), mft.size(), mft);
+
+    // The quick scan opens the volume by its own boot sector.
+    MemDisk volume(disk.mid(int(volumeStart)));
+    volume.SetKind(2);
+    quint32 quickCluster = 0;
+    quint64 quickStart = 1, quickBytes = 0;
+    ASSERT_TRUE(MNTFS::ReadBootSector(&volume, &quickCluster, &quickStart, &quickBytes));
+    EXPECT_EQ(quickCluster, cs);
+    EXPECT_EQ(quickBytes, totalSectors * 512);
+
+    // Format recovery verifies the sector where it found it.
+    MemDisk whole(disk);
+    MDeviceGeometry verified;
+    ASSERT_TRUE(MNTFS::VerifyBootSector(&whole, volumeStart, reinterpret_cast<const quint8 *>(boot.constData()),
+                                        &verified));
+    EXPECT_EQ(verified.clusterSize, cs);
+    EXPECT_EQ(verified.rangeStart, volumeStart);
+    EXPECT_EQ(verified.size, quickBytes);
+
+    // The raw search mounts the lost volume from the same sector.
+    auto scan = std::make_unique<MRawScan>(&whole, nullptr, true);
+    Feed(scan.get(), disk, 64);
+    scan->AnalyzeFinish(true);
+    // (This disk makes no volume, so later buffers may ask for it again.)
+    ASSERT_FALSE(whole.made.isEmpty());
+    for (const Partition &p : whole.made) {
+        EXPECT_EQ(p.type, MFS_NTFS);
+        EXPECT_EQ(p.start, volumeStart);
+        EXPECT_EQ(p.end, volumeStart + quickBytes);
+        EXPECT_EQ(p.clusterSize, quickCluster);
+    }
+
+    // The rebuild writes the cluster size as the volume itself does.
+    const QByteArray written =
+        MFixFileSystem::BuildNtfsBootSector(512, cs, 2048, totalSectors, mftCluster, mirrorCluster, 1024);
+    EXPECT_EQ(quint8(written[13]), GetParam().byte13);
+    ntfs::BootSector parsed;
+    ASSERT_TRUE(ntfs::ParseBootSector(ntfs::ByteView(reinterpret_cast<const quint8 *>(written.constData()), 512),
+                                      &parsed));
+    EXPECT_EQ(parsed.clusterSize(), quint64(cs));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NtfsBigClusters,
+                         ::testing::Values(BigClusterCase{"Cluster64KiB", 64 * 1024, 0x80},
+                                           BigClusterCase{"Cluster128KiB", 128 * 1024, 0xF8},
+                                           BigClusterCase{"Cluster2MiB", 2 * 1024 * 1024, 0xF4}),
+                         [](const ::testing::TestParamInfo<BigClusterCase> &i) { return std::string(i.param.name); });
 
 } // namespace

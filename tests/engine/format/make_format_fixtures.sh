@@ -2,7 +2,7 @@
 # Builds the format-recovery fixtures in DIR: volumes filled with folders and
 # files, then formatted again over the old contents. manifest.txt lists every
 # old file as "path<TAB>size<TAB>sha256" (paths from the old root).
-# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs exfat lostdisk exfatlost exfatntfs)
+# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo lostdisk exfatlost exfatntfs ...)
 set -eu
 export MTOOLS_SKIP_CHECK=1
 dir=$1
@@ -68,6 +68,9 @@ fat32)
     cp img.img pristine.img
     # Formatted again with the same layout: a new empty root and FAT.
     mkfs.vfat -F 32 -s 2 -S 512 -n NEWVOL img.img >/dev/null
+    # The same without a label: the new root holds no entry at all.
+    cp pristine.img nolabel.img
+    mkfs.vfat -F 32 -s 2 -S 512 nolabel.img >/dev/null
     # A copy whose old metadata was partly overwritten: the first directory
     # cluster of "Gamma" is zeroed as well.
     cp img.img damaged.img
@@ -97,28 +100,36 @@ fat16)
     (cd "$work/tree" && for d in $(find . -mindepth 1 -type d | sort); do mmd -i "$dir/img.img" "::${d#./}"; done
      for f in $(find . -type f | sort); do mcopy -i "$dir/img.img" "$f" "::${f#./}"; done)
     ;;
-ntfs)
+ntfs|ntfsgrow)
+    # ntfs: 4096-byte clusters formatted again with 1024-byte ones; ntfsgrow:
+    # 1024-byte clusters formatted again with 4096-byte ones, then a file is
+    # written to the new volume.
+    if [ "$kind" = ntfs ]; then oldc=4096; newc=1024; else oldc=1024; newc=4096; fi
     rm -f img.img
     truncate -s 64M img.img
-    mkntfs -F -Q -q -s 512 -c 4096 -L OldNtfs img.img >/dev/null 2>&1
+    mkntfs -F -Q -q -s 512 -c "$oldc" -L OldNtfs img.img >/dev/null 2>&1
     ntfs-3g img.img "$mnt"
     cp -r "$work/tree/." "$mnt/"
     umount "$mnt"
     cp img.img pristine.img
     # Quick format with another cluster size over the old volume.
-    mkntfs -F -Q -q -s 512 -c 1024 -L NewNtfs img.img >/dev/null 2>&1
-    # The Sleuth Kit's view of the old volume says where each file's data
-    # lay; survived.txt lists the files whose data the new format left alone.
-    python3 - <<'PY'
-import re, subprocess
+    mkntfs -F -Q -q -s 512 -c "$newc" -L NewNtfs img.img >/dev/null 2>&1
+    if [ "$kind" = ntfsgrow ]; then
+        ntfs-3g img.img "$mnt"
+        head -c 20000 /dev/urandom > "$mnt/written_after_format.bin"
+        umount "$mnt"
+    fi
+    # The Sleuth Kit's view of the old volume says where each file's data and
+    # MFT record lay. survived.txt lists the files whose data the new format
+    # left alone; records.txt those whose MFT record and the records of all
+    # their folders are still intact.
+    OLDC=$oldc python3 - <<'PY'
+import os, re, subprocess
 old = open('pristine.img', 'rb').read()
 new = open('img.img', 'rb').read()
-out = []
-for line in open('manifest.txt'):
-    path = line.split('\t')[0]
-    inode = subprocess.run(['ifind', '-f', 'ntfs', '-n', path, 'pristine.img'], capture_output=True, text=True).stdout.strip()
-    stat = subprocess.run(['istat', '-f', 'ntfs', 'pristine.img', inode], capture_output=True, text=True).stdout
-    cs = 4096  # the old volume's cluster size (mkntfs -c 4096 above)
+cs = int(os.environ['OLDC'])
+def clusters(inode):
+    stat = subprocess.run(['istat', '-f', 'ntfs', 'pristine.img', str(inode)], capture_output=True, text=True).stdout
     runs = []
     tail = stat.split('Type: $DATA')[-1]
     if 'Non-Resident' in tail.split('\n')[0]:
@@ -126,10 +137,27 @@ for line in open('manifest.txt'):
             if not re.match(r'^[\d ]+$', l.strip() or 'x'):
                 break
             runs += [int(x) for x in l.split()]
-    same = all(old[c * cs:(c + 1) * cs] == new[c * cs:(c + 1) * cs] for c in runs)
-    if same:
-        out.append(path)
-open('survived.txt', 'w').write('\n'.join(out) + '\n')
+    return runs
+mft = clusters(0)
+def record_same(inode):
+    at = inode * 1024
+    c = mft[at // cs]
+    off = c * cs + at % cs
+    return old[off:off + 1024] == new[off:off + 1024]
+def inode_of(path):
+    out = subprocess.run(['ifind', '-f', 'ntfs', '-n', path, 'pristine.img'], capture_output=True, text=True).stdout.strip()
+    return int(out.split('-')[0])
+data, records = [], []
+for line in open('manifest.txt'):
+    path = line.split('\t')[0]
+    runs = clusters(inode_of(path))
+    if all(old[c * cs:(c + 1) * cs] == new[c * cs:(c + 1) * cs] for c in runs):
+        data.append(path)
+    parts = path.split('/')
+    if all(record_same(inode_of('/'.join(parts[:k]))) for k in range(1, len(parts) + 1)):
+        records.append(path)
+open('survived.txt', 'w').write('\n'.join(data) + '\n')
+open('records.txt', 'w').write('\n'.join(records) + '\n')
 PY
     ;;
 exfat)
@@ -140,6 +168,67 @@ exfat)
     cp img.img pristine.img
     # A quick format over it: new boot region, FAT, bitmap and empty root.
     mkfs.exfat -c 4096 -L NEWEX img.img >/dev/null
+    ;;
+exfatgeo|exfatgeo2)
+    # exFAT formatted again by mkfs.exfat with another cluster size and
+    # cluster-heap offset (exfatgeo: 4 KiB clusters with the heap on an 8 MiB
+    # boundary, then 32 KiB ones with the default heap; exfatgeo2: 32 KiB on a
+    # 4 MiB boundary, then 4 KiB), then a file is written to the new volume. expect.txt says for every old file: 2 when
+    # it must come back at its old path (its data, its directory and every
+    # directory above it up to the old root unchanged and free in the new
+    # volume), 1 when it must come back with its name and contents (its data
+    # and its own directory so), else 0. From The Sleuth Kit's views.
+    if [ "$kind" = exfatgeo ]; then oldopt="-c 4096 -b 8M"; newopt="-c 32768"
+    else oldopt="-c 32768 -b 4M"; newopt="-c 4096"; fi
+    rm -f img.img pristine.img
+    truncate -s 48M img.img
+    mkfs.exfat $oldopt -L OLDEX img.img >/dev/null
+    fill_exfat img.img "$work/tree"
+    cp img.img pristine.img
+    mkfs.exfat $newopt -L NEWEX img.img >/dev/null
+    loop=$(losetup -f --show img.img)
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    head -c 20000 /dev/urandom > "$mnt/written_after_format.bin"
+    umount "$mnt"
+    losetup -d "$loop"
+    loop=
+    python3 - <<'PY2'
+import re, subprocess
+old = open('pristine.img', 'rb').read()
+new = open('img.img', 'rb').read()
+# Sectors in front of the new cluster heap belong to no cluster: the deep
+# scan reads them like free clusters.
+stat = subprocess.run(['fsstat', '-f', 'exfat', 'img.img'], capture_output=True, text=True).stdout
+heap = int(re.search(r'Cluster Heap: (\d+) - ', stat).group(1))
+used = set()
+for line in subprocess.run(['blkls', '-f', 'exfat', '-l', '-e', 'img.img'], capture_output=True, text=True).stdout.splitlines():
+    addr, _, flag = line.partition('|')
+    if flag == 'a' and addr.isdigit() and int(addr) >= heap:
+        used.add(int(addr))
+def sectors(inode):
+    out = subprocess.run(['istat', '-f', 'exfat', 'pristine.img', str(inode)], capture_output=True, text=True).stdout
+    tail = out.split('Sectors:')[-1] if 'Sectors:' in out else ''
+    return [int(x) for x in tail.split() if int(x) != 0]
+def same(secs):
+    return bool(secs) and all(old[s * 512:(s + 1) * 512] == new[s * 512:(s + 1) * 512] for s in secs)
+def seen(secs):
+    return same(secs) and all(s not in used for s in secs)
+inodes = {}
+for line in subprocess.run(['fls', '-r', '-p', '-f', 'exfat', 'pristine.img'], capture_output=True, text=True).stdout.splitlines():
+    head, _, path = line.partition('\t')
+    inodes[path] = int(head.split()[-1].rstrip(':'))
+root_ok = seen(sectors(2))
+out = []
+for line in open('manifest.txt'):
+    path = line.split('\t')[0]
+    parts = path.split('/')
+    data_ok = same(sectors(inodes[path]))
+    own_ok = seen(sectors(inodes['/'.join(parts[:-1])])) if len(parts) > 1 else root_ok
+    dirs_ok = root_ok and all(seen(sectors(inodes['/'.join(parts[:k])])) for k in range(1, len(parts)))
+    out.append('%s\t%d' % (path, 2 if data_ok and dirs_ok else 1 if data_ok and own_ok else 0))
+open('expect.txt', 'w').write('\n'.join(out) + '\n')
+PY2
+    rm -f pristine.img
     ;;
 lostdisk)
     # A disk with NTFS, FAT32 and exFAT partitions; then its partition table

@@ -12,6 +12,7 @@
 
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
+#include "HfsLargeFork.h"
 #include "HfsPlusBuilder.h"
 #include "MFileRecord.h"
 #include "MHFSP.h"
@@ -243,6 +244,31 @@ TEST(HfsDeleteScan, ReportsOnlyTheEightExtentsOfTheCatalogRecord)
         EXPECT_EQ(f.runs[i].second, it->extents[i].blockCount);
     }
     EXPECT_EQ(f.size, quint64(it->data.size()));
+}
+
+// A deleted file of 4 GiB + 1,234 bytes, from a node copy written byte by
+// byte into the journal: its size and extents come through whole.
+TEST(HfsDeleteScan, AForkOfFourGibibytesKeepsItsSizeAndExtents)
+{
+    HfsPlusBuilder b(4096, 800);
+    b.AddFolder(2, "docs");
+    b.AddJournalNode(hfstest::LargeForkLeafNode(int(b.NodeSize())));
+    QByteArray img;
+    ASSERT_TRUE(b.Build(&img));
+    fmtest::TestImageDevice dev(img);
+    RecordingCallback cb;
+    const ScanResult r = RunScan(dev, cb);
+    ASSERT_TRUE(r.byId.count(hfstest::kLargeForkId)) << Names(r);
+    const Found &f = r.byId.at(hfstest::kLargeForkId);
+    EXPECT_EQ(f.name, QStringLiteral("big.mov"));
+    EXPECT_EQ(f.parentId, hfstest::kLargeForkParent);
+    EXPECT_EQ(f.size, hfstest::kLargeForkSize);
+    EXPECT_EQ(f.attribute, 0x50u);
+    ASSERT_EQ(f.runs.size(), std::size(hfstest::kLargeForkExtents));
+    for (std::size_t i = 0; i < f.runs.size(); ++i) {
+        EXPECT_EQ(f.runs[i].first, hfstest::kLargeForkExtents[i].start) << i;
+        EXPECT_EQ(f.runs[i].second, hfstest::kLargeForkExtents[i].count) << i;
+    }
 }
 
 TEST(HfsDeleteScan, AVolumeWithoutJournalYieldsNothing)

@@ -10,10 +10,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "FmTestSupport.h"
 #include "MDeviceEnum.h"
+#include "NtfsImageSupport.h"
+#include "QuietCallback.h"
 #include "krinto/Krinto.h"
 
 namespace {
@@ -161,3 +164,78 @@ INSTANTIATE_TEST_SUITE_P(
                                  "truncate -s 8M '%1.vol' && mkfs.exfat '%1.vol' >/dev/null 2>&1 && "
                                  "dd if='%1.vol' of='%1' bs=512 seek=2048 conv=notrunc status=none", MFS_ExFAT}),
     [](const ::testing::TestParamInfo<DiskLayout> &info) { return std::string(info.param.name); });
+
+// Through the root object as the application uses it: a disk image opened by
+// path lists its three partitions (NTFS, FAT32, exFAT), each opens as a
+// partition of the image with its file system, and a quick scan of each
+// lists what The Sleuth Kit lists in it.
+TEST(ImageUnitsScan, EachPartitionOfADiskImageScansLikeFls)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"sfdisk", "mkntfs", "ntfs-3g", "mkfs.vfat", "mcopy", "mkfs.exfat", "mount.exfat-fuse",
+                             "fls", "flock"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse) for ntfs-3g and exfat-fuse: skipped";
+    const QString image = fmtest::FixtureDir() + "/three_volume_disk.img";
+    QByteArray out;
+    ASSERT_EQ(fmtest::Run("flock", {image + ".lock", "sh", "-c", "test -f \"$0\" || bash \"$1\" \"$0\"", image,
+                                    QStringLiteral(FM_SOURCE_DIR "/tests/engine/imageunits/make_three_volume_disk.sh")},
+                          &out),
+              0)
+        << out.toStdString();
+    const std::vector<TableEntry> table = SfdiskEntries(image);
+    ASSERT_EQ(table.size(), 3u);
+
+    IMKrinto *root = GetKrintoObj();
+    fmtest::QuietCallback cb;
+    QString path = image;
+    root->OpenImage(nullptr, &path);
+    struct Close {
+        IMKrinto *root;
+        QString path;
+        ~Close() { root->CloseImage(&path); }
+    } close{root, image};
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(&cb, &devices, false);
+    ASSERT_TRUE(devices);
+    IMDevice *disk = nullptr;
+    for (IMDevice *d : *devices)
+        if (d->GetPath() == image)
+            disk = d;
+    ASSERT_TRUE(disk) << "the opened image is in the device list";
+    EXPECT_EQ(disk->GetType(), MDeviceKind_DiskImage);
+    EXPECT_EQ(EngineEntries(disk), table);
+
+    const qint32 fileSystems[] = {MFS_NTFS, MFS_FAT32, MFS_ExFAT};
+    for (size_t i = 0; i < table.size(); ++i) {
+        const TableEntry &e = table[i];
+        SCOPED_TRACE(::testing::Message() << e);
+        IMDevice *part = disk->GetOrCreatePartition(e.start, e.end);
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->GetFileSystemType(), fileSystems[i]);
+        root->Reset();
+        root->Scan(part, ScanType_Delete, &cb);
+        QString error;
+        const QHash<QString, ntfstest::Entry> expected = ntfstest::FlsListing(image, &error, qint64(e.start / 512));
+        ASSERT_FALSE(expected.isEmpty()) << error.toStdString();
+        const QHash<QString, ntfstest::Entry> got = ntfstest::EngineListing(part->GetFileManager());
+        for (const ntfstest::Entry &want : expected) {
+            SCOPED_TRACE(want.path.toStdString());
+            const auto it = got.find(want.path);
+            ASSERT_NE(it, got.end()) << "missing from the scan";
+            EXPECT_EQ(it->folder, want.folder);
+            EXPECT_EQ(it->deleted, want.deleted);
+            if (!want.folder) {
+                EXPECT_EQ(it->size, want.size);
+            }
+        }
+        for (const ntfstest::Entry &have : got) {
+            if (!have.deleted && !have.path.startsWith("NoParentFolder")) {
+                EXPECT_TRUE(expected.contains(have.path)) << "the scan lists what fls does not: "
+                                                          << have.path.toStdString();
+            }
+        }
+    }
+    root->Reset();
+}

@@ -59,11 +59,14 @@ static bool Hidden(const QString &path)
     return path.contains(':');
 }
 
-QHash<QString, Entry> FlsListing(const QString &image, QString *error)
+QHash<QString, Entry> FlsListing(const QString &image, QString *error, qint64 sectorOffset)
 {
     QHash<QString, Entry> out;
     QByteArray text;
-    if (fmtest::Run("fls", {"-r", "-p", "-l", image}, &text) != 0) {
+    QStringList args{"-r", "-p", "-l"};
+    if (sectorOffset >= 0)
+        args << "-o" << QString::number(sectorOffset);
+    if (fmtest::Run("fls", args << image, &text) != 0) {
         *error = QString::fromUtf8(text);
         return out;
     }
@@ -73,6 +76,9 @@ QHash<QString, Entry> FlsListing(const QString &image, QString *error)
             continue;
         const QString head = QString::fromUtf8(fields[0]);
         if (head.contains("(realloc)"))
+            continue;
+        // A FAT volume's label entry is no file.
+        if (fields[1].endsWith("(Volume Label Entry)"))
             continue;
         Entry e;
         e.path = QString::fromUtf8(fields[1]);

@@ -49,7 +49,8 @@ struct Entry {
 
 // What `fls -r -p -l` lists: files and folders with their paths, without
 // metadata files, named streams and orphan entries.
-QHash<QString, Entry> FlsListing(const QString &image, QString *error);
+// sectorOffset: where the volume starts in a disk image (fls -o), -1 for none.
+QHash<QString, Entry> FlsListing(const QString &image, QString *error, qint64 sectorOffset = -1);
 // sha256 (hex) of icat's output for each inode, several icat runs at a time.
 QHash<quint64, QByteArray> IcatHashes(const QString &image, const QList<quint64> &inodes);
 // Every record below the root of a device's file manager, by path.

@@ -3,6 +3,10 @@
 
 #include <cstring>
 
+#include <QFile>
+
+#include "FmTestSupport.h"
+
 #include "MNTFSAttributeList.h"
 #include "MNTFSBootSector.h"
 #include "MNTFSDecompress.h"
@@ -94,6 +98,87 @@ TEST(RunList, TrimRunsKeepsTheFirstClusters)
             lengths.push_back(r.length);
         EXPECT_EQ(lengths, c.lengths) << c.keep;
     }
+}
+
+// Run lists whose later offsets are two-byte negative numbers, written into
+// a file record of a volume made by mkntfs: the clusters they decode to are
+// the ones The Sleuth Kit's istat lists for that record. The low byte of each
+// negative offset has its top bit clear, so only the sign of the high byte
+// makes the offset negative.
+TEST(RunList, TwoByteNegativeOffsetsDecodeToTheClustersIstatLists)
+{
+    FM_REQUIRE_TOOL("mkntfs");
+    FM_REQUIRE_TOOL("istat");
+    constexpr quint32 kCluster = 4096, kRecord = 20;
+    const QString clean = fmtest::FixtureDir() + QStringLiteral("/ntfs_runlist_clean.img");
+    QFile::remove(clean);
+    {
+        QFile f(clean);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(16 << 20));
+    }
+    QByteArray output;
+    ASSERT_EQ(fmtest::Run(QStringLiteral("mkntfs"), {"-F", "-Q", "-q", "-c", QString::number(kCluster), clean}, &output), 0)
+        << output.toStdString();
+    QFile cleanFile(clean);
+    ASSERT_TRUE(cleanFile.open(QIODevice::ReadOnly));
+    const QByteArray boot = cleanFile.read(512);
+    cleanFile.close();
+    quint64 mftCluster = 0;
+    std::memcpy(&mftCluster, boot.constData() + 48, 8);
+
+    const struct {
+        const char *what;
+        const char *hex;
+    } cases[] = {
+        {"back 256", "21 10 00 04 21 08 00 FF 00"},
+        {"back 897", "21 08 00 0C 21 08 7F FC 00"},
+        {"forward, then back 511", "21 04 00 02 21 04 00 04 21 04 01 FE 00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray runList = Hex(c.hex);
+        std::vector<DataRun> runs;
+        ASSERT_TRUE(DecodeRunList(View(runList), &runs));
+        std::vector<quint64> decoded;
+        for (const DataRun &r : runs)
+            for (quint64 k = 0; k < r.length; ++k)
+                decoded.push_back(r.lcn + k);
+
+        const QString image = fmtest::FixtureDir() + QStringLiteral("/ntfs_runlist.img");
+        QFile::remove(image);
+        ASSERT_TRUE(QFile::copy(clean, image));
+        const quint64 bytes = quint64(decoded.size()) * kCluster;
+        const QByteArray record =
+            FileRecord(kRecord, 1,
+                       {StandardInfo(132223104000000000ULL, 132223104000000000ULL), FileNameAttr(5, "runs.bin"),
+                        NonResident(0x80, runList.left(runList.size() - 1), 0, decoded.size() - 1, bytes, bytes)});
+        {
+            QFile f(image);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(qint64(mftCluster * kCluster + kRecord * 1024)));
+            ASSERT_EQ(f.write(record), record.size());
+        }
+        ASSERT_EQ(fmtest::Run(QStringLiteral("istat"), {"-f", "ntfs", image, QString::number(kRecord)}, &output), 0)
+            << output.toStdString();
+        // The numbers below the $DATA line, up to the next attribute.
+        std::vector<quint64> listed;
+        bool inData = false;
+        for (const QByteArray &line : output.split('\n')) {
+            if (line.startsWith("Type:")) {
+                inData = line.contains("$DATA");
+                continue;
+            }
+            if (!inData)
+                continue;
+            for (const QByteArray &word : line.simplified().split(' '))
+                if (!word.isEmpty())
+                    listed.push_back(word.toULongLong());
+        }
+        EXPECT_EQ(decoded, listed) << output.toStdString();
+        QFile::remove(image);
+    }
+    QFile::remove(clean);
 }
 
 // ---- Boot sector -----------------------------------------------------------

@@ -12,6 +12,9 @@
 #include "TestCallback.h"
 #include "TreeHelpers.h"
 #include "snapshot/Snapshot.h"
+#include "storage/Storage.h"
+
+#include <QHash>
 
 namespace {
 class VolumeDevice : public MemDevice {
@@ -193,4 +196,106 @@ ntfs-3g -o ro "$d/new.img" "$d/live"
     ASSERT_TRUE(q1);
     ASSERT_TRUE(device.manager.ReadFileData(q1->ToId(), 0, data.data(), 4096));
     EXPECT_EQ(data.left(17), QByteArray("quarterly numbers"));
+}
+
+// The shadow-copy stores of a volume Windows made, read inside the volume
+// itself: the volume is a lettered partition (a loop device mounted
+// read-only) scanned through the root object.
+TEST(Vss, StoresOfARealWindowsVolume)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"losetup", "ntfs-3g", "vshadowmount", "icat", "xz", "flock"})
+        FM_REQUIRE_TOOL(tool);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse) for ntfs-3g and vshadowmount: skipped";
+    const QString packed = fmtest::SharedData("vsstest.raw.xz");
+    if (packed.isEmpty())
+        GTEST_SKIP() << "needs vsstest.raw.xz from the shared data folder (FM_SHARED_DATA): skipped";
+    const QString image = fmtest::UnpackedSharedImage(packed);
+    ASSERT_FALSE(image.isEmpty());
+    EnvGuard guard;
+    qunsetenv("FM_SNAPSHOT_ROOTS");
+
+    // The reference: the first store as vshadowmount exposes it, read by icat
+    // (record 35 then held "syslog").
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("vss"));
+    QDir().mkpath(dir.filePath("live"));
+    struct Unmount {
+        QStringList points;
+        ~Unmount()
+        {
+            for (const QString &m : points)
+                fmtest::Shell(QString("for i in 1 2 3 4 5 6 7 8 9 10; do mountpoint -q '%1' || break; "
+                                      "umount '%1' 2>/dev/null && break; sleep 0.2; done; "
+                                      "mountpoint -q '%1' && umount -l '%1'; true")
+                                  .arg(m));
+        }
+    } unmount;
+    QByteArray out;
+    ASSERT_EQ(fmtest::Run("vshadowmount", {image, dir.filePath("vss")}, &out), 0) << out.toStdString();
+    unmount.points << dir.filePath("vss");
+    QByteArray reference;
+    ASSERT_EQ(fmtest::Shell(QString("icat '%1/vss1' 35").arg(dir.filePath("vss")), &reference), 0);
+    ASSERT_EQ(reference.size(), 1247);
+    EXPECT_EQ(fmtest::Sha256(reference), "0420b023f8dc1b71ff25191ce4ce88d10028f99f99f7c21532611f4c273aeae9");
+
+    fmtest::LoopDevice loop(image);
+    ASSERT_TRUE(loop.ok());
+    ASSERT_EQ(fmtest::Run("ntfs-3g", {"-o", "ro", loop.node(), dir.filePath("live")}, &out), 0) << out.toStdString();
+    unmount.points.prepend(dir.filePath("live"));
+    const QString drive = fmplat::DriveOfLocalPath(dir.filePath("live"));
+    ASSERT_EQ(drive.size(), 2) << "the mounted volume has a letter";
+
+    IMKrinto *root = GetKrintoObj();
+    TestCallback cb;
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(&cb, &devices, true);
+    ASSERT_TRUE(devices);
+    IMDevice *volume = nullptr;
+    for (IMDevice *d : *devices)
+        if (d->GetName().compare("\\\\.\\" + drive, Qt::CaseInsensitive) == 0)
+            volume = d;
+    ASSERT_TRUE(volume) << "no unit for " << drive.toStdString();
+    ASSERT_EQ(volume->GetFileSystemType(), MFS_NTFS);
+    root->Reset();
+    root->Scan(volume, ScanType_Delete, &cb);
+
+    auto *manager = static_cast<MFileManager *>(volume->GetFileManager());
+    const QString letter = drive.left(1);
+    MFileRecord *syslog = FindByPath(*manager, letter + ":/syslog");
+    ASSERT_TRUE(syslog) << Listing(*manager).join("\n").toStdString();
+    EXPECT_EQ(syslog->Size, 1247u);
+    EXPECT_EQ(syslog->Attribute & 0x250u, 0x250u) << "a shadow copy, deleted since";
+    QByteArray data(4096, '\0');
+    ASSERT_TRUE(manager->ReadFileData(syslog->ToId(), 0, data.data(), quint32(data.size())));
+    EXPECT_EQ(data.left(1247), reference);
+
+    // Nothing from the stores that the live volume still holds, and every
+    // live file once, as it is now.
+    QStringList shadows;
+    MFileID top = 0;
+    ASSERT_TRUE(manager->GetRoot(&top));
+    QList<MFileID> stack{top};
+    QHash<QString, int> seen;
+    while (!stack.isEmpty()) {
+        const MFileID id = stack.takeLast();
+        const MFileRecord *r = MFileRecord::FromId(id);
+        const QString path = manager->GetFullPath(id);
+        if (IsFileRecord(r)) {
+            ++seen[path];
+            if (r->Attribute & 0x200) {
+                shadows << path;
+                EXPECT_FALSE(QFileInfo::exists(dir.filePath("live") + "/" + path.mid(3)))
+                    << "still on the live volume: " << path.toStdString();
+            }
+        }
+        MFileID c = 0;
+        for (bool ok = manager->GetFirstChild(id, &c); ok; ok = manager->GetNextSibling(c, &c))
+            stack.append(c);
+    }
+    EXPECT_TRUE(shadows.contains(letter + ":/syslog")) << shadows.join("\n").toStdString();
+    for (const char *name : {"syslog.gz", "password.txt", "another_file"})
+        EXPECT_EQ(seen.value(letter + ":/" + name), 1) << name;
+    root->Reset();
 }

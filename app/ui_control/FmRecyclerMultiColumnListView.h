@@ -1,0 +1,194 @@
+// A table of any number of rows under a header row (the scan window's file
+// list, the disk viewer's sector list). Only the rows that intersect the
+// visible area have widgets: one row container per visible row, one cell per
+// column, both reused when the user scrolls. The header is a plain
+// MultiColumnListHeader or a FileListHeader with sort indicators.
+//
+// Rows are placed relative to the scrolled window rather than inside one
+// widget as tall as the whole list: a widget cannot be taller than
+// 16,777,215 pixels (about 524,000 rows of 32 pixels), so a list of millions
+// of files would otherwise never show its last rows.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QList>
+#include <QMargins>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+
+#include "FmRecyclerViewBase.h"
+
+class FmRecyclerMultiColumnListView;
+
+// One visible row: the parent of the row's cells.
+class ListViewItemContainer : public QWidget {
+    Q_OBJECT
+public:
+    ListViewItemContainer(FmRecyclerMultiColumnListView *view, QWidget *parent);
+    bool isHovered() const { return m_hovered; }
+
+public slots:
+    void customContextMenuRequestedSlot(QPoint pt);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_hovered = false;
+    FmRecyclerMultiColumnListView *m_view;
+};
+
+// The column header: titles, one width per title, boundaries dragged with the
+// mouse (never narrower than 80 pixels).
+class MultiColumnListHeader : public QWidget {
+    Q_OBJECT
+public:
+    explicit MultiColumnListHeader(QWidget *parent = nullptr);
+
+    void setColumnTitles(const QStringList &titles);
+    QStringList columnTitles() const { return m_titles; }
+    int columnWidth(int column) const;
+    int totalWidth() const;
+    void setColumnWidth(int column, int width, bool notify);
+    void setTextMargins(QMargins margins);
+    void setHeaderHeight(int height);
+    int columnCount() const { return m_titles.size(); }
+    // Left edge of a column (sum of the widths before it).
+    int columnLeft(int column) const;
+    bool isDragging() const { return m_dragging; }
+    bool isOverBoundary() const { return m_overBoundary; }
+
+    virtual void setSortOrder(int column, int order);
+    virtual void resetSort();
+    virtual int sortOrder(int column);
+
+    // The font of headers and list cells: "Microsoft YaHei" at 14 pixels,
+    // falling back to an installed CJK-capable face.
+    static QFont listFont();
+
+signals:
+    void onWidthChanged();
+    void onClickedColumnHeader(int column);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    // Column under x, -1 for none.
+    int columnAt(int x) const;
+    // Draws a title into its column's text area; returns the text's left edge.
+    int drawTitle(QPainter &p, int column);
+
+    QStringList m_titles;
+    QList<int> m_widths;
+    int m_textMarginLeft = 0;
+    int m_textMarginRight = 0;
+    int m_dragColumn = -1;
+    bool m_dragging = false;
+    bool m_overBoundary = false;
+};
+
+// The file list's header: hover and press colours and one sort indicator per
+// column but the last, which never reacts to clicks.
+class FileListHeader : public MultiColumnListHeader {
+    Q_OBJECT
+public:
+    explicit FileListHeader(QWidget *parent = nullptr);
+
+    void setSortOrder(int column, int order) override;
+    void resetSort() override;
+    int sortOrder(int column) override;
+    int sortColumn() const { return m_sortColumn; }
+    // The indicator shown next to a column's title: the neutral, upward or
+    // downward picture (for tests and the tour).
+    const QPixmap &sortIconFor(int column) const;
+    void loadSortIcons();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int m_sortOrder = 0;
+    int m_sortColumn = -1;
+    QPixmap m_sortNeutral, m_sortUp, m_sortDown;
+    qreal m_dpr = 1.0;
+    int m_hoverColumn = -1;
+    bool m_pressed = false;
+};
+
+class FmRecyclerMultiColumnListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit FmRecyclerMultiColumnListView(QWidget *parent = nullptr);
+    ~FmRecyclerMultiColumnListView() override;
+
+    // Replaces the header (deleting the current one at once); `header` must be
+    // a child of this view. Call before setAdapter.
+    void setHeader(MultiColumnListHeader *header);
+    MultiColumnListHeader *header() const { return m_header; }
+    // Attaches once; later calls, null and the attached adapter are ignored.
+    void setAdapter(FmRecyclerMultiColumnListViewAdapter *adapter);
+    FmRecyclerMultiColumnListViewAdapter *adapter() const { return m_adapter; }
+    void reloadColumnTitles();
+
+    void relayout();
+    void updateItems(bool rebind);
+
+    const QList<RowHolder> &rowHolders() const { return m_rowHolders; }
+    int rowOfContainer(ListViewItemContainer *container) const;
+    QList<int> visibleRows() const;
+
+    QAbstractScrollArea *scrollArea() const { return m_area; }
+    QWidget *contentWidget() const { return m_content; }
+    int contentHeight() const { return m_contentHeight; }
+
+signals:
+    void sigUpdate();
+
+public slots:
+    void notifyUpdate();
+    void updateUI();
+    void onVScrollBarChanged(int val);
+    void onHScrollBarChanged(int val);
+    void layoutHeader();
+    void layoutItems();
+    void onHeaderClicked(int column);
+    void onReset();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void connectHeader();
+    void placeArea();
+    QSize viewportSize() const;
+    void updateScrollRanges();
+    void dropAllRows();
+    void destroyRow(const RowHolder &holder, int position);
+
+    MultiColumnListHeader *m_header = nullptr;
+    FmRecyclerMultiColumnListViewAdapter *m_adapter = nullptr;
+    QAbstractScrollArea *m_area = nullptr;
+    QWidget *m_content = nullptr;
+    int m_rowCount = 0;
+    int m_rowHeight = 0;
+    int m_columnCount = 0;
+    int m_headerHeight = 0;
+    int m_bottomPadding = 0;
+    int m_totalWidth = 0;
+    int m_contentHeight = 0;
+    QMargins m_cellMargins{1, 1, 1, 1};
+    QList<RowHolder> m_rowHolders;
+    bool m_updatePending = false;
+};

@@ -1,0 +1,71 @@
+// Structure walks that give a carved file its exact end from its first byte:
+// they follow the format's own lengths (members, streams, frames, pages,
+// resources, sections, directories) instead of guessing the end from a sector
+// that looks like the last one of a file.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+#include "krinto/Krinto.h"
+
+// Sequential reader over the device from a candidate's first byte. Reads go
+// through the device's clamped Read in sector-aligned chunks; nothing at or
+// beyond `limit` bytes from the start is handed out.
+class MCarveStream {
+public:
+    MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit);
+
+    // n contiguous bytes at rel (n at most half the chunk), null when they
+    // cannot be read or lie past the limit.
+    const quint8 *At(quint64 rel, quint32 n);
+    // The bytes from rel to the end of the loaded chunk (at least one), with
+    // their count; null at the limit or on a failed read.
+    const quint8 *Span(quint64 rel, quint32 *count);
+    quint64 Limit() const { return m_limit; }
+
+    static constexpr quint32 kChunk = 256 * 1024;
+
+private:
+    bool Load(quint64 abs);
+    IMDevice *m_device;
+    quint64 m_start;
+    quint32 m_sectorSize;
+    quint64 m_limit;
+    std::vector<quint8> m_buf;
+    quint64 m_bufAbs = 0; // device offset of m_buf[0]
+    quint64 m_bufLen = 0; // bytes of m_buf inside the limit
+    bool m_valid = false;
+};
+
+// Each walk returns the file's size in bytes, 0 when the structure does not
+// hold (the carver then falls back to its end finders).
+namespace MCarveWalk {
+quint64 Jpeg(MCarveStream &s);
+// End of central directory and its comment, checked against the directory it
+// points to; onName sees each central-directory name (up to 64 bytes).
+quint64 ZipByDirectory(MCarveStream &s, const std::function<void(const quint8 *, quint32)> &onName);
+quint64 Mp3(MCarveStream &s);
+quint64 Ogg(MCarveStream &s);
+quint64 Flac(MCarveStream &s);
+quint64 Gzip(MCarveStream &s);
+quint64 Bzip2(MCarveStream &s);
+quint64 Xz(MCarveStream &s);
+quint64 Psd(MCarveStream &s);
+quint64 Rtf(MCarveStream &s);
+quint64 Pst(MCarveStream &s);
+quint64 Pe(MCarveStream &s);
+quint64 Tiff(MCarveStream &s);
+quint64 Xcf(MCarveStream &s);
+// PNM: the header gives the size of the binary forms; the text forms (P1 to
+// P3) return 0 with *isText set. *kind receives the digit.
+quint64 Pnm(MCarveStream &s, char *kind, bool *isText);
+// Text: up to the first byte that is not text (UTF-8, tabs, line ends, form
+// feed). stopAt(rel) is asked at every sector boundary and ends the text
+// there when it returns true (another file starts).
+quint64 Text(MCarveStream &s, quint64 from, quint32 sectorSize, const std::function<bool(quint64)> &stopAt);
+// Whether a sector starts plain text: a run of text from its first byte of at
+// least 64 bytes, or a shorter one ended by zeros up to the sector's end.
+bool LooksLikeTextStart(const quint8 *d, quint32 n);
+} // namespace MCarveWalk
