@@ -1,8 +1,7 @@
 // The main window without the right to read disks: a notice that says so in
 // plain words and how to start with rights, a status line that never says
-// "0 devices" alone, and the user's own folders still offered. The
-// screenshot case writes build/screenshots/rights-notice.png (run under Xvfb
-// by ctest; offscreen otherwise).
+// "0 devices" alone, and the user's own folders still offered. (Its picture
+// is the screenshot tour's "rights_notice".)
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -83,20 +82,6 @@ TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheEmptyListIsExplained)
     }
 }
 
-TEST_F(RightsNoticeTest, Screenshot)
-{
-    AppGlobals::instance().diskRightsMissing = true;
-    MMainDialog window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(100);
-    const QString folder = QStringLiteral(FM_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
-    const QPixmap shot = window.grab();
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(folder + "/rights-notice.png"));
-}
-
 TEST_F(RightsNoticeTest, AboutShowsTheProjectVersion)
 {
     AppGlobals::instance().appVersion = QStringLiteral(FM_FILE_VERSION);
@@ -122,7 +107,7 @@ TEST_F(RightsNoticeTest, AboutShowsTheProjectVersion)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
