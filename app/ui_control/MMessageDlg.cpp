@@ -7,6 +7,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+MMessageDlg::TestAnswer s_testAnswer = MMessageDlg::TestAnswer::None;
+} // namespace
+
+void MMessageDlg::setTestAnswer(TestAnswer answer) { s_testAnswer = answer; }
+
 MMessageDlg::MMessageDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_title(new QLabel(this)),
       m_message(new QLabel(this)), m_cancel(new QPushButton(tr("Cancel"), this)),
@@ -58,11 +64,8 @@ bool MMessageDlg::ask()
 {
     QTimer::singleShot(10, this, &MMessageDlg::slotMoveToCentre);
     qDebug().noquote() << "Message box: " + m_title->text();
-    // Tests that run the program without a user answer the box through the
-    // environment: "ok" or "cancel" presses that button once the box is up.
-    const QByteArray answer = qgetenv("FM_TEST_MESSAGE_ANSWER");
-    if (answer == "ok" || answer == "cancel") {
-        QPushButton *button = answer == "ok" ? m_ok : m_cancel;
+    if (s_testAnswer != TestAnswer::None) {
+        QPushButton *button = s_testAnswer == TestAnswer::Ok ? m_ok : m_cancel;
         QTimer::singleShot(200, button, &QPushButton::click);
     }
     m_okClicked = false;

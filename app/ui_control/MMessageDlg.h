@@ -19,6 +19,11 @@ public:
     // Runs the box modally; true only when the Ok button closed it.
     bool ask();
 
+    // Test seam, set only by test programs: every box that opens afterwards
+    // presses this button by itself once it is up.
+    enum class TestAnswer { None, Ok, Cancel };
+    static void setTestAnswer(TestAnswer answer);
+
 public slots:
     void slotMoveToCentre();
 
