@@ -50,24 +50,6 @@ umount "$mnt"
 mv "$img.tmp" "$img"
 )";
 
-class Engine : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
-        sdk = new MKrintoSDK;
-        ok = sdk->init();
-    }
-    void TearDown() override
-    {
-        sdk->release();
-        delete sdk;
-    }
-    static MKrintoSDK *sdk;
-    static bool ok;
-};
-MKrintoSDK *Engine::sdk = nullptr;
-bool Engine::ok = false;
 
 // Records of one scan of the image: every path below the volume root (as
 // "/data/P/x") to its file id, and the ids the scan delivered.

@@ -27,26 +27,6 @@ namespace {
 
 const QString kEngine = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
 
-// One engine for the whole program, as in Veskar.
-class Engine : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        AppGlobals::instance().engineLibraryPath = kEngine;
-        sdk = new MKrintoSDK;
-        ok = sdk->init();
-    }
-    void TearDown() override
-    {
-        sdk->release();
-        delete sdk;
-    }
-    static MKrintoSDK *sdk;
-    static bool ok;
-};
-MKrintoSDK *Engine::sdk = nullptr;
-bool Engine::ok = false;
-
 // The image's NTFS (or FAT32) unit, opened through the engine.
 IMDevice *OpenFixture(QString *why)
 {

@@ -8,10 +8,12 @@
 #include <QSet>
 #include <QString>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <mutex>
 
 #include "MCallBack.h"
 #include "MKrintoSDK.h"
+#include "AppGlobals.h"
 #include "MThread.h"
 #include "krinto/Krinto.h"
 
@@ -82,6 +84,25 @@ private:
     IMDevice *m_device = nullptr;
     int m_type = 1;
     MThread<ScanRunner> m_thread;
+};
+
+// One engine for a whole test program, as in Veskar: loaded from the program
+// folder before the first case, released after the last.
+class Engine : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+        sdk = new MKrintoSDK;
+        ok = sdk->init();
+    }
+    void TearDown() override
+    {
+        sdk->release();
+        delete sdk;
+    }
+    static inline MKrintoSDK *sdk = nullptr;
+    static inline bool ok = false;
 };
 
 // Waits until the receiver's id count stayed the same for four checks 200 ms apart.
