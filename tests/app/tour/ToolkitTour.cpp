@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "MCheckBox.h"
 #include "MDialogFrame.h"
+#include "MRoundProgress.h"
 #include "MMessageDlg.h"
 #include "MWin.h"
 #include "MessageDialog.h"
@@ -109,4 +111,45 @@ FM_TOUR_WINDOW(window_base_shadow_dialog)
     d->applyDropShadow(card);
     d->resize(434, 254);
     return d;
+}
+
+FM_TOUR_WINDOW(round_progress)
+{
+    auto *w = new QWidget;
+    w->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    auto *row = new QHBoxLayout(w);
+    for (double shown : {0.0, 0.42, 1.0}) {
+        auto *p = new MRoundProgress(w);
+        p->setFixedSize(96, 96);
+        p->start();
+        p->slotSetProgress(float(shown));
+        if (shown >= 1.0)
+            p->finish();
+        else
+            for (int i = 0; i < 40; ++i)
+                p->slotWaiteProgress();
+        p->pause();
+        row->addWidget(p);
+    }
+    return w;
+}
+
+FM_TOUR_WINDOW(check_box)
+{
+    auto *w = new QWidget;
+    w->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    auto *column = new QVBoxLayout(w);
+    const struct {
+        const char *text;
+        Qt::CheckState state;
+    } boxes[] = {{"Select all (none selected)", Qt::Unchecked},
+                 {"Select all (some selected)", Qt::PartiallyChecked},
+                 {"Select all (all selected)", Qt::Checked}};
+    for (const auto &b : boxes) {
+        auto *box = new MCheckBox(QString::fromLatin1(b.text), w);
+        box->setTristate(true);
+        box->setCheckState(b.state);
+        column->addWidget(box);
+    }
+    return w;
 }
