@@ -13,7 +13,7 @@ BUILD_PKGS=(
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fuse3 sleuthkit
-  util-linux xxd file dmsetup python3 zip unzip p7zip-full openssl binutils ffmpeg e2fsprogs
+  util-linux xxd file dmsetup python3 zip unzip p7zip-full openssl binutils ffmpeg e2fsprogs clang
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
 )

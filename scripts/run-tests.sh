@@ -10,3 +10,9 @@ cd "$build"
 # Fixture images, mounts and loop devices are shared machine state: the cases
 # run one at a time unless FM_TEST_JOBS asks for more.
 ctest --output-on-failure -j"${FM_TEST_JOBS:-1}" --timeout 900 "$@"
+# The record parsers' seed corpora run in every ctest run above
+# (fuzz_replay_*). FM_FUZZ_CI=1 also runs the libFuzzer builds of the same
+# targets over their corpora for a bounded time (needs clang).
+if [ "${FM_FUZZ_CI:-0}" = 1 ]; then
+  "$here/scripts/fuzz.sh"
+fi

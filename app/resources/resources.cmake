@@ -5,8 +5,8 @@
 # with ".svg" turned into ".png": images/path_icon/office_20.svg is
 # ":/images/path_icon/office_20.png". Adding a picture or a sheet means
 # dropping the file in; nothing has to be listed. Code that reads the
-# resource calls FmInitResources() first (the resource lives in the static
-# library veskar_resources, below every other Veskar library).
+# resource calls FmInitResources() first (the resource lives in a static library,
+# veskar_resources).
 find_program(FM_RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(fm_res_src ${CMAKE_CURRENT_SOURCE_DIR}/resources)
@@ -41,6 +41,7 @@ add_custom_command(OUTPUT ${fm_res_bin}/qrc_veskar_resources.cpp
   DEPENDS ${fm_res_deps} ${fm_res_bin}/veskar_resources.qrc
   COMMENT "Packing Veskar's resources" VERBATIM)
 
+# The library at the bottom of the layers: anything above may link it.
 add_library(veskar_resources STATIC ${fm_res_bin}/qrc_veskar_resources.cpp
   ${fm_res_src}/FmResources.cpp ${fm_res_src}/FmResources.h)
 target_include_directories(veskar_resources PUBLIC ${fm_res_src})

@@ -6,9 +6,6 @@
 
 namespace {
 constexpr qint64 kProgressIntervalMs = 100;
-constexpr quint32 kAttrFolder = 0x20;
-constexpr quint32 kAttrDeletedView = 0x2000000;
-constexpr quint32 kAttrUnsavedOffice = 0x20000;
 } // namespace
 
 bool isSameOrBelowPath(const QString &folder, const QString &path)
@@ -121,7 +118,7 @@ qint32 MCallBack::OnEvent(IMDevice *device, qint32 code, void *data)
         if (takeProgressSlot() && m_owner) {
             auto *copy = new MCallbackProgress(*static_cast<const MCallbackProgress *>(data));
             if (code == MEvent_LoadProgress)
-                copy->stage = 6;
+                copy->stage = MStage_Loading;
             m_owner->OnScanProgress(copy);
         }
         break;
@@ -168,7 +165,7 @@ bool MCallBack::IsFilteredOut(MFileID id)
     quint32 attribute = 0;
     if (!manager->GetAttribute(id, &attribute))
         attribute = 0;
-    if (attribute & kAttrUnsavedOffice)
+    if (attribute & MATTR_OFFICE_ITEM)
         return false;
     QString path;
     bool havePath = false;
@@ -176,10 +173,10 @@ bool MCallBack::IsFilteredOut(MFileID id)
         path = manager->GetFullPath(id);
         havePath = true;
         storeCurrentPath(path);
-        if (!(attribute & kAttrDeletedView))
+        if (!(attribute & MATTR_DELETED_VIEW))
             return true;
     }
-    if (!(attribute & kAttrFolder) && manager->GetSize(id) == 0)
+    if (!(attribute & MATTR_FOLDER) && manager->GetSize(id) == 0)
         return true;
     if (m_pathFilter.isEmpty())
         return false;

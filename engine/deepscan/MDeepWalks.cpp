@@ -491,7 +491,7 @@ quint64 Gzip(MCarveStream &s)
         if (flags & 4) {
             const quint8 *x = s.At(p, 2);
             ok = x != nullptr;
-            p += 2 + (x ? Le16(x) : 0);
+            p += 2 + quint64(x ? Le16(x) : 0);
         }
         for (quint8 bit : {quint8(8), quint8(16)}) {
             if (!ok || !(flags & bit))

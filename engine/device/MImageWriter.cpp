@@ -117,7 +117,7 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
         MCallbackProgress progress;
         progress.done = offset;
         progress.total = size;
-        progress.stage = 0;
+        progress.stage = MStage_Image;
         cb->OnEvent(device, MEvent_ImageProgress, &progress);
     }
     const quint32 tail = quint32(size % chunkBytes);

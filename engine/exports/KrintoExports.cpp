@@ -1,3 +1,3 @@
 // The library's eleven C exports live beside the root object, in
-// engine/filemodel/MKrintoSDK.cpp; engine/exports/krinto.map keeps every other
+// engine/exports/MKrintoSDK.cpp; engine/exports/krinto.map keeps every other
 // symbol local. This unit stays so the shared library has a source of its own.

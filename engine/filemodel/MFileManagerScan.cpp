@@ -163,7 +163,7 @@ bool MFileManager::LoadFromScanFile(MScanFile *reader)
             MCallbackProgress progress;
             progress.done = reader->LoadedCount();
             progress.total = total;
-            progress.stage = 4;
+            progress.stage = MStage_SavedScan;
             cb->OnEvent(d->device, MEvent_LoadProgress, &progress);
         }
     }
@@ -172,7 +172,7 @@ bool MFileManager::LoadFromScanFile(MScanFile *reader)
         MCallbackProgress progress;
         progress.done = total;
         progress.total = total;
-        progress.stage = 4;
+        progress.stage = MStage_SavedScan;
         cb->OnEvent(d->device, MEvent_LoadProgress, &progress);
     }
     if (!ok)

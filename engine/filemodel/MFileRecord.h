@@ -11,31 +11,7 @@
 class IMFileManager;
 class MFileManager;
 
-// Attribute bits.
-enum : quint32 {
-    MATTR_COMPRESSED = 0x2,
-    MATTR_ENCRYPTED = 0x4,
-    MATTR_SPARSE = 0x8,
-    MATTR_FILE = 0x10,
-    MATTR_FOLDER = 0x20,
-    MATTR_DELETED = 0x40,
-    MATTR_CONTIGUOUS = 0x80,
-    MATTR_SHADOW_COPY = 0x200,
-    MATTR_CARVED = 0x400,
-    MATTR_CARVED_UNCHECKED = 0x800,
-    MATTR_HEADER_OK = 0x1000,
-    MATTR_HEADER_BAD = 0x2000,
-    MATTR_PREVIEW_FAILED = 0x4000,
-    MATTR_PREVIEW_MADE = 0x8000,
-    MATTR_PREVIEW_REPAIRED = 0x10000,
-    MATTR_OFFICE_ITEM = 0x20000,
-    MATTR_OFFICE_TOP = 0x40000,
-    MATTR_FAT_CHAIN_REBUILT = 0x80000,
-    MATTR_RECYCLE_DELETED = 0x1000000,
-    MATTR_DELETED_VIEW = 0x2000000,
-    MATTR_NO_PARENT_FOLDER = 0x4000000,
-    MATTR_ROOT = 0x8000000,
-};
+// Attribute bits: MATTR_* in krinto/KrintoTypes.h, which clients read too.
 
 // Reserved record ids of a file manager.
 constexpr quint64 MID_ROOT = 0xE000000000000000ULL;

@@ -179,7 +179,7 @@ bool MOffice::WaitForConverter(const QString &path)
                 MCallbackProgress progress{};
                 progress.done = ini.value(QStringLiteral("CurrentIndex")).toULongLong();
                 progress.total = ini.value(QStringLiteral("FileCount")).toULongLong();
-                progress.stage = 7;
+                progress.stage = MStage_Office;
                 m_cb->OnEvent(m_device, MEvent_ScanProgress, &progress);
             }
         } else if (m_stop) {

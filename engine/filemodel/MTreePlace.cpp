@@ -442,7 +442,7 @@ void MFileManager::SendTreeProgress(quint64 done, quint64 total, bool force)
     MCallbackProgress progress;
     progress.done = done;
     progress.total = total;
-    progress.stage = 2;
+    progress.stage = MStage_Tree;
     cb->OnEvent(d->device, MEvent_ScanProgress, &progress);
 }
 

@@ -437,7 +437,7 @@ void MVSS::AddFiles()
             MCallbackProgress progress{};
             progress.done = count;
             progress.total = total;
-            progress.stage = 2;
+            progress.stage = MStage_Tree;
             m_cb->OnEvent(m_device, 5, &progress);
         }
     }

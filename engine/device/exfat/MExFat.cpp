@@ -240,11 +240,9 @@ bool IsRootDirStart(const MByteView &entries)
     return (t == 0x03 || t == kLabel) && TypeAt(entries, 1) == kBitmap && TypeAt(entries, 2) == kUpcase;
 }
 
-int ParseDirEntries(quint32 clusterSize, const quint8 *entries, quint32 bytes, quint32 *consumed,
-                    MFileRecord **record, FolderInfo *folder, bool reportLive)
+int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, EntrySet *out, bool reportLive)
 {
-    *record = nullptr;
-    if (!entries || bytes < kEntrySize || clusterSize == 0)
+    if (!entries || bytes < kEntrySize)
         return ParseNoRecord;
     const MByteView view(entries, bytes);
     const quint32 count = bytes / kEntrySize;
@@ -290,35 +288,62 @@ int ParseDirEntries(quint32 clusterSize, const quint8 *entries, quint32 bytes, q
         if (quint32(chars.size()) > nameLength)
             chars.resize(int(nameLength));
         *consumed = (i + secondaries + 1) * kEntrySize;
-        MFileRecord *made = NewFileRecord();
-        if (!made)
-            return ParseNoRecord;
-        const quint8 flags = stream.U8(1);
-        const quint64 validLength = stream.U64(8);
-        const quint32 firstCluster = stream.U32(20);
-        const quint64 dataLength = stream.U64(24);
-        made->Name = QString::fromUtf16(chars.constData(), chars.size());
-        made->Attribute = quint32(isFolder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? quint32(MATTR_DELETED) : 0u) |
-                          ((flags & kNoFatChain) ? quint32(MATTR_CONTIGUOUS) : 0u);
-        made->Size = isFolder ? 0 : validLength;
-        made->CreateTime = MFAT::FatTimeToUnix(file.U16(10), file.U16(8));
-        made->ChangeTime = MFAT::FatTimeToUnix(file.U16(14), file.U16(12));
-        made->id = firstCluster;
-        made->dataSize = dataLength;
-        if (isFolder) {
-            if (folder) {
-                folder->firstCluster = firstCluster;
-                folder->clusterCount = quint32(qMin<quint64>(dataLength / clusterSize, 0xFFFFFFFFULL));
-                folder->deletedContext = deleted;
-                folder->contiguous = flags & kNoFatChain;
-            }
-        } else {
-            made->extents = NewRunNode(firstCluster, (validLength + clusterSize - 1) / clusterSize);
-        }
-        *record = made;
+        EntrySet set;
+        set.name = QString::fromUtf16(chars.constData(), chars.size());
+        set.folder = isFolder;
+        set.deleted = deleted;
+        set.contiguous = stream.U8(1) & kNoFatChain;
+        set.validLength = stream.U64(8);
+        set.firstCluster = stream.U32(20);
+        set.dataLength = stream.U64(24);
+        set.createTime = MFAT::FatTimeToUnix(file.U16(10), file.U16(8));
+        set.changeTime = MFAT::FatTimeToUnix(file.U16(14), file.U16(12));
+        *out = set;
         return ParseRecord;
     }
     return ParseStop;
+}
+
+MFileRecord *MakeRecord(const EntrySet &set, quint32 clusterSize, FolderInfo *folder)
+{
+    if (clusterSize == 0)
+        return nullptr;
+    MFileRecord *made = NewFileRecord();
+    if (!made)
+        return nullptr;
+    made->Name = set.name;
+    made->Attribute = quint32(set.folder ? MATTR_FOLDER : MATTR_FILE) | (set.deleted ? quint32(MATTR_DELETED) : 0u) |
+                      (set.contiguous ? quint32(MATTR_CONTIGUOUS) : 0u);
+    made->Size = set.folder ? 0 : set.validLength;
+    made->CreateTime = set.createTime;
+    made->ChangeTime = set.changeTime;
+    made->id = set.firstCluster;
+    made->dataSize = set.dataLength;
+    if (set.folder) {
+        if (folder) {
+            folder->firstCluster = set.firstCluster;
+            folder->clusterCount = quint32(qMin<quint64>(set.dataLength / clusterSize, 0xFFFFFFFFULL));
+            folder->deletedContext = set.deleted;
+            folder->contiguous = set.contiguous;
+        }
+    } else {
+        made->extents = NewRunNode(set.firstCluster, (set.validLength + clusterSize - 1) / clusterSize);
+    }
+    return made;
+}
+
+int ParseDirEntries(quint32 clusterSize, const quint8 *entries, quint32 bytes, quint32 *consumed,
+                    MFileRecord **record, FolderInfo *folder, bool reportLive)
+{
+    *record = nullptr;
+    if (clusterSize == 0)
+        return ParseNoRecord;
+    EntrySet set;
+    const int result = ParseEntrySet(entries, bytes, consumed, &set, reportLive);
+    if (result != ParseRecord)
+        return result;
+    *record = MakeRecord(set, clusterSize, folder);
+    return *record ? ParseRecord : ParseNoRecord;
 }
 
 int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,

@@ -52,6 +52,26 @@ bool IsEntrySet(const MByteView &entries);
 bool IsRootDirStart(const MByteView &entries);
 
 enum ParseResult : int { ParseRecord = 0, ParseStop = 1, ParseNoRecord = -1 };
+
+// One file or folder entry set as it stands on disk.
+struct EntrySet {
+    QString name;
+    bool folder = false;
+    bool deleted = false;
+    bool contiguous = false; // the stream keeps no FAT chain
+    quint64 validLength = 0;
+    quint64 dataLength = 0;
+    quint32 firstCluster = 0;
+    quint64 createTime = 0; // Unix seconds
+    quint64 changeTime = 0;
+};
+// Bytes in, entry out: the next well-formed file or folder entry set of a
+// run of directory entries. ParseRecord fills *out and *consumed.
+int ParseEntrySet(const quint8 *entries, quint32 bytes, quint32 *consumed, EntrySet *out, bool reportLive);
+// The record an entry set stands for on a volume with clusters of
+// clusterSize; a folder's cluster run goes to *folder when given.
+MFileRecord *MakeRecord(const EntrySet &set, quint32 clusterSize, FolderInfo *folder);
+// Both in one.
 int ParseDirEntries(quint32 clusterSize, const quint8 *entries, quint32 bytes, quint32 *consumed,
                     MFileRecord **record, FolderInfo *folder, bool reportLive);
 int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,

@@ -86,6 +86,26 @@ quint64 FatTimeToUnix(quint16 date, quint16 time);
 
 // Parse results.
 enum ParseResult : int { ParseRecord = 0, ParseNeedMore = 1, ParseStop = -1 };
+
+// One file or folder entry as it stands on disk, with its long name.
+struct DirEntry {
+    QString name;
+    bool folder = false;
+    bool deleted = false;
+    quint32 startCluster = 0;
+    quint32 size = 0;
+    quint64 createTime = 0; // Unix seconds
+    quint64 changeTime = 0;
+};
+// Bytes in, entry out: the next file or folder entry of a run of directory
+// entries (long-name parts and labels skipped, at most a few invalid entries
+// passed over). startOk, when given, rejects entries whose start cluster
+// cannot belong to the volume. ParseRecord fills *out and *consumed.
+int ParseDirEntry(const quint8 *entries, quint32 bytes, quint32 *consumed, DirEntry *out, bool reportLive,
+                  const std::function<bool(quint32 startCluster)> &startOk = {});
+// The record an entry stands for on a volume with clusters of clusterSize.
+MFileRecord *MakeRecord(const DirEntry &entry, quint32 clusterSize);
+// Both in one: the record of the next entry that lies inside the volume.
 int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, quint32 *consumed,
                     MFileRecord **record, bool reportLive);
 int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,

@@ -90,7 +90,7 @@ bool MFat32Delete::Run()
     MCallbackProgress progress;
     progress.done = total;
     progress.total = total;
-    progress.stage = 1;
+    progress.stage = MStage_ScanPasses;
     if (m_cb)
         m_cb->OnEvent(m_device, 3, &progress);
     return true;

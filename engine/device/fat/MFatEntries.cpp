@@ -239,10 +239,9 @@ Volume Volume::FromDevice(IMDevice *device)
     return volume;
 }
 
-int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, quint32 *consumed,
-                    MFileRecord **record, bool reportLive)
+int ParseDirEntry(const quint8 *entries, quint32 bytes, quint32 *consumed, DirEntry *out, bool reportLive,
+                  const std::function<bool(quint32 startCluster)> &startOk)
 {
-    *record = nullptr;
     if (!entries || bytes < kEntrySize)
         return ParseStop;
     const MByteView view(entries, bytes);
@@ -264,10 +263,7 @@ int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, 
         if (longParts > kMaxLongNameParts)
             return ParseStop;
         const quint32 start = StartCluster(entry);
-        const bool inside = volume.clusterSize != 0 &&
-                            quint64(start) * volume.clusterSize <= volume.deviceSize &&
-                            (!volume.clusterInRange || volume.clusterInRange(start));
-        if (!IsValidEntry(entry) || !inside) {
+        if (!IsValidEntry(entry) || (startOk && !startOk(start))) {
             longParts = 0;
             if (++invalid >= kMaxInvalidInParse)
                 return ParseStop;
@@ -288,23 +284,53 @@ int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, 
             name = ShortName(entry);
         if (name.isEmpty())
             return ParseStop;
-        MFileRecord *made = NewFileRecord();
-        if (!made)
-            return ParseStop;
-        made->Name = name;
-        made->Attribute = quint32(folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? quint32(MATTR_DELETED) : 0u);
-        made->Size = folder ? 0 : entry.U32(28);
-        made->CreateTime = FatTimeToUnix(entry.U16(16), entry.U16(14));
-        made->ChangeTime = FatTimeToUnix(entry.U16(24), entry.U16(22));
-        made->id = start;
-        if (!folder) {
-            const quint64 clusters = (made->Size + volume.clusterSize - 1) / volume.clusterSize;
-            made->extents = NewRunNode(start, clusters);
-        }
-        *record = made;
+        DirEntry e;
+        e.name = name;
+        e.folder = folder;
+        e.deleted = deleted;
+        e.startCluster = start;
+        e.size = entry.U32(28);
+        e.createTime = FatTimeToUnix(entry.U16(16), entry.U16(14));
+        e.changeTime = FatTimeToUnix(entry.U16(24), entry.U16(22));
+        *out = e;
         return ParseRecord;
     }
     return ParseNeedMore;
+}
+
+MFileRecord *MakeRecord(const DirEntry &entry, quint32 clusterSize)
+{
+    MFileRecord *made = NewFileRecord();
+    if (!made)
+        return nullptr;
+    made->Name = entry.name;
+    made->Attribute = quint32(entry.folder ? MATTR_FOLDER : MATTR_FILE) | (entry.deleted ? quint32(MATTR_DELETED) : 0u);
+    made->Size = entry.folder ? 0 : entry.size;
+    made->CreateTime = entry.createTime;
+    made->ChangeTime = entry.changeTime;
+    made->id = entry.startCluster;
+    if (!entry.folder && clusterSize != 0) {
+        const quint64 clusters = (made->Size + clusterSize - 1) / clusterSize;
+        made->extents = NewRunNode(entry.startCluster, clusters);
+    }
+    return made;
+}
+
+int ParseDirEntries(const Volume &volume, const quint8 *entries, quint32 bytes, quint32 *consumed,
+                    MFileRecord **record, bool reportLive)
+{
+    *record = nullptr;
+    // A start cluster outside the volume marks an entry as garbage.
+    const auto inside = [&volume](quint32 start) {
+        return volume.clusterSize != 0 && quint64(start) * volume.clusterSize <= volume.deviceSize &&
+               (!volume.clusterInRange || volume.clusterInRange(start));
+    };
+    DirEntry entry;
+    const int result = ParseDirEntry(entries, bytes, consumed, &entry, reportLive, inside);
+    if (result != ParseRecord)
+        return result;
+    *record = MakeRecord(entry, volume.clusterSize);
+    return *record ? ParseRecord : ParseStop;
 }
 
 int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quint32 *consumed,

@@ -35,7 +35,7 @@ void MHFSPDelete::ReportProgress(quint64 done, quint64 total)
     MCallbackProgress progress;
     progress.done = done;
     progress.total = total;
-    progress.stage = 1;
+    progress.stage = MStage_ScanPasses;
     m_cb->OnEvent(m_device, MEvent_ScanProgress, &progress);
 }
 

@@ -67,7 +67,7 @@ void MNTFSDelete::ScanMftRecords(const Volume &volume)
     quint64 streamPos = 0;     // MFT byte position of the buffer head
     MCallbackProgress progress;
     progress.total = total;
-    progress.stage = 1;
+    progress.stage = MStage_ScanPasses;
 
     for (const ntfs::DataRun &run : volume.mftRuns()) {
         if (Cancelled())

@@ -59,12 +59,50 @@ enum MCallbackEvent : qint32 {
     MEvent_DeviceReadError = 8,
 };
 
+// What a progress report measures (MCallbackProgress::stage).
+enum MProgressStage : quint32 {
+    MStage_Image = 0,      // writing a disk image
+    MStage_ScanPasses = 1, // the scan passes over a volume
+    MStage_Tree = 2,       // building folder trees; listing shadow copies
+    MStage_SavedScan = 4,  // writing or reading a saved scan
+    MStage_Loading = 6,    // a saved scan being loaded, as the scan window shows it
+    MStage_Office = 7,     // listing unsaved Office documents
+};
+
 // Data of events 2, 3, 5 and 6.
 struct MCallbackProgress {
     quint64 done = 0;
     quint64 total = 0;
-    quint32 stage = 0; // 0 image, 1 scan passes, 2 tree building / shadow copies, 4 saved scan, 7 Office
+    quint32 stage = MStage_Image; // an MProgressStage
 };
+
+// Bits of a file record's attribute (IMFileManager::GetAttribute and the
+// record's "Attribute" field).
+enum : quint32 {
+    MATTR_COMPRESSED = 0x2,
+    MATTR_ENCRYPTED = 0x4,
+    MATTR_SPARSE = 0x8,
+    MATTR_FILE = 0x10,
+    MATTR_FOLDER = 0x20,
+    MATTR_DELETED = 0x40,
+    MATTR_CONTIGUOUS = 0x80,
+    MATTR_SHADOW_COPY = 0x200,
+    MATTR_CARVED = 0x400,
+    MATTR_CARVED_UNCHECKED = 0x800,
+    MATTR_HEADER_OK = 0x1000,
+    MATTR_HEADER_BAD = 0x2000,
+    MATTR_PREVIEW_FAILED = 0x4000,
+    MATTR_PREVIEW_MADE = 0x8000,
+    MATTR_PREVIEW_REPAIRED = 0x10000,
+    MATTR_OFFICE_ITEM = 0x20000,
+    MATTR_OFFICE_TOP = 0x40000,
+    MATTR_FAT_CHAIN_REBUILT = 0x80000,
+    MATTR_RECYCLE_DELETED = 0x1000000,
+    MATTR_DELETED_VIEW = 0x2000000,
+    MATTR_NO_PARENT_FOLDER = 0x4000000,
+    MATTR_ROOT = 0x8000000,
+};
+
 
 // What a device reports and takes as its layout (IMDevice::SetGeometry/GetGeometry).
 struct MDeviceGeometry {

@@ -228,8 +228,9 @@ TEST(DeviceList, PartitionedLoopDiskIsOneDiskWithItsPartitions)
         } else {
             EXPECT_FALSE(sawFree) << "a partition after free space: " << p.name.toStdString();
         }
-        if (p.disk)
+        if (p.disk) {
             EXPECT_TRUE(p.disk->partitions.contains(const_cast<SdkWrapper::PartitionInfo *>(&p)));
+        }
     }
 
     // Lookups.
@@ -307,8 +308,9 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
     QObject::connect(w, &SdkWrapper::loadImageFinished, &guard, [&](bool ok) {
         order << (ok ? "finished:true" : "finished:false");
         // Receivers of the answer already see the new lists.
-        if (ok)
+        if (ok) {
             EXPECT_TRUE(w->imageDiskList() && !w->imageDiskList()->isEmpty());
+        }
     });
     w->loadImage(g_machine->imageA);
     ASSERT_TRUE(waitFor([&] { return order.size() >= 2; }));

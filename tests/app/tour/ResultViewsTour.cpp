@@ -74,7 +74,7 @@ FM_TOUR_WINDOW(file_list)
     };
     adapter->icon = [](int row) { return FileIconCache::fileIconForName(fixtureFile(row).name).pixmap(20, 20); };
     view->setAdapter(adapter);
-    const int widths[] = {240, 90, 160, 160, 520};
+    const int widths[] = {240, 90, 175, 175, 520};
     for (int c = 0; c < 5; ++c)
         view->header()->setColumnWidth(c, widths[c], false);
     // Sorted by name (one click), scrolled to the middle of the million.

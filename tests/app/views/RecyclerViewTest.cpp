@@ -91,6 +91,7 @@ TEST(MultiColumnListView, AMillionRowsKeepAtMostTwentyContainersAnywhere)
     const RowHolder &last = t.view.rowHolders().last();
     EXPECT_EQ(last.row, 999999);
     EXPECT_LE(last.container->geometry().bottom(), t.view.scrollArea()->viewport()->height());
+    EXPECT_FALSE(last.container->visibleRegion().isEmpty()) << "painted, not clipped away";
     EXPECT_EQ(static_cast<QLabel *>(last.cells[1])->text(), QString("r999999 c1"));
 }
 
@@ -344,6 +345,36 @@ TEST(TreeView, AHundredThousandRowsMakeWidgetsForVisibleRowsOnly)
     EXPECT_EQ(view.visibleRowCount(), 1);
     EXPECT_EQ(view.rowWidgetCount(), 1);
     EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+}
+
+TEST(TreeView, ATreeTallerThanAnyWidgetReachesItsLastRow)
+{
+    // 500,000 rows of 36 pixels: 18,000,000 pixels of content, above the largest
+    // size a widget may be given as its fixed size.
+    TreeAdapter adapter;
+    for (int i = 0; i < 500000; ++i)
+        adapter.root.children << new TreeAdapter::Node{QString("Folder %1").arg(i), {}, -1, false, {}};
+    FmRecyclerTreeView view;
+    view.resize(300, 600);
+    view.show();
+    view.setAdapter(&adapter);
+    Settle();
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    Settle();
+    QWidget *last = nullptr;
+    int lastRow = -1;
+    for (QLabel *caption : view.contentWidget()->findChildren<QLabel *>("caption")) {
+        const int row = view.rowOfWidget(caption->parentWidget());
+        if (row > lastRow) {
+            lastRow = row;
+            last = caption->parentWidget();
+        }
+    }
+    ASSERT_EQ(lastRow, 499999);
+    EXPECT_EQ(last->findChild<QLabel *>("caption")->text(), QString("Folder 499999"));
+    EXPECT_TRUE(view.contentWidget()->rect().contains(last->geometry())) << "inside its parent, so it is painted";
+    EXPECT_FALSE(last->visibleRegion().isEmpty());
+    EXPECT_LE(view.rowWidgetCount(), (600 - 6) / 36 + 2);
 }
 
 // ---------------------------------------------------------------- call order

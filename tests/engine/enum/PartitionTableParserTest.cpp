@@ -21,7 +21,7 @@ namespace {
 // A sparse disk: records placed at byte offsets, zeros elsewhere.
 struct SparseDisk {
     quint64 size;
-    std::map<quint64, tb::Bytes> records;
+    std::map<quint64, tb::Bytes> records{};
     int reads = 0;
     quint64 highestRead = 0;
 

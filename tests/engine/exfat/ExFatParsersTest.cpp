@@ -103,6 +103,32 @@ TEST(ExFatEntries, DeletedAndLiveSetsBecomeRecords)
     }
 }
 
+// The entry-set parser needs no volume; the cluster size only matters to the
+// record made from the set.
+TEST(ExFatEntries, EntrySetParserNeedsNoVolume)
+{
+    const QByteArray bytes = EntrySet(QStringLiteral("holiday video.mp4"), false, 10, 5000000, true, 0x03);
+    MEXFAT::EntrySet set;
+    quint32 consumed = 0;
+    ASSERT_EQ(MEXFAT::ParseEntrySet(reinterpret_cast<const quint8 *>(bytes.constData()), quint32(bytes.size()),
+                                    &consumed, &set, true),
+              MEXFAT::ParseRecord);
+    EXPECT_EQ(set.name, QStringLiteral("holiday video.mp4"));
+    EXPECT_TRUE(set.deleted);
+    EXPECT_TRUE(set.contiguous);
+    EXPECT_FALSE(set.folder);
+    EXPECT_EQ(set.firstCluster, 10u);
+    EXPECT_EQ(set.validLength, 5000000u);
+    EXPECT_EQ(consumed, quint32(bytes.size()));
+
+    EXPECT_EQ(MEXFAT::MakeRecord(set, 0, nullptr), nullptr) << "no cluster size, no record";
+    MFileRecord *r = MEXFAT::MakeRecord(set, 32768, nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Attribute, quint32(MATTR_FILE | MATTR_DELETED | MATTR_CONTIGUOUS));
+    EXPECT_EQ(FirstRunCount(r), 153u); // 5000000 bytes on 32 KiB clusters
+    r->Release(__func__, __LINE__);
+}
+
 TEST(ExFatEntries, FlagsFoldersAndEmptyFiles)
 {
     Parsed contiguous;

@@ -83,8 +83,9 @@ TEST_F(ExFatScan, EveryEntryTheSleuthKitListsIsFoundWithTheSameKindStateAndSize)
         const fattest::Item &got = s_scan->items[expected.path];
         EXPECT_EQ(got.folder, expected.folder);
         EXPECT_EQ(got.deleted, expected.deleted);
-        if (!expected.folder)
+        if (!expected.folder) {
             EXPECT_EQ(got.size, expected.size);
+        }
     }
     for (const QString &path : s_scan->items.keys())
         EXPECT_TRUE(s_fls->contains(path)) << "not listed by fls: " << path.toStdString();

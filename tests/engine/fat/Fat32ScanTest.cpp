@@ -77,8 +77,9 @@ TEST_F(Fat32Scan, EveryEntryTheSleuthKitListsIsFoundWithTheSameKindStateAndSize)
         const fattest::Item &got = ours.value(expected.path);
         EXPECT_EQ(got.folder, expected.folder);
         EXPECT_EQ(got.deleted, expected.deleted);
-        if (!expected.folder)
+        if (!expected.folder) {
             EXPECT_EQ(got.size, expected.size);
+        }
     }
     // What The Sleuth Kit lists only as parentless 8.3 names (deleted files in
     // the later clusters of a deleted folder) is found in its folder.
@@ -158,8 +159,9 @@ TEST_F(Fat32Scan, LiveFilesAboveCluster0x10000AndFragmentedFilesReadBack)
         QList<MExtentRun> runs;
         s_scan->Manager()->GetExtents(item.id, &runs);
         ASSERT_FALSE(runs.isEmpty());
-        if (c.fragmented)
+        if (c.fragmented) {
             EXPECT_GT(runs.size(), 1);
+        }
         QFile original(*s_dir + "/src/" + c.original);
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         EXPECT_EQ(fattest::ReadAll(s_scan->Manager(), item.id, item.size), original.readAll());

@@ -460,6 +460,40 @@ TEST(FatEntries, ParserRecordsAndStops)
     EXPECT_EQ(Parse(QByteArray(16, 'x'), &r, &consumed), -1);
 }
 
+// The entry parser needs no volume: a start cluster no small volume could
+// hold is still the entry's own fact; the volume only matters to the record.
+TEST(FatEntries, EntryParserNeedsNoVolume)
+{
+    const QByteArray shortEntry = ShortEntry("QUARTE~1DOC", 0x20, 0x0FFFFFF0, 70000);
+    const QByteArray bytes = LongParts(QStringLiteral("Quarterly report.doc"), shortEntry) + shortEntry;
+    MFAT::DirEntry entry;
+    quint32 consumed = 0;
+    ASSERT_EQ(MFAT::ParseDirEntry(reinterpret_cast<const quint8 *>(bytes.constData()), quint32(bytes.size()),
+                                  &consumed, &entry, true),
+              MFAT::ParseRecord);
+    EXPECT_EQ(entry.name, QStringLiteral("Quarterly report.doc"));
+    EXPECT_EQ(entry.startCluster, 0x0FFFFFF0u);
+    EXPECT_EQ(entry.size, 70000u);
+    EXPECT_FALSE(entry.folder);
+    EXPECT_FALSE(entry.deleted);
+    EXPECT_EQ(consumed, quint32(bytes.size()));
+
+    // A predicate that refuses the start cluster passes the entry over.
+    EXPECT_EQ(MFAT::ParseDirEntry(reinterpret_cast<const quint8 *>(bytes.constData()), quint32(bytes.size()),
+                                  &consumed, &entry, true, [](quint32) { return false; }),
+              MFAT::ParseNeedMore);
+
+    // Record making: 70000 bytes on 4096-byte clusters are one run of 18.
+    MFileRecord *r = MFAT::MakeRecord(entry, 4096);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Name, entry.name);
+    EXPECT_EQ(r->Attribute, quint32(MATTR_FILE));
+    ASSERT_EQ(Runs(r).size(), 1);
+    EXPECT_EQ(Runs(r).first().start, 0x0FFFFFF0u);
+    EXPECT_EQ(Runs(r).first().count, 18u);
+    Free(r);
+}
+
 TEST(FatEntries, OverlongNamesStopTheFolder)
 {
     const QByteArray shortEntry = ShortEntry("LONGFI~1TXT", 0x20, 7, 100);
@@ -495,7 +529,7 @@ struct Listing {
         MFileRecord *r = folder ? NewFileRecord() : FileWithRun(cluster, 1);
         r->Name = QString::fromLatin1(name);
         r->id = cluster;
-        r->Attribute = (folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? MATTR_DELETED : 0);
+        r->Attribute = quint32(folder ? MATTR_FOLDER : MATTR_FILE) | (deleted ? quint32(MATTR_DELETED) : 0u);
         records.append(r);
         return r;
     }

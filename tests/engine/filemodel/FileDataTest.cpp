@@ -75,8 +75,9 @@ TEST(FileData, RunListReadsWithOffsetsAndLengths)
     for (const Case &c : cases) {
         QByteArray buf(int(c.length), char(0x5A));
         EXPECT_EQ(d.manager.ReadFileData(d.Id(), c.offset, buf.data(), c.length), c.ok) << c.offset << "+" << c.length;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(buf, file.mid(int(c.offset), int(c.length))) << c.offset << "+" << c.length;
+        }
     }
     // Past the last run: true, the rest of the buffer untouched.
     QByteArray buf(8 * kCluster, char(0x5A));
@@ -208,8 +209,9 @@ TEST(FileData, HeaderCheckVerdictsAreCached)
         const int readsAfter = d.device.Reads();
         EXPECT_EQ(d.manager.IsHeaderCorrupt(r->ToId()), c.corrupt) << c.name;
         EXPECT_EQ(d.device.Reads(), readsAfter) << c.name << ": second check reads nothing";
-        if (c.size == 0 || !QString(c.name).contains('.'))
+        if (c.size == 0 || !QString(c.name).contains('.')) {
             EXPECT_EQ(readsAfter, readsBefore) << c.name << ": nothing to read";
+        }
         r->Release(__func__, __LINE__);
     }
     // A freed record counts as corrupt.

@@ -137,8 +137,9 @@ TEST(NtfsScanFile, QuickScanSavedAndLoadedInFreshProcess)
         EXPECT_TRUE(found) << w.toStdString() << "\n" << expected.join("\n").toStdString();
     }
     for (const QString &line : expected)
-        if (line.startsWith(top + "/photos/gone.png "))
+        if (line.startsWith(top + "/photos/gone.png ")) {
             EXPECT_TRUE(line.contains("attr=50")) << "deleted file keeps its mark: " << line.toStdString();
+        }
 
     QTemporaryDir dir;
     QString saved = dir.filePath("ntfs_4_scan.dat");

@@ -41,7 +41,7 @@ QSet<QString> ExpectedBack(const QString &dir, const QList<ManifestEntry> &manif
     }
     for (const QByteArray &line : expect.readAll().split('\n')) {
         const QList<QByteArray> parts = line.split('\t');
-        if (parts.size() == 2 && parts[1] == "1")
+        if (parts.size() == 2 && parts[1] == "2") // at its old path
             out.insert(QString::fromUtf8(parts[0]));
     }
     return out;

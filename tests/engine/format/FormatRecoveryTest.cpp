@@ -207,8 +207,9 @@ TEST(ExfatFormatRecovery, QuickFormatGivesBackTheFilesOfTheOldFolders)
         if (hit) {
             ++recovered;
             EXPECT_EQ(hit->size, e.size);
-            if (e.path.count(QLatin1Char('/')) >= 2)
+            if (e.path.count(QLatin1Char('/')) >= 2) {
                 EXPECT_TRUE(hit->path.endsWith(QLatin1Char('/') + rest)) << hit->path.toStdString();
+            }
         }
     }
     EXPECT_GT(recovered, 30);
@@ -262,8 +263,9 @@ TEST_P(ExfatFormatWithAnotherGeometry, OldFilesComeBackWithTheOldVolumesGeometry
             anywhere = anywhere || f.path.section(QLatin1Char('/'), -1) == name;
         }
         EXPECT_TRUE(anywhere) << "not recovered with its name and contents";
-        if (want == 2)
+        if (want == 2) {
             EXPECT_TRUE(atPath) << "not at its old path";
+        }
         missing += (want == 2 ? atPath : anywhere) ? 0 : 1;
     }
     // A file the new volume holds is no old file.

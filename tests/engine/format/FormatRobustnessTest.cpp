@@ -99,8 +99,9 @@ TEST_P(FormatRobustness, ScanEndsWithABoundedDeviceTreeAndNoLeftOverRecords)
     }
     // Records the analyzers kept must all be released or owned by a device
     // that is gone now.
-    if (GetParam().checkRecords)
+    if (GetParam().checkRecords) {
         EXPECT_EQ(RegisteredRecordCount(), recordsBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,8 +85,9 @@ TEST(HfsFormatRecovery, OldCatalogNodesGiveBackFoldersAndFiles)
         EXPECT_EQ(hit->size, quint64(it.value().size()));
         const QString folder = hit->path.section(QLatin1Char('/'), 0, -2);
         EXPECT_TRUE(folder == oldFolder || folder.startsWith(QLatin1String("<orphans>/Folder_"))) << folder.toStdString();
-        if (parentOf.contains(oldFolder))
+        if (parentOf.contains(oldFolder)) {
             EXPECT_EQ(parentOf.value(oldFolder), folder);
+        }
         parentOf.insert(oldFolder, folder);
         ++recovered;
     }

@@ -5,6 +5,7 @@
 # usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo lostdisk exfatlost exfatntfs ...)
 set -eu
 export MTOOLS_SKIP_CHECK=1
+here=$(cd "$(dirname "$0")" && pwd)
 dir=$1
 kind=$2
 mkdir -p "$dir"
@@ -173,11 +174,8 @@ exfatgeo|exfatgeo2)
     # exFAT formatted again by mkfs.exfat with another cluster size and
     # cluster-heap offset (exfatgeo: 4 KiB clusters with the heap on an 8 MiB
     # boundary, then 32 KiB ones with the default heap; exfatgeo2: 32 KiB on a
-    # 4 MiB boundary, then 4 KiB), then a file is written to the new volume. expect.txt says for every old file: 2 when
-    # it must come back at its old path (its data, its directory and every
-    # directory above it up to the old root unchanged and free in the new
-    # volume), 1 when it must come back with its name and contents (its data
-    # and its own directory so), else 0. From The Sleuth Kit's views.
+    # 4 MiB boundary, then 4 KiB), then a file is written to the new volume. expect.txt says for every old file
+    # what its recovery must give (exfat_expect.py).
     if [ "$kind" = exfatgeo ]; then oldopt="-c 4096 -b 8M"; newopt="-c 32768"
     else oldopt="-c 32768 -b 4M"; newopt="-c 4096"; fi
     rm -f img.img pristine.img
@@ -192,42 +190,7 @@ exfatgeo|exfatgeo2)
     umount "$mnt"
     losetup -d "$loop"
     loop=
-    python3 - <<'PY2'
-import re, subprocess
-old = open('pristine.img', 'rb').read()
-new = open('img.img', 'rb').read()
-# Sectors in front of the new cluster heap belong to no cluster: the deep
-# scan reads them like free clusters.
-stat = subprocess.run(['fsstat', '-f', 'exfat', 'img.img'], capture_output=True, text=True).stdout
-heap = int(re.search(r'Cluster Heap: (\d+) - ', stat).group(1))
-used = set()
-for line in subprocess.run(['blkls', '-f', 'exfat', '-l', '-e', 'img.img'], capture_output=True, text=True).stdout.splitlines():
-    addr, _, flag = line.partition('|')
-    if flag == 'a' and addr.isdigit() and int(addr) >= heap:
-        used.add(int(addr))
-def sectors(inode):
-    out = subprocess.run(['istat', '-f', 'exfat', 'pristine.img', str(inode)], capture_output=True, text=True).stdout
-    tail = out.split('Sectors:')[-1] if 'Sectors:' in out else ''
-    return [int(x) for x in tail.split() if int(x) != 0]
-def same(secs):
-    return bool(secs) and all(old[s * 512:(s + 1) * 512] == new[s * 512:(s + 1) * 512] for s in secs)
-def seen(secs):
-    return same(secs) and all(s not in used for s in secs)
-inodes = {}
-for line in subprocess.run(['fls', '-r', '-p', '-f', 'exfat', 'pristine.img'], capture_output=True, text=True).stdout.splitlines():
-    head, _, path = line.partition('\t')
-    inodes[path] = int(head.split()[-1].rstrip(':'))
-root_ok = seen(sectors(2))
-out = []
-for line in open('manifest.txt'):
-    path = line.split('\t')[0]
-    parts = path.split('/')
-    data_ok = same(sectors(inodes[path]))
-    own_ok = seen(sectors(inodes['/'.join(parts[:-1])])) if len(parts) > 1 else root_ok
-    dirs_ok = root_ok and all(seen(sectors(inodes['/'.join(parts[:k])])) for k in range(1, len(parts)))
-    out.append('%s\t%d' % (path, 2 if data_ok and dirs_ok else 1 if data_ok and own_ok else 0))
-open('expect.txt', 'w').write('\n'.join(out) + '\n')
-PY2
+    python3 "$here/exfat_expect.py" exfat
     rm -f pristine.img
     ;;
 lostdisk)
@@ -298,47 +261,14 @@ rawfatlost)
     ;;
 exfatntfs)
     # An exFAT volume formatted again as NTFS (quick format). expect.txt says
-    # for every old file whether it must come back at its old path: its data
-    # unchanged, and its directory and every directory above it up to the
-    # root unchanged and free in the new volume (the deep scan of an NTFS
-    # volume reads only its free clusters). From The Sleuth Kit's view of
-    # the old and the new volume.
+    # for every old file what its recovery must give (exfat_expect.py).
     rm -f img.img pristine.img
     truncate -s 48M img.img
     mkfs.exfat -c 4096 -L OLDEX img.img >/dev/null
     fill_exfat img.img "$work/tree"
     cp img.img pristine.img
     mkntfs -F -Q -q -s 512 -c 4096 -L NewNtfs img.img >/dev/null 2>&1
-    python3 - <<'PY2'
-import subprocess
-old = open('pristine.img', 'rb').read()
-new = open('img.img', 'rb').read()
-used = set()
-for line in subprocess.run(['blkls', '-f', 'ntfs', '-l', '-e', 'img.img'], capture_output=True, text=True).stdout.splitlines():
-    addr, _, flag = line.partition('|')
-    if flag == 'a' and addr.isdigit():
-        used.add(int(addr))
-def sectors(inode):
-    out = subprocess.run(['istat', '-f', 'exfat', 'pristine.img', str(inode)], capture_output=True, text=True).stdout
-    tail = out.split('Sectors:')[-1] if 'Sectors:' in out else ''
-    return [int(x) for x in tail.split() if int(x) != 0]  # istat pads its list with zeros
-def same(secs):
-    return bool(secs) and all(old[s * 512:(s + 1) * 512] == new[s * 512:(s + 1) * 512] for s in secs)
-def seen(secs):
-    return same(secs) and all(s // 8 not in used for s in secs)  # 4096-byte NTFS clusters
-inodes = {}
-for line in subprocess.run(['fls', '-r', '-p', '-f', 'exfat', 'pristine.img'], capture_output=True, text=True).stdout.splitlines():
-    head, _, path = line.partition('\t')
-    inodes[path] = int(head.split()[-1].rstrip(':'))
-root_ok = seen(sectors(2))
-out = []
-for line in open('manifest.txt'):
-    path = line.split('\t')[0]
-    parts = path.split('/')
-    dirs_ok = root_ok and all(seen(sectors(inodes['/'.join(parts[:k])])) for k in range(1, len(parts)))
-    out.append('%s\t%d' % (path, same(sectors(inodes[path])) and dirs_ok))
-open('expect.txt', 'w').write('\n'.join(out) + '\n')
-PY2
+    python3 "$here/exfat_expect.py" ntfs
     rm -f pristine.img
     ;;
 ntfsgone)

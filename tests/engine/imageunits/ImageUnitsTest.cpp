@@ -137,8 +137,9 @@ TEST_P(ImageUnits, DiskImageListsItsTableLikeSfdisk)
         EXPECT_EQ(part->GetType(), MDeviceKind_PartitionImage) << e;
         EXPECT_EQ(part->GetParent(), disk) << e;
         EXPECT_EQ(part->GetSize(), e.end - e.start) << e;
-        if (e.start == expected.front().start)
+        if (e.start == expected.front().start) {
             EXPECT_EQ(part->GetFileSystemType(), GetParam().firstFs) << e;
+        }
     }
 }
 

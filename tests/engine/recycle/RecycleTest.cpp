@@ -108,8 +108,9 @@ TEST(RecycleIndex, LayoutsAndLimits)
         EXPECT_EQ(ParseRecycleIndex(reinterpret_cast<const quint8 *>(padded.constData()), size_t(padded.size()), size, &got),
                   c.ok)
             << c.what;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(got, c.expected) << c.what;
+        }
     }
 }
 
@@ -143,9 +144,10 @@ TEST(RecycleExif, NewerOfTwoDatesAndRejects)
         EXPECT_EQ(ParseExifDate(reinterpret_cast<const quint8 *>(c.bytes.constData()), size_t(c.bytes.size()), &y, &m, &d),
                   c.ok)
             << c.what;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(QString("%1-%2-%3").arg(y).arg(m).arg(d), QString("%1-%2-%3").arg(c.y).arg(c.m).arg(c.d))
                 << c.what;
+        }
     }
 }
 
