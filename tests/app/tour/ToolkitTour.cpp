@@ -2,12 +2,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "MCheckBox.h"
 #include "MDialogFrame.h"
 #include "MRoundProgress.h"
+#include "MScanNotices.h"
 #include "MMessageDlg.h"
+#include "MWaitDialogs.h"
 #include "MWin.h"
 #include "MessageDialog.h"
 #include "ShadowDialogBase.h"
@@ -153,3 +156,31 @@ FM_TOUR_WINDOW(check_box)
     }
     return w;
 }
+
+FM_TOUR_WINDOW(wait_return_home)
+{
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
+    // Nothing to wait for would close it at once; the tour keeps it open.
+    d->findChild<QTimer *>()->stop();
+    return d;
+}
+
+FM_TOUR_WINDOW(wait_exit)
+{
+    auto *d = new MReturnHomepageDlg(nullptr, 0, nullptr, false, nullptr);
+    d->findChild<QTimer *>()->stop();
+    d->setTexts(QStringLiteral("Exiting, please wait..."), QStringLiteral(":/images/exit_app.png"));
+    return d;
+}
+
+FM_TOUR_WINDOW(wait_refresh_devices) { return new MRefeshDevicesDlg(nullptr); }
+
+FM_TOUR_WINDOW(scan_end_notice)
+{
+    auto *n = new MDelScanFinishDlg(nullptr);
+    n->setNote1(QStringLiteral("The quick scan has finished: 1,284 deleted files found."));
+    n->setNote2(QStringLiteral("The deep scan goes on to find more. You can recover what is listed already."));
+    return n;
+}
+
+FM_TOUR_WINDOW(not_selected_prompt) { return new MNotSelectRecovDlg; }
