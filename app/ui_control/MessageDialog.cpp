@@ -9,13 +9,11 @@
 #include <QVBoxLayout>
 
 #include "FmResources.h"
+#include "QtHelper.h"
 
 namespace {
 const char kStyle[] = R"(
 #rootContainer { border-radius: 8px; background: #FFFFFF; }
-QPushButton#closeBtn { border: none; border-image: url(:/images/title_bar/btn_close_n.png); }
-QPushButton#closeBtn:hover { border-image: url(:/images/title_bar/btn_close_h.png); }
-QPushButton#closeBtn:pressed { border-image: url(:/images/title_bar/btn_close_p.png); }
 QLabel#titleLabel { color: #111111; font-size: 16px; line-height: 24px; font-weight: 600; }
 QLabel#content0 { font-size: 14px; line-height: 22px; color: #111111; }
 QPushButton#mainBtn { border: none; background: #23D6A0; color: #FFFFFF; border-radius: 2px; font-size: 14px; }
@@ -102,7 +100,7 @@ MessageDialog::MessageDialog(QWidget *parent) : ShadowDialogBase(parent)
     buttonRow->addWidget(m_main);
     column->addWidget(btnFrame);
 
-    setStyleSheet(QString::fromLatin1(kStyle));
+    setStyleSheet(QString::fromLatin1(kStyle) + QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#closeBtn")));
     QMetaObject::connectSlotsByName(this);
     applyDropShadow(root);
     setDragWidget(titleContainer);

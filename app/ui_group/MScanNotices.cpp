@@ -10,18 +10,10 @@
 #include <atomic>
 
 #include "FmResources.h"
+#include "QtHelper.h"
 
 namespace {
 std::atomic<int> g_notSelectedPromptCount{0};
-
-const char kCloseButtonStyle[] = "border: none; border-image: url(:/images/title_bar/btn_close_n.png); }"
-                                 "%1:hover { border-image: url(:/images/title_bar/btn_close_h.png); }"
-                                 "%1:pressed { border-image: url(:/images/title_bar/btn_close_p.png); }";
-
-QString closeButtonRule(const QString &selector)
-{
-    return selector + QStringLiteral(" { ") + QString::fromLatin1(kCloseButtonStyle).arg(selector);
-}
 
 QPushButton *closeButton(QWidget *parent, const QString &name)
 {
@@ -83,8 +75,10 @@ MDelScanFinishDlg::MDelScanFinishDlg(QWidget *parent) : QDialog(parent)
                                  "QFrame#BodyFrame { background: #F2FBFF; border-radius: 8px; }"
                                  "QLabel#Note1 { color: #111111; font-size: 14px; font-weight: 600; }"
                                  "QLabel#Note2 { color: #666666; font-size: 13px; }") +
-                  closeButtonRule(QStringLiteral("QPushButton#CloseButton")));
+                  QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#CloseButton")));
     QMetaObject::connectSlotsByName(this);
+    // Precise, so "3 s after the release" is what the user gets.
+    m_autoHideTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_autoHideTimer, &QTimer::timeout, this, &MDelScanFinishDlg::slotClose);
 }
 
@@ -177,7 +171,7 @@ MNotSelectRecovDlg::MNotSelectRecovDlg(QWidget *parent) : MWin(parent)
     bottomRow->addWidget(iKnow);
     column->addWidget(bottom);
 
-    setStyleSheet(closeButtonRule(QStringLiteral("QPushButton#closeBtn")) +
+    setStyleSheet(QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#closeBtn")) +
                   QStringLiteral("QLabel#titleLabel { font-size: 16px; font-weight: 600; color: #111111; }"
                                  "QLabel#tip1, QLabel#tip2 { color: #111111; font-size: 14px; }"
                                  "QPushButton#iKnowBtn { border: none; border-radius: 2px; background: #23D6A0;"

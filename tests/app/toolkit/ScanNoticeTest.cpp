@@ -21,8 +21,10 @@ TEST(ScanEndNotice, AutoHideCountsFromTheFirstReleaseOnly)
     const int delay = 3000;
     notice.startAutoHide(delay);
     QTest::qWait(120);
+    const int before = notice.autoHideRemainingMs();
     notice.startAutoHide(delay); // a second release
-    EXPECT_LE(notice.autoHideRemainingMs(), delay - 100) << "the countdown was not restarted";
+    EXPECT_LE(notice.autoHideRemainingMs(), before) << "the countdown was not restarted";
+    EXPECT_LE(notice.autoHideRemainingMs(), delay - 100);
 
     notice.showNotice(); // shown again: the old countdown is gone
     EXPECT_FALSE(notice.autoHidePending());
