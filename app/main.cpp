@@ -32,6 +32,7 @@
 #include "QtHelper.h"
 #include "SdkWrapper.h"
 #include "StartUpdater.h"
+#include "system/Elevation.h"
 #include "system/System.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
@@ -119,6 +120,30 @@ struct NamedObjectsCleanup {
     }
 };
 
+// Without the right to read the machine's disks, Veskar asks for it once:
+// it runs itself again through pkexec (our polkit action keeps the display)
+// and ends with that copy's result. True when that copy ran. When it could
+// not (pkexec absent, refused or cancelled), this process goes on without
+// disks and the main window says why.
+bool restartWithDiskRights(int *exitCode)
+{
+    QString why;
+    if (fmplat::CanReadDisks(&why))
+        return false;
+    QString how;
+    const fmplat::ElevationResult result = fmplat::RunElevated(
+        QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1), exitCode, &how);
+    if (result == fmplat::ElevationResult::Ran) {
+        qDebug().noquote() << QString("The copy started with administrator rights ended with %1").arg(*exitCode);
+        return true;
+    }
+    AppGlobals &g = AppGlobals::instance();
+    g.diskRightsMissing = true;
+    g.diskRightsReason = why + "; " + how;
+    qDebug().noquote() << "Disk rights: " + g.diskRightsReason;
+    return false;
+}
+
 void step(int n, const char *what) { qDebug().noquote() << QString("Startup %1: %2").arg(n).arg(QLatin1String(what)); }
 void down(int n, const char *what) { qDebug().noquote() << QString("Shutdown %1: %2").arg(n).arg(QLatin1String(what)); }
 
@@ -158,6 +183,12 @@ int main(int argc, char **argv)
                               QMessageBox::Ok);
         return 0;
     }
+
+    // Before the instance server: the elevated copy must find no first
+    // instance in the way.
+    int elevatedResult = 0;
+    if (restartWithDiskRights(&elevatedResult))
+        return elevatedResult;
 
     step(6, "instance server");
     const bool isServer = MMsgServer::instance().Init();
@@ -201,6 +232,9 @@ int main(int argc, char **argv)
 
     InitAppPaths();
     step(15, "paths, settings and log");
+    if (AppGlobals::instance().diskRightsMissing)
+        qDebug().noquote() << "Disks cannot be read without administrator rights: " +
+                                  AppGlobals::instance().diskRightsReason;
 
     step(16, "language");
     QtHelper::SetLanguageID(QtHelper::GetLanguageID(), false);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,7 @@ void InitAppPaths()
         g.logLevel = level.toInt(); // 0 when it is no number
 
     qInstallMessageHandler(LogOutput);
+    qDebug().noquote() << "Veskar version " + g.appVersion;
 }
 
 static bool isPlainFileName(const QString &name)

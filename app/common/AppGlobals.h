@@ -17,6 +17,10 @@ struct AppGlobals {
     QString userIniPath;
     int logLevel = 0;
     bool testMode = false;
+    // Set at start when this process cannot read the machine's disks and no
+    // elevated copy ran: the main window explains the empty device list.
+    bool diskRightsMissing = false;
+    QString diskRightsReason;
 
     static AppGlobals &instance();
 };

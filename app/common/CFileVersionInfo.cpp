@@ -4,10 +4,6 @@
 #include <QFile>
 #include <cstring>
 
-#ifndef FM_FILE_VERSION
-#define FM_FILE_VERSION "1.0.0.0"
-#endif
-
 // The version record of every program that links the application core.
 FM_VERSION_RECORD(app_core, FM_VERSION_MAGIC "\0"
                             "CompanyName\0" "Fennmark\0"

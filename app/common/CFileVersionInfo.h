@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "fm_version.h"
+
 class CFileVersionInfo {
 public:
     CFileVersionInfo() { Reset(); }
@@ -26,12 +28,3 @@ public:
     // Exposed for tests: parses an ELF image held in memory.
     bool CreateFromBytes(const QByteArray &elf);
 };
-
-// The section's content: the magic, then "Name\0Value\0" pairs, then "\0".
-#define FM_VERSION_MAGIC "FMVERSION1"
-#define FM_VERSION_SECTION "fm_version"
-// Places a version record in the executable that links this line; e.g.
-// FM_VERSION_RECORD(veskar, FM_VERSION_MAGIC "\0FileVersion\0" "1.0.0.0" "\0")
-#define FM_VERSION_RECORD(tag, text)                                                             \
-    extern "C" __attribute__((section(FM_VERSION_SECTION), used, retain, aligned(1)))            \
-    const char fm_version_record_##tag[] = text "\0"

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "MFun.h"
 #include "registry/Registry.h"
+#include "storage/Storage.h"
 
 namespace reg = fmplat::reg;
 
@@ -61,9 +61,9 @@ void GenerateInstallUuid(QString *out)
 
     // The system directory's volume is the root file system here.
     unsigned long freeLow = 0;
-    struct statvfs st {};
-    if (::statvfs("/", &st) == 0)
-        freeLow = static_cast<unsigned long>((static_cast<unsigned long long>(st.f_bavail) * st.f_frsize) & 0xFFFFFFFFu);
+    fmplat::FileSystemState root;
+    if (fmplat::QueryFileSystem(QStringLiteral("/"), &root))
+        freeLow = static_cast<unsigned long>(root.freeBytes & 0xFFFFFFFFu);
     pre += QString::asprintf("%010lu", freeLow);
 
     *out = QString::fromLatin1(QCryptographicHash::hash(pre.toUtf8(), QCryptographicHash::Md5).toHex());

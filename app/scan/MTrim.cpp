@@ -1,32 +1,24 @@
 #include "MTrim.h"
 
 #include <QDebug>
-#include <QtEndian>
 
 #include "MFun.h"
-#include "registry/Registry.h"
+#include "storage/Storage.h"
+#include "system/PeriodicTrim.h"
 
 namespace {
-using namespace fmplat::reg;
+const QString kSetting = QStringLiteral("TRIM_NTFS");
+// Left by earlier versions that kept a second switch; nothing restores it.
+const QString kStaleSetting = QStringLiteral("TRIM_ReFS");
 
-const QString kKey = QStringLiteral("SYSTEM\\CurrentControlSet\\Control\\FileSystem");
-const QString kNtfsValue = QStringLiteral("DisableDeleteNotification");
-const QString kRefsValue = QStringLiteral("RefsDisableDeleteNotification");
-const QString kNtfsSetting = QStringLiteral("TRIM_NTFS");
-const QString kRefsSetting = QStringLiteral("TRIM_ReFS");
-constexpr int kErrorFileNotFound = 2;
+void log(const QString &text) { qDebug().noquote() << "TRIM guard: " + text; }
 
-bool openKey() { return KeyExists(Hive::LocalMachine, kKey); }
-
-void logOpenFailure() { qDebug().noquote() << QString("Failed to open registry: %1").arg(kErrorFileNotFound); }
-
-bool writeDword(const QString &name, quint32 value)
+void logDiscardMounts()
 {
-    Value v;
-    v.type = kRegDword;
-    v.data.resize(4);
-    qToLittleEndian<quint32>(value, v.data.data());
-    return SetValue(Hive::LocalMachine, kKey, name, v);
+    for (const fmplat::DiscardMount &m : fmplat::OnlineDiscardMounts())
+        log(QStringLiteral("%1 on %2 is mounted with online discard: its freed blocks are trimmed at once, "
+                           "which the guard cannot prevent")
+                .arg(m.source, m.mountPoint));
 }
 } // namespace
 
@@ -38,34 +30,32 @@ MTrim &MTrim::instance()
 
 bool MTrim::readState()
 {
-    if (!openKey()) {
+    QString why;
+    if (!fmplat::PeriodicTrimControllable(&why)) {
         m_ready = false;
-        // Not a failure of the run: there is simply nothing to switch. The
-        // line tells a reader of the log why TRIM was left alone.
-        logOpenFailure();
+        log(why + "; the periodic trim is left alone");
         return false;
     }
-    m_ntfsPresent = false;
-    m_refsPresent = false;
-    if (MFun::HasConfigValue(kNtfsSetting) && MFun::HasConfigValue(kRefsSetting)) {
-        // An earlier run ended without restoring: put its saved values back.
-        m_ntfs = MFun::GetConfigValue(kNtfsSetting).toInt();
-        m_refs = MFun::GetConfigValue(kRefsSetting).toInt();
-        writeDword(kNtfsValue, static_cast<quint32>(m_ntfs));
-        writeDword(kRefsValue, static_cast<quint32>(m_refs));
-        m_ntfsPresent = true;
-        m_refsPresent = true;
+    m_present = false;
+    if (MFun::HasConfigValue(kSetting)) {
+        // An earlier run ended without restoring: put its saved state back.
+        m_value = MFun::GetConfigValue(kSetting).toInt() == 0 ? 0 : 1;
+        if (m_value == 0) {
+            if (fmplat::StartPeriodicTrim())
+                log("fstrim.timer started again, as it was before a run that did not end in order");
+            else
+                log("fstrim.timer could not be started again after a run that did not end in order");
+        }
+        m_present = true;
         m_ready = true;
         return true;
     }
-    quint32 value = 0;
-    if (GetDword(Hive::LocalMachine, kKey, kNtfsValue, &value)) {
-        m_ntfs = static_cast<qint32>(value);
-        m_ntfsPresent = true;
-    }
-    if (GetDword(Hive::LocalMachine, kKey, kRefsValue, &value)) {
-        m_refs = static_cast<qint32>(value);
-        m_refsPresent = true;
+    bool active = false;
+    if (fmplat::QueryPeriodicTrim(&active)) {
+        m_value = active ? 0 : 1;
+        m_present = true;
+    } else {
+        log("the state of fstrim.timer cannot be read");
     }
     m_ready = true;
     return true;
@@ -74,33 +64,32 @@ bool MTrim::readState()
 void MTrim::Disable()
 {
     readState();
-    if (!m_ready)
+    logDiscardMounts();
+    if (!m_ready || !m_present)
         return;
-    MFun::SetConfigValue(kNtfsSetting, QString::number(m_ntfs));
-    MFun::SetConfigValue(kRefsSetting, QString::number(m_refs));
-    if (!openKey()) {
-        logOpenFailure();
+    MFun::SetConfigValue(kSetting, QString::number(m_value));
+    if (m_value != 0) {
+        log("fstrim.timer is not running; nothing to pause");
         return;
     }
-    if (m_ntfsPresent && m_ntfs == 0)
-        writeDword(kNtfsValue, 1);
-    if (m_refsPresent && m_refs == 0)
-        writeDword(kRefsValue, 1);
+    if (fmplat::StopPeriodicTrim())
+        log("fstrim.timer paused while deleted files are recovered");
+    else
+        log("fstrim.timer could not be stopped");
 }
 
 void MTrim::Restore()
 {
     if (!m_ready)
         return;
-    if (!openKey()) {
-        logOpenFailure(); // the saved values stay for the next start
-        return;
+    if (m_present && m_value == 0) {
+        if (!fmplat::StartPeriodicTrim()) {
+            log("fstrim.timer could not be started again; the next start tries once more");
+            return; // the saved state stays for the next start
+        }
+        log("fstrim.timer running again");
     }
-    if (m_ntfsPresent && m_ntfs == 0)
-        writeDword(kNtfsValue, 0);
-    if (m_refsPresent && m_refs == 0)
-        writeDword(kRefsValue, 0);
-    MFun::RemoveConfigValue(kNtfsSetting);
-    MFun::RemoveConfigValue(kRefsSetting);
+    MFun::RemoveConfigValue(kSetting);
+    MFun::RemoveConfigValue(kStaleSetting);
     m_ready = false; // a second Restore (immediate exit, then the normal end) does nothing
 }

@@ -1,11 +1,11 @@
-// Switches the file systems' delete notifications (TRIM) off while Veskar
-// runs, so freed clusters keep their data for recovery, and restores the
-// previous setting when it ends. The setting lives in the platform registry
-// ("DisableDeleteNotification" and "RefsDisableDeleteNotification" under
-// HKLM\SYSTEM\CurrentControlSet\Control\FileSystem); nothing here touches a
-// setting of the machine itself. The previous values wait in the user
-// settings ("TRIM_NTFS", "TRIM_ReFS") while the switch is off, so a run that
-// was killed is repaired at the next start.
+// Keeps the machine from trimming freed blocks while Veskar runs, so deleted
+// files on an SSD stay readable, and gives back the earlier state when it
+// ends. On Linux the periodic trim is systemd's "fstrim.timer": the guard
+// stops the timer if it was running and starts it again at the end. The
+// earlier state waits in the user settings ("TRIM_NTFS": 0 the timer ran,
+// 1 it did not) while the guard is on, so a run that was killed is repaired
+// at the next start. File systems mounted with online discard trim at once;
+// the guard cannot change them (it never remounts) and names them in the log.
 #pragma once
 
 #include <QtGlobal>
@@ -13,20 +13,18 @@
 class MTrim {
 public:
     MTrim() = default;
-    // The process's switch: the entry function and the immediate exit share it.
+    // The process's guard: the entry function and the immediate exit share it.
     static MTrim &instance();
 
     void Disable();
     void Restore();
-    // Reads the registry values, or repairs them from the saved settings.
+    // Reads the timer's state, or first repairs it from the saved settings.
     bool readState();
 
     bool isReady() const { return m_ready; }
 
 private:
-    bool m_ntfsPresent = false;
-    bool m_refsPresent = false;
+    bool m_present = false; // the timer's state could be read
     bool m_ready = false;
-    qint32 m_ntfs = 0;
-    qint32 m_refs = 0;
+    qint32 m_value = 0;     // 0 periodic trim on, 1 off
 };

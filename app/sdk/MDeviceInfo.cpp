@@ -1,6 +1,5 @@
 #include "MDeviceInfo.h"
 
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "krinto/Krinto.h"
@@ -125,6 +124,14 @@ bool MDeviceInfo::getDiskProperties(const QString &diskPath, QList<MVolumeInfo *
         properties->append({QStringLiteral("Serial Number"), disk.serial});
         properties->append({QStringLiteral("Product Revision"), disk.revision});
         properties->append({QStringLiteral("Bus"), busTypeName(disk.busType)});
+        // Volumes of this disk that trim freed blocks at once: deleted data
+        // there is gone on an SSD, whatever the TRIM guard does.
+        QStringList discarding;
+        for (const fmplat::DiscardMount &m : fmplat::OnlineDiscardMounts())
+            if (m.diskNumber == diskNumber)
+                discarding.append(m.source + " on " + m.mountPoint);
+        if (!discarding.isEmpty())
+            properties->append({QStringLiteral("Online Discard"), discarding.join("; ")});
     }
     if (disk.partitionStyle < 0)
         return volumes && !volumes->isEmpty();
@@ -236,8 +243,6 @@ bool MDeviceInfo::isReadOnlyVolume(const QString &root)
     const QString point = fmplat::MountPointOfDrive(root.left(2));
     if (point.isEmpty())
         return false;
-    struct statvfs s {};
-    if (statvfs(point.toUtf8().constData(), &s) != 0)
-        return false;
-    return (s.f_flag & ST_RDONLY) != 0;
+    fmplat::FileSystemState state;
+    return fmplat::QueryFileSystem(point, &state) && state.readOnly;
 }

@@ -12,6 +12,8 @@
 #include "MFun.h"
 
 namespace {
+MMessageDlg::TestAnswer s_testAnswer = MMessageDlg::TestAnswer::None;
+
 QFrame *frame(QWidget *parent, const char *name)
 {
     auto *f = new QFrame(parent);
@@ -26,6 +28,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 } // namespace
+
+void MMessageDlg::setTestAnswer(TestAnswer answer) { s_testAnswer = answer; }
 
 MMessageDlg::MMessageDlg(QWidget *parent) : MWin(parent), m_parent(parent)
 {
@@ -155,11 +159,8 @@ bool MMessageDlg::ask()
 {
     centreOn(m_parent, 10);
     qDebug().noquote() << "Message box: " + m_title->text();
-    // Tests that run the program without a user answer the box through the
-    // environment: "ok" or "cancel" presses that button once the box is up.
-    const QByteArray answer = qgetenv("FM_TEST_MESSAGE_ANSWER");
-    if (answer == "ok" || answer == "cancel") {
-        QPushButton *b = answer == "ok" ? m_ok : m_cancel;
+    if (s_testAnswer != TestAnswer::None) {
+        QPushButton *b = s_testAnswer == TestAnswer::Ok ? m_ok : m_cancel;
         QTimer::singleShot(200, b, &QPushButton::click);
     }
     exec();

@@ -27,6 +27,11 @@ public:
     bool ask();
     bool result() const { return m_result; }
 
+    // Test seam, set only by test programs: every box that opens afterwards
+    // presses this button by itself once it is up.
+    enum class TestAnswer { None, Ok, Cancel };
+    static void setTestAnswer(TestAnswer answer);
+
 private slots:
     void on_Close_clicked();
     void on_Ok_clicked();

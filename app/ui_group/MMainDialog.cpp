@@ -4,28 +4,81 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "AppGlobals.h"
 #include "AppServices.h"
+#include "MFun.h"
+#include "MMessageDlg.h"
 #include "QtHelper.h"
 #include "SdkWrapper.h"
 #include "StartupOption.h"
 #include "krinto/Krinto.h"
 
 MMainDialog::MMainDialog(QWidget *parent)
-    : QWidget(parent), m_status(new QLabel(this)), m_devices(new QListWidget(this))
+    : QWidget(parent), m_status(new QLabel(this)), m_rightsNotice(new QLabel(this)),
+      m_devices(new QListWidget(this)), m_folders(new QListWidget(this))
 {
     setObjectName("MMainDialog");
     setWindowTitle("Fennmark");
-    resize(720, 480);
+    resize(720, 520);
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Devices"), this);
-    layout->addWidget(title);
-    layout->addWidget(m_devices, 1);
+    // Without the right to read disks the window says so first, in plain
+    // words, and how to get it; what the user can read is still listed.
+    m_status->setObjectName("status");
+    m_rightsNotice->setObjectName("rightsNotice");
+    m_rightsNotice->setWordWrap(true);
+    m_rightsNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_rightsNotice->setStyleSheet("QLabel#rightsNotice { background: #fff4d6; color: #3d2b00;"
+                                  " border: 1px solid #e0b040; border-radius: 4px; padding: 10px; }");
+    m_rightsNotice->setText(
+        tr("<b>Your disks cannot be read without administrator rights.</b><br>"
+           "Fennmark only reads disks and never changes them, but the system lets only an administrator "
+           "read them. To search a disk for deleted files, close Fennmark and start it again, then enter "
+           "the administrator password when you are asked for it. From a terminal you can also start it with:"
+           "<br><tt>sudo %1</tt><br>"
+           "Until then you can still open disk images and search the folders listed below.")
+            .arg(QCoreApplication::applicationFilePath().toHtmlEscaped()));
+    m_rightsNotice->setVisible(AppGlobals::instance().diskRightsMissing);
+    layout->addWidget(m_rightsNotice);
+    layout->addWidget(new QLabel(tr("Devices"), this));
+    layout->addWidget(m_devices, 2);
+    layout->addWidget(new QLabel(tr("Folders"), this));
+    m_folders->setObjectName("folders");
+    layout->addWidget(m_folders, 1);
     layout->addWidget(m_status);
+    auto *about = new QPushButton(tr("About"), this);
+    about->setObjectName("about");
+    connect(about, &QPushButton::clicked, this, [this]() {
+        MMessageDlg box(this);
+        box.setTitle(tr("About Fennmark"));
+        box.setMessage(tr("Fennmark file recovery\nVersion %1").arg(AppGlobals::instance().appVersion));
+        box.hideCancelButton();
+        box.ask();
+    });
+    // Disk images are read with the user's own rights, so they open with or
+    // without administrator rights.
+    auto *openImage = new QPushButton(tr("Open disk image..."), this);
+    openImage->setObjectName("openImage");
+    connect(openImage, &QPushButton::clicked, this, [this]() {
+        const QString path = QFileDialog::getOpenFileName(this, tr("Open disk image"), MFun::GetDocumentsPath());
+        if (!path.isEmpty())
+            SdkWrapper::instance()->loadImage(path);
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(openImage);
+    buttons->addStretch(1);
+    buttons->addWidget(about);
+    layout->addLayout(buttons);
+    connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, &MMainDialog::fillDevices);
     fillDevices();
+    fillFolders();
     MMsgServer::instance().AddProcessor(this);
 }
 
@@ -38,7 +91,29 @@ void MMainDialog::fillDevices()
                                       QtHelper::FormatSize(static_cast<qint64>(device->GetSize()), true));
         m_devices->addItem(text);
     }
-    m_status->setText(tr("%1 devices").arg(m_devices->count()));
+    // An empty list never stands alone: without rights it says why.
+    if (AppGlobals::instance().diskRightsMissing)
+        m_status->setText(m_devices->count() == 0
+                              ? tr("No disks listed: reading disks needs administrator rights")
+                              : tr("%1 disk images; reading disks needs administrator rights")
+                                    .arg(m_devices->count()));
+    else
+        m_status->setText(tr("%1 devices").arg(m_devices->count()));
+}
+
+void MMainDialog::fillFolders()
+{
+    m_folders->clear();
+    const QPair<QString, QString> folders[] = {
+        {tr("Desktop"), MFun::GetDesktopPath()},
+        {tr("Documents"), MFun::GetDocumentsPath()},
+        {tr("Downloads"), MFun::GetDownloadPath()},
+    };
+    for (const auto &f : folders) {
+        const QFileInfo info(f.second);
+        if (!f.second.isEmpty() && info.isDir() && info.isReadable())
+            m_folders->addItem(QString("%1  %2").arg(f.first, QDir::toNativeSeparators(f.second)));
+    }
 }
 
 void MMainDialog::initDialog()

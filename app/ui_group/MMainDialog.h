@@ -32,8 +32,11 @@ protected:
 
 private:
     void fillDevices();
+    void fillFolders();
     QLabel *m_status;
+    QLabel *m_rightsNotice;
     QListWidget *m_devices;
+    QListWidget *m_folders;
     bool m_busy = false;
     bool m_initialised = false;
 };

@@ -209,7 +209,7 @@ int main(int argc, char **argv)
     QHash<quint64, int> sampleAtSector;
     for (const Placement &p : placed)
         sampleAtSector.insert(p.sector, p.sample);
-    printf("image: %s, %.2f GiB, %d files placed (%d families)\n", qPrintable(image), double(size) / (1024 * MiB),
+    printf("image: %s, %.2f GiB, %d files placed (%d samples)\n", qPrintable(image), double(size) / (1024 * MiB),
            int(placed.size()), int(samples.size()));
 
     // Page-cache the image, then time a plain sequential read.

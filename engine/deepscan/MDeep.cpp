@@ -208,6 +208,10 @@ bool MDeep::Run()
 {
     if (m_device->LoadClusterMap()) {
         bool r = ScanFreeRuns();
+        // The format analyzers posted records to the device's tree builder,
+        // which marks deleted files by this map: it places them all before
+        // the map goes, so no mark depends on how far it got meanwhile.
+        FinishDeviceTrees(m_device);
         m_device->FreeClusterMap();
         return r;
     }

@@ -216,7 +216,7 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
             c->maxSize = m_textNode->maxSize;
             c->minSize = m_textNode->minSize;
             c->start = o;
-            c->size = TextEnd(o, 0);
+            c->size = TextEnd(*c);
             if (c->size == 0)
                 c.reset();
             else
@@ -324,7 +324,10 @@ QString MDeepCommon::Detect(quint64 start, const quint8 *head, quint32 length, c
     const MFeatureNode *node = MatchSector(sector.data(), length);
     if (!node)
         return {};
+    // The walks that read a whole file for its end have nothing to add here.
+    m_detecting = true;
     std::unique_ptr<MDeepCandidate> c = MakeCandidate(*node, sector.data(), length, start);
+    m_detecting = false;
     return c ? c->ext : QString();
 }
 

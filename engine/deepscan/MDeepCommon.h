@@ -113,7 +113,7 @@ private:
     void WalkPng(MDeepCandidate *c);
     void WalkZip(MDeepCandidate *c, bool rename = true);
     void WalkZipRecords(MDeepCandidate *c, bool rename);
-    quint64 StreamLimit(quint64 start) const;
+    quint64 StreamLimit(const MDeepCandidate &c) const;
     void WalkJxl(MDeepCandidate *c, const quint8 *sector);
     void NameTiffRaw(MDeepCandidate *c, const quint8 *sector);
     void RefineMore(MDeepCandidate *c, const quint8 *sector);
@@ -121,9 +121,10 @@ private:
     void WalkAdts(MDeepCandidate *c);
     // Exact ends by structure (MDeepWalks.h) and plain text.
     void RefineStructure(MDeepCandidate *c, const quint8 *sector);
-    quint64 TextEnd(quint64 start, quint64 from);
+    quint64 TextEnd(const MDeepCandidate &c);
     bool StartsText(const quint8 *d, quint32 avail, quint64 o) const;
     const MFeatureNode *m_textNode = nullptr; // the plain-text rule: a "txt" node without pattern
+    bool m_detecting = false; // a header check: the type is wanted, not the end
 
     IMDevice *m_device = nullptr;
     IMFileManager *m_fileManager = nullptr;

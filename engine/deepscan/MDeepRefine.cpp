@@ -126,7 +126,9 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
     Q_UNUSED(start)
     const QString &ext = c->ext;
     if (Is(ext, "jpg")) {
-        MCarveStream stream(m_device, c->start, m_sectorSize, StreamLimit(c->start));
+        if (m_detecting)
+            return true;
+        MCarveStream stream(m_device, c->start, m_sectorSize, StreamLimit(*c));
         c->size = MCarveWalk::Jpeg(stream);
     } else if (Is(ext, "7z")) {
         if (Le32(d + 16) == 0 && Le32(d + 24) == 0)
@@ -214,17 +216,21 @@ void MDeepCommon::RefineMore(MDeepCandidate *c, const quint8 *d)
     }
 }
 
-quint64 MDeepCommon::StreamLimit(quint64 start) const
+// Walks read no further than the device's end, nor than the largest size
+// the signature allows (a damaged file must not send every candidate to the
+// end of a large disk).
+quint64 MDeepCommon::StreamLimit(const MDeepCandidate &c) const
 {
     const quint64 size = m_device ? m_device->GetSize() : 0;
-    return size > start ? size - start : 0;
+    const quint64 rest = size > c.start ? size - c.start : 0;
+    return c.maxSize ? qMin(rest, c.maxSize) : rest;
 }
 
 // Formats whose own structure gives the exact end (MDeepWalks.h), and text.
 void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
 {
     const QString &ext = c->ext;
-    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(c->start));
+    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c));
     quint64 size = 0;
     static const struct {
         const char *ext;
@@ -232,9 +238,12 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
     } kWalks[] = {{"mp3", MCarveWalk::Mp3},   {"ogg", MCarveWalk::Ogg},   {"flac", MCarveWalk::Flac},
                   {"gz", MCarveWalk::Gzip},   {"bz2", MCarveWalk::Bzip2}, {"xz", MCarveWalk::Xz},
                   {"psd", MCarveWalk::Psd},   {"rtf", MCarveWalk::Rtf},   {"pst", MCarveWalk::Pst},
-                  {"exe", MCarveWalk::Pe},    {"tif", MCarveWalk::Tiff},  {"xcf", MCarveWalk::Xcf}};
+                  {"exe", MCarveWalk::Pe},    {"tif", MCarveWalk::Tiff},  {"xcf", MCarveWalk::Xcf},
+                  {"mpg", MCarveWalk::Mpeg}};
     bool walked = false;
     for (const auto &w : kWalks) {
+        if (m_detecting)
+            break;
         if (Is(ext, w.ext)) {
             size = w.walk(s);
             walked = true;
@@ -248,7 +257,7 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
         bool text = false;
         size = MCarveWalk::Pnm(s, &kind, &text);
         if (text)
-            size = TextEnd(c->start, 0);
+            size = m_detecting ? 1 : TextEnd(*c);
         if (size == 0) {
             c->rejected = true; // "P5" and a blank are no image without width and height
             return;
@@ -258,9 +267,11 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
             c->ext = named;
             c->folderId = FolderForName(named);
         }
+    } else if (m_detecting) {
+        return;
     } else if (Is(ext, "eml") || Is(ext, "sh") || Is(ext, "py") || Is(ext, "pl")) {
         // Mail and scripts are text to their end.
-        size = TextEnd(c->start, 0);
+        size = TextEnd(*c);
     }
     if (size) {
         c->size = size;
@@ -268,12 +279,12 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
     }
 }
 
-quint64 MDeepCommon::TextEnd(quint64 start, quint64 from)
+quint64 MDeepCommon::TextEnd(const MDeepCandidate &c)
 {
-    MCarveStream s(m_device, start, m_sectorSize, StreamLimit(start));
-    MCarveStream probe(m_device, start, m_sectorSize, StreamLimit(start));
+    MCarveStream s(m_device, c.start, m_sectorSize, StreamLimit(c));
+    MCarveStream probe(m_device, c.start, m_sectorSize, StreamLimit(c));
     // Text ends where another file's signature starts a sector.
-    return MCarveWalk::Text(s, from, m_sectorSize, [&](quint64 rel) {
+    return MCarveWalk::Text(s, 0, m_sectorSize, [&](quint64 rel) {
         const quint8 *sector = probe.At(rel, m_sectorSize);
         return sector && MatchSector(sector, m_sectorSize) != nullptr;
     });
@@ -492,13 +503,13 @@ void MDeepCommon::WalkPng(MDeepCandidate *c)
 void MDeepCommon::WalkZip(MDeepCandidate *c, bool rename)
 {
     WalkZipRecords(c, rename);
-    if (c->size)
+    if (c->size || m_detecting)
         return;
     // Records the walk cannot step over (sizes in a data descriptor after the
     // data, as most writers of office documents and Java archives leave
     // them): the end-of-central-directory record that points back at its
     // directory ends the file.
-    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(c->start));
+    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c));
     QString named;
     const quint64 size = MCarveWalk::ZipByDirectory(s, [&](const quint8 *name, quint32 len) {
         if (!rename || !named.isEmpty())

@@ -90,6 +90,39 @@ quint64 Find(MCarveStream &s, quint64 rel, const char *pat, quint32 len, quint64
     }
 }
 
+// Bytes of the deflate stream at rel (raw with windowBits -15, zlib-wrapped
+// with 15) up to its end, 0 when it does not end; *produced gets the length
+// of what it inflates to.
+quint64 DeflateLength(MCarveStream &s, quint64 rel, int windowBits, quint64 *produced)
+{
+    z_stream z{};
+    if (inflateInit2(&z, windowBits) != Z_OK)
+        return 0;
+    std::vector<quint8> out(64 * 1024);
+    quint64 consumed = 0;
+    int r = Z_OK;
+    while (r == Z_OK) {
+        quint32 n = 0;
+        const quint8 *in = s.Span(rel + consumed, &n);
+        if (!in)
+            break;
+        z.next_in = const_cast<Bytef *>(in);
+        z.avail_in = n;
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            r = inflate(&z, Z_NO_FLUSH);
+        } while (r == Z_OK && z.avail_in > 0);
+        if (r == Z_BUF_ERROR && z.avail_in == 0)
+            r = Z_OK;
+        consumed += n - z.avail_in;
+    }
+    if (produced)
+        *produced = z.total_out;
+    inflateEnd(&z);
+    return r == Z_STREAM_END ? consumed : 0;
+}
+
 } // namespace
 
 // ---- JPEG: markers to the end-of-image marker, across the entropy-coded data ----
@@ -480,7 +513,6 @@ quint64 Gzip(MCarveStream &s)
 {
     quint64 pos = 0;
     int members = 0;
-    std::vector<quint8> out(64 * 1024);
     for (;;) {
         const quint8 *h = s.At(pos, 10);
         if (!h || h[0] != 0x1F || h[1] != 0x8B || h[2] != 8 || (h[3] & 0xE0))
@@ -504,30 +536,9 @@ quint64 Gzip(MCarveStream &s)
             p += 2;
         if (!ok)
             break;
-        z_stream z{};
-        if (inflateInit2(&z, -15) != Z_OK)
-            break;
-        int r = Z_OK;
-        quint64 consumed = 0;
-        while (r == Z_OK) {
-            quint32 n = 0;
-            const quint8 *in = s.Span(p + consumed, &n);
-            if (!in)
-                break;
-            z.next_in = const_cast<Bytef *>(in);
-            z.avail_in = n;
-            do {
-                z.next_out = out.data();
-                z.avail_out = uInt(out.size());
-                r = inflate(&z, Z_NO_FLUSH);
-            } while (r == Z_OK && z.avail_in > 0);
-            if (r == Z_BUF_ERROR && z.avail_in == 0)
-                r = Z_OK;
-            consumed += n - z.avail_in;
-        }
-        const uLong produced = z.total_out;
-        inflateEnd(&z);
-        if (r != Z_STREAM_END)
+        quint64 produced = 0;
+        const quint64 consumed = DeflateLength(s, p, -15, &produced);
+        if (!consumed)
             break;
         const quint8 *t = s.At(p + consumed, 8);
         if (!t || Le32(t + 4) != quint32(produced))
@@ -552,6 +563,7 @@ quint64 Bzip2(MCarveStream &s)
         quint64 reg = 0, bits = 0;
         quint32 combined = 0, crc = 0;
         int pending = 0; // CRC bits still to read
+        quint64 lastMark = 0; // bit position of the last block or end mark
         bool eos = false;
         quint64 end = 0;
         for (quint64 q = first; !end;) {
@@ -579,9 +591,14 @@ quint64 Bzip2(MCarveStream &s)
                         continue;
                     }
                     reg = (reg << 1) | bit;
+                    // A compressed block is never larger than its 900 kB input
+                    // by much: a longer stretch without a mark is not bzip2.
+                    if (bits - lastMark > 8ull * 2 * 1024 * 1024)
+                        return streams ? pos : 0;
                     const quint64 m = reg & 0xFFFFFFFFFFFFull;
                     if (bits >= 48 && (m == 0x314159265359ull || m == 0x177245385090ull)) {
                         eos = m == 0x177245385090ull;
+                        lastMark = bits;
                         pending = 32;
                         crc = 0;
                     }
@@ -733,6 +750,35 @@ quint64 Rtf(MCarveStream &s)
         if (i == n)
             pos += n;
     }
+}
+
+// ---- MPEG program stream: packs and packets up to the end code ----
+quint64 Mpeg(MCarveStream &s)
+{
+    quint64 pos = 0;
+    for (quint64 n = 0; n < 100000000; ++n) {
+        const quint8 *h = s.At(pos, 14);
+        // Many writers leave out the end code: the stream ends after its
+        // last complete pack.
+        if (!h || h[0] != 0 || h[1] != 0 || h[2] != 1)
+            return n >= 2 ? pos : 0;
+        const quint8 code = h[3];
+        if (code == 0xB9)
+            return pos + 4;
+        if (code == 0xBA) {
+            if ((h[4] & 0xC0) == 0x40)
+                pos += 14 + (h[13] & 7); // MPEG-2 pack header and its stuffing
+            else if ((h[4] & 0xF0) == 0x20)
+                pos += 12; // MPEG-1
+            else
+                return n >= 2 ? pos : 0;
+        } else if (code >= 0xBB) {
+            pos += 6 + quint64(Be16(h + 4)); // system header or packet
+        } else {
+            return n >= 2 ? pos : 0;
+        }
+    }
+    return 0;
 }
 
 // ---- Outlook store: the header's end-of-file offset ----
@@ -936,32 +982,8 @@ struct XcfWalk {
     {
         if (compression == 0)
             return pixels * bpp;
-        if (compression == 2) {
-            z_stream z{};
-            if (inflateInit(&z) != Z_OK)
-                return 0;
-            std::vector<quint8> out(64 * 1024);
-            quint64 consumed = 0;
-            int r = Z_OK;
-            while (r == Z_OK) {
-                quint32 n = 0;
-                const quint8 *in = s.Span(at + consumed, &n);
-                if (!in)
-                    break;
-                z.next_in = const_cast<Bytef *>(in);
-                z.avail_in = n;
-                do {
-                    z.next_out = out.data();
-                    z.avail_out = uInt(out.size());
-                    r = inflate(&z, Z_NO_FLUSH);
-                } while (r == Z_OK && z.avail_in > 0);
-                if (r == Z_BUF_ERROR && z.avail_in == 0)
-                    r = Z_OK;
-                consumed += n - z.avail_in;
-            }
-            inflateEnd(&z);
-            return r == Z_STREAM_END ? consumed : 0;
-        }
+        if (compression == 2)
+            return DeflateLength(s, at, 15, nullptr);
         // RLE, one plane per byte of a pixel.
         quint64 q = at;
         for (quint32 plane = 0; plane < bpp; ++plane) {

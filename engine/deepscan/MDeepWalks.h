@@ -55,6 +55,7 @@ quint64 Xz(MCarveStream &s);
 quint64 Psd(MCarveStream &s);
 quint64 Rtf(MCarveStream &s);
 quint64 Pst(MCarveStream &s);
+quint64 Mpeg(MCarveStream &s);
 quint64 Pe(MCarveStream &s);
 quint64 Tiff(MCarveStream &s);
 quint64 Xcf(MCarveStream &s);

@@ -1,6 +1,8 @@
 #include "MClusterMap.h"
 
 #include <atomic>
+#include <mutex>
+#include <shared_mutex>
 
 #include "MDevice.h"
 
@@ -114,42 +116,70 @@ bool MBitmapChunkList::GetBit(quint64 n, quint8 *bit) const
 
 bool MDevice::LoadClusterMap()
 {
-    if (!m_clusterMap.isEmpty())
+    if (HasClusterMap())
         return true;
-    m_clusterMapStartOffset = m_startOffset;
-    m_clusterMapClusterSize = GetClusterSize();
-    std::atomic_ref<int>(m_clusterMapCursor).store(0, std::memory_order_relaxed);
-    MClusterMapSink sink(&m_clusterMap, m_clusterMapStartOffset, m_clusterMapClusterSize, m_sectorSize);
+    // The runs are read without the lock (that reads the volume) and put in
+    // place under it, so a reader sees either no map or the whole one.
+    const quint64 startOffset = m_startOffset;
+    const quint32 clusterSize = GetClusterSize();
+    MClusterRunList runs;
+    MClusterMapSink sink(&runs, startOffset, clusterSize, m_sectorSize);
     switch (m_fsType) {
     case MFS_NTFS: LoadNtfsClusterMap(this, &sink); break;
     case MFS_FAT32: LoadFat32ClusterMap(this, &sink); break;
     case MFS_ExFAT: LoadExFatClusterMap(this, &sink); break;
     default: break;
     }
+    std::unique_lock<std::shared_mutex> lock(m_clusterMapLock);
+    if (m_clusterMap.isEmpty()) {
+        m_clusterMapStartOffset = startOffset;
+        m_clusterMapClusterSize = clusterSize;
+        std::atomic_ref<int>(m_clusterMapCursor).store(0, std::memory_order_relaxed);
+        m_clusterMap = std::move(runs);
+    }
     return !m_clusterMap.isEmpty();
 }
 
 void MDevice::FreeClusterMap()
 {
-    m_clusterMap.clear();
-    std::atomic_ref<int>(m_clusterMapCursor).store(0, std::memory_order_relaxed);
+    {
+        std::unique_lock<std::shared_mutex> lock(m_clusterMapLock);
+        m_clusterMap.clear();
+        std::atomic_ref<int>(m_clusterMapCursor).store(0, std::memory_order_relaxed);
+    }
     for (MDevice *c = m_firstChild; c; c = c->m_nextSibling)
         c->FreeClusterMap();
 }
 
+bool MDevice::HasClusterMap() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_clusterMapLock);
+    return !m_clusterMap.isEmpty();
+}
+
+bool DeviceHasClusterMap(IMDevice *device)
+{
+    if (auto *md = dynamic_cast<MDevice *>(device))
+        return md->HasClusterMap();
+    return device && !device->GetClusterMap().isEmpty();
+}
+
 bool MDevice::IsClusterUsed(quint64 offset)
 {
-    if (!m_clusterMap.isEmpty()) {
-        // The scan thread and the tree builder both ask; the cursor is only a
-        // hint, so each caller works on its own copy of it.
-        std::atomic_ref<int> shared(m_clusterMapCursor);
-        int cursor = shared.load(std::memory_order_relaxed);
-        const quint8 used = ClusterRunIsUsed(m_clusterMap, m_sectorSize, &cursor, offset);
-        shared.store(cursor, std::memory_order_relaxed);
-        return used != 0;
+    {
+        std::shared_lock<std::shared_mutex> lock(m_clusterMapLock);
+        if (!m_clusterMap.isEmpty()) {
+            // The scan thread and the tree builder both ask; the cursor is only a
+            // hint, so each caller works on its own copy of it.
+            std::atomic_ref<int> shared(m_clusterMapCursor);
+            int cursor = shared.load(std::memory_order_relaxed);
+            const quint8 used = ClusterRunIsUsed(m_clusterMap, m_sectorSize, &cursor, offset);
+            shared.store(cursor, std::memory_order_relaxed);
+            return used != 0;
+        }
     }
     for (MDevice *c = m_firstChild; c; c = c->m_nextSibling) {
-        if (c->m_clusterMap.isEmpty())
+        if (!c->HasClusterMap())
             continue;
         if (offset >= c->m_rangeStart && offset < c->m_rangeEnd)
             return c->IsClusterUsed(offset - c->m_rangeStart);

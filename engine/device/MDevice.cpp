@@ -436,6 +436,17 @@ quint32 MDevice::GetLastError() { return quint32(m_handle.LastError()); }
 
 IMDevice *MDevice::Clone()
 {
+    MDevice *clone = CloneUnlinked();
+    if (!clone)
+        return nullptr;
+    AddChild(clone);
+    if (clone->m_fileManager && m_fileManager)
+        clone->m_fileManager->SetCallback(m_fileManager->GetCallback());
+    return clone;
+}
+
+MDevice *MDevice::CloneUnlinked()
+{
     MDevice *clone = CreateDevice(m_kind);
     clone->m_handle.SetPath(m_handle.Path());
     clone->m_handle.SetSource(m_handle.GetSource());
@@ -464,9 +475,6 @@ IMDevice *MDevice::Clone()
         delete clone;
         return nullptr;
     }
-    AddChild(clone);
-    if (clone->m_fileManager && m_fileManager)
-        clone->m_fileManager->SetCallback(m_fileManager->GetCallback());
     return clone;
 }
 

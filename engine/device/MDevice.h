@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <shared_mutex>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -80,6 +81,8 @@ public:
     bool LoadClusterMap() override;
     void FreeClusterMap() override;
     bool IsClusterUsed(quint64 offset) override;
+    // The run list itself, for the thread that loads and frees the map (the
+    // scan thread); other threads ask HasClusterMap and IsClusterUsed.
     const MClusterRunList &GetClusterMap() override { return m_clusterMap; }
     void BuildFileTrees() override;
     void FixFileSystem() override;
@@ -98,6 +101,10 @@ public:
     static QString FileSystemName(qint32 type);
     // "Disk " and the drive number at the end of a disk path ("\\.\PhysicalDrive12" -> "Disk 12").
     static QString DiskDisplayName(const QString &path);
+    // A copy of the device on its own handle that is linked nowhere: readers on
+    // other threads use one without touching the device tree the scan thread
+    // changes.
+    MDevice *CloneUnlinked();
     void ReleaseFirstChild();
     void RemoveChild(MDevice *child);
     bool ApplyBootSectorOverride();
@@ -106,6 +113,8 @@ public:
     // Bytes the medium really holds from the range start (the partition, image
     // file or drive as it is now); 0 when the medium's length is unknown.
     quint64 MediumLength();
+    // Whether a cluster map is loaded; safe while the scan thread loads or frees it.
+    bool HasClusterMap() const;
     QString ReadVolumeLabel();
     void LoadVolumeLabel();
     quint64 ExtentsByteLength(const struct MExtentNode *list);
@@ -164,6 +173,8 @@ private:
     QElapsedTimer m_speedTimer;
     quint64 m_lastWindowBytes = 0;
     quint64 m_lastWindowNanos = 0;
+    // The tree builders read the map while the scan thread loads and frees it.
+    mutable std::shared_mutex m_clusterMapLock;
     MClusterRunList m_clusterMap;
     quint64 m_clusterMapStartOffset = 0;
     quint32 m_clusterMapClusterSize = 0;
@@ -179,6 +190,9 @@ MDevice *CreateDevice(qint32 kind);
 // Bytes a device's medium really holds (MDevice::MediumLength; for other
 // devices their range or size); 0 when unknown.
 quint64 MediumLengthOf(IMDevice *device);
+// Whether the device has a cluster map loaded (MDevice::HasClusterMap; for
+// other devices their run list is not empty).
+bool DeviceHasClusterMap(IMDevice *device);
 // True when a read at offset (device-relative) lies past the end of what the
 // medium holds now: a walk over the device can stop there.
 bool IsPastMediumEnd(IMDevice *device, quint64 offset);

@@ -226,3 +226,18 @@ void MDeviceEnum::ReleaseAll()
     for (IMDevice *d : topLevel)
         d->Release();
 }
+
+bool MDeviceEnum::Holds(const IMDevice *device) const
+{
+    for (const QList<IMDevice *> *list : {&m_localDevices, &m_images, &m_serviceDevices})
+        for (const IMDevice *d : *list)
+            if (d == device)
+                return true;
+    return false;
+}
+
+bool EnumeratorHolds(const IMDevice *device)
+{
+    auto *devices = dynamic_cast<MDeviceEnum *>(GetDeviceEnumInstance());
+    return devices && device && devices->Holds(device);
+}

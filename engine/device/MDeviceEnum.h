@@ -33,6 +33,8 @@ public:
     bool Remove(IMDevice *device) override;
     void CloseImage(QString *path) override;
     void ReleaseAll() override;
+    // True while the device is one of the enumerator's own (not yet released).
+    bool Holds(const IMDevice *device) const;
 
 private:
     void ReleaseServiceSources();
@@ -51,3 +53,5 @@ private:
 IMDeviceEnum *GetDeviceEnumInstance();
 // True when some device of the list has that name (GetName), ignoring case.
 bool DeviceListHasName(const QList<IMDevice *> &devices, const QString &name);
+// True while the process-wide enumerator holds the device in its lists.
+bool EnumeratorHolds(const IMDevice *device);

@@ -12,6 +12,7 @@
 #include "MFileManager.h"
 #include "MFileRecord.h"
 #include "MFilterConfig.h"
+#include "MLoad.h"
 #include "MScanFactory.h"
 #include "MScanFile.h"
 #include "MScanState.h"
@@ -126,20 +127,35 @@ void MKrintoSDK::LoadScan(QString *path, IMCallback *cb)
         m_currentScan = m_factory->CreateLoad(path, cb);
     if (m_currentScan)
         m_currentScan->Run();
-    RefreshDevices(cb);
+    // The load brings devices of its own (images it opened again): their trees
+    // are built too, not only those of the devices listed before the load.
+    QList<IMDevice *> loaded;
+    if (auto *load = dynamic_cast<MLoad *>(m_currentScan))
+        loaded = load->LoadedDevices();
+    RefreshDevices(cb, loaded);
 }
 
-void MKrintoSDK::RefreshDevices(IMCallback *cb)
+void MKrintoSDK::RefreshDevices(IMCallback *cb, const QList<IMDevice *> &more)
 {
     if (cb)
         cb->SetScanFinished(true);
-    if (!m_enum)
-        return;
-    QList<IMDevice *> *list = nullptr;
-    m_enum->GetDevices(&list, false);
-    if (!list)
-        return;
-    const QList<IMDevice *> devices = *list;
+    QList<IMDevice *> devices;
+    if (m_enum) {
+        QList<IMDevice *> *list = nullptr;
+        m_enum->GetDevices(&list, false);
+        if (list)
+            devices = *list;
+    }
+    // A listed device builds the trees of every device below it.
+    auto covered = [&devices](IMDevice *device) {
+        for (IMDevice *d = device; d; d = d->GetParent())
+            if (devices.contains(d))
+                return true;
+        return false;
+    };
+    for (IMDevice *device : more)
+        if (device && !covered(device))
+            devices.append(device);
     for (IMDevice *device : devices)
         if (device)
             device->BuildFileTrees();
@@ -332,6 +348,10 @@ bool MKrintoSDK::GetDeepTypeList(QList<QStringList> *out, bool builtIn, bool rel
 void MKrintoSDK::Release(void *)
 {
     BindServices();
+    // Every engine thread that reports to a client callback ends before this
+    // returns: the unsaved-Office lister here, the tree builders with their
+    // devices, the shadow-copy listers inside Scan.
+    ResetOfficeListing();
     if (m_enum)
         m_enum->ReleaseAll();
     ReleaseCurrentScan();

@@ -54,7 +54,9 @@ public:
 private:
     void BindServices();
     void ReleaseCurrentScan();
-    void RefreshDevices(IMCallback *cb);
+    // Sets the scan finished and builds the trees of the listed devices and of
+    // `more` (devices a load brought that the lists do not hold yet).
+    void RefreshDevices(IMCallback *cb, const QList<IMDevice *> &more = {});
     static void SendScanTypeChosen(IMCallback *cb, IMDevice *device, quint32 type);
 
     // Shadow copies and unsaved Office documents are not in the engine yet:

@@ -25,20 +25,24 @@ constexpr int kIdlePollMs = 200;
 
 MBuildTree::MBuildTree(MFileManager *manager) : m_manager(manager) {}
 
-MBuildTree::~MBuildTree()
+MBuildTree::~MBuildTree() { Stop(); }
+
+void MBuildTree::Stop()
 {
+    std::deque<Item> left;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_stopping = true;
+        // What is still queued is dropped, not placed: the round ends with
+        // the batch in hand.
+        left.swap(m_queue);
         m_condition.notify_all();
         m_idle.wait(lock, [this] { return !m_running; });
         if (m_thread.joinable())
             m_thread.join();
-    }
-    std::deque<Item> left;
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        left.swap(m_queue);
+        left.insert(left.end(), m_queue.begin(), m_queue.end());
+        m_queue.clear();
+        m_stopping = false;
     }
     FreeItems(left);
 }

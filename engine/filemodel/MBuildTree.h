@@ -25,6 +25,10 @@ public:
     void Wake();
     void WaitIdle();
     void Finish();
+    // Ends the running round at once and waits for the thread: queued records
+    // are freed, nothing more is placed, and no callback is asked afterwards.
+    // A later post starts a new round.
+    void Stop();
     bool IsRunning();
 
 private:

@@ -9,6 +9,7 @@
 #include "MOffice.h"
 #include "MVSS.h"
 #include "MCarveApi.h"
+#include "MDevice.h"
 #include "MFileManagerImpl.h"
 #include "device/ntfs/MNTFSDecompress.h"
 
@@ -146,11 +147,17 @@ IMDevice *MFileManager::Reader()
 {
     std::lock_guard<std::mutex> lock(d->readerMutex);
     if (!d->reader && d->device) {
-        d->reader = d->device->Clone();
-        if (d->reader) {
-            d->reader->SetParent(nullptr);
-            d->ownedReaders.push_back(d->reader);
+        // Linking and unlinking a clone would change the device tree from the
+        // reading thread while the scan thread walks it.
+        if (auto *device = dynamic_cast<MDevice *>(d->device)) {
+            d->reader = device->CloneUnlinked();
+        } else {
+            d->reader = d->device->Clone();
+            if (d->reader)
+                d->reader->SetParent(nullptr);
         }
+        if (d->reader)
+            d->ownedReaders.push_back(d->reader);
     }
     return d->reader;
 }

@@ -3,6 +3,8 @@
 // MFileData.cpp, saved-scan records in MFileManagerScan.cpp.
 #include "MFileManager.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <atomic>
 #include <QDir>
@@ -138,6 +140,11 @@ bool MFileManager::GetNextSibling(MFileID id, MFileID *out)
 
 void MFileManager::Clear()
 {
+    // The builder's round ends first: nothing queued from the records being
+    // dropped is placed afterwards, and its thread no longer asks the client's
+    // callback once the caller (Reset, a reload) has returned.
+    if (d->builder)
+        d->builder->Stop();
     std::lock_guard<std::recursive_mutex> lock(d->tree);
     {
         std::lock_guard<std::mutex> readerLock(d->readerMutex);
@@ -473,4 +480,19 @@ void MFileManager::DetachRecord(MFileRecord *record)
         waiting->second.removeAll(record);
     d->linkedFiles.erase(std::remove(d->linkedFiles.begin(), d->linkedFiles.end(), record),
                          d->linkedFiles.end());
+}
+
+void FinishDeviceTrees(IMDevice *device)
+{
+    // Device trees are shallow; the depth bound keeps a damaged link from
+    // recursing without end.
+    std::function<void(IMDevice *, int)> finish = [&finish](IMDevice *d, int depth) {
+        if (!d || depth > 64)
+            return;
+        if (auto *manager = dynamic_cast<MFileManager *>(d->GetFileManager()))
+            manager->FinishTree();
+        for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+            finish(c, depth + 1);
+    };
+    finish(device, 0);
 }

@@ -112,3 +112,7 @@ private:
 
 // Makes the file manager of a new device (used by CreateDevice).
 MFileManager *CreateFileManager(IMDevice *device);
+
+// Lets the tree builders of a device and of the devices below it link every
+// record posted so far (FinishTree on each), and returns when they have.
+void FinishDeviceTrees(IMDevice *device);

@@ -12,6 +12,8 @@ public:
     bool Run() override;
     void Release() override { delete this; }
     bool SaveState(QString *path) override;
+    // The devices the load rebuilt from the file (empty before Run).
+    QList<IMDevice *> LoadedDevices() const { return m_file ? m_file->LoadedDevices() : QList<IMDevice *>(); }
 
 private:
     QString m_path;

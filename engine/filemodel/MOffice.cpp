@@ -5,13 +5,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QThread>
 #include <sys/stat.h>
 
 #include "MFileManager.h"
 #include "MFileRecord.h"
 #include "MTime.h"
+#include "user/DesktopUser.h"
 
 namespace {
 std::atomic<int> g_idleMs{60000};
@@ -58,11 +58,9 @@ void MOffice::SetWaitLimits(int idleMs, int totalMs, int pollMs)
     g_pollMs = pollMs;
 }
 
-QString MOffice::TempFolder()
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir::cleanPath(data + QStringLiteral("/../ri_zived"));
-}
+// The desktop user's folder that the preview worker (running as that user)
+// writes its list into: the same folder whatever user the engine runs as.
+QString MOffice::TempFolder() { return fmplat::OfficeTempFolder(false); }
 
 QString MOffice::ListPath() { return TempFolder() + QStringLiteral("/office_temp.ini"); }
 

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include "MDeep.h"
+#include "MDeviceEnum.h"
 #include "MFileManager.h"
 #include "MScanFactory.h"
 
@@ -17,19 +18,6 @@ template <class T> QByteArray LittleEndian(T v)
 }
 constexpr quint32 kDeepStateSize = 94;
 
-// Lets the tree builders of a loaded device and its children link every record
-// posted so far. The rebuilt deep scan renames the carving clone's root as it
-// starts; a loaded record still queued then would no longer find its parent
-// (the saved root id) and would land in the parentless folder.
-void SettleLoadedTree(IMDevice *device, int depth = 0)
-{
-    if (!device || depth > 64)
-        return;
-    if (auto *manager = dynamic_cast<MFileManager *>(device->GetFileManager()))
-        manager->FinishTree();
-    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
-        SettleLoadedTree(c, depth + 1);
-}
 } // namespace
 
 MScanFile::MScanFile(const QString &path, IMCallback *cb)
@@ -434,12 +422,16 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
         m_in.seek(qint64(pos));
         if (h.type == MNode_Device) {
             if (IMDevice *device = LoadDeviceNode(enumCb, nullptr, this, cb))
-                m_loadedDevices.append(device);
+                AddLoadedDevice(device);
         } else if (h.type == MNode_DeepScan) {
             QByteArray state;
             IMDevice *device = nullptr;
             if (ReadDeepNode(enumCb, cb, &state, &device) && device) {
-                SettleLoadedTree(device);
+                // The rebuilt deep scan renames the carving clone's root as it
+                // starts; a loaded record still queued then would no longer find
+                // its parent (the saved root id) and would land in the
+                // parentless folder.
+                FinishDeviceTrees(device);
                 // Unlike a new driver, the rebuilt one keeps the restored id counter.
                 if (MDeep *scan = MakeDeepFromState(state, device, cb)) {
                     m_resumedDeepScan = scan;
@@ -447,7 +439,7 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
                     m_resumedDeepScan = nullptr;
                     scan->Release();
                 }
-                m_loadedDevices.append(device);
+                AddLoadedDevice(device);
             }
         }
         while (!m_entered.empty())
@@ -460,6 +452,18 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
         pos += h.length;
     }
     return true;
+}
+
+// A later node of the same image opens that image again and releases the one
+// an earlier node loaded: only devices the enumerator still holds are kept.
+void MScanFile::AddLoadedDevice(IMDevice *device)
+{
+    QList<IMDevice *> alive;
+    for (IMDevice *d : m_loadedDevices)
+        if (d != device && EnumeratorHolds(d))
+            alive.append(d);
+    alive.append(device);
+    m_loadedDevices = alive;
 }
 
 IMDevice *MScanFile::ReadFirstDevice(IMCallback *enumCb, IMCallback *cb)

@@ -105,6 +105,7 @@ public:
     static quint64 ExpectedTotalFromName(const QString &path);
 
 private:
+    void AddLoadedDevice(IMDevice *device);
     bool CopyEarlierSaves();
     bool Flush();
     bool WriteAt(quint64 offset, const QByteArray &bytes);

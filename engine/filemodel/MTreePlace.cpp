@@ -30,12 +30,12 @@ bool HasClusterMap(IMDevice *device)
 {
     if (!device)
         return false;
-    if (!device->GetClusterMap().isEmpty())
+    if (DeviceHasClusterMap(device))
         return true;
     if (!device->IsDisk())
         return false;
     for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
-        if (!c->GetClusterMap().isEmpty())
+        if (DeviceHasClusterMap(c))
             return true;
     return false;
 }

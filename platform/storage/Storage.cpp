@@ -197,6 +197,7 @@ struct Mount {
     dev_t dev = 0;
     QString mountPoint;
     QString source;
+    QStringList options; // the mount's own and the file system's options
 };
 
 // mountinfo escapes blanks, tabs, newlines and backslashes as octal.
@@ -235,6 +236,9 @@ QList<Mount> readMounts()
             continue;
         m.mountPoint = unescapeMountField(fields[4]);
         m.source = unescapeMountField(fields[dash + 2]);
+        m.options = QString::fromLatin1(fields[5]).split(',', Qt::SkipEmptyParts);
+        if (dash + 3 < fields.size())
+            m.options += QString::fromLatin1(fields[dash + 3]).split(',', Qt::SkipEmptyParts);
         // Some file systems (btrfs) report an anonymous device number; the
         // mount source then names the block device.
         dev_t sourceDev = 0;
@@ -614,14 +618,40 @@ QString MountPointOfDrive(const QString &drive)
 bool FreeBytesOfDrive(const QString &drive, quint64 *freeBytes)
 {
     const QString point = MountPointOfDrive(drive);
-    if (point.isEmpty())
-        return false;
-    struct statvfs s {};
-    if (statvfs(point.toUtf8().constData(), &s) != 0)
+    FileSystemState state;
+    if (point.isEmpty() || !QueryFileSystem(point, &state))
         return false;
     if (freeBytes)
-        *freeBytes = quint64(s.f_bavail) * quint64(s.f_frsize);
+        *freeBytes = state.freeBytes;
     return true;
+}
+
+bool QueryFileSystem(const QString &localPath, FileSystemState *out)
+{
+    struct statvfs s {};
+    if (localPath.isEmpty() || ::statvfs(QFile::encodeName(localPath).constData(), &s) != 0)
+        return false;
+    if (out) {
+        out->freeBytes = quint64(s.f_bavail) * quint64(s.f_frsize);
+        out->totalBytes = quint64(s.f_blocks) * quint64(s.f_frsize);
+        out->readOnly = (s.f_flag & ST_RDONLY) != 0;
+    }
+    return true;
+}
+
+QList<DiscardMount> OnlineDiscardMounts()
+{
+    QList<DiscardMount> found;
+    for (const Mount &m : readMounts()) {
+        if (!m.options.contains(QStringLiteral("discard")))
+            continue;
+        DiscardMount d;
+        d.source = m.source;
+        d.mountPoint = m.mountPoint;
+        d.diskNumber = m.source.startsWith("/dev/") ? DiskNumberOfDevice(m.source) : -1;
+        found.append(d);
+    }
+    return found;
 }
 
 QString VolumeLabel(const QString &name)

@@ -52,6 +52,24 @@ bool IsRemovable(const QString &name);
 int DiskNumberOfVolume(const QString &name);
 // Free bytes available to the caller on a drive ("C:"); false when unknown.
 bool FreeBytesOfDrive(const QString &drive, quint64 *freeBytes);
+// Space and flags of the file system that holds a local path.
+struct FileSystemState {
+    quint64 freeBytes = 0;  // available to an unprivileged caller
+    quint64 totalBytes = 0;
+    bool readOnly = false;
+};
+bool QueryFileSystem(const QString &localPath, FileSystemState *out);
+
+// Mounts whose file system discards freed blocks at once ("-o discard"):
+// deleted data there is gone from an SSD the moment it is freed, and nothing
+// short of a remount changes that.
+struct DiscardMount {
+    QString source;      // "/dev/sdb1"
+    QString mountPoint;
+    int diskNumber = -1; // listed physical drive that holds it, -1 when none
+};
+QList<DiscardMount> OnlineDiscardMounts();
+
 // Volume label of a device name plus backslash ("\\.\C:\"), empty when unknown.
 QString VolumeLabel(const QString &name);
 

@@ -1,12 +1,13 @@
 #include "System.h"
 
+#include "user/DesktopUser.h"
+
 #include <QByteArray>
 #include <QDir>
 
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -38,36 +39,15 @@ bool PeerUserId(intptr_t socketDescriptor, uint32_t *uid)
 
 bool IsTrustedPeerUser(uint32_t uid) { return uid == 0 || uid == CurrentUserId(); }
 
-static bool uidFromEnv(const char *name, uint32_t *uid)
-{
-    const QByteArray text = qgetenv(name);
-    if (text.isEmpty())
-        return false;
-    bool ok = false;
-    const uint value = text.toUInt(&ok);
-    if (!ok)
-        return false;
-    *uid = value;
-    return true;
-}
-
 bool DesktopUser(uint32_t *uid, uint32_t *gid)
 {
-    uint32_t found = 0;
-    if (!uidFromEnv("PKEXEC_UID", &found) && !uidFromEnv("SUDO_UID", &found)) {
-        if (geteuid() == 0)
-            return false;
-        found = geteuid();
-    }
-    struct passwd pw {};
-    struct passwd *result = nullptr;
-    char buffer[4096];
-    if (getpwuid_r(found, &pw, buffer, sizeof(buffer), &result) != 0 || !result)
+    DesktopUserInfo user;
+    if (!FindDesktopUser(&user))
         return false;
     if (uid)
-        *uid = found;
+        *uid = user.uid;
     if (gid)
-        *gid = pw.pw_gid;
+        *gid = user.gid;
     return true;
 }
 

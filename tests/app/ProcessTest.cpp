@@ -70,7 +70,7 @@ TEST(VeskarProcess, MissingEngineEndsWithMinusOne)
         EXPECT_TRUE(line.match(QString::fromUtf8(folder.log())).hasMatch()) << folder.log().constData();
         // Nothing after the engine step ran: no TRIM change, no start window.
         EXPECT_FALSE(folder.log().contains("Startup 19"));
-        EXPECT_FALSE(folder.log().contains("Failed to open registry"));
+        EXPECT_FALSE(folder.log().contains("TRIM guard:"));
     }
 }
 
@@ -97,8 +97,8 @@ TEST(VeskarProcess, StartupAndShutdownRunInOrder)
     const int down = log.indexOf("Shutdown 1:");
     EXPECT_LT(loop, window);
     EXPECT_LT(window, down);
-    // TRIM was switched off after the engine came up (no registry here: reported and left alone).
-    EXPECT_LT(log.indexOf("Startup 18:"), log.indexOf("Failed to open registry"));
+    // The TRIM guard ran after the engine came up (no systemd here: reported and left alone).
+    EXPECT_LT(log.indexOf("Startup 18:"), log.indexOf("TRIM guard:"));
 
     // Both settings files are stored encoded; fm_data.ini's "log" won over the user's.
     QSettings user(folder.path("fm_user_data.ini"), QSettings::IniFormat);
@@ -169,6 +169,8 @@ TEST(VeskarProcess, ExitAsksFirstAndFollowsTheAnswer)
         SCOPED_TRACE(answer);
         VeskarFolder folder;
         ASSERT_TRUE(folder.ok());
+        // Only the test host answers boxes; the shipped program waits for a person.
+        ASSERT_TRUE(folder.replaceProgram(QStringLiteral(FM_VESKAR_TEST_HOST)));
         QProcess *first = folder.start({}, {QString("FM_TEST_MESSAGE_ANSWER=") + answer});
         ASSERT_TRUE(folder.waitForLog("Main window created"));
         QByteArray err;
@@ -187,6 +189,20 @@ TEST(VeskarProcess, ExitAsksFirstAndFollowsTheAnswer)
             EXPECT_EQ(first->exitCode(), 0);
         }
     }
+}
+
+TEST(VeskarProcess, ShippedProgramNeverAnswersABoxByItself)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    // The variable the test host reads means nothing to the shipped program.
+    QProcess *first = folder.start({}, {"FM_TEST_MESSAGE_ANSWER=ok"});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    EXPECT_EQ(folder.run({"/exit"}), 0);
+    ASSERT_TRUE(folder.waitForLog("Message box: update prompt"));
+    EXPECT_FALSE(first->waitForFinished(2000)) << "the box waits for a person";
+    EXPECT_FALSE(folder.log().contains("MMsgServer: exit for the update"));
+    terminate(first);
 }
 
 TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)

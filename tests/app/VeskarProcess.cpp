@@ -20,9 +20,25 @@ VeskarFolder::VeskarFolder(bool withEngine, const QByteArray &dataIni) : m_dir(Q
             return;
         ini.write(dataIni);
     }
+    // The machine's systemd stays out of the tests: a systemctl that reports
+    // no systemd comes first on PATH (tests of the TRIM guard set their own).
+    QDir().mkpath(path("bin"));
+    QFile systemctl(path("bin/systemctl"));
+    if (!systemctl.open(QIODevice::WriteOnly))
+        return;
+    systemctl.write("#!/bin/sh\necho offline\nexit 1\n");
+    systemctl.close();
+    systemctl.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                             QFile::ExeOther);
     QDir().mkpath(path("run"));
     QFile::setPermissions(path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_ok = true;
+}
+
+bool VeskarFolder::replaceProgram(const QString &program)
+{
+    QFile::remove(path("Veskar"));
+    return QFile::copy(program, path("Veskar"));
 }
 
 VeskarFolder::~VeskarFolder()
@@ -46,6 +62,7 @@ QProcessEnvironment VeskarFolder::environment(const QStringList &extra) const
     env.insert("XDG_DATA_HOME", path("data"));
     env.insert("XDG_CONFIG_HOME", path("config"));
     env.remove("FM_TEST_MESSAGE_ANSWER");
+    env.insert("PATH", path("bin") + ":" + env.value("PATH"));
     for (const QString &entry : extra) {
         const int eq = entry.indexOf('=');
         env.insert(entry.left(eq), entry.mid(eq + 1));
@@ -55,10 +72,19 @@ QProcessEnvironment VeskarFolder::environment(const QStringList &extra) const
 
 QProcess *VeskarFolder::start(const QStringList &args, const QStringList &extraEnv)
 {
+    return startVia(QString(), {}, args, extraEnv);
+}
+
+QProcess *VeskarFolder::startVia(const QString &launcher, const QStringList &launcherArgs, const QStringList &args,
+                                 const QStringList &extraEnv)
+{
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment(extraEnv));
     process->setWorkingDirectory(path());
-    process->start(path("Veskar"), args);
+    if (launcher.isEmpty())
+        process->start(path("Veskar"), args);
+    else
+        process->start(launcher, launcherArgs + QStringList{path("Veskar")} + args);
     process->waitForStarted();
     m_processes.push_back(std::move(process));
     return m_processes.back().get();

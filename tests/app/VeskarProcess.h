@@ -15,9 +15,16 @@ public:
     ~VeskarFolder();
 
     bool ok() const { return m_ok; }
+    // Puts another build of the start-up code in the folder as "Veskar" (the
+    // test host that answers message boxes); false when it cannot be copied.
+    bool replaceProgram(const QString &path);
     QString path(const QString &name = QString()) const;
     // Starts Veskar with arguments; extra environment entries as "NAME=value".
     QProcess *start(const QStringList &args, const QStringList &extraEnv = {});
+    // The same through a launcher program (e.g. setpriv to run as another user):
+    // launcher, its arguments, then the folder's Veskar and args.
+    QProcess *startVia(const QString &launcher, const QStringList &launcherArgs, const QStringList &args,
+                       const QStringList &extraEnv = {});
     // Runs Veskar to its end; returns the exit code (-2 on time-out or crash).
     int run(const QStringList &args, QByteArray *err = nullptr, int timeoutMs = 30000);
     QByteArray log() const;

@@ -10,15 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "AppGlobals.h"
 #include "registry/Registry.h"
+#include "system/Library.h"
 #include "system/System.h"
+#include "user/DesktopUser.h"
 
 namespace reg = fmplat::reg;
 
@@ -84,12 +82,13 @@ QString execArgument(const QString &arg)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Folders made in the desktop user's home belong to that user.
+    fmplat::MakeDesktopUserFolder(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(bytes);
-    return f.commit();
+    return f.commit() && fmplat::GiveToDesktopUser(path);
 }
 
 void writeDesktopVerb(const QString &classKey, const QString &text, const QString &argument)
@@ -120,7 +119,8 @@ QString MFun::ApplicationsFolder()
     const QByteArray env = qgetenv("FM_APPLICATIONS_DIR");
     if (!env.isEmpty())
         return QFile::decodeName(env);
-    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    // The desktop user's applications folder, also for a root Veskar.
+    return fmplat::DesktopUserOrSelf().dataHome + "/applications";
 }
 
 bool MFun::IsShellVerbCurrent(const QString &classKey, const QString &argument)
@@ -167,11 +167,11 @@ void MFun::UnregisterRecycleBinVerb() { RemoveShellVerb(kRecycleBinKey); }
 int MFun::RunShellExtpfn(const QString &exportName)
 {
     const QString path = programFolder() + "/libNembra64.so";
-    void *library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
+    fmplat::Library library;
+    if (!library.load(path))
         return 0;
     using Entry = long (*)();
-    auto entry = reinterpret_cast<Entry>(::dlsym(library, exportName.toUtf8().constData()));
+    auto entry = reinterpret_cast<Entry>(library.symbol(exportName.toUtf8().constData()));
     if (!entry) {
         qDebug() << "import" << exportName << "from Nembra fail";
     } else if (entry() < 0) {
@@ -180,7 +180,7 @@ int MFun::RunShellExtpfn(const QString &exportName)
         qDebug() << "call Nembra register" << exportName << "success";
     }
     // Non-zero when the library was released, as the Windows call reports it.
-    return ::dlclose(library) == 0 ? 1 : 0;
+    return library.unload() ? 1 : 0;
 }
 
 void MFun::RegisterShellExt() { RunShellExtpfn("DllRegisterServer"); }

@@ -1,9 +1,9 @@
 #include "ConversionTracker.h"
 
 #include <QFile>
-#include <dlfcn.h>
 
 #include "AppGlobals.h"
+#include "system/Library.h"
 
 namespace {
 const char16_t *w(const QString &s) { return reinterpret_cast<const char16_t *>(s.utf16()); }
@@ -26,11 +26,12 @@ bool LoadConversionTracker(ConversionTrackerHolder &holder)
     const QString path = folder + "/libuetdata64.so";
     if (!QFile::exists(path))
         return false;
-    if (!holder.library)
-        holder.library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!holder.library)
+    // One library for the process, loaded at the first show and kept.
+    static fmplat::Library library;
+    holder.libraryLoaded = library.load(path);
+    if (!holder.libraryLoaded)
         return false;
-    auto create = reinterpret_cast<FmCreateTrackerInstance>(::dlsym(holder.library, "CreateInstance"));
+    auto create = reinterpret_cast<FmCreateTrackerInstance>(library.symbol("CreateInstance"));
     if (!create)
         return false; // the library stays loaded
     create(&kConversionTrackerClsid, &holder.tracker);

@@ -24,7 +24,7 @@ extern "C" typedef int32_t (*FmCreateTrackerInstance)(const FmGuid *clsid, IConv
 constexpr FmGuid kConversionTrackerClsid = {0x809AE33B, 0xA023, 0x485D, {0xB6, 0x3D, 0x67, 0x61, 0x1C, 0xAE, 0x0D, 0x39}};
 
 struct ConversionTrackerHolder {
-    void *library = nullptr;
+    bool libraryLoaded = false; // the library stays loaded until the process ends
     IConversionTracker *tracker = nullptr;
 };
 ConversionTrackerHolder &ConversionTracker();

@@ -8,7 +8,20 @@
 class MScanFile;
 
 // Implemented by the client; the engine reports through it and asks it whether to stop.
-// Called from several engine threads at once.
+// Called from several engine threads at once, so every slot must be safe to call
+// concurrently and return quickly:
+// - the thread that called Scan, LoadScan, GetDeviceList, LoadDeviceFromScanFile,
+//   SaveScanState or IMDevice::SaveImage: every slot (the scan passes' records and
+//   progress, device read errors, image-writing progress, saved-scan load
+//   progress, SetScanFinished, IsSaveCancelled while saving);
+// - a folder-tree builder thread per file manager: OnEvent 1 (record linked) and
+//   3 (tree progress, stage 2), IsCancelled, IsScanFinished, IsFilteredOut;
+// - the shadow-copy listing threads: OnEvent 5, IsCancelled, IsPaused,
+//   SetScanFinished (they end before Scan returns);
+// - the unsaved-Office listing thread: OnEvent 3 (stage 7), IsCancelled.
+// Records the listings find reach OnEvent 1 through the tree builders.
+// No engine thread calls a callback after IMKrinto::Release or IMKrinto::Reset
+// has returned: the client may destroy its callback then.
 class IMCallback {
 public:
     virtual ~IMCallback() = default;                                              // 0

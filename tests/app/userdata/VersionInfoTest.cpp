@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "CFileVersionInfo.h"
@@ -19,18 +20,38 @@ TEST(VersionInfo, OwnExecutableCarriesItsVersion)
 {
     CFileVersionInfo info;
     ASSERT_TRUE(info.Create(nullptr));
-    EXPECT_EQ(info.GetFileVersion(), QStringLiteral("1.0.0.0"));
+    // The project version set in CMake, as the build handed it to the record.
+    const QString project = QStringLiteral(FM_FILE_VERSION);
+    EXPECT_EQ(info.GetFileVersion(), project);
     EXPECT_EQ(info.ProductName, QStringLiteral("Fennmark"));
     EXPECT_TRUE(info.InternalName.isEmpty());
     EXPECT_EQ(info.fixed[0], 0xFEEF04BDu);
-    EXPECT_EQ(info.fixed[2], 0x00010000u); // 1.0
-    EXPECT_EQ(info.fixed[3], 0u);          // .0.0
+    const QStringList parts = project.split('.');
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(info.fixed[2], parts[0].toUInt() << 16 | parts[1].toUInt());
+    EXPECT_EQ(info.fixed[3], parts[2].toUInt() << 16 | parts[3].toUInt());
     // What the start-up code makes of it.
-    EXPECT_EQ(info.GetFileVersion().replace(",", "."), QStringLiteral("1.0.0.0"));
+    EXPECT_EQ(info.GetFileVersion().replace(",", "."), project);
     // The same through a path, as the update prompt asks for a staged program.
     CFileVersionInfo byPath;
     ASSERT_TRUE(byPath.Create(QFile::symLinkTarget("/proc/self/exe")));
     EXPECT_EQ(byPath.FileVersion, info.FileVersion);
+}
+
+TEST(VersionInfo, ShippedProgramAndEngineCarryTheProjectVersion)
+{
+    struct Case {
+        const char *file;
+        const char *internalName; // empty: the application core's record
+    } cases[] = {{"Veskar", ""}, {"libKrinto.so", "Krinto"}};
+    for (const Case &c : cases) {
+        const QString path = QStringLiteral(FM_PROGRAM_DIR) + "/" + c.file;
+        CFileVersionInfo info;
+        ASSERT_TRUE(info.Create(path)) << c.file;
+        EXPECT_EQ(info.GetFileVersion(), QStringLiteral(FM_FILE_VERSION)) << c.file;
+        EXPECT_EQ(info.ProductVersion, QStringLiteral(FM_FILE_VERSION)) << c.file;
+        EXPECT_EQ(info.InternalName, QString::fromLatin1(c.internalName)) << c.file;
+    }
 }
 
 TEST(VersionInfo, FilesWithoutARecordOrDamagedOnesGiveNoVersion)

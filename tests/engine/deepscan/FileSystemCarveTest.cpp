@@ -15,13 +15,15 @@
 
 namespace {
 
-// Samples whose end the carver knows exactly, so their content can be compared.
+// Samples whose end the carver knows exactly, so their content can be
+// compared; one per family, of at least 2 KiB, since NTFS keeps smaller files
+// inside their MFT record where no sector starts with them.
 QList<FmSample> ExactSamples()
 {
     QList<FmSample> out;
     QSet<QString> exts;
     for (const FmSample &s : FmMakeSamples()) {
-        if (s.exact && !exts.contains(s.ext) && s.bytes.size() < 600000) {
+        if (s.exact && !exts.contains(s.ext) && s.bytes.size() >= 2048 && s.bytes.size() < 600000) {
             exts.insert(s.ext);
             out.append(s);
         }

@@ -327,8 +327,7 @@ TEST(Refinement, FurtherFormatsSizedFromTheirStructure)
     // ELF64: section headers at 4000, 10 of 64 bytes.
     QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7);
     elf.resize(0x28);
-    elf += QByteArray(8, 0);
-    qToLittleEndian<quint64>(4000, elf.data() + 0x28);
+    elf += Le32(4000) + Le32(0); // 64-bit section-header offset
     elf.resize(0x3A);
     elf += Le16(64) + Le16(10);
     // Ogg: three pages, the last with the end-of-stream flag.

@@ -210,7 +210,7 @@ if ff:
     run(video + ['-c:v', 'mpeg4', '-f', 'avi'], 'a.avi', 'avi', True)
     run(video + ['-c:v', 'mpeg4', '-f', 'matroska'], 'a.mkv', 'mkv', True)
     run(video + ['-c:v', 'libvpx', '-b:v', '200k', '-f', 'webm'], 'a.webm', 'webm', True)
-    run(video + ['-c:v', 'mpeg2video', '-f', 'mpeg'], 'a.mpg', 'mpg', False)
+    run(video + ['-c:v', 'mpeg2video', '-f', 'mpeg'], 'a.mpg', 'mpg', True)
     run(video + ['-c:v', 'flv', '-f', 'flv'], 'a.flv', 'flv', True)
     run(video + ['-c:v', 'h263', '-s', '176x144', '-f', '3gp'], 'a.3gp', '3gp', True)
     run(audio + ['-c:a', 'libmp3lame', '-id3v2_version', '3', '-f', 'mp3'], 'a.mp3', 'mp3', True)
@@ -290,7 +290,7 @@ for tag, kib in SIZES:
 for tag, kib in SIZES:
     src = os.path.join(work, 'c_%s.dat' % tag)
     with open(src, 'wb') as f:
-        f.write(textlines(kib).encode() + randbytes(kib * 400))
+        f.write(textlines(kib).encode() + randbytes(kib * (1500 if tag == 'l' else 400)))
     for prog, ext in (('gzip', 'gz'), ('bzip2', 'bz2'), ('xz', 'xz')):
         if shutil.which(prog):
             with open(os.path.join(work, 'o'), 'wb') as o:
@@ -309,7 +309,7 @@ for tag, kib in SIZES:
     with open(os.path.join(d, 'notes.txt'), 'w') as f:
         f.write(textlines(kib))
     with open(os.path.join(d, 'blob.bin'), 'wb') as f:
-        f.write(randbytes(kib * 300))
+        f.write(randbytes(kib * (1500 if tag == 'l' else 300)))
     if shutil.which('zip'):
         tool(['zip', '-q', '-r', '-z', os.path.join(work, 'o.zip'), 'notes.txt', 'blob.bin'], cwd=d,
              input=b'an archive comment\n')
@@ -337,7 +337,7 @@ if soffice:
           'xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" '
           'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"')
     srcs = {'fodt': [], 'fods': [], 'fodp': []}
-    for tag, kib in SIZES:
+    for tag, kib in SIZES[:2]:  # large office documents: below, by zipfile
         kib = min(kib, 300)  # office documents: text compresses well, so they stay small
         paras = ''.join('<text:p>%s</text:p>' % l for l in textlines(kib).splitlines())
         with open(os.path.join(work, 'd_%s.fodt' % tag), 'w') as f:
@@ -369,6 +369,24 @@ if soffice:
             for src in srcs[kind]:
                 base = os.path.splitext(os.path.basename(src))[0]
                 keep(os.path.join(work, base + '.' + target), 'lo_%s.%s' % (base[2:], target), target)
+
+# Office documents of several MiB (a picture-sized part inside), written the
+# way Python's zipfile writes them, with the names that tell their kind.
+if large:
+    media = randbytes(3 * 1024 * 1024)
+    parts = {'docx': [('[Content_Types].xml', '<Types/>'), ('_rels/.rels', '<Relationships/>'),
+                      ('word/document.xml', '<w:document>' + words(20000) + '</w:document>'),
+                      ('word/_rels/document.xml.rels', '<Relationships/>'), ('word/media/image1.jpeg', media)],
+             'xlsx': [('[Content_Types].xml', '<Types/>'), ('xl/workbook.xml', '<workbook/>'),
+                      ('xl/_rels/workbook.xml.rels', '<Relationships/>'), ('xl/media/image1.png', media)],
+             'pptx': [('[Content_Types].xml', '<Types/>'), ('ppt/presentation.xml', '<p/>'),
+                      ('ppt/_rels/presentation.xml.rels', '<Relationships/>'), ('ppt/media/image1.png', media)]}
+    for ext, entries in parts.items():
+        put('y_l.' + ext, zipbytes(entries), ext, True)
+    for ext, mime in (('odt', 'text'), ('ods', 'spreadsheet'), ('odp', 'presentation')):
+        put('y_l.' + ext, zipbytes([('content.xml', words(20000)), ('Pictures/1.png', media),
+                                    ('META-INF/manifest.xml', '<manifest/>')],
+                                   first_stored=('mimetype', 'application/vnd.oasis.opendocument.' + mime)), ext, True)
 
 # Images: JPEG from 1 KiB up, PNM (ffmpeg and ImageMagick, binary and text
 # forms), TIFF, Photoshop (ImageMagick), GIMP's own format.
@@ -419,8 +437,9 @@ if gimp and ff:
 
 # Audio: MP3 (ID3v2 and ID3v1 tags), FLAC, Ogg (Vorbis, Opus, Theora with Vorbis).
 if ff:
-    for tag, sec in (('s', 0.05), ('m', 3)) + ((('l', 150),) if large else ()):
-        a = ['-f', 'lavfi', '-i', 'sine=frequency=523:duration=%s' % sec]
+    for tag, sec in (('s', 0.05), ('m', 3)) + ((('l', 240),) if large else ()):
+        a = ['-f', 'lavfi', '-i', ('anoisesrc=color=pink:amplitude=0.3:duration=%s' if tag == 'l' else
+                                   'sine=frequency=523:duration=%s') % sec]
         for args, name, ext in ((['-c:a', 'libmp3lame', '-write_id3v1', '1', '-id3v2_version', '3',
                                   '-metadata', 'title=Song', '-f', 'mp3'], 'au_%s.mp3', 'mp3'),
                                 (['-c:a', 'libmp3lame', '-b:a', '96k', '-id3v2_version', '4', '-f', 'mp3'], 'av_%s.mp3', 'mp3'),

@@ -232,6 +232,44 @@ TEST(BuildTree, NtfsMetadataNamesDroppedOnlyOnNtfs)
     }
 }
 
+// What lies below NTFS's own folders ("$Extend", its transaction log) is
+// metadata as well: not shown, and never parked under NoParentFolder, in
+// whatever order the records arrive. A low-numbered folder of the user's
+// keeps its files.
+TEST(BuildTree, NtfsMetadataFoldersHideWhatTheyHold)
+{
+    struct Rec {
+        bool folder;
+        const char *name;
+        quint64 id, parent;
+    };
+    const std::vector<Rec> records = {{true, "$Extend", 11, MID_ROOT},     {true, "$RmMetadata", 27, 11},
+                                      {true, "$TxfLog", 29, 27},          {false, "$Tops", 31, 29},
+                                      {false, "$TxfLog.blf", 32, 29},     {true, "Txf", 33, 29},
+                                      {false, "inner.bin", 34, 33},       {true, "Docs", 28, MID_ROOT},
+                                      {false, "b.txt", 42, 28},           {true, "Work", 40, MID_ROOT},
+                                      {false, "a.txt", 41, 40}};
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "children first" : "parents first");
+        MemDevice device(QByteArray(int(kMiB), '\0'), 512, MFS_NTFS);
+        TestCallback cb;
+        MFileManager m(&device);
+        m.SetCallback(&cb);
+        std::vector<Rec> order = records;
+        if (reversed)
+            std::reverse(order.begin(), order.end());
+        for (const Rec &r : order)
+            m.PostRecord(r.folder ? MakeFolder(r.name, r.id, r.parent) : MakeFile(r.name, r.id, r.parent, 10),
+                         MPost_Scan);
+        m.FinishTree();
+        const QStringList got = Listing(m);
+        EXPECT_EQ(got, QStringList({"MemDisk/ 2 d0", "MemDisk/Docs/ 1 d0", "MemDisk/Docs/b.txt 10 d0",
+                                    "MemDisk/NoParentFolder/ 0 d0", "MemDisk/Work/ 1 d0", "MemDisk/Work/a.txt 10 d0"}))
+            << got.join("\n").toStdString();
+        m.Clear();
+    }
+}
+
 TEST(BuildTree, ParentLoopIsCut)
 {
     Fixture f;

@@ -33,7 +33,9 @@ class OfficeEnv {
 public:
     OfficeEnv()
     {
-        qputenv("XDG_DATA_HOME", (m_home.path() + "/data/app").toUtf8());
+        // The shared folder is "ri_zived" in the (desktop) user's data folder:
+        // home/data/ri_zived, two levels below the test's home.
+        qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toUtf8());
         m_folder = MOffice::TempFolder();
         QDir().mkpath(m_folder);
         MOffice::SetWaitLimits(60000, 20000, 20);

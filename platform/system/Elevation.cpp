@@ -1,0 +1,119 @@
+#include "system/Elevation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "storage/Storage.h"
+#include "system/Process.h"
+
+namespace fmplat {
+
+namespace {
+// pkexec's own exit codes: 126 the dialog was dismissed, 127 not authorised or failed.
+constexpr int kPkexecDismissed = 126;
+constexpr int kPkexecNotAuthorised = 127;
+} // namespace
+
+bool CanReadDisks(QString *why)
+{
+    if (::geteuid() == 0)
+        return true;
+    const QList<DiskInfo> disks = PhysicalDrives();
+    if (disks.isEmpty())
+        return true;
+    QString firstError;
+    for (const DiskInfo &d : disks) {
+        const int fd = ::open(QFile::encodeName(d.node).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (firstError.isEmpty())
+            firstError = QStringLiteral("%1: %2").arg(d.node, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (why)
+        *why = QStringLiteral("no disk can be opened for reading without administrator rights (%1)").arg(firstError);
+    return false;
+}
+
+QString PolkitPolicyPath()
+{
+    QString folder = QFile::decodeName(qgetenv("FM_POLKIT_ACTIONS_DIR"));
+    if (folder.isEmpty())
+        folder = QStringLiteral("/usr/share/polkit-1/actions");
+    return folder + "/" + QString::fromLatin1(kPolkitActionId) + ".policy";
+}
+
+bool PolkitActionInstalled(const QString &program, QString *why)
+{
+    QFile policy(PolkitPolicyPath());
+    if (!policy.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = QStringLiteral("the polkit action %1 is not installed (%2)")
+                       .arg(QString::fromLatin1(kPolkitActionId), policy.fileName());
+        return false;
+    }
+    const QString text = QString::fromUtf8(policy.read(64 * 1024));
+    static const QRegularExpression execPath(
+        QStringLiteral("<annotate\\s+key=\"org\\.freedesktop\\.policykit\\.exec\\.path\"\\s*>([^<]*)</annotate>"));
+    const QRegularExpressionMatch m = execPath.match(text);
+    const QString named = m.hasMatch() ? m.captured(1).trimmed() : QString();
+    if (!text.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(kPolkitActionId))) ||
+        QFileInfo(named).canonicalFilePath() != QFileInfo(program).canonicalFilePath()) {
+        if (why)
+            *why = QStringLiteral("the polkit action %1 names %2, not %3")
+                       .arg(QString::fromLatin1(kPolkitActionId), named.isEmpty() ? QStringLiteral("no program") : named,
+                            program);
+        return false;
+    }
+    return true;
+}
+
+ElevationResult RunElevated(const QString &program, const QStringList &arguments, int *exitCode, QString *why)
+{
+    if (qEnvironmentVariableIsSet("PKEXEC_UID")) {
+        if (why)
+            *why = QStringLiteral("already started through pkexec");
+        return ElevationResult::NotNeeded;
+    }
+    const QString pkexec = FindProgram(QStringLiteral("pkexec"));
+    if (pkexec.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("pkexec is not installed");
+        return ElevationResult::PkexecMissing;
+    }
+    // pkexec picks the action whose exec.path is the program; without ours it
+    // would fall back to its generic action, which drops the display.
+    if (!PolkitActionInstalled(program, why))
+        return ElevationResult::ActionMissing;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(pkexec, QStringList{program} + arguments);
+    // The user may take as long as they like to answer the agent's dialog.
+    if (!process.waitForStarted(-1) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+        if (why)
+            *why = QStringLiteral("pkexec could not be run");
+        return ElevationResult::Refused;
+    }
+    const int code = process.exitCode();
+    if (code == kPkexecDismissed || code == kPkexecNotAuthorised) {
+        if (why)
+            *why = code == kPkexecDismissed ? QStringLiteral("the request for administrator rights was cancelled")
+                                            : QStringLiteral("administrator rights were refused");
+        return ElevationResult::Refused;
+    }
+    if (exitCode)
+        *exitCode = code;
+    return ElevationResult::Ran;
+}
+
+} // namespace fmplat

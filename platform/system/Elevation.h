@@ -1,0 +1,38 @@
+// Rights to read the machine's disks, and the re-start through pkexec that
+// asks the desktop's polkit agent for them. The polkit action of our own
+// (installed by scripts/setup-desktop.sh) names Veskar's path and keeps the
+// display, so the elevated window opens on the user's desktop.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fmplat {
+
+// The polkit action that lets an administrator start Veskar as root.
+inline const char *const kPolkitActionId = "org.fennmark.veskar.run";
+
+// True when this process may read the machine's disks: it runs as root, or
+// at least one listed physical drive opens for reading (a member of the
+// "disk" group), or there is no drive at all. Otherwise *why says why.
+bool CanReadDisks(QString *why = nullptr);
+
+// The installed policy file of our action. FM_POLKIT_ACTIONS_DIR points the
+// lookup at a test fixture instead of /usr/share/polkit-1/actions.
+QString PolkitPolicyPath();
+// True when our action is installed for exactly this program path.
+bool PolkitActionInstalled(const QString &program, QString *why = nullptr);
+
+enum class ElevationResult {
+    Ran,             // the elevated program ran and ended with *exitCode
+    NotNeeded,       // already started through pkexec: never asked twice
+    PkexecMissing,   // pkexec is not installed
+    ActionMissing,   // our polkit action is not installed for this program
+    Refused,         // the user cancelled or was not authorised
+};
+
+// Runs program with arguments as root through pkexec and waits for it.
+ElevationResult RunElevated(const QString &program, const QStringList &arguments, int *exitCode,
+                            QString *why = nullptr);
+
+} // namespace fmplat

@@ -1,0 +1,206 @@
+#include "user/DesktopUser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fmplat {
+
+namespace {
+
+bool uidFromEnv(const char *name, uint32_t *uid)
+{
+    const QByteArray text = qgetenv(name);
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok)
+        return false;
+    *uid = value;
+    return true;
+}
+
+// The user's own environment counts only when this process runs as that
+// user; a root process has root's environment, never the desktop user's.
+QString ownEnvFolder(const char *name, bool self)
+{
+    if (!self)
+        return {};
+    const QString value = QFile::decodeName(qgetenv(name));
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+}
+
+// True when path is folder or lies below it (never below "/" as a whole).
+bool isBelow(const QString &path, const QString &folder)
+{
+    const QString f = QDir::cleanPath(folder);
+    return !f.isEmpty() && f != "/" && (path == f || path.startsWith(f + "/"));
+}
+
+} // namespace
+
+QString DesktopUserInfo::userDir(const QString &key) const
+{
+    const QString named = userDirs.value(key);
+    if (!named.isEmpty())
+        return named;
+    static const QMap<QString, QString> defaults = {
+        {"DESKTOP", "Desktop"},   {"DOCUMENTS", "Documents"}, {"DOWNLOAD", "Downloads"},
+        {"MUSIC", "Music"},       {"PICTURES", "Pictures"},   {"VIDEOS", "Videos"},
+        {"TEMPLATES", "Templates"}, {"PUBLICSHARE", "Public"},
+    };
+    const QString name = defaults.value(key);
+    return name.isEmpty() || home.isEmpty() ? QString() : home + "/" + name;
+}
+
+QMap<QString, QString> ParseUserDirs(const QByteArray &text, const QString &home)
+{
+    QMap<QString, QString> dirs;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray name = line.left(eq).trimmed();
+        QByteArray value = line.mid(eq + 1).trimmed();
+        if (!name.startsWith("XDG_") || !name.endsWith("_DIR") || name.size() <= 8)
+            continue;
+        if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"'))
+            continue;
+        value = value.mid(1, value.size() - 2);
+        // The file's own escapes: \" and \\ (nothing else is written by xdg-user-dirs).
+        QByteArray unescaped;
+        for (int i = 0; i < value.size(); ++i) {
+            if (value[i] == '\\' && i + 1 < value.size())
+                ++i;
+            unescaped.append(value[i]);
+        }
+        QString path = QString::fromUtf8(unescaped);
+        if (path.startsWith("$HOME")) {
+            const QString rest = path.mid(5);
+            if (!rest.isEmpty() && !rest.startsWith('/'))
+                continue; // "$HOMEX" is no folder of home
+            path = home + rest;
+        } else if (!path.startsWith('/')) {
+            continue; // relative paths are not allowed by the format
+        }
+        dirs.insert(QString::fromLatin1(name.mid(4, name.size() - 8)), QDir::cleanPath(path));
+    }
+    return dirs;
+}
+
+namespace {
+
+// Fills info for a user from the password database and that user's own
+// configuration; the environment counts only for this process's own user.
+bool describeUser(uint32_t uid, DesktopUserInfo *info)
+{
+    struct passwd pw {};
+    struct passwd *result = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwuid_r(uid, &pw, buffer.data(), buffer.size(), &result) != 0 || !result)
+        return false;
+    info->uid = uid;
+    info->gid = pw.pw_gid;
+    info->name = QString::fromLocal8Bit(pw.pw_name);
+    const bool self = uid == ::geteuid();
+    info->home = ownEnvFolder("HOME", self);
+    if (info->home.isEmpty())
+        info->home = QDir::cleanPath(QFile::decodeName(pw.pw_dir));
+    info->configHome = ownEnvFolder("XDG_CONFIG_HOME", self);
+    if (info->configHome.isEmpty())
+        info->configHome = info->home + "/.config";
+    info->dataHome = ownEnvFolder("XDG_DATA_HOME", self);
+    if (info->dataHome.isEmpty())
+        info->dataHome = info->home + "/.local/share";
+    info->runtimeDir = ownEnvFolder("XDG_RUNTIME_DIR", self);
+    if (info->runtimeDir.isEmpty())
+        info->runtimeDir = QStringLiteral("/run/user/%1").arg(uid);
+    QFile dirs(info->configHome + "/user-dirs.dirs");
+    if (dirs.open(QIODevice::ReadOnly))
+        info->userDirs = ParseUserDirs(dirs.read(64 * 1024), info->home);
+    return true;
+}
+
+} // namespace
+
+bool FindDesktopUser(DesktopUserInfo *out)
+{
+    uint32_t uid = 0;
+    if (!uidFromEnv("PKEXEC_UID", &uid) && !uidFromEnv("SUDO_UID", &uid)) {
+        if (::geteuid() == 0)
+            return false;
+        uid = ::geteuid();
+    }
+    DesktopUserInfo info;
+    if (!describeUser(uid, &info))
+        return false;
+    if (out)
+        *out = info;
+    return true;
+}
+
+DesktopUserInfo DesktopUserOrSelf()
+{
+    DesktopUserInfo info;
+    if (FindDesktopUser(&info))
+        return info;
+    if (!describeUser(::geteuid(), &info)) {
+        info.uid = ::geteuid();
+        info.gid = ::getegid();
+        info.home = QDir::homePath();
+        info.configHome = info.home + "/.config";
+        info.dataHome = info.home + "/.local/share";
+    }
+    return info;
+}
+
+bool MakeDesktopUserFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    // The folders that do not exist yet, outermost first.
+    QStringList missing;
+    for (QString p = clean; !p.isEmpty() && p != "/" && !QFileInfo::exists(p); p = QFileInfo(p).path())
+        missing.prepend(p);
+    if (!QDir().mkpath(clean))
+        return false;
+    for (const QString &created : missing)
+        if (!GiveToDesktopUser(created))
+            return false;
+    return true;
+}
+
+bool GiveToDesktopUser(const QString &path)
+{
+    if (::geteuid() != 0)
+        return true; // what an ordinary user creates is theirs already
+    DesktopUserInfo user;
+    if (!FindDesktopUser(&user) || user.uid == 0)
+        return true;
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (!isBelow(clean, user.home) && !isBelow(clean, user.runtimeDir))
+        return true; // only the user's own folders change hands
+    // lchown: a link planted in between is never followed.
+    return ::lchown(QFile::encodeName(clean).constData(), user.uid, user.gid) == 0;
+}
+
+QString OfficeTempFolder(bool create)
+{
+    const QString path = DesktopUserOrSelf().dataHome + "/ri_zived";
+    if (create)
+        MakeDesktopUserFolder(path);
+    return path;
+}
+
+} // namespace fmplat

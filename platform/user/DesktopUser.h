@@ -1,0 +1,61 @@
+// The desktop user: the person for whom the product acts outside the scan.
+// Veskar runs as root for raw reads (started through pkexec or sudo), yet the
+// folders it offers, the files it leaves behind and the helper programs it
+// starts belong to the user at the desktop. This service names that user
+// (PKEXEC_UID, then SUDO_UID, else the process's own user when it is not
+// root) and that user's folders, read from the user's own configuration.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <cstdint>
+
+namespace fmplat {
+
+struct DesktopUserInfo {
+    uint32_t uid = 0;
+    uint32_t gid = 0;
+    QString name;
+    QString home;
+    QString configHome;             // $XDG_CONFIG_HOME of that user, else home/.config
+    QString dataHome;               // $XDG_DATA_HOME of that user, else home/.local/share
+    QString runtimeDir;             // /run/user/<uid> (or $XDG_RUNTIME_DIR for one's own user)
+    QMap<QString, QString> userDirs; // "DESKTOP", "DOCUMENTS", "DOWNLOAD", ... from user-dirs.dirs
+
+    // A user folder by its user-dirs.dirs key without "XDG_" and "_DIR"
+    // ("DESKTOP", "DOCUMENTS", "DOWNLOAD"); the freedesktop defaults below
+    // home when the file does not name it. Empty for an unknown key.
+    QString userDir(const QString &key) const;
+};
+
+// The desktop user and their folders. False when a root process cannot name
+// one (no PKEXEC_UID or SUDO_UID): work meant for that user must then not start.
+bool FindDesktopUser(DesktopUserInfo *out);
+
+// The desktop user, or this process's own user when none can be named (a
+// root session, CI): whose folders the path helpers answer with. Helper
+// programs are never started for this fallback.
+DesktopUserInfo DesktopUserOrSelf();
+
+// Parses the text of a user-dirs.dirs file: lines XDG_<KEY>_DIR="$HOME/..."
+// or "/absolute". Keys come back without "XDG_" and "_DIR"; "$HOME" is
+// replaced by home; relative or malformed lines are ignored.
+QMap<QString, QString> ParseUserDirs(const QByteArray &text, const QString &home);
+
+// Creates a folder with its missing parents. Every folder this call creates
+// below the desktop user's home belongs to that user (a root process would
+// otherwise leave root-owned folders in the user's home). True when the
+// folder exists afterwards.
+bool MakeDesktopUserFolder(const QString &path);
+
+// As root: gives a file or folder below the desktop user's home or runtime
+// folder to that user (the link itself for a link). Anything elsewhere, and
+// everything when not root, is left alone. False when the change failed.
+bool GiveToDesktopUser(const QString &path);
+
+// The Office temp folder the engine and the preview worker share: "ri_zived"
+// in the desktop user's data folder (DesktopUserOrSelf); created, owned by
+// that user, when asked.
+QString OfficeTempFolder(bool create);
+
+} // namespace fmplat

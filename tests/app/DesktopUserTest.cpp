@@ -1,0 +1,226 @@
+// The desktop user as one service: its folders come from that user's own
+// user-dirs.dirs, never from the environment of a root process, and what a
+// root process creates in that user's home belongs to that user.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FmTestSupport.h"
+#include "MFun.h"
+#include "MProcess.h"
+#include "user/DesktopUser.h"
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+uid_t ownerOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+// Every entry below a folder, relative to it.
+QStringList treeOf(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// An unprivileged account of the test's own, its home in a temporary folder
+// with a user-dirs.dirs that names folders other than the defaults. Removed
+// again at the end.
+class FakeDesktopUser {
+public:
+    FakeDesktopUser()
+    {
+        ::chmod(QFile::encodeName(m_base.path()).constData(), 0755);
+        m_name = QStringLiteral("fmdesk%1").arg(::getpid() % 100000);
+        m_home = m_base.filePath("home");
+        fmtest::Run("userdel", {m_name}); // left over by a killed run
+        if (fmtest::Run("useradd", {"-M", "-U", "-d", m_home, "-s", "/usr/sbin/nologin", m_name}) != 0)
+            return;
+        struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
+        if (!pw)
+            return;
+        m_uid = pw->pw_uid;
+        m_gid = pw->pw_gid;
+        QDir().mkpath(m_home + "/.config");
+        QFile dirs(m_home + "/.config/user-dirs.dirs");
+        if (!dirs.open(QIODevice::WriteOnly))
+            return;
+        dirs.write("# written by xdg-user-dirs-update\n"
+                   "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                   "XDG_DOCUMENTS_DIR=\"$HOME/Papiere und Briefe\"\n"
+                   "XDG_DOWNLOAD_DIR=\"/srv/ablage/$HOME-not-expanded\"\n");
+        dirs.close();
+        fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(m_uid).arg(m_gid), m_home});
+        m_ok = true;
+    }
+    ~FakeDesktopUser()
+    {
+        if (!m_name.isEmpty())
+            fmtest::Run("userdel", {m_name});
+    }
+    bool ok() const { return m_ok; }
+    QString home() const { return m_home; }
+    uid_t uid() const { return m_uid; }
+
+private:
+    QTemporaryDir m_base;
+    QString m_name;
+    QString m_home;
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
+    bool m_ok = false;
+};
+
+} // namespace
+
+TEST(DesktopUser, UserDirsFileIsReadAsTheFormatSays)
+{
+    const QString home = QStringLiteral("/home/ada");
+    struct Case {
+        const char *line;
+        const char *key;
+        QString expected; // empty: the line names nothing
+    } cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"", "DESKTOP", home + "/Desktop"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Meine Dokumente\"", "DOCUMENTS", home + "/Meine Dokumente"},
+        {"XDG_DOWNLOAD_DIR=\"/data/downloads/\"", "DOWNLOAD", "/data/downloads"},
+        {"XDG_MUSIC_DIR=\"$HOME\"", "MUSIC", home},
+        {"  XDG_VIDEOS_DIR = \"$HOME/Videos\"  ", "VIDEOS", home + "/Videos"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder \\\"alt\\\"\"", "PICTURES", home + "/Bilder \"alt\""},
+        {"XDG_DESKTOP_DIR=\"relative/Desktop\"", "DESKTOP", QString()},
+        {"XDG_DESKTOP_DIR=$HOME/unquoted", "DESKTOP", QString()},
+        {"XDG_DESKTOP_DIR=\"$HOMEX/Desktop\"", "DESKTOP", QString()},
+        {"# XDG_DESKTOP_DIR=\"$HOME/commented\"", "DESKTOP", QString()},
+        {"OTHER_DESKTOP_DIR=\"$HOME/Desktop\"", "DESKTOP", QString()},
+        {"XDG__DIR=\"$HOME/empty-key\"", "", QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QMap<QString, QString> dirs = fmplat::ParseUserDirs(c.line, home);
+        if (c.expected.isEmpty())
+            EXPECT_TRUE(dirs.isEmpty()) << dirs.firstKey().toStdString();
+        else
+            EXPECT_EQ(dirs.value(c.key), c.expected);
+    }
+    // Folders the file does not name fall back to the usual ones below home.
+    fmplat::DesktopUserInfo user;
+    user.home = home;
+    user.userDirs = fmplat::ParseUserDirs("XDG_DESKTOP_DIR=\"$HOME/Arbeitsfläche\"\n", home);
+    EXPECT_EQ(user.userDir("DESKTOP"), home + "/Arbeitsfläche");
+    EXPECT_EQ(user.userDir("DOWNLOAD"), home + "/Downloads");
+    EXPECT_EQ(user.userDir("NO_SUCH_KEY"), QString());
+}
+
+TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("useradd");
+    FakeDesktopUser desk;
+    ASSERT_TRUE(desk.ok());
+    // Root's own home and XDG folders: a fresh tree that must stay empty.
+    QTemporaryDir rootHome;
+    const QByteArray saved[] = {qgetenv("HOME"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME"),
+                                qgetenv("SUDO_UID"), qgetenv("PKEXEC_UID"), qgetenv("FM_APPLICATIONS_DIR")};
+    qputenv("HOME", QFile::encodeName(rootHome.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(rootHome.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(rootHome.filePath("config")));
+    qunsetenv("FM_APPLICATIONS_DIR");
+    qunsetenv("SUDO_UID");
+    QTemporaryDir registry;
+    qputenv("FM_REGISTRY_ROOT", QFile::encodeName(registry.path()));
+    qputenv("PKEXEC_UID", QByteArray::number(desk.uid()));
+
+    fmplat::DesktopUserInfo user;
+    ASSERT_TRUE(fmplat::FindDesktopUser(&user));
+    EXPECT_EQ(user.uid, desk.uid());
+    EXPECT_EQ(user.home, desk.home());
+    EXPECT_EQ(user.dataHome, desk.home() + "/.local/share");
+    EXPECT_EQ(user.runtimeDir, QStringLiteral("/run/user/%1").arg(desk.uid()));
+
+    EXPECT_EQ(MFun::GetDesktopPath(), desk.home() + "/Schreibtisch");
+    EXPECT_EQ(MFun::GetDocumentsPath(), desk.home() + "/Papiere und Briefe");
+    EXPECT_EQ(MFun::GetDownloadPath(), "/srv/ablage/$HOME-not-expanded") << "$HOME only at the start";
+
+    // What Veskar creates there as root: the shared Office temp folder (with
+    // its missing parents) and the file-manager verb in the applications folder.
+    const QString office = MFun::GetOfficeTempPath(true);
+    EXPECT_EQ(office, desk.home() + "/.local/share/ri_zived");
+    for (const QString &made : {desk.home() + "/.local", desk.home() + "/.local/share", office})
+        EXPECT_EQ(ownerOf(made), desk.uid()) << made.toStdString();
+    MFun::RegisterDirectoryVerb("recovery deleted files");
+    const QString verb = desk.home() + "/.local/share/applications/fennmark-fmdr-directory.desktop";
+    EXPECT_TRUE(readFile(verb).contains("Exec="));
+    EXPECT_EQ(ownerOf(verb), desk.uid());
+    EXPECT_EQ(ownerOf(QFileInfo(verb).path()), desk.uid());
+    MFun::UnregisterDirectoryVerb();
+
+    // A helper started for the desktop user runs as that user, in that user's
+    // home and environment, with none of root's groups or variables.
+    QTemporaryDir out;
+    ::chmod(QFile::encodeName(out.path()).constData(), 0777);
+    const QString script = out.filePath("helper.sh");
+    const QString report = out.filePath("report");
+    QFile helper(script);
+    ASSERT_TRUE(helper.open(QIODevice::WriteOnly));
+    helper.write(QStringLiteral("#!/bin/sh\n"
+                                "{ id -u; id -G; echo \"$HOME\"; pwd; echo \"${XDG_DATA_HOME:-none}\"; } > '%1.tmp'\n"
+                                "mv '%1.tmp' '%1'\n")
+                     .arg(report)
+                     .toUtf8());
+    helper.close();
+    helper.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    MProcess process;
+    ASSERT_TRUE(process.start(script, {}, true, false));
+    for (int i = 0; i < 100 && !QFile::exists(report); ++i)
+        QThread::msleep(50);
+    const QStringList lines = QString::fromUtf8(readFile(report)).split('\n');
+    ASSERT_GE(lines.size(), 5) << readFile(report).constData();
+    EXPECT_EQ(lines[0].toUInt(), desk.uid());
+    EXPECT_FALSE(lines[1].split(' ').contains("0")) << "no group of root: " << lines[1].toStdString();
+    EXPECT_EQ(lines[2], desk.home());
+    EXPECT_EQ(lines[3], desk.home());
+    EXPECT_EQ(lines[4], "none") << "root's XDG folders stay behind";
+
+    EXPECT_TRUE(treeOf(rootHome.path()).isEmpty()) << treeOf(rootHome.path()).join(", ").toStdString();
+
+    qunsetenv("FM_REGISTRY_ROOT");
+    const char *names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "SUDO_UID", "PKEXEC_UID", "FM_APPLICATIONS_DIR"};
+    for (int i = 0; i < 6; ++i)
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+}
+
+TEST(DesktopUser, FoldersOutsideTheUsersHomeKeepTheirOwner)
+{
+    FM_REQUIRE_ROOT();
+    QTemporaryDir outside;
+    qputenv("SUDO_UID", "65534");
+    const QString made = outside.filePath("a/b");
+    ASSERT_TRUE(fmplat::MakeDesktopUserFolder(made));
+    EXPECT_EQ(ownerOf(made), 0u);
+    EXPECT_EQ(ownerOf(outside.filePath("a")), 0u);
+    qunsetenv("SUDO_UID");
+}

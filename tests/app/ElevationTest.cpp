@@ -1,0 +1,182 @@
+// Veskar without the right to read disks, run as an unprivileged user with a
+// stand-in pkexec on PATH that records its arguments: it asks through our
+// polkit action for its own path and ends with the elevated copy's result;
+// refused, cancelled or unable to ask, it opens its window anyway and the log
+// says why. As root it starts directly.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "FmTestSupport.h"
+#include "fm_version.h"
+#include "VeskarProcess.h"
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return f.setPermissions(permissions);
+}
+
+const QFile::Permissions kReadable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup;
+const QFile::Permissions kRunnable = kReadable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+// Tools of the test: a pkexec that writes each argument on a line and ends
+// with the given code, and the polkit actions folder.
+struct Tools {
+    QTemporaryDir dir;
+    QString bin() const { return dir.filePath("bin"); }
+    QString calls() const { return dir.filePath("pkexec-calls"); }
+    QString actions() const { return dir.filePath("actions"); }
+    bool make(int pkexecExit, bool withPkexec, bool withAction, const QString &veskar)
+    {
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+        QDir().mkpath(bin());
+        QDir().mkpath(actions());
+        if (withPkexec &&
+            !writeFile(bin() + "/pkexec",
+                       QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\nexit %2\n")
+                           .arg(calls())
+                           .arg(pkexecExit)
+                           .toUtf8(),
+                       kRunnable))
+            return false;
+        // The machine's systemd stays out of it (the TRIM guard asks it at start).
+        if (!writeFile(bin() + "/systemctl", "#!/bin/sh\necho offline\nexit 1\n", kRunnable))
+            return false;
+        if (!withAction)
+            return true;
+        // The policy the build made, pointed at this folder's copy of Veskar.
+        QByteArray policy = readFile(QStringLiteral(FM_PROGRAM_DIR "/org.fennmark.veskar.run.policy"));
+        const QByteArray shipped = QByteArray(FM_PROGRAM_DIR) + "/Veskar";
+        if (!policy.contains("id=\"org.fennmark.veskar.run\"") || !policy.contains(shipped))
+            return false;
+        policy.replace(shipped, QFile::encodeName(veskar));
+        return writeFile(actions() + "/org.fennmark.veskar.run.policy", policy, kReadable);
+    }
+    QStringList env() const
+    {
+        return {"PATH=" + bin() + ":/usr/bin:/bin", "FM_POLKIT_ACTIONS_DIR=" + actions()};
+    }
+};
+
+// A disk only root can read: a loop device (root:disk, 0660).
+struct RootOnlyDisk {
+    QTemporaryDir dir;
+    std::unique_ptr<fmtest::LoopDevice> loop;
+    bool make()
+    {
+        const QString image = dir.filePath("disk.img");
+        if (fmtest::Run("truncate", {"-s", "4M", image}) != 0)
+            return false;
+        loop = std::make_unique<fmtest::LoopDevice>(image);
+        return loop->ok();
+    }
+};
+
+void stop(QProcess *p)
+{
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    p->waitForFinished(15000);
+}
+
+} // namespace
+
+TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("setpriv");
+    RootOnlyDisk disk;
+    ASSERT_TRUE(disk.make());
+    struct Case {
+        const char *what;
+        bool withPkexec;
+        bool withAction;
+        int pkexecExit;
+        const char *logged; // empty: the elevated copy ran and Veskar ended with its code
+    } cases[] = {
+        {"cancelled", true, true, 126, "the request for administrator rights was cancelled"},
+        {"refused", true, true, 127, "administrator rights were refused"},
+        {"elevated copy ran", true, true, 3, ""},
+        {"action not installed", true, false, 0, "the polkit action org.fennmark.veskar.run is not installed"},
+        {"no pkexec", false, true, 0, "pkexec is not installed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VeskarFolder folder;
+        ASSERT_TRUE(folder.ok());
+        const QString veskar = QFileInfo(folder.path("Veskar")).canonicalFilePath();
+        Tools tools;
+        ASSERT_TRUE(tools.make(c.pkexecExit, c.withPkexec, c.withAction, veskar));
+        ASSERT_EQ(fmtest::Run("chown", {"-R", "65534:65534", folder.path()}), 0);
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        QStringList env = tools.env();
+        env << "FM_PHYSICAL_DRIVES=" + disk.loop->node();
+        QProcess *p = folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"}, {"/source:1"},
+                                      env);
+        const QString how = QString::fromLatin1(c.logged);
+        if (how.isEmpty()) {
+            ASSERT_TRUE(p->waitForFinished(30000));
+            EXPECT_EQ(p->exitCode(), 3) << "the elevated copy's result is Veskar's";
+            EXPECT_FALSE(folder.log().contains("Main window created"));
+        } else {
+            ASSERT_TRUE(folder.waitForLog("Main window created")) << p->readAllStandardError().constData();
+            const QByteArray log = folder.log();
+            EXPECT_TRUE(log.contains("Disks cannot be read without administrator rights: no disk can be opened"))
+                << log.constData();
+            EXPECT_TRUE(log.contains(how.toUtf8())) << log.constData();
+            stop(p);
+        }
+        const QStringList asked = QString::fromUtf8(readFile(tools.calls())).split('\n', Qt::SkipEmptyParts);
+        if (c.withPkexec && c.withAction)
+            EXPECT_EQ(asked, (QStringList{veskar, "/source:1"})) << "its own path and arguments, once";
+        else
+            EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
+    }
+}
+
+TEST(Elevation, RootStartsDirectly)
+{
+    FM_REQUIRE_ROOT();
+    RootOnlyDisk disk;
+    ASSERT_TRUE(disk.make());
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    Tools tools;
+    ASSERT_TRUE(tools.make(0, true, true, QFileInfo(folder.path("Veskar")).canonicalFilePath()));
+    QStringList env = tools.env();
+    env << "FM_PHYSICAL_DRIVES=" + disk.loop->node();
+    QProcess *p = folder.start({}, env);
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    EXPECT_FALSE(QFile::exists(tools.calls())) << "root never asks";
+    EXPECT_FALSE(folder.log().contains("administrator rights"));
+    // The log names the version the program's record carries: the project's.
+    EXPECT_TRUE(folder.log().contains("Veskar version " FM_FILE_VERSION)) << folder.log().constData();
+    stop(p);
+    EXPECT_EQ(p->exitCode(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,290 @@
+// The engine's threads against the client's callback, through the root object
+// as the application drives it: deleted-file plus deep scans of NTFS, FAT32
+// and exFAT images, their saved scans loaded again (also in a fresh process),
+// and a client that releases the root and drops its callback at once.
+#include "FmTestSupport.h"
+#include "MDevice.h"
+#include "MFileManager.h"
+#include "MKrintoSDK.h"
+#include "QuietCallback.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <thread>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using krinto::MKrintoSDK;
+
+namespace {
+
+// A client callback that the test can declare destroyed: from then on every
+// call the engine makes on it is counted (its memory stays, so a late call is
+// seen instead of crashing the test program).
+class ClientCallback : public fmtest::FinishTrackingCallback {
+public:
+    qint32 OnEvent(IMDevice *d, qint32 code, void *data) override
+    {
+        Touch();
+        return FinishTrackingCallback::OnEvent(d, code, data);
+    }
+    bool IsCancelled() override { return Touch(), false; }
+    bool IsFilteredOut(MFileID) override { return Touch(), false; }
+    bool IsPaused() override { return Touch(), false; }
+    bool IsSaveCancelled() override { return Touch(), false; }
+    void SetScanFinished(bool f) override
+    {
+        Touch();
+        FinishTrackingCallback::SetScanFinished(f);
+    }
+    bool IsScanFinished() override
+    {
+        Touch();
+        return !neverFinished && FinishTrackingCallback::IsScanFinished();
+    }
+    void Destroy() { alive.store(false); }
+
+    std::atomic<bool> alive{true};
+    // A client that never tells the engine its scan finished: only the
+    // engine's own waits end the tree builders' rounds.
+    bool neverFinished = false;
+    static std::atomic<int> lateCalls;
+
+private:
+    void Touch()
+    {
+        if (!alive.load())
+            lateCalls.fetch_add(1);
+    }
+};
+std::atomic<int> ClientCallback::lateCalls{0};
+
+QString LifetimeDir()
+{
+    const QString dir = fmtest::FixtureDir() + "/lifetime";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Files of a few sizes in two folders, written by each file system's own tools.
+const char *kFillFiles = "mkdir -p $W/src/docs $W/src/pics && "
+                         "head -c 3000 /dev/urandom > $W/src/docs/a.txt && "
+                         "head -c 70000 /dev/urandom > $W/src/docs/b.bin && "
+                         "printf '\\xff\\xd8\\xff\\xe0' > $W/src/pics/c.jpg && head -c 40000 /dev/urandom >> $W/src/pics/c.jpg "
+                         "&& printf '\\xff\\xd9' >> $W/src/pics/c.jpg";
+
+bool MakeNtfs(const QString &image)
+{
+    return fmtest::Shell(QString("set -e; W=$(mktemp -d); I='%1'; %2; rm -f $I; truncate -s 8M $I; "
+                                 "mkntfs -F -Q -q -s 512 -c 4096 $I >/dev/null 2>&1; "
+                                 "for f in docs/a.txt docs/b.bin pics/c.jpg; do ntfscp -q $I $W/src/$f $(basename $f); done; "
+                                 "rm -rf $W")
+                             .arg(image, kFillFiles)) == 0;
+}
+
+bool MakeFat32(const QString &image)
+{
+    return fmtest::Shell(QString("set -e; W=$(mktemp -d); I='%1'; %2; rm -f $I; truncate -s 34M $I; "
+                                 "mkfs.vfat -F 32 -s 1 -n LIFETIME $I >/dev/null; export MTOOLS_SKIP_CHECK=1; "
+                                 "mcopy -s -i $I $W/src/docs $W/src/pics ::/; mdel -i $I ::/docs/a.txt; rm -rf $W")
+                             .arg(image, kFillFiles)) == 0;
+}
+
+bool MakeExfat(const QString &image)
+{
+    return fmtest::Shell(QString("set -e; W=$(mktemp -d); I='%1'; %2; rm -f $I; truncate -s 8M $I; "
+                                 "mkfs.exfat $I >/dev/null; L=$(losetup --find --show $I); mkdir $W/mnt; "
+                                 "trap 'umount $W/mnt 2>/dev/null; losetup -d $L; rm -rf $W' EXIT; "
+                                 "mount.exfat-fuse $L $W/mnt >/dev/null 2>&1; cp -r $W/src/docs $W/src/pics $W/mnt/; "
+                                 "rm $W/mnt/docs/a.txt; sync; umount $W/mnt")
+                             .arg(image, kFillFiles)) == 0;
+}
+
+struct FsCase {
+    const char *name;
+    std::function<bool(const QString &)> make;
+    const char *tool;
+    bool needsRoot;
+};
+void PrintTo(const FsCase &c, std::ostream *os) { *os << c.name; }
+
+const FsCase kFileSystems[] = {
+    {"ntfs", MakeNtfs, "ntfscp", false},
+    {"fat32", MakeFat32, "mcopy", false},
+    {"exfat", MakeExfat, "mount.exfat-fuse", true},
+};
+
+IMDevice *OpenedImage(MKrintoSDK *root, const QString &path)
+{
+    QString p = path;
+    root->OpenImage(nullptr, &p);
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(nullptr, &devices, true);
+    for (IMDevice *d : *devices)
+        if (d->GetPath() == path && !d->GetParent())
+            return d;
+    return nullptr;
+}
+
+// Every record of the device and of the devices below it: path, size and
+// whether it is marked deleted, sorted. A device whose tree holds no file (a
+// work volume that format recovery opened and found empty) adds nothing.
+void ListDevice(IMDevice *device, QStringList *out)
+{
+    IMFileManager *m = device->GetFileManager();
+    MFileID root = 0;
+    QStringList lines;
+    bool anyFile = false;
+    if (m && m->GetRoot(&root)) {
+        QList<MFileID> stack{root};
+        while (!stack.isEmpty()) {
+            const MFileID id = stack.takeLast();
+            quint32 attr = 0;
+            m->GetAttribute(id, &attr);
+            anyFile = anyFile || (attr & 0x10);
+            lines << QString("%1 %2 %3").arg(m->GetFullPath(id)).arg(m->GetSize(id)).arg((attr & 0x40) ? "del" : "");
+            MFileID c = 0;
+            for (bool ok = m->GetFirstChild(id, &c); ok; ok = m->GetNextSibling(c, &c))
+                stack.append(c);
+        }
+    }
+    if (anyFile)
+        *out << lines;
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
+        ListDevice(c, out);
+}
+
+QStringList Listing(IMDevice *device)
+{
+    QStringList lines;
+    if (device)
+        ListDevice(device, &lines);
+    lines.sort();
+    return lines;
+}
+
+class EngineLifetime : public ::testing::TestWithParam<FsCase> {
+protected:
+    void SetUp() override
+    {
+        const FsCase &c = GetParam();
+        if (c.needsRoot && !fmtest::IsRoot()) {
+            GTEST_SKIP() << "needs root (loop device, FUSE mount): skipped";
+        }
+        if (!fmtest::HaveTool(c.tool)) {
+            GTEST_SKIP() << "needs the tool " << c.tool << ": skipped";
+        }
+        image = LifetimeDir() + "/" + c.name + ".img";
+        saved = LifetimeDir() + "/" + c.name + "_deep.dat";
+        if (!QFileInfo::exists(image)) {
+            ASSERT_TRUE(c.make(image)) << c.name;
+        }
+    }
+
+    QString image, saved;
+};
+
+// The scan lists files, the saved deep scan lists the same tree when a fresh
+// process loads it, and nothing reaches the callback after Release.
+TEST_P(EngineLifetime, DeepScanSavedAndLoadedInFreshProcessListsTheSameTree)
+{
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    QStringList scanned;
+    {
+        ClientCallback cb;
+        IMDevice *device = OpenedImage(root, image);
+        ASSERT_TRUE(device);
+        root->Reset();
+        root->Scan(device, 8, &cb);
+        scanned = Listing(device);
+        QFile::remove(saved);
+        QString path = saved;
+        ASSERT_TRUE(root->SaveScanState(&path, nullptr, nullptr));
+        root->Release(nullptr);
+        cb.Destroy();
+    }
+    EXPECT_TRUE(scanned.filter(QRegularExpression("b\\.bin 70000 ")).size() >= 1) << scanned.join("\n").toStdString();
+
+    QByteArray output;
+    const QString self = QFileInfo("/proc/self/exe").canonicalFilePath();
+    const int rc = fmtest::Shell(QString("FM_LIFETIME_LOAD='%1' FM_LIFETIME_IMAGE='%2' '%3' "
+                                         "--gtest_filter=EngineLifetimeChild.ListsLoadedScan")
+                                     .arg(saved, image, self),
+                                 &output);
+    ASSERT_EQ(rc, 0) << output.toStdString();
+    QStringList loaded;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.startsWith("LIST:"))
+            loaded << QString::fromUtf8(line.mid(5));
+    EXPECT_EQ(loaded.join("\n").toStdString(), scanned.join("\n").toStdString());
+    EXPECT_EQ(ClientCallback::lateCalls.load(), 0);
+}
+
+// A client that releases the root and destroys its callback at once, again and
+// again after loading a deep saved scan: no engine thread calls it afterwards.
+TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
+{
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    if (!QFileInfo::exists(saved)) {
+        ClientCallback cb;
+        IMDevice *device = OpenedImage(root, image);
+        ASSERT_TRUE(device);
+        root->Reset();
+        root->Scan(device, 8, &cb);
+        QString path = saved;
+        ASSERT_TRUE(root->SaveScanState(&path, nullptr, nullptr));
+        root->Release(nullptr);
+        cb.Destroy();
+    }
+    std::deque<ClientCallback> callbacks; // kept in memory so late calls are counted, not crashes
+    for (int round = 0; round < 50; ++round) {
+        ClientCallback &cb = callbacks.emplace_back();
+        cb.neverFinished = round % 2 == 1;
+        QList<IMDevice *> *devices = nullptr;
+        root->GetDeviceList(&cb, &devices, false);
+        root->Reset();
+        QString path = saved;
+        root->LoadScan(&path, &cb);
+        root->Release(nullptr);
+        cb.Destroy();
+    }
+    // A thread left running would ask its callback within its idle poll.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(ClientCallback::lateCalls.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, EngineLifetime, ::testing::ValuesIn(kFileSystems),
+                         [](const ::testing::TestParamInfo<FsCase> &info) { return std::string(info.param.name); });
+
+// Runs in the fresh process of the test above: loads the saved scan and lists
+// the image's tree.
+TEST(EngineLifetimeChild, ListsLoadedScan)
+{
+    const QString saved = qEnvironmentVariable("FM_LIFETIME_LOAD");
+    if (saved.isEmpty())
+        GTEST_SKIP() << "runs only as the child of DeepScanSavedAndLoadedInFreshProcessListsTheSameTree";
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    ClientCallback cb;
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(&cb, &devices, true);
+    QString path = saved;
+    root->LoadScan(&path, &cb);
+    IMDevice *device = nullptr;
+    root->GetDeviceList(nullptr, &devices, true);
+    for (IMDevice *d : *devices)
+        if (d->GetPath() == qEnvironmentVariable("FM_LIFETIME_IMAGE") && !d->GetParent())
+            device = d;
+    ASSERT_TRUE(device);
+    for (const QString &line : Listing(device))
+        printf("LIST:%s\n", qPrintable(line));
+    fflush(stdout);
+    root->Release(nullptr);
+    cb.Destroy();
+    EXPECT_EQ(ClientCallback::lateCalls.load(), 0);
+}
+
+} // namespace
