@@ -60,28 +60,31 @@ FM_TOUR_WINDOW(message_dialog_error)
     return d;
 }
 
-FM_TOUR_WINDOW(window_base_mwin)
+namespace {
+// A shadowed window with a title and a line of text, as the windows build one.
+MWin *sampleWindow(const QString &title, const QString &text)
 {
     auto *w = new MWin(nullptr);
     auto *layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
-    w->setTitleWidget(titled(w, layout, QStringLiteral("Frameless window"),
-                             QStringLiteral("A window with a soft shadow; drag it by its title, resize it at its "
-                                            "edges, double-click the title to maximise.")));
+    w->setTitleWidget(titled(w, layout, title, text));
     w->useDefaultBackground();
     w->resizeContent(420, 220);
     return w;
 }
+} // namespace
+
+FM_TOUR_WINDOW(window_base_mwin)
+{
+    return sampleWindow(QStringLiteral("Frameless window"),
+                        QStringLiteral("A window with a soft shadow; drag it by its title, resize it at its edges, "
+                                       "double-click the title to maximise."));
+}
 
 FM_TOUR_WINDOW(window_base_mwin_darkened)
 {
-    auto *w = new MWin(nullptr);
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    titled(w, layout, QStringLiteral("Darkened window"),
-           QStringLiteral("While a question is open on top, the window behind it is darkened."));
-    w->useDefaultBackground();
-    w->resizeContent(420, 220);
+    MWin *w = sampleWindow(QStringLiteral("Darkened window"),
+                           QStringLiteral("While a question is open on top, the window behind it is darkened."));
     w->setDarkened(true, w);
     return w;
 }
