@@ -1,74 +1,186 @@
 #include "MMessageDlg.h"
 
 #include <QDebug>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "FmResources.h"
+#include "MFun.h"
+
 namespace {
 MMessageDlg::TestAnswer s_testAnswer = MMessageDlg::TestAnswer::None;
+
+QFrame *frame(QWidget *parent, const char *name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    return f;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
 } // namespace
 
 void MMessageDlg::setTestAnswer(TestAnswer answer) { s_testAnswer = answer; }
 
-MMessageDlg::MMessageDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_title(new QLabel(this)),
-      m_message(new QLabel(this)), m_cancel(new QPushButton(tr("Cancel"), this)),
-      m_ok(new QPushButton(tr("Ok"), this))
+MMessageDlg::MMessageDlg(QWidget *parent) : MWin(parent), m_parent(parent)
 {
-    m_cancel->setObjectName("Cancel");
-    m_ok->setObjectName("Ok");
-    m_message->setWordWrap(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    layout->addWidget(m_message, 1);
-    layout->addLayout(buttons);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ok, &QPushButton::clicked, this, [this]() {
-        m_okClicked = true;
-        accept();
-    });
+    FmInitResources();
+    setObjectName(QStringLiteral("MMessageDlg"));
+    setWindowTitle(tr("Fennmark"));
+    resize(400, 225);
+    setMinimumSize(400, 0);
+    auto *root = new QVBoxLayout(this);
+    root->setObjectName(QStringLiteral("verticalLayout_2"));
+    root->setSpacing(0);
+    root->setContentsMargins(0, 0, 0, 0);
+
+    QFrame *titleFrame = frame(this, "TitleFrame");
+    titleFrame->setFixedHeight(54);
+    auto *titleRow = new QHBoxLayout(titleFrame);
+    titleRow->setSpacing(8);
+    titleRow->setContentsMargins(20, 0, 5, 0);
+    m_title = new QLabel(titleFrame);
+    m_title->setObjectName(QStringLiteral("Title"));
+    m_title->setMinimumWidth(100);
+    QFont f = m_title->font();
+    f.setPointSize(11);
+    m_title->setFont(f);
+    m_close = button(titleFrame, "Close", QString());
+    m_close->setFixedSize(32, 32);
+    titleRow->addWidget(m_title);
+    titleRow->addStretch();
+    titleRow->addWidget(m_close);
+    root->addWidget(titleFrame);
+
+    QFrame *body = frame(this, "frame");
+    body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setSpacing(0);
+    bodyColumn->setContentsMargins(20, 1, 20, 1);
+    QFrame *textFrame = frame(body, "TextFrame");
+    textFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *textColumn = new QVBoxLayout(textFrame);
+    textColumn->setSpacing(0);
+    textColumn->setContentsMargins(20, 0, 20, 0);
+    auto *textRow = new QHBoxLayout;
+    m_imageFrame = frame(textFrame, "ImageFrame");
+    m_imageFrame->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto *imageRow = new QHBoxLayout(m_imageFrame);
+    imageRow->setSpacing(0);
+    imageRow->setContentsMargins(0, 0, 20, 0);
+    m_image = new QLabel(m_imageFrame);
+    m_image->setObjectName(QStringLiteral("Image"));
+    m_image->setFixedSize(32, 32);
+    m_image->setScaledContents(true);
+    imageRow->addWidget(m_image);
+    m_text = new QLabel(tr("Message Text."), textFrame);
+    m_text->setObjectName(QStringLiteral("Text"));
+    m_text->setWordWrap(true);
+    m_text->setScaledContents(true);
+    textRow->addWidget(m_imageFrame);
+    textRow->addWidget(m_text, 1);
+    textColumn->addLayout(textRow);
+    bodyColumn->addWidget(textFrame);
+
+    QFrame *buttons = frame(body, "frame1");
+    buttons->setFixedHeight(85);
+    auto *buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setSpacing(10);
+    buttonRow->setContentsMargins(-1, 20, -1, 20);
+    m_cancel = button(buttons, "Cancel", tr("Cancel"));
+    m_cancel->setFixedHeight(32);
+    m_ok = button(buttons, "Ok", tr("Ok"));
+    m_ok->setFixedHeight(32);
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_cancel);
+    buttonRow->addWidget(m_ok);
+    bodyColumn->addWidget(buttons);
+    root->addWidget(body);
+    QMetaObject::connectSlotsByName(this);
+
+    m_imageFrame->hide();
+    setTitleWidget(titleFrame);
+    const QString bk = QStringLiteral(":/images/note/message_bk.png");
+    setBackgroundImages(bk, bk, QMargins(), 50);
+    setResizeBorder(5);
+    setNinePatchBorder(0, true);
+    setStyleSheet(MFun::ReadFileAsString(QStringLiteral(":/qss/messagedlg.qss")));
+    disableResize();
 }
 
 void MMessageDlg::setTitle(const QString &text) { m_title->setText(text); }
 
 void MMessageDlg::setMessage(const QString &message, const QString &cancelText, const QString &okText)
 {
-    m_message->setText(message);
+    m_text->setText(message);
     if (!cancelText.isEmpty())
         m_cancel->setText(cancelText);
     if (!okText.isEmpty())
         m_ok->setText(okText);
 }
 
-void MMessageDlg::setMessageAlignment(Qt::Alignment alignment) { m_message->setAlignment(alignment); }
+void MMessageDlg::setIcon(const QString &file)
+{
+    m_imageFrame->show();
+    m_image->setPixmap(QPixmap(file));
+}
+
+void MMessageDlg::setIconSize(const QSize &size) { m_image->setFixedSize(size); }
+
+void MMessageDlg::setTextAlignment(Qt::Alignment alignment) { m_text->setAlignment(alignment); }
+
+void MMessageDlg::setButtonHeight(int height)
+{
+    m_ok->setFixedHeight(height);
+    m_cancel->setFixedHeight(height);
+}
 
 void MMessageDlg::hideCancelButton() { m_cancel->hide(); }
 
-void MMessageDlg::slotMoveToCentre()
+void MMessageDlg::hideCloseButton() { m_close->hide(); }
+
+void MMessageDlg::setBackground(const QString &file, const QMargins &shadow)
 {
-    QWidget *p = parentWidget();
-    if (!p)
-        return;
-    const QPoint centre = p->mapToGlobal(p->rect().center());
-    move(centre - rect().center());
+    setBackgroundImages(file, file, shadow, 50);
+    setResizeBorder(5);
+    setNinePatchBorder(shadow.top(), true);
 }
 
 bool MMessageDlg::ask()
 {
-    QTimer::singleShot(10, this, &MMessageDlg::slotMoveToCentre);
+    centreOn(m_parent, 10);
     qDebug().noquote() << "Message box: " + m_title->text();
     if (s_testAnswer != TestAnswer::None) {
-        QPushButton *button = s_testAnswer == TestAnswer::Ok ? m_ok : m_cancel;
-        QTimer::singleShot(200, button, &QPushButton::click);
+        QPushButton *b = s_testAnswer == TestAnswer::Ok ? m_ok : m_cancel;
+        QTimer::singleShot(200, b, &QPushButton::click);
     }
-    m_okClicked = false;
     exec();
-    return m_okClicked;
+    return m_result;
+}
+
+void MMessageDlg::on_Close_clicked()
+{
+    close();
+    m_result = false;
+}
+
+void MMessageDlg::on_Ok_clicked()
+{
+    m_result = true;
+    close();
+}
+
+void MMessageDlg::on_Cancel_clicked()
+{
+    close();
+    m_result = false;
 }

@@ -1,47 +1,101 @@
 #include "MWinFrameBase.h"
 
-#include <QHash>
-#include <QPointer>
-#include <QSet>
-#include <QWidget>
+#include <QPainter>
 
 namespace {
-struct Overlay {
-    QPointer<QWidget> widget;
-    QSet<const void *> requesters;
+constexpr int kOverlayAlpha = 150;
+
+// Requesters of the overlay of a widget that is not a frameless window.
+class PlainOverlay : public MDarkenLabel {
+public:
+    using MDarkenLabel::MDarkenLabel;
+    QMap<const QObject *, int> requesters;
 };
-QHash<QWidget *, Overlay> &overlays()
+
+PlainOverlay *plainOverlay(const QWidget *window)
 {
-    static QHash<QWidget *, Overlay> map;
-    return map;
+    for (QObject *child : window->children())
+        if (auto *overlay = dynamic_cast<PlainOverlay *>(child))
+            return overlay;
+    return nullptr;
 }
 } // namespace
 
-void MWinFrameBase::setDarkened(QWidget *window, const void *requester, bool on)
+MDarkenLabel::MDarkenLabel(QWidget *parent) : QWidget(parent) {}
+
+void MDarkenLabel::setAlpha(int alpha)
+{
+    if (alpha == m_alpha)
+        return;
+    m_alpha = alpha;
+    update();
+}
+
+void MDarkenLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, m_alpha));
+    p.drawRoundedRect(QRectF(rect()), 2, 2, Qt::RelativeSize);
+}
+
+MWinFrameBase::MWinFrameBase(QWidget *parent) : QDialog(parent), m_overlay(new MDarkenLabel(this))
+{
+    m_overlay->setObjectName(QStringLiteral("DarkenOverlay"));
+    m_overlay->hide();
+    m_overlay->setAlpha(kOverlayAlpha);
+}
+
+void MWinFrameBase::setDarkened(bool on, const QObject *requester)
+{
+    if (on) {
+        m_requesters.insert(requester, 1);
+        m_overlay->setGeometry(contentRect());
+        m_overlay->show();
+        m_overlay->setAlpha(kOverlayAlpha);
+        m_overlay->raise();
+        return;
+    }
+    m_requesters.remove(requester);
+    if (m_requesters.isEmpty())
+        m_overlay->hide();
+}
+
+bool MWinFrameBase::isDarkened() const { return !m_requesters.isEmpty(); }
+
+void MWinFrameBase::darkenWidget(QWidget *window, const QObject *requester, bool on)
 {
     if (!window)
         return;
-    Overlay &o = overlays()[window];
-    if (on)
-        o.requesters.insert(requester);
-    else
-        o.requesters.remove(requester);
-    if (!o.requesters.isEmpty()) {
-        if (!o.widget) {
-            o.widget = new QWidget(window);
-            o.widget->setStyleSheet("background-color: rgba(0, 0, 0, 96);");
-            o.widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    if (auto *frame = qobject_cast<MWinFrameBase *>(window)) {
+        frame->setDarkened(on, requester);
+        return;
+    }
+    PlainOverlay *overlay = plainOverlay(window);
+    if (on) {
+        if (!overlay) {
+            overlay = new PlainOverlay(window);
+            overlay->setObjectName(QStringLiteral("DarkenOverlay"));
+            overlay->setAlpha(kOverlayAlpha);
         }
-        o.widget->setGeometry(window->rect());
-        o.widget->raise();
-        o.widget->show();
-    } else {
-        delete o.widget.data();
-        overlays().remove(window);
+        overlay->requesters.insert(requester, 1);
+        overlay->setGeometry(window->rect());
+        overlay->show();
+        overlay->raise();
+    } else if (overlay) {
+        overlay->requesters.remove(requester);
+        if (overlay->requesters.isEmpty())
+            overlay->hide();
     }
 }
 
-bool MWinFrameBase::isDarkened(QWidget *window)
+bool MWinFrameBase::isWidgetDarkened(const QWidget *window)
 {
-    return overlays().contains(window) && !overlays()[window].requesters.isEmpty();
+    if (!window)
+        return false;
+    if (auto *frame = qobject_cast<const MWinFrameBase *>(window))
+        return frame->isDarkened();
+    PlainOverlay *overlay = plainOverlay(window);
+    return overlay && !overlay->requesters.isEmpty();
 }

@@ -334,3 +334,11 @@ QString QtHelper::AppendUrlQuery(const QString &address, const QString &key, qui
 {
     return AppendUrlQuery(address, key, QString::number(value));
 }
+
+QString QtHelper::CloseButtonStyle(const QString &selector)
+{
+    return QStringLiteral("%1 { border: none; border-image: url(:/images/title_bar/btn_close_n.png); }"
+                          "%1:hover { border-image: url(:/images/title_bar/btn_close_h.png); }"
+                          "%1:pressed { border-image: url(:/images/title_bar/btn_close_p.png); }")
+        .arg(selector);
+}

@@ -24,6 +24,9 @@ public:
 
     static void SetAppFont();
     static QString LoadStyleSheets(const QStringList &paths);
+    // The style rules of a title bar's close button (the pictures under
+    // ":/images/title_bar/", no border) for the given selector.
+    static QString CloseButtonStyle(const QString &selector);
 
     static bool IsSamePath(const QString &a, const QString &b);
     static bool IsPathInside(const QString &folder, const QString &path);

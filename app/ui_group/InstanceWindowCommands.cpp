@@ -40,7 +40,7 @@ void InstanceWindowCommands::promptUpdate(MMsgServer::MessageProcessorWnd *p, bo
         return;
     }
     QWidget *window = p->window();
-    MWinFrameBase::setDarkened(window, this, true);
+    MWinFrameBase::darkenWidget(window, this, true);
     MMessageDlg box(window);
     QTimer::singleShot(kPromptTimeoutMs, &box, &QDialog::reject);
     QTimer::singleShot(0, &box, &MMessageDlg::slotMoveToCentre);
@@ -49,7 +49,7 @@ void InstanceWindowCommands::promptUpdate(MMsgServer::MessageProcessorWnd *p, bo
         box.setMessage(promptText("Currently scanning for recovery files, would you like to exit and update?"),
                        promptText("Cancel update"), promptText("Exit and update "));
     } else {
-        box.setMessageAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        box.setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         box.hideCancelButton();
         box.setMessage(promptText("A new version has been detected") + " [" + MainExeStagedVersion() + "],\n" +
                            promptText("Would you like to update now?"),
@@ -61,7 +61,7 @@ void InstanceWindowCommands::promptUpdate(MMsgServer::MessageProcessorWnd *p, bo
     }
     qDebug() << "MMsgServer: update declined";
     PostToAllTopLevelWindows(kCancelUpdateMessage);
-    MWinFrameBase::setDarkened(window, this, false);
+    MWinFrameBase::darkenWidget(window, this, false);
 }
 
 void InstanceWindowCommands::acceptUpdate(MMsgServer::MessageProcessorWnd *p)

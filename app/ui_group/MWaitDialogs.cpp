@@ -1,0 +1,98 @@
+#include "MWaitDialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "FmResources.h"
+#include "MCallBack.h"
+#include "MPreviewLoader.h"
+
+void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &caption)
+{
+    FmInitResources();
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("MReturnHomepageDlg"));
+    window->resize(440, 240);
+    window->setWindowTitle(QStringLiteral("Dialog"));
+    auto *column = new QVBoxLayout(window);
+    column->setSpacing(20);
+    column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(-1, -1, -1, 0);
+    image = new QLabel(window);
+    image->setObjectName(QStringLiteral("Image"));
+    image->setFixedSize(64, 64);
+    image->setScaledContents(true);
+    image->setPixmap(QPixmap(picture));
+    row->addStretch();
+    row->addWidget(image);
+    row->addStretch();
+    column->addLayout(row);
+    text = new QLabel(caption, window);
+    text->setObjectName(QStringLiteral("Text"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: #111111; font-size: 14px;"));
+    column->addWidget(text);
+    column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QMetaObject::connectSlotsByName(window);
+
+    const QString bk = QStringLiteral(":/images/note/message_bk.png");
+    window->setBackgroundImages(bk, bk, QMargins(), 50);
+    window->setResizeBorder(0);
+    window->setNinePatchBorder(0, true);
+}
+
+MRefeshDevicesDlg::MRefeshDevicesDlg(QWidget *parent) : MWin(parent)
+{
+    m_form.setupUi(this, QStringLiteral(":/images/refresh_devices.png"), tr("refresh disk, waitting"));
+}
+
+MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
+                                       QWidget *parent)
+    : MWin(parent), m_waitForPreview(waitForPreview), m_callback(callback)
+{
+    m_form.setupUi(this, QStringLiteral(":/images/return_home.png"),
+                   tr("Returning to the homepage, please wait..."));
+    // The preview worker is told to stop at once, so its queue is gone
+    // before the first check.
+    if (m_waitForPreview)
+        MPreviewLoader::quit();
+    for (int i = 0; i < count; ++i)
+        m_threads.append(threads[i]);
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &MReturnHomepageDlg::slotCheckThread);
+    m_timer->start(kCheckMs);
+}
+
+void MReturnHomepageDlg::setTexts(const QString &text, const QString &picturePath)
+{
+    const QPixmap picture(picturePath);
+    if (!picture.isNull())
+        m_form.image->setPixmap(picture);
+    m_form.text->setText(text);
+}
+
+void MReturnHomepageDlg::slotCheckThread()
+{
+    int ended = 0;
+    for (QThread *t : m_threads)
+        if (!t || !t->isRunning())
+            ++ended;
+    if (ended == m_threads.size()) {
+        if (m_timer) {
+            m_timer->stop();
+            m_timer->deleteLater();
+            m_timer = nullptr;
+        }
+        close();
+        return;
+    }
+    // A paused scan, or one between two checks, still sees the request.
+    if (m_callback)
+        m_callback->Cancel();
+}

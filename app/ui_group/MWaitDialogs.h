@@ -1,0 +1,53 @@
+// Two small modal wait dialogs on the shadowless frameless base: one covers
+// the main window while the disk list refreshes, the other covers the scan
+// window while its worker threads wind down before it returns home or the
+// program exits.
+#pragma once
+
+#include <QList>
+
+#include "MWin.h"
+
+class MCallBack;
+class QLabel;
+class QThread;
+class QTimer;
+
+// The shared form: a 64 x 64 picture over a centred text, 440 x 240.
+class MWaitForm {
+public:
+    void setupUi(MWin *window, const QString &picture, const QString &text);
+    QLabel *image = nullptr;
+    QLabel *text = nullptr;
+};
+
+class MRefeshDevicesDlg : public MWin {
+    Q_OBJECT
+public:
+    explicit MRefeshDevicesDlg(QWidget *parent);
+
+private:
+    MWaitForm m_form;
+};
+
+class MReturnHomepageDlg : public MWin {
+    Q_OBJECT
+public:
+    static constexpr int kCheckMs = 500;
+    // Watches `count` threads (null entries count as ended); while any still
+    // runs, every check asks `callback` (may be null) to cancel again.
+    MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,
+                       QWidget *parent);
+    // Replaces the text and, when the file loads, the picture.
+    void setTexts(const QString &text, const QString &picturePath);
+
+public slots:
+    void slotCheckThread();
+
+private:
+    MWaitForm m_form;
+    QList<QThread *> m_threads;
+    QTimer *m_timer = nullptr;
+    bool m_waitForPreview;
+    MCallBack *m_callback;
+};
