@@ -21,6 +21,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Removes a loop disk's partition nodes. A node can stay busy for a moment
+# after its file system was unmounted or written (the FUSE daemon ending, a
+# udev probe), so a refusal is tried again before it counts.
+drop_partitions() {
+    local i
+    for i in 1 2 3 4 5 6 7 8 9; do
+        partx -d "$1" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    partx -d "$1"
+}
+
 # Copies the old tree into an exFAT image through the FUSE driver, below the
 # folder given as the third argument (the root when there is none).
 fill_exfat() {
@@ -213,7 +225,7 @@ lostdisk)
     mount.exfat-fuse "${loop}p3" "$mnt" >/dev/null 2>&1
     cp -r "$work/tree/Delta" "$mnt/"
     umount "$mnt"
-    partx -d "$loop"
+    drop_partitions "$loop"
     losetup -d "$loop"
     loop=
     dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none

@@ -98,7 +98,7 @@ bool MakeExfat(const QString &image)
 {
     return fmtest::Shell(QString("set -e; W=$(mktemp -d); I='%1'; %2; rm -f $I; truncate -s 8M $I; "
                                  "mkfs.exfat $I >/dev/null; L=$(losetup --find --show $I); mkdir $W/mnt; "
-                                 "trap 'umount $W/mnt 2>/dev/null; losetup -d $L; rm -rf $W' EXIT; "
+                                 "trap 'umount $W/mnt 2>/dev/null || true; losetup -d $L; rm -rf $W' EXIT; "
                                  "mount.exfat-fuse $L $W/mnt >/dev/null 2>&1; cp -r $W/src/docs $W/src/pics $W/mnt/; "
                                  "rm $W/mnt/docs/a.txt; sync; umount $W/mnt")
                              .arg(image, kFillFiles)) == 0;
