@@ -183,6 +183,27 @@ TEST(PathBar, BothSlashKindsGiveTheSameComponents)
     }
 }
 
+TEST(PathBar, ButtonsAreFlatTextOnTheBar)
+{
+    // Inside a white panel whose own sheet is in force before the bar's, as
+    // in the scan window.
+    QWidget panel;
+    panel.setObjectName("panel");
+    panel.setStyleSheet("#panel { background: #FFFFFF; } QLabel { color: #666666; }");
+    auto bar = MakeBar(400);
+    bar->setParent(&panel);
+    bar->setPath(nullptr, "Disk/Folder");
+    EXPECT_TRUE(bar->styleSheet().contains("QPushButton#MPathButton")) << bar->styleSheet().toStdString();
+    panel.resize(400, 32);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QPushButton *b = bar->componentButtons().first();
+    const QImage shot = panel.grab(b->geometry()).toImage();
+    // No frame: the button's edge shows the bar's white.
+    EXPECT_EQ(shot.pixel(0, shot.height() / 2), qRgb(255, 255, 255));
+    EXPECT_EQ(shot.pixel(shot.width() / 2, 0), qRgb(255, 255, 255));
+}
+
 TEST(PathBar, AWideComponentIsElidedTo180PixelsButKeepsItsFullName)
 {
     auto bar = MakeBar(900);

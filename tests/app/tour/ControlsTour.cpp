@@ -66,14 +66,15 @@ FM_TOUR_WINDOW(path_bar_menu)
 {
     QWidget *w = whitePanel();
     auto *column = new QVBoxLayout(w);
-    column->setContentsMargins(10, 10, 10, 200);
-    auto *bar = pathBar(w, 420, QStringLiteral("USB stick/Backups/Laptop/Users/ann/Documents/Letters"));
+    column->setContentsMargins(10, 10, 10, 170);
+    auto *bar = pathBar(w, 360, QStringLiteral("USB stick/Backups/Laptop/Users/ann/Documents/Letters"));
     column->addWidget(bar);
     // The menu behind the double arrow, drawn where it opens.
     bar->fillMenu();
     MMenu *menu = bar->overflowMenu();
     menu->setParent(w, Qt::Widget);
     menu->move(bar->overflowButton()->geometry().bottomLeft() + QPoint(10, 10));
+    static_cast<QWidget *>(menu)->resize(menu->sizeHint()); // the menu names its signal resize()
     menu->show();
     return w;
 }
