@@ -1,6 +1,8 @@
 // The menu, the path bar, the frame and push buttons, the scan animation and
 // the turning ring, each in a small white panel as the windows place them.
 #include <QAction>
+#include <QDirIterator>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -145,5 +147,36 @@ FM_TOUR_WINDOW(load_anim)
     auto *text = new QLabel(QStringLiteral("Shredding in progress, please wait..."), w);
     text->setStyleSheet(QStringLiteral("color: #111111; font-size: 14px;"));
     row->addWidget(text);
+    return w;
+}
+
+// Every picture of the resource kit with its name, for a look at them all.
+FM_TOUR_WINDOW(picture_kit)
+{
+    FmInitResources();
+    QWidget *w = whitePanel();
+    auto *grid = new QGridLayout(w);
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/images"), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    const int columns = 9;
+    for (int i = 0; i < names.size(); ++i) {
+        QPixmap picture(names[i]);
+        if (picture.width() > 96 || picture.height() > 96)
+            picture = picture.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        auto *image = new QLabel(w);
+        image->setPixmap(picture);
+        image->setAlignment(Qt::AlignCenter);
+        image->setStyleSheet(QStringLiteral("background: #F4F4F4;"));
+        image->setFixedSize(104, 100);
+        auto *name = new QLabel(names[i].mid(QStringLiteral(":/images/").size()), w);
+        name->setFixedWidth(104);
+        name->setWordWrap(true);
+        name->setStyleSheet(QStringLiteral("font-size: 10px; color: #333333;"));
+        grid->addWidget(image, (i / columns) * 2, i % columns);
+        grid->addWidget(name, (i / columns) * 2 + 1, i % columns, Qt::AlignTop);
+    }
     return w;
 }
