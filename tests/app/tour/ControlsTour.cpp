@@ -9,7 +9,10 @@
 #include <QVBoxLayout>
 
 #include "FmResources.h"
+#include "IconButton.h"
 #include "LoadAnim.h"
+#include "TreeItem.h"
+#include <QCheckBox>
 #include "MFrameButton.h"
 #include "MImageLabel.h"
 #include "MMenu.h"
@@ -178,5 +181,50 @@ FM_TOUR_WINDOW(picture_kit)
         grid->addWidget(image, (i / columns) * 2, i % columns);
         grid->addWidget(name, (i / columns) * 2 + 1, i % columns, Qt::AlignTop);
     }
+    return w;
+}
+
+// Rows of the result tree (one selected) and the filter bar's drop-down buttons.
+FM_TOUR_WINDOW(tree_rows_and_icon_buttons)
+{
+    FmInitResources();
+    QWidget *w = whitePanel();
+    w->setFixedWidth(300);
+    auto *column = new QVBoxLayout(w);
+    const struct {
+        const char *icon;
+        const char *name;
+        const char *count;
+        bool selected;
+    } rows[] = {{":/images/list_disk_20.png", "Data (D:)", "12,408", false},
+                {":/images/folder_20.png", "Photos", "1,284", true},
+                {":/images/lostpath_20.png", "Lost folders", "97", false}};
+    for (const auto &r : rows) {
+        auto *item = new TreeItem(w);
+        item->setFixedHeight(32);
+        item->iconLabel()->setPixmap(QPixmap(QString::fromLatin1(r.icon)));
+        item->nameLabel()->setText(QString::fromLatin1(r.name));
+        item->countLabel()->setText(QString::fromLatin1(r.count));
+        item->checkBox()->setChecked(r.selected);
+        item->setSelected(r.selected);
+        column->addWidget(item);
+    }
+    auto *row = new QHBoxLayout;
+    for (const char *text : {"File type", "Modified date"}) {
+        auto *b = new IconButton(w);
+        b->setObjectName(QStringLiteral("Btn"));
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton#Btn{color:#111111;background:transparent;border:none;padding-left:4px;padding-right:22px;}"
+            "QPushButton#Btn:checked{color:#20B7F8;}"));
+        b->setText(QString::fromLatin1(text));
+        b->setCheckable(true);
+        b->setChecked(text[0] == 'M');
+        b->setFixedHeight(28);
+        b->setIcons(QStringLiteral(":/images/chevron_down_normal.png"), QStringLiteral(":/images/chevron_down_hover.png"),
+                    QStringLiteral(":/images/chevron_up_pressed.png"), QString());
+        b->setIconPlacement(IconButton::Right, 4, QSize(16, 16));
+        row->addWidget(b);
+    }
+    column->addLayout(row);
     return w;
 }
