@@ -2,7 +2,13 @@
 // the folder tree, the type tree with icons and counts, the file list sorted
 // by size and the thumbnail grid. The fixture nodes carry made-up records
 // (names, sizes, times) in place of an engine's.
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateTime>
+#include <QGraphicsDropShadowEffect>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QHash>
 #include <QVector>
 
@@ -15,6 +21,10 @@
 #include "MFileListAdapter.h"
 #include "MIconListAdapter.h"
 #include "MKrintoSDK.h"
+#include "MFilter.h"
+#include "MFilterPopups.h"
+#include "IconButton.h"
+#include "MFilterWidget.h"
 #include "MTypeTreeAdapter.h"
 #include "QtHelper.h"
 #include "Tour.h"
@@ -163,7 +173,9 @@ FM_TOUR_WINDOW(result_folder_tree)
     return view;
 }
 
-FM_TOUR_WINDOW(result_type_tree)
+namespace {
+// Three thousand found files filed by type.
+FileTypeMgr *fixtureTypes()
 {
     static FileTypeMgr *types = nullptr;
     static QVector<QString> names;
@@ -179,6 +191,13 @@ FM_TOUR_WINDOW(result_type_tree)
             types->addFile(info, MFileID(0x100000 + i));
         }
     }
+    return types;
+}
+} // namespace
+
+FM_TOUR_WINDOW(result_type_tree)
+{
+    FileTypeMgr *types = fixtureTypes();
     auto *view = new FmRecyclerTreeView;
     view->setObjectName("TypeTree");
     view->resize(320, 560);
@@ -230,3 +249,98 @@ FM_TOUR_WINDOW(result_thumbnails)
     f.camera->children->at(5)->checkState = Qt::Checked;
     return view;
 }
+
+namespace {
+
+// The filter bar of the scan window with one popup open: the popup sits in a
+// white card below its button, where its menu opens (the menu itself is a
+// window of its own, which a picture of one widget would not show).
+QWidget *cardAround(QWidget *parent, QWidget *content, const QRect &geometry)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName("tourCard");
+    card->setStyleSheet("QFrame#tourCard{background:#FFFFFF;border-radius:5px;}");
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(8);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(180, 180, 180));
+    card->setGraphicsEffect(shadow);
+    card->setGeometry(geometry);
+    content->setParent(card);
+    content->setGeometry(QRect(QPoint(0, 8), geometry.size() - QSize(0, 16)));
+    return card;
+}
+
+QWidget *filterBarWith(int open)
+{
+    auto *window = new QWidget;
+    window->resize(800, open == 2 ? 700 : 480);
+    window->setStyleSheet("QWidget#filterShot{background:#F7F8FA;}");
+    window->setObjectName("filterShot");
+    auto *filter = new MFilter(window);
+    const char *titles[] = {"File State", "File Type", "Modified Date", "File Size"};
+    MFilterWidget *bars[4];
+    int x = 230;
+    for (int i = 0; i < 4; ++i) {
+        bars[i] = new MFilterWidget(window);
+        bars[i]->setText(QString::fromLatin1(titles[i]));
+        const int w = bars[i]->button()->sizeHint().width() + 20;
+        bars[i]->setGeometry(x, 12, w, 51);
+        x += w + 8;
+    }
+    QWidget *popups[4] = {new MFilterState(bars[0], filter), new MFilterType(fixtureTypes(), bars[1], filter),
+                          new MFilterDate(bars[2], filter), new MFilterSize(bars[3], filter)};
+    for (int i = 0; i < 4; ++i)
+        if (i != open)
+            bars[i]->setPopup(popups[i]);
+    bars[open]->button()->setChecked(true);
+    QWidget *p = popups[open];
+    const QSize size = p->size().expandedTo(p->minimumSize()) + QSize(0, 16);
+    const int right = bars[open]->geometry().right();
+    const int top = bars[open]->geometry().bottom() - 12;
+    cardAround(window, p, QRect(QPoint(right - size.width(), top), size));
+    switch (open) {
+    case 0:
+        p->findChild<QRadioButton *>("DeleteRadio")->click();
+        break;
+    case 2: {
+        // A custom range being picked: the start calendar open below the popup.
+        auto *date = static_cast<MFilterDate *>(p);
+        filter->dateFrom = QDateTime(QDate(2025, 3, 1), QTime(0, 0)).toSecsSinceEpoch();
+        filter->dateTo = QDateTime(QDate(2025, 3, 14), QTime(23, 59, 59)).toSecsSinceEpoch();
+        bars[2]->setActive(1);
+        p->findChild<QRadioButton *>("Customize")->setChecked(true);
+        date->on_Customize_clicked();
+        date->startCalendar()->setSelectedDate(QDate(2025, 3, 1));
+        date->slotClickedBegin(QDate(2025, 3, 1));
+        date->slotClickedEng(QDate(2025, 3, 14));
+        const QSize cal(326, 330);
+        cardAround(window, date->startCalendar(), QRect(QPoint(right - cal.width(), top + size.height() + 4),
+                                                       cal + QSize(0, 16)));
+        break;
+    }
+    case 3: {
+        // A custom range "Ok" refuses, with the reason under the fields.
+        auto *sizes = static_cast<MFilterSize *>(p);
+        sizes->on_Less1MB_clicked();
+        p->findChild<QRadioButton *>("SizeCustomize")->setChecked(true);
+        sizes->on_SizeCustomize_clicked();
+        sizes->beginEdit()->setText("5");
+        sizes->beginUnit()->setCurrentIndex(1);
+        sizes->endEdit()->setText("2");
+        sizes->endUnit()->setCurrentIndex(1);
+        sizes->on_CustomizeOK_clicked();
+        break;
+    }
+    default:
+        break;
+    }
+    return window;
+}
+
+} // namespace
+
+FM_TOUR_WINDOW(filter_state) { return filterBarWith(0); }
+FM_TOUR_WINDOW(filter_type) { return filterBarWith(1); }
+FM_TOUR_WINDOW(filter_date) { return filterBarWith(2); }
+FM_TOUR_WINDOW(filter_size) { return filterBarWith(3); }
