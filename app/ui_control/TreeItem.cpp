@@ -1,11 +1,10 @@
 #include "TreeItem.h"
 
-#include <QCheckBox>
+#include "MCheckBox.h"
+#include <QVariant>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSpacerItem>
-#include <QVariant>
 
 TreeItem::TreeItem(QWidget *parent) : QFrame(parent)
 {
@@ -13,7 +12,7 @@ TreeItem::TreeItem(QWidget *parent) : QFrame(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 0, 10, 0);
     layout->setSpacing(0);
-    m_checkBox = new QCheckBox(this);
+    m_checkBox = new MCheckBox(this);
     m_icon = new QLabel(this);
     m_icon->setFixedSize(20, 20);
     m_icon->setScaledContents(true);
@@ -21,12 +20,14 @@ TreeItem::TreeItem(QWidget *parent) : QFrame(parent)
     m_name->setProperty("type", QStringLiteral("treeview_filename"));
     m_count = new QLabel(this);
     m_count->setProperty("type", QStringLiteral("treeview_filecount"));
-    for (QLabel *label : {m_icon, m_name, m_count})
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QLabel *l : {m_icon, m_name, m_count})
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(m_checkBox);
+    layout->addSpacing(4);
     layout->addWidget(m_icon);
+    layout->addSpacing(6);
     layout->addWidget(m_name);
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(m_count);
     connect(m_checkBox, &QCheckBox::stateChanged, this, &TreeItem::onCheckBoxStateChanged, Qt::QueuedConnection);
 }
@@ -74,9 +75,9 @@ void TreeItem::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (!m_hovered && !m_selected)
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(210, 241, 254));
-    painter.drawRoundedRect(rect(), 4, 4);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 241, 254));
+    p.drawRoundedRect(rect(), 4, 4);
 }

@@ -1,5 +1,6 @@
-// The row of the result trees: check box, icon, name and count, with a
-// rounded light-blue highlight while pointed at or selected.
+// The row widget of the result trees: check box, icon, name and file count,
+// with a rounded highlight while the pointer is over it or it is selected.
+// A click on the box never makes it partly checked (MCheckBox).
 #pragma once
 
 #include <QFrame>
@@ -23,7 +24,7 @@ public:
 signals:
     void onItemClicked();
     void onItemDoubleClicked();
-    // Re-emitted from the event loop, never inside the check box's own signal.
+    // Re-sent from the event loop, never inside the box's own signal.
     void onCheckBoxStateChanged(int state);
 
 protected:
