@@ -64,25 +64,19 @@ void FlowLayout::place(const QRect &r)
     int x = r.left();
     int y = r.top();
     bool wrapped = false;
-    bool dropped = false;
-    int droppedTop = 0; // the row of the item that did not fit
     for (QLayoutItem *item : qAsConst(m_items)) {
         const int w = widthOf(item);
         int end = x + w;
         if (end > r.right()) {
-            if (wrapped) {
-                dropped = true, droppedTop = y;
+            if (wrapped)
                 break;
-            }
             wrapped = true;
             x = r.left();
             y += m_rowHeight + m_vSpacing;
             end = x + w;
         }
-        if (y + m_rowHeight > r.bottom() || end > r.right()) {
-            dropped = true, droppedTop = y;
+        if (y + m_rowHeight > r.bottom() || end > r.right())
             break;
-        }
         placed.append(QRect(x, y, end - x, m_rowHeight));
         x = end + m_hSpacing;
     }
@@ -90,29 +84,25 @@ void FlowLayout::place(const QRect &r)
     int n = placed.size();
     if (m_trailing) {
         const int w = widthOf(m_trailing);
-        bool fits = false;
         const auto tryAt = [&](const QPoint &spot) {
             if (spot.y() + m_rowHeight > r.bottom() || spot.x() + w > r.right())
                 return false;
             m_trailing->setGeometry(QRect(spot, QSize(w, m_rowHeight)));
             return true;
         };
-        for (;;) {
+        bool fits = false;
+        while (!fits) {
             if (n == 0) {
                 fits = tryAt(r.topLeft());
                 break;
             }
-            // Beside the last placed item; else at the start of the row of
-            // the item dropped below it; else that item makes room.
+            // Beside the last placed item; else, below a first row, at the
+            // start of the second; else the last item makes room.
             const QRect &last = placed.at(n - 1);
-            if (tryAt(QPoint(last.right() + m_hSpacing, last.top())) ||
-                (dropped && droppedTop > last.top() && tryAt(QPoint(r.left(), last.bottom() + m_vSpacing)))) {
-                fits = true;
-                break;
-            }
-            dropped = true;
-            droppedTop = last.top();
-            --n;
+            fits = tryAt(QPoint(last.right() + m_hSpacing, last.top())) ||
+                   (last.top() == r.top() && tryAt(QPoint(r.left(), last.bottom() + m_vSpacing)));
+            if (!fits)
+                --n;
         }
         setShown(m_trailing, fits);
     }

@@ -485,8 +485,12 @@ void MHex::paintEvent(QPaintEvent *)
             if (pos >= m_dataSize)
                 text = kBeyondEndColour;
             p.fillRect(cell, background);
-            p.setPen(text);
-            p.drawText(cell, Qt::AlignCenter, QString(QChar(uchar(row.at(j)))));
+            // Control characters have no glyph: the font would draw a box for each.
+            const QChar ch(uchar(row.at(j)));
+            if (ch.category() != QChar::Other_Control) {
+                p.setPen(text);
+                p.drawText(cell, Qt::AlignCenter, QString(ch));
+            }
         }
 
         if (b > 0 && m_sectorSize > 0 && (b + m_bytesPerLine) % m_sectorSize == 0) {

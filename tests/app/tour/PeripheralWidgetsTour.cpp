@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "AppGlobals.h"
 #include "FmRecyclerViewBase.h"
@@ -87,11 +90,23 @@ FM_TOUR_WINDOW(hex_view)
     auto *hex = new MHex(panel);
     hex->SetDevice(device);
     hex->setLineSpacing(1.2f);
-    hex->setPos(3);                                       // the cursor on the file system's name
-    hex->addMark(3, 8, Qt::black, QColor(35, 214, 160)); // "NTFS    "
+    hex->addMark(3, 8, Qt::black, QColor(35, 214, 160)); // the file system's name, "NTFS    "
+    // The cursor on the bytes-per-sector field, placed so that its first blink
+    // is still on when the tour takes the picture.
+    auto placed = std::make_shared<bool>(false);
+    QObject::connect(hex, QOverload<QRect>::of(&MHex::resize), hex, [hex, placed] {
+        if (*placed)
+            return;
+        *placed = true;
+        QTimer::singleShot(350, hex, [hex] {
+            hex->setPos(0x0B);
+            hex->scrollMap()->moveTo(0);
+        });
+    });
     hex->setSelection(0x40, 0x4F);
+    hex->setFixedWidthMode(true); // as the disk viewer shows it
     panel->layout()->addWidget(hex);
-    panel->resize(860, 620);
+    panel->resize(700, 620);
     return panel;
 }
 
@@ -184,7 +199,7 @@ FM_TOUR_WINDOW(questions_panel)
     panel->layout()->addWidget(caption(QStringLiteral("Common questions"), panel));
     auto *questions = new QuestAndAnswer(panel);
     questions->loadQuestions();
-    questions->setMinimumHeight(70);
+    questions->setMinimumHeight(80); // two rows of questions
     auto *answer = caption(QString(), panel);
     answer->setStyleSheet(QStringLiteral("font-size: 13px; color: #444444; background: #F7F9FA; padding: 10px;"));
     QObject::connect(questions, &QuestAndAnswer::showMsg, answer, &QLabel::setText);
@@ -192,7 +207,7 @@ FM_TOUR_WINDOW(questions_panel)
     panel->layout()->addWidget(answer);
     if (!questions->questionButtons().isEmpty())
         questions->questionButtons().first()->click();
-    panel->resize(560, 250);
+    panel->resize(600, 290);
     return panel;
 }
 

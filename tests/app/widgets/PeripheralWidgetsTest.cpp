@@ -353,6 +353,8 @@ TEST(FlowLayoutTest, PlacesTwoRowsAndKeepsMoreAfterTheLastThatFits)
          {{0, 0, 150, 30}, {160, 0, 150, 30}, {0, 40, 150, 30}, hidden}, {159, 40, 60, 30}},
         {"more starts the row of a dropped button", {330, 80}, {150, 150, 400},
          {{0, 0, 150, 30}, {160, 0, 150, 30}, hidden}, {0, 39, 60, 30}},
+        {"more starts a free second row", {330, 80}, {150, 150},
+         {{0, 0, 150, 30}, {160, 0, 150, 30}}, {0, 39, 60, 30}},
         {"too low for anything", {330, 20}, {100}, {hidden}, hidden},
     };
     for (const auto &c : cases) {
