@@ -31,9 +31,11 @@ MProcess::~MProcess()
 {
     const qint64 pid = m_pid.exchange(0);
     joinWatcher();
-    // Not ours to serve any more; it is never reaped, so its pid stays unused.
-    if (pid > 0)
+    // Not ours to serve any more; it is reaped when it ends so no zombie stays.
+    if (pid > 0) {
         fmplat::UnregisterChild(pid);
+        std::thread([pid] { ::waitpid(pid_t(pid), nullptr, 0); }).detach();
+    }
 }
 
 void MProcess::joinWatcher()
