@@ -231,7 +231,8 @@ void MScanDialog::buildForm()
     ui->HomeButton = button("HomeButton", ui->ToolFrame);
     ui->HomeButton->setFixedSize(68, 32);
     ui->BackFromSearchButton = button("BackFromSearchButton", ui->ToolFrame);
-    ui->BackFromSearchButton->setFixedSize(68, 32);
+    ui->BackFromSearchButton->setFixedHeight(32);
+    ui->BackFromSearchButton->setMinimumWidth(68);
     ui->BackFromSearchButton->hide();
     // Seam: the path bar of the node model takes this place.
     ui->PathFrame = label("PathFrame", ui->ToolFrame);
@@ -1198,7 +1199,7 @@ void MScanDialog::slotScanFinish()
         }
     }
     if (!m_rescanPending && !m_stoppedByUser && !m_returningHome)
-        ui->DeepScanFrame->setVisible(m_devices.size() > 0 && m_scanSource == 0 && m_scanType != 2);
+        ui->DeepScanFrame->setVisible(!m_devices.isEmpty() && m_scanSource == 0 && m_threadScanType == 1);
     m_pane->requestUpdate();
     emit scanEndHandled();
     showErrorPrompt(true, 0);
@@ -1346,6 +1347,7 @@ void MScanDialog::refreshViews() { m_pane->requestUpdate(); }
 void MScanDialog::applyViewMode()
 {
     m_pane->setIconMode(m_iconMode);
+    ui->FileInfoListFrame->setVisible(!m_iconMode);
     ui->ListModeButton->setEnabled(m_iconMode);
     ui->IconModeButton->setEnabled(!m_iconMode);
     m_pane->showContent(m_shownNode, m_searchMode);

@@ -17,6 +17,7 @@
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
+#include "MScanNotices.h"
 #include "MScanResultPane.h"
 #include "Tour.h"
 #include "krinto/Krinto.h"
@@ -144,20 +145,30 @@ void showFolder(MScanDialog *w, const char *name)
 
 } // namespace
 
-FM_TOUR_WINDOW(scan_window_scanning)
+// A quick scan in its deep pass, paused by its own button so the picture holds
+// still; `keepNotice` keeps the notice that the quick pass has ended.
+MScanDialog *pausedInDeepPass(bool keepNotice)
 {
     IMDevice *unit = fixtureUnit();
     if (!unit)
         return nullptr;
     auto *w = new MScanDialog;
     w->resize(1274, 854);
-    // A deep scan, paused once files are in, so the picture holds still.
-    w->scanDevices({unit}, 2, 1);
-    waitFor([w] { return w->foundFileCount() >= 10 || w->scanFinished(); });
-    w->callback()->SetPaused(true);
+    w->scanDevices({unit}, 8, 0);
+    auto *notice = w->findChild<MDelScanFinishDlg *>();
+    waitFor([w, notice] { return notice->isVisibleTo(w) || w->scanFinished(); });
+    w->findChild<QPushButton *>("PauseButton")->click();
+    if (!keepNotice)
+        notice->slotClose();
+    if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents")) {
+        w->resultPane()->setDirTreeCurrent(n);
+        w->showNode(n);
+    }
     QTimer::singleShot(0, w, [w] { w->resultPane()->updateNow(); });
     return w;
 }
+
+FM_TOUR_WINDOW(scan_window_scanning) { return pausedInDeepPass(false); }
 
 FM_TOUR_WINDOW(scan_window_finished_list)
 {
@@ -221,21 +232,6 @@ FM_TOUR_WINDOW(scan_window_item_menu)
     return menu;
 }
 
-FM_TOUR_WINDOW(scan_window_quick_pass_notice)
-{
-    IMDevice *unit = fixtureUnit();
-    if (!unit)
-        return nullptr;
-    auto *w = new MScanDialog;
-    w->resize(1274, 854);
-    // Type 8: the quick pass, then the engine's deep pass; the notice tells the first has ended.
-    w->scanDevices({unit}, 8, 0);
-    waitFor([w] { return w->scanType() == 8 || w->scanFinished(); });
-    w->callback()->SetPaused(true);
-    if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents"))
-        w->showNode(n);
-    QTimer::singleShot(0, w, [w] { w->resultPane()->updateNow(); });
-    return w;
-}
+FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return pausedInDeepPass(true); }
 
 FM_TOUR_WINDOW(scan_window_close_prompt) { return MScanDialog::makeClosePrompt(nullptr); }
