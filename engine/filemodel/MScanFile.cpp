@@ -415,12 +415,20 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
     if (!Seek(0))
         return true;
     const quint64 size = Size();
+    // The scan type written in front of each save: the deep scan rebuilt from
+    // a save runs as the scan that made it (a deleted-file plus deep scan makes
+    // no work volumes; a format scan does).
+    quint32 sectionType = m_scanType;
     for (quint64 pos = 0; pos + MNODE_HEADER_SIZE <= size;) {
         MNodeHeader h;
         if (!ReadRawHeader(pos, &h))
             break;
         m_in.seek(qint64(pos));
-        if (h.type == MNode_Device) {
+        if (h.type == MNode_ScanType) {
+            quint32 type = 0;
+            if (EnterNode(MNode_ScanType) && ReadU32(&type))
+                sectionType = type;
+        } else if (h.type == MNode_Device) {
             if (IMDevice *device = LoadDeviceNode(enumCb, nullptr, this, cb))
                 AddLoadedDevice(device);
         } else if (h.type == MNode_DeepScan) {
@@ -434,6 +442,11 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
                 FinishDeviceTrees(device);
                 // Unlike a new driver, the rebuilt one keeps the restored id counter.
                 if (MDeep *scan = MakeDeepFromState(state, device, cb)) {
+                    const MDeepPlan plan = PlanDeepScan(qint32(sectionType), device->GetFileSystemType());
+                    if (plan.made) {
+                        scan->SetScanType(plan.deepType);
+                        scan->SetMode(quint8(plan.analyzerMode));
+                    }
                     m_resumedDeepScan = scan;
                     scan->Run();
                     m_resumedDeepScan = nullptr;

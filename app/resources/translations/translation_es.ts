@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>FileTypeMgr</name>
+    <message>
+        <source>Office</source>
+        <translation>Ofimática</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Raw_Photo</source>
+        <translation>Fotos RAW</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivos comprimidos</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correos</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Bases de datos</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>No Suffix</source>
+        <translation>Sin extensión</translation>
+    </message>
+</context>
+<context>
+    <name>MMainDialog</name>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fennmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fennmark file recovery
+Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open disk image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open disk image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disks listed: reading disks needs administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 disk images; reading disks needs administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan requested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MMessageDlg</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Message Text.</source>
+        <translation>Texto del mensaje.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MNotSelectRecovDlg</name>
+    <message>
+        <source>Friendly reminder</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>1. Select the files or folders you want to restore</source>
+        <translation>1. Seleccione los archivos o carpetas que desea restaurar</translation>
+    </message>
+    <message>
+        <source>2.Click &quot;Restore Now&quot;</source>
+        <translation>2. Haga clic en «Restaurar ahora»</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MRefeshDevicesDlg</name>
+    <message>
+        <source>refresh disk, waitting</source>
+        <translation>Actualizando discos, espere</translation>
+    </message>
+</context>
+<context>
+    <name>MReturnHomepageDlg</name>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Volviendo a la página de inicio, espere...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanAnimation</name>
+    <message>
+        <source>Unknow scanning</source>
+        <translation>Escaneando</translation>
+    </message>
+    <message>
+        <source>Delete scanning</source>
+        <translation>Buscando archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Deep scanning</source>
+        <translation>Análisis profundo</translation>
+    </message>
+    <message>
+        <source>Format scanning</source>
+        <translation>Analizando partición formateada</translation>
+    </message>
+    <message>
+        <source>Feature scanning</source>
+        <translation>Análisis por firmas de archivo</translation>
+    </message>
+    <message>
+        <source>Delete Partition scanning</source>
+        <translation>Analizando partición eliminada</translation>
+    </message>
+    <message>
+        <source>File System Change scanning</source>
+        <translation>Analizando partición con sistema de archivos cambiado</translation>
+    </message>
+    <message>
+        <source>Lost Partition scanning</source>
+        <translation>Analizando partición perdida</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation>Escaneando: </translation>
+    </message>
+</context>
+<context>
+    <name>MStartDialog</name>
+    <message>
+        <source>Loading devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>message dialog title</source>
+        <translation>título del mensaje</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product does not support running in the Wine environment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SdkWrapper</name>
+    <message>
+        <source>free space</source>
+        <translation>espacio libre</translation>
+    </message>
+    <message>
+        <source>Hide Partition</source>
+        <translation>Partición oculta</translation>
+    </message>
+</context>
+</TS>

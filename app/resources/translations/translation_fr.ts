@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>FileTypeMgr</name>
+    <message>
+        <source>Office</source>
+        <translation>Bureautique</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Raw_Photo</source>
+        <translation>Photos RAW</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mails</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Bases de données</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>No Suffix</source>
+        <translation>Sans extension</translation>
+    </message>
+</context>
+<context>
+    <name>MMainDialog</name>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fennmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fennmark file recovery
+Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open disk image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open disk image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disks listed: reading disks needs administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 disk images; reading disks needs administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan requested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MMessageDlg</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Message Text.</source>
+        <translation>Texte du message.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MNotSelectRecovDlg</name>
+    <message>
+        <source>Friendly reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>1. Select the files or folders you want to restore</source>
+        <translation>1. Sélectionnez les fichiers ou dossiers à restaurer</translation>
+    </message>
+    <message>
+        <source>2.Click &quot;Restore Now&quot;</source>
+        <translation>2. Cliquez sur « Restaurer maintenant »</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>MRefeshDevicesDlg</name>
+    <message>
+        <source>refresh disk, waitting</source>
+        <translation>Actualisation des disques, veuillez patienter</translation>
+    </message>
+</context>
+<context>
+    <name>MReturnHomepageDlg</name>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Retour à l&apos;accueil, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanAnimation</name>
+    <message>
+        <source>Unknow scanning</source>
+        <translation>Analyse en cours</translation>
+    </message>
+    <message>
+        <source>Delete scanning</source>
+        <translation>Recherche des fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Deep scanning</source>
+        <translation>Analyse approfondie</translation>
+    </message>
+    <message>
+        <source>Format scanning</source>
+        <translation>Analyse de la partition formatée</translation>
+    </message>
+    <message>
+        <source>Feature scanning</source>
+        <translation>Analyse par signatures de fichiers</translation>
+    </message>
+    <message>
+        <source>Delete Partition scanning</source>
+        <translation>Analyse de la partition supprimée</translation>
+    </message>
+    <message>
+        <source>File System Change scanning</source>
+        <translation>Analyse de la partition au système de fichiers modifié</translation>
+    </message>
+    <message>
+        <source>Lost Partition scanning</source>
+        <translation>Analyse de la partition perdue</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation>Analyse : </translation>
+    </message>
+</context>
+<context>
+    <name>MStartDialog</name>
+    <message>
+        <source>Loading devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>message dialog title</source>
+        <translation>titre du message</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product does not support running in the Wine environment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SdkWrapper</name>
+    <message>
+        <source>free space</source>
+        <translation>espace libre</translation>
+    </message>
+    <message>
+        <source>Hide Partition</source>
+        <translation>Partition masquée</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>FileTypeMgr</name>
+    <message>
+        <source>Office</source>
+        <translation>办公文档</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Raw_Photo</source>
+        <translation>RAW 照片</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>压缩包</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>No Suffix</source>
+        <translation>无扩展名</translation>
+    </message>
+</context>
+<context>
+    <name>MMainDialog</name>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fennmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fennmark file recovery
+Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open disk image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open disk image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No disks listed: reading disks needs administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 disk images; reading disks needs administrator rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan requested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MMessageDlg</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Message Text.</source>
+        <translation>消息内容。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MNotSelectRecovDlg</name>
+    <message>
+        <source>Friendly reminder</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>1. Select the files or folders you want to restore</source>
+        <translation>1. 选择要恢复的文件或文件夹</translation>
+    </message>
+    <message>
+        <source>2.Click &quot;Restore Now&quot;</source>
+        <translation>2. 点击“立即恢复”</translation>
+    </message>
+    <message>
+        <source>I know</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MRefeshDevicesDlg</name>
+    <message>
+        <source>refresh disk, waitting</source>
+        <translation>正在刷新磁盘，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>MReturnHomepageDlg</name>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>正在返回首页，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanAnimation</name>
+    <message>
+        <source>Unknow scanning</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
+        <source>Delete scanning</source>
+        <translation>正在扫描已删除文件</translation>
+    </message>
+    <message>
+        <source>Deep scanning</source>
+        <translation>正在深度扫描</translation>
+    </message>
+    <message>
+        <source>Format scanning</source>
+        <translation>正在扫描格式化分区</translation>
+    </message>
+    <message>
+        <source>Feature scanning</source>
+        <translation>正在按文件特征扫描</translation>
+    </message>
+    <message>
+        <source>Delete Partition scanning</source>
+        <translation>正在扫描已删除的分区</translation>
+    </message>
+    <message>
+        <source>File System Change scanning</source>
+        <translation>正在扫描文件系统已更改的分区</translation>
+    </message>
+    <message>
+        <source>Lost Partition scanning</source>
+        <translation>正在扫描丢失的分区</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation>正在扫描：</translation>
+    </message>
+</context>
+<context>
+    <name>MStartDialog</name>
+    <message>
+        <source>Loading devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>message dialog title</source>
+        <translation>消息标题</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product does not support running in the Wine environment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SdkWrapper</name>
+    <message>
+        <source>free space</source>
+        <translation>可用空间</translation>
+    </message>
+    <message>
+        <source>Hide Partition</source>
+        <translation>隐藏分区</translation>
+    </message>
+</context>
+</TS>
