@@ -101,27 +101,27 @@ quint64 freeBytes(const QString &path)
 TEST(SaveFolderCheck, DevicesAreComparedAsRealBlockDevices)
 {
     FM_REQUIRE_ROOT();
-    for (const char *t : {"sfdisk", "losetup", "mkfs.vfat", "mkntfs", "ntfs-3g", "mkfs.exfat", "mount.exfat-fuse"})
+    for (const char *t : {"sfdisk", "losetup", "mkfs.ext4", "mkntfs", "ntfs-3g", "mkfs.exfat", "mount.exfat-fuse"})
         FM_REQUIRE_TOOL(t);
     QTemporaryDir dir;
-    MountedDisk fat(dir.path(), "fat", "mkfs.vfat -F 32 '%1' >/dev/null", "mount -t vfat '%1' '%2'");
+    MountedDisk ext4(dir.path(), "ext4", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
     MountedDisk ntfs(dir.path(), "ntfs", "mkntfs -F -Q -q '%1' >/dev/null 2>&1", "ntfs-3g '%1' '%2'");
     MountedDisk exfat(dir.path(), "exfat", "mkfs.exfat '%1' >/dev/null", "mount.exfat-fuse '%1' '%2'");
-    ASSERT_TRUE(fat.ok()) << fat.error.toStdString();
+    ASSERT_TRUE(ext4.ok()) << ext4.error.toStdString();
     ASSERT_TRUE(ntfs.ok()) << ntfs.error.toStdString();
     ASSERT_TRUE(exfat.ok()) << exfat.error.toStdString();
-    QDir().mkpath(fat.mountPoint + "/sub/deeper");
+    QDir().mkpath(ext4.mountPoint + "/sub/deeper");
     QDir().mkpath(ntfs.mountPoint + "/sub");
-    QFile(fat.mountPoint + "/disk.img").open(QIODevice::WriteOnly);
+    QFile(ext4.mountPoint + "/disk.img").open(QIODevice::WriteOnly);
 
-    auto fatPartition = device(fat.partition, 2);
-    auto fatDisk = device(fat.loop->node(), 1);
+    auto ext4Partition = device(ext4.partition, 2);
+    auto ext4Disk = device(ext4.loop->node(), 1);
     auto ntfsPartition = device(ntfs.partition, 2);
-    auto exfatPartition = device(exfat.partition, 2);
+    auto exext4Partition = device(exfat.partition, 2);
     // The partition known by its byte range on the disk node: p1 starts at sector 2048.
-    auto fatByRange = device(fat.loop->node(), 2, 2048 * 512, 40 * 1024 * 1024);
-    auto beforeP1 = device(fat.loop->node(), 2, 0, 2048 * 512);
-    auto imageOnFat = device(fat.mountPoint + "/disk.img", 9);
+    auto ext4ByRange = device(ext4.loop->node(), 2, 2048 * 512, 40 * 1024 * 1024);
+    auto beforeP1 = device(ext4.loop->node(), 2, 0, 2048 * 512);
+    auto imageOnExt4 = device(ext4.mountPoint + "/disk.img", 9);
 
     const struct {
         const char *what;
@@ -129,16 +129,16 @@ TEST(SaveFolderCheck, DevicesAreComparedAsRealBlockDevices)
         IMDevice *source;
         bool same;
     } cases[] = {
-        {"folder on the mounted source partition", fat.mountPoint + "/sub/deeper", fatPartition.get(), true},
-        {"folder on the source disk", fat.mountPoint, fatDisk.get(), true},
+        {"folder on the mounted source partition", ext4.mountPoint + "/sub/deeper", ext4Partition.get(), true},
+        {"folder on the source disk", ext4.mountPoint, ext4Disk.get(), true},
         {"ntfs-3g mount of the source", ntfs.mountPoint + "/sub", ntfsPartition.get(), true},
-        {"exfat-fuse mount of the source", exfat.mountPoint, exfatPartition.get(), true},
-        {"partition given by its range", fat.mountPoint, fatByRange.get(), true},
-        {"range before the partition", fat.mountPoint, beforeP1.get(), false},
-        {"another loop disk", ntfs.mountPoint, fatPartition.get(), false},
+        {"exfat-fuse mount of the source", exfat.mountPoint, exext4Partition.get(), true},
+        {"partition given by its range", ext4.mountPoint, ext4ByRange.get(), true},
+        {"range before the partition", ext4.mountPoint, beforeP1.get(), false},
+        {"another loop disk", ntfs.mountPoint, ext4Partition.get(), false},
         {"fuse folder, other source", exfat.mountPoint, ntfsPartition.get(), false},
-        {"image source, folder beside the image", fat.mountPoint, imageOnFat.get(), false},
-        {"folder on no block device", dir.path(), fatPartition.get(), false},
+        {"image source, folder beside the image", ext4.mountPoint, imageOnExt4.get(), false},
+        {"folder on no block device", dir.path(), ext4Partition.get(), false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,13 +176,13 @@ TEST(SaveFolderCheck, ReadOnlyAndFreeSpaceComeFromTheFolderFileSystem)
 TEST(SaveFolderDialog, APickedFolderThatFailsShowsItsNoteAndClosesRisky)
 {
     FM_REQUIRE_ROOT();
-    for (const char *t : {"sfdisk", "losetup", "mkfs.vfat"})
+    for (const char *t : {"sfdisk", "losetup", "mkfs.ext4"})
         FM_REQUIRE_TOOL(t);
     QTemporaryDir dir;
-    MountedDisk fat(dir.path(), "fat", "mkfs.vfat -F 32 '%1' >/dev/null", "mount -t vfat '%1' '%2'");
-    MountedDisk other(dir.path(), "other", "mkfs.vfat -F 32 '%1' >/dev/null", "mount -t vfat '%1' '%2'");
-    ASSERT_TRUE(fat.ok() && other.ok());
-    auto source = device(fat.partition, 2);
+    MountedDisk ext4(dir.path(), "ext4", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    MountedDisk other(dir.path(), "other", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    ASSERT_TRUE(ext4.ok() && other.ok());
+    auto source = device(ext4.partition, 2);
     const QString small = dir.path() + "/small", ro = dir.path() + "/ro";
     QDir().mkpath(small);
     QDir().mkpath(ro);
@@ -196,9 +196,9 @@ TEST(SaveFolderDialog, APickedFolderThatFailsShowsItsNoteAndClosesRisky)
         const char *frame;     // the note shown, or null for an accepted folder
         QString note;
     } cases[] = {
-        {"source partition, one disk", fat.mountPoint, fat.loop->node().toUtf8(), "SameSourceFrame",
+        {"source partition, one disk", ext4.mountPoint, ext4.loop->node().toUtf8(), "SameSourceFrame",
          "Save to external storage to prevent file damage. Connect USB/external drive."},
-        {"source partition, two disks", fat.mountPoint, (fat.loop->node() + ":" + other.loop->node()).toUtf8(),
+        {"source partition, two disks", ext4.mountPoint, (ext4.loop->node() + ":" + other.loop->node()).toUtf8(),
          "SameSourceFrame",
          "The file cannot be saved to the partition where the source file resides. Select a new location for "
          "saving the file"},
@@ -270,7 +270,9 @@ private:
                 for (QLabel *l : box->findChildren<QLabel *>())
                     texts << l->text();
                 messages << texts.join("|");
-                const char *button = closeRiskWarning ? "Close" : "Ok";
+                // A warning that keeps coming back is closed, not answered forever.
+                const bool again = seen.count(seen.last()) > 2;
+                const char *button = closeRiskWarning || again ? "Close" : "Ok";
                 QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
             } else if (qobject_cast<MRecoveryProcessDlg *>(w)) {
                 m_handled.insert(w);
@@ -353,14 +355,22 @@ TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
         FlowFixture fx;
         fx.add("first.bin", 1000);
         const MFileID big = fx.add("big.bin", 400000);
-        if (c.code == 255)
+        if (c.code == 255) {
             fx.fm.records[big].failAt = 200000;
-        else
-            ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=128k", "tmpfs", dir.path()}), 0);
+        } else {
+            // Room for everything when the folder is checked; another writer
+            // takes it while the big file is being copied.
+            ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", dir.path()}), 0);
+            fx.fm.beforeRead = [&](MFileID id, quint64 offset) {
+                if (id == big && offset == 0)
+                    fmtest::Shell(QString("head -c 900000 /dev/zero > '%1/other-writer'").arg(dir.path()));
+            };
+        }
         FlowDriver driver(dir.path());
         MRecoveryDlg::rememberedFolder.clear();
         const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
         const int left = countFiles(out.savePath);
+        QFile::remove(dir.path() + "/other-writer");
         const bool bigExists = QFile::exists(out.savePath + "/C/big.bin");
         if (c.code != 255)
             fmtest::Run("umount", {dir.path()});
@@ -376,22 +386,22 @@ TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
 TEST(RecoverFlow, AFolderOnTheSourceShowsTheRiskWarningAndClosingItRecoversNothing)
 {
     FM_REQUIRE_ROOT();
-    for (const char *t : {"sfdisk", "losetup", "mkfs.vfat"})
+    for (const char *t : {"sfdisk", "losetup", "mkfs.ext4"})
         FM_REQUIRE_TOOL(t);
     QTemporaryDir dir;
-    MountedDisk fat(dir.path(), "fat", "mkfs.vfat -F 32 '%1' >/dev/null", "mount -t vfat '%1' '%2'");
-    ASSERT_TRUE(fat.ok());
+    MountedDisk ext4(dir.path(), "ext4", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    ASSERT_TRUE(ext4.ok());
     FlowFixture fx;
-    fx.fm.device.SetName(fat.partition);
+    fx.fm.device.SetName(ext4.partition);
     fx.fm.device.SetKind(2);
     fx.add("a.txt", 10);
-    FlowDriver driver(fat.mountPoint);
+    FlowDriver driver(ext4.mountPoint);
     driver.closeRiskWarning = true;
     MRecoveryDlg::rememberedFolder.clear();
     const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
     EXPECT_FALSE(out.ran);
     EXPECT_EQ(driver.seen, QStringList({"save", "Risk Warning"}));
-    EXPECT_FALSE(QFileInfo::exists(fat.mountPoint + "/FMDR"));
+    EXPECT_FALSE(QFileInfo::exists(ext4.mountPoint + "/FMDR"));
 }
 
 TEST(RecoveryProgress, TheClosePromptContinuesOrStops)
