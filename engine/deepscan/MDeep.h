@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "krinto/Krinto.h"
-#include "MAnalyzeBuffer.h"
+#include "deepscan/MAnalyzeBuffer.h"
 
 class MDeep;
 class MScanFile;

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QSet>
 
-#include "MOffice.h"
-#include "MVSS.h"
-#include "MCarveApi.h"
-#include "MDevice.h"
-#include "MFileManagerImpl.h"
+#include "filemodel/MOffice.h"
+#include "filemodel/MVSS.h"
+#include "deepscan/MCarveApi.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManagerImpl.h"
 #include "device/ntfs/MNTFSDecompress.h"
 
 namespace {

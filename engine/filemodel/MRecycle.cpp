@@ -1,16 +1,16 @@
 // The builder-thread steps for Recycle Bin pairs, found fragments, photo dates
 // and shadow-copy paths. All of them run under the manager's tree lock.
-#include "MRecycle.h"
+#include "filemodel/MRecycle.h"
 
 #include <cstring>
 #include <vector>
 
-#include "MCarveApi.h"
-#include "MDevice.h"
-#include "ntfs/MNTFS.h"
-#include "MFileManagerImpl.h"
-#include "MScanState.h"
-#include "MTime.h"
+#include "deepscan/MCarveApi.h"
+#include "device/MDevice.h"
+#include "device/ntfs/MNTFS.h"
+#include "filemodel/MFileManagerImpl.h"
+#include "filemodel/MScanState.h"
+#include "filemodel/MTime.h"
 
 namespace {
 quint32 Le32(const quint8 *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }

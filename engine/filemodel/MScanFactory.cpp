@@ -1,12 +1,12 @@
-#include "MScanFactory.h"
+#include "filemodel/MScanFactory.h"
 
 #include <atomic>
 #include <QMutex>
 
-#include "MDeepFactory.h"
-#include "MDeleteScans.h"
-#include "MDeviceEnum.h"
-#include "MLoad.h"
+#include "deepscan/MDeepFactory.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MLoad.h"
 
 namespace {
 std::atomic<quint32> g_lastScanType{0};

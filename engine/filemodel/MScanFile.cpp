@@ -1,13 +1,13 @@
-#include "MScanFile.h"
+#include "filemodel/MScanFile.h"
 
 #include <cstring>
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "MDeep.h"
-#include "MDeviceEnum.h"
-#include "MFileManager.h"
-#include "MScanFactory.h"
+#include "deepscan/MDeep.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MScanFactory.h"
 
 namespace {
 template <class T> QByteArray LittleEndian(T v)

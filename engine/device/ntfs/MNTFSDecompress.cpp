@@ -1,4 +1,4 @@
-#include "MNTFSDecompress.h"
+#include "device/ntfs/MNTFSDecompress.h"
 
 #include <cstring>
 
