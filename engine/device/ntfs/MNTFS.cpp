@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "device/ntfs/MNTFSBootSector.h"
-#include "device/ntfs/MNTFSDecompress.h"
+#include "filemodel/MNTFSDecompress.h"
 #include "device/ntfs/MNTFSIndexEntry.h"
 #include "device/ntfs/MNTFSVolume.h"
 #include "filemodel/MTime.h"

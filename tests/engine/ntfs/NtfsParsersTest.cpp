@@ -9,7 +9,7 @@
 
 #include "device/ntfs/MNTFSAttributeList.h"
 #include "device/ntfs/MNTFSBootSector.h"
-#include "device/ntfs/MNTFSDecompress.h"
+#include "filemodel/MNTFSDecompress.h"
 #include "device/ntfs/MNTFSIndexEntry.h"
 #include "device/ntfs/MNTFSRecordHeader.h"
 #include "device/ntfs/MNTFSRecordParser.h"

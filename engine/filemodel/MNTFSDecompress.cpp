@@ -1,4 +1,4 @@
-#include "device/ntfs/MNTFSDecompress.h"
+#include "filemodel/MNTFSDecompress.h"
 
 #include <cstring>
 
