@@ -98,6 +98,17 @@ std::unique_ptr<MPathFrame> MakeBar(int width)
     return bar;
 }
 
+// A bar showing the scanned file's path as the scan window shows it: the
+// manager's path of the node, and the manager as the path source.
+std::unique_ptr<MPathFrame> BarForFile(Scanned &s, int width, QString *path)
+{
+    s.mgr.nodePath(path, s.file);
+    auto bar = MakeBar(width);
+    bar->setPath(s.file, *path);
+    bar->setPathSource(&s.mgr);
+    return bar;
+}
+
 // Every node the bar reported, in order.
 struct Reports {
     explicit Reports(MPathFrame *bar)
@@ -237,10 +248,7 @@ TEST(PathBar, ClickingAComponentReportsTheNodeOfThatFolder)
 {
     REQUIRE_SCAN(s);
     QString path;
-    s.mgr.nodePath(&path, s.file);
-    auto bar = MakeBar(3000);
-    bar->setPath(s.file, path);
-    bar->setPathSource(&s.mgr);
+    auto bar = BarForFile(s, 3000, &path);
     const QList<QPushButton *> buttons = bar->componentButtons();
     ASSERT_GE(buttons.size(), 5) << path.toStdString();
     Reports spy(bar.get());
@@ -262,10 +270,7 @@ TEST(PathBar, AMenuEntryReportsItsFolderAndAForeignPathReportsNothing)
 {
     REQUIRE_SCAN(s);
     QString path;
-    s.mgr.nodePath(&path, s.file);
-    auto bar = MakeBar(260);
-    bar->setPath(s.file, path);
-    bar->setPathSource(&s.mgr);
+    auto bar = BarForFile(s, 260, &path);
     ASSERT_NE(bar->overflowButton(), nullptr) << "the long folder name overflows 260 pixels";
     bar->fillMenu();
     const QList<QAction *> entries = bar->overflowMenu()->actions();
