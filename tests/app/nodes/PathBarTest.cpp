@@ -54,28 +54,10 @@ Scanned &ScanOnce()
     if (done)
         return s;
     done = true;
-    if (!fmtest::IsRoot() || !fmtest::HaveTool("mkntfs") || !fmtest::HaveTool("ntfs-3g")) {
-        s.why = "needs mkntfs and ntfs-3g as root";
-        return s;
-    }
-    const QString image = fmtest::FixtureDir() + "/app_path_bar_ntfs.img";
-    QByteArray out;
-    if (!QFile::exists(image) &&
-        (fmtest::Run("sh", {"-c", kScript, "sh", image, kLongName}, &out) != 0 || !QFile::exists(image))) {
-        s.why = "fixture script failed: " + QString::fromUtf8(out);
-        return s;
-    }
-    IMDevice *device = OpenImageUnit(image, &s.why);
+    RecordingSink sink;
+    IMDevice *device = ScanNtfsFixture(kScript, "app_path_bar_ntfs.img", {kLongName}, &sink, &s.why);
     if (!device)
         return s;
-    MKrintoSDK::root()->Reset();
-    RecordingSink sink;
-    MCallBack cb(&sink);
-    ScanRunner runner(Engine::sdk, &cb);
-    runner.start(device, 1);
-    while (!runner.wait(20)) {
-    }
-    WaitForQuietIntake(&sink);
     IMFileManager *fm = device->GetFileManager();
     MFileID fileId = 0;
     const QHash<MFileID, QString> files = EngineFiles(fm);
@@ -102,14 +84,7 @@ Scanned &ScanOnce()
     return s;
 }
 
-#define REQUIRE_SCAN(s)                                                                  \
-    Scanned &s = ScanOnce();                                                             \
-    do {                                                                                 \
-        ASSERT_TRUE(Engine::ok);                                                         \
-        if (s.why.startsWith("needs"))                                                   \
-            GTEST_SKIP() << s.why.toStdString();                                         \
-        ASSERT_TRUE(s.why.isEmpty()) << s.why.toStdString();                             \
-    } while (0)
+#define REQUIRE_SCAN(s) FM_REQUIRE_SCAN(s, ScanOnce())
 
 // A bar as the scan window builds it, `width` pixels wide and 32 high.
 std::unique_ptr<MPathFrame> MakeBar(int width)
@@ -120,6 +95,17 @@ std::unique_ptr<MPathFrame> MakeBar(int width)
     bar->setFolderIcon(":/images/folder_20.png");
     bar->setSeparatorIcon(":/images/right_arrow_normal.png");
     bar->resize(width, 32);
+    return bar;
+}
+
+// A bar showing the scanned file's path as the scan window shows it: the
+// manager's path of the node, and the manager as the path source.
+std::unique_ptr<MPathFrame> BarForFile(Scanned &s, int width, QString *path)
+{
+    s.mgr.nodePath(path, s.file);
+    auto bar = MakeBar(width);
+    bar->setPath(s.file, *path);
+    bar->setPathSource(&s.mgr);
     return bar;
 }
 
@@ -262,10 +248,7 @@ TEST(PathBar, ClickingAComponentReportsTheNodeOfThatFolder)
 {
     REQUIRE_SCAN(s);
     QString path;
-    s.mgr.nodePath(&path, s.file);
-    auto bar = MakeBar(3000);
-    bar->setPath(s.file, path);
-    bar->setPathSource(&s.mgr);
+    auto bar = BarForFile(s, 3000, &path);
     const QList<QPushButton *> buttons = bar->componentButtons();
     ASSERT_GE(buttons.size(), 5) << path.toStdString();
     Reports spy(bar.get());
@@ -287,10 +270,7 @@ TEST(PathBar, AMenuEntryReportsItsFolderAndAForeignPathReportsNothing)
 {
     REQUIRE_SCAN(s);
     QString path;
-    s.mgr.nodePath(&path, s.file);
-    auto bar = MakeBar(260);
-    bar->setPath(s.file, path);
-    bar->setPathSource(&s.mgr);
+    auto bar = BarForFile(s, 260, &path);
     ASSERT_NE(bar->overflowButton(), nullptr) << "the long folder name overflows 260 pixels";
     bar->fillMenu();
     const QList<QAction *> entries = bar->overflowMenu()->actions();
@@ -351,12 +331,4 @@ TEST(ScanAnimationCaption, ShowsThePathTheEngineLookedAtLastAndKeepsIt)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-drive");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new Engine);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }

@@ -1,5 +1,6 @@
 #include "ScanTestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -169,6 +170,45 @@ void WaitForQuietIntake(RecordingSink *sink)
         quiet = now == last ? quiet + 1 : 0;
         last = now;
     }
+}
+
+IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QStringList &args,
+                          RecordingSink *sink, QString *why)
+{
+    if (!fmtest::IsRoot() || !fmtest::HaveTool("mkntfs") || !fmtest::HaveTool("ntfs-3g")) {
+        *why = "needs mkntfs and ntfs-3g as root";
+        return nullptr;
+    }
+    const QString image = fmtest::FixtureDir() + "/" + imageName;
+    QByteArray out;
+    if (!QFile::exists(image) &&
+        (fmtest::Run("sh", QStringList{"-c", QString::fromLatin1(script), "sh", image} + args, &out) != 0 ||
+         !QFile::exists(image))) {
+        *why = "fixture script failed: " + QString::fromUtf8(out);
+        return nullptr;
+    }
+    IMDevice *device = OpenImageUnit(image, why);
+    if (!device)
+        return nullptr;
+    MKrintoSDK::root()->Reset();
+    MCallBack cb(sink);
+    ScanRunner runner(Engine::sdk, &cb);
+    runner.start(device, 1);
+    while (!runner.wait(20)) {
+    }
+    WaitForQuietIntake(sink);
+    return device;
+}
+
+int RunScanTests(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No machine disks: the tests see only the images they open.
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-drive");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new Engine);
+    return RUN_ALL_TESTS();
 }
 
 } // namespace scantest
