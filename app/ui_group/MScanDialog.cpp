@@ -25,7 +25,9 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
+#include "MPathFrame.h"
 #include "MRoundProgress.h"
+#include "MScanAnimation.h"
 #include "MScanNotices.h"
 #include "MScanResultPane.h"
 #include "MTallix.h"
@@ -80,11 +82,11 @@ struct MScanDialog::Form {
     QLabel *WinTitle;
     QPushButton *CloseWindow;
     QPushButton *HomeButton, *BackFromSearchButton, *IconModeButton, *ListModeButton;
-    QLabel *PathFrame;
+    MPathFrame *PathFrame;
     QFrame *FindFrame, *ClearFrame;
     QLineEdit *FindLineEdit;
     QPushButton *ClearButton, *FindButton;
-    QLabel *WaitImage;
+    MScanAnimation *WaitImage;
     QSplitter *LeftRightSplitter;
     QPushButton *FileLocation, *FileType;
     MCheckBox *SelectAll;
@@ -129,6 +131,14 @@ MScanDialog::MScanDialog(QWidget *parent)
     ui->PlayButton->hide();
 
     m_callback = new MCallBack(this);
+    ui->WaitImage->setCallBack(m_callback);
+    connect(ui->PathFrame, &MPathFrame::pathChange, this, [this](FileNodeFT *node) {
+        // A crumb of the path bar: that folder in the tree and the list.
+        if (!managerOf(node))
+            return;
+        m_pane->setDirTreeCurrent(node);
+        showNode(node);
+    });
 
     connect(this, &MScanDialog::scanBegin, this, &MScanDialog::slotScanBegin);
     connect(this, &MScanDialog::scanProgress, this, &MScanDialog::slotScanProgress);
@@ -234,9 +244,13 @@ void MScanDialog::buildForm()
     ui->BackFromSearchButton->setFixedHeight(32);
     ui->BackFromSearchButton->setMinimumWidth(68);
     ui->BackFromSearchButton->hide();
-    // Seam: the path bar of the node model takes this place.
-    ui->PathFrame = label("PathFrame", ui->ToolFrame);
+    ui->PathFrame = new MPathFrame(ui->ToolFrame);
+    ui->PathFrame->setObjectName("PathFrame");
+    ui->PathFrame->setMinimumWidth(30);
     ui->PathFrame->setFixedHeight(32);
+    ui->PathFrame->setFolderIcon(":/images/folder_20.png");
+    ui->PathFrame->setRootIcon(":/images/list_disk_20.png");
+    ui->PathFrame->setSeparatorIcon(":/images/right_arrow_normal.png");
     ui->PathFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     auto *mode = frame("ModeFrame", ui->ToolFrame);
     mode->setFixedHeight(32);
@@ -271,12 +285,12 @@ void MScanDialog::buildForm()
         tools->addWidget(w);
     top->addWidget(ui->ToolFrame);
 
-    // Waiting animation (seam: the scan animation widget takes this place).
+    // The scan animation while nothing is found yet.
     ui->WaitFrame = frame("WaitFrame", this);
     ui->WaitFrame->setMinimumHeight(30);
     ui->WaitFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    ui->WaitImage = label("WaitImage", ui->WaitFrame);
-    ui->WaitImage->setAlignment(Qt::AlignCenter);
+    ui->WaitImage = new MScanAnimation(ui->WaitFrame);
+    ui->WaitImage->setObjectName("WaitImage");
     vbox(ui->WaitFrame, 0, {})->addWidget(ui->WaitImage);
     top->addWidget(ui->WaitFrame);
 
@@ -607,7 +621,8 @@ void MScanDialog::resetForScan()
         ui->ClearFrame->hide();
     }
     ui->LeftRightSplitter->setSizes({350, ui->LeftRightSplitter->width() - 350});
-    ui->PathFrame->clear();
+    ui->PathFrame->resetPath();
+    ui->PathFrame->setPathSource(nullptr);
     {
         const QSignalBlocker block(ui->SelectAll);
         ui->SelectAll->setCheckState(Qt::Unchecked);
@@ -617,7 +632,7 @@ void MScanDialog::resetForScan()
     resetNotSelectedPromptCount();
     ui->PauseButton->show();
     ui->PlayButton->hide();
-    ui->WaitImage->clear();
+    ui->WaitImage->setText(QString());
     ui->Speed->setText("0KB/S");
     m_iconMode = MFun::GetConfigValue("file_show_mode") == "2";
     applyViewMode();
@@ -630,7 +645,10 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
     if (type == 8) {
         if (!m_returningHome) {
             m_scanTitle = tr("Delete Scan");
-            ui->WaitImage->setText(m_animationCaption.isEmpty() ? scanTypeName(1) : m_animationCaption);
+            if (m_animationCaption.isEmpty())
+                ui->WaitImage->setScanType(1);
+            else
+                ui->WaitImage->setText(m_animationCaption);
         }
     } else {
         slotScanTypeChange(type);
@@ -1142,7 +1160,12 @@ void MScanDialog::slotScanTypeChange(qint32 type)
         }
     }
     m_scanType = type;
-    ui->WaitImage->setText(m_animationCaption.isEmpty() ? m_scanTitle : m_animationCaption);
+    if (!m_animationCaption.isEmpty())
+        ui->WaitImage->setText(m_animationCaption);
+    else if (type <= 8)
+        ui->WaitImage->setScanType(type);
+    else
+        ui->WaitImage->setText(m_scanTitle);
 }
 
 void MScanDialog::slotIoError(IMDevice *, int) { m_ioErrorSeen = true; }
@@ -1320,17 +1343,18 @@ void MScanDialog::showNode(FileNodeFT *node)
         resetNotSelectedPromptCount();
     m_shownNode = node;
     if (m_searchMode) {
-        ui->PathFrame->clear();
+        ui->PathFrame->clearPath();
     } else if (typeTabShown()) {
         m_typeTabNode = node;
-        ui->PathFrame->clear();
-        ui->PathFrame->setText(node ? m_types->nodeName(node) : QString());
+        ui->PathFrame->clearPath();
     } else {
         m_folderTabNode = node;
         QString path;
-        if (node)
-            managerOf(node)->nodePath(&path, node);
-        ui->PathFrame->setText(path);
+        FileSystemMgr *manager = managerOf(node);
+        if (manager)
+            manager->nodePath(&path, node);
+        ui->PathFrame->setPathSource(manager);
+        ui->PathFrame->setPath(node, path);
     }
     {
         const QSignalBlocker block(ui->SelectAll);
