@@ -26,6 +26,7 @@
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
 #include "MPathFrame.h"
+#include "MRecoveryFlow.h"
 #include "MRoundProgress.h"
 #include "MScanAnimation.h"
 #include "MScanNotices.h"
@@ -37,12 +38,6 @@
 #include "SdkWrapper.h"
 
 namespace {
-
-MScanDialog::RecoverHandler &recoverHandler()
-{
-    static MScanDialog::RecoverHandler handler;
-    return handler;
-}
 
 constexpr int kYieldEvery = 31;
 constexpr quint64 kFourGiB = 4294967296ULL;
@@ -176,8 +171,6 @@ MScanDialog::~MScanDialog()
     delete m_callback;
     delete ui;
 }
-
-void MScanDialog::setRecoverHandler(RecoverHandler handler) { recoverHandler() = std::move(handler); }
 
 void MScanDialog::waitForThreads()
 {
@@ -493,7 +486,21 @@ void MScanDialog::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] {
         const int w = ui->LeftRightSplitter->width();
         ui->LeftRightSplitter->setSizes({w / 4, w * 3 / 4});
+        relayoutPath();
     });
+}
+
+void MScanDialog::resizeEvent(QResizeEvent *event)
+{
+    MWin::resizeEvent(event);
+    QTimer::singleShot(0, this, &MScanDialog::relayoutPath);
+}
+
+void MScanDialog::relayoutPath()
+{
+    // The bar lays its crumbs out for its width when a path is set.
+    if (!ui->PathFrame->path().isEmpty())
+        ui->PathFrame->setPath(ui->PathFrame->currentNode(), ui->PathFrame->path());
 }
 
 // ---- Scan entries ----------------------------------------------------------
@@ -1947,8 +1954,8 @@ void MScanDialog::showFilterResults()
 
 void MScanDialog::on_RecoverButton_clicked()
 {
-    const bool wasPaused = m_callback->IsPaused();
-    if (isScanRunning() && !wasPaused)
+    const bool pausedHere = isScanRunning() && !m_callback->IsPaused();
+    if (pausedHere)
         on_PauseButton_clicked();
     QList<FileNodeFT *> nodes = chosenFileNodes();
     if (nodes.isEmpty() && m_currentRow && managerOf(m_currentRow) && !m_currentRow->isFolder)
@@ -1956,10 +1963,20 @@ void MScanDialog::on_RecoverButton_clicked()
     if (nodes.isEmpty()) {
         if (notSelectedPromptCount() == 0)
             showNotSelectedPrompt(this);
-    } else if (recoverHandler()) {
-        FileSystemMgr *manager = managerOf(nodes.first());
-        recoverHandler()(this, manager, nodes);
+    } else {
+        RecoverRequest request;
+        for (FileNodeFT *n : std::as_const(nodes))
+            request.chosen.insert(n->fileId);
+        request.byType = typeTabShown() && !m_searchMode;
+        request.foundFileCount = m_foundFileCount;
+        request.foundFileBytes = qint64(m_foundFileBytes);
+        request.reportInfo = &m_reportInfo;
+        request.failedPreviewCount = m_failedPreviewCount;
+        request.promptOwner = this;
+        m_recovering = true;
+        recoverChosenFiles(this, request, &m_recoveryDialogs);
+        m_recovering = false;
     }
-    if (isScanRunning() && !wasPaused)
+    if (pausedHere && isScanRunning())
         on_PlayButton_clicked();
 }
