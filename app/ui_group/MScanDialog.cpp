@@ -25,7 +25,10 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
+#include "MPathFrame.h"
+#include "MRecoveryFlow.h"
 #include "MRoundProgress.h"
+#include "MScanAnimation.h"
 #include "MScanNotices.h"
 #include "MScanResultPane.h"
 #include "MTallix.h"
@@ -35,12 +38,6 @@
 #include "SdkWrapper.h"
 
 namespace {
-
-MScanDialog::RecoverHandler &recoverHandler()
-{
-    static MScanDialog::RecoverHandler handler;
-    return handler;
-}
 
 constexpr int kYieldEvery = 31;
 constexpr quint64 kFourGiB = 4294967296ULL;
@@ -80,11 +77,11 @@ struct MScanDialog::Form {
     QLabel *WinTitle;
     QPushButton *CloseWindow;
     QPushButton *HomeButton, *BackFromSearchButton, *IconModeButton, *ListModeButton;
-    QLabel *PathFrame;
+    MPathFrame *PathFrame;
     QFrame *FindFrame, *ClearFrame;
     QLineEdit *FindLineEdit;
     QPushButton *ClearButton, *FindButton;
-    QLabel *WaitImage;
+    MScanAnimation *WaitImage;
     QSplitter *LeftRightSplitter;
     QPushButton *FileLocation, *FileType;
     MCheckBox *SelectAll;
@@ -129,6 +126,14 @@ MScanDialog::MScanDialog(QWidget *parent)
     ui->PlayButton->hide();
 
     m_callback = new MCallBack(this);
+    ui->WaitImage->setCallBack(m_callback);
+    connect(ui->PathFrame, &MPathFrame::pathChange, this, [this](FileNodeFT *node) {
+        // A crumb of the path bar: that folder in the tree and the list.
+        if (!managerOf(node))
+            return;
+        m_pane->setDirTreeCurrent(node);
+        showNode(node);
+    });
 
     connect(this, &MScanDialog::scanBegin, this, &MScanDialog::slotScanBegin);
     connect(this, &MScanDialog::scanProgress, this, &MScanDialog::slotScanProgress);
@@ -166,8 +171,6 @@ MScanDialog::~MScanDialog()
     delete m_callback;
     delete ui;
 }
-
-void MScanDialog::setRecoverHandler(RecoverHandler handler) { recoverHandler() = std::move(handler); }
 
 void MScanDialog::waitForThreads()
 {
@@ -234,9 +237,13 @@ void MScanDialog::buildForm()
     ui->BackFromSearchButton->setFixedHeight(32);
     ui->BackFromSearchButton->setMinimumWidth(68);
     ui->BackFromSearchButton->hide();
-    // Seam: the path bar of the node model takes this place.
-    ui->PathFrame = label("PathFrame", ui->ToolFrame);
+    ui->PathFrame = new MPathFrame(ui->ToolFrame);
+    ui->PathFrame->setObjectName("PathFrame");
+    ui->PathFrame->setMinimumWidth(30);
     ui->PathFrame->setFixedHeight(32);
+    ui->PathFrame->setFolderIcon(":/images/folder_20.png");
+    ui->PathFrame->setRootIcon(":/images/list_disk_20.png");
+    ui->PathFrame->setSeparatorIcon(":/images/right_arrow_normal.png");
     ui->PathFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     auto *mode = frame("ModeFrame", ui->ToolFrame);
     mode->setFixedHeight(32);
@@ -271,12 +278,12 @@ void MScanDialog::buildForm()
         tools->addWidget(w);
     top->addWidget(ui->ToolFrame);
 
-    // Waiting animation (seam: the scan animation widget takes this place).
+    // The scan animation while nothing is found yet.
     ui->WaitFrame = frame("WaitFrame", this);
     ui->WaitFrame->setMinimumHeight(30);
     ui->WaitFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    ui->WaitImage = label("WaitImage", ui->WaitFrame);
-    ui->WaitImage->setAlignment(Qt::AlignCenter);
+    ui->WaitImage = new MScanAnimation(ui->WaitFrame);
+    ui->WaitImage->setObjectName("WaitImage");
     vbox(ui->WaitFrame, 0, {})->addWidget(ui->WaitImage);
     top->addWidget(ui->WaitFrame);
 
@@ -479,7 +486,21 @@ void MScanDialog::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] {
         const int w = ui->LeftRightSplitter->width();
         ui->LeftRightSplitter->setSizes({w / 4, w * 3 / 4});
+        relayoutPath();
     });
+}
+
+void MScanDialog::resizeEvent(QResizeEvent *event)
+{
+    MWin::resizeEvent(event);
+    QTimer::singleShot(0, this, &MScanDialog::relayoutPath);
+}
+
+void MScanDialog::relayoutPath()
+{
+    // The bar lays its crumbs out for its width when a path is set.
+    if (!ui->PathFrame->path().isEmpty())
+        ui->PathFrame->setPath(ui->PathFrame->currentNode(), ui->PathFrame->path());
 }
 
 // ---- Scan entries ----------------------------------------------------------
@@ -607,7 +628,8 @@ void MScanDialog::resetForScan()
         ui->ClearFrame->hide();
     }
     ui->LeftRightSplitter->setSizes({350, ui->LeftRightSplitter->width() - 350});
-    ui->PathFrame->clear();
+    ui->PathFrame->resetPath();
+    ui->PathFrame->setPathSource(nullptr);
     {
         const QSignalBlocker block(ui->SelectAll);
         ui->SelectAll->setCheckState(Qt::Unchecked);
@@ -617,7 +639,7 @@ void MScanDialog::resetForScan()
     resetNotSelectedPromptCount();
     ui->PauseButton->show();
     ui->PlayButton->hide();
-    ui->WaitImage->clear();
+    ui->WaitImage->setText(QString());
     ui->Speed->setText("0KB/S");
     m_iconMode = MFun::GetConfigValue("file_show_mode") == "2";
     applyViewMode();
@@ -630,7 +652,10 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
     if (type == 8) {
         if (!m_returningHome) {
             m_scanTitle = tr("Delete Scan");
-            ui->WaitImage->setText(m_animationCaption.isEmpty() ? scanTypeName(1) : m_animationCaption);
+            if (m_animationCaption.isEmpty())
+                ui->WaitImage->setScanType(1);
+            else
+                ui->WaitImage->setText(m_animationCaption);
         }
     } else {
         slotScanTypeChange(type);
@@ -1142,7 +1167,12 @@ void MScanDialog::slotScanTypeChange(qint32 type)
         }
     }
     m_scanType = type;
-    ui->WaitImage->setText(m_animationCaption.isEmpty() ? m_scanTitle : m_animationCaption);
+    if (!m_animationCaption.isEmpty())
+        ui->WaitImage->setText(m_animationCaption);
+    else if (type <= 8)
+        ui->WaitImage->setScanType(type);
+    else
+        ui->WaitImage->setText(m_scanTitle);
 }
 
 void MScanDialog::slotIoError(IMDevice *, int) { m_ioErrorSeen = true; }
@@ -1320,17 +1350,18 @@ void MScanDialog::showNode(FileNodeFT *node)
         resetNotSelectedPromptCount();
     m_shownNode = node;
     if (m_searchMode) {
-        ui->PathFrame->clear();
+        ui->PathFrame->clearPath();
     } else if (typeTabShown()) {
         m_typeTabNode = node;
-        ui->PathFrame->clear();
-        ui->PathFrame->setText(node ? m_types->nodeName(node) : QString());
+        ui->PathFrame->clearPath();
     } else {
         m_folderTabNode = node;
         QString path;
-        if (node)
-            managerOf(node)->nodePath(&path, node);
-        ui->PathFrame->setText(path);
+        FileSystemMgr *manager = managerOf(node);
+        if (manager)
+            manager->nodePath(&path, node);
+        ui->PathFrame->setPathSource(manager);
+        ui->PathFrame->setPath(node, path);
     }
     {
         const QSignalBlocker block(ui->SelectAll);
@@ -1923,8 +1954,8 @@ void MScanDialog::showFilterResults()
 
 void MScanDialog::on_RecoverButton_clicked()
 {
-    const bool wasPaused = m_callback->IsPaused();
-    if (isScanRunning() && !wasPaused)
+    const bool pausedHere = isScanRunning() && !m_callback->IsPaused();
+    if (pausedHere)
         on_PauseButton_clicked();
     QList<FileNodeFT *> nodes = chosenFileNodes();
     if (nodes.isEmpty() && m_currentRow && managerOf(m_currentRow) && !m_currentRow->isFolder)
@@ -1932,10 +1963,20 @@ void MScanDialog::on_RecoverButton_clicked()
     if (nodes.isEmpty()) {
         if (notSelectedPromptCount() == 0)
             showNotSelectedPrompt(this);
-    } else if (recoverHandler()) {
-        FileSystemMgr *manager = managerOf(nodes.first());
-        recoverHandler()(this, manager, nodes);
+    } else {
+        RecoverRequest request;
+        for (FileNodeFT *n : std::as_const(nodes))
+            request.chosen.insert(n->fileId);
+        request.byType = typeTabShown() && !m_searchMode;
+        request.foundFileCount = m_foundFileCount;
+        request.foundFileBytes = qint64(m_foundFileBytes);
+        request.reportInfo = &m_reportInfo;
+        request.failedPreviewCount = m_failedPreviewCount;
+        request.promptOwner = this;
+        m_recovering = true;
+        recoverChosenFiles(this, request, &m_recoveryDialogs);
+        m_recovering = false;
     }
-    if (isScanRunning() && !wasPaused)
+    if (pausedHere && isScanRunning())
         on_PlayButton_clicked();
 }

@@ -27,6 +27,7 @@
 #include "FileSystemMgr.h"
 #include "FileTypeMgr.h"
 #include "MCallBack.h"
+#include "MRecoveryFlow.h"
 #include "MMsgServer.h"
 #include "MThread.h"
 #include "MWin.h"
@@ -77,14 +78,9 @@ public:
 
     // The window side of the recover entry: the chosen file nodes, each file
     // once (the shown tab's marks; on the folder tab the all-files tree
-    // first, then deleted files not chosen there), or the highlighted row
-    // when nothing is checked.
+    // first, then deleted files not chosen there). "Restore Now" hands their
+    // ids (or the highlighted row when nothing is checked) to the recovery flow.
     QList<FileNodeFT *> chosenFileNodes() const;
-    // The recovery is started with the chosen nodes through this function;
-    // the recovery code installs it.
-    using RecoverHandler = std::function<void(MScanDialog *window, FileSystemMgr *manager,
-                                              const QList<FileNodeFT *> &nodes)>;
-    static void setRecoverHandler(RecoverHandler handler);
 
     // The box asked before a running scan is closed, and the menu of one
     // found item (owned by the window; the caller shows and deletes them).
@@ -110,7 +106,7 @@ public:
     bool isScanning() override { return isScanRunning(); }
     void stopBeforeExit() override { Exit(); }
     QWidget *window() override { return this; }
-    Q_INVOKABLE bool IsOkToNotifyNewVersion() const { return !m_modalChild; }
+    Q_INVOKABLE bool IsOkToNotifyNewVersion() const { return !m_modalChild && !m_recovering; }
     Q_INVOKABLE bool IsScanDlg() const { return true; }
     Q_INVOKABLE void Exit();
     bool isNeedBringToTop() override { return true; }
@@ -194,6 +190,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void slotScanBegin();
@@ -209,6 +206,7 @@ private slots:
 
 private:
     void buildForm();
+    void relayoutPath();
     void resetForScan();
     bool ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
     void scanThreadRun();
@@ -293,6 +291,8 @@ private:
     QTimer *m_panelTimer;
     MDelScanFinishDlg *m_deleteScanFinishPanel = nullptr;
     QPointer<QWidget> m_modalChild;
+    RecoveryDialogs m_recoveryDialogs; // set by the recovery flow while one of its dialogs runs
+    bool m_recovering = false;
 
     QString m_scanFolder;
     bool m_scanFolderTopFound = false;

@@ -168,7 +168,19 @@ MScanDialog *pausedInDeepPass(bool keepNotice)
     return w;
 }
 
-FM_TOUR_WINDOW(scan_window_scanning) { return pausedInDeepPass(false); }
+// The first moments of a scan: the animation until files come in, held
+// still by the window's own pause button.
+FM_TOUR_WINDOW(scan_window_scanning)
+{
+    IMDevice *unit = fixtureUnit();
+    if (!unit)
+        return nullptr;
+    auto *w = new MScanDialog;
+    w->resize(1274, 854);
+    w->scanDevices({unit}, 2, 0);
+    w->findChild<QPushButton *>("PauseButton")->click();
+    return w;
+}
 
 FM_TOUR_WINDOW(scan_window_finished_list)
 {
