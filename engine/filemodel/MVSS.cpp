@@ -381,7 +381,7 @@ void MVSS::ListStore(const MVSSVolume &volume)
                 continue;
         }
         const quint64 size = r->Size;
-        if (!Accept(&file, inside, true, [this, &volume, &file, size] {
+        if (!Accept(&file, inside, true, [&volume, &file, size] {
                 QByteArray head(int(qMin<quint64>(size, 128)), '\0');
                 quint32 n = quint32(head.size());
                 if (n == 0 || !ReadShadowCopyFile(volume.number, file.path, 0, head.data(), &n))

@@ -231,8 +231,28 @@ TEST_P(EngineLifetime, DeepScanSavedAndLoadedInFreshProcessListsTheSameTree)
     EXPECT_EQ(ClientCallback::lateCalls.load(), 0);
 }
 
+// Queues one more record for the tree of the device and of every device below
+// it, so that each device's tree builder is in a round that asks the client's
+// callback when the client lets go: a loaded scan whose trees are still being
+// built.
+void KeepBuildersBusy(IMDevice *device, quint64 *nextId)
+{
+    if (auto *manager = dynamic_cast<MFileManager *>(device->GetFileManager())) {
+        MFileRecord *record = NewFileRecord();
+        record->Name = QString("late%1.bin").arg(*nextId);
+        record->id = (*nextId)++;
+        record->parentId = manager->GetRootId();
+        record->Attribute = MATTR_FILE;
+        manager->PostRecord(record, 1);
+    }
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
+        KeepBuildersBusy(c, nextId);
+}
+
 // A client that releases the root and destroys its callback at once, again and
-// again after loading a deep saved scan: no engine thread calls it afterwards.
+// again after loading a deep saved scan while the trees are still being built:
+// no engine thread calls it afterwards, also not the builders of the devices
+// below the image (the carving clone, the raw-search clone).
 TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
 {
     MKrintoSDK *root = MKrintoSDK::Instance();
@@ -248,6 +268,8 @@ TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
         cb.Destroy();
     }
     std::deque<ClientCallback> callbacks; // kept in memory so late calls are counted, not crashes
+    quint64 nextId = 0x7000000;
+    int busyDevices = 0;
     for (int round = 0; round < 50; ++round) {
         ClientCallback &cb = callbacks.emplace_back();
         cb.neverFinished = round % 2 == 1;
@@ -256,9 +278,19 @@ TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
         root->Reset();
         QString path = saved;
         root->LoadScan(&path, &cb);
+        // Unfinished rounds: the client never says the scan finished.
+        cb.neverFinished = true;
+        root->GetDeviceList(nullptr, &devices, false);
+        for (IMDevice *d : *devices)
+            if (d->GetPath() == image && !d->GetParent()) {
+                const quint64 before = nextId;
+                KeepBuildersBusy(d, &nextId);
+                busyDevices = qMax(busyDevices, int(nextId - before));
+            }
         root->Release(nullptr);
         cb.Destroy();
     }
+    EXPECT_GE(busyDevices, 3) << "the image, its carving clone and its raw-search clone";
     // A thread left running would ask its callback within its idle poll.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_EQ(ClientCallback::lateCalls.load(), 0);
