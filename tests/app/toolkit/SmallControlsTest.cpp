@@ -1,17 +1,22 @@
 // The round progress's easing and creeping, the check box's click cycle, and
-// the drop guard with files made on disk.
+// the drop guard with files made on disk, the icon button's pictures and the
+// tree row's deferred box signal.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FmResources.h"
+#include "IconButton.h"
 #include "MAdminDrag.h"
 #include "MCheckBox.h"
 #include "MRoundProgress.h"
+#include "TreeItem.h"
 
 namespace {
 
@@ -181,6 +186,45 @@ void Drag(QWidget *target, QMimeData *data)
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+}
+
+TEST(IconButton, PicturesFollowTheStateAndAMissingNormalPictureChangesNothing)
+{
+    FmInitResources();
+    const QString normal = ":/images/chevron_down_normal.png", hover = ":/images/chevron_down_hover.png",
+                  pressed = ":/images/chevron_up_pressed.png";
+    auto same = [](const QPixmap &a, const QString &file) { return a.toImage() == QPixmap(file).toImage(); };
+    IconButton b;
+    b.setIcons(normal, QString(), QString(), QString());
+    EXPECT_TRUE(same(b.currentPixmap(), normal));
+    b.setCheckable(true);
+    b.setChecked(true);
+    EXPECT_TRUE(same(b.currentPixmap(), normal)) << "only a normal picture serves every state";
+    b.setIcons(normal, hover, pressed, QString());
+    EXPECT_TRUE(same(b.currentPixmap(), pressed)) << "checked shows the pressed picture, wherever the pointer is";
+    b.setChecked(false);
+    EXPECT_TRUE(same(b.currentPixmap(), normal));
+    b.setEnabled(false);
+    EXPECT_TRUE(same(b.currentPixmap(), normal)) << "no disabled picture: the normal one";
+    b.setIcons(":/images/no_such_picture.png", pressed, pressed, pressed);
+    EXPECT_TRUE(same(b.currentPixmap(), normal)) << "a normal picture that does not load keeps the old ones";
+}
+
+TEST(TreeItem, BoxChangesReachTheRowSignalOnlyFromTheEventLoop)
+{
+    TreeItem row;
+    QSignalSpy boxes(&row, &TreeItem::onCheckBoxStateChanged);
+    QSignalSpy clicks(&row, &TreeItem::onItemClicked);
+    row.show();
+    QTest::mouseClick(row.checkBox(), Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 0) << "not inside the box's own signal";
+    QTest::qWait(10);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes[0][0].toInt(), int(Qt::Checked)) << "a click never makes the box partly checked";
+    QTest::mouseClick(&row, Qt::RightButton, Qt::NoModifier, QPoint(row.width() - 5, row.height() / 2));
+    EXPECT_EQ(clicks.count(), 1) << "a release of any button is a click";
+    row.setSelected(true);
+    EXPECT_TRUE(row.isSelected());
 }
 
 TEST(AdminDrag, ThreeLocalFilesArriveAsOneDropWholeAndInOrder)
