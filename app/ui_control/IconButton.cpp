@@ -8,14 +8,14 @@ IconButton::IconButton(QWidget *parent) : QPushButton(parent) {}
 void IconButton::setIcons(const QString &normal, const QString &hover, const QString &pressed,
                           const QString &disabled)
 {
-    QPixmap n(normal);
+    const QPixmap n(normal);
     if (n.isNull())
         return;
-    auto orNormal = [&n](const QString &file) {
-        QPixmap pm;
+    const auto orNormal = [&n](const QString &file) {
+        QPixmap p;
         if (!file.isEmpty())
-            pm.load(file);
-        return pm.isNull() ? n : pm;
+            p.load(file);
+        return p.isNull() ? n : p;
     };
     m_normal = n;
     m_hover = orNormal(hover);
@@ -43,6 +43,16 @@ const QPixmap &IconButton::currentPixmap() const
     return m_normal;
 }
 
+QRect IconButton::iconRect() const
+{
+    int x = 0;
+    if (m_placement == Left)
+        x = m_margin;
+    else if (m_placement == Right)
+        x = width() - m_margin - m_iconSize.width();
+    return QRect(QPoint(x, (height() - m_iconSize.height()) / 2), m_iconSize);
+}
+
 void IconButton::changeEvent(QEvent *event)
 {
     QAbstractButton::changeEvent(event);
@@ -65,15 +75,11 @@ void IconButton::leaveEvent(QEvent *event)
 void IconButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    const QPixmap &pm = currentPixmap();
-    if (pm.isNull())
+    const QPixmap &pixmap = currentPixmap();
+    if (pixmap.isNull())
         return;
-    int x = 0;
-    if (m_placement == Left)
-        x = m_margin;
-    else if (m_placement == Right)
-        x = width() - m_margin - m_iconSize.width();
-    QPainter p(this);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(x, (height() - m_iconSize.height()) / 2), m_iconSize), pm);
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(iconRect(), pixmap.scaled(m_iconSize * devicePixelRatioF(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
 }

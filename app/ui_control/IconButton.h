@@ -1,10 +1,11 @@
 // A push button that paints one of four pictures (normal, hovered, pressed or
-// checked, disabled) on top of the styled button, at its left or right edge.
-// The result filters' drop-down buttons are IconButtons.
+// checked, disabled) over the styled button, at its left or right edge. The
+// result filters use it for their drop-down buttons.
 #pragma once
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QSize>
 
 class IconButton : public QPushButton {
     Q_OBJECT
@@ -13,12 +14,15 @@ public:
 
     explicit IconButton(QWidget *parent = nullptr);
 
-    // A normal picture that does not load changes nothing; a missing state
-    // picture falls back to the normal one.
+    // A state without a picture of its own shows the normal one; a normal
+    // file that does not load changes nothing.
     void setIcons(const QString &normal, const QString &hover, const QString &pressed, const QString &disabled);
+    // 0 places the icon `margin` pixels from the left, 1 as far from the right, other values at x 0.
     void setIconPlacement(int placement, int margin, QSize size);
-    // The picture paintEvent draws in the present state.
+
+    // The picture of the current state (what paintEvent draws) and where.
     const QPixmap &currentPixmap() const;
+    QRect iconRect() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -27,7 +31,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_normal, m_hover, m_pressed, m_disabled;
+    QPixmap m_normal;
+    QPixmap m_hover;
+    QPixmap m_pressed;
+    QPixmap m_disabled;
     QSize m_iconSize{16, 16};
     int m_margin = 0;
     int m_placement = 0;
