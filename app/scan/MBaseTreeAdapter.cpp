@@ -43,11 +43,12 @@ void MBaseTreeAdapter::fillItem(TreeItem *item, FileNodeFT *node, bool creating)
     QString caption;
     QPixmap *icon = nullptr;
     nodeCaption(node, &caption, &icon);
+    // Binding never reports: a partly checked node would otherwise come back
+    // as a request to check it.
     QCheckBox *box = item->checkBox();
-    if (creating) {
+    if (creating)
         box->setTristate(true);
-        box->setCheckState(Qt::CheckState(node->checkState));
-    } else if (box->checkState() != node->checkState) {
+    if (box->checkState() != node->checkState) {
         const bool was = box->blockSignals(true);
         box->setCheckState(Qt::CheckState(node->checkState));
         box->blockSignals(was);

@@ -101,7 +101,7 @@ void MDirTreeAdapter::nodeCaption(FileNodeFT *node, QString *text, QPixmap **ico
         if (node->parent) {
             *text = recordName();
         } else {
-            *text = scanText("Delete Files");
+            *text = scanText(QT_TRANSLATE_NOOP("MScanDialog", "Delete Files"));
             *icon = &m_recycleIcon;
         }
         return;
@@ -109,7 +109,7 @@ void MDirTreeAdapter::nodeCaption(FileNodeFT *node, QString *text, QPixmap **ico
     if (node->parent) {
         *text = recordName();
         if (!node->parent->parent && text->startsWith(QLatin1String("$Recycle"), Qt::CaseInsensitive)) {
-            *text = scanText("Recycle");
+            *text = scanText(QT_TRANSLATE_NOOP("MScanDialog", "Recycle"));
             *icon = &m_recycleIcon;
         }
         return;
@@ -134,21 +134,21 @@ void MDirTreeAdapter::nodeCaption(FileNodeFT *node, QString *text, QPixmap **ico
                        info.name->compare(QLatin1String("NoSavedFile"), Qt::CaseInsensitive) == 0;
     }
     if (m_orphanRoots.contains(node)) {
-        *text = scanText("UnknownDirectoryName");
+        *text = scanText(QT_TRANSLATE_NOOP("MScanDialog", "UnknownDirectoryName"));
         *icon = &m_lostPathIcon;
     } else if (display == QLatin1String("Deep")) {
-        *text = scanText("Deep Recovery");
+        *text = scanText(QT_TRANSLATE_NOOP("MScanDialog", "Deep Recovery"));
         *icon = &m_lostNameIcon;
     } else if (officeFolder) {
         *text = tr("Unsaved Office Files");
         *icon = &m_officeIcon;
     } else if (m_recycleBinMode) {
-        *text = display + QStringLiteral(" - ") + scanText("recyclebin");
+        *text = display + QStringLiteral(" - ") + scanText(QT_TRANSLATE_NOOP("MScanDialog", "recyclebin"));
         *icon = &m_sysRecycleIcon;
     } else {
         *icon = &m_diskIcon;
         *text = display;
         if (device && (device->IsImage() || device->IsDiskImage()))
-            *text = display + QStringLiteral(" - ") + scanText("mirror");
+            *text = display + QStringLiteral(" - ") + scanText(QT_TRANSLATE_NOOP("MScanDialog", "mirror"));
     }
 }

@@ -228,9 +228,12 @@ TEST(ResultTrees, ClicksReportStatesAndDoubleClicksOpenOnlyFolderParents)
     Trees t(s);
     FileNodeFT *a = t.node(s, "/A");
     FileNodeFT *c = t.node(s, "/A/C");
-    t.adapter->setExpanded(a, true);
-    t.view.relayout();
+    a->checkState = Qt::PartiallyChecked;
     QSignalSpy states(t.adapter, &MBaseTreeAdapter::checkStateChanged);
+    t.adapter->setExpanded(a, true); // rows made and bound for partly checked nodes
+    t.view.relayout();
+    QTest::qWait(20);
+    EXPECT_EQ(states.count(), 0) << "binding a row reports nothing";
     QSignalSpy clicks(t.adapter, &MBaseTreeAdapter::onItemClicked);
     struct Case {
         int nodeState; // the node's state when the user clicks

@@ -1,11 +1,13 @@
 // The round progress's easing and creeping, the check box's click cycle, and
-// the drop guard with files made on disk.
+// the drop guard with files made on disk, the icon button's pictures and the
+// tree row's deferred box signal.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QSignalSpy>
 
 namespace {
 
