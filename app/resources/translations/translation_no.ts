@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb" sourcelanguage="en">
 <context>
+    <name>EmptyPagePlaceholder</name>
+    <message>
+        <source>refresh</source>
+        <translation>oppdater</translation>
+    </message>
+</context>
+<context>
     <name>FileTypeMgr</name>
     <message>
         <source>Office</source>
@@ -46,6 +53,17 @@
     <message>
         <source>No Suffix</source>
         <translation>Uten filendelse</translation>
+    </message>
+</context>
+<context>
+    <name>MHex</name>
+    <message>
+        <source>Offset</source>
+        <translation>Forskyvning</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
     </message>
 </context>
 <context>
@@ -386,6 +404,13 @@ Versjon %1</translation>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Dette produktet kan ikke kjøres i Wine.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestAndAnswer</name>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
     </message>
 </context>
 <context>

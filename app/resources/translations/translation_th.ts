@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
+    <name>EmptyPagePlaceholder</name>
+    <message>
+        <source>refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+</context>
+<context>
     <name>FileTypeMgr</name>
     <message>
         <source>Office</source>
@@ -46,6 +53,17 @@
     <message>
         <source>No Suffix</source>
         <translation>ไม่มีนามสกุล</translation>
+    </message>
+</context>
+<context>
+    <name>MHex</name>
+    <message>
+        <source>Offset</source>
+        <translation>ออฟเซ็ต</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
     </message>
 </context>
 <context>
@@ -386,6 +404,13 @@ Version %1</source>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>ผลิตภัณฑ์นี้ไม่รองรับการทำงานในสภาพแวดล้อม Wine</translation>
+    </message>
+</context>
+<context>
+    <name>QuestAndAnswer</name>
+    <message>
+        <source>More</source>
+        <translation>เพิ่มเติม</translation>
     </message>
 </context>
 <context>

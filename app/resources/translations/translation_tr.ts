@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>EmptyPagePlaceholder</name>
+    <message>
+        <source>refresh</source>
+        <translation>yenile</translation>
+    </message>
+</context>
+<context>
     <name>FileTypeMgr</name>
     <message>
         <source>Office</source>
@@ -46,6 +53,17 @@
     <message>
         <source>No Suffix</source>
         <translation>Uzantısız</translation>
+    </message>
+</context>
+<context>
+    <name>MHex</name>
+    <message>
+        <source>Offset</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
     </message>
 </context>
 <context>
@@ -386,6 +404,13 @@ Sürüm %1</translation>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Bu ürün Wine ortamında çalıştırılamaz.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestAndAnswer</name>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
     </message>
 </context>
 <context>

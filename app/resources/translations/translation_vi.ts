@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>EmptyPagePlaceholder</name>
+    <message>
+        <source>refresh</source>
+        <translation>làm mới</translation>
+    </message>
+</context>
+<context>
     <name>FileTypeMgr</name>
     <message>
         <source>Office</source>
@@ -46,6 +53,17 @@
     <message>
         <source>No Suffix</source>
         <translation>Không có phần mở rộng</translation>
+    </message>
+</context>
+<context>
+    <name>MHex</name>
+    <message>
+        <source>Offset</source>
+        <translation>Vị trí</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
     </message>
 </context>
 <context>
@@ -386,6 +404,13 @@ Phiên bản %1</translation>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Sản phẩm này không hỗ trợ chạy trong môi trường Wine.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestAndAnswer</name>
+    <message>
+        <source>More</source>
+        <translation>Xem thêm</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>EmptyPagePlaceholder</name>
+    <message>
+        <source>refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
     <name>FileTypeMgr</name>
     <message>
         <source>Office</source>
@@ -46,6 +53,17 @@
     <message>
         <source>No Suffix</source>
         <translation>无扩展名</translation>
+    </message>
+</context>
+<context>
+    <name>MHex</name>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>ANSI</source>
+        <translation>ANSI</translation>
     </message>
 </context>
 <context>
@@ -386,6 +404,13 @@ Version %1</source>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>本产品不支持在 Wine 环境中运行。</translation>
+    </message>
+</context>
+<context>
+    <name>QuestAndAnswer</name>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
