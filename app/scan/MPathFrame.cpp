@@ -42,8 +42,10 @@ void MPathFrame::setPath(FileNodeFT *node, const QString &path)
         m_components = m_path.split(separator(), Qt::SkipEmptyParts);
     }
     m_node = node;
-    rebuildButtons();
+    // The sheet goes on before the buttons are made: a button created while
+    // another sheet is in force keeps that one's look when the sheet changes.
     setStyleSheet(m_pathStyle);
+    rebuildButtons();
 }
 
 void MPathFrame::clearPath()

@@ -1,14 +1,14 @@
-#include "MDevice.h"
+#include "device/MDevice.h"
 
 #include <cstring>
 #include <limits>
 
-#include "MBootProbe.h"
-#include "MDeviceEnum.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MImageBlock.h"
-#include "fat/MFatTable.h"
+#include "device/MBootProbe.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "device/MImageBlock.h"
+#include "device/fat/MFatTable.h"
 #include "storage/Storage.h"
 
 namespace {

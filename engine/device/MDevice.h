@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "krinto/Krinto.h"
-#include "MDeviceHandle.h"
+#include "device/MDeviceHandle.h"
 
 class MFileManager;
 class MFatTable;

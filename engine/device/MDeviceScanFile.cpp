@@ -1,10 +1,10 @@
 // A device's node in a saved-scan file: written by the device, read back by
 // LoadDeviceNode, which finds the device again (or re-opens its image) and lets
 // its file manager load the records.
-#include "MDevice.h"
-#include "MDeviceEnum.h"
-#include "MFileManager.h"
-#include "MScanFile.h"
+#include "device/MDevice.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MScanFile.h"
 
 bool MDevice::WriteToScanFile(MScanFile *writer)
 {

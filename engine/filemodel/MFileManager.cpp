@@ -1,7 +1,7 @@
 // The file manager: the records of one device, their folder tree and the
 // client's view of them. Placement lives in MTreePlace.cpp, data reads in
 // MFileData.cpp, saved-scan records in MFileManagerScan.cpp.
-#include "MFileManager.h"
+#include "filemodel/MFileManager.h"
 
 #include <functional>
 
@@ -9,8 +9,8 @@
 #include <atomic>
 #include <QDir>
 
-#include "MFileManagerImpl.h"
-#include "MTime.h"
+#include "filemodel/MFileManagerImpl.h"
+#include "filemodel/MTime.h"
 
 namespace {
 MFileRecord *Rec(MFileID id) { return MFileRecord::FromId(id); }

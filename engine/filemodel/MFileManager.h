@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "krinto/Krinto.h"
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 class MScanFile;
 

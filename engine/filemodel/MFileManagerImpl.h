@@ -12,9 +12,9 @@
 #include <QMutex>
 #include <QRecursiveMutex>
 
-#include "MBuildTree.h"
-#include "MFileManager.h"
-#include "MRecycle.h"
+#include "filemodel/MBuildTree.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MRecycle.h"
 
 struct MFileManager::Impl {
     MFileRecord *root = nullptr;

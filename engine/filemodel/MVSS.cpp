@@ -1,4 +1,4 @@
-#include "MVSS.h"
+#include "filemodel/MVSS.h"
 
 #include <QDebug>
 #include <QDir>
@@ -11,12 +11,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MFilterConfig.h"
-#include "MTime.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MFilterConfig.h"
+#include "filemodel/MTime.h"
 #include "snapshot/ShadowStore.h"
 #include "snapshot/Snapshot.h"
 #include "storage/Storage.h"

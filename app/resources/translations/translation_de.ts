@@ -52,64 +52,65 @@
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und verändert sie nie, doch das System erlaubt das Lesen nur Administratoren. Um auf einem Datenträger nach gelöschten Dateien zu suchen, schließen Sie Fennmark, starten Sie es neu und geben Sie das Administratorkennwort ein, wenn Sie danach gefragt werden. Im Terminal können Sie es auch so starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Bis dahin können Sie Datenträgerabbilder öffnen und die unten aufgeführten Ordner durchsuchen.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark Dateiwiederherstellung
+Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerabbild öffnen...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträgerabbild öffnen</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datenträger aufgeführt: Zum Lesen von Datenträgern sind Administratorrechte nötig</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datenträgerabbilder; zum Lesen von Datenträgern sind Administratorrechte nötig</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan angefordert: %1</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,161 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">Dateigröße</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">Dateistatus</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">Dateimarkierungen</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">Dateityp</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">Ein Datenträger wird gerade gescannt. Wenn Sie das Programm schließen, geht der Fortschritt verloren. Wir empfehlen, den Scan fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">Schließen bestätigen</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">Programm schließen</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">Scan fortsetzen</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">Suche nach gelöschten Dateien</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">Programm beenden? Nicht gespeicherte Daten können verloren gehen.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Beenden</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">Wird beendet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">Hinweis</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">Desktop wird gescannt</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">Papierkorb wird gescannt</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">Ausgewählte Ordner werden gescannt</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">Wird gescannt: </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">Wird gescannt: Desktop</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">Wird gescannt: Papierkorb</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> Dateien</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(insgesamt</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">Während der Wiederherstellung ist am Zielgerät ein Fehler aufgetreten. Bitte wählen Sie den Speicherort für die wiederhergestellten Dateien erneut.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">Verstrichene Zeit:</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">Erweiterter Scan</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">Suchergebnisse: </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">Schnellscan abgeschlossen, Anzahl gefundener Dateien: </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">Fehler bei der Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">Scan abgeschlossen: gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">Scan unterbrochen</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">Scan angehalten</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">Ordner werden sortiert: </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">Der Datenträger kann nicht richtig gelesen werden. Bitte prüfen Sie die Verbindung des Geräts.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">Tipp: Der Tiefenscan sucht nach weiteren Dateien für Sie</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden geladen...</translation>
     </message>
 </context>
 <context>
@@ -229,11 +381,11 @@ Version %1</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>This product does not support running in the Wine environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Produkt kann nicht unter Wine ausgeführt werden.</translation>
     </message>
 </context>
 <context>

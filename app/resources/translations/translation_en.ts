@@ -205,6 +205,157 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">File Size</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">File State</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">File Tags</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">File Type</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">Modified Date</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">Ok</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">Close prompt</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">Close software</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">Continue scanning</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">Delete Scan</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">Exit Program? Unsaved data may be lost.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Exit</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">Exiting, please wait...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">Friendly Reminder</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">Scanning Desktop</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">Scanning Recycle Bin</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">Scanning custom folders</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">Scanning: </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">Scanning: Desktop</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">Scanning: Recycle Bin</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> Files</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(total</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, File found </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">Elapsed time:</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">Extended Scan</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">Find results: </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">Quick scan completed, number of files found: </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">Restore the error message</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">Scan completed: File found </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">Scan interruption alert</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">Scan is paused</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">Sorting out directories: </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">The disk is read incorrectly, please check whether the device connection is normal.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">Tip: Deep Scan is working hard to find more files for you</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>

@@ -52,64 +52,65 @@
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en las carpetas de abajo.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark recuperación de archivos
+Versión %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen de disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen de disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestran discos: leer discos requiere permisos de administrador</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imágenes de disco; leer discos requiere permisos de administrador</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dispositivos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritorio</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis solicitado: %1</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,161 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">Tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">Estado del archivo</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">Etiquetas del archivo</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">Hay un análisis de disco en curso. Si cierra el programa, se perderá el progreso. Le recomendamos continuar con el análisis.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">Confirmar cierre</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">Cerrar el programa</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">Continuar el análisis</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">Análisis de eliminados</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">¿Salir del programa? Los datos no guardados pueden perderse.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Salir</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">Saliendo, espere...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">Aviso</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">Analizando el escritorio</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">Analizando la papelera</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">Analizando las carpetas elegidas</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">Escaneando: </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">Escaneando: Escritorio</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">Escaneando: Papelera</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> archivos</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(total</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, archivos encontrados </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">Tiempo transcurrido:</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">Análisis ampliado</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">Resultados de la búsqueda: </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">Análisis rápido completado, archivos encontrados: </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">Error de recuperación</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">Análisis completado: archivos encontrados </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">Análisis interrumpido</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">Análisis en pausa</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">Organizando carpetas: </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">Consejo: el análisis profundo está buscando más archivos para usted</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando dispositivos...</translation>
     </message>
 </context>
 <context>
@@ -229,11 +381,11 @@ Version %1</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>This product does not support running in the Wine environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este producto no admite ejecutarse en el entorno Wine.</translation>
     </message>
 </context>
 <context>

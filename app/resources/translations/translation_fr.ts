@@ -52,64 +52,65 @@
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans les droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark ne fait que lire les disques et ne les modifie jamais, mais le système n&apos;autorise que l&apos;administrateur à les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le puis saisissez le mot de passe administrateur quand il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez ouvrir des images disque et rechercher dans les dossiers ci-dessous.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark récupération de fichiers
+Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image disque...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image disque</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque affiché : la lecture des disques nécessite les droits d&apos;administrateur</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images disque ; la lecture des disques nécessite les droits d&apos;administrateur</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 périphériques</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse demandée : %1</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,161 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">Taille du fichier</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">État du fichier</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">Étiquettes du fichier</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">Type de fichier</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">Date de modification</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">Une analyse du disque est en cours. Fermer le logiciel fera perdre la progression. Il est recommandé de poursuivre l&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">Confirmer la fermeture</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">Fermer le logiciel</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">Poursuivre l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">Analyse des fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">Quitter le programme ? Les données non enregistrées peuvent être perdues.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Quitter</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">Fermeture en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">Rappel</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">Analyse du Bureau</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">Analyse de la corbeille</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">Analyse des dossiers choisis</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">Analyse : </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">Analyse : Bureau</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">Analyse : Corbeille</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> fichiers</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(total</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, fichiers trouvés </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">Pendant la récupération, le périphérique de destination a rencontré une erreur. Veuillez choisir à nouveau le dossier des fichiers récupérés.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">Temps écoulé :</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">Analyse étendue</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">Résultats de la recherche : </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">Analyse rapide terminée, fichiers trouvés : </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">Erreur de récupération</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">Analyse terminée : fichiers trouvés </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">Analyse interrompue</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">Analyse en pause</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">Organisation des dossiers : </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">Le disque ne se lit pas correctement. Vérifiez que le périphérique est bien connecté.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">Astuce : l&apos;analyse approfondie recherche d&apos;autres fichiers pour vous</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des périphériques...</translation>
     </message>
 </context>
 <context>
@@ -229,11 +381,11 @@ Version %1</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>This product does not support running in the Wine environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce produit ne peut pas s&apos;exécuter dans l&apos;environnement Wine.</translation>
     </message>
 </context>
 <context>

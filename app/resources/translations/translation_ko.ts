@@ -52,64 +52,65 @@
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;관리자 권한이 없으면 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다. 디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 다음, 요청할 때 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;그동안에도 디스크 이미지를 열고 아래 폴더를 검색할 수 있습니다.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark 정보</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark 파일 복구
+버전 %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 이미지 열기...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 이미지 열기</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>표시된 디스크 없음: 디스크를 읽으려면 관리자 권한이 필요합니다</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 이미지 %1개; 디스크를 읽으려면 관리자 권한이 필요합니다</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 %1개</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>요청한 스캔: %1</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,161 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">파일 크기</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">파일 상태</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">파일 태그</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">파일 형식</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">수정한 날짜</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">디스크 스캔이 진행 중입니다. 프로그램을 닫으면 진행 상황이 사라집니다. 스캔을 계속하는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">취소</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">확인</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">닫기 확인</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">프로그램 닫기</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">스캔 계속</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">삭제된 파일 스캔</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">프로그램을 종료할까요? 저장하지 않은 데이터가 사라질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">종료</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">종료하는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">알림</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">바탕 화면 스캔 중</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">휴지통 스캔 중</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">선택한 폴더 스캔 중</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">스캔 중: </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">스캔 중: 바탕 화면</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">스캔 중: 휴지통</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> 개 파일</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(총</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, 찾은 파일 </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">복구 중 대상 장치에 문제가 발생했습니다. 복구한 파일을 저장할 경로를 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">경과 시간:</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">확장 스캔</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">검색 결과: </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">빠른 스캔 완료, 찾은 파일 수: </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">복구 오류</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">스캔 완료: 찾은 파일 </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">스캔이 중단됨</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">스캔 일시 중지됨</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">폴더 정리 중: </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">디스크를 제대로 읽을 수 없습니다. 장치가 올바르게 연결되어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">팁: 정밀 스캔이 더 많은 파일을 찾고 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 불러오는 중...</translation>
     </message>
 </context>
 <context>
@@ -229,11 +381,11 @@ Version %1</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>This product does not support running in the Wine environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 제품은 Wine 환경에서 실행할 수 없습니다.</translation>
     </message>
 </context>
 <context>

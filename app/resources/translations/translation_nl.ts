@@ -52,64 +52,65 @@
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder schijven lezen. Om op een schijf naar verwijderde bestanden te zoeken, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook zo starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Tot die tijd kunt u schijfkopieën openen en zoeken in de mappen hieronder.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark bestandsherstel
+Versie %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfkopie openen...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfkopie openen</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen schijven weergegeven: voor het lezen van schijven zijn beheerdersrechten nodig</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schijfkopieën; voor het lezen van schijven zijn beheerdersrechten nodig</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apparaten</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaublad</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenten</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan aangevraagd: %1</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,161 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">Bestandsgrootte</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">Bestandsstatus</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">Bestandslabels</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">Bestandstype</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">Wijzigingsdatum</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">Er wordt een schijf gescand. Als u het programma sluit, gaat de voortgang verloren. We raden aan het scannen voort te zetten.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">Sluiten bevestigen</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">Programma sluiten</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">Doorgaan met scannen</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">Verwijderde bestanden scannen</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">Programma afsluiten? Niet-opgeslagen gegevens kunnen verloren gaan.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Afsluiten</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">Bezig met afsluiten, even geduld...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">Herinnering</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">Bureaublad scannen</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">Prullenbak scannen</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">Gekozen mappen scannen</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">Scannen: </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">Scannen: Bureaublad</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">Scannen: Prullenbak</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> bestanden</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(totaal</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, gevonden bestanden </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">Tijdens het herstellen trad er een fout op bij het doelapparaat. Kies opnieuw de map voor de herstelde bestanden.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">Verstreken tijd:</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">Uitgebreide scan</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">Zoekresultaten: </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">Snelle scan voltooid, aantal gevonden bestanden: </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">Herstelfout</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">Scan voltooid: gevonden bestanden </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">Scan onderbroken</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">Scan gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">Mappen ordenen: </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">De schijf wordt niet goed gelezen. Controleer of het apparaat goed is aangesloten.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">Tip: de diepe scan zoekt nog meer bestanden voor u</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten laden...</translation>
     </message>
 </context>
 <context>
@@ -229,11 +381,11 @@ Version %1</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>This product does not support running in the Wine environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit product kan niet in de Wine-omgeving worden uitgevoerd.</translation>
     </message>
 </context>
 <context>

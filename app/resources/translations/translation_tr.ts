@@ -52,64 +52,65 @@
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem diskleri yalnızca yöneticinin okumasına izin verir. Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve sorulduğunda yönetici parolasını girin. Uçbirimden şu şekilde de başlatabilirsiniz:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;O zamana kadar disk görüntülerini açabilir ve aşağıdaki klasörlerde arama yapabilirsiniz.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıtlar</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörler</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark hakkında</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fennmark dosya kurtarma
+Sürüm %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk görüntüsü aç...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk görüntüsü aç</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk listelenmedi: diskleri okumak için yönetici hakları gerekir</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disk görüntüsü; diskleri okumak için yönetici hakları gerekir</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aygıt</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama istendi: %1</translation>
     </message>
 </context>
 <context>
@@ -204,10 +205,161 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MScanDialog</name>
+    <message>
+        <source>File Size</source>
+        <translation type="vanished">Dosya boyutu</translation>
+    </message>
+    <message>
+        <source>File State</source>
+        <translation type="vanished">Dosya durumu</translation>
+    </message>
+    <message>
+        <source>File Tags</source>
+        <translation type="vanished">Dosya etiketleri</translation>
+    </message>
+    <message>
+        <source>File Type</source>
+        <translation type="vanished">Dosya türü</translation>
+    </message>
+    <message>
+        <source>Modified Date</source>
+        <translation type="vanished">Değiştirilme tarihi</translation>
+    </message>
+    <message>
+        <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
+        <translation type="vanished">Bir disk taraması sürüyor. Programı kapatırsanız ilerleme kaybolur. Taramaya devam etmeniz önerilir.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="vanished">İptal</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="vanished">Tamam</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation type="vanished">Kapatmayı onayla</translation>
+    </message>
+    <message>
+        <source>Close software</source>
+        <translation type="vanished">Programı kapat</translation>
+    </message>
+    <message>
+        <source>Continue scanning</source>
+        <translation type="vanished">Taramaya devam et</translation>
+    </message>
+    <message>
+        <source>Delete Scan</source>
+        <translation type="vanished">Silinen dosya taraması</translation>
+    </message>
+    <message>
+        <source>Exit Program? Unsaved data may be lost.</source>
+        <translation type="vanished">Programdan çıkılsın mı? Kaydedilmemiş veriler kaybolabilir.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="vanished">Çıkış</translation>
+    </message>
+    <message>
+        <source>Exiting, please wait...</source>
+        <translation type="vanished">Çıkılıyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation type="vanished">Hatırlatma</translation>
+    </message>
+    <message>
+        <source>Scanning Desktop</source>
+        <translation type="vanished">Masaüstü taranıyor</translation>
+    </message>
+    <message>
+        <source>Scanning Recycle Bin</source>
+        <translation type="vanished">Geri Dönüşüm Kutusu taranıyor</translation>
+    </message>
+    <message>
+        <source>Scanning custom folders</source>
+        <translation type="vanished">Seçilen klasörler taranıyor</translation>
+    </message>
+    <message>
+        <source>Scanning: </source>
+        <translation type="vanished">Taranıyor: </translation>
+    </message>
+    <message>
+        <source>Scanning: Desktop</source>
+        <translation type="vanished">Taranıyor: Masaüstü</translation>
+    </message>
+    <message>
+        <source>Scanning: Recycle Bin</source>
+        <translation type="vanished">Taranıyor: Geri Dönüşüm Kutusu</translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation type="vanished"> dosya</translation>
+    </message>
+    <message>
+        <source>(total</source>
+        <translation type="vanished">(toplam</translation>
+    </message>
+    <message>
+        <source>, File found </source>
+        <translation type="vanished">, bulunan dosya </translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation type="vanished">Kurtarma sırasında hedef aygıtta bir sorun oluştu. Lütfen kurtarılan dosyaların yolunu yeniden seçin.</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation type="vanished">Geçen süre:</translation>
+    </message>
+    <message>
+        <source>Extended Scan</source>
+        <translation type="vanished">Genişletilmiş tarama</translation>
+    </message>
+    <message>
+        <source>Find results: </source>
+        <translation type="vanished">Arama sonuçları: </translation>
+    </message>
+    <message>
+        <source>Quick scan completed, number of files found: </source>
+        <translation type="vanished">Hızlı tarama tamamlandı, bulunan dosya sayısı: </translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation type="vanished">Kurtarma hatası</translation>
+    </message>
+    <message>
+        <source>Scan completed: File found </source>
+        <translation type="vanished">Tarama tamamlandı: bulunan dosya </translation>
+    </message>
+    <message>
+        <source>Scan interruption alert</source>
+        <translation type="vanished">Tarama kesildi</translation>
+    </message>
+    <message>
+        <source>Scan is paused</source>
+        <translation type="vanished">Tarama duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Sorting out directories: </source>
+        <translation type="vanished">Klasörler düzenleniyor: </translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation type="vanished">Disk doğru okunamıyor. Lütfen aygıt bağlantısını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Tip: Deep Scan is working hard to find more files for you</source>
+        <translation type="vanished">İpucu: Derin tarama sizin için daha fazla dosya arıyor</translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıtlar yükleniyor...</translation>
     </message>
 </context>
 <context>
@@ -229,11 +381,11 @@ Version %1</source>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>This product does not support running in the Wine environment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ürün Wine ortamında çalıştırılamaz.</translation>
     </message>
 </context>
 <context>

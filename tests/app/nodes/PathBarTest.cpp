@@ -16,6 +16,7 @@
 #include "FmTestSupport.h"
 #include "MMenu.h"
 #include "MPathFrame.h"
+#include "MScanAnimation.h"
 #include "ScanTestSupport.h"
 
 using namespace scantest;
@@ -183,6 +184,27 @@ TEST(PathBar, BothSlashKindsGiveTheSameComponents)
     }
 }
 
+TEST(PathBar, ButtonsAreFlatTextOnTheBar)
+{
+    // Inside a white panel whose own sheet is in force before the bar's, as
+    // in the scan window.
+    QWidget panel;
+    panel.setObjectName("panel");
+    panel.setStyleSheet("#panel { background: #FFFFFF; } QLabel { color: #666666; }");
+    auto bar = MakeBar(400);
+    bar->setParent(&panel);
+    bar->setPath(nullptr, "Disk/Folder");
+    EXPECT_TRUE(bar->styleSheet().contains("QPushButton#MPathButton")) << bar->styleSheet().toStdString();
+    panel.resize(400, 32);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QPushButton *b = bar->componentButtons().first();
+    const QImage shot = panel.grab(b->geometry()).toImage();
+    // No frame: the button's edge shows the bar's white.
+    EXPECT_EQ(shot.pixel(0, shot.height() / 2), qRgb(255, 255, 255));
+    EXPECT_EQ(shot.pixel(shot.width() / 2, 0), qRgb(255, 255, 255));
+}
+
 TEST(PathBar, AWideComponentIsElidedTo180PixelsButKeepsItsFullName)
 {
     auto bar = MakeBar(900);
@@ -299,6 +321,32 @@ TEST(PathBar, ClearingRemovesTheButtonsButKeepsThePath)
     EXPECT_TRUE(bar->componentButtons().isEmpty());
     EXPECT_TRUE(bar->findChildren<QLabel *>().isEmpty());
     EXPECT_EQ(bar->components(), (QStringList{"E:", "a", "b"}));
+}
+
+TEST(ScanAnimationCaption, ShowsThePathTheEngineLookedAtLastAndKeepsIt)
+{
+    REQUIRE_SCAN(s);
+    RecordingSink sink;
+    MCallBack cb(&sink);
+    cb.SetPathFilter("/nowhere"); // every path checked is handed to the animation
+    MScanAnimation a;
+    a.setCallBack(&cb);
+    a.setScanType(1);
+    a.resize(900, 300);
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    for (int i = 0; i < MScanAnimation::kPathEveryTicks; ++i)
+        a.slotTimeOut();
+    EXPECT_EQ(a.caption(), QString("Delete scanning")) << "no path reported yet";
+    EXPECT_TRUE(cb.IsFilteredOut(s.file->fileId));
+    const QString path = FileSystemMgr::filePathById(s.file->fileId);
+    ASSERT_TRUE(path.endsWith("report.txt")) << path.toStdString();
+    for (int i = 0; i < MScanAnimation::kPathEveryTicks; ++i)
+        a.slotTimeOut();
+    EXPECT_EQ(a.caption(), "Scanning: " + path);
+    for (int i = 0; i < 3 * MScanAnimation::kPathEveryTicks; ++i)
+        a.slotTimeOut();
+    EXPECT_EQ(a.caption(), "Scanning: " + path) << "no newer path: the last one stays";
 }
 
 } // namespace

@@ -134,7 +134,7 @@ QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo)
     return files;
 }
 
-IMDevice *OpenImageUnit(const QString &image, QString *why)
+IMDevice *OpenImageUnit(const QString &image, QString *why, const QList<int> &fsTypes)
 {
     IMKrinto *root = MKrintoSDK::root();
     QString path = image;
@@ -147,12 +147,12 @@ IMDevice *OpenImageUnit(const QString &image, QString *why)
     QString seen;
     for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
         seen += QString(" [%1 kind %2 fs %3]").arg(d->GetName()).arg(d->GetType()).arg(d->GetFileSystemType());
-        if (d->IsImage() && !d->IsDisk() && (d->GetFileSystemType() == 1 || d->GetFileSystemType() == 2) &&
+        if (d->IsImage() && !d->IsDisk() && fsTypes.contains(d->GetFileSystemType()) &&
             QFileInfo(d->GetPath()) == QFileInfo(image))
             return d;
         if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
             for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
-                if (c->GetFileSystemType() == 1 || c->GetFileSystemType() == 2)
+                if (fsTypes.contains(c->GetFileSystemType()))
                     return c;
     }
     *why = "no image partition among the engine's units:" + seen;

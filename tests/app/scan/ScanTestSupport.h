@@ -50,9 +50,9 @@ QString ScanFixtureImage(QString *why);
 // paths; with foldersToo the folder records as well.
 QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo = false);
 
-// The NTFS or FAT32 unit of an image file, opened through the engine; null
-// with *why set when the engine lists none.
-IMDevice *OpenImageUnit(const QString &image, QString *why);
+// The NTFS or FAT32 unit (or one of the given file-system types) of an image
+// file, opened through the engine; null with *why set when the engine lists none.
+IMDevice *OpenImageUnit(const QString &image, QString *why, const QList<int> &fsTypes = {1, 2});
 
 // Runs one engine scan on a thread of its own, as the scan window's scan thread does.
 class ScanRunner {

@@ -25,10 +25,12 @@ namespace {
 const QString kAppDir = QStringLiteral(FM_SOURCE_DIR "/app");
 const QString kTsDir = QStringLiteral(FM_SOURCE_DIR "/app/resources/translations");
 
-// The windows whose texts every language must carry.
+// The windows whose texts every language must carry. A window joins the list
+// once its texts are translated (scripts/update-translations.sh gathers them).
 const QSet<QString> kTranslatedContexts{
-    "FileTypeMgr",   "MMessageDlg",      "MessageDialog",      "MNotSelectRecovDlg", "MRefeshDevicesDlg",
-    "MReturnHomepageDlg", "MScanAnimation", "SdkWrapper",      "MDelScanFinishDlg",  "MPathFrame",
+    "FileTypeMgr",        "MMessageDlg",    "MessageDialog", "MNotSelectRecovDlg", "MRefeshDevicesDlg",
+    "MReturnHomepageDlg", "MScanAnimation", "SdkWrapper",    "MDelScanFinishDlg",  "MPathFrame",
+    "MMainDialog",        "MStartDialog",
 };
 
 // ":/x" and "://x" name the same resource.
@@ -196,7 +198,8 @@ TEST(Translations, TheSourcesHoldEveryTextOfTheToolkitWindowsTranslated)
         for (const auto &key : wanted)
             if (!have.value(key, false))
                 missing << key.first + "/" + key.second;
-        EXPECT_TRUE(missing.isEmpty()) << ts.toStdString() << " lacks: " << missing.join(" | ").toStdString();
+        EXPECT_TRUE(missing.isEmpty()) << ts.toStdString() << " lacks (run scripts/update-translations.sh and "
+                                       << "translate them): " << missing.join(" | ").toStdString();
     }
     EXPECT_EQ(languages, 25);
 }

@@ -9,9 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FmResources.h"
+#include "IconButton.h"
 #include "MAdminDrag.h"
 #include "MCheckBox.h"
 #include "MRoundProgress.h"
+#include "TreeItem.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
 
 namespace {
 
@@ -263,6 +270,81 @@ TEST(AdminDrag, TheReplayRunsFromTheEventLoopAndAttachBindsOnce)
     ASSERT_EQ(area.drops.size(), 1);
     EXPECT_EQ(area.drops.first(), urls);
     EXPECT_TRUE(other.events.isEmpty());
+}
+
+// Pictures told apart by their colour: the pixel in the middle of each.
+QRgb Middle(const QPixmap &p) { return p.toImage().pixel(p.width() / 2, p.height() / 2); }
+
+TEST(IconButton, StatesWithoutAPictureShowTheNormalOneAndAMissingNormalKeepsThePrevious)
+{
+    FmInitResources();
+    const QString normal = ":/images/chevron_down_normal.png";
+    const QString hover = ":/images/chevron_down_hover.png";
+    const QString pressed = ":/images/chevron_up_pressed.png";
+    IconButton b;
+    b.resize(120, 30);
+    b.setIconPlacement(IconButton::Right, 4, QSize(16, 16));
+    EXPECT_EQ(b.iconRect(), QRect(100, 7, 16, 16));
+    b.setIcons(normal, QString(), QString(), QString());
+    const QRgb n = Middle(b.currentPixmap());
+    b.setCheckable(true);
+    b.setChecked(true);
+    EXPECT_EQ(Middle(b.currentPixmap()), n) << "pressed falls back to normal";
+    b.setEnabled(false);
+    EXPECT_EQ(Middle(b.currentPixmap()), n) << "disabled falls back to normal";
+    b.setEnabled(true);
+
+    b.setIcons(normal, hover, pressed, QString());
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(pressed))) << "checked shows the pressed picture";
+    b.setChecked(false);
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(normal)));
+    b.setIcons(":/images/no_such_picture.png", pressed, pressed, pressed);
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(normal))) << "kept";
+    b.setChecked(true);
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(pressed))) << "kept";
+
+    b.setIconPlacement(IconButton::Left, 6, QSize(20, 20));
+    EXPECT_EQ(b.iconRect(), QRect(6, 5, 20, 20));
+    b.setIconPlacement(7, 6, QSize(16, 16));
+    EXPECT_EQ(b.iconRect().x(), 0);
+}
+
+TEST(TreeItem, TheBoxSignalArrivesFromTheEventLoopAndClicksAreReported)
+{
+    TreeItem item;
+    EXPECT_EQ(item.nameLabel()->property("type").toString(), QString("treeview_filename"));
+    EXPECT_EQ(item.countLabel()->property("type").toString(), QString("treeview_filecount"));
+    EXPECT_TRUE(item.iconLabel()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QSignalSpy changed(&item, &TreeItem::onCheckBoxStateChanged);
+    QSignalSpy clicked(&item, &TreeItem::onItemClicked);
+    item.checkBox()->setCheckState(Qt::Checked);
+    EXPECT_EQ(changed.size(), 0) << "not inside the box's own signal";
+    QTest::qWait(20);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), int(Qt::Checked));
+    QTest::mouseClick(&item, Qt::RightButton, {}, QPoint(100, 5));
+    EXPECT_EQ(clicked.size(), 1) << "any button";
+}
+
+TEST(TreeItem, HoverOrSelectionPaintsTheRoundedHighlight)
+{
+    TreeItem item;
+    item.resize(200, 30);
+    item.nameLabel()->clear();
+    const auto colourAt = [&item] {
+        QImage shot(item.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        item.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        return shot.pixel(150, 15);
+    };
+    EXPECT_EQ(colourAt(), qRgb(255, 255, 255));
+    item.setSelected(true);
+    EXPECT_EQ(colourAt(), qRgb(210, 241, 254));
+    item.setSelected(false);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&item, &enter);
+    EXPECT_TRUE(item.isHovered());
+    EXPECT_EQ(colourAt(), qRgb(210, 241, 254));
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // The menu, the path bar, the frame and push buttons, the scan animation and
 // the turning ring, each in a small white panel as the windows place them.
 #include <QAction>
+#include <QDirIterator>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "FmResources.h"
+#include "IconButton.h"
 #include "LoadAnim.h"
+#include "TreeItem.h"
+#include <QCheckBox>
 #include "MFrameButton.h"
 #include "MImageLabel.h"
 #include "MMenu.h"
@@ -66,14 +71,15 @@ FM_TOUR_WINDOW(path_bar_menu)
 {
     QWidget *w = whitePanel();
     auto *column = new QVBoxLayout(w);
-    column->setContentsMargins(10, 10, 10, 200);
-    auto *bar = pathBar(w, 420, QStringLiteral("USB stick/Backups/Laptop/Users/ann/Documents/Letters"));
+    column->setContentsMargins(10, 10, 10, 170);
+    auto *bar = pathBar(w, 360, QStringLiteral("USB stick/Backups/Laptop/Users/ann/Documents/Letters"));
     column->addWidget(bar);
     // The menu behind the double arrow, drawn where it opens.
     bar->fillMenu();
     MMenu *menu = bar->overflowMenu();
     menu->setParent(w, Qt::Widget);
     menu->move(bar->overflowButton()->geometry().bottomLeft() + QPoint(10, 10));
+    static_cast<QWidget *>(menu)->resize(menu->sizeHint()); // the menu names its signal resize()
     menu->show();
     return w;
 }
@@ -144,5 +150,81 @@ FM_TOUR_WINDOW(load_anim)
     auto *text = new QLabel(QStringLiteral("Shredding in progress, please wait..."), w);
     text->setStyleSheet(QStringLiteral("color: #111111; font-size: 14px;"));
     row->addWidget(text);
+    return w;
+}
+
+// Every picture of the resource kit with its name, for a look at them all.
+FM_TOUR_WINDOW(picture_kit)
+{
+    FmInitResources();
+    QWidget *w = whitePanel();
+    auto *grid = new QGridLayout(w);
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/images"), {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    const int columns = 9;
+    for (int i = 0; i < names.size(); ++i) {
+        QPixmap picture(names[i]);
+        if (picture.width() > 96 || picture.height() > 96)
+            picture = picture.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        auto *image = new QLabel(w);
+        image->setPixmap(picture);
+        image->setAlignment(Qt::AlignCenter);
+        image->setStyleSheet(QStringLiteral("background: #F4F4F4;"));
+        image->setFixedSize(104, 100);
+        auto *name = new QLabel(names[i].mid(QStringLiteral(":/images/").size()), w);
+        name->setFixedWidth(104);
+        name->setWordWrap(true);
+        name->setStyleSheet(QStringLiteral("font-size: 10px; color: #333333;"));
+        grid->addWidget(image, (i / columns) * 2, i % columns);
+        grid->addWidget(name, (i / columns) * 2 + 1, i % columns, Qt::AlignTop);
+    }
+    return w;
+}
+
+// Rows of the result tree (one selected) and the filter bar's drop-down buttons.
+FM_TOUR_WINDOW(tree_rows_and_icon_buttons)
+{
+    FmInitResources();
+    QWidget *w = whitePanel();
+    w->setFixedWidth(300);
+    auto *column = new QVBoxLayout(w);
+    const struct {
+        const char *icon;
+        const char *name;
+        const char *count;
+        bool selected;
+    } rows[] = {{":/images/list_disk_20.png", "Data (D:)", "12,408", false},
+                {":/images/folder_20.png", "Photos", "1,284", true},
+                {":/images/lostpath_20.png", "Lost folders", "97", false}};
+    for (const auto &r : rows) {
+        auto *item = new TreeItem(w);
+        item->setFixedHeight(32);
+        item->iconLabel()->setPixmap(QPixmap(QString::fromLatin1(r.icon)));
+        item->nameLabel()->setText(QString::fromLatin1(r.name));
+        item->countLabel()->setText(QString::fromLatin1(r.count));
+        item->checkBox()->setChecked(r.selected);
+        item->setSelected(r.selected);
+        column->addWidget(item);
+    }
+    auto *row = new QHBoxLayout;
+    for (const char *text : {"File type", "Modified date"}) {
+        auto *b = new IconButton(w);
+        b->setObjectName(QStringLiteral("Btn"));
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton#Btn{color:#111111;background:transparent;border:none;padding-left:4px;padding-right:22px;}"
+            "QPushButton#Btn:checked{color:#20B7F8;}"));
+        b->setText(QString::fromLatin1(text));
+        b->setCheckable(true);
+        b->setChecked(text[0] == 'M');
+        b->setFixedHeight(28);
+        b->setIcons(QStringLiteral(":/images/chevron_down_normal.png"), QStringLiteral(":/images/chevron_down_hover.png"),
+                    QStringLiteral(":/images/chevron_up_pressed.png"), QString());
+        b->setIconPlacement(IconButton::Right, 4, QSize(16, 16));
+        row->addWidget(b);
+    }
+    column->addLayout(row);
     return w;
 }

@@ -3,9 +3,9 @@
 // and exFAT images, their saved scans loaded again (also in a fresh process),
 // and a client that releases the root and drops its callback at once.
 #include "FmTestSupport.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MKrintoSDK.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "exports/MKrintoSDK.h"
 #include "QuietCallback.h"
 
 #include <atomic>

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "FmTestSupport.h"
-#include "MVSS.h"
+#include "filemodel/MVSS.h"
 #include "MemDevice.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
