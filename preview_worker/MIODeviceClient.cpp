@@ -48,9 +48,13 @@ QByteArray receivePacket(QTcpSocket *socket, quint32 maxPayload)
                 buffer.truncate(int(length));
                 return buffer;
             }
+            if (buffer.capacity() < length)
+                buffer.reserve(int(length)); // one allocation for a big read's reply
         }
-        if (socket->bytesAvailable() > 0) {
-            buffer.append(socket->readAll());
+        if (const qint64 available = socket->bytesAvailable(); available > 0) {
+            const int at = buffer.size();
+            buffer.resize(at + int(available));
+            buffer.resize(at + int(qMax<qint64>(0, socket->read(buffer.data() + at, available))));
             silence.restart();
             continue;
         }

@@ -244,13 +244,10 @@ void MIODeviceServer::handleSetFlags(QTcpSocket *socket, const QByteArray &packe
 
 void MIODeviceServer::send(QTcpSocket *socket, const QByteArray &packet)
 {
-    qint64 written = 0;
-    while (written < packet.size()) {
-        const qint64 n = socket->write(packet.constData() + written, packet.size() - written);
-        if (n < 1)
+    if (socket->write(packet) != packet.size())
+        return;
+    // The reply leaves before the next request is read; 5 s without progress ends the wait.
+    while (socket->bytesToWrite() > 0)
+        if (!socket->waitForBytesWritten(5000))
             return;
-        written += n;
-        if (socket->bytesToWrite() > 0 && !socket->waitForBytesWritten(5000))
-            return;
-    }
 }

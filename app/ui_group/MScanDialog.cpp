@@ -1,4 +1,5 @@
 #include "MScanDialog.h"
+#include "MIODeviceServer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,6 +112,7 @@ MScanDialog::MScanDialog(QWidget *parent)
     setObjectName("MScanDialog");
     buildForm();
     connect(m_panelTimer, &QTimer::timeout, this, &MScanDialog::onUIPanelUpdateTimer);
+    m_fileServer = new MIODeviceServer(this);
 
     m_deleteScanFinishPanel = new MDelScanFinishDlg(this);
     ui->RightLayout->addWidget(m_deleteScanFinishPanel);
@@ -162,6 +164,7 @@ MScanDialog::~MScanDialog()
     // Threads end before the window goes: the scan thread may be waiting for
     // the GUI thread (blocking delivery), so events are processed meanwhile.
     MMsgServer::instance().RemoveProcessor(this);
+    m_fileServer->stop();
     m_callback->Cancel();
     stopFetchScanResult();
     waitForThreads();
@@ -568,6 +571,8 @@ bool MScanDialog::isDesktopFolder(const QString &folder) const
 
 void MScanDialog::resetForScan()
 {
+    // The preview worker reads found files through this server (a taken port is logged).
+    m_fileServer->start(iodata::kDefaultPort);
     m_rescanPending = m_stoppedByUser = m_ioErrorSeen = m_shadowCopyFound = m_returningHome = false;
     m_scanSource = 0;
     m_devices.clear();

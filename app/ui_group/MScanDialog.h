@@ -34,6 +34,7 @@
 #include "krinto/Krinto.h"
 
 class MDelScanFinishDlg;
+class MIODeviceServer;
 class MCheckBox;
 class MMessageDlg;
 class QMenu;
@@ -311,6 +312,8 @@ private:
     bool m_rescanPending = false;
     bool m_stoppedByUser = false;
     bool m_closing = false;
+    // Serves found files' bytes to the preview worker while this window lives.
+    MIODeviceServer *m_fileServer = nullptr;
 };
 
 Q_DECLARE_METATYPE(MCallbackProgress *)

@@ -85,6 +85,22 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The engine read alone (what the server does per request), for comparison.
+    for (int round = 1; round <= 2; ++round) {
+        MIODevice direct(id);
+        direct.open(QIODevice::ReadOnly);
+        QByteArray buffer(16 * 1024 * 1024, Qt::Uninitialized);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 got = 0;
+        qint64 n = 0;
+        while ((n = direct.read(buffer.data(), buffer.size())) > 0)
+            got += n;
+        const qint64 ms = clock.elapsed();
+        std::printf("engine read round %d: %lld bytes in %lld ms = %.1f MB/s\n", round, static_cast<long long>(got),
+                    static_cast<long long>(ms), ms ? got / 1e6 / (ms / 1000.0) : 0.0);
+    }
+
     MIODeviceServer server;
     if (!server.start(iodata::kDefaultPort)) {
         std::fprintf(stderr, "port 3765 is taken\n");
