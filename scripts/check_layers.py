@@ -42,14 +42,8 @@ KNOWN = {
     ("device/MDeviceRebuild.cpp", "device/rebuild/MFixFileSystem.h"),
     ("device/MDeviceScanFile.cpp", "filemodel/MFileManager.h"),
     ("device/MDeviceScanFile.cpp", "filemodel/MScanFile.h"),
-    # The record store reads NTFS-compressed data and carved files, the
-    # Recycle Bin reader parses NTFS records and carves, and saved scans
-    # hold the deep scan's state and remake scans through the factory.
-    ("filemodel/MFileData.cpp", "device/ntfs/MNTFSDecompress.h"),
-    ("filemodel/MFileData.cpp", "deepscan/MCarveApi.h"),
-    ("filemodel/MRecycle.cpp", "device/ntfs/MNTFS.h"),
-    ("filemodel/MRecycle.cpp", "deepscan/MCarveApi.h"),
-    ("filemodel/MScanFile.cpp", "deepscan/MDeep.h"),
+    # Saved scans hold the deep scan's state and remake scans through the
+    # factory.
     ("filemodel/MScanFactory.cpp", "deepscan/MDeepFactory.h"),
 }
 

@@ -32,11 +32,11 @@
 
 #include "FmSamples.h"
 #include "QuietCallback.h"
-#include "MDeep.h"
-#include "MDeepCommon.h"
-#include "MDeepFactory.h"
-#include "MDevice.h"
-#include "MFileRecord.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepCommon.h"
+#include "deepscan/MDeepFactory.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "MDevice.h"
-#include "MFileManager.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
 #include "QuietCallback.h"
-#include "MNTFSDelete.h"
+#include "device/ntfs/MNTFSDelete.h"
 
 namespace {
 

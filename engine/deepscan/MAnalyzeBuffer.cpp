@@ -1,4 +1,4 @@
-#include "MAnalyzeBuffer.h"
+#include "deepscan/MAnalyzeBuffer.h"
 
 #include <cstring>
 

@@ -1,3 +1,3 @@
 // The carving analyzer (id 1): see MDeepCommon.h.
 #pragma once
-#include "MDeepCommon.h"
+#include "deepscan/MDeepCommon.h"

@@ -1,4 +1,4 @@
-#include "MCarveApi.h"
+#include "deepscan/MCarveApi.h"
 
 bool SharedHasSignature(IMDevice *device, const QString &ext);
 QString SharedDetect(IMDevice *device, quint64 start, const quint8 *head, quint32 length, const QString &hint);

@@ -1,12 +1,12 @@
-#include "MDeep.h"
+#include "deepscan/MDeep.h"
 
 #include <QtEndian>
 #include <atomic>
 #include <map>
 
-#include "MAnalyzeFile.h"
-#include "MDevice.h"
-#include "MFileManager.h"
+#include "deepscan/MAnalyzeFile.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
 
 namespace {
 

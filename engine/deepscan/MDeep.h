@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "krinto/Krinto.h"
-#include "MAnalyzeBuffer.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "filemodel/MScanFile.h"
 
 class MDeep;
 class MScanFile;
@@ -58,7 +59,7 @@ quint64 RoundUpToMultiple(quint64 a, quint64 b);
 // Sectors per read buffer: 1024 sectors, grown by whole clusters up to 8 MiB.
 quint32 DeepBufferSectors(quint32 sectorSize, quint32 sectorsPerCluster);
 
-class MDeep final : public IMScan {
+class MDeep final : public IMScan, public MResumedScan {
 public:
     MDeep(IMDevice *device, IMCallback *callback);
     ~MDeep() override;
@@ -68,7 +69,7 @@ public:
     bool SaveState(QString *path) override;
     // Writes the state node into a saved-scan file another save is writing,
     // so one save holds the loaded devices and the running scan together.
-    bool SaveStateInto(MScanFile *file) { return WriteDeepStateNode(this, m_device, file); }
+    bool SaveStateInto(MScanFile *file) override { return WriteDeepStateNode(this, m_device, file); }
 
     void SetAnalyzerIds(const QList<int> &ids);
     void SetMode(quint8 mode) { m_mode = mode; }

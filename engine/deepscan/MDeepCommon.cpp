@@ -1,14 +1,14 @@
-#include "MDeepCommon.h"
+#include "deepscan/MDeepCommon.h"
 
 #include <QtEndian>
 #include <cstring>
 #include <mutex>
 
-#include "MDeep.h"
-#include "MDeepFinders.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MFilterConfig.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepFinders.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MFilterConfig.h"
 
 namespace {
 

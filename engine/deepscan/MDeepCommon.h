@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "krinto/Krinto.h"
-#include "MAnalyzeBuffer.h"
-#include "MFeature.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/MFeature.h"
 
 struct MFileRecord;
 class MDeepCommon;
@@ -141,7 +141,7 @@ private:
 };
 
 // The carving analyzer (id 1) of the deep scan.
-#include "MDeep.h"
+#include "deepscan/MDeep.h"
 class MAnalyzeFile final : public IAnalyze {
 public:
     MAnalyzeFile(IMDevice *clone, IMCallback *callback);

@@ -1,6 +1,6 @@
-#include "MDeepFactory.h"
+#include "deepscan/MDeepFactory.h"
 
-#include "MDeep.h"
+#include "deepscan/MDeep.h"
 
 IMScan *CreateDeepScan(IMDevice *device, IMCallback *cb, int deepType, int analyzerMode,
                        const QList<int> &analyzerIds)

@@ -1,4 +1,4 @@
-#include "MDeepFinders.h"
+#include "deepscan/MDeepFinders.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -2,7 +2,7 @@
 // sector of a file (data at its start, zeros or 0xFF at its end).
 #pragma once
 
-#include "MDeepCommon.h"
+#include "deepscan/MDeepCommon.h"
 
 class MDeepAnalyzeDefault final : public IMDeepAnalyze {
 public:

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "MDeepCommon.h"
-#include "MDeepWalks.h"
+#include "deepscan/MDeepCommon.h"
+#include "deepscan/MDeepWalks.h"
 
 namespace {
 

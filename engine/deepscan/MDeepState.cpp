@@ -1,7 +1,7 @@
 // The deep scan's node in a saved-scan file: the 94 state bytes, then the
 // scanned device's own node inside it.
-#include "MDeep.h"
-#include "MScanFile.h"
+#include "deepscan/MDeep.h"
+#include "filemodel/MScanFile.h"
 
 bool WriteDeepStateNode(MDeep *deep, IMDevice *device, MScanFile *file)
 {

@@ -1,4 +1,4 @@
-#include "MDeepWalks.h"
+#include "deepscan/MDeepWalks.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "MFeature.h"
+#include "deepscan/MFeature.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

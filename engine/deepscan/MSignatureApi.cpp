@@ -1,6 +1,6 @@
-#include "MSignatureApi.h"
+#include "deepscan/MSignatureApi.h"
 
-#include "MFeature.h"
+#include "deepscan/MFeature.h"
 
 bool SignaturesSetScanFileType(const QStringList &extensions) { return FeatureSetScanFileType(extensions); }
 void SignaturesGetAllExNameList(QList<QStringList> *out) { FeatureGetAllExNameList(out); }

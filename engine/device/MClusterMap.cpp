@@ -1,10 +1,10 @@
-#include "MClusterMap.h"
+#include "device/MClusterMap.h"
 
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
-#include "MDevice.h"
+#include "device/MDevice.h"
 
 void MClusterMapSink::AddBitmapChunk(quint64 firstCluster, const quint8 *bytes, quint32 count)
 {

@@ -1,9 +1,9 @@
-#include "MDeviceEnum.h"
+#include "device/MDeviceEnum.h"
 
-#include "MDevice.h"
-#include "MDiskEnum.h"
-#include "MVolumeEnum.h"
-#include "service/MDeviceService.h"
+#include "device/MDevice.h"
+#include "device/MDiskEnum.h"
+#include "device/MVolumeEnum.h"
+#include "device/service/MDeviceService.h"
 #include "storage/Storage.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // and the start-cluster repair of deleted FAT32 entries.
 #include <mutex>
 
-#include "fat/MFatStartCluster.h"
-#include "fat/MFatTable.h"
-#include "MDevice.h"
-#include "MFileRecord.h"
+#include "device/fat/MFatStartCluster.h"
+#include "device/fat/MFatTable.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 std::mutex g_tableCreation;

@@ -1,4 +1,4 @@
-#include "MDeviceHandle.h"
+#include "device/MDeviceHandle.h"
 
 #include <cerrno>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "MDevice.h"
-#include "MDeviceHandle.h"
-#include "MImageBlock.h"
+#include "device/MDevice.h"
+#include "device/MDeviceHandle.h"
+#include "device/MImageBlock.h"
 #include "storage/Storage.h"
 
 bool MDevice::SaveImage(QString *path, IMCallback *cb)

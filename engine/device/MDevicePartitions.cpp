@@ -1,6 +1,6 @@
 // The partitions of a disk device as the device interface hands them out.
-#include "MDevice.h"
-#include "MPartitionTable.h"
+#include "device/MDevice.h"
+#include "device/MPartitionTable.h"
 
 void MDevice::EnumPartitions(QList<MPartitionEntry> *out)
 {

@@ -2,9 +2,9 @@
 // probing again, then by the boot-sector rebuild. Only the device object
 // changes (geometry, display name, boot-sector override); the disk is never
 // written.
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "rebuild/MFixFileSystem.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "device/rebuild/MFixFileSystem.h"
 
 void MDevice::FixFileSystem()
 {

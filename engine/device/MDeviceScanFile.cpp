@@ -1,10 +1,10 @@
 // A device's node in a saved-scan file: written by the device, read back by
 // LoadDeviceNode, which finds the device again (or re-opens its image) and lets
 // its file manager load the records.
-#include "MDevice.h"
-#include "MDeviceEnum.h"
-#include "MFileManager.h"
-#include "MScanFile.h"
+#include "device/MDevice.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MScanFile.h"
 
 bool MDevice::WriteToScanFile(MScanFile *writer)
 {
@@ -135,10 +135,18 @@ IMDevice *LoadDeviceNode(IMCallback *enumCb, IMDevice *parent, MScanFile *reader
             }
             // Child device nodes follow the records; EnterNode refuses one that
             // is not framed inside this node or nests too deep.
+            QList<IMDevice *> children;
             for (quint32 i = 0; i < f.childCount; ++i) {
-                if (!LoadDeviceNode(enumCb, device, reader, recordCb))
+                IMDevice *child = LoadDeviceNode(enumCb, device, reader, recordCb);
+                if (!child)
                     break;
+                children.append(child);
             }
+            // Each child was linked in front of the ones before it; linking them
+            // again from the last gives the saved order back, so the first child
+            // is again the newest carving clone, as after the scan.
+            for (auto it = children.crbegin(); it != children.crend(); ++it)
+                device->AddChild(*it);
         }
     }
     reader->LeaveNode();

@@ -1,8 +1,8 @@
-#include "MDiskEnum.h"
+#include "device/MDiskEnum.h"
 
-#include "MDevice.h"
-#include "MDeviceHandle.h"
-#include "MPartitionTable.h"
+#include "device/MDevice.h"
+#include "device/MDeviceHandle.h"
+#include "device/MPartitionTable.h"
 
 namespace {
 

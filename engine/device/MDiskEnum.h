@@ -3,7 +3,7 @@
 // free space between them.
 #pragma once
 
-#include "MDeviceEnum.h"
+#include "device/MDeviceEnum.h"
 
 class MDevice;
 class MPartitionTable;

@@ -1,4 +1,4 @@
-#include "MImageBlock.h"
+#include "device/MImageBlock.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include <QFile>
 
 #include "krinto/Krinto.h"
-#include "MImageBlock.h"
+#include "device/MImageBlock.h"
 
 namespace {
 

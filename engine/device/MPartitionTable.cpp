@@ -1,4 +1,4 @@
-#include "MPartitionTable.h"
+#include "device/MPartitionTable.h"
 
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"

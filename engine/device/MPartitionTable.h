@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "MPartitionTableParser.h"
+#include "device/MPartitionTableParser.h"
 
 class IMDevice;
 

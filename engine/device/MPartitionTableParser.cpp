@@ -1,4 +1,4 @@
-#include "MPartitionTableParser.h"
+#include "device/MPartitionTableParser.h"
 
 #include <vector>
 

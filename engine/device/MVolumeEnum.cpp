@@ -1,7 +1,7 @@
-#include "MVolumeEnum.h"
+#include "device/MVolumeEnum.h"
 
-#include "MDevice.h"
-#include "MDeviceHandle.h"
+#include "device/MDevice.h"
+#include "device/MDeviceHandle.h"
 #include "storage/Storage.h"
 
 namespace {

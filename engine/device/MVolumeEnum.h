@@ -1,7 +1,7 @@
 // Enumerator source for volumes with drive letters (C to Z).
 #pragma once
 
-#include "MDeviceEnum.h"
+#include "device/MDeviceEnum.h"
 
 class MVolumeEnum : public IMEnum {
 public:

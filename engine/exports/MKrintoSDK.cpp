@@ -1,4 +1,4 @@
-#include "MKrintoSDK.h"
+#include "exports/MKrintoSDK.h"
 
 #include <cstddef>
 #include <limits>
@@ -7,19 +7,19 @@
 #include <QDebug>
 #include <QFile>
 
-#include "MDevice.h"
-#include "MDeviceEnum.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MFilterConfig.h"
-#include "MLoad.h"
-#include "MScanFactory.h"
-#include "MScanFile.h"
-#include "MScanState.h"
-#include "MSignatureApi.h"
-#include "service/MDeviceService.h"
-#include "MOffice.h"
-#include "MVSS.h"
+#include "device/MDevice.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MFilterConfig.h"
+#include "filemodel/MLoad.h"
+#include "filemodel/MScanFactory.h"
+#include "filemodel/MScanFile.h"
+#include "filemodel/MScanState.h"
+#include "deepscan/MSignatureApi.h"
+#include "device/service/MDeviceService.h"
+#include "filemodel/MOffice.h"
+#include "filemodel/MVSS.h"
 
 // The one unsaved-Office lister of the process (there is one root object).
 static MOffice &OfficeLister()

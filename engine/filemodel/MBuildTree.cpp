@@ -1,7 +1,7 @@
-#include "MBuildTree.h"
+#include "filemodel/MBuildTree.h"
 
-#include "MFileManager.h"
-#include "MFileRecord.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 // Stands in when the manager has no client callback, so records are still

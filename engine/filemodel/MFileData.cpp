@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QSet>
 
-#include "MOffice.h"
-#include "MVSS.h"
-#include "MCarveApi.h"
-#include "MDevice.h"
-#include "MFileManagerImpl.h"
-#include "device/ntfs/MNTFSDecompress.h"
+#include "filemodel/MOffice.h"
+#include "filemodel/MVSS.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManagerImpl.h"
+#include "filemodel/MFileModelHooks.h"
+#include "filemodel/MNTFSDecompress.h"
 
 namespace {
 bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
@@ -282,11 +282,13 @@ bool MFileManager::IsHeaderCorrupt(MFileID id)
         allZero = allZero && bytes[i] == 0;
     if (allZero)
         return mark(true);
-    if (!HasSignatureForExtension(d->device, ext))
+    const MFileModelHooks &hooks = FileModelHooks();
+    if (!hooks.hasSignatureForExtension || !hooks.detectRealFileType
+        || !hooks.hasSignatureForExtension(d->device, ext))
         return mark(false);
     quint64 firstOffset = 0;
     GetFirstClusterOffset(id, &firstOffset);
-    const QString detected = DetectRealFileType(d->device, firstOffset, bytes, cs, ext);
+    const QString detected = hooks.detectRealFileType(d->device, firstOffset, bytes, cs, ext);
     if (detected.isEmpty()) {
         static const QSet<QString> officeXml{QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx")};
         static const quint8 ole[4] = {0xD0, 0xCF, 0x11, 0xE0};

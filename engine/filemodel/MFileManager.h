@@ -2,11 +2,13 @@
 // into one folder tree through its tree-builder thread.
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 
 #include "krinto/Krinto.h"
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 class MScanFile;
 
@@ -66,6 +68,10 @@ public:
     void WaitTreeBuilder();
     void SetCallback(IMCallback *cb);
     IMCallback *GetCallback() const;
+    // Keeps what records of this manager read their data from (a shadow-copy
+    // store with its device) for as long as the records are listed: Clear and
+    // the manager's end let it go.
+    void HoldSource(std::shared_ptr<void> source);
     void SetRootId(quint64 id);
     quint64 GetRootId() const;
     bool WriteToScanFile(MScanFile *writer);

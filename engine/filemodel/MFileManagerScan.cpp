@@ -1,7 +1,7 @@
 // The file manager's part of a saved scan: one head node, one node per record
 // (every record before its children) and the end-of-records node.
-#include "MFileManagerImpl.h"
-#include "MScanFile.h"
+#include "filemodel/MFileManagerImpl.h"
+#include "filemodel/MScanFile.h"
 
 #include <vector>
 

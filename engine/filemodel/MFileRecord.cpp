@@ -1,4 +1,4 @@
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 #include <mutex>
 #include <unordered_set>
@@ -35,7 +35,7 @@ quint64 RegisteredRecordCount()
 
 #include <cstring>
 
-#include "MFileManager.h"
+#include "filemodel/MFileManager.h"
 
 bool MFileRecord::Release(const char *function, int line)
 {

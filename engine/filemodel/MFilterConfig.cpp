@@ -1,4 +1,4 @@
-#include "MFilterConfig.h"
+#include "filemodel/MFilterConfig.h"
 
 #include <atomic>
 #include <mutex>
@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 std::atomic<quint64> g_repairCounter{0};

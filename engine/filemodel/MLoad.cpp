@@ -1,4 +1,4 @@
-#include "MLoad.h"
+#include "filemodel/MLoad.h"
 
 bool MLoad::Run()
 {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <QString>
 
-#include "MScanFile.h"
+#include "filemodel/MScanFile.h"
 
 class MLoad : public IMScan {
 public:

@@ -1,4 +1,4 @@
-#include "MOffice.h"
+#include "filemodel/MOffice.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,9 +8,9 @@
 #include <QThread>
 #include <sys/stat.h>
 
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MTime.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MTime.h"
 #include "user/DesktopUser.h"
 
 namespace {

@@ -1,16 +1,15 @@
 // The builder-thread steps for Recycle Bin pairs, found fragments, photo dates
 // and shadow-copy paths. All of them run under the manager's tree lock.
-#include "MRecycle.h"
+#include "filemodel/MRecycle.h"
 
 #include <cstring>
 #include <vector>
 
-#include "MCarveApi.h"
-#include "MDevice.h"
-#include "ntfs/MNTFS.h"
-#include "MFileManagerImpl.h"
-#include "MScanState.h"
-#include "MTime.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManagerImpl.h"
+#include "filemodel/MFileModelHooks.h"
+#include "filemodel/MScanState.h"
+#include "filemodel/MTime.h"
 
 namespace {
 quint32 Le32(const quint8 *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
@@ -219,7 +218,9 @@ void MFileManager::FinishRecyclePairs()
 
 void MFileManager::RenameFragment(MFileRecord *p)
 {
-    if (!p->Name.endsWith(QLatin1String(".CHK"), Qt::CaseInsensitive) || d->clusterSize == 0)
+    const MFileModelHooks &hooks = FileModelHooks();
+    if (!hooks.detectRealFileType || !p->Name.endsWith(QLatin1String(".CHK"), Qt::CaseInsensitive)
+        || d->clusterSize == 0)
         return;
     const quint32 cs = d->clusterSize;
     std::vector<quint8> head(cs, 0);
@@ -227,7 +228,7 @@ void MFileManager::RenameFragment(MFileRecord *p)
         return;
     quint64 firstOffset = 0;
     GetFirstClusterOffset(p->ToId(), &firstOffset);
-    const QString type = DetectRealFileType(d->device, firstOffset, head.data(), cs, QString());
+    const QString type = hooks.detectRealFileType(d->device, firstOffset, head.data(), cs, QString());
     if (type.isEmpty())
         return;
     p->Name = FragmentNameForType(p->Name, type);
@@ -327,8 +328,9 @@ bool MFileManager::TakeLogRecords(MFileRecord *p, MFileRecord **replacement)
             return false;
         QList<MFileRecord *> found;
         std::vector<quint8> bytes(n, 0);
-        if (ReadFileData(p->ToId(), 0, bytes.data(), n))
-            MNTFS::ParseLogFileRecords(d->device, bytes.data(), n, &found);
+        const MFileModelHooks &hooks = FileModelHooks();
+        if (hooks.parseLogFileRecords && ReadFileData(p->ToId(), 0, bytes.data(), n))
+            hooks.parseLogFileRecords(d->device, bytes.data(), n, &found);
         // The log file itself is never shown.
         p->Release(__func__, __LINE__);
         for (MFileRecord *r : found) {

@@ -1,15 +1,15 @@
-#include "MScanFactory.h"
+#include "filemodel/MScanFactory.h"
 
 #include <atomic>
 #include <QMutex>
 
-#include "MDeepFactory.h"
-#include "MDeleteScans.h"
-#include "MDeviceEnum.h"
-#include "MLoad.h"
+#include "deepscan/MDeepFactory.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MLoad.h"
+#include "filemodel/MScanFile.h"
 
 namespace {
-std::atomic<quint32> g_lastScanType{0};
 QMutex g_pathMutex;
 QString g_lastLoadPath;
 
@@ -45,7 +45,7 @@ public:
         if (!device || !cb || !GetDeviceEnumInstance())
             return nullptr;
         const qint32 fs = device->GetFileSystemType();
-        g_lastScanType = quint32(scanType);
+        RecordScanType(quint32(scanType));
         if (scanType == ScanType_Delete) {
             switch (fs) {
             case MFS_NTFS: return CreateNtfsDeleteScan(device, cb);
@@ -84,7 +84,6 @@ MScanFactory g_factory;
 
 IMScanFactory *GetScanFactoryInstance() { return &g_factory; }
 
-quint32 LastScanType() { return g_lastScanType.load(); }
 
 QString LastLoadPath()
 {

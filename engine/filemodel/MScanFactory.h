@@ -8,9 +8,6 @@
 
 IMScanFactory *GetScanFactoryInstance();
 
-// The scan type of the last CreateScan that got past its argument checks (0 at
-// start); every saved-scan file opened for writing records it.
-quint32 LastScanType();
 // The path of the last CreateLoad.
 QString LastLoadPath();
 

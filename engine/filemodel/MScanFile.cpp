@@ -1,13 +1,13 @@
-#include "MScanFile.h"
+#include "filemodel/MScanFile.h"
 
+#include <atomic>
 #include <cstring>
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "MDeep.h"
-#include "MDeviceEnum.h"
-#include "MFileManager.h"
-#include "MScanFactory.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileModelHooks.h"
 
 namespace {
 template <class T> QByteArray LittleEndian(T v)
@@ -18,7 +18,12 @@ template <class T> QByteArray LittleEndian(T v)
 }
 constexpr quint32 kDeepStateSize = 94;
 
+std::atomic<quint32> g_lastScanType{0};
 } // namespace
+
+quint32 LastScanType() { return g_lastScanType; }
+
+void RecordScanType(quint32 scanType) { g_lastScanType = scanType; }
 
 MScanFile::MScanFile(const QString &path, IMCallback *cb)
     : m_path(path), m_cb(cb), m_expectedTotal(ExpectedTotalFromName(path))
@@ -400,7 +405,8 @@ bool MScanFile::ReadDeepNode(IMCallback *enumCb, IMCallback *cb, QByteArray *sta
     // The carved records inside hold ids up to the saved counter; whatever
     // carves next on this process must continue above them, or a new record
     // would take the id of a loaded one and the two files would be mixed.
-    RestoreDeepIdFromState(*state);
+    if (const auto restore = FileModelHooks().restoreDeepIdFromState)
+        restore(*state);
     *device = LoadDeviceNode(enumCb, nullptr, this, cb);
     LeaveNode();
     return true;
@@ -415,12 +421,20 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
     if (!Seek(0))
         return true;
     const quint64 size = Size();
+    // The scan type written in front of each save: the deep scan rebuilt from
+    // a save runs as the scan that made it (a deleted-file plus deep scan makes
+    // no work volumes; a format scan does).
+    quint32 sectionType = m_scanType;
     for (quint64 pos = 0; pos + MNODE_HEADER_SIZE <= size;) {
         MNodeHeader h;
         if (!ReadRawHeader(pos, &h))
             break;
         m_in.seek(qint64(pos));
-        if (h.type == MNode_Device) {
+        if (h.type == MNode_ScanType) {
+            quint32 type = 0;
+            if (EnterNode(MNode_ScanType) && ReadU32(&type))
+                sectionType = type;
+        } else if (h.type == MNode_Device) {
             if (IMDevice *device = LoadDeviceNode(enumCb, nullptr, this, cb))
                 AddLoadedDevice(device);
         } else if (h.type == MNode_DeepScan) {
@@ -433,7 +447,8 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
                 // parentless folder.
                 FinishDeviceTrees(device);
                 // Unlike a new driver, the rebuilt one keeps the restored id counter.
-                if (MDeep *scan = MakeDeepFromState(state, device, cb)) {
+                const auto make = FileModelHooks().makeDeepFromState;
+                if (MResumedScan *scan = make ? make(state, device, cb, qint32(sectionType)) : nullptr) {
                     m_resumedDeepScan = scan;
                     scan->Run();
                     m_resumedDeepScan = nullptr;
@@ -512,7 +527,7 @@ bool MScanFile::SaveAll(const QString &path)
         device->WriteToScanFile(&out);
     }
     // The running deep scan's node goes into this same save, after the devices.
-    if (MDeep *deep = m_resumedDeepScan) {
+    if (MResumedScan *deep = m_resumedDeepScan) {
         if (!first && !(out.BeginNode(MNode_ScanType) && out.WriteU32(LastScanType()) && out.EndNode()))
             return false;
         deep->SaveStateInto(&out);

@@ -39,7 +39,26 @@ struct MNodeHeader {
     quint64 start = 0; // file offset of the header (not stored)
 };
 
-class MDeep;
+class MScanFile;
+
+// A deep scan remade from its saved node (the deep-scan area makes one through
+// MFileModelHooks): it runs to its end while the load goes on, and a save made
+// meanwhile takes its state node too.
+class MResumedScan {
+public:
+    virtual bool Run() = 0;
+    virtual void Release() = 0;
+    // Writes the state node into a saved-scan file another save is writing.
+    virtual bool SaveStateInto(MScanFile *file) = 0;
+
+protected:
+    ~MResumedScan() = default;
+};
+
+// The scan type of the last scan the factory made past its argument checks (0
+// at start); every saved-scan file opened for writing records it.
+quint32 LastScanType();
+void RecordScanType(quint32 scanType);
 
 class MScanFile {
 public:
@@ -128,7 +147,7 @@ private:
     quint64 m_flushed = 0;
     std::vector<MNodeHeader> m_open_nodes;
     std::vector<quint64> m_entered; // ends of entered nodes, innermost last
-    MDeep *m_resumedDeepScan = nullptr; // the rebuilt deep scan while it runs
+    MResumedScan *m_resumedDeepScan = nullptr; // the rebuilt deep scan while it runs
     QList<IMDevice *> m_loadedDevices;
     quint32 m_scanType = 0;
 };

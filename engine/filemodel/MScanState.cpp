@@ -1,4 +1,4 @@
-#include "MScanState.h"
+#include "filemodel/MScanState.h"
 
 #include <atomic>
 

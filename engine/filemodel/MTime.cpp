@@ -1,4 +1,4 @@
-#include "MTime.h"
+#include "filemodel/MTime.h"
 
 #include <ctime>
 #include <limits>

@@ -2,11 +2,11 @@
 // parking and the final pass. Runs on the builder thread under the tree lock.
 #include <QDir>
 
-#include "MDevice.h"
-#include "MFileManagerImpl.h"
-#include "MFilterConfig.h"
-#include "MScanState.h"
-#include "MTime.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManagerImpl.h"
+#include "filemodel/MFilterConfig.h"
+#include "filemodel/MScanState.h"
+#include "filemodel/MTime.h"
 
 namespace {
 bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }

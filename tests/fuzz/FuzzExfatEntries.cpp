@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "MFileRecord.h"
-#include "exfat/MExFat.h"
+#include "filemodel/MFileRecord.h"
+#include "device/exfat/MExFat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

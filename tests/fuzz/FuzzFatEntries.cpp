@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "MFileRecord.h"
-#include "fat/MFat.h"
+#include "filemodel/MFileRecord.h"
+#include "device/fat/MFat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "hfsp/MHFSPFormat.h"
+#include "device/hfsp/MHFSPFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

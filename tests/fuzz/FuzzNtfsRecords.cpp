@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ntfs/MNTFSRecordHeader.h"
-#include "ntfs/MNTFSRecordParser.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
+#include "device/ntfs/MNTFSRecordParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

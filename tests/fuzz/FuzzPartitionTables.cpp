@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "MPartitionTableParser.h"
+#include "device/MPartitionTableParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

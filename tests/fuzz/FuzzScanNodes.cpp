@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QString>
 
-#include "MScanFile.h"
+#include "filemodel/MScanFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -12,18 +12,30 @@ namespace fmtest {
 
 bool IsRoot() { return geteuid() == 0; }
 
-bool HaveTool(const QString &name)
+namespace {
+
+// A tool by name: first on PATH, then in the system folders, so clean-up still
+// finds losetup and umount while a test has narrowed PATH to stand-ins.
+QString ToolPath(const QString &name)
 {
-    if (!QStandardPaths::findExecutable(name).isEmpty())
-        return true;
-    return !QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty();
+    if (name.contains('/'))
+        return name;
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    return path;
 }
+
+} // namespace
+
+bool HaveTool(const QString &name) { return !ToolPath(name).isEmpty(); }
 
 int Run(const QString &program, const QStringList &args, QByteArray *output, int timeoutMs)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
+    const QString path = ToolPath(program);
+    p.start(path.isEmpty() ? program : path, args);
     if (!p.waitForStarted())
         return -1;
     if (!p.waitForFinished(timeoutMs)) {
@@ -34,6 +46,19 @@ int Run(const QString &program, const QStringList &args, QByteArray *output, int
     if (output)
         *output = p.readAll();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool Unmount(const QString &point)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (Run("umount", {point}, nullptr, 60000) == 0)
+            return true;
+        if (Run("mountpoint", {"-q", point}) != 0)
+            return true;
+        Run("udevadm", {"settle"}, nullptr, 10000);
+        usleep(300 * 1000);
+    }
+    return Run("umount", {"-l", point}, nullptr, 60000) == 0;
 }
 
 int Shell(const QString &script, QByteArray *output, int timeoutMs)

@@ -11,6 +11,12 @@ bool IsRoot();
 bool HaveTool(const QString &name);
 // Runs a program; returns its exit code (-1 when it did not start). Output goes to *output when given.
 int Run(const QString &program, const QStringList &args, QByteArray *output = nullptr, int timeoutMs = 300000);
+
+// Unmounts a folder, trying again while the kernel still calls it busy (udev and
+// blkid probe fresh mounts for a moment) and detaching it lazily at last, so a
+// test never leaves a mount (and with it its loop device) behind. True when the
+// folder is no longer a mount point.
+bool Unmount(const QString &point);
 // Runs "sh -c script"; returns the exit code.
 int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 300000);
 // The fixture cache folder in the build tree (created on demand).

@@ -1,12 +1,12 @@
-#include "MExfatFormat.h"
+#include "deepscan/format/MExfatFormat.h"
 
 #include <limits>
 
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "exfat/MExFat.h"
-#include "fat/MByteView.h"
-#include "fat/MClusterChainReader.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MClusterChainReader.h"
 
 namespace {
 quint32 Le32(const quint8 *p, quint32 at)

@@ -16,8 +16,8 @@
 #include <QMap>
 #include <QSet>
 
-#include "MFormatCommon.h"
-#include "fat/MFatTable.h"
+#include "deepscan/format/MFormatCommon.h"
+#include "device/fat/MFatTable.h"
 
 class MExfatFormat final : public MFormatBase {
 public:

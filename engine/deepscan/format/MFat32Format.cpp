@@ -1,11 +1,11 @@
-#include "MFat32Format.h"
+#include "deepscan/format/MFat32Format.h"
 
 #include <QMap>
 #include <cstring>
 
-#include "MDevice.h"
-#include "fat/MFat.h"
-#include "MFileManager.h"
+#include "device/MDevice.h"
+#include "device/fat/MFat.h"
+#include "filemodel/MFileManager.h"
 
 namespace {
 quint16 Le16(const quint8 *p, quint32 size, quint32 at) { return at + 2 <= size ? quint16(p[at] | p[at + 1] << 8) : 0; }

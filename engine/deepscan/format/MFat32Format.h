@@ -9,8 +9,8 @@
 #include <QMap>
 #include <QSet>
 
-#include "fat/MFatTable.h"
-#include "MFormatCommon.h"
+#include "device/fat/MFatTable.h"
+#include "deepscan/format/MFormatCommon.h"
 
 class MFat32Format final : public MFormatBase {
 public:

@@ -1,6 +1,6 @@
-#include "MFormatCommon.h"
+#include "deepscan/format/MFormatCommon.h"
 
-#include "MFileManager.h"
+#include "filemodel/MFileManager.h"
 
 MFormatBase::MFormatBase(IMDevice *device, IMCallback *callback, bool makeWorkVolume, const char *logTag)
     : m_device(device), m_scanned(device), m_callback(callback), m_makeWorkVolume(makeWorkVolume), m_logTag(logTag)

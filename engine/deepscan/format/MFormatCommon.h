@@ -12,8 +12,8 @@
 #include <QList>
 #include <QString>
 
-#include "MDeep.h"
-#include "MFileRecord.h"
+#include "deepscan/MDeep.h"
+#include "filemodel/MFileRecord.h"
 
 class MFileManager;
 

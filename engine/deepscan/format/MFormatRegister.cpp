@@ -1,10 +1,10 @@
 #include <mutex>
 
-#include "MExfatFormat.h"
-#include "MFat32Format.h"
-#include "MHfspFormat.h"
-#include "MRawScan.h"
-#include "MNTFSFormat.h"
+#include "deepscan/format/MExfatFormat.h"
+#include "deepscan/format/MFat32Format.h"
+#include "deepscan/format/MHfspFormat.h"
+#include "deepscan/format/MRawScan.h"
+#include "deepscan/format/MNTFSFormat.h"
 
 namespace {
 IAnalyze *MakeNtfs(IMDevice *device, IMCallback *cb, bool makeWorkVolume)

@@ -1,8 +1,8 @@
-#include "MHfspFormat.h"
+#include "deepscan/format/MHfspFormat.h"
 
-#include "MFileManager.h"
-#include "hfsp/MHFSP.h"
-#include "hfsp/MHFSPFormat.h"
+#include "filemodel/MFileManager.h"
+#include "device/hfsp/MHFSP.h"
+#include "device/hfsp/MHFSPFormat.h"
 
 namespace {
 constexpr quint64 kRootCnid = 2;

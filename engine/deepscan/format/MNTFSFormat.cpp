@@ -1,10 +1,10 @@
-#include "MNTFSFormat.h"
+#include "deepscan/format/MNTFSFormat.h"
 
 #include <cstring>
 
-#include "MFileManager.h"
-#include "ntfs/MNTFS.h"
-#include "ntfs/MNTFSRecordHeader.h"
+#include "filemodel/MFileManager.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
 
 namespace {
 constexpr quint32 kRecordBytes = 1024;

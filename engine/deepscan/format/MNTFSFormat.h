@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QMap>
 
-#include "MFormatCommon.h"
+#include "deepscan/format/MFormatCommon.h"
 
 class MNTFSFormat final : public MFormatBase {
 public:

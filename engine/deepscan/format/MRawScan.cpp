@@ -1,16 +1,16 @@
-#include "MRawScan.h"
+#include "deepscan/format/MRawScan.h"
 
 #include <cstring>
 
-#include "MBytes.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MPartitionTable.h"
-#include "MScanFactory.h"
-#include "exfat/MExFat.h"
-#include "fat/MFat.h"
-#include "ntfs/MNTFS.h"
-#include "ntfs/MNTFSBootSector.h"
+#include "device/MBytes.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "device/MPartitionTable.h"
+#include "filemodel/MScanFactory.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MFat.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSBootSector.h"
 
 namespace {
 using MBytes::IsPowerOfTwo;

@@ -23,9 +23,9 @@
 #include <QList>
 #include <QSet>
 
-#include "MFormatCommon.h"
-#include "exfat/MExFat.h"
-#include "fat/MFat.h"
+#include "deepscan/format/MFormatCommon.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MFat.h"
 
 struct MVolumeCandidate {
     bool done = false;

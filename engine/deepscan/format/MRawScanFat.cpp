@@ -2,14 +2,14 @@
 // disk become records and directory candidates, the candidates vote on where
 // a lost volume's cluster 0 lies, and a root directory with enough
 // consistent directories after it gets a boot sector written for it.
-#include "MRawScan.h"
+#include "deepscan/format/MRawScan.h"
 
 #include <cstring>
 
-#include "MBytes.h"
-#include "MDevice.h"
-#include "fat/MByteView.h"
-#include "fat/MFatStartCluster.h"
+#include "device/MBytes.h"
+#include "device/MDevice.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MFatStartCluster.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // them and vote on where the volume starts, and the up-case table together
 // with the last $MFT/$MFTMirr pair lets a lost volume's boot sector be
 // written again.
-#include "MRawScan.h"
+#include "deepscan/format/MRawScan.h"
 
 #include <cstring>
 
-#include "MBytes.h"
-#include "ntfs/MNTFS.h"
-#include "ntfs/MNTFSBootSector.h"
-#include "ntfs/MNTFSRecordHeader.h"
+#include "device/MBytes.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSBootSector.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
 
 namespace {
 

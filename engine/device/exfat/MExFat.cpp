@@ -1,11 +1,11 @@
-#include "exfat/MExFat.h"
+#include "device/exfat/MExFat.h"
 
 #include <QVector>
 
-#include "fat/MByteView.h"
-#include "fat/MFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MFat.h"
 #include "krinto/Krinto.h"
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 

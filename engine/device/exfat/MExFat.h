@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include "fat/MByteView.h"
+#include "device/fat/MByteView.h"
 
 class IMDevice;
 struct MFileRecord;

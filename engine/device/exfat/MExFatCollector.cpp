@@ -1,6 +1,6 @@
 // exFAT entry sets found by the raw search in buffers read anywhere on a disk.
-#include "exfat/MExFat.h"
-#include "fat/MByteView.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MByteView.h"
 
 namespace {
 constexpr int kMaxHeldBack = 384; // 12 entries

@@ -5,14 +5,14 @@
 #include <QList>
 #include <QSet>
 
-#include "exfat/MExFat.h"
-#include "fat/MByteView.h"
-#include "fat/MClusterChainReader.h"
-#include "fat/MFatTable.h"
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MClusterChainReader.h"
+#include "device/fat/MFatTable.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 

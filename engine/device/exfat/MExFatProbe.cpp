@@ -1,9 +1,9 @@
 // The exFAT entries of the device's file-system probe.
-#include "exfat/MExFat.h"
-#include "fat/MByteView.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MByteView.h"
 #include "krinto/Krinto.h"
-#include "MBootProbe.h"
-#include "MClusterMap.h"
+#include "device/MBootProbe.h"
+#include "device/MClusterMap.h"
 
 bool ProbeExFatBoot(IMDevice *device, MProbeResult *out)
 {

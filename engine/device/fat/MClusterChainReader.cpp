@@ -1,4 +1,4 @@
-#include "fat/MClusterChainReader.h"
+#include "device/fat/MClusterChainReader.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // The FAT entries of the device's file-system probe.
-#include "fat/MByteView.h"
-#include "fat/MFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MFat.h"
 #include "krinto/Krinto.h"
-#include "MBootProbe.h"
-#include "MClusterMap.h"
+#include "device/MBootProbe.h"
+#include "device/MClusterMap.h"
 
 bool ProbeFat32Boot(IMDevice *device, MProbeResult *out)
 {

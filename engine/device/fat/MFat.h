@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "krinto/KrintoTypes.h"
-#include "fat/MByteView.h"
+#include "device/fat/MByteView.h"
 
 class IMDevice;
 struct MFileRecord;

@@ -4,14 +4,14 @@
 #include <QList>
 #include <QSet>
 
-#include "fat/MByteView.h"
-#include "fat/MClusterChainReader.h"
-#include "fat/MFat.h"
-#include "fat/MFatTable.h"
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MClusterChainReader.h"
+#include "device/fat/MFat.h"
+#include "device/fat/MFatTable.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <QByteArray>
 
-#include "fat/MByteView.h"
-#include "fat/MFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MFat.h"
 #include "krinto/Krinto.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // disk: the plausibility test and the collector that joins such buffers.
 #include <cstring>
 
-#include "fat/MByteView.h"
-#include "fat/MFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MFat.h"
 #include "krinto/Krinto.h"
 
 namespace {

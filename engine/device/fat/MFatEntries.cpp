@@ -3,11 +3,11 @@
 #include <cstring>
 #include <QVector>
 
-#include "fat/MByteView.h"
-#include "fat/MFat.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MFat.h"
 #include "krinto/Krinto.h"
-#include "MFileRecord.h"
-#include "MTime.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MTime.h"
 
 namespace {
 

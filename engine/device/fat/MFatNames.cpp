@@ -4,7 +4,7 @@
 #include <mutex>
 #include <QTextCodec>
 
-#include "fat/MFat.h"
+#include "device/fat/MFat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "fat/MFatStartCluster.h"
+#include "device/fat/MFatStartCluster.h"
 
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 

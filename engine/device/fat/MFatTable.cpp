@@ -1,8 +1,8 @@
-#include "fat/MFatTable.h"
+#include "device/fat/MFatTable.h"
 
-#include "fat/MByteView.h"
+#include "device/fat/MByteView.h"
 #include "krinto/Krinto.h"
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 

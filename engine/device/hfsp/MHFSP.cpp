@@ -1,4 +1,4 @@
-#include "MHFSP.h"
+#include "device/hfsp/MHFSP.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "krinto/Krinto.h"
-#include "MHFSPFormat.h"
+#include "device/hfsp/MHFSPFormat.h"
 
 struct MFileRecord;
 class MClusterMapSink;

@@ -1,6 +1,6 @@
 // The HFS+ allocation file as cluster-map runs (block n = device cluster n).
-#include "MClusterMap.h"
-#include "MHFSP.h"
+#include "device/MClusterMap.h"
+#include "device/hfsp/MHFSP.h"
 
 #include <algorithm>
 #include <array>

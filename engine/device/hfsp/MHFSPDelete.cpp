@@ -1,8 +1,8 @@
-#include "MHFSPDelete.h"
+#include "device/hfsp/MHFSPDelete.h"
 
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MHFSP.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "device/hfsp/MHFSP.h"
 
 using namespace MHFSP;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "krinto/Krinto.h"
-#include "MHFSPFormat.h"
+#include "device/hfsp/MHFSPFormat.h"
 
 class MFileManager;
 struct MFileRecord;

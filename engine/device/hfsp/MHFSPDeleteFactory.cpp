@@ -1,5 +1,5 @@
-#include "MDeleteScans.h"
-#include "MHFSPDelete.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/hfsp/MHFSPDelete.h"
 
 IMScan *CreateHfspDeleteScan(IMDevice *device, IMCallback *cb)
 {

@@ -1,4 +1,4 @@
-#include "MHFSPFormat.h"
+#include "device/hfsp/MHFSPFormat.h"
 
 #include <algorithm>
 

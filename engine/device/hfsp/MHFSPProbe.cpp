@@ -1,5 +1,5 @@
-#include "MBootProbe.h"
-#include "MHFSP.h"
+#include "device/MBootProbe.h"
+#include "device/hfsp/MHFSP.h"
 
 // HFS+ keeps no boot sector to install: the volume header is read where it is.
 bool ProbeHfspBoot(IMDevice *device, MProbeResult *out)

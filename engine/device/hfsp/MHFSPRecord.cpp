@@ -1,6 +1,6 @@
 // Catalog records as engine file records.
-#include "MFileRecord.h"
-#include "MHFSP.h"
+#include "filemodel/MFileRecord.h"
+#include "device/hfsp/MHFSP.h"
 
 namespace MHFSP {
 

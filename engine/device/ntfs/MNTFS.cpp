@@ -1,13 +1,13 @@
-#include "MNTFS.h"
+#include "device/ntfs/MNTFS.h"
 
 #include <cstring>
 #include <vector>
 
-#include "MNTFSBootSector.h"
-#include "MNTFSDecompress.h"
-#include "MNTFSIndexEntry.h"
-#include "MNTFSVolume.h"
-#include "MTime.h"
+#include "device/ntfs/MNTFSBootSector.h"
+#include "filemodel/MNTFSDecompress.h"
+#include "device/ntfs/MNTFSIndexEntry.h"
+#include "device/ntfs/MNTFSVolume.h"
+#include "filemodel/MTime.h"
 
 using namespace ntfs;
 

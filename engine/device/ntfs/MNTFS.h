@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "krinto/Krinto.h"
-#include "MFileRecord.h"
-#include "MNTFSRecordParser.h"
+#include "filemodel/MFileRecord.h"
+#include "device/ntfs/MNTFSRecordParser.h"
 
 namespace MNTFS {
 

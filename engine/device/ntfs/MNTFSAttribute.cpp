@@ -1,6 +1,6 @@
-#include "MNTFSAttribute.h"
+#include "device/ntfs/MNTFSAttribute.h"
 
-#include "MNTFSRecordHeader.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
 
 namespace ntfs {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "MNTFSBytes.h"
+#include "device/ntfs/MNTFSBytes.h"
 
 namespace ntfs {
 

@@ -1,4 +1,4 @@
-#include "MNTFSAttributeList.h"
+#include "device/ntfs/MNTFSAttributeList.h"
 
 namespace ntfs {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "MNTFSBytes.h"
+#include "device/ntfs/MNTFSBytes.h"
 
 namespace ntfs {
 

@@ -1,4 +1,4 @@
-#include "MNTFSBootSector.h"
+#include "device/ntfs/MNTFSBootSector.h"
 
 namespace ntfs {
 

@@ -4,7 +4,7 @@
 // sectors encode the cluster size here.
 #pragma once
 
-#include "MNTFSBytes.h"
+#include "device/ntfs/MNTFSBytes.h"
 
 namespace ntfs {
 

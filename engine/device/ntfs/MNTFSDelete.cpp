@@ -1,11 +1,11 @@
-#include "MNTFSDelete.h"
+#include "device/ntfs/MNTFSDelete.h"
 
 #include <cstring>
 #include <vector>
 
-#include "MFileManager.h"
-#include "MNTFS.h"
-#include "MNTFSVolume.h"
+#include "filemodel/MFileManager.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSVolume.h"
 
 using namespace ntfs;
 

@@ -1,5 +1,5 @@
-#include "MDeleteScans.h"
-#include "MNTFSDelete.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/ntfs/MNTFSDelete.h"
 
 IMScan *CreateNtfsDeleteScan(IMDevice *device, IMCallback *cb)
 {

@@ -1,4 +1,4 @@
-#include "MNTFSIndexEntry.h"
+#include "device/ntfs/MNTFSIndexEntry.h"
 
 namespace ntfs {
 

@@ -2,7 +2,7 @@
 // reference of its first entry.
 #pragma once
 
-#include "MNTFSBytes.h"
+#include "device/ntfs/MNTFSBytes.h"
 
 namespace ntfs {
 

@@ -1,8 +1,8 @@
 // The NTFS boot-sector readers as the device probe asks them.
-#include "MBootProbe.h"
-#include "MClusterMap.h"
-#include "MNTFS.h"
-#include "MNTFSVolume.h"
+#include "device/MBootProbe.h"
+#include "device/MClusterMap.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSVolume.h"
 
 bool ProbeNtfsBoot(IMDevice *device, MProbeResult *out)
 {

@@ -1,4 +1,4 @@
-#include "MNTFSRecordHeader.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
 
 namespace ntfs {
 

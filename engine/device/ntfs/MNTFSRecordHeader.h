@@ -2,7 +2,7 @@
 // tells a FILE record from anything else that happens to start with "FILE".
 #pragma once
 
-#include "MNTFSBytes.h"
+#include "device/ntfs/MNTFSBytes.h"
 
 namespace ntfs {
 

@@ -1,4 +1,4 @@
-#include "MNTFSRecordParser.h"
+#include "device/ntfs/MNTFSRecordParser.h"
 
 #include <algorithm>
 

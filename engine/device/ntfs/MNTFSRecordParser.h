@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <vector>
 
-#include "MNTFSAttribute.h"
-#include "MNTFSAttributeList.h"
-#include "MNTFSRecordHeader.h"
-#include "MNTFSRunList.h"
+#include "device/ntfs/MNTFSAttribute.h"
+#include "device/ntfs/MNTFSAttributeList.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
+#include "device/ntfs/MNTFSRunList.h"
 
 namespace ntfs {
 

@@ -1,4 +1,4 @@
-#include "MNTFSRunList.h"
+#include "device/ntfs/MNTFSRunList.h"
 
 namespace ntfs {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "MNTFSBytes.h"
+#include "device/ntfs/MNTFSBytes.h"
 
 namespace ntfs {
 

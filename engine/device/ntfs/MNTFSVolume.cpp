@@ -1,4 +1,4 @@
-#include "MNTFSVolume.h"
+#include "device/ntfs/MNTFSVolume.h"
 
 #include <cstring>
 #include <set>

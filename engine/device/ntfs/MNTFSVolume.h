@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <vector>
 
-#include "MNTFSBootSector.h"
-#include "MNTFSRecordParser.h"
+#include "device/ntfs/MNTFSBootSector.h"
+#include "device/ntfs/MNTFSRecordParser.h"
 
 class IMDevice;
 

@@ -1,15 +1,15 @@
-#include "MFixFileSystem.h"
+#include "device/rebuild/MFixFileSystem.h"
 
 #include <cstring>
 #include <vector>
 
-#include "MBytes.h"
-#include "MFileRecord.h"
-#include "fat/MFatTable.h"
-#include "exfat/MExFat.h"
-#include "fat/MFat.h"
-#include "ntfs/MNTFS.h"
-#include "ntfs/MNTFSBootSector.h"
+#include "device/MBytes.h"
+#include "filemodel/MFileRecord.h"
+#include "device/fat/MFatTable.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MFat.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSBootSector.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MDeviceService.h"
+#include "device/service/MDeviceService.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

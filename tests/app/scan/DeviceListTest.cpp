@@ -54,7 +54,7 @@ public:
     ~Mount()
     {
         if (m_ok)
-            fmtest::Run("umount", {m_point}, nullptr, 60000);
+            fmtest::Unmount(m_point);
     }
     bool ok() const { return m_ok; }
     QString error() const { return m_error; }

@@ -223,7 +223,7 @@ TEST_F(TrimTest, OnlineDiscardMountIsNamedInTheLogAndTheDiskReport)
     ASSERT_EQ(fmtest::Run("mount", {"-o", "discard", loop.node(), point}), 0);
     struct Unmount {
         QString point;
-        ~Unmount() { fmtest::Run("umount", {point}); }
+        ~Unmount() { fmtest::Unmount(point); }
     } unmount{point};
     qputenv("FM_PHYSICAL_DRIVES", loop.node().toUtf8());
 

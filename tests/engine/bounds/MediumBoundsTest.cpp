@@ -4,9 +4,9 @@
 // far, reporting the same work as on the undamaged image.
 #include "FmTestSupport.h"
 #include "HfsPlusBuilder.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MKrintoSDK.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "exports/MKrintoSDK.h"
 #include "QuietCallback.h"
 
 #include <functional>

@@ -10,14 +10,14 @@
 
 #include "FmTestSupport.h"
 #include "QuietCallback.h"
-#include "MDeep.h"
-#include "MDeepFactory.h"
-#include "MDeviceEnum.h"
-#include "MFeature.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MScanFactory.h"
-#include "MScanFile.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepFactory.h"
+#include "device/MDeviceEnum.h"
+#include "deepscan/MFeature.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MScanFactory.h"
+#include "filemodel/MScanFile.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "FmCarveTestSupport.h"
 #include "FmMemDevice.h"
-#include "MAnalyzeBuffer.h"
-#include "MDeep.h"
-#include "MDeepFactory.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepFactory.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "FmCarveTestSupport.h"
 #include "FmMemDevice.h"
-#include "MDeep.h"
+#include "deepscan/MDeep.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "FmMemDevice.h"
-#include "MAnalyzeBuffer.h"
-#include "MDeepCommon.h"
-#include "MFileRecord.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/MDeepCommon.h"
+#include "filemodel/MFileRecord.h"
 
 int CarveOneInput(const uint8_t *data, size_t size)
 {

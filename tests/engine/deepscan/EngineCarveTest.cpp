@@ -11,10 +11,10 @@
 #include "FmCarveTestSupport.h"
 #include "FmSamples.h"
 #include "FmTestSupport.h"
-#include "MDeep.h"
-#include "MDeepFactory.h"
-#include "MDevice.h"
-#include "MFileManager.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepFactory.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
 
 TEST(EngineCarve, CarvedRecordsOnTheDeepCloneTree)
 {

@@ -13,8 +13,8 @@
 #include "FmMemDevice.h"
 #include "FmSamples.h"
 #include "FmTestSupport.h"
-#include "MDeep.h"
-#include "MDeepFactory.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepFactory.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "MFeature.h"
-#include "MSignatureApi.h"
+#include "deepscan/MFeature.h"
+#include "deepscan/MSignatureApi.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "FmMemDevice.h"
 #include "FmSamples.h"
 #include "FmTestSupport.h"
-#include "MDeepFactory.h"
+#include "deepscan/MDeepFactory.h"
 
 namespace {
 

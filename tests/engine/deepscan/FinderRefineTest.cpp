@@ -6,7 +6,7 @@
 
 #include "FmCarveTestSupport.h"
 #include "FmMemDevice.h"
-#include "MDeepFinders.h"
+#include "deepscan/MDeepFinders.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "QuietCallback.h"
-#include "MDeepCommon.h"
-#include "MFileRecord.h"
+#include "deepscan/MDeepCommon.h"
+#include "filemodel/MFileRecord.h"
 #include "krinto/Krinto.h"
 
 class FmTestCallback : public fmtest::QuietCallback {

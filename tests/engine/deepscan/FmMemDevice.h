@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "MemDeviceBase.h"
-#include "MFileManager.h"
+#include "filemodel/MFileManager.h"
 
 class FmMemDevice : public fmtest::MemDeviceBase {
 public:

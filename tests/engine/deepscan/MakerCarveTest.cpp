@@ -9,9 +9,9 @@
 
 #include "FmCarveTestSupport.h"
 #include "FmMemDevice.h"
-#include "MDeepFactory.h"
-#include "MFeature.h"
-#include "MSignatureApi.h"
+#include "deepscan/MDeepFactory.h"
+#include "deepscan/MFeature.h"
+#include "deepscan/MSignatureApi.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "CarveFuzzInput.h"
 #include "FmSamples.h"
 #include "FmTestSupport.h"
-#include "MFeature.h"
+#include "deepscan/MFeature.h"
 
 TEST(CarveRobustness, TruncatedAndCorruptedHeadersOfEveryFamily)
 {

@@ -372,7 +372,7 @@ TEST(DeviceDrives, MountedPartitionOpensWithItsLetterAndLabel)
         QString dir, node;
         ~Unmount()
         {
-            fmtest::Run("umount", {dir});
+            fmtest::Unmount(dir);
             fmtest::Run("partx", {"-d", node});
         }
     } unmount{mountDir.path(), loop.node()};

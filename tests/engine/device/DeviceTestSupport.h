@@ -10,8 +10,8 @@
 #include <QString>
 
 #include "QuietCallback.h"
-#include "MDevice.h"
-#include "MFileManager.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
 #include "krinto/Krinto.h"
 
 namespace devtest {

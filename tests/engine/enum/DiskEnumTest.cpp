@@ -52,7 +52,7 @@ protected:
         GetDeviceEnumInstance()->ReleaseAll();
         qunsetenv("FM_PHYSICAL_DRIVES");
         if (!mountPoint.isEmpty())
-            fmtest::Run("umount", {mountPoint});
+            fmtest::Unmount(mountPoint);
         loop.reset();
         if (!manualLoop.isEmpty())
             fmtest::Run("losetup", {"-d", manualLoop});

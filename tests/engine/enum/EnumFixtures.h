@@ -14,7 +14,7 @@
 
 #include "FmTestSupport.h"
 #include "krinto/Krinto.h"
-#include "MDeviceEnum.h"
+#include "device/MDeviceEnum.h"
 
 namespace enumfix {
 

@@ -11,8 +11,8 @@
 #include <QJsonObject>
 
 #include "FmTestSupport.h"
-#include "MPartitionTable.h"
-#include "MPartitionTableParser.h"
+#include "device/MPartitionTable.h"
+#include "device/MPartitionTableParser.h"
 #include "MemoryDevice.h"
 #include "TableBytes.h"
 

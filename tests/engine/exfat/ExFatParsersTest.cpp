@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 
-#include "exfat/MExFat.h"
-#include "fat/MByteView.h"
-#include "MFileRecord.h"
-#include "MTime.h"
+#include "device/exfat/MExFat.h"
+#include "device/fat/MByteView.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MTime.h"
 
 namespace {
 

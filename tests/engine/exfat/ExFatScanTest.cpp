@@ -10,8 +10,8 @@
 #include <future>
 
 #include "../fat/FatScanHarness.h"
-#include "fat/MByteView.h"
-#include "MBootProbe.h"
+#include "device/fat/MByteView.h"
+#include "device/MBootProbe.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "FatScanHarness.h"
-#include "MBootProbe.h"
+#include "device/MBootProbe.h"
 
 namespace {
 

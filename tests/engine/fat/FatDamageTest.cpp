@@ -10,9 +10,9 @@
 #include <QFileInfo>
 
 #include "FatScanHarness.h"
-#include "fat/MByteView.h"
-#include "MBootProbe.h"
-#include "fat/MFat.h"
+#include "device/fat/MByteView.h"
+#include "device/MBootProbe.h"
+#include "device/fat/MFat.h"
 #include <QRegularExpression>
 
 namespace {

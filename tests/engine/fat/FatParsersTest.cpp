@@ -8,13 +8,13 @@
 #include <QList>
 
 #include "FatMemoryDevice.h"
-#include "fat/MByteView.h"
-#include "fat/MClusterChainReader.h"
-#include "fat/MFat.h"
-#include "fat/MFatStartCluster.h"
-#include "fat/MFatTable.h"
-#include "MFileRecord.h"
-#include "MTime.h"
+#include "device/fat/MByteView.h"
+#include "device/fat/MClusterChainReader.h"
+#include "device/fat/MFat.h"
+#include "device/fat/MFatStartCluster.h"
+#include "device/fat/MFatTable.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MTime.h"
 
 namespace {
 

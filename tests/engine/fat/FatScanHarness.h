@@ -16,11 +16,11 @@
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "krinto/Krinto.h"
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MScanState.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MScanState.h"
 
 namespace fattest {
 

@@ -12,7 +12,7 @@
 #include "FmTestSupport.h"
 
 #include "MemDevice.h"
-#include "MScanState.h"
+#include "filemodel/MScanState.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
 

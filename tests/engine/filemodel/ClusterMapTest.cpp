@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MClusterMap.h"
+#include "device/MClusterMap.h"
 
 namespace {
 QString Describe(const MClusterRunList &runs)

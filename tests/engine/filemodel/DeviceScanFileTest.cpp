@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "FmTestSupport.h"
-#include "MDevice.h"
-#include "MScanFile.h"
+#include "device/MDevice.h"
+#include "filemodel/MScanFile.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MFileRecord.h"
+#include "filemodel/MFileRecord.h"
 
 namespace {
 MExtentNode *Runs(std::initializer_list<std::pair<quint64, quint64>> runs)

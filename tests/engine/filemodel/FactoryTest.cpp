@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MScanFactory.h"
+#include "filemodel/MScanFactory.h"
 
 TEST(ScanFactory, DeepScanPlans)
 {

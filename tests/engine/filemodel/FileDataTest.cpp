@@ -5,7 +5,7 @@
 #include "MemDevice.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
-#include "device/ntfs/MNTFSDecompress.h"
+#include "filemodel/MNTFSDecompress.h"
 
 namespace {
 constexpr int kCluster = 512;

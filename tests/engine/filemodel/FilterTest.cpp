@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "MFileRecord.h"
-#include "MFilterConfig.h"
+#include "filemodel/MFileRecord.h"
+#include "filemodel/MFilterConfig.h"
 
 namespace {
 MFilterConfig Load(const QByteArray &ini)

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "FmTestSupport.h"
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MScanFile.h"
-#include "MScanState.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MScanFile.h"
+#include "filemodel/MScanState.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
 

@@ -6,8 +6,8 @@
 #include <QtEndian>
 
 #include "FmTestSupport.h"
-#include "MScanFactory.h"
-#include "MScanFile.h"
+#include "filemodel/MScanFactory.h"
+#include "filemodel/MScanFile.h"
 #include "MemDevice.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"

@@ -3,8 +3,8 @@
 
 #include <QStringList>
 
-#include "MFileManager.h"
-#include "MFileRecord.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 
 inline MFileRecord *MakeFile(const QString &name, quint64 id, quint64 parentId, quint64 size = 0,
                              quint32 extraAttr = 0)

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "FormatHarness.h"
-#include "MAnalyzeBuffer.h"
-#include "format/MExfatFormat.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/format/MExfatFormat.h"
 
 namespace {
 

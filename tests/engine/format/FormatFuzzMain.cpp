@@ -7,12 +7,12 @@
 #include <QString>
 #include <unistd.h>
 
-#include "MDeep.h"
-#include "MDeepFactory.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MScanFactory.h"
-#include "MScanState.h"
+#include "deepscan/MDeep.h"
+#include "deepscan/MDeepFactory.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MScanFactory.h"
+#include "filemodel/MScanState.h"
 #include "QuietCallback.h"
 
 namespace {

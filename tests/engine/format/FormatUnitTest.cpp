@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "FormatHarness.h"
-#include "format/MFat32Format.h"
+#include "deepscan/format/MFat32Format.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "FormatHarness.h"
 #include "HfsLargeFork.h"
 #include "HfsPlusBuilder.h"
-#include "MAnalyzeBuffer.h"
-#include "format/MHfspFormat.h"
-#include "hfsp/MHFSPFormat.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/format/MHfspFormat.h"
+#include "device/hfsp/MHFSPFormat.h"
 
 namespace {
 

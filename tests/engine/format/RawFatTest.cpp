@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "FormatHarness.h"
-#include "MAnalyzeBuffer.h"
-#include "format/MRawScan.h"
+#include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/format/MRawScan.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <QMap>
 
 #include "FormatHarness.h"
-#include "MAnalyzeBuffer.h"
+#include "deepscan/MAnalyzeBuffer.h"
 #include "MemDeviceBase.h"
-#include "format/MRawScan.h"
-#include "ntfs/MNTFS.h"
-#include "ntfs/MNTFSBootSector.h"
-#include "rebuild/MFixFileSystem.h"
+#include "deepscan/format/MRawScan.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSBootSector.h"
+#include "device/rebuild/MFixFileSystem.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "FmTestSupport.h"
 #include "HfsPlusBuilder.h"
 #include "HfspTestUtil.h"
-#include "MHFSP.h"
-#include "MBootProbe.h"
+#include "device/hfsp/MHFSP.h"
+#include "device/MBootProbe.h"
 #include "TestImageDevice.h"
 
 using namespace MHFSP;

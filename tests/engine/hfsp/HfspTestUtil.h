@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "FmTestSupport.h"
-#include "MHFSP.h"
+#include "device/hfsp/MHFSP.h"
 
 namespace hfstest {
 

@@ -11,7 +11,7 @@
 #include "QuietCallback.h"
 #include "../enum/EnumFixtures.h"
 #include "ImageTrailer.h"
-#include "MDevice.h"
+#include "device/MDevice.h"
 
 using namespace enumfix;
 

@@ -13,8 +13,8 @@
 #include "QuietCallback.h"
 #include "../enum/MemoryDevice.h"
 #include "ImageTrailer.h"
-#include "MDeviceHandle.h"
-#include "MImageBlock.h"
+#include "device/MDeviceHandle.h"
+#include "device/MImageBlock.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "FmTestSupport.h"
-#include "MDeviceEnum.h"
+#include "device/MDeviceEnum.h"
 #include "NtfsImageSupport.h"
 #include "QuietCallback.h"
 #include "krinto/Krinto.h"

@@ -3,9 +3,9 @@
 // and exFAT images, their saved scans loaded again (also in a fresh process),
 // and a client that releases the root and drops its callback at once.
 #include "FmTestSupport.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MKrintoSDK.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "exports/MKrintoSDK.h"
 #include "QuietCallback.h"
 
 #include <atomic>
@@ -130,41 +130,48 @@ IMDevice *OpenedImage(MKrintoSDK *root, const QString &path)
     return nullptr;
 }
 
-// Every record of the device and of the devices below it: path, size and
-// whether it is marked deleted, sorted. A device whose tree holds no file (a
-// work volume that format recovery opened and found empty) adds nothing.
-void ListDevice(IMDevice *device, QStringList *out)
+// The device and the devices below it in their order (position in the tree,
+// display name, file system, range), then every record of each (device
+// position, path, size and whether it is marked deleted), sorted. An empty
+// device counts too: a load must not bring one the scan did not have.
+void ListDevice(IMDevice *device, const QString &position, QStringList *devices, QStringList *records)
 {
+    quint64 start = 0, end = 0;
+    device->GetRange(&start, &end);
+    *devices << QString("device %1 %2 fs%3 %4-%5")
+                    .arg(position, device->GetDisplayName())
+                    .arg(device->GetFileSystemType())
+                    .arg(start)
+                    .arg(end);
     IMFileManager *m = device->GetFileManager();
     MFileID root = 0;
-    QStringList lines;
-    bool anyFile = false;
     if (m && m->GetRoot(&root)) {
         QList<MFileID> stack{root};
         while (!stack.isEmpty()) {
             const MFileID id = stack.takeLast();
             quint32 attr = 0;
             m->GetAttribute(id, &attr);
-            anyFile = anyFile || (attr & 0x10);
-            lines << QString("%1 %2 %3").arg(m->GetFullPath(id)).arg(m->GetSize(id)).arg((attr & 0x40) ? "del" : "");
+            *records << QString("%1 %2 %3 %4")
+                            .arg(position, m->GetFullPath(id))
+                            .arg(m->GetSize(id))
+                            .arg((attr & 0x40) ? "del" : "");
             MFileID c = 0;
             for (bool ok = m->GetFirstChild(id, &c); ok; ok = m->GetNextSibling(c, &c))
                 stack.append(c);
         }
     }
-    if (anyFile)
-        *out << lines;
+    int n = 0;
     for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
-        ListDevice(c, out);
+        ListDevice(c, QString("%1.%2").arg(position).arg(++n), devices, records);
 }
 
 QStringList Listing(IMDevice *device)
 {
-    QStringList lines;
+    QStringList devices, records;
     if (device)
-        ListDevice(device, &lines);
-    lines.sort();
-    return lines;
+        ListDevice(device, "0", &devices, &records);
+    records.sort();
+    return devices + records;
 }
 
 class EngineLifetime : public ::testing::TestWithParam<FsCase> {

@@ -5,10 +5,10 @@
 #include <QStringList>
 
 #include "FmTestSupport.h"
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 
 namespace ntfstest {
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "FmTestSupport.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MNTFS.h"
-#include "MNTFSDelete.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSDelete.h"
 #include "NtfsImageSupport.h"
 
 using namespace ntfstest;

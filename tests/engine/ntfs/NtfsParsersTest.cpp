@@ -7,13 +7,13 @@
 
 #include "FmTestSupport.h"
 
-#include "MNTFSAttributeList.h"
-#include "MNTFSBootSector.h"
-#include "MNTFSDecompress.h"
-#include "MNTFSIndexEntry.h"
-#include "MNTFSRecordHeader.h"
-#include "MNTFSRecordParser.h"
-#include "MNTFSRunList.h"
+#include "device/ntfs/MNTFSAttributeList.h"
+#include "device/ntfs/MNTFSBootSector.h"
+#include "filemodel/MNTFSDecompress.h"
+#include "device/ntfs/MNTFSIndexEntry.h"
+#include "device/ntfs/MNTFSRecordHeader.h"
+#include "device/ntfs/MNTFSRecordParser.h"
+#include "device/ntfs/MNTFSRunList.h"
 #include "NtfsRecordBuilder.h"
 
 using namespace ntfs;

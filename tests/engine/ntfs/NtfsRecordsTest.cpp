@@ -1,9 +1,9 @@
 // From FILE record bytes to the engine's file records.
 #include <gtest/gtest.h>
 
-#include "MFileRecord.h"
-#include "MNTFS.h"
-#include "MNTFSRecordParser.h"
+#include "filemodel/MFileRecord.h"
+#include "device/ntfs/MNTFS.h"
+#include "device/ntfs/MNTFSRecordParser.h"
 #include "NtfsRecordBuilder.h"
 
 using namespace ntfs;

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MNTFSDelete.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "device/ntfs/MNTFSDelete.h"
 #include "NtfsImageSupport.h"
 #include "NtfsRecordBuilder.h"
 

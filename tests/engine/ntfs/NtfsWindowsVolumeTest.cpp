@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "FmTestSupport.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 #include "NtfsImageSupport.h"
 
 using namespace ntfstest;

@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "MOffice.h"
+#include "filemodel/MOffice.h"
 #include "MemDevice.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"

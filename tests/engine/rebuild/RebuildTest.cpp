@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "MFileManager.h"
+#include "filemodel/MFileManager.h"
 #include "RebuildFixtures.h"
 #include "TestImageDevice.h"
-#include "rebuild/MFixFileSystem.h"
+#include "device/rebuild/MFixFileSystem.h"
 
 using namespace rebuildtest;
 

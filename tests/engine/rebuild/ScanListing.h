@@ -8,9 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MFileManager.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
 #include "QuietCallback.h"
 
 namespace scantest {

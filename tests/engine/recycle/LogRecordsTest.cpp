@@ -2,7 +2,7 @@
 // same id and name, and add files whose MFT entries were reused.
 #include <gtest/gtest.h>
 
-#include "MScanState.h"
+#include "filemodel/MScanState.h"
 #include "MemDevice.h"
 #include "NtfsRecordBuilder.h"
 #include "TestCallback.h"

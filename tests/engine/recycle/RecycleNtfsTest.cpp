@@ -6,10 +6,10 @@
 #include <QFile>
 
 #include "FmTestSupport.h"
-#include "MDeleteScans.h"
-#include "MDevice.h"
-#include "MScanState.h"
-#include "MTime.h"
+#include "filemodel/MDeleteScans.h"
+#include "device/MDevice.h"
+#include "filemodel/MScanState.h"
+#include "filemodel/MTime.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
 

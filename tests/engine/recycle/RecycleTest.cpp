@@ -3,10 +3,10 @@
 
 #include <QDateTime>
 
-#include "MRecycle.h"
+#include "filemodel/MRecycle.h"
 #include "MemDevice.h"
-#include "MScanState.h"
-#include "MTime.h"
+#include "filemodel/MScanState.h"
+#include "filemodel/MTime.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
 

@@ -2,10 +2,10 @@
 // disk-image options of a scan and the scan-type events.
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
-#include "MDevice.h"
-#include "MFileManager.h"
-#include "MFileRecord.h"
-#include "MKrintoSDK.h"
+#include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
+#include "exports/MKrintoSDK.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,9 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "MDeviceEnum.h"
+#include "device/MDeviceEnum.h"
 #include "krinto/Krinto.h"
-#include "service/MDeviceService.h"
+#include "device/service/MDeviceService.h"
 
 namespace {
 quint32 Le32(const quint8 *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "MTime.h"
+#include "filemodel/MTime.h"
 
 namespace {
 

@@ -64,7 +64,7 @@ public:
     ~ScopedMount()
     {
         if (m_ok)
-            Run("umount", {m_dir});
+            Unmount(m_dir);
     }
     bool ok() const { return m_ok; }
 

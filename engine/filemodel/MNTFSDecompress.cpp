@@ -1,4 +1,4 @@
-#include "MNTFSDecompress.h"
+#include "filemodel/MNTFSDecompress.h"
 
 #include <cstring>
 

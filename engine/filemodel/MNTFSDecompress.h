@@ -1,5 +1,6 @@
 // LZNT1, the compression of NTFS compressed files: a source of 4096-byte
-// chunks, each stored plain or as LZ77 tokens.
+// chunks, each stored plain or as LZ77 tokens. It lives with the record store,
+// which reads compressed file data through it; the NTFS reader calls it too.
 #pragma once
 
 #include <QtGlobal>
