@@ -1,6 +1,7 @@
 #include "RecoveryJob.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -309,12 +310,17 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
     if (m_buffer.size() < length)
         m_buffer.resize(int(length));
     for (qint64 offset = 0; offset < *size;) {
+        // The engine reads whole buffers (it fails a request that ends
+        // inside a cluster); only the bytes within the size are written.
         const quint32 want = quint32(qMin(length, *size - offset));
         // Cleared before each read: a read that leaves part of the buffer
         // unfilled must not repeat bytes of an earlier read.
-        std::memset(m_buffer.data(), 0, want);
-        if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), want)) {
-            if (device && device->GetLastError() == 2) {
+        std::memset(m_buffer.data(), 0, size_t(length));
+        if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), quint32(length))) {
+            const quint32 error = device ? device->GetLastError() : 0;
+            qWarning().noquote() << QStringLiteral("Recovery: reading %1 bytes at %2 of record %3 failed (device error %4)")
+                                        .arg(length).arg(offset).arg(id).arg(error);
+            if (error == 2) {
                 endWith(kSourceGone);
                 return Copy::EndRun;
             }
