@@ -29,6 +29,7 @@
 #include "MScanNotices.h"
 #include "MScanResultPane.h"
 #include "MTallix.h"
+#include "MRecoveryFlow.h"
 #include "MWaitDialogs.h"
 #include "MessageDialog.h"
 #include "QtHelper.h"
@@ -36,9 +37,24 @@
 
 namespace {
 
+// The recovery of the chosen nodes: the recover flow with the window's counts.
+void recoverChosenNodes(MScanDialog *window, FileSystemMgr *manager, const QList<FileNodeFT *> &nodes)
+{
+    RecoverRequest request;
+    for (const FileNodeFT *node : nodes)
+        if (node->fileId != kNoRecordId)
+            request.chosen.insert(node->fileId);
+    // Files chosen on the type tab are written into one folder per extension.
+    request.byType = dynamic_cast<FileTypeMgr *>(manager) != nullptr;
+    request.foundFileCount = window->foundFileCount();
+    request.foundFileBytes = qint64(window->foundFileBytes());
+    request.promptOwner = window;
+    recoverChosenFiles(window, request);
+}
+
 MScanDialog::RecoverHandler &recoverHandler()
 {
-    static MScanDialog::RecoverHandler handler;
+    static MScanDialog::RecoverHandler handler = recoverChosenNodes;
     return handler;
 }
 
@@ -1923,8 +1939,10 @@ void MScanDialog::showFilterResults()
 
 void MScanDialog::on_RecoverButton_clicked()
 {
-    const bool wasPaused = m_callback->IsPaused();
-    if (isScanRunning() && !wasPaused)
+    // A running scan waits while the files are recovered and goes on
+    // afterwards, also when the user had paused it before.
+    const bool running = isScanRunning();
+    if (running && !m_callback->IsPaused())
         on_PauseButton_clicked();
     QList<FileNodeFT *> nodes = chosenFileNodes();
     if (nodes.isEmpty() && m_currentRow && managerOf(m_currentRow) && !m_currentRow->isFolder)
@@ -1936,6 +1954,6 @@ void MScanDialog::on_RecoverButton_clicked()
         FileSystemMgr *manager = managerOf(nodes.first());
         recoverHandler()(this, manager, nodes);
     }
-    if (isScanRunning() && !wasPaused)
+    if (running && isScanRunning())
         on_PlayButton_clicked();
 }
