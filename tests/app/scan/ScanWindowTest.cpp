@@ -545,6 +545,17 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
     EXPECT_EQ(fileNames(w.allFilesManager()), (QSet<QString>{"a.bin", "b.bin", "photo.jpg", "report.txt"}));
 }
 
+// Starts a deep scan of the whole disk (it runs long enough to be paused)
+// and presses the pause button once files were found.
+void startAndPauseDeepScan(MScanDialog *w, const bool *ended)
+{
+    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, 1));
+    waitFor([&] { return w->foundFileCount() > 0 || *ended; }, 30000);
+    ASSERT_FALSE(*ended) << "the scan ended before it could be paused";
+    QTest::mouseClick(w->findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
+    ASSERT_TRUE(w->callback()->IsPaused());
+}
+
 TEST(ScanWindow, PauseHoldsCountAndTimeUntilPlay)
 {
     REQUIRE_DISK();
@@ -552,13 +563,9 @@ TEST(ScanWindow, PauseHoldsCountAndTimeUntilPlay)
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    // A deep scan runs long enough to be paused.
-    // A deep scan of the whole disk runs long enough to be paused.
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
-    waitFor([&] { return w.foundFileCount() > 0 || ended; }, 30000);
-    ASSERT_FALSE(ended) << "the scan ended before it could be paused";
-    QTest::mouseClick(w.findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
-    EXPECT_TRUE(w.callback()->IsPaused());
+    startAndPauseDeepScan(&w, &ended);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(w.findChild<QPushButton *>("PlayButton")->isVisibleTo(&w));
     // Whatever was in flight settles; then nothing moves for a second.
     QTest::qWait(700);
@@ -981,11 +988,9 @@ TEST(ScanWindow, RestoreNowDuringAPausedScanResumesItAfterwards)
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
-    waitFor([&] { return w.foundFileCount() > 0 || ended; }, 30000);
-    ASSERT_FALSE(ended) << "the scan ended before it could be paused";
-    QTest::mouseClick(w.findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
-    ASSERT_TRUE(w.callback()->IsPaused());
+    startAndPauseDeepScan(&w, &ended);
+    if (HasFatalFailure())
+        return;
     QTest::qWait(500);
     FileNodeFT *file = nullptr;
     for (FileNodeFT *n : *w.allFilesManager()->topLevelNodes()) {
