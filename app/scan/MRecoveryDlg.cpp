@@ -151,7 +151,9 @@ MRecoveryDlg::MRecoveryDlg(bool shadowCopy, qint64 count, qint64 size, QWidget *
 
 void MRecoveryDlg::showPath()
 {
-    const int w = m_editFrame->width() - 2 * 32;
+    // Before the first layout the field is still narrow: the body's width is
+    // what it will get.
+    const int w = qMax(m_editFrame->width(), contentRect().width() - 40) - 2 * 32;
     m_path->setText(recoveryui::elideMiddle(m_targetPath, m_path->font(), w));
     m_path->setToolTip(m_targetPath);
 }

@@ -61,7 +61,7 @@ MMessageDlg *newRiskWarning(QWidget *owner)
     warning->setTitle(QObject::tr("Risk Warning"));
     warning->setMessage(QObject::tr(kRiskText), QString(), QObject::tr("Re-select"));
     warning->setIcon(QStringLiteral(":/images/risk_warning.png"));
-    warning->resizeContent(550, 257);
+    warning->resizeContent(550, 290); // room for the whole text in our fonts
     warning->setIconSize(QSize(54, 54));
     warning->setButtonHeight(32);
     return warning;

@@ -33,6 +33,7 @@
 #include "MScanNotices.h"
 #include "MScanResultPane.h"
 #include "MTallix.h"
+#include "MRecoveryFlow.h"
 #include "MWaitDialogs.h"
 #include "MessageDialog.h"
 #include "QtHelper.h"
@@ -1959,8 +1960,10 @@ void MScanDialog::showFilterResults()
 
 void MScanDialog::on_RecoverButton_clicked()
 {
-    const bool pausedHere = isScanRunning() && !m_callback->IsPaused();
-    if (pausedHere)
+    // A running scan waits while the files are recovered and goes on
+    // afterwards, also when the user had paused it before.
+    const bool running = isScanRunning();
+    if (running && !m_callback->IsPaused())
         on_PauseButton_clicked();
     QList<FileNodeFT *> nodes = chosenFileNodes();
     if (nodes.isEmpty() && m_currentRow && managerOf(m_currentRow) && !m_currentRow->isFolder)
@@ -1982,6 +1985,6 @@ void MScanDialog::on_RecoverButton_clicked()
         recoverChosenFiles(this, request, &m_recoveryDialogs);
         m_recovering = false;
     }
-    if (pausedHere && isScanRunning())
+    if (running && isScanRunning())
         on_PlayButton_clicked();
 }

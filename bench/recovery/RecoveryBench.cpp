@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     std::printf("%lld files, %.1f MB\n", qlonglong(ids.size()), double(bytes) / 1e6);
 
     QByteArray listing;
-    sh(QString("fls -r -p -F '%1' | grep -E '/(big|small)/'").arg(image), &listing);
+    sh(QString("fls -r -p -F '%1' | grep -P '\\t(big|small)/'").arg(image), &listing);
     QStringList icatScript;
     for (const QByteArray &line : listing.split('\n')) {
         // "r/r 64-128-1:\tbig/b1.bin"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
 #include "MScanResultPane.h"
+#include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
 #include "TsanOptions.h"
@@ -543,6 +545,17 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
     EXPECT_EQ(fileNames(w.allFilesManager()), (QSet<QString>{"a.bin", "b.bin", "photo.jpg", "report.txt"}));
 }
 
+// Starts a deep scan of the whole disk (it runs long enough to be paused)
+// and presses the pause button once files were found.
+void startAndPauseDeepScan(MScanDialog *w, const bool *ended)
+{
+    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, 1));
+    waitFor([&] { return w->foundFileCount() > 0 || *ended; }, 30000);
+    ASSERT_FALSE(*ended) << "the scan ended before it could be paused";
+    QTest::mouseClick(w->findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
+    ASSERT_TRUE(w->callback()->IsPaused());
+}
+
 TEST(ScanWindow, PauseHoldsCountAndTimeUntilPlay)
 {
     REQUIRE_DISK();
@@ -550,13 +563,9 @@ TEST(ScanWindow, PauseHoldsCountAndTimeUntilPlay)
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    // A deep scan runs long enough to be paused.
-    // A deep scan of the whole disk runs long enough to be paused.
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
-    waitFor([&] { return w.foundFileCount() > 0 || ended; }, 30000);
-    ASSERT_FALSE(ended) << "the scan ended before it could be paused";
-    QTest::mouseClick(w.findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
-    EXPECT_TRUE(w.callback()->IsPaused());
+    startAndPauseDeepScan(&w, &ended);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(w.findChild<QPushButton *>("PlayButton")->isVisibleTo(&w));
     // Whatever was in flight settles; then nothing moves for a second.
     QTest::qWait(700);
@@ -925,6 +934,89 @@ public:
 };
 
 } // namespace
+
+TEST(ScanWindow, RestoreNowWritesTheCheckedFilesAsIcatReadsThem)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
+    ASSERT_TRUE(keep);
+    w.setNodeCheckState(keep, Qt::Checked);
+    QTemporaryDir target;
+    FlowDriver driver(target.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    QTest::mouseClick(w.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+
+    // Every file below keep, as The Sleuth Kit reads it from the same partition.
+    const QString start = QString::number(startSector(MFS_NTFS));
+    QByteArray listing;
+    fmtest::Run("fls", {"-r", "-p", "-u", "-o", start, g_disk->image}, &listing);
+    const QStringList stamps = QDir(target.path() + "/FMDR").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(stamps.size(), 1);
+    const QString stamp = target.path() + "/FMDR/" + stamps.first();
+    int compared = 0;
+    for (const QByteArray &line : listing.split('\n')) {
+        const QString l = QString::fromUtf8(line);
+        const QString path = l.section('\t', 1);
+        if (!l.startsWith("r/r") || !path.startsWith("keep/"))
+            continue;
+        const QString inode = l.section(' ', 1).section(':', 0, 0);
+        QByteArray bytes;
+        ASSERT_EQ(fmtest::Run("icat", {"-o", start, g_disk->image, inode}, &bytes), 0);
+        QStringList found;
+        for (QDirIterator it(stamp, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (f.endsWith("/" + path))
+                found << f;
+        }
+        ASSERT_EQ(found.size(), 1) << path.toStdString();
+        QFile f(found.first());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes) << path.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 2);
+}
+
+TEST(ScanWindow, RestoreNowDuringAPausedScanResumesItAfterwards)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    bool ended = false;
+    QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+    startAndPauseDeepScan(&w, &ended);
+    if (HasFatalFailure())
+        return;
+    QTest::qWait(500);
+    FileNodeFT *file = nullptr;
+    for (FileNodeFT *n : *w.allFilesManager()->topLevelNodes()) {
+        QList<FileNodeFT *> stack{n};
+        while (!stack.isEmpty() && !file) {
+            FileNodeFT *at = stack.takeLast();
+            if (!at->isFolder && at->fileId != kNoRecordId)
+                file = at;
+            else if (at->children)
+                stack += *at->children;
+        }
+    }
+    ASSERT_TRUE(file);
+    w.setNodeCheckState(file, Qt::Checked);
+    QTemporaryDir target;
+    FlowDriver driver(target.path());
+    driver.cancelSave = true;
+    QTest::mouseClick(w.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+    EXPECT_EQ(driver.seen, QStringList{"save"});
+    EXPECT_FALSE(w.callback()->IsPaused()) << "the scan goes on after the recovery";
+    EXPECT_TRUE(w.findChild<QPushButton *>("PauseButton")->isVisibleTo(&w));
+    EXPECT_FALSE(w.findChild<QPushButton *>("PlayButton")->isVisibleTo(&w));
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
+    QTest::mouseClick(w.findChild<QPushButton *>("StopButton"), Qt::LeftButton);
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+}
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include "../scan/FakeFileManager.h"
 #include "MMessageDlg.h"
@@ -38,7 +39,8 @@ FM_TOUR_WINDOW(recovery_save_folder_same_source)
     MRecoveryDlg *d = saveFolderDialog();
     SaveFolderVerdict v;
     v.sameSource = true;
-    d->showVerdict(v);
+    // After the first show, which checks the remembered folder again.
+    QTimer::singleShot(50, d, [d, v] { d->showVerdict(v); });
     return d;
 }
 
@@ -49,7 +51,7 @@ FM_TOUR_WINDOW(recovery_save_folder_no_space)
     v.spaceKnown = true;
     v.freeSpace = 52428800;
     v.noSpace = true;
-    d->showVerdict(v);
+    QTimer::singleShot(50, d, [d, v] { d->showVerdict(v); });
     return d;
 }
 

@@ -1,0 +1,71 @@
+// Drives the modal dialogs of one recover flow in a test: picks a folder,
+// answers message boxes, closes the finished dialog, and notes what it saw.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include "MMessageDlg.h"
+#include "MRecoveryDlg.h"
+#include "MRecoveryFinishDlg.h"
+#include "MRecoveryProcessDlg.h"
+
+// Drives the modal dialogs of one recover flow: picks `folder`, answers
+// message boxes with Ok, closes the finished dialog, and notes what it saw.
+class FlowDriver : public QObject {
+public:
+    explicit FlowDriver(const QString &folder) : m_folder(folder)
+    {
+        MRecoveryDlg::folderPicker = [this](QWidget *, const QString &) { return m_folder; };
+        connect(&m_timer, &QTimer::timeout, this, &FlowDriver::poll);
+        m_timer.start(30);
+    }
+    ~FlowDriver() override { MRecoveryDlg::folderPicker = nullptr; }
+    QStringList seen;
+    QStringList messages;
+    bool closeRiskWarning = false;
+    bool cancelSave = false;
+
+private:
+    void poll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || m_handled.contains(w))
+                continue;
+            if (auto *save = qobject_cast<MRecoveryDlg *>(w)) {
+                m_handled.insert(w);
+                seen << "save";
+                if (cancelSave)
+                    QTimer::singleShot(0, save, &MRecoveryDlg::on_CloseButton_clicked);
+                else
+                    QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
+            } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(w)) {
+                m_handled.insert(w);
+                seen << "finish";
+                QTimer::singleShot(0, finish, &MRecoveryFinishDlg::on_CloseButton_clicked);
+            } else if (auto *box = qobject_cast<MMessageDlg *>(w)) {
+                m_handled.insert(w);
+                seen << box->findChild<QLabel *>("Title")->text();
+                QStringList texts;
+                for (QLabel *l : box->findChildren<QLabel *>())
+                    texts << l->text();
+                messages << texts.join("|");
+                // A warning that keeps coming back is closed, not answered forever.
+                const bool again = seen.count(seen.last()) > 2;
+                const char *button = closeRiskWarning || again ? "Close" : "Ok";
+                QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
+            } else if (qobject_cast<MRecoveryProcessDlg *>(w)) {
+                m_handled.insert(w);
+                seen << "progress";
+            }
+        }
+    }
+    QString m_folder;
+    QTimer m_timer;
+    QSet<QWidget *> m_handled;
+};
+
