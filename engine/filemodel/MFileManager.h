@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "krinto/Krinto.h"
+#include "device/MDeviceHooks.h"
 #include "filemodel/MFileRecord.h"
 
 class MScanFile;
@@ -18,7 +19,7 @@ enum MPostKind : int {
     MPost_OfficeItem = 7,
 };
 
-class MFileManager : public IMFileManager {
+class MFileManager : public MDeviceFiles {
 public:
     explicit MFileManager(IMDevice *device);
     ~MFileManager() override;
@@ -61,11 +62,11 @@ public:
     // Engine-internal.
     void PostRecord(MFileRecord *record, int kind);
     void PostRecords(const QList<MFileRecord *> &records, int kind);
-    void WakeTreeBuilder();
-    void FinishTree();
+    void WakeTreeBuilder() override;
+    void FinishTree() override;
     void WaitTreeBuilder();
-    void SetCallback(IMCallback *cb);
-    IMCallback *GetCallback() const;
+    void SetCallback(IMCallback *cb) override;
+    IMCallback *GetCallback() const override;
     void SetRootId(quint64 id);
     quint64 GetRootId() const;
     bool WriteToScanFile(MScanFile *writer);
