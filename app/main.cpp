@@ -42,43 +42,6 @@ namespace {
 
 const char *const kSingleInstanceKey = "RE_2024_05_15{BE8672CA-860D-4F88-B7D6-25025CADE6AA}";
 
-struct Translation {
-    QLocale locale;
-    const char *file;
-};
-
-void addTranslations()
-{
-    const Translation table[] = {
-        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::AnyCountry), ":/ml/translation_zh_CN.qm"},
-        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::AnyCountry), ":/ml/translation_zh_TW.qm"},
-        {QLocale(QLocale::English), ":/ml/translation_en.qm"},
-        {QLocale(QLocale::Japanese), ":/ml/translation_ja.qm"},
-        {QLocale(QLocale::Czech), ":/ml/translation_cs.qm"},
-        {QLocale(QLocale::Danish), ":/ml/translation_da.qm"},
-        {QLocale(QLocale::German), ":/ml/translation_de.qm"},
-        {QLocale(QLocale::Greek), ":/ml/translation_el.qm"},
-        {QLocale(QLocale::Spanish), ":/ml/translation_es.qm"},
-        {QLocale(QLocale::Finnish), ":/ml/translation_fi.qm"},
-        {QLocale(QLocale::French), ":/ml/translation_fr.qm"},
-        {QLocale(QLocale::Hindi), ":/ml/translation_hi.qm"},
-        {QLocale(QLocale::Hungarian), ":/ml/translation_hu.qm"},
-        {QLocale(QLocale::Italian), ":/ml/translation_it.qm"},
-        {QLocale(QLocale::Korean), ":/ml/translation_ko.qm"},
-        {QLocale(QLocale::Dutch), ":/ml/translation_nl.qm"},
-        {QLocale(QLocale::NorwegianBokmal), ":/ml/translation_no.qm"},
-        {QLocale(QLocale::Polish), ":/ml/translation_pl.qm"},
-        {QLocale(QLocale::Portuguese), ":/ml/translation_pt.qm"},
-        {QLocale(QLocale::Romanian), ":/ml/translation_ro.qm"},
-        {QLocale(QLocale::Russian), ":/ml/translation_ru.qm"},
-        {QLocale(QLocale::Swedish), ":/ml/translation_sv.qm"},
-        {QLocale(QLocale::Thai), ":/ml/translation_th.qm"},
-        {QLocale(QLocale::Turkish), ":/ml/translation_tr.qm"},
-        {QLocale(QLocale::Vietnamese), ":/ml/translation_vi.qm"},
-    };
-    for (const Translation &t : table)
-        MLanguage::instance()->addTranslation(t.locale, QString::fromLatin1(t.file));
-}
 
 // SIGTERM and SIGINT end the event loop, so a session logout or a service
 // stop still runs the orderly shutdown (and restores TRIM).
@@ -228,7 +191,7 @@ int main(int argc, char **argv)
     step(13, "style sheet");
     app->setStyleSheet(QtHelper::LoadStyleSheets({"://qss/base.qss"}));
     step(14, "translations");
-    addTranslations();
+    MLanguage::instance()->addBuiltInTranslations();
 
     InitAppPaths();
     step(15, "paths, settings and log");

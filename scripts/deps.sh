@@ -18,6 +18,7 @@ TEST_PKGS=(
   xz-utils bzip2 testdisk
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
+  passwd procps
 )
 
 want=("${BUILD_PKGS[@]}")

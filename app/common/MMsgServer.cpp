@@ -74,6 +74,8 @@ void MMsgServer::AddProcessor(MessageProcessorWnd *processor)
         m_processors.append(processor);
 }
 
+void MMsgServer::RemoveProcessor(MessageProcessorWnd *processor) { m_processors.removeAll(processor); }
+
 void MMsgServer::Close()
 {
     m_processors.clear();

@@ -48,6 +48,8 @@ public:
     // True when this process is (or has just become) the instance server.
     bool Init();
     void AddProcessor(MessageProcessorWnd *processor);
+    // A window that goes away takes itself out first.
+    void RemoveProcessor(MessageProcessorWnd *processor);
     void Close();
     // Without window commands the server still dispatches targets and exits quietly.
     void SetWindowCommands(WindowCommands *commands);

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "AppGlobals.h"
+#include "FmResources.h"
 #include "InstallId.h"
 #include "MFun.h"
 #include "ServerHost.h"
@@ -157,4 +158,50 @@ QString MLanguage::localizedLogoPath(const QString &resourcePath) const
     if (QFile::exists(byBcp))
         return byBcp;
     return QStringLiteral(":/images/logo_text_en.png");
+}
+
+QList<QPair<QLocale, QString>> MLanguage::builtInTranslations()
+{
+    struct Translation {
+        QLocale locale;
+        const char *file;
+    };
+    const Translation table[] = {
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::AnyCountry), ":/ml/translation_zh_CN.qm"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::AnyCountry), ":/ml/translation_zh_TW.qm"},
+        {QLocale(QLocale::English), ":/ml/translation_en.qm"},
+        {QLocale(QLocale::Japanese), ":/ml/translation_ja.qm"},
+        {QLocale(QLocale::Czech), ":/ml/translation_cs.qm"},
+        {QLocale(QLocale::Danish), ":/ml/translation_da.qm"},
+        {QLocale(QLocale::German), ":/ml/translation_de.qm"},
+        {QLocale(QLocale::Greek), ":/ml/translation_el.qm"},
+        {QLocale(QLocale::Spanish), ":/ml/translation_es.qm"},
+        {QLocale(QLocale::Finnish), ":/ml/translation_fi.qm"},
+        {QLocale(QLocale::French), ":/ml/translation_fr.qm"},
+        {QLocale(QLocale::Hindi), ":/ml/translation_hi.qm"},
+        {QLocale(QLocale::Hungarian), ":/ml/translation_hu.qm"},
+        {QLocale(QLocale::Italian), ":/ml/translation_it.qm"},
+        {QLocale(QLocale::Korean), ":/ml/translation_ko.qm"},
+        {QLocale(QLocale::Dutch), ":/ml/translation_nl.qm"},
+        {QLocale(QLocale::NorwegianBokmal), ":/ml/translation_no.qm"},
+        {QLocale(QLocale::Polish), ":/ml/translation_pl.qm"},
+        {QLocale(QLocale::Portuguese), ":/ml/translation_pt.qm"},
+        {QLocale(QLocale::Romanian), ":/ml/translation_ro.qm"},
+        {QLocale(QLocale::Russian), ":/ml/translation_ru.qm"},
+        {QLocale(QLocale::Swedish), ":/ml/translation_sv.qm"},
+        {QLocale(QLocale::Thai), ":/ml/translation_th.qm"},
+        {QLocale(QLocale::Turkish), ":/ml/translation_tr.qm"},
+        {QLocale(QLocale::Vietnamese), ":/ml/translation_vi.qm"},
+    };
+    QList<QPair<QLocale, QString>> list;
+    for (const Translation &t : table)
+        list.append({t.locale, QString::fromLatin1(t.file)});
+    return list;
+}
+
+void MLanguage::addBuiltInTranslations()
+{
+    FmInitResources();
+    for (const auto &t : builtInTranslations())
+        addTranslation(t.first, t.second);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,10 @@ public:
 
     static MLanguage *instance();
     void addTranslation(const QLocale &locale, const QString &filePath);
+    // The 25 translations compiled into the program (":/ml/translation_*.qm"),
+    // simplified and traditional Chinese first; and registering all of them.
+    static QList<QPair<QLocale, QString>> builtInTranslations();
+    void addBuiltInTranslations();
     void setLocale(const QLocale &locale);
     QLocale locale() const { return currentLocale; }
     int translationCount() const { return translations.size(); }

@@ -7,16 +7,24 @@ const char *const kCategoryNames[] = {"image", "text", "video", "document", "raw
 
 QStringList DefaultPreviewExtensions(PreviewExtensionTable::Set which)
 {
+    auto words = [](const char *text) { return QString::fromLatin1(text).split(' '); };
     switch (which) {
-    case PreviewExtensionTable::Office: return {"doc", "docx", "xls", "xlsx", "ppt", "pptx", "wps", "et", "dps"};
-    case PreviewExtensionTable::Image: return {"jpg", "jpeg", "png", "bmp", "gif", "tif", "tiff", "webp", "ico"};
-    case PreviewExtensionTable::Text: return {"txt", "log", "ini", "xml", "json", "csv", "htm", "html"};
-    case PreviewExtensionTable::Video: return {"mp4", "avi", "mov", "mkv", "wmv", "flv", "3gp", "mpg"};
-    case PreviewExtensionTable::Document: return {"rtf", "odt", "ods", "odp"};
-    case PreviewExtensionTable::Raw: return {"cr2", "nef", "arw", "dng", "orf", "rw2", "raf"};
-    case PreviewExtensionTable::Audio: return {"mp3", "wav", "wma", "flac", "aac", "m4a", "ogg"};
-    case PreviewExtensionTable::Archive: return {"zip", "rar", "7z"};
-    case PreviewExtensionTable::Pdf: return {"pdf"};
+    case PreviewExtensionTable::Office: return words("xls xlsx doc docx ppt pptx");
+    case PreviewExtensionTable::Image: return words("bmp gif icns ico jpeg jpg jxl png svg tga wbmp webp tiff");
+    case PreviewExtensionTable::Text:
+        return words("asp aspx bash bat c cmd coffee cpp cs css csv cu dart diff fs go gradle groovy h htm html "
+                     "http ini j2 java jl jmd js json jsonl jsp kt kts less log lua m md mm php pl pm ps1 psh py "
+                     "qml qss r rb reg rest rs rtf scss sh sql swift yml tsx txt vb vbs vsh xht xhtml xml yaml");
+    case PreviewExtensionTable::Video:
+        return words("3g2 3gp2 3gpp 3gp asf avi flv m2ts m4v mkv mov mp4 vp6 wmv vob webm ts swf");
+    case PreviewExtensionTable::Document: return words("doc docx dps et pdf ppt pptx wps xls xlsx");
+    case PreviewExtensionTable::Raw:
+        return words("3fr arw cr2 crw dcr dng erf exr hdr heic heif kdc mdc mef mos mrw nef nrw orf pef ppm psb "
+                     "psd raf raw rw2 sr2 srf srw svg tif webp x3f cr3 rwl iiq fff");
+    case PreviewExtensionTable::Audio: return words("aac ape dts flac m4a m4r mp3 ogg wav wma");
+    case PreviewExtensionTable::Archive: return words("rar rar5 zip 7z");
+    case PreviewExtensionTable::Pdf: return words("pdf");
+    case PreviewExtensionTable::Shell: return words("dwg dxf");
     default: return {};
     }
 }
@@ -60,4 +68,10 @@ bool PreviewExtensionTable::contains(Set which, const QString &extension) const
 {
     QMutexLocker lock(&m_mutex);
     return m_sets[which].contains(extension.toLower());
+}
+
+void PreviewExtensionTable::remove(Set which, const QString &extension)
+{
+    QMutexLocker lock(&m_mutex);
+    m_sets[which].remove(extension.toLower());
 }

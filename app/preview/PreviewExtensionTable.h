@@ -18,6 +18,8 @@ public:
     // the Office set and unknown names are not extended.
     void add(const QString &category, const QStringList &texts);
     QSet<QString> set(Set which) const;
+    // Forgets one extension of a set (a drawing type no program can show).
+    void remove(Set which, const QString &extension);
     bool contains(Set which, const QString &extension) const;
 
 private:

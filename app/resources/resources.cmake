@@ -6,8 +6,11 @@
 # ":/images/path_icon/office_20.png". Adding a picture or a sheet means
 # dropping the file in; nothing has to be listed. Code that reads the
 # resource calls FmInitResources() first (the resource lives in a static library,
-# veskar_resources).
+# veskar_resources). Translations are .ts sources under translations/, compiled
+# by lrelease (Debian package qttools5-dev-tools) into ":/ml/translation_<locale>.qm";
+# scripts/update-translations.sh gathers new texts from the code into them.
 find_program(FM_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(FM_LRELEASE NAMES lrelease lrelease-qt5 HINTS /usr/lib/qt5/bin REQUIRED)
 
 set(fm_res_src ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 set(fm_res_bin ${CMAKE_CURRENT_BINARY_DIR}/resources)
@@ -27,6 +30,17 @@ foreach(svg ${fm_res_svgs})
     COMMENT "Rendering ${svg}" VERBATIM)
   string(APPEND fm_res_entries "    <file alias=\"${png}\">${fm_res_bin}/${png}</file>\n")
   list(APPEND fm_res_deps ${fm_res_bin}/${png})
+endforeach()
+file(GLOB fm_res_ts CONFIGURE_DEPENDS ${fm_res_src}/translations/translation_*.ts)
+foreach(ts ${fm_res_ts})
+  get_filename_component(stem ${ts} NAME_WE)
+  add_custom_command(OUTPUT ${fm_res_bin}/ml/${stem}.qm
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${fm_res_bin}/ml
+    COMMAND ${FM_LRELEASE} -silent ${ts} -qm ${fm_res_bin}/ml/${stem}.qm
+    DEPENDS ${ts}
+    COMMENT "Compiling ${stem}" VERBATIM)
+  string(APPEND fm_res_entries "    <file alias=\"ml/${stem}.qm\">${fm_res_bin}/ml/${stem}.qm</file>\n")
+  list(APPEND fm_res_deps ${fm_res_bin}/ml/${stem}.qm)
 endforeach()
 foreach(f ${fm_res_plain})
   string(APPEND fm_res_entries "    <file alias=\"${f}\">${fm_res_src}/${f}</file>\n")

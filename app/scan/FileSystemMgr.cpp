@@ -11,6 +11,12 @@ constexpr quint32 kFolderBit = 0x20;
 
 FileNodeFT::~FileNodeFT() { delete children; }
 
+void FmRegisterNodeMetaTypes()
+{
+    qRegisterMetaType<FileNodeFT *>("FileNodeFT*");
+    qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
+}
+
 FileSystemMgr::FileSystemMgr(QObject *parent) : QObject(parent) {}
 
 FileSystemMgr::~FileSystemMgr() { clear(); }

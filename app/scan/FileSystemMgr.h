@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMetaType>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -36,6 +37,12 @@ public:
     QList<FileNodeFT *> *children = nullptr; // made on the first child
     bool isFolder = false;
 };
+
+// Nodes travel in queued signals and signal spies.
+Q_DECLARE_METATYPE(FileNodeFT *)
+// Registers FileNodeFT* and Qt::CheckState for queued signals (once is enough;
+// the views' adapters call it).
+void FmRegisterNodeMetaTypes();
 
 // A node without a parent, with its place among the top-level nodes:
 // 0 a scanned volume or folder, 1 a deep-scan clone, 2 the folder of

@@ -57,7 +57,15 @@ MDevice::~MDevice()
         m_nextSibling->Close();
     if (m_parent)
         m_parent->RemoveChild(this);
-    ReleaseFirstChild();
+    if (m_retiredBy)
+        m_retiredBy->m_retired.removeOne(this);
+    // Every device carved from this one goes with it: the children in the tree
+    // and those an earlier ReleaseFirstChild unlinked. Each release unlinks
+    // the child from these lists itself.
+    while (m_firstChild)
+        m_firstChild->Release();
+    while (!m_retired.isEmpty())
+        m_retired.first()->Release();
     if (m_fileManager) {
         m_fileManager->Clear();
         delete m_fileManager;
@@ -97,11 +105,14 @@ void MDevice::ReleaseFirstChild()
     MDevice *first = m_firstChild;
     if (!first)
         return;
-    // The other children stay alive, unlinked; only the newest one goes.
+    // The other children leave the tree but stay alive for callers that still
+    // hold them; this device keeps them and releases them when it goes.
     for (MDevice *child = first->m_nextSibling; child;) {
         MDevice *next = child->m_nextSibling;
         child->m_parent = nullptr;
         child->m_nextSibling = nullptr;
+        child->m_retiredBy = this;
+        m_retired.append(child);
         child = next;
     }
     m_firstChild = nullptr;
@@ -129,6 +140,11 @@ void MDevice::SetParent(IMDevice *parentInterface)
     m_parent = parent;
     if (!parent)
         return;
+    // Linked into a tree again: the new parent owns it from now on.
+    if (m_retiredBy) {
+        m_retiredBy->m_retired.removeOne(this);
+        m_retiredBy = nullptr;
+    }
     if (m_fileManager && parent->m_fileManager)
         m_fileManager->SetCallback(parent->m_fileManager->GetCallback());
     m_nextSibling = parent->m_firstChild;

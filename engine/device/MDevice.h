@@ -151,6 +151,10 @@ private:
     MDevice *m_parent = nullptr;
     MDevice *m_nextSibling = nullptr;
     MDevice *m_firstChild = nullptr;
+    // Children ReleaseFirstChild unlinked: out of the tree, released with this
+    // device (or earlier by whoever releases one of them).
+    QList<MDevice *> m_retired;
+    MDevice *m_retiredBy = nullptr;
     qint32 m_diskNumber = -1;
     MDeviceHandle m_handle;
     QString m_path;

@@ -13,6 +13,7 @@
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileModelHooks.h"
 #include "device/fat/MFatDevice.h"
+#include "deepscan/MScanFactory.h"
 
 void InstallEngineHooks()
 {
@@ -38,8 +39,15 @@ void InstallEngineHooks()
     files.hasSignatureForExtension = &HasSignatureForExtension;
     files.detectRealFileType = &DetectRealFileType;
     files.parseLogFileRecords = &MNTFS::ParseLogFileRecords;
-    files.makeDeepFromState = [](const QByteArray &state, IMDevice *device, IMCallback *callback) -> MResumedScan * {
-        return MakeDeepFromState(state, device, callback);
+    files.makeDeepFromState = [](const QByteArray &state, IMDevice *device, IMCallback *callback,
+                                 qint32 scanType) -> MResumedScan * {
+        MDeep *scan = MakeDeepFromState(state, device, callback);
+        const MDeepPlan plan = PlanDeepScan(scanType, device->GetFileSystemType());
+        if (scan && plan.made) {
+            scan->SetScanType(plan.deepType);
+            scan->SetMode(quint8(plan.analyzerMode));
+        }
+        return scan;
     };
     files.restoreDeepIdFromState = &RestoreDeepIdFromState;
     files.createNtfsDeleteScan = &CreateNtfsDeleteScan;

@@ -138,10 +138,18 @@ IMDevice *LoadDeviceNode(IMCallback *enumCb, IMDevice *parent, MScanFile *reader
             }
             // Child device nodes follow the records; EnterNode refuses one that
             // is not framed inside this node or nests too deep.
+            QList<IMDevice *> children;
             for (quint32 i = 0; i < f.childCount; ++i) {
-                if (!LoadDeviceNode(enumCb, device, reader, recordCb))
+                IMDevice *child = LoadDeviceNode(enumCb, device, reader, recordCb);
+                if (!child)
                     break;
+                children.append(child);
             }
+            // Each child was linked in front of the ones before it; linking them
+            // again from the last gives the saved order back, so the first child
+            // is again the newest carving clone, as after the scan.
+            for (auto it = children.crbegin(); it != children.crend(); ++it)
+                device->AddChild(*it);
         }
     }
     reader->LeaveNode();

@@ -145,12 +145,31 @@ void MFileManager::Clear()
     // callback once the caller (Reset, a reload) has returned.
     if (d->builder)
         d->builder->Stop();
-    std::lock_guard<std::recursive_mutex> lock(d->tree);
     {
-        std::lock_guard<std::mutex> readerLock(d->readerMutex);
-        d->reader = nullptr;
+        std::lock_guard<std::recursive_mutex> lock(d->tree);
+        {
+            std::lock_guard<std::mutex> readerLock(d->readerMutex);
+            d->reader = nullptr;
+        }
+        FreeAllLocked();
     }
-    FreeAllLocked();
+    // The sources go after the records that read from them, outside the tree
+    // lock: the last hold of a store releases its device and that device's
+    // own manager.
+    std::vector<std::shared_ptr<void>> sources;
+    {
+        std::lock_guard<std::mutex> lock(d->sourceMutex);
+        sources.swap(d->sources);
+    }
+}
+
+void MFileManager::HoldSource(std::shared_ptr<void> source)
+{
+    if (!source)
+        return;
+    std::lock_guard<std::mutex> lock(d->sourceMutex);
+    if (std::find(d->sources.begin(), d->sources.end(), source) == d->sources.end())
+        d->sources.push_back(std::move(source));
 }
 
 IMDevice *MFileManager::GetDevice() { return d->device; }

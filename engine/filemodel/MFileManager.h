@@ -2,6 +2,8 @@
 // into one folder tree through its tree-builder thread.
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 
@@ -67,6 +69,10 @@ public:
     void WaitTreeBuilder();
     void SetCallback(IMCallback *cb) override;
     IMCallback *GetCallback() const override;
+    // Keeps what records of this manager read their data from (a shadow-copy
+    // store with its device) for as long as the records are listed: Clear and
+    // the manager's end let it go.
+    void HoldSource(std::shared_ptr<void> source);
     void SetRootId(quint64 id);
     quint64 GetRootId() const;
     bool WriteToScanFile(MScanFile *writer);

@@ -25,6 +25,9 @@ struct MFileManager::Impl {
     // client thread, so all of them live until the manager goes.
     std::vector<IMDevice *> ownedReaders;
     std::mutex readerMutex;
+    // Sources the records read from (HoldSource), under sourceMutex.
+    std::vector<std::shared_ptr<void>> sources;
+    std::mutex sourceMutex;
 
     std::map<quint64, MFileRecord *> fileById;
     std::map<quint64, MFileRecord *> folderById;

@@ -29,8 +29,10 @@ struct MFileModelHooks {
     // FILE records kept in a $LogFile buffer, appended to `list`.
     void (*parseLogFileRecords)(IMDevice *device, const quint8 *buffer, quint32 length,
                                 QList<MFileRecord *> *list) = nullptr;
-    // A deep scan remade from a saved state node on the loaded device.
-    MResumedScan *(*makeDeepFromState)(const QByteArray &state, IMDevice *device, IMCallback *callback) = nullptr;
+    // A deep scan remade from a saved state node on the loaded device, run as
+    // the scan type that saved it.
+    MResumedScan *(*makeDeepFromState)(const QByteArray &state, IMDevice *device, IMCallback *callback,
+                                       qint32 scanType) = nullptr;
     // Carving on this process continues above the ids the saved state used.
     bool (*restoreDeepIdFromState)(const QByteArray &state) = nullptr;
     // The NTFS deleted-file scan of a device (null when it cannot be made).

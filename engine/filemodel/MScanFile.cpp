@@ -421,12 +421,20 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
     if (!Seek(0))
         return true;
     const quint64 size = Size();
+    // The scan type written in front of each save: the deep scan rebuilt from
+    // a save runs as the scan that made it (a deleted-file plus deep scan makes
+    // no work volumes; a format scan does).
+    quint32 sectionType = m_scanType;
     for (quint64 pos = 0; pos + MNODE_HEADER_SIZE <= size;) {
         MNodeHeader h;
         if (!ReadRawHeader(pos, &h))
             break;
         m_in.seek(qint64(pos));
-        if (h.type == MNode_Device) {
+        if (h.type == MNode_ScanType) {
+            quint32 type = 0;
+            if (EnterNode(MNode_ScanType) && ReadU32(&type))
+                sectionType = type;
+        } else if (h.type == MNode_Device) {
             if (IMDevice *device = LoadDeviceNode(enumCb, nullptr, this, cb))
                 AddLoadedDevice(device);
         } else if (h.type == MNode_DeepScan) {
@@ -440,7 +448,7 @@ bool MScanFile::LoadAll(IMCallback *enumCb, IMCallback *cb)
                 FinishDeviceTrees(device);
                 // Unlike a new driver, the rebuilt one keeps the restored id counter.
                 const auto make = FileModelHooks().makeDeepFromState;
-                if (MResumedScan *scan = make ? make(state, device, cb) : nullptr) {
+                if (MResumedScan *scan = make ? make(state, device, cb, qint32(sectionType)) : nullptr) {
                     m_resumedDeepScan = scan;
                     scan->Run();
                     m_resumedDeepScan = nullptr;

@@ -59,10 +59,13 @@ public:
 namespace {
 // Stores keep their numbers for the whole process, so a listed record reads
 // from the same store later; numbers follow those of the configured snapshots.
+// The registry only finds a store: the scan that listed its files holds it
+// (the scanned volume's file manager, MFileManager::HoldSource), and it goes
+// with that scan's records.
 struct StoreRegistry {
     std::mutex mutex;
     std::map<std::pair<QString, int>, qint32> numberOf;
-    std::map<qint32, std::shared_ptr<MVSSStore>> byNumber;
+    std::map<qint32, std::weak_ptr<MVSSStore>> byNumber;
     qint32 last = 0;
 };
 StoreRegistry &Stores()
@@ -98,6 +101,16 @@ MVSS::~MVSS()
         m_listing->wait();
     if (m_adding)
         m_adding->wait();
+}
+
+int MVSS::LiveStoreCount()
+{
+    StoreRegistry &registry = Stores();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    int n = 0;
+    for (const auto &entry : registry.byNumber)
+        n += entry.second.expired() ? 0 : 1;
+    return n;
 }
 
 int MVSS::SnapshotCount() const
@@ -369,7 +382,7 @@ void MVSS::ListStore(const MVSSVolume &volume)
                 continue;
         }
         const quint64 size = r->Size;
-        if (!Accept(&file, inside, true, [this, &volume, &file, size] {
+        if (!Accept(&file, inside, true, [&volume, &file, size] {
                 QByteArray head(int(qMin<quint64>(size, 128)), '\0');
                 quint32 n = quint32(head.size());
                 if (n == 0 || !ReadShadowCopyFile(volume.number, file.path, 0, head.data(), &n))
@@ -415,6 +428,10 @@ void MVSS::AddFiles()
     if (!m)
         return;
     m->SetCallback(m_cb);
+    // The stores the records read from live as long as the records do.
+    for (const MVSSVolume &v : m_snapshots.value(m_letter))
+        if (v.store)
+            m->HoldSource(v.store);
     if (m_cb)
         m_cb->SetScanFinished(false);
     quint64 count = 0;
@@ -453,13 +470,19 @@ bool MVSS::ReadShadowCopyFile(qint32 number, const QString &fullPath, quint64 of
     if (!buffer || !length || fullPath.size() < 4 || fullPath.at(1) != QLatin1Char(':'))
         return false;
     std::shared_ptr<MVSSStore> store;
+    bool storeNumber = false;
     {
         StoreRegistry &registry = Stores();
         std::lock_guard<std::mutex> lock(registry.mutex);
         const auto it = registry.byNumber.find(number);
-        if (it != registry.byNumber.end())
-            store = it->second;
+        if (it != registry.byNumber.end()) {
+            storeNumber = true;
+            store = it->second.lock();
+        }
     }
+    // A store whose scan was released reads nothing any more.
+    if (storeNumber && !store)
+        return false;
     if (store) {
         QString inside = fullPath.mid(3);
         inside.replace(QLatin1Char('\\'), QLatin1Char('/'));

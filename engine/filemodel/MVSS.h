@@ -47,6 +47,8 @@ public:
 
     // Exposed for tests.
     int SnapshotCount() const;
+    // Shadow-copy stores opened and not yet released with their scan.
+    static int LiveStoreCount();
 
 private:
     bool Init();

@@ -639,6 +639,61 @@ bool QueryFileSystem(const QString &localPath, FileSystemState *out)
     return true;
 }
 
+namespace {
+bool placeOfDev(dev_t dev, BlockPlace *out)
+{
+    const QString sysDir = sysDirOfDev(dev);
+    if (sysDir.isEmpty() || !QFileInfo::exists(sysDir + "/size"))
+        return false;
+    BlockPlace place;
+    place.device = quint64(dev);
+    place.disk = quint64(dev);
+    place.length = readSysNumber(sysDir + "/size") * 512;
+    if (QFileInfo::exists(sysDir + "/partition")) {
+        dev_t disk = 0;
+        if (!parseDevNumber(readSysText(QFileInfo(sysDir).path() + "/dev"), &disk))
+            return false;
+        place.disk = quint64(disk);
+        place.start = readSysNumber(sysDir + "/start") * 512;
+    }
+    *out = place;
+    return true;
+}
+} // namespace
+
+bool BlockPlaceOfNode(const QString &node, BlockPlace *out)
+{
+    dev_t dev = 0;
+    return blockDevOfNode(node, &dev) && placeOfDev(dev, out);
+}
+
+bool BlockPlaceOfPath(const QString &localPath, BlockPlace *out)
+{
+    struct stat st {};
+    if (localPath.isEmpty() || ::stat(QFile::encodeName(localPath).constData(), &st) != 0)
+        return false;
+    // The mount whose own device number is the path's names the block
+    // device; readMounts() already puts that device's number in place of a
+    // FUSE mount's anonymous one, so match the raw field here.
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.split(' ');
+            const int dash = fields.indexOf("-");
+            dev_t dev = 0;
+            if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size() ||
+                !parseDevNumber(QString::fromLatin1(fields[2]), &dev) || dev != st.st_dev)
+                continue;
+            const QString source = unescapeMountField(fields[dash + 2]);
+            dev_t sourceDev = 0;
+            if (source.startsWith("/dev/") && blockDevOfNode(source, &sourceDev))
+                return placeOfDev(sourceDev, out);
+        }
+    }
+    return major(st.st_dev) != 0 && placeOfDev(st.st_dev, out);
+}
+
 QList<DiscardMount> OnlineDiscardMounts()
 {
     QList<DiscardMount> found;

@@ -60,6 +60,21 @@ struct FileSystemState {
 };
 bool QueryFileSystem(const QString &localPath, FileSystemState *out);
 
+// Where a local path or a block device node lies on the machine's block
+// devices: the device that holds it (a partition or a whole disk), the whole
+// disk, and the byte range of that device on the disk. For a path the file
+// system is found through its st_dev in /proc/self/mountinfo, which names the
+// block device also for FUSE mounts (ntfs-3g, exfat-fuse); file systems on no
+// block device (tmpfs, network) have no place.
+struct BlockPlace {
+    quint64 device = 0;   // dev_t of the partition or disk
+    quint64 disk = 0;     // dev_t of the whole disk
+    quint64 start = 0;    // byte offset of `device` on `disk`
+    quint64 length = 0;   // bytes of `device`
+};
+bool BlockPlaceOfPath(const QString &localPath, BlockPlace *out);
+bool BlockPlaceOfNode(const QString &node, BlockPlace *out);
+
 // Mounts whose file system discards freed blocks at once ("-o discard"):
 // deleted data there is gone from an SSD the moment it is freed, and nothing
 // short of a remount changes that.

@@ -35,6 +35,21 @@ std::vector<QByteArray> userEnvironment(const UserLogin &user)
 
 } // namespace
 
+// The environment of a helper: the kept variables, and the user's own when given.
+std::vector<QByteArray> ChildEnvironment(const UserLogin *user)
+{
+    if (user)
+        return userEnvironment(*user);
+    std::vector<QByteArray> env;
+    for (const char *name : kKeptVariables)
+        if (qEnvironmentVariableIsSet(name))
+            env.push_back(QByteArray(name) + "=" + qgetenv(name));
+    for (const char *name : {"HOME", "USER", "LOGNAME", "XDG_RUNTIME_DIR"})
+        if (qEnvironmentVariableIsSet(name))
+            env.push_back(QByteArray(name) + "=" + qgetenv(name));
+    return env;
+}
+
 bool StartDetachedAsUser(const QString &program, const QStringList &arguments, const UserLogin &user)
 {
     std::vector<QByteArray> storage;

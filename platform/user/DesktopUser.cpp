@@ -1,9 +1,13 @@
 #include "user/DesktopUser.h"
 
+#include <QProcess>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include "system/Process.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -147,6 +151,22 @@ bool FindDesktopUser(DesktopUserInfo *out)
     if (out)
         *out = info;
     return true;
+}
+
+bool StartDetachedForDesktopUser(const QString &program, const QStringList &arguments)
+{
+    if (::geteuid() != 0)
+        return QProcess::startDetached(program, arguments);
+    DesktopUserInfo user;
+    if (!FindDesktopUser(&user) || user.uid == 0)
+        return false;
+    UserLogin login;
+    login.uid = user.uid;
+    login.gid = user.gid;
+    login.name = user.name;
+    login.home = user.home;
+    login.runtimeDir = user.runtimeDir;
+    return StartDetachedAsUser(program, arguments, login);
 }
 
 DesktopUserInfo DesktopUserOrSelf()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMap>
+#include <QStringList>
 #include <QString>
 #include <cstdint>
 
@@ -52,6 +53,11 @@ bool MakeDesktopUserFolder(const QString &path);
 // folder to that user (the link itself for a link). Anything elsewhere, and
 // everything when not root, is left alone. False when the change failed.
 bool GiveToDesktopUser(const QString &path);
+
+// Starts a program detached for the desktop user: as that user from a root
+// process (never as root), as this process's own user otherwise. False,
+// starting nothing, when a root process cannot name a desktop user.
+bool StartDetachedForDesktopUser(const QString &program, const QStringList &arguments);
 
 // The Office temp folder the engine and the preview worker share: "ri_zived"
 // in the desktop user's data folder (DesktopUserOrSelf); created, owned by

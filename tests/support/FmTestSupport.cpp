@@ -140,3 +140,17 @@ LoopDevice::~LoopDevice()
 }
 
 } // namespace fmtest
+
+// Under the address sanitizer the test programs check for leaks at exit. What
+// the font configuration library keeps for the process (Qt's font set-up in
+// tests that draw sample pictures) is its own and is not reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define FM_TESTS_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FM_TESTS_UNDER_ASAN 1
+#endif
+#endif
+#ifdef FM_TESTS_UNDER_ASAN
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -68,27 +68,10 @@ const Scanned &ScanOnce()
     if (done)
         return s;
     done = true;
-    if (!fmtest::IsRoot() || !fmtest::HaveTool("mkntfs") || !fmtest::HaveTool("ntfs-3g")) {
-        s.why = "needs mkntfs and ntfs-3g as root";
-        return s;
-    }
-    const QString image = fmtest::FixtureDir() + "/app_nodes_ntfs.img";
-    QByteArray out;
-    if (!QFile::exists(image) && (fmtest::Run("sh", {"-c", kScript, "sh", image}, &out) != 0 || !QFile::exists(image))) {
-        s.why = "fixture script failed: " + QString::fromUtf8(out);
-        return s;
-    }
-    IMDevice *device = OpenImageUnit(image, &s.why);
+    RecordingSink sink;
+    IMDevice *device = ScanNtfsFixture(kScript, "app_nodes_ntfs.img", {}, &sink, &s.why);
     if (!device)
         return s;
-    MKrintoSDK::root()->Reset();
-    RecordingSink sink;
-    MCallBack cb(&sink);
-    ScanRunner runner(Engine::sdk, &cb);
-    runner.start(device, 1);
-    while (!runner.wait(20)) {
-    }
-    WaitForQuietIntake(&sink);
     s.delivered = sink.ids();
     s.fm = device->GetFileManager();
     s.fm->GetRoot(&s.root);
@@ -105,14 +88,7 @@ const Scanned &ScanOnce()
     return s;
 }
 
-#define REQUIRE_SCAN(s)                                                                  \
-    const Scanned &s = ScanOnce();                                                       \
-    do {                                                                                 \
-        ASSERT_TRUE(Engine::ok);                                                         \
-        if (s.why.startsWith("needs"))                                                   \
-            GTEST_SKIP() << s.why.toStdString();                                         \
-        ASSERT_TRUE(s.why.isEmpty()) << s.why.toStdString();                             \
-    } while (0)
+#define REQUIRE_SCAN(s) FM_REQUIRE_SCAN(s, ScanOnce())
 
 // Places a record with its missing ancestors, as the result intake does.
 FileNodeFT *AddWithAncestors(FileSystemMgr *mgr, IMFileManager *fm, MFileID id)
@@ -554,12 +530,4 @@ TEST(FileTypeTree, ALanguageChangeRenamesTheCategories)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-drive");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new Engine);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }

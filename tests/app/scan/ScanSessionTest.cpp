@@ -380,13 +380,4 @@ TEST(ScanCallback, ReportsArePassedOnThinnedAndCopied)
     EXPECT_EQ(sink.progress().size(), 2);
 }
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No machine disks: the tests see only the images they open.
-    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-drive");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new Engine);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }

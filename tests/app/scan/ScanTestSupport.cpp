@@ -1,5 +1,6 @@
 #include "ScanTestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -134,7 +135,7 @@ QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo)
     return files;
 }
 
-IMDevice *OpenImageUnit(const QString &image, QString *why)
+IMDevice *OpenImageUnit(const QString &image, QString *why, const QList<int> &fsTypes)
 {
     IMKrinto *root = MKrintoSDK::root();
     QString path = image;
@@ -147,12 +148,12 @@ IMDevice *OpenImageUnit(const QString &image, QString *why)
     QString seen;
     for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
         seen += QString(" [%1 kind %2 fs %3]").arg(d->GetName()).arg(d->GetType()).arg(d->GetFileSystemType());
-        if (d->IsImage() && !d->IsDisk() && (d->GetFileSystemType() == 1 || d->GetFileSystemType() == 2) &&
+        if (d->IsImage() && !d->IsDisk() && fsTypes.contains(d->GetFileSystemType()) &&
             QFileInfo(d->GetPath()) == QFileInfo(image))
             return d;
         if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
             for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
-                if (c->GetFileSystemType() == 1 || c->GetFileSystemType() == 2)
+                if (fsTypes.contains(c->GetFileSystemType()))
                     return c;
     }
     *why = "no image partition among the engine's units:" + seen;
@@ -169,6 +170,45 @@ void WaitForQuietIntake(RecordingSink *sink)
         quiet = now == last ? quiet + 1 : 0;
         last = now;
     }
+}
+
+IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QStringList &args,
+                          RecordingSink *sink, QString *why)
+{
+    if (!fmtest::IsRoot() || !fmtest::HaveTool("mkntfs") || !fmtest::HaveTool("ntfs-3g")) {
+        *why = "needs mkntfs and ntfs-3g as root";
+        return nullptr;
+    }
+    const QString image = fmtest::FixtureDir() + "/" + imageName;
+    QByteArray out;
+    if (!QFile::exists(image) &&
+        (fmtest::Run("sh", QStringList{"-c", QString::fromLatin1(script), "sh", image} + args, &out) != 0 ||
+         !QFile::exists(image))) {
+        *why = "fixture script failed: " + QString::fromUtf8(out);
+        return nullptr;
+    }
+    IMDevice *device = OpenImageUnit(image, why);
+    if (!device)
+        return nullptr;
+    MKrintoSDK::root()->Reset();
+    MCallBack cb(sink);
+    ScanRunner runner(Engine::sdk, &cb);
+    runner.start(device, 1);
+    while (!runner.wait(20)) {
+    }
+    WaitForQuietIntake(sink);
+    return device;
+}
+
+int RunScanTests(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No machine disks: the tests see only the images they open.
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-drive");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new Engine);
+    return RUN_ALL_TESTS();
 }
 
 } // namespace scantest

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -50,9 +51,9 @@ QString ScanFixtureImage(QString *why);
 // paths; with foldersToo the folder records as well.
 QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo = false);
 
-// The NTFS or FAT32 unit of an image file, opened through the engine; null
-// with *why set when the engine lists none.
-IMDevice *OpenImageUnit(const QString &image, QString *why);
+// The NTFS or FAT32 unit (or one of the given file-system types) of an image
+// file, opened through the engine; null with *why set when the engine lists none.
+IMDevice *OpenImageUnit(const QString &image, QString *why, const QList<int> &fsTypes = {1, 2});
 
 // Runs one engine scan on a thread of its own, as the scan window's scan thread does.
 class ScanRunner {
@@ -107,5 +108,29 @@ public:
 
 // Waits until the receiver's id count stayed the same for four checks 200 ms apart.
 void WaitForQuietIntake(RecordingSink *sink);
+
+// An NTFS image made once by `script` (run as `sh -c script sh <image> args...`
+// with mkntfs and ntfs-3g, as root) under the fixture folder as `imageName`,
+// opened through the engine and quick-scanned (type 1) until the intake is
+// quiet; `sink` received the records. Null with *why set otherwise: *why
+// begins with "needs" when the machine lacks root or the tools.
+IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QStringList &args,
+                          RecordingSink *sink, QString *why);
+
+// Binds `var` to the result of `scanOnce` (anything with a QString `why`) and
+// skips the case on a machine that cannot make the fixture, fails it when the
+// fixture or the scan failed.
+#define FM_REQUIRE_SCAN(var, scanOnce)                                                   \
+    auto &var = (scanOnce);                                                              \
+    do {                                                                                 \
+        ASSERT_TRUE(scantest::Engine::ok);                                               \
+        if (var.why.startsWith("needs"))                                                 \
+            GTEST_SKIP() << var.why.toStdString();                                       \
+        ASSERT_TRUE(var.why.isEmpty()) << var.why.toStdString();                         \
+    } while (0)
+
+// main() of a scan test program: offscreen widgets, none of the machine's
+// disks listed, one engine for the whole run.
+int RunScanTests(int argc, char **argv);
 
 } // namespace scantest

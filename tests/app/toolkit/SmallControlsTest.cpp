@@ -1,11 +1,25 @@
-// The round progress's easing and creeping, and the check box's click cycle.
+// The round progress's easing and creeping, the check box's click cycle, and
+// the drop guard with files made on disk, the icon button's pictures and the
+// tree row's deferred box signal.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "FmResources.h"
+#include "IconButton.h"
+#include "MAdminDrag.h"
 #include "MCheckBox.h"
 #include "MRoundProgress.h"
+#include "TreeItem.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 namespace {
 
@@ -113,6 +127,225 @@ TEST(CheckBox, ClicksAlternateAndPartialBecomesChecked)
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, box.rect().center());
         EXPECT_EQ(box.checkState(), c.after) << "from " << c.before;
     }
+}
+
+// A drop area that records what reaches it, as the shredding page's does.
+class DropArea : public QWidget {
+public:
+    QList<QEvent::Type> events;
+    QList<QList<QUrl>> drops;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *e) override { record(e); }
+    void dragMoveEvent(QDragMoveEvent *e) override { record(e); }
+    void dropEvent(QDropEvent *e) override
+    {
+        record(e);
+        drops << e->mimeData()->urls();
+    }
+
+private:
+    void record(QDropEvent *e)
+    {
+        events << e->type();
+        e->acceptProposedAction();
+    }
+};
+
+// Three files made on disk, the last one deep enough that its path passes
+// 1,100 characters (a fixed 1,024-character buffer would cut it).
+QStringList MakeFiles(const QTemporaryDir &dir)
+{
+    QString deep = dir.path();
+    while (deep.size() < 1100)
+        deep += "/" + QString("folder with a long name %1").arg(deep.size()).leftJustified(60, 'x');
+    QDir().mkpath(deep);
+    const QStringList paths{dir.path() + "/notes.txt", dir.path() + "/Photo 2024 #1 (copy).jpg", deep + "/kept.doc"};
+    for (const QString &p : paths) {
+        QFile f(p);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("x");
+    }
+    return paths;
+}
+
+// What a file manager hands over: a text/uri-list, percent-encoded, CRLF lines.
+QMimeData *UriList(const QList<QByteArray> &uris)
+{
+    auto *data = new QMimeData;
+    QByteArray list;
+    for (const QByteArray &u : uris)
+        list += u + "\r\n";
+    data->setData("text/uri-list", list);
+    return data;
+}
+
+void Drag(QWidget *target, QMimeData *data)
+{
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+TEST(AdminDrag, ThreeLocalFilesArriveAsOneDropWholeAndInOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList paths = MakeFiles(dir);
+    ASSERT_GT(paths.last().size(), 1100);
+    ASSERT_TRUE(QFile::exists(paths.last()));
+    DropArea area;
+    MAdminDrag guard;
+    guard.attach(&area);
+    guard.setDropEnabled(true);
+    EXPECT_TRUE(area.acceptDrops());
+    QList<QByteArray> uris;
+    for (const QString &p : paths)
+        uris << QUrl::fromLocalFile(p).toEncoded();
+    std::unique_ptr<QMimeData> data(UriList(uris));
+    Drag(&area, data.get());
+    EXPECT_EQ(area.events, (QList<QEvent::Type>{QEvent::DragEnter, QEvent::DragMove, QEvent::Drop}));
+    ASSERT_EQ(area.drops.size(), 1);
+    QStringList dropped;
+    for (const QUrl &u : area.drops.first())
+        dropped << u.toLocalFile();
+    EXPECT_EQ(dropped, paths);
+    for (const QString &p : dropped)
+        EXPECT_TRUE(QFile::exists(p)) << p.toStdString();
+}
+
+TEST(AdminDrag, DragsThatAreNotAllLocalFilesNeverReachTheArea)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray local = QUrl::fromLocalFile(MakeFiles(dir).first()).toEncoded();
+    struct Case {
+        const char *what;
+        QList<QByteArray> uris;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"a web link", {"https://example.org/file.txt"}, true},
+        {"a file on another machine", {"sftp://host/home/ann/file.txt"}, true},
+        {"a local file and a web link", {local, "https://example.org/x"}, true},
+        {"an empty list", {}, true},
+        {"local files while dropping is off", {local}, false},
+    };
+    for (const Case &c : cases) {
+        DropArea area;
+        MAdminDrag guard;
+        guard.attach(&area);
+        guard.setDropEnabled(c.enabled);
+        std::unique_ptr<QMimeData> data(UriList(c.uris));
+        if (c.uris.isEmpty())
+            data->setText("plain words, no files");
+        Drag(&area, data.get());
+        EXPECT_TRUE(area.events.isEmpty()) << c.what;
+        EXPECT_TRUE(area.drops.isEmpty()) << c.what;
+    }
+}
+
+TEST(AdminDrag, TheReplayRunsFromTheEventLoopAndAttachBindsOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList paths = MakeFiles(dir);
+    DropArea area, other;
+    MAdminDrag guard;
+    guard.attach(&area);
+    guard.attach(&other);
+    EXPECT_EQ(guard.target(), &area);
+    EXPECT_FALSE(other.acceptDrops());
+    guard.setDropEnabled(true);
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
+    emit guard.sendDragEvent(QPoint(5, 5), urls);
+    EXPECT_TRUE(area.events.isEmpty()) << "queued, not inside the emit";
+    QTest::qWait(50);
+    EXPECT_EQ(area.events, (QList<QEvent::Type>{QEvent::DragEnter, QEvent::DragMove, QEvent::Drop}));
+    ASSERT_EQ(area.drops.size(), 1);
+    EXPECT_EQ(area.drops.first(), urls);
+    EXPECT_TRUE(other.events.isEmpty());
+}
+
+// Pictures told apart by their colour: the pixel in the middle of each.
+QRgb Middle(const QPixmap &p) { return p.toImage().pixel(p.width() / 2, p.height() / 2); }
+
+TEST(IconButton, StatesWithoutAPictureShowTheNormalOneAndAMissingNormalKeepsThePrevious)
+{
+    FmInitResources();
+    const QString normal = ":/images/chevron_down_normal.png";
+    const QString hover = ":/images/chevron_down_hover.png";
+    const QString pressed = ":/images/chevron_up_pressed.png";
+    IconButton b;
+    b.resize(120, 30);
+    b.setIconPlacement(IconButton::Right, 4, QSize(16, 16));
+    EXPECT_EQ(b.iconRect(), QRect(100, 7, 16, 16));
+    b.setIcons(normal, QString(), QString(), QString());
+    const QRgb n = Middle(b.currentPixmap());
+    b.setCheckable(true);
+    b.setChecked(true);
+    EXPECT_EQ(Middle(b.currentPixmap()), n) << "pressed falls back to normal";
+    b.setEnabled(false);
+    EXPECT_EQ(Middle(b.currentPixmap()), n) << "disabled falls back to normal";
+    b.setEnabled(true);
+
+    b.setIcons(normal, hover, pressed, QString());
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(pressed))) << "checked shows the pressed picture";
+    b.setChecked(false);
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(normal)));
+    b.setIcons(":/images/no_such_picture.png", pressed, pressed, pressed);
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(normal))) << "kept";
+    b.setChecked(true);
+    EXPECT_EQ(Middle(b.currentPixmap()), Middle(QPixmap(pressed))) << "kept";
+
+    b.setIconPlacement(IconButton::Left, 6, QSize(20, 20));
+    EXPECT_EQ(b.iconRect(), QRect(6, 5, 20, 20));
+    b.setIconPlacement(7, 6, QSize(16, 16));
+    EXPECT_EQ(b.iconRect().x(), 0);
+}
+
+TEST(TreeItem, TheBoxSignalArrivesFromTheEventLoopAndClicksAreReported)
+{
+    TreeItem item;
+    EXPECT_EQ(item.nameLabel()->property("type").toString(), QString("treeview_filename"));
+    EXPECT_EQ(item.countLabel()->property("type").toString(), QString("treeview_filecount"));
+    EXPECT_TRUE(item.iconLabel()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QSignalSpy changed(&item, &TreeItem::onCheckBoxStateChanged);
+    QSignalSpy clicked(&item, &TreeItem::onItemClicked);
+    item.checkBox()->setCheckState(Qt::Checked);
+    EXPECT_EQ(changed.size(), 0) << "not inside the box's own signal";
+    QTest::qWait(20);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), int(Qt::Checked));
+    QTest::mouseClick(&item, Qt::RightButton, {}, QPoint(100, 5));
+    EXPECT_EQ(clicked.size(), 1) << "any button";
+}
+
+TEST(TreeItem, HoverOrSelectionPaintsTheRoundedHighlight)
+{
+    TreeItem item;
+    item.resize(200, 30);
+    item.nameLabel()->clear();
+    const auto colourAt = [&item] {
+        QImage shot(item.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        item.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+        return shot.pixel(150, 15);
+    };
+    EXPECT_EQ(colourAt(), qRgb(255, 255, 255));
+    item.setSelected(true);
+    EXPECT_EQ(colourAt(), qRgb(210, 241, 254));
+    item.setSelected(false);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&item, &enter);
+    EXPECT_TRUE(item.isHovered());
+    EXPECT_EQ(colourAt(), qRgb(210, 241, 254));
 }
 
 } // namespace

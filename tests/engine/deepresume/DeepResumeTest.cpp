@@ -269,9 +269,18 @@ TEST_F(DeepResume, SavingWhileTheResumedScanRunsKeepsTheLoadedDevices)
     both.write(b.readAll());
     both.close();
 
-    // The loaded devices stay open after the test, and their tree builders
-    // keep asking their callback: the callbacks must outlive them.
-    SavingCallback &cb = *new SavingCallback;
+    // The loaded devices' tree builders ask these callbacks until both images
+    // are closed again: the guard, made after them, closes the images first.
+    SavingCallback cb;
+    QuietCallback quiet;
+    struct CloseImages {
+        QStringList paths;
+        ~CloseImages()
+        {
+            for (QString path : paths)
+                GetDeviceEnumInstance()->CloseImage(&path);
+        }
+    } closeImages{{other, image}};
     MScanFile file(both.fileName(), &cb);
     cb.file = &file;
     cb.target = dir.filePath("resaved.dat");
@@ -283,10 +292,8 @@ TEST_F(DeepResume, SavingWhileTheResumedScanRunsKeepsTheLoadedDevices)
     ASSERT_EQ(file.LoadedDevices().size(), 2);
 
     // The save holds both: the device loaded first and the running scan.
-    QuietCallback &quiet = *new QuietCallback;
     MScanFile again(cb.target, &quiet);
     ASSERT_TRUE(again.Open(false));
     ASSERT_TRUE(again.LoadAll(nullptr, &quiet));
     EXPECT_EQ(again.LoadedDevices().size(), 2);
-    GetDeviceEnumInstance()->CloseImage(&otherPath);
 }

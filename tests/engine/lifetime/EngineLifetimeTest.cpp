@@ -130,41 +130,48 @@ IMDevice *OpenedImage(MKrintoSDK *root, const QString &path)
     return nullptr;
 }
 
-// Every record of the device and of the devices below it: path, size and
-// whether it is marked deleted, sorted. A device whose tree holds no file (a
-// work volume that format recovery opened and found empty) adds nothing.
-void ListDevice(IMDevice *device, QStringList *out)
+// The device and the devices below it in their order (position in the tree,
+// display name, file system, range), then every record of each (device
+// position, path, size and whether it is marked deleted), sorted. An empty
+// device counts too: a load must not bring one the scan did not have.
+void ListDevice(IMDevice *device, const QString &position, QStringList *devices, QStringList *records)
 {
+    quint64 start = 0, end = 0;
+    device->GetRange(&start, &end);
+    *devices << QString("device %1 %2 fs%3 %4-%5")
+                    .arg(position, device->GetDisplayName())
+                    .arg(device->GetFileSystemType())
+                    .arg(start)
+                    .arg(end);
     IMFileManager *m = device->GetFileManager();
     MFileID root = 0;
-    QStringList lines;
-    bool anyFile = false;
     if (m && m->GetRoot(&root)) {
         QList<MFileID> stack{root};
         while (!stack.isEmpty()) {
             const MFileID id = stack.takeLast();
             quint32 attr = 0;
             m->GetAttribute(id, &attr);
-            anyFile = anyFile || (attr & 0x10);
-            lines << QString("%1 %2 %3").arg(m->GetFullPath(id)).arg(m->GetSize(id)).arg((attr & 0x40) ? "del" : "");
+            *records << QString("%1 %2 %3 %4")
+                            .arg(position, m->GetFullPath(id))
+                            .arg(m->GetSize(id))
+                            .arg((attr & 0x40) ? "del" : "");
             MFileID c = 0;
             for (bool ok = m->GetFirstChild(id, &c); ok; ok = m->GetNextSibling(c, &c))
                 stack.append(c);
         }
     }
-    if (anyFile)
-        *out << lines;
+    int n = 0;
     for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
-        ListDevice(c, out);
+        ListDevice(c, QString("%1.%2").arg(position).arg(++n), devices, records);
 }
 
 QStringList Listing(IMDevice *device)
 {
-    QStringList lines;
+    QStringList devices, records;
     if (device)
-        ListDevice(device, &lines);
-    lines.sort();
-    return lines;
+        ListDevice(device, "0", &devices, &records);
+    records.sort();
+    return devices + records;
 }
 
 class EngineLifetime : public ::testing::TestWithParam<FsCase> {
@@ -224,8 +231,28 @@ TEST_P(EngineLifetime, DeepScanSavedAndLoadedInFreshProcessListsTheSameTree)
     EXPECT_EQ(ClientCallback::lateCalls.load(), 0);
 }
 
+// Queues one more record for the tree of the device and of every device below
+// it, so that each device's tree builder is in a round that asks the client's
+// callback when the client lets go: a loaded scan whose trees are still being
+// built.
+void KeepBuildersBusy(IMDevice *device, quint64 *nextId)
+{
+    if (auto *manager = dynamic_cast<MFileManager *>(device->GetFileManager())) {
+        MFileRecord *record = NewFileRecord();
+        record->Name = QString("late%1.bin").arg(*nextId);
+        record->id = (*nextId)++;
+        record->parentId = manager->GetRootId();
+        record->Attribute = MATTR_FILE;
+        manager->PostRecord(record, 1);
+    }
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling())
+        KeepBuildersBusy(c, nextId);
+}
+
 // A client that releases the root and destroys its callback at once, again and
-// again after loading a deep saved scan: no engine thread calls it afterwards.
+// again after loading a deep saved scan while the trees are still being built:
+// no engine thread calls it afterwards, also not the builders of the devices
+// below the image (the carving clone, the raw-search clone).
 TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
 {
     MKrintoSDK *root = MKrintoSDK::Instance();
@@ -241,6 +268,8 @@ TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
         cb.Destroy();
     }
     std::deque<ClientCallback> callbacks; // kept in memory so late calls are counted, not crashes
+    quint64 nextId = 0x7000000;
+    int busyDevices = 0;
     for (int round = 0; round < 50; ++round) {
         ClientCallback &cb = callbacks.emplace_back();
         cb.neverFinished = round % 2 == 1;
@@ -249,9 +278,19 @@ TEST_P(EngineLifetime, ReleaseRightAfterLoadingLeavesTheCallbackAlone)
         root->Reset();
         QString path = saved;
         root->LoadScan(&path, &cb);
+        // Unfinished rounds: the client never says the scan finished.
+        cb.neverFinished = true;
+        root->GetDeviceList(nullptr, &devices, false);
+        for (IMDevice *d : *devices)
+            if (d->GetPath() == image && !d->GetParent()) {
+                const quint64 before = nextId;
+                KeepBuildersBusy(d, &nextId);
+                busyDevices = qMax(busyDevices, int(nextId - before));
+            }
         root->Release(nullptr);
         cb.Destroy();
     }
+    EXPECT_GE(busyDevices, 3) << "the image, its carving clone and its raw-search clone";
     // A thread left running would ask its callback within its idle poll.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_EQ(ClientCallback::lateCalls.load(), 0);

@@ -84,7 +84,9 @@ private:
 TEST(Office, ListsConvertedDocumentsAndWritesOutcomes)
 {
     OfficeEnv env;
-    const QByteArray docx("PK\x03\x04 converted word document", 31);
+    // 31 bytes: the zip mark, a text and zero padding (the text alone is shorter).
+    QByteArray docx("PK\x03\x04 converted word document");
+    docx.append(QByteArray(31 - docx.size(), '\0'));
     const QString report = env.Write("0.otmp", docx);
     const QString deck = env.Write("1.otmp", QByteArray(3000, 'p'));
     const QString sheet = env.Write("2.otmp", QByteArray(100, 'x'));

@@ -1,6 +1,7 @@
 // A real NTFS image whose Recycle Bin was filled through ntfs-3g with $I/$R
 // pairs of both index versions, a found fragment holding a JPEG and a photo
 // with EXIF dates: the quick scan shows them as a user expects.
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -62,13 +63,14 @@ mv "$img.tmp" "$img"
 }
 } // namespace
 
-// Quick-scans the fixture; returns the manager of the scanned device.
-MFileManager *ScanFixture(TestCallback &cb)
+// Quick-scans the fixture; returns the scanned device, which the caller owns
+// (it goes before the callback its tree builder asks).
+std::unique_ptr<MDevice> ScanFixture(TestCallback &cb)
 {
     const QString image = Fixture();
     if (image.isEmpty())
         return nullptr;
-    MDevice *device = CreateDevice(MDeviceKind_ImageOpening);
+    std::unique_ptr<MDevice> device(CreateDevice(MDeviceKind_ImageOpening));
     QString path = image;
     if (!device->Open(&path) || device->GetFileSystemType() != MFS_NTFS)
         return nullptr;
@@ -77,7 +79,7 @@ MFileManager *ScanFixture(TestCallback &cb)
     SetCurrentScanType(ScanType_Delete);
     SetDeletedMarksEnabled(true);
     device->LoadClusterMap();
-    IMScan *scan = CreateNtfsDeleteScan(device, &cb);
+    IMScan *scan = CreateNtfsDeleteScan(device.get(), &cb);
     if (!scan)
         return nullptr;
     scan->Run();
@@ -85,7 +87,7 @@ MFileManager *ScanFixture(TestCallback &cb)
     device->BuildFileTrees();
     scan->Release();
     SetCurrentScanType(0);
-    return m;
+    return device;
 }
 
 #define REQUIRE_FIXTURE_TOOLS()                                                                                  \
@@ -99,8 +101,9 @@ TEST(RecycleNtfs, PairsAndPhotoDatesOnARealImage)
 {
     REQUIRE_FIXTURE_TOOLS();
     TestCallback cb;
-    MFileManager *m = ScanFixture(cb);
-    ASSERT_TRUE(m);
+    const std::unique_ptr<MDevice> device = ScanFixture(cb);
+    ASSERT_TRUE(device);
+    auto *m = static_cast<MFileManager *>(device->GetFileManager());
     const QStringList got = Listing(*m);
     const QString all = got.join("\n");
     const QString top = got.first().section('/', 0, 0);
@@ -133,8 +136,9 @@ TEST(RecycleNtfs, FoundFragmentsAreRenamedAfterTheirContent)
 {
     REQUIRE_FIXTURE_TOOLS();
     TestCallback cb;
-    MFileManager *m = ScanFixture(cb);
-    ASSERT_TRUE(m);
+    const std::unique_ptr<MDevice> device = ScanFixture(cb);
+    ASSERT_TRUE(device);
+    auto *m = static_cast<MFileManager *>(device->GetFileManager());
     const QStringList got = Listing(*m);
     const QString all = got.join("\n");
     const QString top = got.first().section('/', 0, 0);

@@ -297,5 +297,10 @@ TEST(Vss, StoresOfARealWindowsVolume)
     EXPECT_TRUE(shadows.contains(letter + ":/syslog")) << shadows.join("\n").toStdString();
     for (const char *name : {"syslog.gz", "password.txt", "another_file"})
         EXPECT_EQ(seen.value(letter + ":/" + name), 1) << name;
+
+    // The stores (each with a device and the tree of its volume) live as long
+    // as the records listed from them, and go with them.
+    EXPECT_EQ(MVSS::LiveStoreCount(), 2);
     root->Reset();
+    EXPECT_EQ(MVSS::LiveStoreCount(), 0);
 }

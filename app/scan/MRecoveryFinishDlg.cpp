@@ -1,0 +1,122 @@
+#include "MRecoveryFinishDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FmResources.h"
+#include "QtHelper.h"
+#include "RecoveryWidgets.h"
+
+using recoveryui::label;
+
+MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
+{
+    FmInitResources();
+    setObjectName(QStringLiteral("MRecoveryFinishDlg"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setMinimumSize(500, 232);
+    setMaximumSize(500, 240);
+    resize(500, 232);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QFrame *title = recoveryui::titleBar(this, "TitleFrame", tr("Recovery completed"), QMargins(20, 0, 12, 0));
+    column->addWidget(title);
+
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("contentContainer"));
+    content->setFixedHeight(100);
+    auto *contentRow = new QHBoxLayout(content);
+    contentRow->setSpacing(16);
+    contentRow->setContentsMargins(40, 20, 40, 14);
+    auto *image = label(content, "Image");
+    image->setFixedSize(56, 56);
+    image->setScaledContents(true);
+    image->setPixmap(QPixmap(QStringLiteral(":/images/scan_finish.png")));
+    contentRow->addWidget(image, 0, Qt::AlignTop);
+    auto *text = new QVBoxLayout;
+    text->setSpacing(4);
+    auto *firstLine = new QWidget(content);
+    firstLine->setObjectName(QStringLiteral("first_line_text"));
+    firstLine->setFixedHeight(22);
+    auto *lineRow = new QHBoxLayout(firstLine);
+    lineRow->setSpacing(2);
+    lineRow->setContentsMargins(0, 0, 0, 0);
+    lineRow->addWidget(label(firstLine, "Restored", tr("Restored")));
+    m_count = label(firstLine, "Count", QStringLiteral("0"));
+    lineRow->addWidget(m_count);
+    lineRow->addWidget(label(firstLine, "TotalSizeText", tr("files, Total size (")));
+    m_totalSize = label(firstLine, "TotalSize", QtHelper::FormatSize(0, true));
+    lineRow->addWidget(m_totalSize);
+    lineRow->addWidget(label(firstLine, "TotalSizeText_2", QStringLiteral(")")));
+    lineRow->addStretch();
+    text->addWidget(firstLine);
+    m_path = label(content, "Path");
+    m_path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_path->setWordWrap(true);
+    text->addWidget(m_path);
+    text->addStretch();
+    contentRow->addLayout(text, 1);
+    column->addWidget(content);
+
+    auto *bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("frame"));
+    bottom->setFixedHeight(38);
+    auto *bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(0, 6, 20, 0);
+    bottomRow->addStretch();
+    auto *view = new QPushButton(tr("View Files"), bottom);
+    view->setObjectName(QStringLiteral("ViewButton"));
+    view->setMinimumSize(110, 32);
+    view->setCursor(Qt::PointingHandCursor);
+    bottomRow->addWidget(view);
+    column->addWidget(bottom);
+    column->addStretch();
+
+    setStyleSheet(QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#CloseButton")) +
+                  recoveryui::actionButtonStyle(QStringLiteral("QPushButton#ViewButton"), false) +
+                  QStringLiteral("QLabel#TitleName { font-size: 14px; font-weight: bold; color: #20B7F8; }"
+                                 "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
+                                 "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
+                                 "QLabel#Path { color: #888888; }"));
+    QMetaObject::connectSlotsByName(this);
+    setDragWidget(title);
+}
+
+void MRecoveryFinishDlg::setResult(qint64 count, qint64 bytes, const QString &savePath)
+{
+    m_savePath = savePath;
+    m_count->setText(QString::number(count));
+    m_totalSize->setText(QtHelper::FormatSize(bytes, true));
+    update();
+}
+
+void MRecoveryFinishDlg::on_CloseButton_clicked()
+{
+    m_closeReason = CloseButton;
+    close();
+}
+
+void MRecoveryFinishDlg::on_ViewButton_clicked()
+{
+    m_closeReason = ViewButton;
+    close();
+    recoveryui::openFolderAsDesktopUser(m_savePath);
+}
+
+void MRecoveryFinishDlg::paintEvent(QPaintEvent *)
+{
+    const QString full = tr("Save path: ") + m_savePath;
+    const QString shown = recoveryui::elideMiddle(full, m_path->font(), m_path->width() - 10);
+    if (m_path->text() != shown)
+        m_path->setText(shown);
+    m_path->setToolTip(m_savePath);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 0, 40), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}

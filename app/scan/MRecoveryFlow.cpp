@@ -1,0 +1,182 @@
+#include "MRecoveryFlow.h"
+
+#include <QList>
+#include <memory>
+
+#include "MKrintoSDK.h"
+#include "MMessageDlg.h"
+#include "MRecoveryDlg.h"
+#include "MRecoveryFinishDlg.h"
+#include "MRecoveryProcessDlg.h"
+#include "MWin.h"
+#include "krinto/Krinto.h"
+#include "telemetry/MTallix.h"
+
+namespace {
+
+std::function<IMFileManager *(MFileID)> g_lookup;
+
+IMFileManager *managerOf(MFileID id)
+{
+    if (g_lookup)
+        return g_lookup(id);
+    IMKrinto *root = MKrintoSDK::root();
+    return root ? root->GetFileManagerFromFileID(id) : nullptr;
+}
+
+constexpr quint32 kAttrFolder = 0x20;
+constexpr quint32 kAttrShadowCopy = 0x200;
+
+const char *const kRiskText =
+    "<div style='letter-spacing: 1px;line-height: 24pt;'><span style='color:#111111; font-weight:400;'>Do not "
+    "save data to this disk partition</span><br></div><div style='letter-spacing: 1px;line-height: 20pt;'><span "
+    "style='color:#888888'>Continuing to save will cause the file data to be </span><span "
+    "style='color:#F64848'>overwritten, permanently lost, or damaged</span><span style='color:#888888'>. It is "
+    "recommended to connect an external storage device (such as a USB flash drive or a mobile hard drive) and "
+    "then choose another location to save.</span></div>";
+
+void reportUsage(int step, const RecoverRequest &r, qint64 chosenBytes, bool withChosenBytes, bool shadow)
+{
+    MTallix::instance()->reportFunctionUsage(
+        step, QString::number(r.foundFileBytes), QString::number(r.foundFileCount),
+        withChosenBytes ? QString::number(chosenBytes) : QString(), QString::number(r.chosen.size()),
+        shadow ? QStringList{QStringLiteral("[vss]")} : QStringList(), QString(), QString(), 0, 0);
+}
+
+// "Risk Warning" over a folder that failed the checks; true for "Re-select".
+bool askRiskWarning(QWidget *owner)
+{
+    std::unique_ptr<MMessageDlg> warning(newRiskWarning(owner));
+    return warning->ask();
+}
+
+} // namespace
+
+void setRecoveryManagerLookup(std::function<IMFileManager *(MFileID)> lookup) { g_lookup = std::move(lookup); }
+
+MMessageDlg *newRiskWarning(QWidget *owner)
+{
+    auto *warning = new MMessageDlg(owner);
+    warning->hideCancelButton();
+    warning->setTitle(QObject::tr("Risk Warning"));
+    warning->setMessage(QObject::tr(kRiskText), QString(), QObject::tr("Re-select"));
+    warning->setIcon(QStringLiteral(":/images/risk_warning.png"));
+    warning->resizeContent(550, 257);
+    warning->setIconSize(QSize(54, 54));
+    warning->setButtonHeight(32);
+    return warning;
+}
+
+MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode)
+{
+    auto *prompt = new MMessageDlg(owner);
+    prompt->hideCloseButton();
+    prompt->hideCancelButton();
+    prompt->setTitle(QObject::tr("Restore the error message"));
+    prompt->setMessage(errorCode == 255
+                           ? QObject::tr("The disk is read incorrectly, please check whether the device connection "
+                                         "is normal.")
+                           : QObject::tr("During the recovery process, the target device is abnormal, please select "
+                                         "the recovery file path again."),
+                       QString(), QObject::tr("Ok"));
+    prompt->setIcon(QStringLiteral(":/images/note/high_risk.png"));
+    return prompt;
+}
+
+void showRecoveryErrorPrompt(QWidget *owner, int errorCode)
+{
+    std::unique_ptr<MMessageDlg> prompt(newRecoveryErrorPrompt(owner, errorCode));
+    MWinFrameBase::darkenWidget(owner, prompt.get(), true);
+    prompt->ask();
+    MWinFrameBase::darkenWidget(owner, prompt.get(), false);
+}
+
+RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &request, RecoveryDialogs *dialogs)
+{
+    RecoveryDialogs none;
+    RecoveryDialogs &track = dialogs ? *dialogs : none;
+    RecoverOutcome outcome;
+
+    // The click report, then the list of files the engine knows.
+    for (MFileID id : request.chosen) {
+        IMFileManager *fm = id == MFileID(-1) ? nullptr : managerOf(id);
+        quint32 attribute = 0;
+        if (fm && fm->GetAttribute(id, &attribute) && (attribute & kAttrShadowCopy)) {
+            outcome.shadowCopySelected = true;
+            break;
+        }
+    }
+    reportUsage(3, request, 0, false, outcome.shadowCopySelected);
+    QList<MFileID> list;
+    qint64 chosenBytes = 0;
+    QSet<IMDevice *> sources;
+    for (MFileID id : request.chosen) {
+        IMFileManager *fm = id == MFileID(-1) ? nullptr : managerOf(id);
+        quint32 attribute = 0;
+        if (!fm || (fm->GetAttribute(id, &attribute) && (attribute & kAttrFolder)))
+            continue;
+        list.append(id);
+        chosenBytes += qint64(fm->GetSize(id));
+        if (IMDevice *device = fm->GetDevice())
+            sources.insert(device);
+    }
+    if (list.isEmpty())
+        return outcome;
+
+    QWidget *owner = request.promptOwner ? request.promptOwner : parent;
+    QObject darkening; // this flow's claim on the parent's overlay
+    MWinFrameBase::darkenWidget(parent, &darkening, true);
+    MRecoveryDlg saveDialog(outcome.shadowCopySelected, request.chosen.size(), chosenBytes, parent);
+    track.recoveryDialog = &saveDialog;
+    bool reselect = false;
+    for (;;) {
+        saveDialog.sourceDevices = sources;
+        saveDialog.centreOn(parent, 0);
+        if (reselect)
+            saveDialog.openPickerLater();
+        saveDialog.riskyClose = false;
+        saveDialog.exec();
+        if (!saveDialog.riskyClose)
+            break;
+        if (!askRiskWarning(owner))
+            break;
+        reselect = true;
+    }
+    track.recoveryDialog = nullptr;
+
+    if (saveDialog.accepted && !MRecoveryDlg::rememberedFolder.isEmpty()) {
+        MRecoveryProcessDlg progress(request.reportInfo, outcome.shadowCopySelected, request.foundFileCount,
+                                     request.foundFileBytes, list, chosenBytes, saveDialog.targetPath(), parent,
+                                     g_lookup);
+        progress.setKeepTree(saveDialog.keepTree);
+        progress.setByType(request.byType);
+        track.progressDialog = &progress;
+        progress.centreOn(parent, 0);
+        progress.runModal();
+        track.progressDialog = nullptr;
+        outcome.ran = true;
+        outcome.errorCode = progress.errorCode;
+        outcome.restoredCount = progress.restoredCount;
+        outcome.restoredBytes = progress.restoredBytes;
+        outcome.savePath = saveDialog.targetPath();
+        if (outcome.errorCode <= 0) {
+            MRecoveryFinishDlg finish(parent);
+            track.finishDialog = &finish;
+            finish.setResult(progress.restoredCount, progress.restoredBytes, saveDialog.targetPath());
+            finish.adjustSize();
+            if (parent)
+                finish.move(parent->mapToGlobal(parent->rect().center()) - finish.rect().center());
+            finish.exec();
+            track.finishDialog = nullptr;
+        }
+        MTallix::instance()->reportRecoveryData(progress.checkedCount, progress.previewOkCount,
+                                                progress.previewFailedCount, progress.headerOkCount,
+                                                progress.headerMismatchCount, progress.finishedCount,
+                                                request.failedPreviewCount > 0 ? 1 : 0);
+    }
+    MWinFrameBase::darkenWidget(parent, &darkening, false);
+    if (outcome.errorCode > 0)
+        showRecoveryErrorPrompt(owner, outcome.errorCode);
+    reportUsage(7, request, chosenBytes, true, outcome.shadowCopySelected);
+    return outcome;
+}

@@ -1,0 +1,64 @@
+// The recover entry: what "Restore Now" does with the files the user chose.
+// The scan window collects the chosen file ids (check marks, the previewed
+// file, the highlighted row or the shown folder) and calls recoverChosenFiles;
+// everything after that lives here: the recovery list, the save-folder
+// dialog with its risk warning, the progress dialog and its worker, the
+// finished dialog or the error prompt, and the usage reports.
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <functional>
+
+#include "krinto/KrintoTypes.h"
+
+class DiskInfoForReport;
+class IMFileManager;
+class MMessageDlg;
+class MRecoveryDlg;
+class MRecoveryFinishDlg;
+class MRecoveryProcessDlg;
+class MWinFrameBase;
+class QWidget;
+
+struct RecoverRequest {
+    QSet<MFileID> chosen;        // file ids the user chose; folders and unknown ids are left out
+    bool byType = false;         // chosen on the type tab: one folder per extension
+    qint64 foundFileCount = 0;   // what the scan found so far (usage reports)
+    qint64 foundFileBytes = 0;
+    DiskInfoForReport *reportInfo = nullptr;
+    int failedPreviewCount = 0;  // previews that failed in this session (usage report)
+    // The window that shows the error prompt (the scan window); `parent` when null.
+    QWidget *promptOwner = nullptr;
+};
+
+struct RecoverOutcome {
+    bool ran = false;          // the worker ran
+    int errorCode = 0;         // 0, 255 source gone, 11 save folder gone, else a file error of the target
+    qint64 restoredCount = 0;  // complete files written
+    qint64 restoredBytes = 0;
+    QString savePath;          // the time-stamp folder of the run
+    bool shadowCopySelected = false;
+};
+
+// While a recovery dialog runs, the scan window can tell (its update prompt
+// waits); each pointer is set while its dialog runs, null otherwise.
+struct RecoveryDialogs {
+    MRecoveryDlg *recoveryDialog = nullptr;
+    MRecoveryProcessDlg *progressDialog = nullptr;
+    MRecoveryFinishDlg *finishDialog = nullptr;
+};
+
+// Runs the whole flow modally over `parent` (darkened meanwhile). Returns
+// at once with ran false when no chosen id is a file the engine knows.
+RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &request,
+                                  RecoveryDialogs *dialogs = nullptr);
+
+// The error prompt after a run that ended with a code above 0.
+void showRecoveryErrorPrompt(QWidget *owner, int errorCode);
+// The two message boxes of the flow, set up but not shown (caller owns them).
+MMessageDlg *newRiskWarning(QWidget *owner);
+MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode);
+
+// Test seam: the engine lookup of file managers (the engine root by default).
+void setRecoveryManagerLookup(std::function<IMFileManager *(MFileID)> lookup);

@@ -1,0 +1,500 @@
+#include "RecoveryJob.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "MKrintoSDK.h"
+#include "krinto/Krinto.h"
+
+namespace recovery {
+
+namespace {
+
+constexpr quint32 kAttrFolder = 0x20;
+constexpr quint32 kAttrRepaired = 0x10000;
+constexpr int kMaxNumber = 1000000;
+
+QByteArray enc(const QString &name) { return QFile::encodeName(name); }
+
+// A descriptor that closes itself.
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { reset(); }
+    void reset(int f = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = f;
+    }
+    int release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+// Who owns what a root process writes: the owner of the folder the user
+// chose, so that a user can move and delete the recovered files in a folder
+// of their own. Nothing changes when not root or the folder is root's.
+struct Owner {
+    bool set = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    void give(int fd) const
+    {
+        if (set && fd >= 0 && ::fchown(fd, uid, gid) != 0)
+            return; // a target without owners (FAT): nothing to give
+    }
+};
+thread_local Owner t_owner;
+
+// Opens (making it first when missing) one folder entry of `dir`, never
+// through a symbolic link. -1 with errno set.
+int openSubFolder(int dir, const QString &name)
+{
+    const QByteArray n = enc(name);
+    const bool made = ::mkdirat(dir, n.constData(), 0755) == 0;
+    if (!made && errno != EEXIST)
+        return -1;
+    const int fd = ::openat(dir, n.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (made)
+        t_owner.give(fd);
+    return fd;
+}
+
+// The target refused the name itself (too long, characters it cannot hold),
+// as opposed to a failing target.
+bool nameRefused(int err) { return err == ENAMETOOLONG || err == EINVAL || err == EILSEQ; }
+
+qint64 nowNs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.nsecsElapsed();
+}
+
+} // namespace
+
+quint64 FixWaiter::mark()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fixes;
+}
+
+void FixWaiter::fixed()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_fixes;
+    m_condition.wakeAll();
+}
+
+bool FixWaiter::waitSince(quint64 mark, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&m_mutex);
+    while (m_fixes == mark)
+        if (!m_condition.wait(&m_mutex, deadline))
+            return m_fixes != mark;
+    return true;
+}
+
+QString cleanComponent(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (u == ':')
+            continue;
+        if (u == '/' || u == '\\' || u < 0x20 || u == 0x7f)
+            out.append('_');
+        else
+            out.append(c);
+    }
+    if (out.isEmpty() || out == "." || out == "..")
+        return QStringLiteral("_");
+    return out;
+}
+
+QString suffixOf(const QString &name)
+{
+    const int dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+QString baseOf(const QString &name)
+{
+    const int dot = name.indexOf('.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString typeFolderOf(const QString &name)
+{
+    const QString suffix = suffixOf(name);
+    return suffix.isEmpty() ? QStringLiteral("EmptySuffix") : suffix;
+}
+
+RecoveryJob::RecoveryJob(QList<MFileID> ids, QString savePath, ManagerLookup lookup)
+    : m_ids(std::move(ids)), m_savePath(std::move(savePath)), m_lookup(std::move(lookup))
+{
+    if (!m_lookup)
+        m_lookup = [](MFileID id) -> IMFileManager * {
+            IMKrinto *root = MKrintoSDK::root();
+            return root ? root->GetFileManagerFromFileID(id) : nullptr;
+        };
+}
+
+bool RecoveryJob::openSaveFolder()
+{
+    // The folder the user chose is opened as it is (a link there was the
+    // user's own choice); "FMDR" and the time stamp below it are ours and
+    // are never followed through a link.
+    const QFileInfo stamp(QDir::cleanPath(QDir::fromNativeSeparators(m_savePath)));
+    const QFileInfo parent(stamp.absolutePath());
+    const bool withFmdr = parent.fileName() == QLatin1String("FMDR");
+    const QString chosen = withFmdr ? parent.absolutePath() : parent.absoluteFilePath();
+    Fd base(::open(enc(chosen).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (base.fd < 0) {
+        endWith(QFileInfo::exists(chosen) ? kTargetOpen : kSaveFolderGone);
+        return false;
+    }
+    struct stat st {};
+    t_owner = Owner();
+    if (::geteuid() == 0 && ::fstat(base.fd, &st) == 0 && st.st_uid != 0)
+        t_owner = Owner{true, st.st_uid, st.st_gid};
+    if (withFmdr) {
+        const int fmdr = openSubFolder(base.fd, QStringLiteral("FMDR"));
+        if (fmdr < 0) {
+            endWith(errno == ENOSPC ? kTargetFull : kTargetOpen);
+            return false;
+        }
+        base.reset(fmdr);
+    }
+    m_saveFd = openSubFolder(base.fd, stamp.fileName());
+    if (m_saveFd < 0) {
+        endWith(errno == ENOSPC ? kTargetFull : kTargetOpen);
+        return false;
+    }
+    return true;
+}
+
+QStringList RecoveryJob::folderComponents(IMFileManager *fm, MFileID id, const QString &name) const
+{
+    QStringList parts;
+    if (keepTree) {
+        // The names of the ancestors, each one component, so that a name
+        // holding a separator can never climb out of its folder.
+        MFileID at = id;
+        MFileID parentId = 0;
+        for (int depth = 0; depth < 4096 && fm->GetParent(at, &parentId) && parentId && parentId != at; ++depth) {
+            parts.prepend(cleanComponent(fm->GetName(parentId)));
+            at = parentId;
+        }
+    } else if (byType) {
+        parts.append(cleanComponent(typeFolderOf(name)));
+    }
+    return parts;
+}
+
+int RecoveryJob::openFolderChain(const QStringList &components)
+{
+    Fd dir(::dup(m_saveFd));
+    for (const QString &part : components) {
+        int next = openSubFolder(dir.fd, part);
+        if (next < 0 && (nameRefused(errno) || errno == ENOTDIR || errno == ELOOP || errno == EEXIST))
+            next = openSubFolder(dir.fd, QStringLiteral("InvalidPath"));
+        if (next < 0)
+            return -1;
+        dir.reset(next);
+    }
+    return dir.release();
+}
+
+int RecoveryJob::createTemporary(int dir, const QString &name, QString *tmpName)
+{
+    QString base = baseOf(name);
+    for (int n = 1; n < kMaxNumber && !stop; ++n) {
+        const QString candidate = base + "_" + QString::number(n);
+        const int fd = ::openat(dir, enc(candidate).constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            *tmpName = candidate;
+            t_owner.give(fd);
+            return fd;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (nameRefused(errno) && base != QLatin1String("fm")) {
+            base = QStringLiteral("fm");
+            n = 0;
+            continue;
+        }
+        return -1;
+    }
+    errno = stop ? ECANCELED : EEXIST;
+    return -1;
+}
+
+bool RecoveryJob::writeAll(int fd, const char *data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, size_t(qMin<qint64>(length, 1 << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_lastWriteErrno = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        data += n;
+        length -= n;
+    }
+    return true;
+}
+
+void RecoveryJob::report(bool force)
+{
+    const qint64 now = nowNs();
+    if (!force && now - m_lastReportNs <= qint64(progressIntervalMs) * 1000000)
+        return;
+    if (onProgress)
+        onProgress(Progress{m_runBytes, openedFiles, m_sinceReport, now - m_lastReportNs});
+    m_lastReportNs = now;
+    m_sinceReport = 0;
+}
+
+RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size)
+{
+    *size = qint64(fm->GetSize(id));
+    if ((attribute & kAttrRepaired) && findRepaired) {
+        QByteArray bytes = findRepaired(id);
+        if (bytes.isNull() && requestRepair && fixWaiter) {
+            const quint64 mark = fixWaiter->mark();
+            requestRepair(id, fm->GetName(id));
+            if (!fixWaiter->waitSince(mark, repairWaitMs))
+                ++repairWaitTimeouts;
+            bytes = findRepaired(id);
+        }
+        if (!bytes.isNull()) {
+            *size = bytes.size();
+            if (!writeAll(fd, bytes.constData(), bytes.size()))
+                return Copy::EndRun;
+            m_runBytes += bytes.size();
+            m_sinceReport += bytes.size();
+            report(false);
+            return Copy::Complete;
+        }
+    }
+    IMDevice *device = fm->GetDevice();
+    const quint32 cluster = device ? qMax<quint32>(device->GetClusterSize(), 512) : 4096;
+    const qint64 length = qint64(qMin<quint32>(cluster, 1u << 24)) * 10;
+    if (m_buffer.size() < length)
+        m_buffer.resize(int(length));
+    for (qint64 offset = 0; offset < *size;) {
+        // The engine reads whole buffers (it fails a request that ends
+        // inside a cluster); only the bytes within the size are written.
+        const quint32 want = quint32(qMin(length, *size - offset));
+        // Cleared before each read: a read that leaves part of the buffer
+        // unfilled must not repeat bytes of an earlier read.
+        std::memset(m_buffer.data(), 0, size_t(length));
+        if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), quint32(length))) {
+            const quint32 error = device ? device->GetLastError() : 0;
+            qWarning().noquote() << QStringLiteral("Recovery: reading %1 bytes at %2 of record %3 failed (device error %4)")
+                                        .arg(length).arg(offset).arg(id).arg(error);
+            if (error == 2) {
+                endWith(kSourceGone);
+                return Copy::EndRun;
+            }
+            return Copy::Incomplete;
+        }
+        if (!writeAll(fd, m_buffer.constData(), want))
+            return Copy::EndRun;
+        offset += want;
+        m_runBytes += want;
+        m_sinceReport += want;
+        report(false);
+        if (stop)
+            return Copy::Incomplete;
+    }
+    return Copy::Complete;
+}
+
+namespace {
+// Renames without ever replacing an entry; 0 or an errno value.
+int renameNoReplace(int dir, const QString &from, const QString &to)
+{
+    const QByteArray f = enc(from), t = enc(to);
+    if (::renameat2(dir, f.constData(), dir, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    // Some FUSE file systems know no RENAME_NOREPLACE: look first, then
+    // rename (only this run writes in the time-stamp folder).
+    struct stat st {};
+    if (::fstatat(dir, t.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return ::renameat(dir, f.constData(), dir, t.constData()) == 0 ? 0 : errno;
+}
+
+QString numbered(const QString &base, int n, const QString &suffix)
+{
+    const QString stem = n ? base + "_" + QString::number(n) : base;
+    return suffix.isEmpty() ? stem : stem + "." + suffix;
+}
+} // namespace
+
+bool RecoveryJob::finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName)
+{
+    // A name taken gets "_" and the first free number before its suffix
+    // (a.b.c becomes a_1.c); a name the target refuses becomes the time in
+    // milliseconds with the old suffix.
+    QString base = baseOf(name);
+    QString suffix = suffixOf(name);
+    bool plain = true; // the first candidate is the name itself
+    bool refusedOnce = false;
+    for (int n = 0; n < kMaxNumber; ++n) {
+        const QString candidate = plain && n == 0 ? name : numbered(base, n, suffix);
+        if (candidate == tmpName) {
+            *finalName = candidate; // the file already holds this free name
+            return true;
+        }
+        const int err = renameNoReplace(dir, tmpName, candidate);
+        if (err == 0) {
+            *finalName = candidate;
+            return true;
+        }
+        if (nameRefused(err) && !refusedOnce) {
+            refusedOnce = true;
+            plain = false;
+            base = QString::number(QDateTime::currentMSecsSinceEpoch());
+            if (suffix.size() > 16)
+                suffix.clear();
+            n = -1;
+            continue;
+        }
+        if (err != EEXIST || stop)
+            return false;
+    }
+    return false;
+}
+
+int RecoveryJob::probe()
+{
+    // The save folder is gone (its drive unplugged), or the target fails for
+    // every file: tell the two apart from a name that only this file cannot use.
+    struct stat st {};
+    if (::stat(enc(m_savePath).constData(), &st) != 0)
+        return kSaveFolderGone;
+    const QString probeName = QStringLiteral(".fennmark-probe-%1-%2")
+                                  .arg(::getpid())
+                                  .arg(QRandomGenerator::global()->generate64(), 0, 16);
+    Fd fd(::openat(m_saveFd, enc(probeName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.fd < 0)
+        return errno == ENOENT ? kSaveFolderGone : (errno == ENOSPC ? kTargetFull : kTargetOpen);
+    const QByteArray block(4096, 'C');
+    const bool written = writeAll(fd.fd, block.constData(), block.size());
+    const bool closed = ::close(fd.release()) == 0;
+    ::unlinkat(m_saveFd, enc(probeName).constData(), 0);
+    if (!written || !closed)
+        return (written ? errno : m_lastWriteErrno) == ENOSPC ? kTargetFull : kTargetWrite;
+    return 0;
+}
+
+void RecoveryJob::run()
+{
+    checkedCount = int(m_ids.size());
+    m_lastReportNs = nowNs();
+    report(true);
+    if (openSaveFolder()) {
+        for (const MFileID id : m_ids) {
+            if (stop)
+                break;
+            IMFileManager *fm = m_lookup(id);
+            if (!fm)
+                continue;
+            quint32 attribute = 0;
+            if (!fm->GetAttribute(id, &attribute))
+                attribute = 0;
+            previewOkCount += (attribute & 0x8000) ? 1 : 0;
+            previewFailedCount += (attribute & 0x4000) ? 1 : 0;
+            headerOkCount += (attribute & 0x1000) ? 1 : 0;
+            headerMismatchCount += (attribute & 0x2000) ? 1 : 0;
+            if (attribute & kAttrFolder)
+                continue;
+            const QString diskName = fm->GetName(id);
+            if (onFileName)
+                onFileName(diskName);
+            const QString name = cleanComponent(diskName);
+
+            Fd dir(openFolderChain(folderComponents(fm, id, diskName)));
+            QString tmpName;
+            Fd file(dir.fd >= 0 ? createTemporary(dir.fd, name, &tmpName) : -1);
+            if (file.fd < 0) {
+                if (stop)
+                    break;
+                const int code = probe();
+                if (code > 0) {
+                    endWith(code);
+                    break;
+                }
+                continue;
+            }
+            ++openedFiles;
+            qint64 size = 0;
+            Copy copy = copyData(fm, id, attribute, file.fd, &size);
+            if (copy == Copy::EndRun && errorCode == 0)
+                endWith(m_lastWriteErrno == ENOSPC || m_lastWriteErrno == EDQUOT ? kTargetFull : kTargetWrite);
+            if (::close(file.release()) != 0 && copy == Copy::Complete) {
+                copy = Copy::EndRun;
+                endWith(errno == ENOSPC || errno == EDQUOT ? kTargetFull : kTargetWrite);
+            }
+            QString finalName;
+            if (copy == Copy::Complete && finalRename(dir.fd, tmpName, name, &finalName)) {
+                ++completedFiles;
+                completedBytes += size;
+                const QString suffix = suffixOf(finalName);
+                bool digits = false;
+                suffix.toULongLong(&digits);
+                if (!suffix.isEmpty() && !digits)
+                    extensions.insert(suffix);
+                finalPaths.append(finalName);
+            } else {
+                // Never leave a short file that looks complete.
+                ::unlinkat(dir.fd, enc(tmpName).constData(), 0);
+            }
+            if (copy == Copy::EndRun)
+                break;
+        }
+    }
+    if (m_saveFd >= 0)
+        ::close(m_saveFd);
+    m_saveFd = -1;
+    m_buffer = QByteArray();
+    // The last report shows what was really recovered.
+    m_runBytes = completedBytes;
+    if (onProgress)
+        onProgress(Progress{completedBytes, completedFiles, 0, 0});
+}
+
+} // namespace recovery

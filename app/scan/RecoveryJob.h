@@ -1,0 +1,136 @@
+// The copy at the heart of a recovery: every chosen engine file is written,
+// byte for byte, below one time-stamp folder, and nowhere else.
+//
+// Names come from a damaged disk and are outside input. Every name is
+// cleaned to one plain component (no separators, no control characters, never
+// "", "." or ".."), every folder is made and opened relative to a descriptor
+// of the time-stamp folder without following symbolic links, and every file
+// is created exclusively under a temporary name and renamed to its final name
+// without replacing anything. A file gets its final name only when all its
+// bytes were read and written; a file cut short is removed and not counted.
+//
+// The job runs on one thread (the recovery dialog's worker); its hooks are
+// called on that thread. stop, keepTree and byType may be set from another
+// thread at any time.
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QWaitCondition>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+#include "krinto/KrintoTypes.h"
+
+class IMFileManager;
+
+namespace recovery {
+
+// Error codes a run can end with (besides the file error codes of the
+// target, which are QFileDevice::FileError values).
+constexpr int kSourceGone = 255;   // the source device went away while reading
+constexpr int kSaveFolderGone = 11; // the time-stamp folder (or its drive) is gone
+constexpr int kTargetFull = 4;      // QFileDevice::ResourceError: no space left
+constexpr int kTargetOpen = 5;      // QFileDevice::OpenError
+constexpr int kTargetWrite = 7;     // QFileDevice::WriteError
+
+// One name read from a disk, made into a single safe folder entry name:
+// separators, NUL and control characters become "_", every ":" is dropped
+// (a volume "C:" becomes the folder "C"), and "", "." and ".." become "_".
+QString cleanComponent(const QString &name);
+// The text after the last dot ("" without a dot) and before the first dot.
+QString suffixOf(const QString &name);
+QString baseOf(const QString &name);
+// The extension folder of the by-extension layout.
+QString typeFolderOf(const QString &name);
+
+// Counts finished document repairs, so that a wait that begins after a
+// repair already finished still sees it (a bare wake-up would be lost).
+class FixWaiter {
+public:
+    quint64 mark();
+    void fixed();
+    // True when a repair finished after `mark`; false after `ms`.
+    bool waitSince(quint64 mark, int ms);
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_condition;
+    quint64 m_fixes = 0;
+};
+
+struct Progress {
+    qint64 bytes = 0;      // bytes of the run so far
+    qint64 files = 0;      // files started so far
+    qint64 deltaBytes = 0; // bytes since the previous report
+    qint64 deltaNs = 0;    // nanoseconds since the previous report
+};
+
+class RecoveryJob {
+public:
+    using ManagerLookup = std::function<IMFileManager *(MFileID)>;
+    // `savePath` is the time-stamp folder to write below; when its parent is
+    // named "FMDR", that folder too is made without following links. Without
+    // `lookup` the engine root object answers.
+    RecoveryJob(QList<MFileID> ids, QString savePath, ManagerLookup lookup = {});
+
+    void run();
+
+    // Hooks, called on the running thread.
+    std::function<void(const Progress &)> onProgress;
+    std::function<void(const QString &)> onFileName;
+    // Documents whose preview was made from a repaired copy (attribute
+    // 0x10000) are written from the repaired bytes the preview side keeps:
+    // findRepaired answers them (a null array when none are stored);
+    // requestRepair asks for a repair, whose end fixWaiter learns; the worker
+    // waits at most repairWaitMs, then copies the raw data.
+    std::function<QByteArray(MFileID)> findRepaired;
+    std::function<void(MFileID, const QString &)> requestRepair;
+    FixWaiter *fixWaiter = nullptr;
+    int repairWaitMs = 60000;
+    int repairWaitTimeouts = 0;
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> keepTree{true};
+    std::atomic<bool> byType{false};
+    int progressIntervalMs = 1000;
+
+    // Results, valid after run().
+    int errorCode = 0;
+    qint64 openedFiles = 0;
+    qint64 completedFiles = 0;  // complete files under their final names
+    qint64 completedBytes = 0;  // bytes of those files
+    int checkedCount = 0;
+    int previewOkCount = 0, previewFailedCount = 0, headerOkCount = 0, headerMismatchCount = 0;
+    QSet<QString> extensions;   // suffixes of the written files, for the usage report
+    QStringList finalPaths;     // where each complete file went, in order
+
+private:
+    enum class Copy { Complete, Incomplete, EndRun };
+    bool openSaveFolder();
+    int openFolderChain(const QStringList &components);
+    int createTemporary(int dir, const QString &name, QString *tmpName);
+    Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size);
+    bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName);
+    QStringList folderComponents(IMFileManager *fm, MFileID id, const QString &name) const;
+    int probe();
+    void report(bool force);
+    void endWith(int code) { errorCode = code; }
+    bool writeAll(int fd, const char *data, qint64 length);
+
+    QList<MFileID> m_ids;
+    QString m_savePath;
+    ManagerLookup m_lookup;
+    int m_saveFd = -1;
+    QByteArray m_buffer;
+    qint64 m_runBytes = 0;
+    qint64 m_sinceReport = 0;
+    qint64 m_lastReportNs = 0;
+    int m_lastWriteErrno = 0;
+};
+
+} // namespace recovery

@@ -1,0 +1,81 @@
+#include "RecoveryWidgets.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "QtHelper.h"
+#include "system/Process.h"
+#include "user/DesktopUser.h"
+
+namespace recoveryui {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QFrame *titleBar(QWidget *parent, const char *name, const QString &title, const QMargins &margins)
+{
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setFixedHeight(54);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(margins);
+    row->setSpacing(0);
+    row->addWidget(label(bar, "TitleName", title));
+    row->addStretch();
+    auto *close = new QPushButton(bar);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setFixedSize(32, 32);
+    close->setCursor(Qt::PointingHandCursor);
+    row->addWidget(close);
+    return bar;
+}
+
+QString elideMiddle(const QString &text, const QFont &font, int width)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideMiddle, qMax(width, 20));
+}
+
+QString actionButtonStyle(const QString &selector, bool withDisabled)
+{
+    QString s = QStringLiteral("%1 { padding-left: 15px; padding-right: 15px; border: none; border-radius: 4px;"
+                               " min-width: 80px; background: #23D6A0; color: #FFFFFF; }"
+                               "%1:hover { background: rgb(57,218,170); }"
+                               "%1:pressed { background: rgb(31,193,144); }")
+                    .arg(selector);
+    if (withDisabled)
+        s += QStringLiteral("%1:disabled { background: rgb(145,235,207); }").arg(selector);
+    return s;
+}
+
+bool openFolderAsDesktopUser(const QString &folder)
+{
+    fmplat::DesktopUserInfo user;
+    if (!fmplat::FindDesktopUser(&user))
+        return false;
+    fmplat::UserLogin login;
+    login.uid = user.uid;
+    login.gid = user.gid;
+    login.name = user.name;
+    login.home = user.home;
+    login.runtimeDir = user.runtimeDir;
+    const QString program = fmplat::FindProgram(QStringLiteral("xdg-open"));
+    return !program.isEmpty() && fmplat::StartDetachedAsUser(program, {folder}, login);
+}
+
+} // namespace recoveryui
+
+MClickFrame::MClickFrame(QWidget *parent) : QFrame(parent) { setCursor(Qt::PointingHandCursor); }
+
+void MClickFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        emit click();
+}

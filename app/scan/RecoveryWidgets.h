@@ -1,0 +1,42 @@
+// Small pieces the three recovery dialogs share: named labels, the title bar
+// with its close button, a frame that acts as a button, the middle-cut path
+// text and opening a folder in the desktop user's file manager.
+#pragma once
+
+#include <QFrame>
+#include <QMargins>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace recoveryui {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text = QString());
+// A title strip of the given height with a title label and a 32 x 32 close
+// button named "CloseButton".
+QFrame *titleBar(QWidget *parent, const char *name, const QString &title, const QMargins &margins);
+// The text as it is when it fits `width`, else cut in the middle with "...".
+QString elideMiddle(const QString &text, const QFont &font, int width);
+// A short stylesheet for the green action buttons.
+QString actionButtonStyle(const QString &selector, bool withDisabled);
+
+// Opens a folder in the file manager of the desktop user (xdg-open started as
+// that user, never as root). False when no desktop user can be named or the
+// program did not start.
+bool openFolderAsDesktopUser(const QString &folder);
+
+} // namespace recoveryui
+
+// A frame the user clicks like a button (the save-path fields).
+class MClickFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit MClickFrame(QWidget *parent);
+signals:
+    void click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,31 @@
+#include "IoData.h"
+
+#include <QtEndian>
+#include <atomic>
+#include <cstring>
+
+namespace iodata {
+
+namespace {
+std::atomic<quint32> g_packetId{0};
+}
+
+QByteArray NewIoDataPacket(quint32 payloadLength)
+{
+    QByteArray packet(int(kHeaderSize + payloadLength), '\0');
+    std::memcpy(packet.data(), "iodata", 6);
+    qToLittleEndian<quint32>(g_packetId.fetch_add(1), packet.data() + 12);
+    qToLittleEndian<quint32>(payloadLength, packet.data() + 16);
+    return packet;
+}
+
+bool HasMagic(const QByteArray &buffer) { return buffer.size() >= 6 && std::memcmp(buffer.constData(), "iodata", 6) == 0; }
+
+quint32 PayloadLength(const QByteArray &buffer) { return qFromLittleEndian<quint32>(buffer.constData() + 16); }
+
+quint64 PacketLength(const QByteArray &buffer) { return quint64(PayloadLength(buffer)) + kHeaderSize; }
+
+char *Payload(QByteArray &packet) { return packet.data() + kHeaderSize; }
+const char *Payload(const QByteArray &packet) { return packet.constData() + kHeaderSize; }
+
+} // namespace iodata

@@ -1,0 +1,41 @@
+// A read-only, seekable device over one found file, read through the engine
+// in whole clusters; and the record-flag helpers of the preview.
+#pragma once
+
+#include <QIODevice>
+
+#include "krinto/KrintoTypes.h"
+
+class IMFileManager;
+
+class MIODevice : public QIODevice {
+    Q_OBJECT
+public:
+    explicit MIODevice(MFileID id, QObject *parent = nullptr);
+    bool open(OpenMode mode) override;
+    void close() override;
+    qint64 size() const override { return m_size; }
+    qint64 pos() const override { return m_position; }
+    bool seek(qint64 pos) override;
+    bool atEnd() const override { return m_position >= m_size; }
+    bool isSequential() const override { return false; }
+    QString fileName() const;
+    bool hasManager() const { return m_manager != nullptr; }
+
+protected:
+    qint64 readData(char *dst, qint64 len) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    MFileID m_id;
+    IMFileManager *m_manager = nullptr;
+    qint64 m_size = 0;
+    qint64 m_position = 0;
+    quint32 m_clusterSize = 512;
+};
+
+IMFileManager *ManagerOfFile(MFileID id);
+quint32 GetFileFlags(MFileID id);
+void SetFileFlags(MFileID id, quint32 bits);
+void ClearFileFlags(MFileID id, quint32 bits);
+bool IsFileHeaderCorrupt(MFileID id);

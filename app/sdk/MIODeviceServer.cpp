@@ -1,0 +1,253 @@
+#include "MIODeviceServer.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+#include <cstring>
+
+#include "MIODevice.h"
+#include "krinto/Krinto.h"
+#include "system/ChildProcess.h"
+
+namespace {
+
+qint64 peekInt64(const char *p) { return qFromLittleEndian<qint64>(p); }
+qint32 peekInt32(const char *p) { return qFromLittleEndian<qint32>(p); }
+
+// A record the server may read: a file the engine still holds (never a folder).
+bool isServedFile(MFileID id)
+{
+    IMFileManager *m = ManagerOfFile(id);
+    quint32 attribute = 0;
+    return m && m->GetAttribute(id, &attribute) && (attribute & MATTR_FILE) && !(attribute & MATTR_FOLDER);
+}
+
+// kCheckedOk, kCorrupted, kPreviewFailed, kPreviewOk and kRepaired.
+constexpr quint32 kPreviewFlagMask = 0x1F000;
+
+} // namespace
+
+MIODeviceServer::MIODeviceServer(QObject *parent) : QObject(parent), m_peerFilter(&MIODeviceServer::IsOurChild) {}
+
+MIODeviceServer::~MIODeviceServer() { stop(); }
+
+bool MIODeviceServer::IsOurChild(qint64 pid)
+{
+    uint32_t registered = 0;
+    uint32_t owner = 0;
+    return pid > 0 && fmplat::IsRegisteredChild(pid, &registered) && fmplat::ProcessUid(pid, &owner) &&
+           owner == registered;
+}
+
+bool MIODeviceServer::isListening() const { return m_server && m_server->isListening(); }
+
+bool MIODeviceServer::start(quint16 port)
+{
+    m_stopped = true;
+    if (!m_server) {
+        if (!m_portSet) {
+            m_port = port;
+            m_portSet = true;
+        }
+        m_server = new QTcpServer(this);
+        m_server->setMaxPendingConnections(100);
+        connect(m_server, &QTcpServer::newConnection, this, &MIODeviceServer::slotNewConnection,
+                Qt::QueuedConnection);
+    }
+    if (!m_server->isListening() && !m_server->listen(QHostAddress::LocalHost, m_port)) {
+        qWarning().noquote() << "file server: cannot listen on port" << m_port << m_server->errorString();
+        return false;
+    }
+    m_stopped = false;
+    return true;
+}
+
+void MIODeviceServer::stop()
+{
+    m_stopped = true;
+    if (m_server) {
+        if (m_server->isListening())
+            m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    const auto sockets = m_buffers.keys();
+    m_buffers.clear();
+    m_opened.clear();
+    for (QTcpSocket *s : sockets) {
+        disconnect(s, &QTcpSocket::disconnected, this, &MIODeviceServer::slotDisconnected);
+        s->close();
+        s->deleteLater();
+    }
+}
+
+void MIODeviceServer::slotNewConnection()
+{
+    QTcpServer *server = m_server;
+    while (server && server->hasPendingConnections()) {
+        QTcpSocket *socket = server->nextPendingConnection();
+        if (!socket)
+            break;
+        const qint64 pid = m_stopped ? -1
+                                     : fmplat::TcpPeerProcess(m_port, socket->peerPort(), fmplat::RegisteredChildren());
+        const bool allowed = !m_stopped && socket->peerAddress().isLoopback() &&
+                             (m_peerFilter ? m_peerFilter(pid) : false);
+        if (!allowed) {
+            qInfo().noquote() << "file server: peer refused, pid" << pid;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_buffers.insert(socket, QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, &MIODeviceServer::slotReadClient);
+        connect(socket, &QTcpSocket::disconnected, this, &MIODeviceServer::slotDisconnected);
+        QByteArray hello = iodata::NewIoDataPacket(2);
+        iodata::Payload(hello)[0] = char(iodata::kIoHello);
+        iodata::Payload(hello)[1] = char(0xEF);
+        send(socket, hello);
+    }
+}
+
+void MIODeviceServer::slotReadClient()
+{
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    auto it = m_buffers.find(socket);
+    if (!socket || it == m_buffers.end())
+        return;
+    it.value().append(socket->readAll());
+    while (true) {
+        it = m_buffers.find(socket); // a handler's write may have let the socket go
+        if (it == m_buffers.end())
+            return;
+        QByteArray &buffer = it.value();
+        if (buffer.size() < 21)
+            return;
+        // Requests are small: a longer announced packet is no request of ours.
+        if (!iodata::HasMagic(buffer) || iodata::PayloadLength(buffer) > iodata::kMaxRequestPayload ||
+            iodata::PayloadLength(buffer) == 0) {
+            m_buffers.erase(it);
+            m_opened.remove(socket);
+            socket->abort();
+            return;
+        }
+        const qint64 length = qint64(iodata::PacketLength(buffer));
+        if (buffer.size() < length)
+            return;
+        const QByteArray packet = buffer.left(int(length));
+        buffer.remove(0, int(length));
+        if (!m_stopped)
+            hand(socket, packet);
+    }
+}
+
+void MIODeviceServer::slotDisconnected()
+{
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket)
+        return;
+    m_buffers.remove(socket);
+    m_opened.remove(socket);
+    socket->deleteLater();
+}
+
+void MIODeviceServer::hand(QTcpSocket *socket, const QByteArray &packet)
+{
+    const quint8 command = quint8(iodata::Payload(packet)[0]);
+    switch (command) {
+    case iodata::kIoOpen: handleOpen(socket, packet); break;
+    case iodata::kIoRead: handleRead(socket, packet); break;
+    case iodata::kIoSetFlags: handleSetFlags(socket, packet); break;
+    case iodata::kIoClose: break;
+    default: qDebug() << "Error: " << command; break;
+    }
+}
+
+void MIODeviceServer::handleOpen(QTcpSocket *socket, const QByteArray &packet)
+{
+    if (iodata::PayloadLength(packet) < 9)
+        return;
+    const MFileID id = MFileID(peekInt64(iodata::Payload(packet) + 1));
+    QString path;
+    qint64 size = 0;
+    if (isServedFile(id)) {
+        MIODevice device(id);
+        path = device.fileName();
+        size = device.size();
+        m_opened[socket].insert(id);
+    }
+    const QByteArray utf8 = path.toUtf8();
+    QByteArray reply = iodata::NewIoDataPacket(quint32(21 + utf8.size()));
+    char *p = iodata::Payload(reply);
+    p[0] = char(iodata::kIoOpen);
+    qToLittleEndian<qint64>(qint64(id), p + 1);
+    qToLittleEndian<qint64>(size, p + 9);
+    qToLittleEndian<quint32>(quint32(utf8.size()), p + 17);
+    std::memcpy(p + 21, utf8.constData(), size_t(utf8.size()));
+    send(socket, reply);
+}
+
+void MIODeviceServer::handleRead(QTcpSocket *socket, const QByteArray &packet)
+{
+    if (iodata::PayloadLength(packet) < 21)
+        return;
+    const char *request = iodata::Payload(packet);
+    const MFileID id = MFileID(peekInt64(request + 1));
+    const qint64 offset = peekInt64(request + 9);
+    const qint32 count = peekInt32(request + 17);
+    // Only a file opened on this connection is read on it.
+    if (id == 0 || !m_opened.value(socket).contains(id) || !isServedFile(id))
+        return;
+    MIODevice device(id);
+    if (!device.open(QIODevice::ReadOnly))
+        return;
+    if (count < 0 || count > iodata::kMaxReadCount) {
+        // Answered without data, so a confused client neither hangs nor makes us allocate.
+        QByteArray reply = iodata::NewIoDataPacket(21);
+        std::memcpy(iodata::Payload(reply), request, 21);
+        qToLittleEndian<qint32>(-1, iodata::Payload(reply) + 17);
+        send(socket, reply);
+        return;
+    }
+    if (offset >= 0)
+        device.seek(offset);
+    QByteArray reply = iodata::NewIoDataPacket(quint32(21 + count));
+    char *p = iodata::Payload(reply);
+    std::memcpy(p, request, 21);
+    const qint64 got = count > 0 ? device.read(p + 21, count) : -1;
+    qToLittleEndian<qint32>(got < 0 ? -1 : qint32(got), p + 17);
+    if (got < 0)
+        std::memset(p + 21, 0, size_t(count));
+    send(socket, reply);
+}
+
+void MIODeviceServer::handleSetFlags(QTcpSocket *socket, const QByteArray &packet)
+{
+    if (iodata::PayloadLength(packet) < 17)
+        return;
+    const char *request = iodata::Payload(packet);
+    const MFileID id = MFileID(peekInt64(request + 1));
+    const qint64 flags = peekInt64(request + 9);
+    qint64 result = 0;
+    // The worker reports preview outcomes only: no other bit of the record is its to set.
+    const quint32 bits = quint32(flags) & kPreviewFlagMask;
+    if (IMFileManager *m = isServedFile(id) && bits ? ManagerOfFile(id) : nullptr)
+        result = m->SetAttribute(id, bits) ? 1 : 0;
+    QByteArray reply = iodata::NewIoDataPacket(17);
+    char *p = iodata::Payload(reply);
+    p[0] = char(iodata::kIoSetFlags);
+    qToLittleEndian<qint64>(qint64(id), p + 1);
+    qToLittleEndian<qint64>(result, p + 9);
+    send(socket, reply);
+}
+
+void MIODeviceServer::send(QTcpSocket *socket, const QByteArray &packet)
+{
+    if (socket->write(packet) != packet.size())
+        return;
+    // The reply leaves before the next request is read; 5 s without progress ends the wait.
+    while (socket->bytesToWrite() > 0)
+        if (!socket->waitForBytesWritten(5000))
+            return;
+}

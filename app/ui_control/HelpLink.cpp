@@ -1,0 +1,58 @@
+#include "HelpLink.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include "system/Process.h"
+#include "user/DesktopUser.h"
+
+#ifndef FM_HELP_HOST
+#define FM_HELP_HOST "help.fennmark.com"
+#endif
+
+namespace HelpLink {
+
+QString moreArticleKey() { return QStringLiteral("qa_more_url"); }
+
+QString defaultMoreArticle() { return QStringLiteral("https://" FM_HELP_HOST "/article-details/93"); }
+
+QString helpHost() { return QStringLiteral(FM_HELP_HOST); }
+
+bool isHelpAddress(const QUrl &url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https") &&
+           url.host().compare(helpHost(), Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty() &&
+           (url.port() == -1 || url.port() == 443);
+}
+
+namespace {
+// The desktop's opener; FM_URL_OPENER names another program (tests).
+QString openerProgram()
+{
+    const QByteArray env = qgetenv("FM_URL_OPENER");
+    if (!env.isEmpty())
+        return QFile::decodeName(env);
+    return fmplat::FindProgram(QStringLiteral("xdg-open"));
+}
+} // namespace
+
+bool open(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!isHelpAddress(url)) {
+        qWarning().noquote() << "Help link refused (not https on " + helpHost() + "): " + address;
+        return false;
+    }
+    const QString program = openerProgram();
+    if (program.isEmpty()) {
+        qWarning().noquote() << "Help link: no program to open " + address;
+        return false;
+    }
+    if (!fmplat::StartDetachedForDesktopUser(program, {url.toString(QUrl::FullyEncoded)})) {
+        qWarning().noquote() << "Help link: no desktop user to open it for, or the opener did not start: " + address;
+        return false;
+    }
+    return true;
+}
+
+} // namespace HelpLink

@@ -1,0 +1,1987 @@
+#include "MScanDialog.h"
+#include "MIODeviceServer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QCursor>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <deque>
+#include <memory>
+
+#include "CloudConfig.h"
+#include "MCheckBox.h"
+#include "MFun.h"
+#include "MKrintoSDK.h"
+#include "MMessageDlg.h"
+#include "MPathFrame.h"
+#include "MRecoveryFlow.h"
+#include "MRoundProgress.h"
+#include "MScanAnimation.h"
+#include "MScanNotices.h"
+#include "MScanResultPane.h"
+#include "MTallix.h"
+#include "MWaitDialogs.h"
+#include "MessageDialog.h"
+#include "QtHelper.h"
+#include "SdkWrapper.h"
+
+namespace {
+
+constexpr int kYieldEvery = 31;
+constexpr quint64 kFourGiB = 4294967296ULL;
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    auto trimmed = [](QString s) {
+        s.replace('\\', '/');
+        while (s.size() > 1 && s.endsWith('/'))
+            s.chop(1);
+        return s;
+    };
+    return trimmed(a).compare(trimmed(b), Qt::CaseInsensitive) == 0;
+}
+
+// The state of a parent from its direct children.
+int combinedState(const QList<FileNodeFT *> *children)
+{
+    if (!children || children->isEmpty())
+        return Qt::Unchecked;
+    bool checked = false, unchecked = false;
+    for (FileNodeFT *c : *children) {
+        if (c->checkState == Qt::PartiallyChecked)
+            return Qt::PartiallyChecked;
+        (c->checkState == Qt::Checked ? checked : unchecked) = true;
+        if (checked && unchecked)
+            return Qt::PartiallyChecked;
+    }
+    return checked ? Qt::Checked : Qt::Unchecked;
+}
+
+} // namespace
+
+// The form: every widget the code addresses, by its object name.
+struct MScanDialog::Form {
+    QFrame *TitleFrame, *ToolFrame, *WaitFrame, *FootFrame, *LeftFrame, *RightFrame, *FootContentFrame;
+    QLabel *WinTitle;
+    QPushButton *CloseWindow;
+    QPushButton *HomeButton, *BackFromSearchButton, *IconModeButton, *ListModeButton;
+    MPathFrame *PathFrame;
+    QFrame *FindFrame, *ClearFrame;
+    QLineEdit *FindLineEdit;
+    QPushButton *ClearButton, *FindButton;
+    MScanAnimation *WaitImage;
+    QSplitter *LeftRightSplitter;
+    QPushButton *FileLocation, *FileType;
+    MCheckBox *SelectAll;
+    QLabel *Line, *FindResult;
+    QFrame *filterContainer;
+    QPushButton *CancelFilter;
+    QFrame *FilePreviewFrame, *PreviewInfo;
+    QPushButton *ShowPreview, *PreviewButton;
+    QLabel *PreviewFileName, *PreviewSize, *PreviewSizeText, *PreviewPath, *PreviewPathText, *PreviewChangeTime,
+        *PreviewChangeTimeText;
+    QVBoxLayout *RightLayout, *LeftLayout;
+    QHBoxLayout *ListRow;
+    QFrame *FileInfoListFrame;
+    QFrame *ProgressFrame, *ScanInfo, *DeepScanFrame, *TimeFrame;
+    MRoundProgress *HandleProgress;
+    QPushButton *PauseButton, *PlayButton, *StopButton, *DeepScan, *RecoverButton;
+    QLabel *ScanFinishImage, *ScanText, *label, *ElapsedTimeNote, *ElapsedTime, *SpeedNote, *Speed;
+    QLabel *SelectText1, *SelectText2, *SelectText3, *SelectText4;
+};
+
+MScanDialog::MScanDialog(QWidget *parent)
+    : MWin(parent), ui(new Form), m_allFiles(new FileSystemMgr(this)), m_deleted(new FileSystemMgr(this)),
+      m_search(new FileSystemMgr(this)), m_types(new FileTypeMgr(this)), m_panelTimer(new QTimer(this))
+{
+    qRegisterMetaType<MCallbackProgress *>("MCallbackProgress*");
+    qRegisterMetaType<IMDevice *>("IMDevice*");
+    setObjectName("MScanDialog");
+    buildForm();
+    connect(m_panelTimer, &QTimer::timeout, this, &MScanDialog::onUIPanelUpdateTimer);
+    m_fileServer = new MIODeviceServer(this);
+
+    m_deleteScanFinishPanel = new MDelScanFinishDlg(this);
+    ui->RightLayout->addWidget(m_deleteScanFinishPanel);
+    m_deleteScanFinishPanel->hide();
+
+    useDefaultBackground();
+    setTitleWidget(ui->TitleFrame);
+    ui->HandleProgress->setColors(QColor(32, 210, 154), QColor(208, 217, 220), QColor(255, 255, 255));
+    ui->WaitFrame->hide();
+    resize(1274, 854);
+    ui->LeftRightSplitter->setSizes({int(width() * 0.3), int(width() * 0.7)});
+    setPreviewPaneVisible(false);
+    ui->PlayButton->hide();
+
+    m_callback = new MCallBack(this);
+    ui->WaitImage->setCallBack(m_callback);
+    connect(ui->PathFrame, &MPathFrame::pathChange, this, [this](FileNodeFT *node) {
+        // A crumb of the path bar: that folder in the tree and the list.
+        if (!managerOf(node))
+            return;
+        m_pane->setDirTreeCurrent(node);
+        showNode(node);
+    });
+
+    connect(this, &MScanDialog::scanBegin, this, &MScanDialog::slotScanBegin);
+    connect(this, &MScanDialog::scanProgress, this, &MScanDialog::slotScanProgress);
+    connect(this, &MScanDialog::ioError, this, &MScanDialog::slotIoError);
+    connect(this, &MScanDialog::extensionScan, this, &MScanDialog::slotExtensionScan);
+    connect(this, &MScanDialog::scanFinish, this, &MScanDialog::slotScanFinish);
+    // The scan thread waits until the title follows the engine's scan type.
+    connect(this, &MScanDialog::scanTypeChange, this, &MScanDialog::slotScanTypeChange,
+            Qt::BlockingQueuedConnection);
+    connect(this, &MScanDialog::filterResult, this, &MScanDialog::slotFilterResult, Qt::QueuedConnection);
+    connect(ui->SelectAll, &QCheckBox::stateChanged, this, &MScanDialog::onSelectAllCheckboxChanged);
+    connect(ui->CloseWindow, &QPushButton::clicked, this, &QWidget::close);
+
+    m_pane = new MScanResultPane(this);
+    m_pane->attach(ui->LeftLayout, ui->ListRow, ui->RightLayout);
+    on_FileLocation_clicked();
+    MMsgServer::instance().AddProcessor(this);
+    m_iconMode = MFun::GetConfigValue("file_show_mode") == "2";
+    applyViewMode();
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+MScanDialog::~MScanDialog()
+{
+    // Threads end before the window goes: the scan thread may be waiting for
+    // the GUI thread (blocking delivery), so events are processed meanwhile.
+    MMsgServer::instance().RemoveProcessor(this);
+    m_fileServer->stop();
+    m_callback->Cancel();
+    stopFetchScanResult();
+    waitForThreads();
+    delete m_scanThread;
+    delete m_filterThread;
+    m_scanThread = m_filterThread = nullptr;
+    delete m_callback;
+    delete ui;
+}
+
+void MScanDialog::waitForThreads()
+{
+    for (;;) {
+        const bool scanning = m_scanThread && !m_scanThread->wait(10);
+        const bool filtering = m_filterThread && !m_filterThread->wait(10);
+        if (!scanning && !filtering)
+            break;
+        m_callback->Cancel();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+void MScanDialog::buildForm()
+{
+    auto frame = [](const char *name, QWidget *parent) {
+        auto *f = new QFrame(parent);
+        f->setObjectName(name);
+        return f;
+    };
+    auto button = [](const char *name, QWidget *parent) {
+        auto *b = new QPushButton(parent);
+        b->setObjectName(name);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    auto label = [](const char *name, QWidget *parent) {
+        auto *l = new QLabel(parent);
+        l->setObjectName(name);
+        return l;
+    };
+    auto hbox = [](QWidget *w, int spacing, QMargins m) {
+        auto *l = new QHBoxLayout(w);
+        l->setSpacing(spacing);
+        l->setContentsMargins(m);
+        return l;
+    };
+    auto vbox = [](QWidget *w, int spacing, QMargins m) {
+        auto *l = new QVBoxLayout(w);
+        l->setSpacing(spacing);
+        l->setContentsMargins(m);
+        return l;
+    };
+
+    auto *top = vbox(this, 0, {});
+    // Title
+    ui->TitleFrame = frame("TitleFrame", this);
+    ui->TitleFrame->setFixedHeight(52);
+    auto *titleRow = hbox(ui->TitleFrame, 0, {20, 0, 10, 0});
+    ui->WinTitle = label("WinTitle", ui->TitleFrame);
+    titleRow->addWidget(ui->WinTitle, 1);
+    ui->CloseWindow = button("CloseWindow", ui->TitleFrame);
+    ui->CloseWindow->setFixedSize(32, 32);
+    titleRow->addWidget(ui->CloseWindow);
+    top->addWidget(ui->TitleFrame);
+
+    // Tools
+    ui->ToolFrame = frame("ToolFrame", this);
+    ui->ToolFrame->setFixedHeight(62);
+    auto *tools = hbox(ui->ToolFrame, 10, {});
+    ui->HomeButton = button("HomeButton", ui->ToolFrame);
+    ui->HomeButton->setFixedSize(68, 32);
+    ui->BackFromSearchButton = button("BackFromSearchButton", ui->ToolFrame);
+    ui->BackFromSearchButton->setFixedHeight(32);
+    ui->BackFromSearchButton->setMinimumWidth(68);
+    ui->BackFromSearchButton->hide();
+    ui->PathFrame = new MPathFrame(ui->ToolFrame);
+    ui->PathFrame->setObjectName("PathFrame");
+    ui->PathFrame->setMinimumWidth(30);
+    ui->PathFrame->setFixedHeight(32);
+    ui->PathFrame->setFolderIcon(":/images/folder_20.png");
+    ui->PathFrame->setRootIcon(":/images/list_disk_20.png");
+    ui->PathFrame->setSeparatorIcon(":/images/right_arrow_normal.png");
+    ui->PathFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    auto *mode = frame("ModeFrame", ui->ToolFrame);
+    mode->setFixedHeight(32);
+    auto *modeRow = hbox(mode, 0, {});
+    ui->IconModeButton = button("IconModeButton", mode);
+    ui->ListModeButton = button("ListModeButton", mode);
+    for (QPushButton *b : {ui->IconModeButton, ui->ListModeButton}) {
+        b->setFixedHeight(32);
+        b->setMinimumWidth(62);
+        modeRow->addWidget(b);
+    }
+    ui->FindFrame = frame("FindFrame", ui->ToolFrame);
+    ui->FindFrame->setFixedSize(200, 32);
+    auto *findRow = hbox(ui->FindFrame, 6, {10, 0, 0, 0});
+    ui->FindLineEdit = new QLineEdit(ui->FindFrame);
+    ui->FindLineEdit->setObjectName("FindLineEdit");
+    ui->ClearFrame = frame("ClearFrame", ui->FindFrame);
+    ui->ClearFrame->setFixedSize(24, 24);
+    ui->ClearButton = button("ClearButton", ui->ClearFrame);
+    ui->ClearButton->setFixedSize(16, 16);
+    hbox(ui->ClearFrame, 0, {4, 4, 4, 4})->addWidget(ui->ClearButton);
+    ui->FindButton = button("FindButton", ui->FindFrame);
+    ui->FindButton->setFixedSize(25, 25);
+    ui->FindButton->setFocusPolicy(Qt::NoFocus);
+    findRow->addWidget(ui->FindLineEdit);
+    findRow->addWidget(ui->ClearFrame);
+    findRow->addWidget(ui->FindButton);
+    ui->ClearFrame->hide();
+    for (QWidget *w : {static_cast<QWidget *>(ui->HomeButton), static_cast<QWidget *>(ui->BackFromSearchButton),
+                       static_cast<QWidget *>(ui->PathFrame), static_cast<QWidget *>(mode),
+                       static_cast<QWidget *>(ui->FindFrame)})
+        tools->addWidget(w);
+    top->addWidget(ui->ToolFrame);
+
+    // The scan animation while nothing is found yet.
+    ui->WaitFrame = frame("WaitFrame", this);
+    ui->WaitFrame->setMinimumHeight(30);
+    ui->WaitFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    ui->WaitImage = new MScanAnimation(ui->WaitFrame);
+    ui->WaitImage->setObjectName("WaitImage");
+    vbox(ui->WaitFrame, 0, {})->addWidget(ui->WaitImage);
+    top->addWidget(ui->WaitFrame);
+
+    // Results
+    ui->LeftRightSplitter = new QSplitter(Qt::Horizontal, this);
+    ui->LeftRightSplitter->setObjectName("LeftRightSplitter");
+    ui->LeftRightSplitter->setOpaqueResize(true);
+    ui->LeftRightSplitter->setHandleWidth(1);
+    ui->LeftFrame = frame("LeftFrame", ui->LeftRightSplitter);
+    auto *left = vbox(ui->LeftFrame, 0, {0, 0, 0, 0});
+    auto *tabs = frame("horizontalFrame", ui->LeftFrame);
+    tabs->setFixedHeight(52);
+    auto *tabRow = hbox(tabs, 0, {0, 0, 20, 0});
+    ui->FileLocation = button("FileLocation", tabs);
+    ui->FileType = button("FileType", tabs);
+    for (QPushButton *b : {ui->FileLocation, ui->FileType}) {
+        b->setFixedHeight(40);
+        tabRow->addWidget(b);
+    }
+    left->addWidget(tabs);
+    ui->LeftLayout = left;
+    ui->RightFrame = frame("RightFrame", ui->LeftRightSplitter);
+    auto *rightOuter = vbox(ui->RightFrame, 0, {});
+    ui->RightLayout = new QVBoxLayout;
+    ui->RightLayout->setObjectName("RightLayout");
+    ui->RightLayout->setSpacing(0);
+    ui->RightLayout->setContentsMargins(20, 0, 0, 0);
+    rightOuter->addLayout(ui->RightLayout);
+    auto *selectRow = frame("horizontalFrame1", ui->RightFrame);
+    selectRow->setFixedHeight(52);
+    auto *selectLayout = hbox(selectRow, 0, {});
+    ui->SelectAll = new MCheckBox(selectRow);
+    ui->SelectAll->setObjectName("SelectAll");
+    ui->Line = label("Line", selectRow);
+    ui->Line->setFixedSize(2, 16);
+    ui->Line->hide();
+    ui->FindResult = label("FindResult", selectRow);
+    ui->FindResult->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->filterContainer = frame("filterContainer", selectRow);
+    ui->filterContainer->setFixedHeight(54);
+    auto *filterRow = hbox(ui->filterContainer, 8, {});
+    ui->CancelFilter = button("CancelFilter", ui->filterContainer);
+    ui->CancelFilter->setFixedHeight(32);
+    filterRow->addWidget(ui->CancelFilter);
+    selectLayout->addWidget(ui->SelectAll);
+    selectLayout->addSpacing(10);
+    selectLayout->addWidget(ui->Line);
+    selectLayout->addSpacing(10);
+    selectLayout->addWidget(ui->FindResult);
+    selectLayout->addWidget(ui->filterContainer);
+    ui->RightLayout->addWidget(selectRow);
+
+    // The list with the preview pane beside it (the preview tile takes its place later).
+    ui->FileInfoListFrame = frame("FileInfoListFrame", ui->RightFrame);
+    ui->ListRow = hbox(ui->FileInfoListFrame, 0, {});
+    ui->RightLayout->addWidget(ui->FileInfoListFrame, 1);
+    ui->FilePreviewFrame = frame("FilePreviewFrame", ui->FileInfoListFrame);
+    ui->ListRow->addWidget(ui->FilePreviewFrame);
+    auto *previewRow = hbox(ui->FilePreviewFrame, 0, {0, 20, 0, 10});
+    ui->ShowPreview = button("ShowPreview", ui->FilePreviewFrame);
+    ui->ShowPreview->setFixedSize(20, 40);
+    previewRow->addWidget(ui->ShowPreview, 0, Qt::AlignTop);
+    ui->PreviewInfo = frame("PreviewInfo", ui->FilePreviewFrame);
+    auto *info = vbox(ui->PreviewInfo, 6, {0, 0, 20, 0});
+    ui->PreviewFileName = label("PreviewFileName", ui->PreviewInfo);
+    ui->PreviewFileName->setWordWrap(true);
+    ui->PreviewButton = button("PreviewButton", ui->PreviewInfo);
+    ui->PreviewButton->setFixedHeight(32);
+    ui->PreviewButton->setMinimumWidth(100);
+    info->addWidget(ui->PreviewFileName);
+    info->addWidget(ui->PreviewButton, 0, Qt::AlignHCenter);
+    auto row = [&](const char *caption, const char *value, QLabel **c, QLabel **v) {
+        auto *r = new QHBoxLayout;
+        r->setSpacing(10);
+        *c = label(caption, ui->PreviewInfo);
+        *v = label(value, ui->PreviewInfo);
+        (*v)->setWordWrap(true);
+        r->addWidget(*c);
+        r->addWidget(*v, 1);
+        info->addLayout(r);
+    };
+    row("PreviewSize", "PreviewSizeText", &ui->PreviewSize, &ui->PreviewSizeText);
+    row("PreviewPath", "PreviewPathText", &ui->PreviewPath, &ui->PreviewPathText);
+    row("PreviewChangeTime", "PreviewChangeTimeText", &ui->PreviewChangeTime, &ui->PreviewChangeTimeText);
+    info->addStretch(1);
+    previewRow->addWidget(ui->PreviewInfo);
+
+    ui->LeftRightSplitter->setChildrenCollapsible(false);
+    top->addWidget(ui->LeftRightSplitter, 1);
+
+    // Footer
+    ui->FootFrame = frame("FootFrame", this);
+    ui->FootFrame->setFixedHeight(100);
+    ui->FootContentFrame = frame("FootContentFrame", ui->FootFrame);
+    vbox(ui->FootFrame, 0, {})->addWidget(ui->FootContentFrame);
+    auto *foot = hbox(ui->FootContentFrame, 20, {20, 0, 20, 0});
+    ui->ProgressFrame = frame("ProgressFrame", ui->FootContentFrame);
+    auto *progressRow = hbox(ui->ProgressFrame, 10, {0, 0, 1, 0});
+    ui->HandleProgress = new MRoundProgress(ui->ProgressFrame);
+    ui->HandleProgress->setObjectName("HandleProgress");
+    ui->HandleProgress->setFixedSize(64, 64);
+    progressRow->addWidget(ui->HandleProgress);
+    progressRow->addSpacing(10);
+    ui->PauseButton = button("PauseButton", ui->ProgressFrame);
+    ui->PlayButton = button("PlayButton", ui->ProgressFrame);
+    ui->StopButton = button("StopButton", ui->ProgressFrame);
+    for (QPushButton *b : {ui->PauseButton, ui->PlayButton, ui->StopButton}) {
+        b->setFixedSize(24, 24);
+        progressRow->addWidget(b);
+    }
+    foot->addWidget(ui->ProgressFrame);
+    ui->ScanFinishImage = label("ScanFinishImage", ui->FootContentFrame);
+    ui->ScanFinishImage->setFixedSize(64, 64);
+    ui->ScanFinishImage->setPixmap(QPixmap(":/images/scan_result.png"));
+    ui->ScanFinishImage->setScaledContents(true);
+    ui->ScanFinishImage->hide();
+    foot->addWidget(ui->ScanFinishImage);
+    ui->ScanInfo = frame("ScanInfo", ui->FootContentFrame);
+    auto *scanInfo = vbox(ui->ScanInfo, 4, {0, 1, 1, 1});
+    ui->ScanText = label("ScanText", ui->ScanInfo);
+    ui->ScanText->setMinimumWidth(100);
+    scanInfo->addWidget(ui->ScanText);
+    ui->DeepScanFrame = frame("DeepScanFrame", ui->ScanInfo);
+    auto *deepRow = hbox(ui->DeepScanFrame, 6, {0, 0, 20, 0});
+    ui->label = label("label", ui->DeepScanFrame);
+    ui->DeepScan = button("DeepScan", ui->DeepScanFrame);
+    ui->DeepScan->setMinimumSize(92, 26);
+    deepRow->addWidget(ui->label);
+    deepRow->addWidget(ui->DeepScan);
+    deepRow->addStretch(1);
+    ui->DeepScanFrame->hide();
+    scanInfo->addWidget(ui->DeepScanFrame);
+    ui->TimeFrame = frame("TimeFrame", ui->ScanInfo);
+    auto *timeRow = hbox(ui->TimeFrame, 6, {0, 0, 10, 0});
+    ui->ElapsedTimeNote = label("ElapsedTimeNote", ui->TimeFrame);
+    ui->ElapsedTime = label("ElapsedTime", ui->TimeFrame);
+    ui->SpeedNote = label("SpeedNote", ui->TimeFrame);
+    ui->Speed = label("Speed", ui->TimeFrame);
+    ui->Speed->setMinimumWidth(50);
+    for (QLabel *l : {ui->ElapsedTimeNote, ui->ElapsedTime, ui->SpeedNote, ui->Speed})
+        timeRow->addWidget(l);
+    timeRow->addStretch(1);
+    scanInfo->addWidget(ui->TimeFrame);
+    foot->addWidget(ui->ScanInfo);
+    foot->addStretch(1);
+    auto *selectCount = new QHBoxLayout;
+    selectCount->setSpacing(2);
+    ui->SelectText1 = label("SelectText1", ui->FootContentFrame);
+    ui->SelectText2 = label("SelectText2", ui->FootContentFrame);
+    ui->SelectText3 = label("SelectText3", ui->FootContentFrame);
+    ui->SelectText4 = label("SelectText4", ui->FootContentFrame);
+    for (QLabel *l : {ui->SelectText1, ui->SelectText2, ui->SelectText3, ui->SelectText4})
+        selectCount->addWidget(l);
+    ui->SelectText2->setText("0");
+    ui->SelectText4->setText("0 B");
+    foot->addLayout(selectCount);
+    ui->RecoverButton = button("RecoverButton", ui->FootContentFrame);
+    ui->RecoverButton->setMinimumWidth(100);
+    ui->RecoverButton->setFixedHeight(42);
+    foot->addWidget(ui->RecoverButton);
+    top->addWidget(ui->FootFrame);
+
+    ui->FindButton->setDefault(true);
+    setStyleSheet(QtHelper::LoadStyleSheets({":/qss/scandialog.qss"}));
+}
+
+void MScanDialog::retranslateUi()
+{
+    setWindowTitle(tr("Fennmark Data Recovery"));
+    ui->WinTitle->setText(tr("Fennmark Data Recovery"));
+    ui->HomeButton->setText(tr("back"));
+    ui->BackFromSearchButton->setText(tr("back from search"));
+    ui->IconModeButton->setText(tr("preview"));
+    ui->ListModeButton->setText(tr("list"));
+    ui->FindLineEdit->setPlaceholderText(tr("Find"));
+    ui->FileLocation->setText(tr("File Location"));
+    ui->FileType->setText(tr("File Type"));
+    ui->SelectAll->setText(tr("Select all"));
+    ui->PreviewButton->setText(tr("Preview"));
+    ui->PreviewSize->setText(tr("Size:"));
+    ui->PreviewPath->setText(tr("Path:"));
+    ui->PreviewChangeTime->setText(tr("Change the Time:"));
+    ui->label->setText(tr("Deep scan can find more files"));
+    ui->DeepScan->setText(tr("Start Deep Scan"));
+    ui->ElapsedTimeNote->setText(tr("Elapsed time:"));
+    ui->SpeedNote->setText(tr("Speed:"));
+    ui->SelectText1->setText(tr("Chosen:"));
+    ui->SelectText3->setText(tr("files, total"));
+    ui->RecoverButton->setText(tr("Restore Now"));
+    ui->CancelFilter->setText(tr("Clear filters"));
+    ui->CloseWindow->setToolTip(tr("Close"));
+    ui->CloseWindow->setText(QStringLiteral("\u2715"));
+    if (m_pane)
+        m_pane->retranslate();
+}
+
+void MScanDialog::showEvent(QShowEvent *event)
+{
+    MWin::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        const int w = ui->LeftRightSplitter->width();
+        ui->LeftRightSplitter->setSizes({w / 4, w * 3 / 4});
+        relayoutPath();
+    });
+}
+
+void MScanDialog::resizeEvent(QResizeEvent *event)
+{
+    MWin::resizeEvent(event);
+    QTimer::singleShot(0, this, &MScanDialog::relayoutPath);
+}
+
+void MScanDialog::relayoutPath()
+{
+    // The bar lays its crumbs out for its width when a path is set.
+    if (!ui->PathFrame->path().isEmpty())
+        ui->PathFrame->setPath(ui->PathFrame->currentNode(), ui->PathFrame->path());
+}
+
+// ---- Scan entries ----------------------------------------------------------
+
+bool MScanDialog::isScanRunning() const { return m_scanThread && m_scanThread->isRunning(); }
+
+bool MScanDialog::scanDevices(const QList<IMDevice *> &devices, qint32 type, TabButton tab)
+{
+    if (isScanRunning()) {
+        qDebug() << "Error Scan Thread Running !";
+        return false;
+    }
+    ui->ScanInfo->setFixedHeight(60);
+    ui->DeepScanFrame->hide();
+    resetForScan();
+    m_scanSource = 0;
+    return ScanImpl(devices, type, tab);
+}
+
+bool MScanDialog::scanPath(IMDevice *device, const QString &folder, TabButton tab)
+{
+    if (isScanRunning()) {
+        qDebug() << "Error Scan Thread Running !";
+        return false;
+    }
+    ui->ScanInfo->setFixedHeight(60);
+    ui->DeepScanFrame->hide();
+    resetForScan();
+    m_scanFolder = QDir::toNativeSeparators(folder);
+    // The desktop of the person at the screen, also when Veskar runs as root.
+    if (isDesktopFolder(folder)) {
+        m_scanSource = 1;
+        m_animationCaption = tr("Scanning: Desktop");
+        m_panelCaption = tr("Scanning Desktop");
+    } else {
+        m_scanSource = 2;
+        m_animationCaption = tr("Scanning: ") + m_scanFolder;
+        m_panelCaption = tr("Scanning custom folders");
+    }
+    m_callback->SetPathFilter(folder);
+    return ScanImpl({device}, 1, tab);
+}
+
+bool MScanDialog::scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab)
+{
+    if (isScanRunning()) {
+        qDebug() << "Error Scan Thread Running !";
+        return false;
+    }
+    ui->ScanInfo->setFixedHeight(60);
+    ui->DeepScanFrame->hide();
+    resetForScan();
+    m_animationCaption = tr("Scanning: Recycle Bin");
+    m_panelCaption = tr("Scanning Recycle Bin");
+    m_scanSource = 3;
+    m_callback->SetRecycleBinMode(true);
+    return ScanImpl(devices, 1, tab);
+}
+
+bool MScanDialog::isDesktopFolder(const QString &folder) const
+{
+    const QString desktop = MFun::GetDesktopPath();
+    return !desktop.isEmpty() && sameFolder(folder, desktop);
+}
+
+void MScanDialog::resetForScan()
+{
+    // The preview worker reads found files through this server (a taken port is logged).
+    m_fileServer->start(iodata::kDefaultPort);
+    m_rescanPending = m_stoppedByUser = m_ioErrorSeen = m_shadowCopyFound = m_returningHome = false;
+    m_scanSource = 0;
+    m_devices.clear();
+    m_scanType = 0;
+    m_fetchStopped = false;
+    m_progressFraction = 0;
+    m_foundFileBytes = 0;
+    m_elapsedTimer.restart();
+    m_elapsedBankMs = 0;
+    m_scanFinished = false;
+    m_animationCaption.clear();
+    m_panelCaption.clear();
+    m_previewPaneAutoOpen = true;
+
+    ui->FilePreviewFrame->hide();
+    m_deleteScanFinishPanel->hide();
+    m_deleteScanFinishPanel->setNote1(QString());
+    m_deleteScanFinishPanel->setNote2(QString());
+
+    m_foundFiles.clear();
+    m_foundFileCount = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pendingRecords.clear();
+        m_pendingCount = 0;
+    }
+    m_fetchedRecords.clear();
+    m_fetchedCount = 0;
+    m_callback->Reset();
+    m_lastProgress = MCallbackProgress();
+    m_lastProgress.stage = 0;
+    m_scanFolder.clear();
+    m_scanFolderTopFound = false;
+    m_sortingDirectories = false;
+    m_failedPreviewCount = 0;
+    m_folderTreeTouched = m_typeTreeTouched = false;
+
+    // Views first let go of the nodes, then the managers free them.
+    m_shownNode = m_folderTabNode = m_typeTabNode = m_currentRow = nullptr;
+    m_pane->clear();
+    m_rootKinds.clear();
+    m_allFiles->clear();
+    m_deleted->clear();
+    m_types->clear();
+    m_search->clear();
+    m_searchMode = false;
+    ui->BackFromSearchButton->hide();
+    ui->FindResult->clear();
+    ui->Line->hide();
+    ui->LeftFrame->show();
+
+    m_filterResults.clear();
+    m_keyword.clear();
+    m_filterPass = nullptr;
+    {
+        const QSignalBlocker block(ui->FindLineEdit);
+        ui->FindLineEdit->clear();
+        ui->ClearFrame->hide();
+    }
+    ui->LeftRightSplitter->setSizes({350, ui->LeftRightSplitter->width() - 350});
+    ui->PathFrame->resetPath();
+    ui->PathFrame->setPathSource(nullptr);
+    {
+        const QSignalBlocker block(ui->SelectAll);
+        ui->SelectAll->setCheckState(Qt::Unchecked);
+    }
+    updateScanPanel();
+    on_FileLocation_clicked();
+    resetNotSelectedPromptCount();
+    ui->PauseButton->show();
+    ui->PlayButton->hide();
+    ui->WaitImage->setText(QString());
+    ui->Speed->setText("0KB/S");
+    m_iconMode = MFun::GetConfigValue("file_show_mode") == "2";
+    applyViewMode();
+    updateSelectionInfo();
+}
+
+bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab)
+{
+    m_tabButton = tab;
+    if (type == 8) {
+        if (!m_returningHome) {
+            m_scanTitle = tr("Delete Scan");
+            if (m_animationCaption.isEmpty())
+                ui->WaitImage->setScanType(1);
+            else
+                ui->WaitImage->setText(m_animationCaption);
+        }
+    } else {
+        slotScanTypeChange(type);
+    }
+    m_devices = devices;
+    m_scanType = type;
+    m_threadScanType = type;
+    if (!m_scanThread)
+        m_scanThread = new MThread<MScanDialog>(this, &MScanDialog::scanThreadRun, this);
+    ++m_pumpGeneration;
+    scheduleFetch(100);
+    if (m_scanThread->isRunning()) {
+        qDebug() << "Error Scan Thread Running !";
+        return false;
+    }
+    m_scanThread->start();
+    m_reportInfo.collect();
+    return true;
+}
+
+// ---- Scan thread -----------------------------------------------------------
+
+void MScanDialog::scanThreadRun()
+{
+    emit scanBegin();
+    if (IMKrinto *root = MKrintoSDK::root())
+        root->Reset();
+    MKrintoSDK *sdk = MKrintoSDK::instance();
+    for (IMDevice *device : std::as_const(m_devices)) {
+        if (m_callback->IsCancelled())
+            break;
+        m_callback->SetScanFinished(false);
+        if (sdk) {
+            sdk->setScanTarget(device, m_threadScanType);
+            sdk->scan(m_callback);
+        }
+        if (m_callback->IsCancelled())
+            continue;
+        // Every found record reaches the GUI before the end is reported: the
+        // queue and the GUI batch must stay empty for four checks in a row.
+        int quiet = 0;
+        for (;;) {
+            if (m_pendingCount.load() || m_fetchedCount.load())
+                quiet = 0;
+            else if (++quiet > 3)
+                break;
+            QThread::msleep(200);
+            if (m_callback->IsCancelled())
+                break;
+        }
+    }
+    emit extensionScan();
+    if (IMKrinto *root = MKrintoSDK::root())
+        root->StopOffice();
+    emit scanFinish();
+}
+
+void MScanDialog::SetScanType(qint32 type)
+{
+    emit scanTypeChange(type);
+    if (type != 8) {
+        qDebug() << "skip rescan, type != ScanType_Delete_Deep, type=" << type;
+        return;
+    }
+    bool rescan = false;
+    QMetaObject::invokeMethod(this, "rescanTest", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, rescan));
+    if (rescan)
+        QMetaObject::invokeMethod(this, "stopThenRescan", Qt::QueuedConnection);
+    else
+        qDebug() << "skip rescan because file time limit";
+}
+
+void MScanDialog::OnScanProgress(MCallbackProgress *progress) { emit scanProgress(progress); }
+
+void MScanDialog::OnIoError(IMDevice *device, quint32 error) { emit ioError(device, int(error)); }
+
+bool MScanDialog::rescanTest()
+{
+    if (m_devices.isEmpty())
+        return false;
+    SdkWrapper::DiskInfo *disk = SdkWrapper::instance()->diskOfDevice(m_devices.first());
+    if (!disk)
+        return false;
+    if (disk->usb || disk->isVirtualDisk())
+        return true;
+    FileNodeFT *root = m_allFiles->rootNode();
+    if (!root || !root->children || root->children->isEmpty())
+        return true;
+    const qint64 limit = CloudConfig::instance()->intValue(25, 30);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (FileNodeFT *child : *root->children) {
+        if (child == m_allFiles->orphanFolderNode())
+            continue;
+        MFileInfo info;
+        readFileInfo(&info, child->fileId);
+        const qint64 created = info.createTime ? *info.createTime : 0;
+        if (created > now || created < now - limit * 86400)
+            return false;
+    }
+    return true;
+}
+
+void MScanDialog::stopThenRescan()
+{
+    if (m_returningHome) {
+        qDebug() << "skip rescan, because ready for return";
+        return;
+    }
+    if (m_devices.isEmpty()) {
+        qDebug() << "skip rescan, because devices is empty, maybe wait for exit";
+        return;
+    }
+    if (!SdkWrapper::instance()->diskOfDevice(m_devices.first())) {
+        qDebug() << "skip rescan, can't find disk info";
+        return;
+    }
+    IMDevice *device = m_devices.first();
+    const TabButton tab = m_tabButton;
+    m_rescanPending = true;
+    m_callback->Cancel();
+    stopFetchScanResult();
+    for (;;) {
+        const bool scanning = m_scanThread && !m_scanThread->wait(10);
+        const bool filtering = m_filterThread && !m_filterThread->wait(10);
+        if (!scanning && !filtering)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(200);
+    }
+    QMetaObject::invokeMethod(this, [this, device, tab] { rescanStep(device, tab); }, Qt::QueuedConnection);
+}
+
+void MScanDialog::rescanStep(IMDevice *device, TabButton tab)
+{
+    if (m_stoppedByUser) {
+        qDebug() << "skip rescan, use click stop";
+        m_rescanPending = false;
+        updateScanPanel();
+        return;
+    }
+    SdkWrapper::DiskInfo *disk = SdkWrapper::instance()->diskOfDevice(device);
+    if (!disk) {
+        qDebug() << "skip rescan, can't find disk info";
+        m_rescanPending = false;
+        updateScanPanel();
+        return;
+    }
+    if (disk->usb) {
+        qDebug() << "rescan full disk";
+        scanDevices({disk->unit}, 9, tab);
+        return;
+    }
+    SdkWrapper::PartitionInfo *part = SdkWrapper::instance()->partitionOfDevice(device);
+    if (part) {
+        const qint64 outside = qint64(disk->size) - qint64(part->size);
+        if (outside < qint64(kFourGiB)) {
+            qDebug() << "rescan full disk";
+            scanDevices({disk->unit}, 9, tab);
+            return;
+        }
+        qDebug() << "rescan partition, disk size:" << disk->size << " partitionSize:" << part->size;
+    }
+    const QList<IMDevice *> again{device};
+    scanDevices(again, 9, tab);
+}
+
+void MScanDialog::Exit()
+{
+    if (isScanRunning() || (m_filterThread && m_filterThread->isRunning())) {
+        darkenOwner(this);
+        m_callback->Cancel();
+        stopFetchScanResult();
+        QThread *threads[2] = {m_scanThread, m_filterThread};
+        MReturnHomepageDlg wait(threads, 2, m_callback, true, this);
+        wait.setTexts(tr("Exiting, please wait..."), ":/images/exit_app.png");
+        wait.centreOn(this, 10);
+        m_modalChild = &wait;
+        wait.exec();
+        m_modalChild = nullptr;
+        undarkenOwner();
+        waitForThreads();
+    }
+}
+
+MMessageDlg *MScanDialog::makeClosePrompt(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->setTitle(tr("Close prompt"));
+    box->setIcon(":/images/note/medium_risk.png");
+    box->setMessage(tr("A disk scan is currently in progress. Closing the software will cause the progress to be "
+                       "lost. It is recommended to continue scanning."),
+                    tr("Close software"), tr("Continue scanning"));
+    return box;
+}
+
+void MScanDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (isScanRunning()) {
+        darkenOwner(this);
+        std::unique_ptr<MMessageDlg> owned(makeClosePrompt(nullptr));
+        MMessageDlg &box = *owned;
+        bool closeChosen = false;
+        if (auto *cancel = box.findChild<QPushButton *>("Cancel"))
+            connect(cancel, &QPushButton::clicked, &box, [&closeChosen] { closeChosen = true; });
+        box.centreOn(this, 10);
+        m_modalChild = &box;
+        box.ask();
+        m_modalChild = nullptr;
+        undarkenOwner();
+        if (!closeChosen) {
+            event->ignore();
+            return;
+        }
+        Exit();
+        m_closing = true;
+        event->accept();
+        return;
+    }
+    const int answer = MessageDialog::showMessage(this, MessageDialog::Warning, tr("Friendly Reminder"),
+                                                  tr("Exit Program? Unsaved data may be lost."), true,
+                                                  {tr("Cancel"), tr("Exit")});
+    if (answer != MessageDialog::SubButton) {
+        event->ignore();
+        return;
+    }
+    Exit();
+    m_closing = true;
+    event->accept();
+}
+
+// ---- Result intake ---------------------------------------------------------
+
+void MScanDialog::AddFileToTempList(MFileID id)
+{
+    if (!id)
+        return;
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    m_pendingRecords.append(id);
+    m_pendingCount = m_pendingRecords.size();
+}
+
+void MScanDialog::stopFetchScanResult()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pendingRecords.clear();
+        m_pendingCount = 0;
+    }
+    m_fetchedRecords.clear();
+    m_fetchedCount = 0;
+}
+
+void MScanDialog::scheduleFetch(int ms)
+{
+    const quint64 generation = m_pumpGeneration;
+    QTimer::singleShot(ms, this, [this, generation] { OnTimeForFetchScanResultToUI(generation); });
+}
+
+void MScanDialog::OnTimeForFetchScanResultToUI(quint64 generation)
+{
+    // Each scan start begins one chain; an older chain ends here.
+    if (generation != m_pumpGeneration)
+        return;
+    if (m_callback->IsCancelled()) {
+        m_fetchedRecords.clear();
+        m_fetchedCount = 0;
+        return;
+    }
+    if (m_callback->IsPaused()) {
+        scheduleFetch(500);
+        return;
+    }
+    if (m_fetchedRecords.isEmpty()) {
+        std::unique_lock<std::mutex> lock(m_pendingMutex, std::try_to_lock);
+        if (lock.owns_lock()) {
+            m_fetchedRecords.swap(m_pendingRecords);
+            m_pendingCount = 0;
+            lock.unlock();
+            m_fetchedCount = m_fetchedRecords.size();
+        }
+    }
+    const int interval = m_fetchedRecords.isEmpty() ? 10 : 0;
+    int handled = 0;
+    while (!m_fetchedRecords.isEmpty()) {
+        const MFileID id = m_fetchedRecords.takeFirst();
+        m_fetchedCount = m_fetchedRecords.size();
+        MFileInfo info;
+        readFileInfo(&info, id);
+        const quint32 attr = info.attribute ? *info.attribute : 0;
+        // Folders appear as ancestors of files only; a file delivered twice counts once.
+        if (!(attr & MATTR_FOLDER) && info.manager && !m_allFiles->containsId(id)) {
+            m_foundFiles.append(id);
+            m_foundFileBytes += info.size ? *info.size : 0;
+            ++m_foundFileCount;
+            slotFindFolder(id, attr & MATTR_DELETED, info, attr);
+        }
+        if (++handled >= kYieldEvery) {
+            handled = 0;
+            QCoreApplication::processEvents();
+            if (generation != m_pumpGeneration)
+                return;
+            if (m_callback->IsCancelled() || m_callback->IsPaused())
+                break;
+        }
+    }
+    if (m_callback->IsCancelled()) {
+        m_fetchedRecords.clear();
+        m_fetchedCount = 0;
+        return;
+    }
+    if (m_fetchStopped)
+        return;
+    scheduleFetch(m_callback->IsPaused() ? 500 : interval);
+}
+
+void MScanDialog::slotFindFolder(MFileID id, bool deleted, const MFileInfo &info, quint32 attr)
+{
+    if (!m_shadowCopyFound && (attr & MATTR_SHADOW_COPY))
+        m_shadowCopyFound = true;
+
+    // Type tree.
+    if (FileNodeFT *suffix = m_types->addFile(info, id)) {
+        if (!m_typeTabNode && FileTypeMgr::isMainCategorySuffixNode(m_types, suffix)) {
+            m_typeTabNode = suffix;
+            m_pane->setTypeTreeCurrent(suffix);
+            if (typeTabShown())
+                showNode(suffix);
+        }
+    }
+
+    // All-files tree: the missing chain from the file up.
+    QList<MFileID> chain;
+    MFileID orphan = 0, scanTop = 0;
+    MFileID cur = id;
+    while (cur) {
+        if (m_allFiles->containsId(cur))
+            break;
+        MFileInfo r;
+        readFileInfo(&r, cur);
+        if (!r.manager)
+            break;
+        const quint32 a = r.attribute ? *r.attribute : 0;
+        if (!m_scanFolder.isEmpty() && !m_scanFolderTopFound && sameFolder(r.manager->GetFullPath(cur), m_scanFolder)) {
+            m_scanFolderTopFound = true;
+            chain.prepend(cur);
+            scanTop = cur;
+            break;
+        }
+        chain.prepend(cur);
+        if (m_devices.size() == 1 && m_tabButton >= 1 && m_tabButton <= 3 && (a & MATTR_NO_PARENT_FOLDER)) {
+            orphan = cur;
+            break;
+        }
+        MFileID parent = 0;
+        if (!r.manager->GetParent(cur, &parent) || !parent)
+            break;
+        if (a & MATTR_OFFICE_TOP) {
+            quint32 pa = 0;
+            r.manager->GetAttribute(parent, &pa);
+            if (!(pa & MATTR_OFFICE_TOP))
+                break;
+        }
+        cur = parent;
+    }
+    bool first = true;
+    for (MFileID c : std::as_const(chain)) {
+        placeFolderNode(c, c == orphan, first && c == scanTop);
+        first = false;
+    }
+
+    // Deleted-files tree (Recycle Bin scans have none).
+    if (deleted && m_scanSource != 3) {
+        QList<MFileID> missing;
+        cur = id;
+        IMFileManager *fm = info.manager;
+        while (cur && !m_deleted->containsId(cur)) {
+            missing.prepend(cur);
+            MFileID parent = 0;
+            if (!fm || !fm->GetParent(cur, &parent) || !parent)
+                break;
+            cur = parent;
+        }
+        for (MFileID c : std::as_const(missing)) {
+            if (m_callback->IsOutsidePathFilter(c, fm))
+                continue;
+            MFileID parent = 0;
+            if (fm)
+                fm->GetParent(c, &parent);
+            FileNodeFT *node = m_deleted->addNode(parent, c);
+            if (node && !node->parent)
+                m_pane->setExpanded(node, true);
+        }
+    }
+    m_pane->requestUpdate();
+}
+
+void MScanDialog::placeFolderNode(MFileID id, bool isOrphanFolder, bool isScanFolderTop)
+{
+    MFileInfo r;
+    readFileInfo(&r, id);
+    if (!r.manager)
+        return;
+    const quint32 attr = r.attribute ? *r.attribute : 0;
+    const bool isOfficeTop = (attr & MATTR_OFFICE_TOP) && r.name &&
+                             r.name->compare(QLatin1String("NoSavedFile"), Qt::CaseInsensitive) == 0;
+    MFileID parent = 0;
+    if (!isOrphanFolder && !isScanFolderTop && !isOfficeTop)
+        r.manager->GetParent(id, &parent);
+    FileNodeFT *node = m_allFiles->addNode(parent, id);
+    if (!node || !node->isFolder)
+        return;
+    if (!node->parent) {
+        int rank = 0;
+        IMDevice *device = r.manager->GetDevice();
+        if (isScanFolderTop) {
+            markRoot(node, isDesktopFolder(m_scanFolder) ? RootKind::Desktop : RootKind::ScanPath);
+        } else if (isOrphanFolder) {
+            markRoot(node, RootKind::Orphan);
+            rank = 2;
+            m_allFiles->setOrphanFolderNode(node);
+        } else if (device && device->GetDisplayName() == QLatin1String("Deep")) {
+            markRoot(node, RootKind::Deep);
+            rank = 1;
+        } else if (isOfficeTop) {
+            markRoot(node, RootKind::Office);
+            rank = 4;
+            m_allFiles->setOfficeFolderNode(node);
+        } else {
+            if (m_scanSource == 3)
+                markRoot(node, RootKind::RecycleBin);
+            else if (device && device->IsImage())
+                markRoot(node, RootKind::Image);
+            else
+                markRoot(node, RootKind::Volume);
+            m_allFiles->setRootNode(node);
+        }
+        m_allFiles->setTopLevelRank(rank);
+        m_pane->setExpanded(node, true);
+    }
+    if (!typeTabShown() && !m_shownNode && !m_searchMode) {
+        m_pane->setDirTreeCurrent(node);
+        showNode(node);
+    }
+}
+
+void MScanDialog::markRoot(FileNodeFT *node, RootKind kind) { m_rootKinds.insert(node, kind); }
+
+// ---- Scan thread's signals -------------------------------------------------
+
+void MScanDialog::slotScanBegin()
+{
+    ui->HandleProgress->start();
+    updateScanPanel();
+    m_panelTimer->start(1000);
+}
+
+void MScanDialog::slotScanProgress(MCallbackProgress *p)
+{
+    if (!p)
+        return;
+    m_sortingDirectories = p->stage == 2;
+    m_progressFraction = p->total ? float(double(p->done) / double(p->total)) : 0.0f;
+    ui->HandleProgress->slotSetProgress(m_progressFraction);
+    m_lastProgress = *p;
+    delete p;
+}
+
+QString MScanDialog::scanTypeName(qint32 type)
+{
+    switch (type) {
+    case 0: return tr("Unknow Scan");
+    case 1: return tr("Delete Scan");
+    case 2: return tr("Deep Scan");
+    case 3: return tr("Format Scan");
+    case 4: return tr("Feature Scan");
+    case 5: return tr("Delete Partition Scan");
+    case 6: return tr("File System Change Scan");
+    case 7: return tr("Lost Partition Scan");
+    case 8: return tr("Deep Scan");
+    case 9: return tr("Deep Scan");
+    case 10: return tr("Extended Scan");
+    default: return QString();
+    }
+}
+
+void MScanDialog::slotScanTypeChange(qint32 type)
+{
+    if (m_returningHome)
+        return;
+    if (type <= 10)
+        m_scanTitle = scanTypeName(type);
+    if (m_scanType == 1 && type == 8 && m_foundFileCount > 0) {
+        m_deleteScanFinishPanel->setNote1("<span style=\"font-weight: bold;\">" +
+                                          tr("Quick scan completed, number of files found: ") +
+                                          "</span><span style=\"color:#23D6A0;\">" +
+                                          QString::number(m_foundFileCount) + " </span>(" +
+                                          QtHelper::FormatSize(qint64(m_foundFileBytes), true) + ") ");
+        m_deleteScanFinishPanel->setNote2("<span style=\"color:#888888;\">" +
+                                          tr("Tip: Deep Scan is working hard to find more files for you") +
+                                          "</span>");
+        m_deleteScanFinishPanel->showNotice();
+        if (ui->PreviewInfo->isVisible()) {
+            m_previewPaneAutoOpen = true;
+            setPreviewPaneVisible(false);
+        }
+    }
+    m_scanType = type;
+    if (!m_animationCaption.isEmpty())
+        ui->WaitImage->setText(m_animationCaption);
+    else if (type <= 8)
+        ui->WaitImage->setScanType(type);
+    else
+        ui->WaitImage->setText(m_scanTitle);
+}
+
+void MScanDialog::slotIoError(IMDevice *, int) { m_ioErrorSeen = true; }
+
+void MScanDialog::slotExtensionScan()
+{
+    if (m_returningHome)
+        return;
+    m_scanTitle = tr("Extended Scan");
+    m_scanType = 10;
+    ui->WaitImage->setText(m_animationCaption.isEmpty() ? m_scanTitle : m_animationCaption);
+}
+
+void MScanDialog::slotScanFinish()
+{
+    ui->HandleProgress->finish();
+    m_fetchStopped = true;
+    m_scanFinished = true;
+    updateScanPanel();
+    m_panelTimer->stop();
+    const int seconds = int(elapsedMs() / 1000);
+    const QStringList tags = m_reportInfo.tags(m_shadowCopyFound, {});
+    MTallix::instance()->reportFunctionUsage(6, QString::number(m_foundFileBytes), QString::number(m_foundFileCount),
+                                             QString(), QString(), tags, QString(), QString(), 0, seconds);
+    if (!m_folderTreeTouched)
+        m_pane->expandFirstRoot();
+    if (!m_typeTreeTouched) {
+        bool found = false;
+        for (FileCategory *category : m_types->categoryList()) {
+            FileNodeFT *cnode = m_types->categoryNode(category->id);
+            if (!cnode)
+                continue;
+            if (found) {
+                m_pane->setExpanded(cnode, false);
+                continue;
+            }
+            if (m_types->fileCount(cnode, false) <= 0)
+                continue;
+            found = true;
+            m_pane->setExpanded(cnode, true);
+            if (cnode->children)
+                for (FileNodeFT *suffix : *cnode->children)
+                    if (m_types->fileCount(suffix, false) > 0) {
+                        m_typeTabNode = suffix;
+                        m_pane->setTypeTreeCurrent(suffix);
+                        if (typeTabShown()) {
+                            showNode(suffix);
+                            const int id = category->id;
+                            if (!m_iconMode && (id == 1 || id == 2 || id == 3 || id == 4 || id == 9))
+                                on_IconModeButton_clicked();
+                        }
+                        break;
+                    }
+        }
+    }
+    if (!m_rescanPending && !m_stoppedByUser && !m_returningHome)
+        ui->DeepScanFrame->setVisible(!m_devices.isEmpty() && m_scanSource == 0 && m_threadScanType == 1);
+    m_pane->requestUpdate();
+    emit scanEndHandled();
+    showErrorPrompt(true, 0);
+}
+
+qint64 MScanDialog::elapsedMs() const
+{
+    // A paused scan's time stands still: the running stretch was banked.
+    const bool running = m_elapsedTimer.isValid() && !m_callback->IsPaused();
+    return (running ? m_elapsedTimer.elapsed() : 0) + m_elapsedBankMs;
+}
+
+void MScanDialog::updateScanPanel()
+{
+    if (m_scanFinished) {
+        ui->WaitFrame->hide();
+        ui->LeftRightSplitter->show();
+    } else {
+        const bool waiting = m_foundFileCount <= 0 && isScanRunning();
+        ui->WaitFrame->setVisible(waiting);
+        ui->LeftRightSplitter->setVisible(!waiting);
+    }
+    const QString count = "<span style=\"color:#23D6A0;\">" + QString::number(m_foundFileCount) + " </span>";
+    const QString size = QtHelper::FormatSize(qint64(m_foundFileBytes), true);
+    if (m_scanFinished) {
+        if (m_rescanPending && !m_stoppedByUser)
+            return;
+        ui->ScanFinishImage->show();
+        ui->ProgressFrame->hide();
+        ui->TimeFrame->hide();
+        ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + tr("Scan completed: File found ") + "</span>" +
+                              count + tr("(total") + " " + size + ") </p>");
+    } else {
+        ui->ScanFinishImage->hide();
+        ui->ProgressFrame->show();
+        ui->TimeFrame->show();
+        const QString headline = m_sortingDirectories
+                                     ? tr("Sorting out directories: ")
+                                     : (m_scanSource ? m_panelCaption : m_scanTitle) + tr(", File found ");
+        ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + "(" + size +
+                              ") </p>");
+    }
+    if (m_callback->IsPaused()) {
+        ui->ElapsedTime->hide();
+        ui->ElapsedTimeNote->setText("<span style=\"color:#F64848;\">" + tr("Scan is paused") + " </span>");
+    } else {
+        ui->ElapsedTimeNote->setText(tr("Elapsed time:"));
+        ui->ElapsedTime->show();
+        ui->ElapsedTime->setText(QtHelper::FormatDuration(elapsedMs()));
+    }
+    quint64 bestBytes = 0, bestTime = 0;
+    for (IMDevice *d : std::as_const(m_devices)) {
+        quint64 bytes = 0, ns = 0;
+        d->GetReadSpeed(&bytes, &ns);
+        if (ns > bestTime) {
+            bestTime = ns;
+            bestBytes = bytes;
+        }
+    }
+    ui->Speed->setVisible(!m_sortingDirectories);
+    ui->SpeedNote->setVisible(!m_sortingDirectories);
+    ui->Speed->setText(bestTime ? QtHelper::FormatSize(qint64(double(bestBytes) * 1e9 / double(bestTime)), true) + "/S"
+                                : QStringLiteral("0KB/S"));
+    refreshViews();
+}
+
+void MScanDialog::onUIPanelUpdateTimer() { updateScanPanel(); }
+
+void MScanDialog::showErrorPrompt(bool scanEnded, int recoveryError)
+{
+    if (scanEnded && !m_ioErrorSeen)
+        return;
+    if (!scanEnded && recoveryError <= 0)
+        return;
+    darkenOwner(this);
+    MMessageDlg box(scanEnded ? nullptr : this);
+    box.hideCancelButton();
+    if (scanEnded) {
+        box.setTitle(tr("Scan interruption alert"));
+        box.setMessage(tr("The disk is read incorrectly, please check whether the device connection is normal."),
+                       QString(), tr("Ok"));
+        box.setIcon(":/images/note/medium_risk.png");
+    } else {
+        box.hideCloseButton();
+        box.setTitle(tr("Restore the error message"));
+        box.setMessage(recoveryError == 255
+                           ? tr("The disk is read incorrectly, please check whether the device connection is normal.")
+                           : tr("During the recovery process, the target device is abnormal, please select the "
+                                "recovery file path again."));
+        box.setIcon(":/images/note/medium_risk.png");
+    }
+    box.centreOn(this, 10);
+    m_modalChild = &box;
+    box.ask();
+    m_modalChild = nullptr;
+    undarkenOwner();
+}
+
+// ---- Showing nodes ---------------------------------------------------------
+
+bool MScanDialog::typeTabShown() const { return !ui->FileType->isEnabled(); }
+
+FileSystemMgr *MScanDialog::managerOf(FileNodeFT *node) const
+{
+    if (!node)
+        return nullptr;
+    for (FileSystemMgr *m : {m_allFiles, m_deleted, static_cast<FileSystemMgr *>(m_types), m_search})
+        if (m->isValidNode(node))
+            return m;
+    return nullptr;
+}
+
+void MScanDialog::showNode(FileNodeFT *node)
+{
+    if ((m_shownNode && !managerOf(m_shownNode)) || (node && !managerOf(node)))
+        return;
+    if (node != m_shownNode)
+        resetNotSelectedPromptCount();
+    m_shownNode = node;
+    if (m_searchMode) {
+        ui->PathFrame->clearPath();
+    } else if (typeTabShown()) {
+        m_typeTabNode = node;
+        ui->PathFrame->clearPath();
+    } else {
+        m_folderTabNode = node;
+        QString path;
+        FileSystemMgr *manager = managerOf(node);
+        if (manager)
+            manager->nodePath(&path, node);
+        ui->PathFrame->setPathSource(manager);
+        ui->PathFrame->setPath(node, path);
+    }
+    {
+        const QSignalBlocker block(ui->SelectAll);
+        const int state = m_searchMode ? m_search->topLevelCheckState() : node ? node->checkState : 0;
+        if (ui->SelectAll->checkState() != state)
+            ui->SelectAll->setCheckState(Qt::CheckState(state));
+    }
+    m_pane->showContent(node, m_searchMode);
+    updateSelectionInfo();
+}
+
+void MScanDialog::refreshViews() { m_pane->requestUpdate(); }
+
+void MScanDialog::applyViewMode()
+{
+    m_pane->setIconMode(m_iconMode);
+    ui->FileInfoListFrame->setVisible(!m_iconMode);
+    ui->ListModeButton->setEnabled(m_iconMode);
+    ui->IconModeButton->setEnabled(!m_iconMode);
+    m_pane->showContent(m_shownNode, m_searchMode);
+}
+
+void MScanDialog::setPreviewPaneVisible(bool visible)
+{
+    ui->PreviewInfo->setVisible(visible);
+    ui->FilePreviewFrame->setFixedWidth(visible ? 250 : 20);
+    ui->FilePreviewFrame->setStyleSheet(QString("QFrame#FilePreviewFrame{background:%1;}")
+                                            .arg(visible ? "#F2FBFF" : "#FFFFFF"));
+}
+
+// ---- Check marks -----------------------------------------------------------
+
+void MScanDialog::onTreeItemCheckChanged(FileNodeFT *item, Qt::CheckState newState)
+{
+    if (m_searchMode) {
+        if (m_checkUpdateGuard)
+            return;
+        m_checkUpdateGuard = true;
+        if (item) {
+            item->checkState = newState;
+        } else {
+            for (FileNodeFT *hit : *m_search->topLevelNodes())
+                hit->checkState = newState;
+        }
+        const int box = m_search->topLevelCheckState();
+        if (ui->SelectAll->checkState() != box)
+            ui->SelectAll->setCheckState(Qt::CheckState(box));
+        m_pane->refreshCheckStates();
+        updateSelectionInfo();
+        m_checkUpdateGuard = false;
+        return;
+    }
+    if (m_checkUpdateGuard || !item)
+        return;
+    m_checkUpdateGuard = true;
+    item->checkState = newState;
+    if (newState != Qt::PartiallyChecked) {
+        // Breadth-first: deep trees cannot exhaust the stack.
+        std::deque<FileNodeFT *> queue{item};
+        while (!queue.empty()) {
+            FileNodeFT *n = queue.front();
+            queue.pop_front();
+            n->checkState = newState;
+            if (n->children)
+                for (FileNodeFT *c : *n->children)
+                    queue.push_back(c);
+        }
+    }
+    for (FileNodeFT *p = item->parent; p; p = p->parent)
+        p->checkState = combinedState(p->children);
+    if (m_shownNode && ui->SelectAll->checkState() != m_shownNode->checkState)
+        ui->SelectAll->setCheckState(Qt::CheckState(m_shownNode->checkState));
+    m_pane->refreshCheckStates();
+    updateSelectionInfo();
+    m_checkUpdateGuard = false;
+}
+
+void MScanDialog::onSelectAllCheckboxChanged(int newState)
+{
+    if (m_searchMode) {
+        if (newState == Qt::PartiallyChecked)
+            return;
+        onTreeItemCheckChanged(nullptr, Qt::CheckState(newState));
+        return;
+    }
+    if (!m_shownNode) {
+        const QSignalBlocker block(ui->SelectAll);
+        ui->SelectAll->setCheckState(Qt::Unchecked);
+        return;
+    }
+    if (!managerOf(m_shownNode) || (newState != Qt::Unchecked && newState != Qt::Checked))
+        return;
+    onTreeItemCheckChanged(m_shownNode, Qt::CheckState(newState));
+}
+
+QList<FileNodeFT *> MScanDialog::chosenFileNodes() const
+{
+    QList<FileNodeFT *> nodes;
+    QSet<MFileID> seen;
+    auto take = [&](FileSystemMgr *m) {
+        QSet<FileNodeFT *> checked;
+        m->collectCheckedFileNodes(&checked);
+        QList<FileNodeFT *> ordered = checked.values();
+        std::sort(ordered.begin(), ordered.end(),
+                  [](FileNodeFT *a, FileNodeFT *b) { return a->fileId < b->fileId; });
+        for (FileNodeFT *n : ordered)
+            if (!seen.contains(n->fileId)) {
+                seen.insert(n->fileId);
+                nodes.append(n);
+            }
+    };
+    if (m_searchMode) {
+        take(m_search);
+    } else if (typeTabShown()) {
+        take(m_types);
+    } else {
+        take(m_allFiles);
+        take(m_deleted);
+    }
+    return nodes;
+}
+
+void MScanDialog::updateSelectionInfo()
+{
+    // A file checked in two trees of the folder tab is one file to recover.
+    const QList<FileNodeFT *> nodes = chosenFileNodes();
+    quint64 bytes = 0;
+    for (FileNodeFT *n : nodes) {
+        MFileInfo info;
+        readFileInfo(&info, n->fileId);
+        if (info.manager && info.size)
+            bytes += *info.size;
+    }
+    ui->SelectText2->setText(QString::number(nodes.size()));
+    ui->SelectText4->setText(QtHelper::FormatSize(qint64(bytes), true));
+}
+
+// ---- Item actions ----------------------------------------------------------
+
+void MScanDialog::onDirTreeItemClicked(FileNodeFT *ft)
+{
+    m_folderTreeTouched = true;
+    if (ft)
+        showNode(ft);
+}
+
+void MScanDialog::onTypeTreeItemClicked(FileNodeFT *ft)
+{
+    m_typeTreeTouched = true;
+    if (!ft)
+        return;
+    showNode(ft);
+    if (ft->parent) {
+        for (int id : {1, 2, 3, 4, 9})
+            if (ft->parent == m_types->categoryNode(id)) {
+                if (!m_iconMode)
+                    on_IconModeButton_clicked();
+                break;
+            }
+    }
+}
+
+void MScanDialog::onFileNodeDoubleClicked(FileNodeFT *ft)
+{
+    if (!ft)
+        return;
+    if (ft->isFolder || ft->fileId == kNoRecordId) {
+        if (typeTabShown())
+            m_pane->setTypeTreeCurrent(ft);
+        else
+            m_pane->setDirTreeCurrent(ft);
+        showNode(ft);
+    }
+    // Files open in the preview window, which the preview pieces add.
+}
+
+void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
+{
+    if (!ft || ft->fileId == kNoRecordId)
+        return;
+    m_currentRow = ft;
+    if (m_previewPaneAutoOpen) {
+        m_deleteScanFinishPanel->hide();
+        m_previewPaneAutoOpen = false;
+        ui->FilePreviewFrame->show();
+        setPreviewPaneVisible(true);
+    }
+    ui->PreviewButton->setText(ft->isFolder ? tr("Open") : tr("Preview"));
+    IMFileManager *fm = MKrintoSDK::root() ? MKrintoSDK::root()->GetFileManagerFromFileID(ft->fileId) : nullptr;
+    if (!fm)
+        return;
+    QString created, changed;
+    fm->FormatDateTimes(ft->fileId, &created, &changed, true);
+    ui->PreviewSize->setVisible(!ft->isFolder);
+    ui->PreviewSizeText->setVisible(!ft->isFolder);
+    if (!ft->isFolder)
+        ui->PreviewSizeText->setText(QtHelper::FormatSize(qint64(fm->GetSize(ft->fileId)), true));
+    const QString path = fm->GetFullPath(ft->fileId);
+    ui->PreviewPathText->setToolTip(path);
+    ui->PreviewPathText->setText(ui->PreviewPathText->fontMetrics().elidedText(path, Qt::ElideMiddle, 150));
+    const QString name = QFileInfo(path).fileName();
+    ui->PreviewFileName->setToolTip(name);
+    ui->PreviewFileName->setText(ui->PreviewFileName->fontMetrics().elidedText(name, Qt::ElideRight, 200));
+    ui->PreviewChangeTime->setVisible(!changed.isEmpty());
+    ui->PreviewChangeTimeText->setVisible(!changed.isEmpty());
+    if (!changed.isEmpty())
+        ui->PreviewChangeTimeText->setText(changed.left(10));
+}
+
+QMenu *MScanDialog::makeMenu(FileNodeFT *node)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName("ItemMenu");
+    if (node->isFolder) {
+        menu->addAction(tr("Open folder"), this, [this, node] {
+            if (managerOf(node))
+                onFileNodeDoubleClicked(node);
+        });
+    } else {
+        menu->addAction(tr("Preview item"), this, [this, node] {
+            if (managerOf(node))
+                onFileNodeDoubleClicked(node);
+        });
+        // The byte view of a file comes with the disk viewer.
+        menu->addAction(tr("Preview item in HEX mode"))->setEnabled(false);
+    }
+    return menu;
+}
+
+void MScanDialog::showMenu(FileNodeFT *node)
+{
+    if (!node || !managerOf(node))
+        return;
+    QMenu *menu = makeMenu(node);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(QCursor::pos());
+}
+
+// ---- Controls --------------------------------------------------------------
+
+void MScanDialog::on_HomeButton_clicked()
+{
+    MMessageDlg box(this);
+    box.hideCloseButton();
+    box.setTitle(tr("Return reminder"));
+    box.setIcon(":/images/note/medium_risk.png");
+    if (isScanRunning())
+        box.setMessage(tr("Disk scanning is currently in progress. Returning to the main interface will cause the "
+                          "scanning progress to be lost. It is recommended to continue recovery."),
+                       tr("Return to home page"), tr("Continue scanning"));
+    else
+        box.setMessage(tr("The disk scan has been completed. Returning to the main interface will cause the scan "
+                          "progress to be lost. It is recommended to continue the recovery."),
+                       tr("Return to home page"), tr("Continue recovery"));
+    darkenOwner(this);
+    box.centreOn(this, 10);
+    m_modalChild = &box;
+    const bool stay = box.ask();
+    m_modalChild = nullptr;
+    if (stay) {
+        undarkenOwner();
+        return;
+    }
+    m_returningHome = true;
+    m_callback->Cancel();
+    QThread *threads[2] = {m_scanThread, m_filterThread};
+    {
+        MReturnHomepageDlg wait(threads, 2, m_callback, true, this);
+        wait.setTexts(tr("Returning to the homepage, please wait..."), ":/images/return_home.png");
+        wait.centreOn(this, 10);
+        m_modalChild = &wait;
+        wait.exec();
+        m_modalChild = nullptr;
+    }
+    stopFetchScanResult();
+    waitForThreads();
+    undarkenOwner();
+    QCoreApplication::processEvents();
+    const bool maximised = isMaximized();
+    const QRect geometry = this->geometry();
+    hide();
+    QCoreApplication::processEvents();
+    emit returnedHome(maximised, geometry);
+}
+
+void MScanDialog::on_PauseButton_clicked()
+{
+    ui->PauseButton->hide();
+    ui->PlayButton->show();
+    ui->HandleProgress->pause();
+    if (!m_callback->IsPaused())
+        m_callback->SetPaused(true);
+    m_elapsedBankMs += m_elapsedTimer.elapsed();
+    m_elapsedTimer.restart();
+    m_panelTimer->stop();
+    updateScanPanel();
+    MTallix::instance()->reportFunctionUsage(4, {}, {}, {}, {}, {}, {}, {}, 0, int(m_elapsedBankMs / 1000));
+}
+
+void MScanDialog::on_PlayButton_clicked()
+{
+    ui->PauseButton->show();
+    ui->PlayButton->hide();
+    ui->HandleProgress->resume();
+    if (m_callback->IsPaused())
+        m_callback->SetPaused(false);
+    m_elapsedTimer.restart();
+    m_panelTimer->start(1000);
+    updateScanPanel();
+}
+
+void MScanDialog::on_StopButton_clicked()
+{
+    MMessageDlg box(this);
+    box.hideCloseButton();
+    box.setTitle(tr("Stop prompt"));
+    box.setIcon(":/images/note/medium_risk.png");
+    box.setMessage(tr("Disk scanning is currently in progress. After stopping, all lost data will not be found. Are "
+                      "you sure to stop?"),
+                   tr("Confirm stop"), tr("Continue scanning"));
+    darkenOwner(this);
+    box.centreOn(this, 10);
+    m_modalChild = &box;
+    const bool keepScanning = box.ask();
+    m_modalChild = nullptr;
+    if (!keepScanning) {
+        m_stoppedByUser = true;
+        m_callback->Cancel();
+        stopFetchScanResult();
+        QThread *threads[2] = {m_scanThread, m_filterThread};
+        MReturnHomepageDlg wait(threads, 2, m_callback, false, this);
+        wait.setTexts(tr("Scan is stopping, please wait..."), ":/images/stop_scan.png");
+        wait.centreOn(this, 10);
+        m_modalChild = &wait;
+        wait.exec();
+        m_modalChild = nullptr;
+    }
+    undarkenOwner();
+    MTallix::instance()->reportFunctionUsage(5, {}, {}, {}, {}, {}, {}, {}, 0, int(elapsedMs() / 1000));
+}
+
+void MScanDialog::on_DeepScan_clicked()
+{
+    const QList<IMDevice *> devices = m_devices;
+    scanDevices(devices, 2, m_tabButton);
+}
+
+void MScanDialog::on_FileLocation_clicked()
+{
+    m_pane->showTree(false);
+    ui->FileLocation->setEnabled(false);
+    ui->FileType->setEnabled(true);
+    showNode(m_folderTabNode);
+    updateSelectionInfo();
+}
+
+void MScanDialog::on_FileType_clicked()
+{
+    m_pane->showTree(true);
+    ui->FileLocation->setEnabled(true);
+    ui->FileType->setEnabled(false);
+    showNode(m_typeTabNode);
+    if (m_typeTabNode && m_typeTabNode->parent && !m_iconMode)
+        for (int id : {1, 2, 3, 4, 9})
+            if (m_typeTabNode->parent == m_types->categoryNode(id)) {
+                on_IconModeButton_clicked();
+                break;
+            }
+    updateSelectionInfo();
+}
+
+void MScanDialog::on_IconModeButton_clicked()
+{
+    m_iconMode = true;
+    applyViewMode();
+}
+
+void MScanDialog::on_ListModeButton_clicked()
+{
+    m_iconMode = false;
+    applyViewMode();
+}
+
+void MScanDialog::on_ShowPreview_clicked() { setPreviewPaneVisible(!ui->PreviewInfo->isVisible()); }
+
+// ---- Search and filters ----------------------------------------------------
+
+void MScanDialog::on_FindButton_clicked()
+{
+    if (!ui->FindLineEdit->hasFocus())
+        return;
+    on_FindLineEdit_returnPressed();
+}
+
+void MScanDialog::on_FindLineEdit_returnPressed()
+{
+    const QString text = ui->FindLineEdit->text();
+    if (text.isEmpty())
+        return;
+    m_keyword = text;
+    slotFilterDataChange();
+}
+
+void MScanDialog::on_FindLineEdit_textChanged(const QString &text)
+{
+    m_keyword = text;
+    ui->ClearFrame->setVisible(!text.isEmpty());
+    // Emptying the box by hand brings every result back at once.
+    if (m_keyword.isEmpty() && !m_filterPass)
+        slotFilterDataChange();
+}
+
+void MScanDialog::on_ClearButton_clicked()
+{
+    if (ui->FindLineEdit->text().isEmpty())
+        return;
+    ui->FindLineEdit->clear();
+}
+
+void MScanDialog::on_BackFromSearchButton_clicked()
+{
+    const QSignalBlocker block(ui->FindLineEdit);
+    ui->FindLineEdit->clear();
+    ui->ClearFrame->hide();
+    m_keyword.clear();
+    m_filterPass = nullptr;
+    m_filterResults.clear();
+    slotFilterDataChange();
+}
+
+void MScanDialog::on_CancelFilter_clicked()
+{
+    m_filterPass = nullptr;
+    m_filterResults.clear();
+    slotFilterDataChange();
+}
+
+void MScanDialog::setKeyword(const QString &keyword)
+{
+    ui->FindLineEdit->setText(keyword);
+    m_keyword = keyword;
+    slotFilterDataChange();
+}
+
+void MScanDialog::setFilterPass(std::function<bool(const MFileInfo &)> pass)
+{
+    m_filterPass = std::move(pass);
+    slotFilterDataChange();
+}
+
+void MScanDialog::slotFilterDataChange()
+{
+    if (!m_filterThread)
+        m_filterThread = new MThread<MScanDialog>(this, &MScanDialog::filterWorkerRun, this);
+    if (m_filterThread->isRunning()) {
+        // Run again with the newest criteria once this pass ends.
+        m_filterRerun = true;
+        return;
+    }
+    m_filterRerun = false;
+    m_filterResults.clear();
+    ScanFilterCriteria criteria{m_keyword.toLower(), m_filterPass};
+    if (criteria.isEmpty()) {
+        emit filterResult();
+        return;
+    }
+    // The worker gets copies: the trees and the filter belong to this thread.
+    m_workerCandidates = criteria.keyword.isEmpty() ? m_foundFiles : searchByKeyword(criteria.keyword);
+    m_workerCriteria = std::move(criteria);
+    m_filterThread->start();
+}
+
+void MScanDialog::filterWorkerRun()
+{
+    QList<MFileID> results;
+    for (MFileID id : std::as_const(m_workerCandidates)) {
+        if (!id)
+            continue;
+        if (m_workerCriteria.pass) {
+            MFileInfo info;
+            readFileInfo(&info, id);
+            if (!info.manager || !m_workerCriteria.pass(info))
+                continue;
+        }
+        results.append(id);
+    }
+    m_filterResults = std::move(results);
+    m_filterPasses.fetch_add(1, std::memory_order_release);
+    emit filterResult();
+}
+
+QList<MFileID> MScanDialog::searchByKeyword(const QString &keyword) const
+{
+    QList<MFileID> out;
+    QSet<MFileID> seen;
+    std::deque<FileNodeFT *> queue;
+    for (FileNodeFT *top : *m_allFiles->topLevelNodes())
+        if (top->children)
+            for (FileNodeFT *c : *top->children)
+                queue.push_back(c);
+    auto addFile = [&](FileNodeFT *n) {
+        if (!seen.contains(n->fileId)) {
+            seen.insert(n->fileId);
+            out.append(n->fileId);
+        }
+    };
+    while (!queue.empty()) {
+        FileNodeFT *n = queue.front();
+        queue.pop_front();
+        const QString &name = m_allFiles->nodeName(n);
+        if (name.contains(keyword, Qt::CaseInsensitive)) {
+            if (!n->isFolder) {
+                addFile(n);
+                continue;
+            }
+            std::deque<FileNodeFT *> below;
+            if (n->children)
+                for (FileNodeFT *c : *n->children)
+                    below.push_back(c);
+            while (!below.empty()) {
+                FileNodeFT *b = below.front();
+                below.pop_front();
+                if (b->isFolder) {
+                    if (b->children)
+                        for (FileNodeFT *c : *b->children)
+                            below.push_back(c);
+                } else {
+                    addFile(b);
+                }
+            }
+            continue;
+        }
+        if (n->isFolder && n->children)
+            for (FileNodeFT *c : *n->children)
+                queue.push_back(c);
+    }
+    return out;
+}
+
+void MScanDialog::slotFilterResult()
+{
+    if (m_filterThread && m_filterThread->isRunning()) {
+        // The worker emits as its last step; wait for it to return.
+        m_filterThread->wait();
+    }
+    m_filterPasses.load(std::memory_order_acquire); // the worker's results are complete
+    if (m_filterRerun) {
+        slotFilterDataChange();
+        return;
+    }
+    if (m_keyword.isEmpty() && !m_filterPass) {
+        switchToNormalMode();
+    } else {
+        showFilterResults();
+    }
+    emit filterApplied();
+}
+
+void MScanDialog::switchToNormalMode()
+{
+    ui->BackFromSearchButton->hide();
+    if (!m_searchMode)
+        qDebug() << "switch to normal when it's not search mode";
+    m_searchMode = false;
+    m_pane->clear();
+    m_search->clear();
+    ui->FindResult->clear();
+    ui->Line->hide();
+    ui->LeftFrame->show();
+    m_shownNode = nullptr;
+    showNode(typeTabShown() ? m_typeTabNode : m_folderTabNode);
+}
+
+void MScanDialog::showFilterResults()
+{
+    ui->FindResult->setText(tr("Find results: ") + QString::number(m_filterResults.size()) + tr(" Files"));
+    ui->BackFromSearchButton->show();
+    ui->Line->show();
+    ui->LeftFrame->hide();
+    m_pane->clear();
+    m_search->clear();
+    for (MFileID id : std::as_const(m_filterResults))
+        m_search->addNode(0, id);
+    m_searchMode = true;
+    m_shownNode = nullptr;
+    showNode(nullptr);
+}
+
+// ---- Recover entry ---------------------------------------------------------
+
+void MScanDialog::on_RecoverButton_clicked()
+{
+    const bool pausedHere = isScanRunning() && !m_callback->IsPaused();
+    if (pausedHere)
+        on_PauseButton_clicked();
+    QList<FileNodeFT *> nodes = chosenFileNodes();
+    if (nodes.isEmpty() && m_currentRow && managerOf(m_currentRow) && !m_currentRow->isFolder)
+        nodes.append(m_currentRow);
+    if (nodes.isEmpty()) {
+        if (notSelectedPromptCount() == 0)
+            showNotSelectedPrompt(this);
+    } else {
+        RecoverRequest request;
+        for (FileNodeFT *n : std::as_const(nodes))
+            request.chosen.insert(n->fileId);
+        request.byType = typeTabShown() && !m_searchMode;
+        request.foundFileCount = m_foundFileCount;
+        request.foundFileBytes = qint64(m_foundFileBytes);
+        request.reportInfo = &m_reportInfo;
+        request.failedPreviewCount = m_failedPreviewCount;
+        request.promptOwner = this;
+        m_recovering = true;
+        recoverChosenFiles(this, request, &m_recoveryDialogs);
+        m_recovering = false;
+    }
+    if (pausedHere && isScanRunning())
+        on_PlayButton_clicked();
+}

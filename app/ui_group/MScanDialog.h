@@ -1,0 +1,320 @@
+// The scan window: runs one scan at a time on its scan thread, takes the
+// found records from the engine's callback into the folder, deleted-file and
+// type trees while the scan runs, shows progress, time and speed in its
+// footer, keeps the user's check marks consistent over each tree and counts
+// what is chosen, and steers the scan with pause, play, stop, home and deep
+// scan. Searches run on a worker over a copy of the candidates.
+//
+// Threads: the GUI thread owns every widget, node and counter; the scan
+// thread runs the engine's scan (scanThreadRun) and only reads the callback's
+// flags and the two queue sizes; the engine's tree builder thread appends
+// found ids to the intake queue under its mutex; the re-filter worker reads
+// only the copy it was handed.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+#include "DiskInfoForReport.h"
+#include "FileSystemMgr.h"
+#include "FileTypeMgr.h"
+#include "MCallBack.h"
+#include "MRecoveryFlow.h"
+#include "MMsgServer.h"
+#include "MThread.h"
+#include "MWin.h"
+#include "krinto/Krinto.h"
+
+class MDelScanFinishDlg;
+class MIODeviceServer;
+class MCheckBox;
+class MMessageDlg;
+class QMenu;
+class MRoundProgress;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QVBoxLayout;
+class QHBoxLayout;
+class MScanResultPane;
+
+// The page of the main window that started a scan (kept for a rescan).
+using TabButton = int;
+
+// What a search or filter pass applies to each candidate record. The GUI
+// thread builds a copy per pass; the worker never reads the live filter.
+struct ScanFilterCriteria {
+    QString keyword; // lower case; empty: no keyword
+    // Further tests of the filter bar (type, state, date, size); empty: all pass.
+    std::function<bool(const MFileInfo &)> pass;
+    bool isEmpty() const { return keyword.isEmpty() && !pass; }
+};
+
+class MScanDialog : public MWin, public MMsgServer::MessageProcessorWnd, public MScanEventSink {
+    Q_OBJECT
+public:
+    // Where a top-level folder node came from; the folder tree shows each
+    // kind with its own caption and picture.
+    enum class RootKind { Volume, Image, Deep, Orphan, ScanPath, Desktop, Office, RecycleBin };
+
+    explicit MScanDialog(QWidget *parent = nullptr);
+    ~MScanDialog() override;
+
+    // Scan entries (GUI thread). Each returns false, changing nothing, while
+    // a scan still runs.
+    bool scanDevices(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
+    bool scanPath(IMDevice *device, const QString &folder, TabButton tab);
+    bool scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab);
+    bool isScanRunning() const;
+
+    // The window side of the recover entry: the chosen file nodes, each file
+    // once (the shown tab's marks; on the folder tab the all-files tree
+    // first, then deleted files not chosen there). "Restore Now" hands their
+    // ids (or the highlighted row when nothing is checked) to the recovery flow.
+    QList<FileNodeFT *> chosenFileNodes() const;
+
+    // The box asked before a running scan is closed, and the menu of one
+    // found item (owned by the window; the caller shows and deletes them).
+    static MMessageDlg *makeClosePrompt(QWidget *parent);
+    QMenu *makeMenu(FileNodeFT *node);
+
+    // Node display helpers for the views.
+    FileSystemMgr *managerOf(FileNodeFT *node) const;
+    RootKind rootKind(FileNodeFT *node) const { return m_rootKinds.value(node, RootKind::Volume); }
+    void showNode(FileNodeFT *node);
+
+    // Scan-thread side of the callback (MScanEventSink).
+    void AddFileToTempList(MFileID id) override;
+    void OnScanProgress(MCallbackProgress *progress) override;
+    void SetScanType(qint32 type) override;
+    void OnIoError(IMDevice *device, quint32 error) override;
+
+    // MMsgServer::MessageProcessorWnd
+    bool acceptsTarget() override { return false; }
+    void handleScanTarget(const QString &) override {}
+    void handleShredTarget(const QString &) override {}
+    bool canPromptUpdate() override { return IsOkToNotifyNewVersion(); }
+    bool isScanning() override { return isScanRunning(); }
+    void stopBeforeExit() override { Exit(); }
+    QWidget *window() override { return this; }
+    Q_INVOKABLE bool IsOkToNotifyNewVersion() const { return !m_modalChild && !m_recovering; }
+    Q_INVOKABLE bool IsScanDlg() const { return true; }
+    Q_INVOKABLE void Exit();
+    bool isNeedBringToTop() override { return true; }
+
+    // State a test or the tour reads.
+    FileSystemMgr *allFilesManager() const { return m_allFiles; }
+    FileSystemMgr *deletedManager() const { return m_deleted; }
+    FileSystemMgr *searchManager() const { return m_search; }
+    FileTypeMgr *typeManager() const { return m_types; }
+    int foundFileCount() const { return m_foundFileCount; }
+    quint64 foundFileBytes() const { return m_foundFileBytes; }
+    const QList<MFileID> &foundFiles() const { return m_foundFiles; }
+    bool scanFinished() const { return m_scanFinished; }
+    bool searchMode() const { return m_searchMode; }
+    bool iconMode() const { return m_iconMode; }
+    bool typeTabShown() const;
+    FileNodeFT *shownNode() const { return m_shownNode; }
+    qint32 scanType() const { return m_scanType; }
+    QString scanTitle() const { return m_scanTitle; }
+    QString animationCaption() const { return m_animationCaption; }
+    QString panelCaption() const { return m_panelCaption; }
+    qint64 elapsedMs() const;
+    QThread *GetmScanThread() const { return m_scanThread; }
+    MCallBack *callback() const { return m_callback; }
+    QList<IMDevice *> scanDevicesList() const { return m_devices; }
+    MScanResultPane *resultPane() const { return m_pane; }
+    // The rescan decision of a quick scan entering its deep pass (GUI thread).
+    Q_INVOKABLE bool rescanTest();
+
+    // Check marks (GUI thread).
+    void setNodeCheckState(FileNodeFT *node, Qt::CheckState state) { onTreeItemCheckChanged(node, state); }
+    void setKeyword(const QString &keyword);
+    void setFilterPass(std::function<bool(const MFileInfo &)> pass);
+
+signals:
+    void scanBegin();
+    void scanProgress(MCallbackProgress *progress);
+    void scanTypeChange(qint32 type);
+    void ioError(IMDevice *device, int er);
+    void extensionScan();
+    void scanFinish();
+    void filterResult();
+    // The user chose "Return to home page" and the scan has ended.
+    void returnedHome(bool maximised, QRect geometry);
+    // The window finished handling a scan end (tests and the tour wait on it).
+    void scanEndHandled();
+    // The search or filter hits are shown (or the normal view is back).
+    void filterApplied();
+
+public slots:
+    void retranslateUi();
+    void onTreeItemCheckChanged(FileNodeFT *item, Qt::CheckState newState);
+    void onSelectAllCheckboxChanged(int newState);
+    void onDirTreeItemClicked(FileNodeFT *ft);
+    void onTypeTreeItemClicked(FileNodeFT *ft);
+    void onFileNodeDoubleClicked(FileNodeFT *ft);
+    void onFileInfoListItemSelectionChanged(FileNodeFT *ft);
+    void showMenu(FileNodeFT *node);
+
+    void on_HomeButton_clicked();
+    void on_PauseButton_clicked();
+    void on_PlayButton_clicked();
+    void on_StopButton_clicked();
+    void on_DeepScan_clicked();
+    void on_FileLocation_clicked();
+    void on_FileType_clicked();
+    void on_IconModeButton_clicked();
+    void on_ListModeButton_clicked();
+    void on_ShowPreview_clicked();
+    void on_FindButton_clicked();
+    void on_FindLineEdit_returnPressed();
+    void on_FindLineEdit_textChanged(const QString &text);
+    void on_ClearButton_clicked();
+    void on_BackFromSearchButton_clicked();
+    void on_CancelFilter_clicked();
+    void on_RecoverButton_clicked();
+
+    void stopThenRescan();
+    void stopFetchScanResult();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void slotScanBegin();
+    void slotScanProgress(MCallbackProgress *progress);
+    void slotScanTypeChange(qint32 type);
+    void slotIoError(IMDevice *device, int er);
+    void slotExtensionScan();
+    void slotScanFinish();
+    void slotFilterDataChange();
+    void slotFilterResult();
+    void onUIPanelUpdateTimer();
+    void rescanStep(IMDevice *device, TabButton tab);
+
+private:
+    void buildForm();
+    void relayoutPath();
+    void resetForScan();
+    bool ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
+    void scanThreadRun();
+    void filterWorkerRun();
+    void scheduleFetch(int ms);
+    void OnTimeForFetchScanResultToUI(quint64 generation);
+    void slotFindFolder(MFileID id, bool deleted, const MFileInfo &info, quint32 attr);
+    void placeFolderNode(MFileID id, bool isOrphanFolder, bool isScanFolderTop);
+    void markRoot(FileNodeFT *node, RootKind kind);
+    void updateScanPanel();
+    void updateSelectionInfo();
+    void refreshViews();
+    void applyViewMode();
+    void setPreviewPaneVisible(bool visible);
+    void showFilterResults();
+    void switchToNormalMode();
+    QList<MFileID> searchByKeyword(const QString &keyword) const;
+    void startFilterPass();
+    void showErrorPrompt(bool scanEnded, int recoveryError);
+    bool isDesktopFolder(const QString &folder) const;
+    void waitForThreads();
+    static QString scanTypeName(qint32 type);
+
+    // Form widgets (object names as in the layout).
+    struct Form;
+    Form *ui;
+    MScanResultPane *m_pane = nullptr;
+
+    QList<IMDevice *> m_devices;
+    MThread<MScanDialog> *m_scanThread = nullptr;
+    MThread<MScanDialog> *m_filterThread = nullptr;
+    MCallBack *m_callback = nullptr;
+
+    QList<MFileID> m_foundFiles;
+    int m_foundFileCount = 0;
+    quint64 m_foundFileBytes = 0;
+
+    // Intake queue: written on the engine's tree builder thread under the mutex.
+    std::mutex m_pendingMutex;
+    QList<MFileID> m_pendingRecords;
+    std::atomic<int> m_pendingCount{0};
+    // The batch being placed on the GUI thread.
+    QList<MFileID> m_fetchedRecords;
+    std::atomic<int> m_fetchedCount{0};
+    quint64 m_pumpGeneration = 0;
+
+    QElapsedTimer m_elapsedTimer;
+    qint64 m_elapsedBankMs = 0;
+    bool m_fetchStopped = false;
+    bool m_scanFinished = false;
+    float m_progressFraction = 0;
+    MCallbackProgress m_lastProgress;
+    qint32 m_scanType = 8;
+    qint32 m_threadScanType = 8; // the type the scan thread asks for; set before it starts
+
+    FileNodeFT *m_folderTabNode = nullptr;
+    FileNodeFT *m_typeTabNode = nullptr;
+    FileNodeFT *m_shownNode = nullptr;
+    FileNodeFT *m_currentRow = nullptr;
+    FileSystemMgr *m_allFiles;
+    FileSystemMgr *m_deleted;
+    FileSystemMgr *m_search;
+    FileTypeMgr *m_types;
+    QHash<FileNodeFT *, RootKind> m_rootKinds;
+
+    // Search and filter.
+    QString m_keyword;
+    std::function<bool(const MFileInfo &)> m_filterPass;
+    ScanFilterCriteria m_workerCriteria;    // the worker's copy
+    QList<MFileID> m_workerCandidates;      // the worker's copy
+    QList<MFileID> m_filterResults;          // written by the worker, read after it ended
+    bool m_filterRerun = false;
+    // Bumped by the worker after its last write, read after waiting for it, so
+    // the hand-over is ordered where ThreadSanitizer can see it.
+    std::atomic<int> m_filterPasses{0};
+    bool m_searchMode = false;
+
+    QString m_scanTitle;
+    bool m_checkUpdateGuard = false;
+    TabButton m_tabButton = 0;
+    bool m_previewPaneAutoOpen = false;
+    QTimer *m_panelTimer;
+    MDelScanFinishDlg *m_deleteScanFinishPanel = nullptr;
+    QPointer<QWidget> m_modalChild;
+    RecoveryDialogs m_recoveryDialogs; // set by the recovery flow while one of its dialogs runs
+    bool m_recovering = false;
+
+    QString m_scanFolder;
+    bool m_scanFolderTopFound = false;
+    int m_scanSource = 0;
+    QString m_animationCaption;
+    QString m_panelCaption;
+    bool m_returningHome = false;
+    bool m_shadowCopyFound = false;
+    bool m_sortingDirectories = false;
+    DiskInfoForReport m_reportInfo;
+    bool m_ioErrorSeen = false;
+    bool m_iconMode = false;
+    int m_failedPreviewCount = 0;
+    bool m_folderTreeTouched = false;
+    bool m_typeTreeTouched = false;
+    bool m_rescanPending = false;
+    bool m_stoppedByUser = false;
+    bool m_closing = false;
+    // Serves found files' bytes to the preview worker while this window lives.
+    MIODeviceServer *m_fileServer = nullptr;
+};
+
+Q_DECLARE_METATYPE(MCallbackProgress *)
+Q_DECLARE_METATYPE(IMDevice *)

@@ -1,0 +1,164 @@
+// Feeds the 100,000-file NTFS image of bench/ntfs_scan through the scan
+// window on the offscreen platform and prints: the longest stall of the GUI
+// event loop while results flow in (goal: under 200 ms), the time until every
+// node is placed next to the engine's own scan of the same image, and the
+// window's node counts next to the records the engine delivered.
+// usage: scan_window_bench [IMAGE]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+
+#include "AppGlobals.h"
+#include "MKrintoSDK.h"
+#include "MScanDialog.h"
+#include "QuietCallback.h"
+#include "krinto/Krinto.h"
+
+namespace {
+
+// Counts the records the engine hands over, and when the last one came.
+class CountingCallback : public fmtest::FinishTrackingCallback {
+public:
+    qint32 OnEvent(IMDevice *, qint32 code, void *) override
+    {
+        if (code == MEvent_RecordAdded) {
+            records.fetch_add(1);
+            lastNs.store(clock.nsecsElapsed());
+        }
+        return 0;
+    }
+    QElapsedTimer clock;
+    std::atomic<qint64> records{0};
+    std::atomic<qint64> lastNs{0};
+};
+
+IMDevice *openImage(const QString &image)
+{
+    QString path = image;
+    if (!MKrintoSDK::root()->OpenImage(nullptr, &path))
+        return nullptr;
+    QList<IMDevice *> *units = nullptr;
+    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        if (d->IsImage() && !d->IsDisk() && d->GetFileSystemType() == MFS_NTFS &&
+            QFileInfo(d->GetPath()) == QFileInfo(image))
+            return d;
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
+            for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+                if (c->GetFileSystemType() == MFS_NTFS)
+                    return c;
+    }
+    return nullptr;
+}
+
+int fileNodes(FileSystemMgr *m)
+{
+    int n = 0;
+    QList<FileNodeFT *> stack = *m->topLevelNodes();
+    while (!stack.isEmpty()) {
+        FileNodeFT *node = stack.takeLast();
+        n += !node->isFolder;
+        if (node->children)
+            stack += *node->children;
+    }
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-bench");
+    QApplication app(argc, argv);
+    const QString image = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                   : QStringLiteral(FM_FIXTURE_DIR "/ntfs_bench_105k.img");
+    if (!QFile::exists(image)) {
+        std::printf("building %s (once) ...\n", qPrintable(image));
+        std::fflush(stdout);
+        if (QProcess::execute("/bin/sh", {QStringLiteral(FM_SOURCE_DIR "/bench/ntfs_scan/make_bench_image.sh"),
+                                          image}) != 0) {
+            std::fprintf(stderr, "image build failed (needs root, mkntfs, ntfs-3g)\n");
+            return 1;
+        }
+    }
+    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+    MKrintoSDK sdk;
+    if (!sdk.init()) {
+        std::fprintf(stderr, "engine not loaded\n");
+        return 1;
+    }
+    IMDevice *unit = openImage(image);
+    if (!unit) {
+        std::fprintf(stderr, "%s does not open as NTFS\n", qPrintable(image));
+        return 1;
+    }
+
+    // The engine alone: the same quick scan on a thread, records only counted.
+    CountingCallback cb;
+    cb.clock.start();
+    QThread *engineOnly = QThread::create([&] {
+        sdk.setScanTarget(unit, 1);
+        sdk.scan(&cb);
+    });
+    engineOnly->start();
+    engineOnly->wait();
+    const double engineReturn = cb.clock.nsecsElapsed() / 1e9;
+    qint64 seen = -1;
+    while (seen != cb.records.load()) { // the tree builder may still deliver
+        seen = cb.records.load();
+        QThread::msleep(300);
+    }
+    const double engineLast = cb.lastNs.load() / 1e9;
+    delete engineOnly;
+
+    // The window: the event loop's longest gap while results flow in.
+    MScanDialog window;
+    window.resize(1274, 854);
+    window.show();
+    QElapsedTimer clock, gap;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.restart());
+    });
+    bool ended = false;
+    double allPlaced = 0;
+    int lastCount = -1;
+    QElapsedTimer lastChange;
+    QObject::connect(&window, &MScanDialog::scanEndHandled, [&] { ended = true; });
+    clock.start();
+    gap.start();
+    probe.start();
+    window.scanDevices({unit}, 1, 1);
+    while (!ended) {
+        app.processEvents(QEventLoop::AllEvents, 20);
+        if (window.foundFileCount() != lastCount) {
+            lastCount = window.foundFileCount();
+            allPlaced = clock.nsecsElapsed() / 1e9;
+        }
+        QThread::msleep(1);
+    }
+    const double endHandled = clock.nsecsElapsed() / 1e9;
+    probe.stop();
+
+    std::printf("image: %s\n", qPrintable(image));
+    std::printf("engine only  : scan returned after %.3f s, last record delivered at %.3f s, %lld records\n",
+                engineReturn, engineLast, (long long)cb.records.load());
+    std::printf("scan window  : last file placed at %.3f s, end shown at %.3f s (includes the 600 ms quiet check)\n",
+                allPlaced, endHandled);
+    std::printf("event loop   : longest stall %lld ms (goal: under 200 ms)\n", (long long)longest);
+    std::printf("nodes        : %d file nodes in the all-files tree, %d found files shown, %d nodes in the "
+                "deleted tree, %lld records delivered by the engine alone (folders included)\n",
+                fileNodes(window.allFilesManager()), window.foundFileCount(), window.deletedManager()->nodeCount(),
+                (long long)cb.records.load());
+    return 0;
+}

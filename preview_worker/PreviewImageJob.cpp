@@ -1,0 +1,176 @@
+#include "PreviewImageJob.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextCodec>
+#include <QThread>
+
+#include "PreviewExtensionTable.h"
+#include "TextEncoding.h"
+#include "PreviewChannel.h"
+
+namespace {
+QString g_tempFolder;
+}
+
+QString WorkerTempFolder() { return g_tempFolder; }
+void SetWorkerTempFolder(const QString &path) { g_tempFolder = path; }
+
+QString PathSuffix(const QString &path)
+{
+    const QString name = path.mid(qMax(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+    const int dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+QString SafeTempSuffix(const QString &suffix)
+{
+    QString safe;
+    for (QChar c : suffix) {
+        const ushort u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            safe += c;
+        if (safe.size() == 8)
+            break;
+    }
+    return safe;
+}
+
+bool MatchSuffix(const QString &suffix, const QStringList &names)
+{
+    for (const QString &n : names)
+        if (suffix.compare(n, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QImage FitPreviewBox(const QImage &picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    if (w < 1 || h < 1)
+        return picture;
+    qint64 tw = 368LL * w / h;
+    qint64 th = 368;
+    if (tw > 900) {
+        tw = 900;
+        th = 900LL * h / w;
+    }
+    return picture.scaled(int(tw), int(qMax<qint64>(th, 1)), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+}
+
+bool EncodePng(const QImage &picture, QByteArray *out)
+{
+    if (picture.isNull())
+        return false;
+    QBuffer buffer(out);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG");
+}
+
+PreviewImageJob::PreviewImageJob(QIODevice *device, const QString &path, qint32 requestType, qint32 requestValue,
+                                 const QString &token, const QString &openId)
+    : device(device), path(path), requestValue(requestValue), token(token), openId(openId), requestType(requestType)
+{
+}
+
+bool PreviewImageJob::takeRepairedBytes(QByteArray *out) const
+{
+    if (repairedData.isEmpty())
+        return false;
+    *out = repairedData;
+    return true;
+}
+
+QString PreviewImageJob::writeTempFile() const
+{
+    if (data.isEmpty() || g_tempFolder.isEmpty()) {
+        qDebug().noquote() << "loadDocumentsImage buf is empty, filepath:" << path;
+        return {};
+    }
+    // The name is ours: the thread's id and a short plain suffix, never a path from the disk.
+    const QString suffix = SafeTempSuffix(PathSuffix(path));
+    const QString name = QString::number(quintptr(QThread::currentThreadId())) + (suffix.isEmpty() ? "" : "." + suffix);
+    const QString file = g_tempFolder + "/" + name;
+    QFile out(file);
+    if (!out.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        qDebug().noquote() << "loadDocumentsImage open fail, filepath:" << path << " open fail";
+        return file;
+    }
+    out.write(data);
+    out.flush();
+    return file;
+}
+
+bool PreviewImageJob::load()
+{
+    const QString lower = PathSuffix(path).toLower();
+    const PreviewExtensionTable &t = PreviewExtensionTable::instance();
+    QElapsedTimer clock;
+    clock.start();
+    bool result = false;
+    if (!device || !device->isOpen())
+        return false;
+    const bool streamed = t.contains(PreviewExtensionTable::Video, lower) || t.contains(PreviewExtensionTable::Audio, lower);
+    if (!streamed) {
+        data = device->readAll();
+        if (data.isEmpty())
+            return false;
+    }
+    const bool raw = t.contains(PreviewExtensionTable::Raw, lower);
+    if (t.contains(PreviewExtensionTable::Text, lower)) {
+        result = loadText();
+    } else if (t.contains(PreviewExtensionTable::Image, lower) && !raw) {
+        // JPEG XL needs the decoder plug-in, which this build does not load yet.
+        result = lower != "jxl" && loadQtImage();
+    } else if (t.contains(PreviewExtensionTable::Audio, lower)) {
+        result = true; // no picture: the PNG step fails and the task is answered 6
+    }
+    // Video, documents, PDF, drawings, archives and raw photos have no producer in this build.
+    if (result && !picture.isNull())
+        picture = FitPreviewBox(picture);
+    qDebug().noquote() << "loadbitmap path:" << path << " ret:" << int(result) << " cost:" << clock.elapsed() << " ms";
+    return result;
+}
+
+bool PreviewImageJob::loadText()
+{
+    if (data.isEmpty())
+        return false;
+    // The encoding is guessed from the first bytes, so GBK and UTF-16 text reads as written.
+    QTextCodec *codec = QTextCodec::codecForName(TextEncodingCodecName(DetectTextEncoding(data.left(256))));
+    if (!codec)
+        codec = QTextCodec::codecForName("UTF-8");
+    const QString text = codec->toUnicode(data);
+    QImage image(1280, 800, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = QGuiApplication::font();
+    font.setPointSize(20);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, 1280, 800), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.end();
+    picture = image;
+    return !picture.isNull();
+}
+
+bool PreviewImageJob::loadQtImage()
+{
+    if (data.isEmpty())
+        return false;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    picture = reader.read();
+    return !picture.isNull();
+}

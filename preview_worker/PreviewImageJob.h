@@ -1,0 +1,49 @@
+// One production: from the bytes of a found file to a picture that fits the
+// preview box (900 x 368). The producer is chosen from the file name's suffix.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class PreviewImageJob {
+public:
+    PreviewImageJob(QIODevice *device, const QString &path, qint32 requestType, qint32 requestValue = 0,
+                    const QString &token = {}, const QString &openId = {});
+    bool load();
+
+    QImage picture;
+    QIODevice *device;
+    QString path;
+    qint32 requestValue;
+    QString token;
+    QString openId;
+    QByteArray data;
+    QByteArray repairedData;
+    qint32 errorCode = 0;
+    qint32 requestType;
+    bool repaired = false;
+
+    bool takeRepairedBytes(QByteArray *out) const;
+    // A copy of the data in the worker's own temporary folder (empty: none).
+    QString writeTempFile() const;
+
+    bool loadText();
+    bool loadQtImage();
+};
+
+// The picture scaled into 900 x 368 keeping its aspect ratio (small pictures are enlarged).
+QImage FitPreviewBox(const QImage &picture);
+bool EncodePng(const QImage &picture, QByteArray *out);
+bool MatchSuffix(const QString &suffix, const QStringList &names);
+// The text after the last dot of the file name ("" without one).
+QString PathSuffix(const QString &path);
+// A suffix from a damaged disk made safe for a file name: ASCII letters and
+// digits only, at most 8 of them ("" when nothing is left).
+QString SafeTempSuffix(const QString &suffix);
+// The worker's own temporary folder (0700, made once per process).
+QString WorkerTempFolder();
+void SetWorkerTempFolder(const QString &path);

@@ -1,0 +1,39 @@
+#include "WorkerModes.h"
+
+#include <QDebug>
+
+namespace {
+
+bool isPlayerStart(const QStringList &arguments)
+{
+    return arguments.isEmpty() || arguments.first().compare("-player", Qt::CaseInsensitive) == 0 ||
+           arguments.first().compare("/player", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool WorkerRunsServer(const QStringList &arguments) { return arguments.size() > 1 && !isPlayerStart(arguments); }
+
+bool RunConvertModeIfAsked(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return false;
+    const QString a = arguments.first();
+    if (a.compare("-Convert", Qt::CaseInsensitive) == 0 || a.compare("/Convert", Qt::CaseInsensitive) == 0)
+        ConvertOfficeAutosaves();
+    return true;
+}
+
+void ConvertOfficeAutosaves()
+{
+    // The conversion of Office autosave files arrives with the Office previews;
+    // until then this mode has nothing to convert and ends at once.
+    qInfo() << "convert mode: no Office conversion in this build";
+}
+
+void RunPlayerMode(const QStringList &arguments)
+{
+    Q_UNUSED(arguments);
+    // The media player arrives with the video previews; until then it ends at once.
+    qInfo() << "player mode: no player in this build";
+}

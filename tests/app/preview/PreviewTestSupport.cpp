@@ -1,0 +1,126 @@
+#include "PreviewTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FmTestSupport.h"
+
+namespace previewtest {
+
+void EnsureApp()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "preview-test";
+    static char *argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+bool WaitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void Pump(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+DesktopUserScope::DesktopUserScope()
+{
+    m_savedSudo = qgetenv("SUDO_UID");
+    if (!fmtest::IsRoot()) {
+        m_uid = ::getuid();
+        m_shared = QDir::tempPath() + QStringLiteral("/fm-preview-%1").arg(::getpid());
+        QDir().mkpath(m_shared);
+        m_ok = true;
+        return;
+    }
+    m_name = QStringLiteral("fmprev%1").arg(::getpid() % 100000);
+    m_base = QDir::tempPath() + "/" + m_name;
+    QDir().mkpath(m_base + "/shared");
+    ::chmod(QFile::encodeName(m_base).constData(), 0755);
+    fmtest::Run("userdel", {m_name}); // left by a killed run
+    if (fmtest::Run("useradd", {"-M", "-U", "-d", m_base + "/home", "-s", "/usr/sbin/nologin", m_name}) != 0)
+        return;
+    struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
+    if (!pw)
+        return;
+    m_uid = pw->pw_uid;
+    QDir().mkpath(m_base + "/home");
+    m_shared = m_base + "/shared";
+    fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(pw->pw_uid).arg(pw->pw_gid), m_base + "/home", m_shared});
+    m_runtime = QStringLiteral("/run/user/%1").arg(m_uid);
+    qputenv("SUDO_UID", QByteArray::number(m_uid));
+    m_ok = true;
+}
+
+DesktopUserScope::~DesktopUserScope()
+{
+    if (m_savedSudo.isEmpty())
+        qunsetenv("SUDO_UID");
+    else
+        qputenv("SUDO_UID", m_savedSudo);
+    if (!m_name.isEmpty()) {
+        fmtest::Run("userdel", {m_name});
+        QDir(m_base).removeRecursively();
+        if (!m_runtime.isEmpty())
+            QDir(m_runtime).removeRecursively();
+    } else if (!m_shared.isEmpty()) {
+        QDir(m_shared).removeRecursively();
+    }
+}
+
+QString ProcessUser(qint64 pid)
+{
+    QByteArray out;
+    if (fmtest::Run("ps", {"-o", "user=", "-p", QString::number(pid)}, &out) != 0)
+        return {};
+    return QString::fromLocal8Bit(out).trimmed();
+}
+
+QString ProcessArguments(qint64 pid)
+{
+    QByteArray out;
+    if (fmtest::Run("ps", {"-o", "args=", "-p", QString::number(pid)}, &out) != 0)
+        return {};
+    return QString::fromLocal8Bit(out).trimmed();
+}
+
+bool ProcessAlive(qint64 pid)
+{
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    // A zombie is not alive.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close > 0 && text.size() > close + 2 && text[close + 2] != 'Z';
+}
+
+} // namespace previewtest

@@ -1,0 +1,47 @@
+// Shared pieces of the preview tests: an unprivileged desktop user of the
+// test's own (root runs only; the worker must never run as root), the Qt
+// application object, and waiting while events run.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace previewtest {
+
+// Creates the GUI application (offscreen) once per test program.
+void EnsureApp();
+
+// Runs events until done() or ms passed; returns done().
+bool WaitFor(const std::function<bool()> &done, int ms);
+// Runs events for ms.
+void Pump(int ms);
+
+// An account made with useradd and named as the desktop user through
+// SUDO_UID; its home and runtime folder are removed again at the end. When
+// the test is not root, the test's own user is the desktop user.
+class DesktopUserScope {
+public:
+    DesktopUserScope();
+    ~DesktopUserScope();
+    bool ok() const { return m_ok; }
+    uint uid() const { return m_uid; }
+    QString name() const { return m_name; }
+    // A folder the worker may write into (its log, the stand-in's request log).
+    QString sharedFolder() const { return m_shared; }
+
+private:
+    bool m_ok = false;
+    uint m_uid = 0;
+    QString m_name;
+    QString m_base;
+    QString m_shared;
+    QString m_runtime;
+    QByteArray m_savedSudo;
+};
+
+// The owner and command line of a running process ("" when it is gone).
+QString ProcessUser(qint64 pid);
+QString ProcessArguments(qint64 pid);
+bool ProcessAlive(qint64 pid);
+
+} // namespace previewtest

@@ -1,0 +1,155 @@
+// The file list adapter over a real engine scan: the Size header's three
+// clicks, names ignoring case, cells of folders and files, and a tick on a
+// partly checked box reported after its two queued hops.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "FmRecyclerMultiColumnListView.h"
+#include "MFileListAdapter.h"
+#include "ResultFixture.h"
+
+using namespace resulttest;
+
+namespace {
+
+struct List {
+    FileSystemMgr all;
+    FmRecyclerMultiColumnListView view;
+    MFileListAdapter *adapter = nullptr;
+
+    explicit List(const Scanned &s)
+    {
+        for (MFileID id : s.ids)
+            AddWithAncestors(&all, s.fm, id);
+        view.setHeader(new FileListHeader(&view));
+        adapter = new MFileListAdapter(&view);
+        view.resize(1000, 600);
+        view.setAdapter(adapter);
+        for (int c = 0; c < 5; ++c)
+            view.header()->setColumnWidth(c, 180, false);
+        view.show();
+        adapter->setManager(&all);
+    }
+    QStringList shownNames()
+    {
+        QStringList names;
+        for (int r = 0; r < adapter->rowCount(); ++r)
+            names << all.nodeName(adapter->nodeAt(r));
+        return names;
+    }
+    // A click on a column title, as the user makes it.
+    void clickHeader(int column)
+    {
+        MultiColumnListHeader *h = view.header();
+        const QPoint at(h->columnLeft(column) + 20, h->height() / 2);
+        QTest::mouseClick(h, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(FileList, SizeHeaderCyclesFoldersFirstThenDescendingThenTheFolderOrder)
+{
+    REQUIRE_SCAN(s);
+    List l(s);
+    FileNodeFT *sizes = l.all.nodeById(s.ids.value("/sizes"));
+    ASSERT_NE(sizes, nullptr);
+    l.adapter->setFolder(sizes);
+    const QStringList own = l.shownNames();
+    ASSERT_EQ(own.size(), 5);
+    struct Step {
+        int clicks;
+        QStringList folders; // in either order at the given place
+        QStringList files;
+        bool foldersFirst;
+    };
+    const Step steps[] = {{1, {"alpha", "inner"}, {"tiny.bin", "mid.bin", "big.bin"}, true},
+                          {2, {"alpha", "inner"}, {"big.bin", "mid.bin", "tiny.bin"}, false}};
+    for (const Step &st : steps) {
+        l.clickHeader(1);
+        EXPECT_EQ(l.adapter->sortColumn(), 1);
+        EXPECT_EQ(l.adapter->sortOrder(), st.clicks);
+        const QStringList shown = l.shownNames();
+        const QStringList head = shown.mid(0, 2), tail = shown.mid(3);
+        if (st.foldersFirst) {
+            EXPECT_EQ(QSet<QString>(head.begin(), head.end()), QSet<QString>(st.folders.begin(), st.folders.end()));
+            EXPECT_EQ(shown.mid(2), st.files) << shown.join(' ').toStdString();
+        } else {
+            EXPECT_EQ(shown.mid(0, 3), st.files) << shown.join(' ').toStdString();
+            const QStringList last = shown.mid(3);
+            EXPECT_EQ(QSet<QString>(last.begin(), last.end()), QSet<QString>(st.folders.begin(), st.folders.end()));
+        }
+    }
+    l.clickHeader(1);
+    EXPECT_EQ(l.adapter->sortColumn(), -1);
+    EXPECT_EQ(l.shownNames(), own) << "the third click restores the folder's own order";
+    // Cells: a folder's size is "-", a file's size and times are shown.
+    l.view.relayout();
+    for (const RowHolder &h : l.view.rowHolders()) {
+        FileNodeFT *n = l.adapter->nodeAt(h.row);
+        const QString size = qobject_cast<QLabel *>(h.cells[1])->text();
+        if (n->isFolder)
+            EXPECT_EQ(size, QString("-"));
+        else
+            EXPECT_NE(size, QString("-"));
+        EXPECT_TRUE(qobject_cast<QLabel *>(h.cells[3])->text().contains(QRegExp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")));
+        EXPECT_TRUE(qobject_cast<QLabel *>(h.cells[4])->text().endsWith("/sizes/" + l.all.nodeName(n)));
+    }
+}
+
+TEST(FileList, NamesSortIgnoringCaseAndSortingTwiceDoesNothing)
+{
+    REQUIRE_SCAN(s);
+    List l(s);
+    l.adapter->setFolder(l.all.nodeById(s.ids.value("/names")));
+    ASSERT_EQ(l.adapter->rowCount(), 3);
+    l.adapter->sortByColumn(0, 1);
+    const QStringList shown = l.shownNames();
+    EXPECT_EQ(QSet<QString>({shown[0], shown[1]}), QSet<QString>({"A", "a"}));
+    EXPECT_EQ(shown[2], QString("b"));
+    l.adapter->sortByColumn(0, 2);
+    EXPECT_EQ(l.shownNames().first(), QString("b"));
+    // A new row of a sorted folder appears after the sorted rows.
+    FileNodeFT *names = l.all.nodeById(s.ids.value("/names"));
+    FileNodeFT *extra = l.all.addNode(s.ids.value("/names"), s.ids.value("/sizes/tiny.bin"));
+    l.adapter->refresh();
+    ASSERT_EQ(l.adapter->rowCount(), 4);
+    EXPECT_EQ(l.adapter->nodeAt(3), extra);
+    names->children->removeAll(extra);
+}
+
+TEST(FileList, TickingAPartlyCheckedBoxReportsCheckedAfterTwoHops)
+{
+    REQUIRE_SCAN(s);
+    List l(s);
+    FileNodeFT *sizes = l.all.nodeById(s.ids.value("/sizes"));
+    l.adapter->setFolder(sizes);
+    QTest::qWait(50); // the view's deferred update settles
+    ASSERT_FALSE(l.adapter->rowRecords().isEmpty());
+    const MFileListAdapter::RowRecord rec = l.adapter->rowRecords().first();
+    ASSERT_TRUE(rec.node->isFolder);
+    rec.node->checkState = Qt::PartiallyChecked;
+    l.adapter->refreshCheckStates();
+    ASSERT_EQ(rec.firstCell->checkBox()->checkState(), Qt::PartiallyChecked);
+    QSignalSpy spy(l.adapter, &MFileListAdapter::checkStateChanged);
+    QTest::mouseClick(rec.firstCell->checkBox(), Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 0) << "nothing inside the box's own signal";
+    QTest::qWait(20); // the cell's hop, then the adapter's
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].value<FileNodeFT *>(), rec.node);
+    EXPECT_EQ(spy[0][1].value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_EQ(rec.node->checkState, Qt::PartiallyChecked) << "the adapter never changes a node";
+    // The highlighted row counts among the rows on screen only while it is bound.
+    l.adapter->setCurrentNode(rec.node);
+    l.view.relayout();
+    EXPECT_EQ(l.adapter->currentRow(), 0);
+    FileNodeFT stranger;
+    l.adapter->setCurrentNode(&stranger);
+    EXPECT_EQ(l.adapter->currentRow(), -1);
+}

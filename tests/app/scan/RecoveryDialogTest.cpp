@@ -1,0 +1,472 @@
+// The recovery dialogs on the offscreen platform: the save-folder checks on
+// real loop disks with kernel, ntfs-3g and exfat-fuse mounts, a read-only
+// bind mount and a small tmpfs; the progress window's close prompt; the
+// whole recover flow with its error prompts; "View Files" as the desktop user.
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "FakeFileManager.h"
+#include "FmTestSupport.h"
+#include "MMessageDlg.h"
+#include "MRecoveryDlg.h"
+#include "MRecoveryFinishDlg.h"
+#include "MRecoveryFlow.h"
+#include "MRecoveryProcessDlg.h"
+#include "MWin.h"
+#include "SaveFolderCheck.h"
+
+using namespace recoverytest;
+
+namespace {
+
+QByteArray randomBytes(int n)
+{
+    QByteArray b(n, 0);
+    for (int i = 0; i < n; ++i)
+        b[i] = char(QRandomGenerator::global()->bounded(256));
+    return b;
+}
+
+// A disk image with one partition, attached with its partition node, the
+// partition formatted and mounted by the given commands.
+class MountedDisk {
+public:
+    MountedDisk(const QString &dir, const QString &name, const QString &mkfs, const QString &mount)
+    {
+        image = dir + "/" + name + ".img";
+        mountPoint = dir + "/" + name + ".mnt";
+        QDir().mkpath(mountPoint);
+        if (fmtest::Shell(QString("truncate -s 40M '%1' && echo 'start=2048, type=7' | sfdisk -q '%1'").arg(image)) != 0)
+            return;
+        loop = std::make_unique<fmtest::LoopDevice>(image, true);
+        if (!loop->ok())
+            return;
+        partition = loop->node() + "p1";
+        QByteArray out;
+        if (fmtest::Shell(QString(mkfs).arg(partition), &out) != 0 ||
+            fmtest::Shell(QString(mount).arg(partition, mountPoint), &out) != 0) {
+            error = QString::fromUtf8(out);
+            return;
+        }
+        mounted = true;
+    }
+    ~MountedDisk()
+    {
+        if (mounted)
+            fmtest::Run("umount", {mountPoint});
+        loop.reset();
+    }
+    bool ok() const { return mounted; }
+    QString image, mountPoint, partition, error;
+    std::unique_ptr<fmtest::LoopDevice> loop;
+    bool mounted = false;
+};
+
+// Engine devices as the save-folder check sees them.
+std::unique_ptr<FakeDevice> device(const QString &path, qint32 kind, quint64 start = 0, quint64 end = 0)
+{
+    auto d = std::make_unique<FakeDevice>();
+    d->SetName(path);
+    d->SetKind(kind);
+    if (end)
+        d->SetRange(start, end);
+    return d;
+}
+
+quint64 freeBytes(const QString &path)
+{
+    struct statvfs s {};
+    ::statvfs(path.toUtf8().constData(), &s);
+    return quint64(s.f_bavail) * s.f_frsize;
+}
+
+} // namespace
+
+TEST(SaveFolderCheck, DevicesAreComparedAsRealBlockDevices)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *t : {"sfdisk", "losetup", "mkfs.ext4", "mkntfs", "ntfs-3g", "mkfs.exfat", "mount.exfat-fuse"})
+        FM_REQUIRE_TOOL(t);
+    QTemporaryDir dir;
+    MountedDisk ext4(dir.path(), "ext4", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    MountedDisk ntfs(dir.path(), "ntfs", "mkntfs -F -Q -q '%1' >/dev/null 2>&1", "ntfs-3g '%1' '%2'");
+    MountedDisk exfat(dir.path(), "exfat", "mkfs.exfat '%1' >/dev/null", "mount.exfat-fuse '%1' '%2'");
+    ASSERT_TRUE(ext4.ok()) << ext4.error.toStdString();
+    ASSERT_TRUE(ntfs.ok()) << ntfs.error.toStdString();
+    ASSERT_TRUE(exfat.ok()) << exfat.error.toStdString();
+    QDir().mkpath(ext4.mountPoint + "/sub/deeper");
+    QDir().mkpath(ntfs.mountPoint + "/sub");
+    QFile(ext4.mountPoint + "/disk.img").open(QIODevice::WriteOnly);
+
+    auto ext4Partition = device(ext4.partition, 2);
+    auto ext4Disk = device(ext4.loop->node(), 1);
+    auto ntfsPartition = device(ntfs.partition, 2);
+    auto exext4Partition = device(exfat.partition, 2);
+    // The partition known by its byte range on the disk node: p1 starts at sector 2048.
+    auto ext4ByRange = device(ext4.loop->node(), 2, 2048 * 512, 40 * 1024 * 1024);
+    auto beforeP1 = device(ext4.loop->node(), 2, 0, 2048 * 512);
+    auto imageOnExt4 = device(ext4.mountPoint + "/disk.img", 9);
+
+    const struct {
+        const char *what;
+        QString folder;
+        IMDevice *source;
+        bool same;
+    } cases[] = {
+        {"folder on the mounted source partition", ext4.mountPoint + "/sub/deeper", ext4Partition.get(), true},
+        {"folder on the source disk", ext4.mountPoint, ext4Disk.get(), true},
+        {"ntfs-3g mount of the source", ntfs.mountPoint + "/sub", ntfsPartition.get(), true},
+        {"exfat-fuse mount of the source", exfat.mountPoint, exext4Partition.get(), true},
+        {"partition given by its range", ext4.mountPoint, ext4ByRange.get(), true},
+        {"range before the partition", ext4.mountPoint, beforeP1.get(), false},
+        {"another loop disk", ntfs.mountPoint, ext4Partition.get(), false},
+        {"fuse folder, other source", exfat.mountPoint, ntfsPartition.get(), false},
+        {"image source, folder beside the image", ext4.mountPoint, imageOnExt4.get(), false},
+        {"folder on no block device", dir.path(), ext4Partition.get(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FolderOnDevice(c.folder, c.source), c.same);
+        const SaveFolderVerdict v = CheckSaveFolder(c.folder, {c.source}, 1);
+        EXPECT_EQ(v.sameSource, c.same);
+        EXPECT_EQ(v.ok(), !c.same);
+    }
+}
+
+TEST(SaveFolderCheck, ReadOnlyAndFreeSpaceComeFromTheFolderFileSystem)
+{
+    FM_REQUIRE_ROOT();
+    QTemporaryDir dir;
+    const QString small = dir.path() + "/small", ro = dir.path() + "/ro", plain = dir.path() + "/plain";
+    QDir().mkpath(small);
+    QDir().mkpath(ro);
+    QDir().mkpath(plain);
+    ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small}), 0);
+    ASSERT_EQ(fmtest::Shell(QString("mount --bind '%1' '%2' && mount -o remount,bind,ro '%2'").arg(plain, ro)), 0);
+    const quint64 free = freeBytes(small);
+    const SaveFolderVerdict equal = CheckSaveFolder(small, {}, qint64(free));
+    const SaveFolderVerdict over = CheckSaveFolder(small, {}, qint64(free) + 1);
+    const SaveFolderVerdict readOnly = CheckSaveFolder(ro, {}, 1);
+    fmtest::Run("umount", {small});
+    fmtest::Run("umount", {ro});
+    EXPECT_TRUE(equal.ok());
+    EXPECT_EQ(equal.freeSpace, qint64(free));
+    EXPECT_TRUE(over.noSpace);
+    EXPECT_FALSE(over.ok());
+    EXPECT_TRUE(readOnly.readOnly);
+    EXPECT_FALSE(readOnly.ok());
+}
+
+TEST(SaveFolderDialog, APickedFolderThatFailsShowsItsNoteAndClosesRisky)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *t : {"sfdisk", "losetup", "mkfs.ext4"})
+        FM_REQUIRE_TOOL(t);
+    QTemporaryDir dir;
+    MountedDisk ext4(dir.path(), "ext4", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    MountedDisk other(dir.path(), "other", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    ASSERT_TRUE(ext4.ok() && other.ok());
+    auto source = device(ext4.partition, 2);
+    const QString small = dir.path() + "/small", ro = dir.path() + "/ro";
+    QDir().mkpath(small);
+    QDir().mkpath(ro);
+    ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small}), 0);
+    ASSERT_EQ(fmtest::Shell(QString("mount --bind '%1' '%2' && mount -o remount,bind,ro '%2'").arg(dir.path(), ro)), 0);
+
+    const struct {
+        const char *what;
+        QString folder;
+        QByteArray drives;
+        const char *frame;     // the note shown, or null for an accepted folder
+        QString note;
+    } cases[] = {
+        {"source partition, one disk", ext4.mountPoint, ext4.loop->node().toUtf8(), "SameSourceFrame",
+         "Save to external storage to prevent file damage. Connect USB/external drive."},
+        {"source partition, two disks", ext4.mountPoint, (ext4.loop->node() + ":" + other.loop->node()).toUtf8(),
+         "SameSourceFrame",
+         "The file cannot be saved to the partition where the source file resides. Select a new location for "
+         "saving the file"},
+        {"read-only bind mount", ro, {}, "ReadOnlyFrame", {}},
+        {"small tmpfs", small, {}, "NoSpaceFrame", {}},
+        {"another disk", other.mountPoint, {}, nullptr, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("FM_PHYSICAL_DRIVES", c.drives.isEmpty() ? QByteArray("/nonexistent") : c.drives);
+        MRecoveryDlg::rememberedFolder.clear();
+        MRecoveryDlg dialog(false, 3, 1000000, nullptr);
+        dialog.sourceDevices = {source.get()};
+        MRecoveryDlg::folderPicker = [&](QWidget *, const QString &) { return c.folder; };
+        dialog.show();
+        dialog.on_RecoverButton_clicked();
+        for (const char *frame : {"SameSourceFrame", "ReadOnlyFrame", "NoSpaceFrame"}) {
+            EXPECT_EQ(dialog.findChild<QWidget *>(frame)->isVisibleTo(&dialog), c.frame && !strcmp(frame, c.frame))
+                << frame;
+        }
+        if (!c.note.isEmpty()) {
+            EXPECT_EQ(dialog.findChild<QLabel *>("SameSourceText")->text(), c.note);
+        }
+        EXPECT_EQ(dialog.riskyClose, c.frame != nullptr);
+        EXPECT_EQ(dialog.accepted, c.frame == nullptr);
+        EXPECT_TRUE(dialog.targetPath().startsWith(c.folder + "/FMDR/"));
+        EXPECT_TRUE(QRegularExpression("/FMDR/\\d{8}_\\d{6}$").match(dialog.targetPath()).hasMatch());
+    }
+    MRecoveryDlg::folderPicker = nullptr;
+    fmtest::Run("umount", {small});
+    fmtest::Run("umount", {ro});
+}
+
+namespace {
+
+// Drives the modal dialogs of one recover flow: picks `folder`, answers
+// message boxes with Ok, closes the finished dialog, and notes what it saw.
+class FlowDriver : public QObject {
+public:
+    explicit FlowDriver(const QString &folder) : m_folder(folder)
+    {
+        MRecoveryDlg::folderPicker = [this](QWidget *, const QString &) { return m_folder; };
+        connect(&m_timer, &QTimer::timeout, this, &FlowDriver::poll);
+        m_timer.start(30);
+    }
+    ~FlowDriver() override { MRecoveryDlg::folderPicker = nullptr; }
+    QStringList seen;
+    QStringList messages;
+    bool closeRiskWarning = false;
+
+private:
+    void poll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || m_handled.contains(w))
+                continue;
+            if (auto *save = qobject_cast<MRecoveryDlg *>(w)) {
+                m_handled.insert(w);
+                seen << "save";
+                QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
+            } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(w)) {
+                m_handled.insert(w);
+                seen << "finish";
+                QTimer::singleShot(0, finish, &MRecoveryFinishDlg::on_CloseButton_clicked);
+            } else if (auto *box = qobject_cast<MMessageDlg *>(w)) {
+                m_handled.insert(w);
+                seen << box->findChild<QLabel *>("Title")->text();
+                QStringList texts;
+                for (QLabel *l : box->findChildren<QLabel *>())
+                    texts << l->text();
+                messages << texts.join("|");
+                // A warning that keeps coming back is closed, not answered forever.
+                const bool again = seen.count(seen.last()) > 2;
+                const char *button = closeRiskWarning || again ? "Close" : "Ok";
+                QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
+            } else if (qobject_cast<MRecoveryProcessDlg *>(w)) {
+                m_handled.insert(w);
+                seen << "progress";
+            }
+        }
+    }
+    QString m_folder;
+    QTimer m_timer;
+    QSet<QWidget *> m_handled;
+};
+
+struct FlowFixture {
+    FakeFileManager fm;
+    RecoverRequest request;
+    FlowFixture()
+    {
+        setRecoveryManagerLookup([this](MFileID id) -> IMFileManager * {
+            return fm.records.contains(id) ? &fm : nullptr;
+        });
+    }
+    ~FlowFixture() { setRecoveryManagerLookup(nullptr); }
+    MFileID add(const QString &name, int size)
+    {
+        const MFileID id = fm.add(name, randomBytes(size));
+        request.chosen.insert(id);
+        return id;
+    }
+};
+
+int countFiles(const QString &folder)
+{
+    int n = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(RecoverFlow, ACompleteRunShowsTheFinishedDialogWithWhatWasWritten)
+{
+    QTemporaryDir dir;
+    FlowFixture fx;
+    const MFileID a = fx.add("a.txt", 1234);
+    fx.add("b.bin", 99999);
+    fx.request.chosen.insert(fx.fm.add("folder", {}, 1, 0x20)); // folders are left out
+    fx.request.chosen.insert(MFileID(0xdead));                    // unknown to the engine
+    FlowDriver driver(dir.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(out.errorCode, 0);
+    EXPECT_EQ(out.restoredCount, 2);
+    EXPECT_EQ(out.restoredBytes, 1234 + 99999);
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    QFile f(out.savePath + "/C/a.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), fx.fm.records[a].data);
+}
+
+TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
+{
+    struct Case {
+        const char *what;
+        bool needsRoot;
+        int code;
+        const char *text;
+    } cases[] = {
+        {"source gone mid-file", false, 255,
+         "The disk is read incorrectly, please check whether the device connection is normal."},
+        {"target fills mid-file", true, 4,
+         "During the recovery process, the target device is abnormal, please select the recovery file path again."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !fmtest::IsRoot())
+            continue;
+        QTemporaryDir dir;
+        FlowFixture fx;
+        fx.add("first.bin", 1000);
+        const MFileID big = fx.add("big.bin", 400000);
+        if (c.code == 255) {
+            fx.fm.records[big].failAt = 200000;
+        } else {
+            // Room for everything when the folder is checked; another writer
+            // takes it while the big file is being copied.
+            ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", dir.path()}), 0);
+            fx.fm.beforeRead = [&](MFileID id, quint64 offset) {
+                if (id == big && offset == 0)
+                    fmtest::Shell(QString("head -c 900000 /dev/zero > '%1/other-writer'").arg(dir.path()));
+            };
+        }
+        FlowDriver driver(dir.path());
+        MRecoveryDlg::rememberedFolder.clear();
+        const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+        const int left = countFiles(out.savePath);
+        QFile::remove(dir.path() + "/other-writer");
+        const bool bigExists = QFile::exists(out.savePath + "/C/big.bin");
+        if (c.code != 255)
+            fmtest::Run("umount", {dir.path()});
+        EXPECT_EQ(out.errorCode, c.code);
+        EXPECT_FALSE(driver.seen.contains("finish"));
+        EXPECT_TRUE(driver.seen.contains("Restore the error message")) << driver.seen.join(",").toStdString();
+        EXPECT_TRUE(driver.messages.join("\n").contains(c.text)) << driver.messages.join("\n").toStdString();
+        EXPECT_FALSE(bigExists);
+        EXPECT_LE(left, 1); // at most the complete first file
+    }
+}
+
+TEST(RecoverFlow, AFolderOnTheSourceShowsTheRiskWarningAndClosingItRecoversNothing)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *t : {"sfdisk", "losetup", "mkfs.ext4"})
+        FM_REQUIRE_TOOL(t);
+    QTemporaryDir dir;
+    MountedDisk ext4(dir.path(), "ext4", "mkfs.ext4 -q '%1'", "mount -t ext4 '%1' '%2'");
+    ASSERT_TRUE(ext4.ok());
+    FlowFixture fx;
+    fx.fm.device.SetName(ext4.partition);
+    fx.fm.device.SetKind(2);
+    fx.add("a.txt", 10);
+    FlowDriver driver(ext4.mountPoint);
+    driver.closeRiskWarning = true;
+    MRecoveryDlg::rememberedFolder.clear();
+    const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+    EXPECT_FALSE(out.ran);
+    EXPECT_EQ(driver.seen, QStringList({"save", "Risk Warning"}));
+    EXPECT_FALSE(QFileInfo::exists(ext4.mountPoint + "/FMDR"));
+}
+
+TEST(RecoveryProgress, TheClosePromptContinuesOrStops)
+{
+    for (const bool carryOn : {true, false}) {
+        SCOPED_TRACE(carryOn ? "Continue recovery" : "Stop recovery");
+        QTemporaryDir dir;
+        FakeFileManager fm;
+        const MFileID slow = fm.add("slow.bin", randomBytes(40960 * 30));
+        const MFileID later = fm.add("later.bin", randomBytes(100));
+        fm.beforeRead = [](MFileID, quint64) { QThread::msleep(20); };
+        MRecoveryProcessDlg::closePromptAnswer = [carryOn](MRecoveryProcessDlg *) { return carryOn; };
+        MRecoveryProcessDlg dialog(nullptr, false, 2, 0, {slow, later}, 40960 * 30 + 100, dir.path() + "/FMDR/x",
+                                   nullptr, [&fm](MFileID) -> IMFileManager * { return &fm; });
+        dialog.setKeepTree(false);
+        int shows = 0;
+        QTimer clicker;
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            if (dialog.isVisible() && ++shows == 3)
+                dialog.findChild<QPushButton *>("CloseButton")->click();
+        });
+        clicker.start(50);
+        dialog.runModal();
+        MRecoveryProcessDlg::closePromptAnswer = nullptr;
+        EXPECT_EQ(dialog.errorCode, 0);
+        EXPECT_EQ(dialog.restoredCount, carryOn ? 2 : 0);
+        EXPECT_EQ(countFiles(dir.path()), carryOn ? 2 : 0);
+    }
+}
+
+TEST(RecoveryFinished, ShowsTheResultAndViewFilesStartsTheOpenerAsTheDesktopUser)
+{
+    FM_REQUIRE_ROOT();
+    QTemporaryDir dir;
+    ::chmod(dir.path().toUtf8().constData(), 0777);
+    const QString record = dir.path() + "/opened";
+    QFile stub(dir.path() + "/xdg-open");
+    ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+    stub.write(QString("#!/bin/sh\necho \"$(id -u) $1\" > '%1'\n").arg(record).toUtf8());
+    stub.close();
+    ::chmod(stub.fileName().toUtf8().constData(), 0755);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", dir.path().toUtf8() + ":" + oldPath);
+    qputenv("SUDO_UID", "65534");
+    MRecoveryFinishDlg finish(nullptr);
+    finish.setResult(0, 0, "/srv/FMDR/20260101_000000");
+    finish.show();
+    QApplication::processEvents();
+    EXPECT_EQ(finish.findChild<QLabel *>("Count")->text(), "0");
+    EXPECT_EQ(finish.findChild<QLabel *>("Path")->toolTip(), "/srv/FMDR/20260101_000000");
+    QTest::mouseClick(finish.findChild<QPushButton *>("ViewButton"), Qt::LeftButton);
+    EXPECT_EQ(finish.closeReason(), MRecoveryFinishDlg::ViewButton);
+    for (int i = 0; i < 100 && !QFile::exists(record); ++i)
+        QThread::msleep(50);
+    qunsetenv("SUDO_UID");
+    qputenv("PATH", oldPath);
+    QFile opened(record);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll().trimmed(), QByteArray("65534 /srv/FMDR/20260101_000000"));
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

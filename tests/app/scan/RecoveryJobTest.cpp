@@ -1,0 +1,362 @@
+// The recovery worker's copy against an engine double: names from the disk
+// never leave the time-stamp folder, links planted in the way are not
+// followed, taken names are numbered, short files never look complete, and
+// the run ends with the right code when the source or the target fails.
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FakeFileManager.h"
+#include "FmTestSupport.h"
+#include "RecoveryJob.h"
+
+using namespace recoverytest;
+using recovery::RecoveryJob;
+
+namespace {
+
+QByteArray randomBytes(int n)
+{
+    QByteArray b(n, 0);
+    for (int i = 0; i < n; ++i)
+        b[i] = char(QRandomGenerator::global()->bounded(256));
+    return b;
+}
+
+struct Target {
+    QTemporaryDir root;
+    QString chosen;
+    QString savePath;
+    Target()
+    {
+        chosen = root.path() + "/chosen";
+        QDir().mkpath(chosen);
+        savePath = chosen + "/FMDR/20260101_120000";
+    }
+    std::unique_ptr<RecoveryJob> job(FakeFileManager *fm, const QList<MFileID> &ids)
+    {
+        auto j = std::make_unique<RecoveryJob>(ids, savePath, [fm](MFileID id) -> IMFileManager * {
+            return fm->records.contains(id) ? fm : nullptr;
+        });
+        return j;
+    }
+    // Every regular file below a folder, relative to it, with its bytes.
+    static QMap<QString, QByteArray> files(const QString &folder)
+    {
+        QMap<QString, QByteArray> out;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            out.insert(QDir(folder).relativeFilePath(path), f.readAll());
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(RecoveryNames, EachDiskNameBecomesOneSafeComponent)
+{
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {"report.pdf", "report.pdf"},
+        {"", "_"},
+        {".", "_"},
+        {"..", "_"},
+        {"C:", "C"},
+        {"a/b", "a_b"},
+        {"a\\b", "a_b"},
+        {"a./../x", "a._.._x"},
+        {QString("nul") + QChar(0) + "x", "nul_x"},
+        {"tab\there\nline\x7f", "tab_here_line_"},
+        {"...", "..."},
+        {"über größe.txt", "über größe.txt"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(recovery::cleanComponent(c.in), c.out) << c.in.toStdString();
+    EXPECT_EQ(recovery::suffixOf("a.b.c"), "c");
+    EXPECT_EQ(recovery::baseOf("a.b.c"), "a");
+    EXPECT_EQ(recovery::typeFolderOf("Makefile"), "EmptySuffix");
+}
+
+TEST(RecoveryJob, NamesFromTheDiskWriteNothingOutsideTheStampFolder)
+{
+    for (int layout = 0; layout < 3; ++layout) {
+        SCOPED_TRACE(layout);
+        Target run;
+        FakeFileManager fm;
+        const MFileID up = fm.add("..", {}, 1, 0x20);
+        const MFileID slash = fm.add("/", {}, up, 0x20);
+        QList<MFileID> ids;
+        for (const QString &name : {QString(".."), QString("a./../x"), QString("../../escape.txt"), QString("/etc/x"),
+                                    QString("ctl\x01\x1f.txt"), QString("."), QString()}) {
+            ids << fm.add(name, randomBytes(100), slash);
+            ids << fm.add(name, randomBytes(50), up);
+        }
+        const QString marker = run.root.path() + "/marker";
+        QFile(marker).open(QIODevice::WriteOnly);
+        ::sleep(1); // -newer compares whole seconds on some file systems
+        auto job = run.job(&fm, ids);
+        job->keepTree = layout == 0;
+        job->byType = layout == 1;
+        job->run();
+        EXPECT_EQ(job->errorCode, 0);
+        EXPECT_EQ(job->completedFiles, ids.size());
+        QByteArray out;
+        ASSERT_EQ(fmtest::Run("find", QStringList{run.root.path(), "-newer", marker}, &out), 0);
+        for (const QByteArray &line : out.split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QString path = QString::fromUtf8(line);
+            EXPECT_TRUE(path == run.chosen || path == run.chosen + "/FMDR" || path.startsWith(run.savePath))
+                << path.toStdString();
+        }
+        // Every file is there, byte for byte.
+        QList<QByteArray> written = Target::files(run.savePath).values();
+        QList<QByteArray> expected;
+        for (MFileID id : ids)
+            expected << fm.records[id].data;
+        std::sort(written.begin(), written.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(written, expected);
+    }
+}
+
+TEST(RecoveryJob, TakenNamesGetTheFirstFreeNumberBeforeTheSuffix)
+{
+    Target run;
+    FakeFileManager fm;
+    QList<MFileID> ids;
+    QStringList names = {"a.b.c", "a.b.c", "x.txt", "x.txt", "x.txt", "README", "README", "README"};
+    for (const QString &n : names)
+        ids << fm.add(n, randomBytes(10 + int(ids.size())));
+    auto job = run.job(&fm, ids);
+    job->keepTree = false;
+    job->run();
+    ASSERT_EQ(job->errorCode, 0);
+    EXPECT_EQ(job->finalPaths,
+              QStringList({"a.b.c", "a_1.c", "x.txt", "x_1.txt", "x_2.txt", "README", "README_1", "README_2"}));
+    const auto files = Target::files(run.savePath);
+    for (int i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(files.value(job->finalPaths[i]), fm.records[ids[i]].data) << job->finalPaths[i].toStdString();
+    EXPECT_EQ(files.size(), ids.size()); // no temporary file left behind
+}
+
+TEST(RecoveryJob, LinksPlantedInTheWayAreNotFollowed)
+{
+    // FMDR itself a link to a folder elsewhere: nothing lands there.
+    {
+        Target run;
+        QTemporaryDir elsewhere;
+        ASSERT_EQ(::symlink(elsewhere.path().toUtf8().constData(), (run.chosen + "/FMDR").toUtf8().constData()), 0);
+        FakeFileManager fm;
+        auto job = run.job(&fm, {fm.add("a.txt", "secret")});
+        job->run();
+        EXPECT_GT(job->errorCode, 0);
+        EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+    // A link at the target name and at a folder name of the tree.
+    {
+        Target run;
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.path() + "/victim";
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+        v.close();
+        ASSERT_TRUE(QDir().mkpath(run.savePath));
+        ASSERT_EQ(::symlink(victim.toUtf8().constData(), (run.savePath + "/a.txt").toUtf8().constData()), 0);
+        ASSERT_EQ(::symlink(elsewhere.path().toUtf8().constData(), (run.savePath + "/C").toUtf8().constData()), 0);
+        FakeFileManager fm;
+        const MFileID flat = fm.add("a.txt", "recovered");
+        auto job = run.job(&fm, {flat});
+        job->keepTree = false;
+        job->run();
+        EXPECT_EQ(job->errorCode, 0);
+        auto tree = run.job(&fm, {fm.add("b.txt", "in tree")});
+        tree->keepTree = true; // C:/b.txt, and "C" is a planted link
+        tree->run();
+        EXPECT_EQ(tree->errorCode, 0);
+        QFile check(victim);
+        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+        EXPECT_EQ(check.readAll(), QByteArray("keep me"));
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"victim"});
+        EXPECT_EQ(job->finalPaths, QStringList{"a_1.txt"});
+        const auto files = Target::files(run.savePath);
+        EXPECT_EQ(files.value("a_1.txt"), QByteArray("recovered"));
+        EXPECT_EQ(files.value("InvalidPath/b.txt"), QByteArray("in tree"));
+    }
+}
+
+TEST(RecoveryJob, CopiesByteExactAroundTheBufferLength)
+{
+    Target run;
+    FakeFileManager fm; // clusters of 4096: buffers of 40960 bytes
+    QList<MFileID> ids;
+    qint64 total = 0;
+    for (int size : {0, 1, 4095, 40959, 40960, 40961, 123457}) {
+        ids << fm.add(QString("f%1.bin").arg(size), randomBytes(size));
+        total += size;
+    }
+    auto job = run.job(&fm, ids);
+    job->keepTree = false;
+    job->byType = true;
+    QList<recovery::Progress> reports;
+    job->onProgress = [&](const recovery::Progress &p) { reports << p; };
+    job->run();
+    ASSERT_EQ(job->errorCode, 0);
+    EXPECT_EQ(job->completedFiles, ids.size());
+    EXPECT_EQ(job->completedBytes, total);
+    const auto files = Target::files(run.savePath);
+    for (MFileID id : ids)
+        EXPECT_EQ(files.value("bin/" + fm.records[id].name), fm.records[id].data) << fm.records[id].name.toStdString();
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().bytes, total);
+    EXPECT_EQ(reports.last().files, ids.size());
+    EXPECT_EQ(job->extensions, QSet<QString>{"bin"});
+}
+
+TEST(RecoveryJob, ReadFailuresNeverLeaveACompleteLookingFile)
+{
+    struct Case {
+        const char *what;
+        quint32 error;
+        int code;            // errorCode of the run
+        QStringList written; // files present afterwards
+    } cases[] = {
+        {"source device gone", 2, 255, {"first.bin"}},
+        {"one unreadable stretch", 23, 0, {"first.bin", "third.bin"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Target run;
+        FakeFileManager fm;
+        const MFileID first = fm.add("first.bin", randomBytes(5000));
+        const MFileID broken = fm.add("broken.bin", randomBytes(200000));
+        fm.records[broken].failAt = 100000;
+        fm.records[broken].failError = c.error;
+        const MFileID third = fm.add("third.bin", randomBytes(3000));
+        auto job = run.job(&fm, {first, broken, third});
+        job->keepTree = false;
+        job->run();
+        EXPECT_EQ(job->errorCode, c.code);
+        EXPECT_EQ(Target::files(run.savePath).keys(), c.written);
+        EXPECT_EQ(job->completedFiles, c.written.size());
+        EXPECT_EQ(job->finalPaths, c.written);
+    }
+}
+
+TEST(RecoveryJob, StopRemovesTheCurrentFileAndStartsNoOther)
+{
+    Target run;
+    FakeFileManager fm;
+    const MFileID done = fm.add("done.bin", randomBytes(1000));
+    const MFileID big = fm.add("big.bin", randomBytes(400000));
+    const MFileID later = fm.add("later.bin", randomBytes(1000));
+    auto job = run.job(&fm, {done, big, later});
+    job->keepTree = false;
+    int reads = 0;
+    fm.beforeRead = [&](MFileID id, quint64) {
+        if (id == big && ++reads == 3)
+            job->stop = true;
+    };
+    QStringList names;
+    job->onFileName = [&](const QString &n) { names << n; };
+    job->run();
+    EXPECT_EQ(job->errorCode, 0);
+    EXPECT_EQ(Target::files(run.savePath).keys(), QStringList{"done.bin"});
+    EXPECT_EQ(names, QStringList({"done.bin", "big.bin"}));
+    EXPECT_EQ(job->completedFiles, 1);
+    EXPECT_EQ(job->completedBytes, 1000);
+}
+
+TEST(RecoveryJob, AMissingSaveFolderEndsWithCode11)
+{
+    Target run;
+    FakeFileManager fm;
+    auto job = std::make_unique<RecoveryJob>(QList<MFileID>{fm.add("a", "x")},
+                                             run.root.path() + "/unplugged/FMDR/20260101_120000",
+                                             [&fm](MFileID) -> IMFileManager * { return &fm; });
+    job->run();
+    EXPECT_EQ(job->errorCode, recovery::kSaveFolderGone);
+    EXPECT_FALSE(QFileInfo::exists(run.root.path() + "/unplugged"));
+}
+
+TEST(RecoveryJob, AFullTargetEndsTheRunWithItsErrorAndKeepsNoShortFile)
+{
+    FM_REQUIRE_ROOT();
+    Target run;
+    ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", run.chosen}), 0);
+    FakeFileManager fm;
+    const MFileID small = fm.add("small.bin", randomBytes(20000));
+    const MFileID huge = fm.add("huge.bin", randomBytes(600000));
+    const MFileID after = fm.add("after.bin", randomBytes(10));
+    auto job = run.job(&fm, {small, huge, after});
+    job->keepTree = false;
+    job->run();
+    const auto files = Target::files(run.savePath);
+    fmtest::Run("umount", {run.chosen});
+    EXPECT_EQ(job->errorCode, recovery::kTargetFull);
+    EXPECT_EQ(files.keys(), QStringList{"small.bin"});
+    EXPECT_EQ(files.value("small.bin"), fm.records[small].data);
+    EXPECT_EQ(job->completedFiles, 1);
+}
+
+TEST(RecoveryJob, ARepairedDocumentIsWrittenFromItsRepairedBytes)
+{
+    // The repair finishes before the worker starts to wait: the wait must
+    // still see it instead of sitting out its whole time limit.
+    Target run;
+    FakeFileManager fm;
+    const MFileID doc = fm.add("report.pdf", "raw damaged bytes", 1, 0x10 | 0x10000);
+    const MFileID plain = fm.add("plain.pdf", "plain bytes", 1, 0x10);
+    recovery::FixWaiter waiter;
+    QHash<MFileID, QByteArray> cache;
+    auto job = run.job(&fm, {doc, plain});
+    job->keepTree = false;
+    job->fixWaiter = &waiter;
+    job->findRepaired = [&](MFileID id) { return cache.value(id); };
+    QList<MFileID> requested;
+    job->requestRepair = [&](MFileID id, const QString &) {
+        requested << id;
+        cache.insert(id, QByteArray("%PDF-1.7 repaired and longer than the record"));
+        waiter.fixed();
+    };
+    job->run();
+    EXPECT_EQ(job->errorCode, 0);
+    EXPECT_EQ(requested, QList<MFileID>{doc});
+    EXPECT_EQ(job->repairWaitTimeouts, 0);
+    const auto files = Target::files(run.savePath);
+    EXPECT_EQ(files.value("report.pdf"), cache.value(doc));
+    EXPECT_EQ(files.value("plain.pdf"), QByteArray("plain bytes"));
+    EXPECT_EQ(job->completedBytes, cache.value(doc).size() + 11);
+}
+
+TEST(RecoveryJob, WhatRootWritesBelongsToTheOwnerOfTheChosenFolder)
+{
+    FM_REQUIRE_ROOT();
+    Target run;
+    ASSERT_EQ(::chown(run.chosen.toUtf8().constData(), 65534, 65534), 0);
+    FakeFileManager fm;
+    auto job = run.job(&fm, {fm.add("a.txt", "x", fm.add("docs", {}, 1, 0x20))});
+    job->run();
+    ASSERT_EQ(job->errorCode, 0);
+    for (const QString &p : {run.chosen + "/FMDR", run.savePath, run.savePath + "/C/docs", run.savePath + "/C/docs/a.txt"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(p.toUtf8().constData(), &st), 0) << p.toStdString();
+        EXPECT_EQ(st.st_uid, 65534u) << p.toStdString();
+    }
+}

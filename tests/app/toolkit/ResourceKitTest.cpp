@@ -1,0 +1,220 @@
+// The resource kit as the code uses it: every picture, style sheet, table and
+// translation path written in Veskar's sources (and every picture a style
+// sheet points to) loads from the compiled-in resources; pictures have the
+// sizes the windows lay out by; every registered translation loads, says a
+// sample sentence of the toolkit windows in its own language, and the .ts
+// sources hold every text of those windows' code, translated.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "FmResources.h"
+#include "MFun.h"
+#include "MLanguage.h"
+
+namespace {
+
+const QString kAppDir = QStringLiteral(FM_SOURCE_DIR "/app");
+const QString kTsDir = QStringLiteral(FM_SOURCE_DIR "/app/resources/translations");
+
+// The windows whose texts every language must carry. A window joins the list
+// once its texts are translated (scripts/update-translations.sh gathers them).
+const QSet<QString> kTranslatedContexts{
+    "FileTypeMgr",        "MMessageDlg",    "MessageDialog", "MNotSelectRecovDlg", "MRefeshDevicesDlg",
+    "MReturnHomepageDlg", "MScanAnimation", "SdkWrapper",    "MDelScanFinishDlg",  "MPathFrame",
+    "MMainDialog",        "MStartDialog",
+};
+
+// ":/x" and "://x" name the same resource.
+QString Canonical(QString path)
+{
+    if (path.startsWith("://"))
+        path.remove(1, 1);
+    return path;
+}
+
+// Resource paths written as whole literals in the code and as url(...) in the sheets.
+QSet<QString> NamedResources()
+{
+    QSet<QString> paths;
+    const QString path = QStringLiteral("(:/{1,2}(?:images|qss|config|txt|ml)/[A-Za-z0-9_@./-]*[A-Za-z0-9_])");
+    const QRegularExpression literal("\"" + path + "\"");
+    const QRegularExpression url("url\\(" + path + "\\)");
+    QDirIterator it(kAppDir, {"*.cpp", "*.h", "*.qss"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const QRegularExpression &re : {literal, url}) {
+            auto m = re.globalMatch(text);
+            while (m.hasNext()) {
+                const QString p = Canonical(m.next().captured(1));
+                if (!p.endsWith('/')) // a folder the code appends names to
+                    paths.insert(p);
+            }
+        }
+    }
+    return paths;
+}
+
+TEST(ResourceKit, EveryPathTheCodeNamesLoads)
+{
+    FmInitResources();
+    const QSet<QString> paths = NamedResources();
+    ASSERT_TRUE(paths.contains(":/qss/path.qss")) << "the scan found the code";
+    QStringList broken;
+    for (const QString &p : paths) {
+        const QString suffix = QFileInfo(p).suffix().toLower();
+        bool ok = false;
+        if (suffix == "png" || suffix == "jpg" || suffix == "svg")
+            ok = !QPixmap(p).isNull();
+        else if (suffix == "qss")
+            ok = !MFun::ReadFileAsString(p).trimmed().isEmpty();
+        else if (suffix == "qm")
+            ok = QTranslator().load(p);
+        else
+            ok = QFile(p).size() > 0;
+        if (!ok)
+            broken << p;
+    }
+    broken.sort();
+    EXPECT_TRUE(broken.isEmpty()) << broken.join(", ").toStdString();
+}
+
+TEST(ResourceKit, PicturesHaveTheSizesTheWindowsLayOutBy)
+{
+    FmInitResources();
+    struct Case {
+        const char *path;
+        QSize size;
+    };
+    const Case cases[] = {
+        {":/images/white_bk.png", {376, 376}},
+        {":/images/list_item_shadow_n.png", {65, 65}},
+        {":/images/list_item_shadow_h.png", {65, 65}},
+        {":/images/shred_loading@2x.png", {64, 65}},
+        {":/images/left_double_arrow_hover.png", {16, 16}},
+        {":/images/folder_20.png", {20, 20}},
+        {":/images/list_disk_20.png", {20, 20}},
+        {":/images/chevron_down_normal.png", {16, 16}},
+        {":/images/path_icon/document_20.png", {20, 20}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(QPixmap(c.path).size(), c.size) << c.path;
+}
+
+TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
+{
+    FmInitResources();
+    const auto table = MLanguage::builtInTranslations();
+    ASSERT_EQ(table.size(), 25);
+    struct Sample {
+        const char *context;
+        const char *text;
+    };
+    const Sample samples[] = {
+        {"MReturnHomepageDlg", "Returning to the homepage, please wait..."},
+        {"MScanAnimation", "Deep scanning"},
+        {"MNotSelectRecovDlg", "1. Select the files or folders you want to restore"},
+        {"MMessageDlg", "Cancel"},
+    };
+    for (const auto &entry : table) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(entry.second)) << entry.second.toStdString();
+        EXPECT_FALSE(translator.isEmpty()) << entry.second.toStdString();
+        const bool english = entry.first.language() == QLocale::English;
+        for (const Sample &s : samples) {
+            const QString said = translator.translate(s.context, s.text);
+            EXPECT_FALSE(said.isEmpty()) << entry.second.toStdString() << ": " << s.text;
+            if (english)
+                EXPECT_EQ(said, QString::fromUtf8(s.text));
+            else
+                EXPECT_NE(said, QString::fromUtf8(s.text)) << entry.second.toStdString() << ": " << s.text;
+        }
+    }
+}
+
+// (context, source) -> translated, for the live (not obsolete) messages of a .ts file.
+QHash<QPair<QString, QString>, bool> ReadTs(const QString &path)
+{
+    QHash<QPair<QString, QString>, bool> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value("type").toString();
+            if (type == "obsolete" || type == "vanished")
+                continue;
+            const bool done = type.isEmpty() && !xml.readElementText().isEmpty();
+            out.insert({context, source}, done);
+        }
+    }
+    return out;
+}
+
+TEST(Translations, TheSourcesHoldEveryTextOfTheToolkitWindowsTranslated)
+{
+    // What the code asks to translate today, gathered by the same tool the
+    // update script runs.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString probe = tmp.path() + "/probe.ts";
+    QProcess lupdate;
+    lupdate.start("lupdate", {"-silent", "-locations", "none", "-recursive", kAppDir, "-ts", probe});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    QList<QPair<QString, QString>> wanted;
+    const auto inCode = ReadTs(probe);
+    for (auto it = inCode.begin(); it != inCode.end(); ++it)
+        if (kTranslatedContexts.contains(it.key().first))
+            wanted << it.key();
+    ASSERT_GT(wanted.size(), 20);
+    QDirIterator files(kTsDir, {"translation_*.ts"}, QDir::Files);
+    int languages = 0;
+    while (files.hasNext()) {
+        const QString ts = files.next();
+        ++languages;
+        const auto have = ReadTs(ts);
+        QStringList missing;
+        for (const auto &key : wanted)
+            if (!have.value(key, false))
+                missing << key.first + "/" + key.second;
+        EXPECT_TRUE(missing.isEmpty()) << ts.toStdString() << " lacks (run scripts/update-translations.sh and "
+                                       << "translate them): " << missing.join(" | ").toStdString();
+    }
+    EXPECT_EQ(languages, 25);
+}
+
+TEST(Translations, EnglishIsComplete)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QProcess lrelease;
+    lrelease.start("lrelease", {kTsDir + "/translation_en.ts", "-qm", tmp.path() + "/en.qm"});
+    ASSERT_TRUE(lrelease.waitForFinished(60000));
+    const QString report = QString::fromUtf8(lrelease.readAllStandardOutput());
+    EXPECT_EQ(lrelease.exitCode(), 0);
+    EXPECT_TRUE(report.contains(" 0 unfinished")) << report.toStdString();
+    EXPECT_FALSE(report.contains("untranslated")) << report.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The recovery dialogs: save folder (plain, on the source, without room), the
+// risk warning, the progress window mid-run with its close prompt, the
+// finished dialog and the error prompt.
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "../scan/FakeFileManager.h"
+#include "MMessageDlg.h"
+#include "MRecoveryDlg.h"
+#include "MRecoveryFinishDlg.h"
+#include "MRecoveryFlow.h"
+#include "MRecoveryProcessDlg.h"
+#include "Tour.h"
+
+namespace {
+
+QString sampleFolder()
+{
+    const QString folder = QDir::tempPath() + "/fm-tour-recovered";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+MRecoveryDlg *saveFolderDialog()
+{
+    MRecoveryDlg::rememberedFolder = sampleFolder();
+    return new MRecoveryDlg(false, 128, 734003200, nullptr);
+}
+
+} // namespace
+
+FM_TOUR_WINDOW(recovery_save_folder) { return saveFolderDialog(); }
+
+FM_TOUR_WINDOW(recovery_save_folder_same_source)
+{
+    MRecoveryDlg *d = saveFolderDialog();
+    SaveFolderVerdict v;
+    v.sameSource = true;
+    d->showVerdict(v);
+    return d;
+}
+
+FM_TOUR_WINDOW(recovery_save_folder_no_space)
+{
+    MRecoveryDlg *d = saveFolderDialog();
+    SaveFolderVerdict v;
+    v.spaceKnown = true;
+    v.freeSpace = 52428800;
+    v.noSpace = true;
+    d->showVerdict(v);
+    return d;
+}
+
+FM_TOUR_WINDOW(recovery_risk_warning) { return newRiskWarning(nullptr); }
+
+FM_TOUR_WINDOW(recovery_progress)
+{
+    // A slow source, so the window is caught mid-run.
+    static recoverytest::FakeFileManager fm;
+    static QList<MFileID> ids;
+    if (ids.isEmpty()) {
+        QByteArray data(40960 * 400, 0);
+        for (int i = 0; i < data.size(); i += 97)
+            data[i] = char(QRandomGenerator::global()->bounded(256));
+        ids << fm.add("Family photos 2024 - summer holiday at the lake (original).jpg", data);
+        fm.beforeRead = [](MFileID, quint64) { QThread::msleep(5); };
+    }
+    const QString save = sampleFolder() + "/FMDR/20261214_170405";
+    auto *d = new MRecoveryProcessDlg(nullptr, false, 1, 0, ids, 40960 * 400, save, nullptr,
+                                      [](MFileID) -> IMFileManager * { return &fm; });
+    d->setKeepTree(false);
+    return d;
+}
+
+FM_TOUR_WINDOW(recovery_close_prompt) { return MRecoveryProcessDlg::newClosePrompt(nullptr); }
+
+FM_TOUR_WINDOW(recovery_finished)
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(128, 733991424, QStringLiteral("/home/alex/Recovered/FMDR/20261214_170405"));
+    return d;
+}
+
+FM_TOUR_WINDOW(recovery_error_prompt) { return newRecoveryErrorPrompt(nullptr, 255); }

@@ -1,0 +1,249 @@
+// The scan window with a real scan: a FAT32 image made with mkfs.vfat and
+// mtools (a camera folder, documents, music, and a deleted folder), opened
+// through the engine and scanned while the tour looks: mid-scan, finished in
+// list and thumbnail modes, the type tab, search hits, an item menu, the
+// scan-end notice of a quick pass and the close prompt.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+
+#include "AppGlobals.h"
+#include "MKrintoSDK.h"
+#include "MMessageDlg.h"
+#include "MScanDialog.h"
+#include "MScanNotices.h"
+#include "MScanResultPane.h"
+#include "Tour.h"
+#include "krinto/Krinto.h"
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The engine, loaded once for the tour's scan windows.
+bool engine()
+{
+    static int state = 0; // 0 not tried, 1 loaded, 2 failed
+    if (state == 0) {
+        AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+        static MKrintoSDK sdk;
+        state = sdk.init() ? 1 : 2;
+    }
+    return state == 1;
+}
+
+QString fixtureImage()
+{
+    const QString image = QStringLiteral(FM_FIXTURE_DIR "/tour_scan_fat32.img");
+    if (QFile::exists(image))
+        return image;
+    QDir().mkpath(QFileInfo(image).path());
+    const QString script = QStringLiteral(R"(set -eu
+img=$1; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+rm -f "$img.tmp"; mkfs.vfat -F 32 -n HOLIDAY -C "$img.tmp" 60000 >/dev/null
+export MTOOLS_SKIP_CHECK=1
+i="$img.tmp"
+mmd -i "$i" ::/DCIM ::/DCIM/100CANON ::/Documents ::/Documents/Invoices ::/Music ::/Trip2024
+n=0
+for f in DCIM/100CANON/IMG_0001.jpg:240000 DCIM/100CANON/IMG_0002.jpg:310000 DCIM/100CANON/IMG_0003.jpg:185000 \
+         DCIM/100CANON/IMG_0004.png:90000 DCIM/100CANON/clip_0005.mp4:900000 Documents/Letter.docx:48000 \
+         Documents/Budget.xlsx:27000 Documents/notes.txt:2100 Documents/Invoices/Invoice-2291.pdf:91000 \
+         Documents/Invoices/Invoice-2292.pdf:88000 Music/Track01.mp3:610000 Music/Track02.mp3:580000 \
+         Trip2024/beach.jpg:260000 Trip2024/sunset.jpg:270000 Trip2024/route.gpx:12000 Trip2024/tickets.pdf:64000; do
+  n=$((n+1)); head -c "${f#*:}" /dev/urandom > "$work/x"; mcopy -i "$i" "$work/x" "::/${f%%:*}"
+done
+mdeltree -i "$i" ::/Trip2024
+mdel -i "$i" ::/Documents/Invoices/Invoice-2292.pdf
+mv "$img.tmp" "$img"
+)");
+    QProcess p;
+    p.start("sh", {"-c", script, "sh", image});
+    p.waitForFinished(120000);
+    return QFile::exists(image) ? image : QString();
+}
+
+IMDevice *fixtureUnit()
+{
+    static IMDevice *unit = nullptr;
+    if (unit || !engine())
+        return unit;
+    QString image = fixtureImage();
+    if (image.isEmpty() || !MKrintoSDK::root()->OpenImage(nullptr, &image))
+        return nullptr;
+    QList<IMDevice *> *units = nullptr;
+    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        if (d->IsImage() && !d->IsDisk() && d->GetFileSystemType() == MFS_FAT32 &&
+            QFileInfo(d->GetPath()) == QFileInfo(image))
+            return unit = d;
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
+            for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+                if (c->GetFileSystemType() == MFS_FAT32)
+                    return unit = c;
+    }
+    return nullptr;
+}
+
+// A window whose scan of the fixture has ended.
+MScanDialog *finishedWindow()
+{
+    IMDevice *unit = fixtureUnit();
+    if (!unit)
+        return nullptr;
+    auto *w = new MScanDialog;
+    bool ended = false;
+    QObject::connect(w, &MScanDialog::scanEndHandled, w, [&ended] { ended = true; });
+    w->resize(1274, 854);
+    w->scanDevices({unit}, 1, 1);
+    waitFor([&] { return ended; });
+    QObject::disconnect(w, &MScanDialog::scanEndHandled, w, nullptr);
+    return w;
+}
+
+FileNodeFT *findFolder(FileSystemMgr *m, const QString &name)
+{
+    QList<FileNodeFT *> stack = *m->topLevelNodes();
+    while (!stack.isEmpty()) {
+        FileNodeFT *n = stack.takeFirst();
+        if (n->isFolder && m->nodeName(n).compare(name, Qt::CaseInsensitive) == 0)
+            return n;
+        if (n->children)
+            stack += *n->children;
+    }
+    return nullptr;
+}
+
+void showFolder(MScanDialog *w, const char *name)
+{
+    if (FileNodeFT *n = findFolder(w->allFilesManager(), name)) {
+        w->resultPane()->setDirTreeCurrent(n);
+        w->showNode(n);
+        if (n->children && !n->children->isEmpty()) {
+            w->setNodeCheckState(n->children->first(), Qt::Checked);
+            w->onFileInfoListItemSelectionChanged(n->children->first());
+        }
+    }
+    w->resultPane()->updateNow();
+}
+
+} // namespace
+
+// A quick scan in its deep pass, paused by its own button so the picture holds
+// still; `keepNotice` keeps the notice that the quick pass has ended.
+MScanDialog *pausedInDeepPass(bool keepNotice)
+{
+    IMDevice *unit = fixtureUnit();
+    if (!unit)
+        return nullptr;
+    auto *w = new MScanDialog;
+    w->resize(1274, 854);
+    w->scanDevices({unit}, 8, 0);
+    auto *notice = w->findChild<MDelScanFinishDlg *>();
+    waitFor([w, notice] { return notice->isVisibleTo(w) || w->scanFinished(); });
+    w->findChild<QPushButton *>("PauseButton")->click();
+    if (!keepNotice)
+        notice->slotClose();
+    if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents")) {
+        w->resultPane()->setDirTreeCurrent(n);
+        w->showNode(n);
+    }
+    QTimer::singleShot(0, w, [w] { w->resultPane()->updateNow(); });
+    return w;
+}
+
+// The first moments of a scan: the animation until files come in, held
+// still by the window's own pause button.
+FM_TOUR_WINDOW(scan_window_scanning)
+{
+    IMDevice *unit = fixtureUnit();
+    if (!unit)
+        return nullptr;
+    auto *w = new MScanDialog;
+    w->resize(1274, 854);
+    w->scanDevices({unit}, 2, 0);
+    w->findChild<QPushButton *>("PauseButton")->click();
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_finished_list)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("ListModeButton")->click();
+        showFolder(w, "Documents");
+    }
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_finished_thumbnails)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("IconModeButton")->click();
+        showFolder(w, "100CANON");
+    }
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_type_tab)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("FileType")->click();
+        w->resultPane()->updateNow();
+    }
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_search)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("ListModeButton")->click();
+        bool applied = false;
+        QObject::connect(w, &MScanDialog::filterApplied, w, [&applied] { applied = true; });
+        w->setKeyword("invoice");
+        waitFor([&] { return applied; }, 10000);
+        QObject::disconnect(w, &MScanDialog::filterApplied, w, nullptr);
+    }
+    return w;
+}
+
+FM_TOUR_WINDOW(scan_window_item_menu)
+{
+    static MScanDialog *owner = nullptr;
+    delete owner;
+    owner = finishedWindow();
+    if (!owner)
+        return nullptr;
+    FileNodeFT *file = nullptr;
+    if (FileNodeFT *canon = findFolder(owner->allFilesManager(), "100CANON"))
+        if (canon->children && !canon->children->isEmpty())
+            file = canon->children->first();
+    if (!file)
+        return nullptr;
+    QMenu *menu = owner->makeMenu(file);
+    menu->setParent(nullptr, Qt::Popup);
+    return menu;
+}
+
+FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return pausedInDeepPass(true); }
+
+FM_TOUR_WINDOW(scan_window_close_prompt) { return MScanDialog::makeClosePrompt(nullptr); }
