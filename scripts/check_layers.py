@@ -13,10 +13,19 @@ An include from a file into a higher layer fails the check, unless it is one
 of the upward includes listed in KNOWN below, which are still waiting for
 their type to move down or for an interface below. A KNOWN entry that no
 longer occurs fails too, so the list only ever shrinks.
-Usage: check_layers.py <source root>
+
+With --libs <folder of libkrinto_*.a>, the built area libraries are checked
+too: a symbol one area library uses and another defines is a link from the
+first to the second, and such a link must point down, or sideways within a
+layer without a link back. A declaration in a lower header defined above
+shows up here, where no include does. Links not yet turned around are listed
+in KNOWN_LINKS, with the same rule that the list only shrinks.
+Usage: check_layers.py <source root> [--libs <folder>]
 """
+import glob
 import os
 import re
+import subprocess
 import sys
 
 LAYERS = [
@@ -30,22 +39,65 @@ LAYERS = [
 ]
 
 # (including file, included file): upward includes not yet turned around.
-KNOWN = {
-    # The device object owns its file manager, its FAT caches and its rebuild.
-    ("device/MDevice.cpp", "filemodel/MFileManager.h"),
-    ("device/MDevice.cpp", "filemodel/MFileRecord.h"),
-    ("device/MDevice.cpp", "device/fat/MFatTable.h"),
-    ("device/MDeviceFat.cpp", "device/fat/MFatStartCluster.h"),
-    ("device/MDeviceFat.cpp", "device/fat/MFatTable.h"),
-    ("device/MDeviceFat.cpp", "filemodel/MFileRecord.h"),
-    ("device/MDeviceRebuild.cpp", "filemodel/MFileManager.h"),
-    ("device/MDeviceRebuild.cpp", "device/rebuild/MFixFileSystem.h"),
-    ("device/MDeviceScanFile.cpp", "filemodel/MFileManager.h"),
-    ("device/MDeviceScanFile.cpp", "filemodel/MScanFile.h"),
-    # Saved scans hold the deep scan's state and remake scans through the
-    # factory.
-    ("filemodel/MScanFactory.cpp", "deepscan/MDeepFactory.h"),
+# Empty: a lower area reaches a higher one only through its hook table.
+KNOWN = set()
+
+
+# Area library (libkrinto_<name>.a) -> its folder under engine/.
+LIB_FOLDERS = {
+    "device": "device", "service": "device/service", "filemodel": "filemodel",
+    "ntfs": "device/ntfs", "fat": "device/fat", "exfat": "device/exfat", "hfsp": "device/hfsp",
+    "rebuild": "device/rebuild", "deepscan": "deepscan", "format": "deepscan/format", "exports": "exports",
 }
+
+# (area library, area library it uses): links not yet one way.
+KNOWN_LINKS = set()
+
+
+def symbols(path, *flags):
+    out = subprocess.run(["nm", "-C", *flags, path], capture_output=True, text=True, check=True).stdout
+    return out.splitlines()
+
+
+def library_links(libdir):
+    defined, used = {}, {}
+    for path in glob.glob(os.path.join(libdir, "libkrinto_*.a")):
+        name = os.path.basename(path)[len("libkrinto_"):-len(".a")]
+        if name not in LIB_FOLDERS:
+            continue
+        used[name] = set()
+        for line in symbols(path, "-g", "--defined-only"):
+            parts = line.split(" ", 2)
+            if len(parts) == 3 and parts[1] in "TDBR":
+                defined.setdefault(parts[2], name)
+        for line in symbols(path, "-u"):
+            line = line.strip()
+            if line.startswith("U "):
+                used[name].add(line[2:])
+    links = {}
+    for name, wanted in used.items():
+        for symbol in wanted:
+            owner = defined.get(symbol)
+            if owner and owner != name:
+                links.setdefault((name, owner), symbol)
+    return links
+
+
+def check_links(libdir):
+    links = library_links(libdir)
+    bad = set()
+    for (a, b) in links:
+        la, lb = layer_of(LIB_FOLDERS[a]), layer_of(LIB_FOLDERS[b])
+        if lb > la or (lb == la and (b, a) in links):
+            bad.add((a, b))
+    for a, b in sorted(bad - KNOWN_LINKS):
+        print(f"link not one way: krinto_{a} uses {links[(a, b)]} of krinto_{b}")
+    for a, b in sorted(KNOWN_LINKS - bad):
+        print(f"link now one way, drop it from KNOWN_LINKS: krinto_{a} -> krinto_{b}")
+    failed = bool((bad - KNOWN_LINKS) or (KNOWN_LINKS - bad))
+    print(f"{len(links)} links between area libraries, {len(bad)} known upward" if not failed
+          else "link check failed")
+    return failed
 
 
 def layer_of(path):
@@ -56,7 +108,13 @@ def layer_of(path):
 
 
 def main():
-    root = os.path.join(sys.argv[1] if len(sys.argv) > 1 else ".", "engine")
+    args = sys.argv[1:]
+    libdir = None
+    if "--libs" in args:
+        i = args.index("--libs")
+        libdir = args[i + 1]
+        del args[i:i + 2]
+    root = os.path.join(args[0] if args else ".", "engine")
     files = {}
     for folder, _, names in os.walk(root):
         for name in names:
@@ -83,7 +141,10 @@ def main():
     for rel, target in stale:
         print(f"no longer upward, drop it from KNOWN: {rel} -> {target}")
     print(f"{len(found)} upward includes, all known" if not new and not stale else "layer check failed")
-    return 1 if new or stale else 0
+    failed = bool(new or stale)
+    if libdir is not None:
+        failed = check_links(libdir) or failed
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -61,11 +61,8 @@ quint32 DeepBufferSectors(quint32 sectorSize, quint32 sectorsPerCluster)
     return n;
 }
 
-void RegisterFormatAnalyzers(); // engine/deepscan/format: format recovery and raw search
-
 MDeep::MDeep(IMDevice *device, IMCallback *callback) : m_device(device), m_callback(callback)
 {
-    RegisterFormatAnalyzers();
     m_clusterSize = device->GetClusterSize();
     m_size = device->GetSize();
     m_sectorSize = quint16(device->GetSectorSize() ? device->GetSectorSize() : 512);

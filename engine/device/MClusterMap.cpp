@@ -5,6 +5,7 @@
 #include <shared_mutex>
 
 #include "device/MDevice.h"
+#include "device/MDeviceHooks.h"
 
 void MClusterMapSink::AddBitmapChunk(quint64 firstCluster, const quint8 *bytes, quint32 count)
 {
@@ -124,12 +125,8 @@ bool MDevice::LoadClusterMap()
     const quint32 clusterSize = GetClusterSize();
     MClusterRunList runs;
     MClusterMapSink sink(&runs, startOffset, clusterSize, m_sectorSize);
-    switch (m_fsType) {
-    case MFS_NTFS: LoadNtfsClusterMap(this, &sink); break;
-    case MFS_FAT32: LoadFat32ClusterMap(this, &sink); break;
-    case MFS_ExFAT: LoadExFatClusterMap(this, &sink); break;
-    default: break;
-    }
+    if (const auto load = FileSystemReader(m_fsType).loadClusterMap)
+        load(this, &sink);
     std::unique_lock<std::shared_mutex> lock(m_clusterMapLock);
     if (m_clusterMap.isEmpty()) {
         m_clusterMapStartOffset = startOffset;

@@ -5,10 +5,8 @@
 
 #include "device/MBootProbe.h"
 #include "device/MDeviceEnum.h"
-#include "filemodel/MFileManager.h"
-#include "filemodel/MFileRecord.h"
+#include "device/MDeviceHooks.h"
 #include "device/MImageBlock.h"
-#include "device/fat/MFatTable.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -73,17 +71,25 @@ MDevice::~MDevice()
         delete m_fileManager;
         m_fileManager = nullptr;
     }
-    for (MFatTable *&table : m_fatTables) {
-        delete table;
-        table = nullptr;
-    }
+    m_cache.reset();
     m_clusterMap.clear();
+}
+
+MDeviceCache *MDevice::Cache(const void *key, MDeviceCache *(*make)())
+{
+    std::lock_guard<std::mutex> guard(m_cacheLock);
+    if (!m_cache && make) {
+        m_cache.reset(make());
+        m_cacheKey = key;
+    }
+    return m_cacheKey == key ? m_cache.get() : nullptr;
 }
 
 MDevice *CreateDevice(qint32 kind)
 {
     auto *device = new MDevice(kind);
-    device->m_fileManager = CreateFileManager(device);
+    if (const auto create = DeviceHooks().createFiles)
+        device->m_fileManager = create(device);
     return device;
 }
 
@@ -650,6 +656,18 @@ bool MDevice::Matches(QString path, quint64 start, quint64 end, quint32 clusterS
 
 IMFileManager *MDevice::GetFileManager() { return m_fileManager; }
 
+bool MDevice::WriteToScanFile(MScanFile *writer)
+{
+    const auto write = DeviceHooks().writeDeviceNode;
+    return write && write(this, writer);
+}
+
+bool MDevice::SaveScanFile(QString *path, IMCallback *cb)
+{
+    const auto save = DeviceHooks().saveScanFile;
+    return path && save && save(this, *path, cb);
+}
+
 void MDevice::SetGeometry(const MDeviceGeometry &geometry)
 {
     m_size = geometry.size;
@@ -702,19 +720,6 @@ bool MDevice::IsOffsetInRange(quint64 offset)
     return offset + m_startOffset < m_rangeEnd;
 }
 
-quint64 MDevice::ExtentsByteLength(const MExtentNode *list)
-{
-    quint64 bytes = 0;
-    const quint32 clusterSize = GetClusterSize();
-    for (const MExtentNode *node = list; node; node = node->next) {
-        if (node->type == MEXT_RUN && node->payload)
-            bytes += static_cast<const MRunPayload *>(node->payload)->count * clusterSize;
-        else if (node->type == MEXT_RESIDENT)
-            bytes += ResidentLength(node);
-    }
-    return bytes;
-}
-
 // ---------------------------------------------------------------- boot sector
 
 void MDevice::SetBootSectorOverride(const void *buffer, qint32 length, quint8 fromBackup)
@@ -736,13 +741,8 @@ bool MDevice::ApplyBootSectorOverride()
 {
     if (m_overrideParseState != 0)
         return m_overrideParseState == 2;
-    bool parsed = false;
-    switch (m_fsType) {
-    case 1: parsed = ApplyNtfsBootOverride(this); break;
-    case 2: parsed = ApplyFat32BootOverride(this); break;
-    case 4: parsed = ApplyExFatBootOverride(this); break;
-    default: break;
-    }
+    const auto apply = FileSystemReader(m_fsType).applyBootOverride;
+    const bool parsed = apply && apply(this);
     m_overrideParseState = parsed ? 2 : 1;
     return parsed;
 }
@@ -751,12 +751,8 @@ QString MDevice::ReadVolumeLabel()
 {
     if (!IsPartitionKind(m_kind) || m_bootOverride.isEmpty())
         return {};
-    switch (m_fsType) {
-    case 1: return ReadNtfsVolumeLabel(this);
-    case 2: return ReadFat32VolumeLabel(this);
-    case 4: return ReadExFatVolumeLabel(this);
-    default: return {};
-    }
+    const auto read = FileSystemReader(m_fsType).readVolumeLabel;
+    return read ? read(this) : QString();
 }
 
 void MDevice::LoadVolumeLabel()
@@ -821,14 +817,10 @@ bool IsPastMediumEnd(IMDevice *device, quint64 offset)
 bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffset, quint64 *size, qint32 *type,
                      quint8 *backup)
 {
-    using Reader = bool (*)(IMDevice *, MProbeResult *);
-    struct Step {
-        Reader reader;
-        qint32 type;
-    };
-    static const Step primary[] = {{ProbeNtfsBoot, 1}, {ProbeFat32Boot, 2}, {ProbeExFatBoot, 4},
-                                   {ProbeHfspBoot, 5}, {ProbeFat16Boot, 3}};
-    static const Step backups[] = {{ProbeNtfsBackupBoot, 1}, {ProbeFat32BackupBoot, 2}, {ProbeExFatBackupBoot, 4}};
+    // The order the boot sectors are asked in; three file systems keep a
+    // backup copy, asked when no primary one answers.
+    static constexpr qint32 primary[] = {MFS_NTFS, MFS_FAT32, MFS_ExFAT, MFS_HFSP, MFS_FAT16};
+    static constexpr qint32 backups[] = {MFS_NTFS, MFS_FAT32, MFS_ExFAT};
 
     // A boot sector may claim any size; the volume holds no more than its medium.
     const quint64 medium = MediumLengthOf(device);
@@ -847,19 +839,21 @@ bool ProbeFileSystem(IMDevice *device, quint32 *clusterSize, quint64 *startOffse
         *backup = 0;
     if (!device)
         return false;
-    for (const Step &step : primary) {
+    for (const qint32 t : primary) {
+        const auto probe = FileSystemReader(t).probe;
         MProbeResult r;
-        if (step.reader(device, &r)) {
-            report(r, step.type);
+        if (probe && probe(device, &r)) {
+            report(r, t);
             return true;
         }
     }
     if (backup)
         *backup = 1;
-    for (const Step &step : backups) {
+    for (const qint32 t : backups) {
+        const auto probe = FileSystemReader(t).probeBackup;
         MProbeResult r;
-        if (step.reader(device, &r)) {
-            report(r, step.type);
+        if (probe && probe(device, &r)) {
+            report(r, t);
             return true;
         }
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,9 +13,10 @@
 
 #include "krinto/Krinto.h"
 #include "device/MDeviceHandle.h"
+#include "device/MDeviceHooks.h"
 
-class MFileManager;
-class MFatTable;
+class MDeviceCache;
+class MDeviceFiles;
 
 class MDevice : public IMDevice {
 public:
@@ -117,15 +120,17 @@ public:
     bool HasClusterMap() const;
     QString ReadVolumeLabel();
     void LoadVolumeLabel();
-    quint64 ExtentsByteLength(const struct MExtentNode *list);
     qint32 BootSectorOverrideLength() const { return m_bootOverride.size(); }
     MDeviceHandle &Handle() { return m_handle; }
     bool IsLost() const { return m_lost; }
-    MFatTable *FatTable(int copy);
-    // FAT helpers (device FAT helpers).
-    quint32 LookupFatEntry(quint32 cluster);
-    void ExpandFatChain(struct MFileRecord *record);
-    void FixFat32StartCluster(QList<struct MFileRecord *> &records);
+    // The cluster size as stored (0 until set; GetClusterSize answers the
+    // sector size then) and the child count a loaded node announced.
+    quint32 StoredClusterSize() const { return m_clusterSize; }
+    quint32 ChildCount() const { return m_childCount; }
+    // The one cache an area above keeps with this device (the FAT tables,
+    // device/fat/MFatDevice.h), made by `make` on first use and destroyed with
+    // the device. `key` names the area: null when another area made the cache.
+    MDeviceCache *Cache(const void *key, MDeviceCache *(*make)());
 
     // Fields other engine units set directly while building a device.
     QString m_storedName;
@@ -142,7 +147,7 @@ private:
     bool IsSameDeviceLength(quint64 length);
     MDevice *TopLevel();
 
-    MFileManager *m_fileManager = nullptr;
+    MDeviceFiles *m_fileManager = nullptr;
     MDevice *m_parent = nullptr;
     MDevice *m_nextSibling = nullptr;
     MDevice *m_firstChild = nullptr;
@@ -183,7 +188,9 @@ private:
     quint64 m_clusterMapStartOffset = 0;
     quint32 m_clusterMapClusterSize = 0;
     int m_clusterMapCursor = 0;
-    MFatTable *m_fatTables[2] = {nullptr, nullptr};
+    std::mutex m_cacheLock;
+    const void *m_cacheKey = nullptr;
+    std::unique_ptr<MDeviceCache> m_cache;
     quint8 m_overrideParseState = 0;
 };
 

@@ -3,8 +3,7 @@
 // changes (geometry, display name, boot-sector override); the disk is never
 // written.
 #include "device/MDevice.h"
-#include "filemodel/MFileManager.h"
-#include "device/rebuild/MFixFileSystem.h"
+#include "device/MDeviceHooks.h"
 
 void MDevice::FixFileSystem()
 {
@@ -24,8 +23,8 @@ void MDevice::FixFileSystem()
         m_overrideParseState = 0;
         return;
     }
-    MFixFileSystem fix(this, GetFileManager());
-    if (fix.Run()) {
+    const auto rebuild = DeviceHooks().rebuildFileSystem;
+    if (rebuild && rebuild(this, GetFileManager())) {
         // The readers parse the new override on their next use.
         m_noFileSystem = false;
         m_overrideParseState = 0;

@@ -2,12 +2,39 @@
 
 #include "deepscan/MCarveApi.h"
 #include "deepscan/MDeep.h"
+#include "deepscan/format/MFormatCommon.h"
 #include "device/ntfs/MNTFS.h"
+#include "device/MBootProbe.h"
+#include "device/MClusterMap.h"
+#include "device/MDeviceHooks.h"
+#include "device/rebuild/MFixFileSystem.h"
+#include "filemodel/MDeleteScans.h"
+#include "filemodel/MDeviceNode.h"
+#include "filemodel/MFileManager.h"
 #include "filemodel/MFileModelHooks.h"
-#include "filemodel/MScanFactory.h"
+#include "device/fat/MFatDevice.h"
+#include "deepscan/MScanFactory.h"
 
 void InstallEngineHooks()
 {
+    MDeviceHooks devices;
+    devices.fileSystems[MFS_NTFS] = {&ProbeNtfsBoot, &ProbeNtfsBackupBoot, &ReadNtfsVolumeLabel,
+                                     &ApplyNtfsBootOverride, &LoadNtfsClusterMap};
+    devices.fileSystems[MFS_FAT32] = {&ProbeFat32Boot, &ProbeFat32BackupBoot, &ReadFat32VolumeLabel,
+                                      &ApplyFat32BootOverride, &LoadFat32ClusterMap};
+    devices.fileSystems[MFS_ExFAT] = {&ProbeExFatBoot, &ProbeExFatBackupBoot, &ReadExFatVolumeLabel,
+                                      &ApplyExFatBootOverride, &LoadExFatClusterMap};
+    devices.fileSystems[MFS_HFSP].probe = &ProbeHfspBoot;
+    devices.fileSystems[MFS_FAT16].probe = &ProbeFat16Boot;
+    devices.createFiles = [](IMDevice *device) -> MDeviceFiles * { return CreateFileManager(device); };
+    devices.writeDeviceNode = &WriteDeviceNode;
+    devices.saveScanFile = &SaveDeviceScanFile;
+    devices.rebuildFileSystem = [](IMDevice *device, IMFileManager *files) {
+        MFixFileSystem fix(device, files);
+        return fix.Run();
+    };
+    SetDeviceHooks(devices);
+
     MFileModelHooks files;
     files.hasSignatureForExtension = &HasSignatureForExtension;
     files.detectRealFileType = &DetectRealFileType;
@@ -23,5 +50,10 @@ void InstallEngineHooks()
         return scan;
     };
     files.restoreDeepIdFromState = &RestoreDeepIdFromState;
+    files.createNtfsDeleteScan = &CreateNtfsDeleteScan;
+    files.expandFatChain = &MFAT::ExpandFatChain;
     SetFileModelHooks(files);
+
+    // Format recovery and the raw search are deep-scan analysers of their own.
+    RegisterFormatAnalyzers();
 }

@@ -13,7 +13,7 @@
 #include "filemodel/MFileRecord.h"
 #include "filemodel/MFilterConfig.h"
 #include "filemodel/MLoad.h"
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 #include "filemodel/MScanFile.h"
 #include "filemodel/MScanState.h"
 #include "deepscan/MSignatureApi.h"

@@ -1,5 +1,7 @@
 // The deleted-file scans the scan factory makes, one per file system.
-// Each returns null when it cannot be made for the device.
+// Each returns null when it cannot be made for the device. Each file system's
+// area defines its own; only the areas above them (the scan factory in
+// deepscan, the hooks the engine's top installs) call them.
 #pragma once
 
 #include "krinto/Krinto.h"

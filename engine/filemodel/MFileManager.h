@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "krinto/Krinto.h"
+#include "device/MDeviceHooks.h"
 #include "filemodel/MFileRecord.h"
 
 class MScanFile;
@@ -20,7 +21,7 @@ enum MPostKind : int {
     MPost_OfficeItem = 7,
 };
 
-class MFileManager : public IMFileManager {
+class MFileManager : public MDeviceFiles {
 public:
     explicit MFileManager(IMDevice *device);
     ~MFileManager() override;
@@ -63,11 +64,11 @@ public:
     // Engine-internal.
     void PostRecord(MFileRecord *record, int kind);
     void PostRecords(const QList<MFileRecord *> &records, int kind);
-    void WakeTreeBuilder();
-    void FinishTree();
+    void WakeTreeBuilder() override;
+    void FinishTree() override;
     void WaitTreeBuilder();
-    void SetCallback(IMCallback *cb);
-    IMCallback *GetCallback() const;
+    void SetCallback(IMCallback *cb) override;
+    IMCallback *GetCallback() const override;
     // Keeps what records of this manager read their data from (a shadow-copy
     // store with its device) for as long as the records are listed: Clear and
     // the manager's end let it go.

@@ -1,7 +1,9 @@
 // What the file model asks of the areas above it without linking them: the
 // carving signatures judge a file's first bytes, the NTFS reader finds the
 // FILE records kept in $LogFile, and the deep scan is remade from its saved
-// state when a saved scan loads. The engine's top (exports/MEngineWiring)
+// state when a saved scan loads. A shadow copy's records come from the NTFS
+// deleted-file scan run over the copy, and a FAT file found as one run is
+// followed through the volume's FAT. The engine's top (exports/MEngineWiring)
 // installs the real calls when the engine is put together; the file model
 // alone (its own unit tests) judges no header, finds no log records and
 // loads a deep scan's device without running the scan on.
@@ -13,6 +15,8 @@
 
 class IMCallback;
 class IMDevice;
+class IMScan;
+class MDevice;
 class MResumedScan;
 struct MFileRecord;
 
@@ -31,6 +35,10 @@ struct MFileModelHooks {
                                        qint32 scanType) = nullptr;
     // Carving on this process continues above the ids the saved state used.
     bool (*restoreDeepIdFromState)(const QByteArray &state) = nullptr;
+    // The NTFS deleted-file scan of a device (null when it cannot be made).
+    IMScan *(*createNtfsDeleteScan)(IMDevice *device, IMCallback *cb) = nullptr;
+    // Splits a FAT32 or exFAT record's single run along its FAT chain.
+    void (*expandFatChain)(MDevice *device, MFileRecord *record) = nullptr;
 };
 
 // Installed once, before any scan runs (a later call replaces the set). The

@@ -7,6 +7,7 @@
 #include "filemodel/MFilterConfig.h"
 #include "filemodel/MScanState.h"
 #include "filemodel/MTime.h"
+#include "filemodel/MFileModelHooks.h"
 
 namespace {
 bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
@@ -133,7 +134,8 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
         // every device the engine makes is an MDevice.
         const qint32 fs = device ? device->GetFileSystemType() : 0;
         if ((fs == MFS_FAT32 || fs == MFS_ExFAT) && IsRunList(p->extents) && !p->extents->next)
-            static_cast<MDevice *>(device)->ExpandFatChain(p);
+            if (const auto expand = FileModelHooks().expandFatChain)
+                expand(static_cast<MDevice *>(device), p);
         RenameFragment(p);
         p->id |= MID_FILE_TAG;
     }

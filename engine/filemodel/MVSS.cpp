@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "filemodel/MDeleteScans.h"
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
+#include "filemodel/MFileModelHooks.h"
 #include "filemodel/MFilterConfig.h"
 #include "filemodel/MTime.h"
 #include "snapshot/ShadowStore.h"
@@ -327,7 +327,8 @@ void MVSS::ListStore(const MVSSVolume &volume)
         StoreScanCallback cb(m_cb);
         auto *fm = static_cast<MFileManager *>(device->GetFileManager());
         fm->SetCallback(&cb);
-        if (IMScan *scan = CreateNtfsDeleteScan(device, &cb)) {
+        const auto makeScan = FileModelHooks().createNtfsDeleteScan;
+        if (IMScan *scan = makeScan ? makeScan(device, &cb) : nullptr) {
             scan->Run();
             scan->Release();
         }

@@ -7,6 +7,7 @@
 #include "device/exfat/MExFat.h"
 #include "device/fat/MByteView.h"
 #include "device/fat/MClusterChainReader.h"
+#include "device/fat/MFatDevice.h"
 
 namespace {
 quint32 Le32(const quint8 *p, quint32 at)
@@ -152,7 +153,7 @@ void MExfatFormat::QueueDir(quint64 first, quint32 maxClusters)
             break;
         chain.append(c);
         seen.insert(c);
-        quint32 next = device && c <= 0xFFFFFFFFULL ? device->LookupFatEntry(quint32(c)) : 0;
+        quint32 next = device && c <= 0xFFFFFFFFULL ? MFAT::LookupFatEntry(device, quint32(c)) : 0;
         // A directory written without a FAT chain lies in consecutive clusters.
         if (next == 0 && maxClusters && quint32(chain.size()) < limit)
             next = quint32(c + 1);

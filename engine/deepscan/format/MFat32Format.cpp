@@ -6,6 +6,7 @@
 #include "device/MDevice.h"
 #include "device/fat/MFat.h"
 #include "filemodel/MFileManager.h"
+#include "device/fat/MFatDevice.h"
 
 namespace {
 quint16 Le16(const quint8 *p, quint32 size, quint32 at) { return at + 2 <= size ? quint16(p[at] | p[at + 1] << 8) : 0; }
@@ -233,7 +234,7 @@ void MFat32Format::MapClusterChain(quint32 first)
         if (!m_fat32)
             return;
         auto *device = dynamic_cast<MDevice *>(m_device);
-        c = device ? device->LookupFatEntry(c) : 0;
+        c = device ? MFAT::LookupFatEntry(device, c) : 0;
     }
 }
 
@@ -242,7 +243,7 @@ void MFat32Format::HandleFiles()
     if (m_collected.isEmpty())
         return;
     if (auto *device = dynamic_cast<MDevice *>(m_device))
-        device->FixFat32StartCluster(m_collected);
+        MFAT::FixFat32StartCluster(device, m_collected);
     QList<MFileRecord *> records;
     records.swap(m_collected);
     QMap<quint64, QList<MFileRecord *>> groups;

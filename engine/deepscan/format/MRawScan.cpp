@@ -6,7 +6,7 @@
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
 #include "device/MPartitionTable.h"
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 #include "device/exfat/MExFat.h"
 #include "device/fat/MFat.h"
 #include "device/ntfs/MNTFS.h"

@@ -10,6 +10,7 @@
 #include "device/MDevice.h"
 #include "device/fat/MByteView.h"
 #include "device/fat/MFatStartCluster.h"
+#include "device/fat/MFatDevice.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void MRawScan::FinishFatGroup()
     // Also drops the "." and ".." records. On a work device without a FAT
     // (a whole disk, an NTFS partition) the neighbours' high half is taken.
     if (auto *device = dynamic_cast<MDevice *>(m_device))
-        device->FixFat32StartCluster(m_fatGroup);
+        MFAT::FixFat32StartCluster(device, m_fatGroup);
     else
         MFAT::FixStartClusters(m_fatGroup, nullptr);
     const quint32 parent = m_fatDirs.isEmpty() ? 2u : m_fatDirs.last().cluster;

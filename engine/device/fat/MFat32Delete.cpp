@@ -12,6 +12,7 @@
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
+#include "device/fat/MFatDevice.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ bool MFat32Delete::Run()
 // it is free in the FAT, does not begin another folder and holds short entries.
 bool MFat32Delete::ProbeFollowingCluster(quint32 cluster)
 {
-    MFatTable *table = m_device->FatTable(0);
+    MFatTable *table = MFAT::DeviceFatTable(m_device, 0);
     if (table && table->IsOpen()) {
         quint32 entry = 0;
         if (!table->RawEntry(cluster, &entry) || entry != 0)
@@ -137,7 +138,7 @@ QList<quint64> MFat32Delete::FolderClusters(const QueuedFolder &folder)
     QSet<quint32> seen{folder.cluster};
     quint32 current = folder.cluster;
     for (;;) {
-        const quint32 next = m_device->LookupFatEntry(current);
+        const quint32 next = MFAT::LookupFatEntry(m_device, current);
         if (next == 0)
             break;
         if (seen.contains(next))
@@ -151,7 +152,7 @@ QList<quint64> MFat32Delete::FolderClusters(const QueuedFolder &folder)
     // A chain that ends with an end mark is complete. One that ends on a free
     // entry (a deleted folder, or a cleared chain) may go on in the clusters
     // that follow.
-    MFatTable *table = m_device->FatTable(0);
+    MFatTable *table = MFAT::DeviceFatTable(m_device, 0);
     quint32 lastEntry = 0;
     if (table && table->IsOpen() && table->RawEntry(current, &lastEntry) && lastEntry >= kFat32EndMark &&
         !folder.deleted)
@@ -215,7 +216,7 @@ void MFat32Delete::WalkFolder(const QueuedFolder &folder)
 
 void MFat32Delete::FinishFolder(const QueuedFolder &folder, QList<MFileRecord *> &records)
 {
-    m_device->FixFat32StartCluster(records);
+    MFAT::FixFat32StartCluster(m_device, records);
     QList<MFileRecord *> batch;
     QList<MFileRecord *> deleted;
     for (MFileRecord *record : records) {
@@ -225,7 +226,7 @@ void MFat32Delete::FinishFolder(const QueuedFolder &folder, QList<MFileRecord *>
                 (child.deleted ? m_deletedQueue : m_liveQueue).append(child);
             }
         } else {
-            m_device->ExpandFatChain(record);
+            MFAT::ExpandFatChain(m_device, record);
         }
         if (IsDeletedRecord(record))
             deleted.append(record);

@@ -16,7 +16,7 @@
 #include "deepscan/MFeature.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 #include "filemodel/MScanFile.h"
 
 namespace {

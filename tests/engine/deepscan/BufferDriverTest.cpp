@@ -52,10 +52,8 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The first driver registers the engine's own analyzers: let that
-        // happen before these test analyzers take ids 2 and 3 for a while.
-        FmMemDevice warm(QByteArray(512, 0));
-        CreateDeepScan(&warm, nullptr, 0, 0, {})->Release();
+        // The engine's own analyzers hold ids 2 and 3 from the program's
+        // start; these test analyzers take the ids for a while.
         g_log = &log;
         m_saved[0] = RegisteredDeepAnalyzer(2);
         m_saved[1] = RegisteredDeepAnalyzer(3);

@@ -13,6 +13,7 @@
 #include "device/fat/MByteView.h"
 #include "device/MBootProbe.h"
 #include "device/fat/MFat.h"
+#include "device/fat/MFatDevice.h"
 #include <QRegularExpression>
 
 namespace {
@@ -205,8 +206,8 @@ TEST_F(FatDamage, UnreadableTablesGiveNoNextClusterRatherThanTheClusterItself)
     Patch(image, layout.fat2, QByteArray(8, '\0'));
     const fattest::ScanResult scan = ScanWithDeadline(image);
     ASSERT_EQ(scan.fileSystemType, 2);
-    EXPECT_EQ(scan.device->LookupFatEntry(docs), 0u);
-    EXPECT_EQ(reference->device->LookupFatEntry(highLive), highLive + 1);
+    EXPECT_EQ(MFAT::LookupFatEntry(scan.device.get(), docs), 0u);
+    EXPECT_EQ(MFAT::LookupFatEntry(reference->device.get(), highLive), highLive + 1);
     QFile::remove(image);
 }
 

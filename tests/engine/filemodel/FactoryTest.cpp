@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 
 TEST(ScanFactory, DeepScanPlans)
 {

@@ -6,7 +6,7 @@
 #include <QtEndian>
 
 #include "FmTestSupport.h"
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 #include "filemodel/MScanFile.h"
 #include "MemDevice.h"
 #include "TestCallback.h"

@@ -11,7 +11,7 @@
 #include "deepscan/MDeepFactory.h"
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 #include "filemodel/MScanState.h"
 #include "QuietCallback.h"
 

@@ -21,7 +21,7 @@
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 #include "filemodel/MScanState.h"
 
 namespace fmtformat {

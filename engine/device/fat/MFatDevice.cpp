@@ -1,6 +1,4 @@
-// The device's FAT helpers: next-cluster lookups, chain expansion of records
-// and the start-cluster repair of deleted FAT32 entries.
-#include <mutex>
+#include "device/fat/MFatDevice.h"
 
 #include "device/fat/MFatStartCluster.h"
 #include "device/fat/MFatTable.h"
@@ -8,7 +6,13 @@
 #include "filemodel/MFileRecord.h"
 
 namespace {
-std::mutex g_tableCreation;
+// Both copies of the table, kept in the device's cache slot.
+struct FatTables final : MDeviceCache {
+    MFatTable tables[2];
+};
+constexpr char kFatTablesKey = 0;
+
+MDeviceCache *MakeFatTables() { return new FatTables; }
 
 // Clusters of a deleted file's run looked up when its start cluster is rated.
 constexpr quint64 kRateClusters = 4096;
@@ -19,56 +23,55 @@ bool IsFatFamily(qint32 type)
 }
 } // namespace
 
-MFatTable *MDevice::FatTable(int copy)
+MFatTable *MFAT::DeviceFatTable(MDevice *device, int copy)
 {
-    if (copy < 0 || copy > 1)
+    if (!device || copy < 0 || copy > 1)
         return nullptr;
-    MFatTable *table = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(g_tableCreation);
-        if (!m_fatTables[copy])
-            m_fatTables[copy] = new MFatTable;
-        table = m_fatTables[copy];
-    }
-    table->OpenFromBootSector(this, copy);
+    auto *cache = static_cast<FatTables *>(device->Cache(&kFatTablesKey, &MakeFatTables));
+    if (!cache)
+        return nullptr;
+    MFatTable *table = &cache->tables[copy];
+    table->OpenFromBootSector(device, copy);
     return table;
 }
 
-quint32 MDevice::LookupFatEntry(quint32 cluster)
+quint32 MFAT::LookupFatEntry(MDevice *device, quint32 cluster)
 {
-    if (!IsFatFamily(m_fsType))
+    if (!device || !IsFatFamily(device->GetFileSystemType()))
         return 0;
     // The backup table answers only when the primary one cannot be opened; a
     // table that opens nowhere gives "no next cluster", so a chain walk ends
     // instead of repeating the same cluster.
-    MFatTable *primary = FatTable(0);
+    MFatTable *primary = DeviceFatTable(device, 0);
     if (primary && primary->IsOpen())
         return primary->Lookup(cluster);
-    MFatTable *backup = FatTable(1);
+    MFatTable *backup = DeviceFatTable(device, 1);
     if (backup && backup->IsOpen())
         return backup->Lookup(cluster);
     return 0;
 }
 
-void MDevice::ExpandFatChain(MFileRecord *record)
+void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record)
 {
-    if (!record || !IsFatFamily(m_fsType))
+    const qint32 fsType = device ? device->GetFileSystemType() : 0;
+    if (!record || !IsFatFamily(fsType))
         return;
     // Contiguous exFAT data carries no FAT chain; its entries may be stale.
-    if (m_fsType == 4 && (record->Attribute & MATTR_CONTIGUOUS))
+    if (fsType == 4 && (record->Attribute & MATTR_CONTIGUOUS))
         return;
     for (int copy = 0; copy < 2; ++copy) {
-        MFatTable *table = FatTable(copy);
+        MFatTable *table = DeviceFatTable(device, copy);
         if (table && table->ExpandChain(record))
             record->Attribute |= MATTR_FAT_CHAIN_REBUILT;
     }
 }
 
-void MDevice::FixFat32StartCluster(QList<MFileRecord *> &records)
+void MFAT::FixFat32StartCluster(MDevice *device, QList<MFileRecord *> &records)
 {
-    MFatTable *primary = IsFatFamily(m_fsType) ? FatTable(0) : nullptr;
+    MFatTable *primary = device && IsFatFamily(device->GetFileSystemType()) ? DeviceFatTable(device, 0) : nullptr;
     const bool haveTable = primary && primary->IsOpen();
-    const quint64 clusterSize = m_clusterSize ? m_clusterSize : 512;
+    const quint32 stored = device ? device->StoredClusterSize() : 0;
+    const quint64 clusterSize = stored ? stored : 512;
     // The FAT only chooses among the candidates a deleted entry's neighbours
     // give: a run that another chain holds cannot be the deleted file's (the
     // fewer of its clusters in use, the better), and a cluster past the table

@@ -1,4 +1,4 @@
-#include "filemodel/MScanFactory.h"
+#include "deepscan/MScanFactory.h"
 
 #include <atomic>
 #include <QMutex>

@@ -1,36 +1,41 @@
-// A device's node in a saved-scan file: written by the device, read back by
+// A device's node in a saved-scan file: written for the device (MDevice's
+// WriteToScanFile comes here through MDeviceHooks), read back by
 // LoadDeviceNode, which finds the device again (or re-opens its image) and lets
 // its file manager load the records.
+#include "filemodel/MDeviceNode.h"
+
 #include "device/MDevice.h"
 #include "device/MDeviceEnum.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MScanFile.h"
 
-bool MDevice::WriteToScanFile(MScanFile *writer)
+bool WriteDeviceNode(MDevice *device, MScanFile *writer)
 {
-    if (!writer || !writer->BeginNode(MNode_Device))
+    if (!device || !writer || !writer->BeginNode(MNode_Device))
         return false;
-    writer->WriteU32(quint32(m_fsType));
-    writer->WriteString(m_path);
-    writer->WriteU8(m_removable ? 1 : 0);
-    writer->WriteU8(m_opened ? 1 : 0);
-    writer->WriteU32(quint32(m_kind));
-    writer->WriteU64(m_size);
-    writer->WriteU64(m_rangeStart);
-    writer->WriteU64(m_rangeEnd);
-    writer->WriteU64(m_startOffset);
-    writer->WriteU32(m_clusterSize);
-    writer->WriteU32(m_auxValue);
+    quint64 rangeStart = 0, rangeEnd = 0;
+    device->GetRange(&rangeStart, &rangeEnd);
+    writer->WriteU32(quint32(device->GetFileSystemType()));
+    writer->WriteString(device->GetPath());
+    writer->WriteU8(device->m_removable ? 1 : 0);
+    writer->WriteU8(device->m_opened ? 1 : 0);
+    writer->WriteU32(quint32(device->GetType()));
+    writer->WriteU64(device->GetSize());
+    writer->WriteU64(rangeStart);
+    writer->WriteU64(rangeEnd);
+    writer->WriteU64(device->GetStartOffset());
+    writer->WriteU32(device->StoredClusterSize());
+    writer->WriteU32(device->GetAuxValue());
     writer->WriteU32(0);
     writer->WriteU8(0);
-    writer->WriteU32(m_sectorSize);
-    writer->WriteString(m_storedName);
-    writer->WriteString(m_kindLabel);
-    writer->WriteString(m_displayName);
-    writer->WriteU32(m_childCount);
-    if (m_fileManager)
-        m_fileManager->WriteToScanFile(writer);
-    for (MDevice *c = m_firstChild; c; c = c->m_nextSibling) {
+    writer->WriteU32(device->GetSectorSize());
+    writer->WriteString(device->m_storedName);
+    writer->WriteString(device->m_kindLabel);
+    writer->WriteString(device->GetDisplayName());
+    writer->WriteU32(device->ChildCount());
+    if (auto *files = static_cast<MFileManager *>(device->GetFileManager()))
+        files->WriteToScanFile(writer);
+    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling()) {
         c->WriteToScanFile(writer);
         if (writer->IsSaveCancelled())
             break;
@@ -39,14 +44,12 @@ bool MDevice::WriteToScanFile(MScanFile *writer)
     return true;
 }
 
-bool MDevice::SaveScanFile(QString *path, IMCallback *cb)
+bool SaveDeviceScanFile(MDevice *device, const QString &path, IMCallback *cb)
 {
-    if (!path)
-        return false;
-    MScanFile file(*path, cb);
+    MScanFile file(path, cb);
     if (!file.Open(true))
         return false;
-    const bool written = WriteToScanFile(&file);
+    const bool written = WriteDeviceNode(device, &file);
     return file.Commit() && written;
 }
 

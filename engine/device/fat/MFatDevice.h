@@ -1,0 +1,24 @@
+// A FAT or exFAT device's tables, kept with the device (its cache slot) so
+// every scan of the volume shares them: next-cluster lookups, chain expansion
+// of records and the start-cluster repair of deleted FAT32 entries.
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+class MDevice;
+class MFatTable;
+struct MFileRecord;
+
+namespace MFAT {
+// Copy 0 (primary) or 1 (backup) of the device's table, opened from its boot
+// sector on first use; null for another copy number.
+MFatTable *DeviceFatTable(MDevice *device, int copy);
+// The next cluster after `cluster` (primary table, else the backup), 0 when
+// neither opens or the device is no FAT volume.
+quint32 LookupFatEntry(MDevice *device, quint32 cluster);
+// Splits a record's single run along its FAT chain (both tables tried).
+void ExpandFatChain(MDevice *device, MFileRecord *record);
+// Rates the start-cluster candidates of deleted FAT32 entries against the table.
+void FixFat32StartCluster(MDevice *device, QList<MFileRecord *> &records);
+} // namespace MFAT
