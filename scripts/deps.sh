@@ -3,6 +3,7 @@
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 
+# Build packages, and what the program itself runs (xdg-open for folders and help pages).
 BUILD_PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
@@ -10,6 +11,7 @@ BUILD_PKGS=(
   libblkid-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
   libpoppler-qt5-dev libvshadow-dev
   librsvg2-bin
+  xdg-utils
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fuse3 sleuthkit

@@ -828,19 +828,24 @@ void MScanDialog::rescanStep(IMDevice *device, TabButton tab)
     scanDevices(again, 9, tab);
 }
 
+void MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const QString &image)
+{
+    m_callback->Cancel();
+    stopFetchScanResult();
+    QThread *threads[2] = {m_scanThread, m_filterThread};
+    MReturnHomepageDlg wait(threads, 2, m_callback, waitForPreview, this);
+    wait.setTexts(text, image);
+    wait.centreOn(this, 10);
+    m_modalChild = &wait;
+    wait.exec();
+    m_modalChild = nullptr;
+}
+
 void MScanDialog::Exit()
 {
     if (isScanRunning() || (m_filterThread && m_filterThread->isRunning())) {
         darkenOwner(this);
-        m_callback->Cancel();
-        stopFetchScanResult();
-        QThread *threads[2] = {m_scanThread, m_filterThread};
-        MReturnHomepageDlg wait(threads, 2, m_callback, true, this);
-        wait.setTexts(tr("Exiting, please wait..."), ":/images/exit_app.png");
-        wait.centreOn(this, 10);
-        m_modalChild = &wait;
-        wait.exec();
-        m_modalChild = nullptr;
+        cancelAndWait(true, tr("Exiting, please wait..."), QStringLiteral(":/images/exit_app.png"));
         undarkenOwner();
         waitForThreads();
     }
@@ -1695,15 +1700,7 @@ void MScanDialog::on_StopButton_clicked()
     m_modalChild = nullptr;
     if (!keepScanning) {
         m_stoppedByUser = true;
-        m_callback->Cancel();
-        stopFetchScanResult();
-        QThread *threads[2] = {m_scanThread, m_filterThread};
-        MReturnHomepageDlg wait(threads, 2, m_callback, false, this);
-        wait.setTexts(tr("Scan is stopping, please wait..."), ":/images/stop_scan.png");
-        wait.centreOn(this, 10);
-        m_modalChild = &wait;
-        wait.exec();
-        m_modalChild = nullptr;
+        cancelAndWait(false, tr("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
     }
     undarkenOwner();
     MTallix::instance()->reportFunctionUsage(5, {}, {}, {}, {}, {}, {}, {}, 0, int(elapsedMs() / 1000));

@@ -229,6 +229,8 @@ private:
     void showErrorPrompt(bool scanEnded, int recoveryError);
     bool isDesktopFolder(const QString &folder) const;
     void waitForThreads();
+    // Cancels the scan and the re-filter and shows the wait until both threads end.
+    void cancelAndWait(bool waitForPreview, const QString &text, const QString &image);
     static QString scanTypeName(qint32 type);
 
     // Form widgets (object names as in the layout).

@@ -1,4 +1,5 @@
 #include "system/ChildProcess.h"
+#include "system/ExecVector.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace fmplat {
-
-std::vector<QByteArray> ChildEnvironment(const UserLogin *user); // Process.cpp
 
 namespace {
 
@@ -40,22 +39,12 @@ int OpenPidFd(int64_t pid)
 bool StartWatchedChild(const QString &program, const QStringList &arguments, const UserLogin *user,
                        const QStringList &extraVariables, ChildStart *out)
 {
-    std::vector<QByteArray> storage;
-    storage.push_back(QFile::encodeName(program));
-    for (const QString &a : arguments)
-        storage.push_back(a.toUtf8());
-    std::vector<char *> argv;
-    for (QByteArray &s : storage)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envStorage = ChildEnvironment(user);
+    const ExecVector argv = ExecVector::Command(program, arguments);
+    std::vector<QByteArray> environment = ChildEnvironment(user);
     for (const QString &name : extraVariables)
         if (qEnvironmentVariableIsSet(name.toLatin1().constData()))
-            envStorage.push_back(name.toLatin1() + "=" + qgetenv(name.toLatin1().constData()));
-    std::vector<char *> envp;
-    for (QByteArray &s : envStorage)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
+            environment.push_back(name.toLatin1() + "=" + qgetenv(name.toLatin1().constData()));
+    const ExecVector envp(std::move(environment));
     const bool drop = user && ::geteuid() == 0;
     const uid_t uid = drop ? uid_t(user->uid) : ::geteuid();
     const gid_t gid = drop ? gid_t(user->gid) : ::getegid();
@@ -76,7 +65,7 @@ bool StartWatchedChild(const QString &program, const QStringList &arguments, con
             _exit(127);
         if (::chdir(home.constData()) != 0 && ::chdir("/") != 0)
             _exit(127);
-        ::execve(argv[0], argv.data(), envp.data());
+        ::execve(argv.first(), argv.data(), envp.data());
         _exit(127);
     }
     g_children.insert(child, uint32_t(uid));

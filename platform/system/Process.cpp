@@ -1,4 +1,5 @@
 #include "system/Process.h"
+#include "system/ExecVector.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -35,7 +36,6 @@ std::vector<QByteArray> userEnvironment(const UserLogin &user)
 
 } // namespace
 
-// The environment of a helper: the kept variables, and the user's own when given.
 std::vector<QByteArray> ChildEnvironment(const UserLogin *user)
 {
     if (user)
@@ -52,19 +52,8 @@ std::vector<QByteArray> ChildEnvironment(const UserLogin *user)
 
 bool StartDetachedAsUser(const QString &program, const QStringList &arguments, const UserLogin &user)
 {
-    std::vector<QByteArray> storage;
-    storage.push_back(QFile::encodeName(program));
-    for (const QString &a : arguments)
-        storage.push_back(a.toUtf8());
-    std::vector<char *> argv;
-    for (QByteArray &s : storage)
-        argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envStorage = userEnvironment(user);
-    std::vector<char *> envp;
-    for (QByteArray &s : envStorage)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
+    const ExecVector argv = ExecVector::Command(program, arguments);
+    const ExecVector envp(userEnvironment(user));
     const QByteArray home = QFile::encodeName(user.home);
 
     // Everything is prepared before fork: after it only async-signal-safe calls.
@@ -79,7 +68,7 @@ bool StartDetachedAsUser(const QString &program, const QStringList &arguments, c
             _exit(127);
         if (::chdir(home.constData()) != 0 && ::chdir("/") != 0)
             _exit(127);
-        ::execve(argv[0], argv.data(), envp.data());
+        ::execve(argv.first(), argv.data(), envp.data());
         _exit(127);
     }
     int status = 0;

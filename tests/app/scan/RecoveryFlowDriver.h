@@ -23,6 +23,9 @@ public:
         MRecoveryDlg::folderPicker = [this](QWidget *, const QString &) { return m_folder; };
         connect(&m_timer, &QTimer::timeout, this, &FlowDriver::poll);
         m_timer.start(30);
+        // A dialog that comes and goes between two polls (a short recovery's
+        // progress) is still seen as it shows.
+        qApp->installEventFilter(this);
     }
     ~FlowDriver() override { MRecoveryDlg::folderPicker = nullptr; }
     QStringList seen;
@@ -30,38 +33,50 @@ public:
     bool closeRiskWarning = false;
     bool cancelSave = false;
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow())
+            handle(static_cast<QWidget *>(object));
+        return false;
+    }
+
 private:
     void poll()
     {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || m_handled.contains(w))
-                continue;
-            if (auto *save = qobject_cast<MRecoveryDlg *>(w)) {
-                m_handled.insert(w);
-                seen << "save";
-                if (cancelSave)
-                    QTimer::singleShot(0, save, &MRecoveryDlg::on_CloseButton_clicked);
-                else
-                    QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
-            } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(w)) {
-                m_handled.insert(w);
-                seen << "finish";
-                QTimer::singleShot(0, finish, &MRecoveryFinishDlg::on_CloseButton_clicked);
-            } else if (auto *box = qobject_cast<MMessageDlg *>(w)) {
-                m_handled.insert(w);
-                seen << box->findChild<QLabel *>("Title")->text();
-                QStringList texts;
-                for (QLabel *l : box->findChildren<QLabel *>())
-                    texts << l->text();
-                messages << texts.join("|");
-                // A warning that keeps coming back is closed, not answered forever.
-                const bool again = seen.count(seen.last()) > 2;
-                const char *button = closeRiskWarning || again ? "Close" : "Ok";
-                QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
-            } else if (qobject_cast<MRecoveryProcessDlg *>(w)) {
-                m_handled.insert(w);
-                seen << "progress";
-            }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                handle(w);
+    }
+    void handle(QWidget *w)
+    {
+        if (m_handled.contains(w))
+            return;
+        if (auto *save = qobject_cast<MRecoveryDlg *>(w)) {
+            m_handled.insert(w);
+            seen << "save";
+            if (cancelSave)
+                QTimer::singleShot(0, save, &MRecoveryDlg::on_CloseButton_clicked);
+            else
+                QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
+        } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(w)) {
+            m_handled.insert(w);
+            seen << "finish";
+            QTimer::singleShot(0, finish, &MRecoveryFinishDlg::on_CloseButton_clicked);
+        } else if (auto *box = qobject_cast<MMessageDlg *>(w)) {
+            m_handled.insert(w);
+            seen << box->findChild<QLabel *>("Title")->text();
+            QStringList texts;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                texts << l->text();
+            messages << texts.join("|");
+            // A warning that keeps coming back is closed, not answered forever.
+            const bool again = seen.count(seen.last()) > 2;
+            const char *button = closeRiskWarning || again ? "Close" : "Ok";
+            QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
+        } else if (qobject_cast<MRecoveryProcessDlg *>(w)) {
+            m_handled.insert(w);
+            seen << "progress";
         }
     }
     QString m_folder;
