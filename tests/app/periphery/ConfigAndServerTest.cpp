@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -302,6 +303,12 @@ TEST_F(ServerHostTest, LatencyRaceOnLoopback)
         else
             EXPECT_EQ(MFun::GetConfigValue("svridx"), c.stored) << "nothing stored when all fail";
     }
+    // The race ends as soon as the kernel completes a handshake; the listener's
+    // own thread may count that connection a moment later.
+    QElapsedTimer waited;
+    waited.start();
+    while (listener.connections() < 4 && waited.elapsed() < 5000)
+        QThread::msleep(10);
     EXPECT_GE(listener.connections(), 4);
 }
 
