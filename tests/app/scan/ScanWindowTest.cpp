@@ -12,13 +12,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +29,10 @@
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
+#include "FmRecyclerMultiColumnListView.h"
+#include "FmRecyclerTreeView.h"
+#include "MDirTreeAdapter.h"
+#include "MFileListAdapter.h"
 #include "MScanResultPane.h"
 #include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
@@ -428,11 +430,17 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
         }
         // The tree view shows the volume and the "Delete Files" branch.
         w.resultPane()->updateNow();
-        QTreeWidget *tree = w.resultPane()->dirTree();
+        MDirTreeAdapter *tree = w.resultPane()->dirAdapter();
         QStringList tops;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tops << tree->topLevelItem(i)->text(0);
+        for (FileNodeFT *row : tree->rows())
+            if (!row->parent) {
+                QString text;
+                QPixmap *icon = nullptr;
+                tree->nodeCaption(row, &text, &icon);
+                tops << text;
+            }
         EXPECT_TRUE(tops.contains("Delete Files")) << tops.join('|').toStdString();
+        EXPECT_GT(w.resultPane()->dirTree()->rowWidgetCount(), 0);
         EXPECT_GE(tops.size(), 2);
     }
 }
@@ -869,18 +877,21 @@ TEST(ScanWindow, ImageSuffixSwitchesToThumbnailsAndFolderRowsOpen)
     FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
     ASSERT_TRUE(keep);
     w.showNode(keep);
-    QTreeWidget *list = w.resultPane()->fileList();
-    QTreeWidgetItem *subRow = nullptr;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(0) == "sub")
-            subRow = list->topLevelItem(i);
+    w.resultPane()->updateNow();
+    FmRecyclerMultiColumnListView *list = w.resultPane()->fileList();
+    MFileListAdapter *rows = w.resultPane()->listAdapter();
+    QWidget *subRow = nullptr;
+    for (const RowHolder &h : list->rowHolders())
+        if (w.allFilesManager()->nodeName(rows->nodeAt(h.row)) == "sub")
+            subRow = h.container;
     ASSERT_TRUE(subRow);
-    emit list->itemDoubleClicked(subRow, 0);
+    QTest::mouseDClick(subRow, Qt::LeftButton, {}, QPoint(subRow->width() / 2, subRow->height() / 2));
     FileNodeFT *sub = findByName(w.allFilesManager(), "sub", true);
     EXPECT_EQ(w.shownNode(), sub);
     w.resultPane()->updateNow();
-    EXPECT_EQ(w.resultPane()->nodeOf(w.resultPane()->dirTree()->currentItem()), sub);
-    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(w.resultPane()->dirAdapter()->currentNode(), sub);
+    EXPECT_TRUE(w.resultPane()->dirAdapter()->rows().contains(sub));
+    EXPECT_EQ(rows->rowCount(), sub->children ? sub->children->size() : 0);
 }
 
 TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)
