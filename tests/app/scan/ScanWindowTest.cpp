@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,6 +36,11 @@
 #include "MDirTreeAdapter.h"
 #include "MFileListAdapter.h"
 #include "MScanResultPane.h"
+#include "MFilter.h"
+#include "MFilterWidget.h"
+#include "MHex.h"
+#include "MHexFileWindow.h"
+#include "MMenu.h"
 #include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
@@ -892,6 +899,134 @@ TEST(ScanWindow, ImageSuffixSwitchesToThumbnailsAndFolderRowsOpen)
     EXPECT_EQ(w.resultPane()->dirAdapter()->currentNode(), sub);
     EXPECT_TRUE(w.resultPane()->dirAdapter()->rows().contains(sub));
     EXPECT_EQ(rows->rowCount(), sub->children ? sub->children->size() : 0);
+}
+
+TEST(ScanWindow, FilterBarStateKeepsDeletedOrExistingFilesAndClearBringsAllBack)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    MFilterWidget *stateBar = w.filterBars().value(0);
+    ASSERT_TRUE(stateBar && stateBar->popupMenu());
+    struct Case {
+        const char *radio;
+        bool deleted;
+    } cases[] = {{"DeleteRadio", true}, {"ExistRadio", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.radio);
+        // What the engine says of each found file, apart from the window's filter.
+        QSet<MFileID> expected;
+        for (MFileID id : w.foundFiles()) {
+            MFileInfo info;
+            readFileInfo(&info, id);
+            if (info.manager && bool(*info.attribute & MATTR_DELETED) == c.deleted)
+                expected.insert(id);
+        }
+        ASSERT_FALSE(expected.isEmpty());
+        bool applied = false;
+        QObject guard;
+        QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+        auto *radio = stateBar->popupMenu()->findChild<QRadioButton *>(c.radio);
+        ASSERT_TRUE(radio);
+        radio->click();
+        ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+        EXPECT_TRUE(w.searchMode());
+        EXPECT_TRUE(w.findChild<QPushButton *>("CancelFilter")->isVisibleTo(&w));
+        QSet<MFileID> hits;
+        QSet<QString> names;
+        for (FileNodeFT *n : *w.searchManager()->topLevelNodes()) {
+            hits.insert(n->fileId);
+            names.insert(w.searchManager()->nodeName(n).toLower());
+        }
+        EXPECT_EQ(hits, expected);
+        if (c.deleted) {
+            for (const QString &name : flsDeletedFiles(MFS_NTFS))
+                EXPECT_TRUE(names.contains(name)) << name.toStdString();
+        } else {
+            EXPECT_TRUE(names.contains("a.bin") && !names.contains("g1.bin"));
+        }
+        // The list shows the hits.
+        w.resultPane()->updateNow();
+        EXPECT_EQ(w.resultPane()->contentRows().size(), hits.size());
+    }
+    bool applied = false;
+    QObject::connect(&w, &MScanDialog::filterApplied, [&] { applied = true; });
+    QTest::mouseClick(w.findChild<QPushButton *>("CancelFilter"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    EXPECT_FALSE(w.searchMode());
+    EXPECT_EQ(stateBar->active(), 0);
+    EXPECT_TRUE(w.resultFilter()->isEmpty());
+}
+
+TEST(ScanWindow, FilesOpenThroughThePreviewHookAndTheHexEntryShowsTheirBytes)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
+    FileNodeFT *file = findByName(w.allFilesManager(), "a.bin", false);
+    ASSERT_TRUE(keep && file);
+    auto actionOf = [&](QMenu *menu, const QString &text) -> QAction * {
+        for (QAction *a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+
+    // With a preview window installed, every way of opening a file goes to it.
+    QList<QPair<FileNodeFT *, bool>> opened;
+    MScanDialog::setPreviewOpener([&](MScanDialog *window, FileNodeFT *node, bool hex) {
+        EXPECT_EQ(window, &w);
+        opened.append({node, hex});
+    });
+    w.showNode(keep);
+    w.resultPane()->updateNow();
+    QWidget *fileRow = nullptr;
+    for (const RowHolder &h : w.resultPane()->fileList()->rowHolders())
+        if (w.resultPane()->listAdapter()->nodeAt(h.row) == file)
+            fileRow = h.container;
+    ASSERT_TRUE(fileRow);
+    QTest::mouseDClick(fileRow, Qt::LeftButton, {}, QPoint(fileRow->width() / 2, fileRow->height() / 2));
+    std::unique_ptr<QMenu> menu(w.makeMenu(file));
+    QAction *preview = actionOf(menu.get(), "Preview item");
+    QAction *hex = actionOf(menu.get(), "Preview item in HEX mode");
+    ASSERT_TRUE(preview && hex);
+    EXPECT_TRUE(hex->isEnabled());
+    preview->trigger();
+    hex->trigger();
+    using Open = QPair<FileNodeFT *, bool>;
+    EXPECT_EQ(opened, (QList<Open>{Open{file, false}, Open{file, false}, Open{file, true}}));
+    EXPECT_EQ(w.shownNode(), keep) << "a file never replaces the shown folder";
+    EXPECT_FALSE(w.hexWindow());
+    MScanDialog::setPreviewOpener(nullptr);
+
+    // Without one, the hex entry opens the window's own byte view of the file,
+    // which shows the bytes The Sleuth Kit reads for it.
+    hex->trigger();
+    auto *window = qobject_cast<MHexFileWindow *>(w.hexWindow());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isBound());
+    QTest::qWait(200);
+    const QString start = QString::number(startSector(MFS_NTFS));
+    QByteArray listing, bytes;
+    fmtest::Run("fls", {"-r", "-p", "-o", start, g_disk->image}, &listing);
+    QString inode;
+    for (const QByteArray &line : listing.split('\n'))
+        if (QString::fromUtf8(line).section('\t', 1) == "keep/a.bin")
+            inode = QString::fromUtf8(line).section(' ', 1).section(':', 0, 0);
+    ASSERT_FALSE(inode.isEmpty());
+    ASSERT_EQ(fmtest::Run("icat", {"-o", start, g_disk->image, inode}, &bytes), 0);
+    MHex *view = window->hex();
+    ASSERT_GT(view->visibleLines(), 2);
+    EXPECT_EQ(view->dataSize(), bytes.size());
+    for (int row = 0; row < view->visibleLines() && row * 16 < bytes.size(); ++row)
+        EXPECT_EQ(view->rowBytes(row), bytes.mid(row * 16, 16)) << "row " << row;
+    window->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(w.hexWindow()) << "the window deletes itself";
 }
 
 TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)
