@@ -50,18 +50,7 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-bool waitFor(const std::function<bool()> &done, int ms = 120000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()> &done, int ms = 120000) { return scantest::WaitFor(done, ms); }
 
 // Log lines of the window, for the decisions it only logs.
 std::mutex g_logMutex;
@@ -127,14 +116,13 @@ rm -rf "$m/gone_folder" "$m/other/gone2.bin"
 sync
 )";
 
-class Mount;
 struct Disk {
     ~Disk();
     QString image;
     QString fatImage; // the FAT32 partition cut out of the disk image
     std::unique_ptr<fmtest::LoopDevice> loop;
     std::unique_ptr<QTemporaryDir> mountDir;
-    std::unique_ptr<Mount> ntfsMount, exfatMount;
+    std::unique_ptr<scantest::FuseMount> ntfsMount, exfatMount;
     SdkWrapper::DiskInfo *disk = nullptr;
     QHash<int, IMDevice *> byFs; // file-system type -> volume unit
     QString why;
@@ -198,30 +186,6 @@ sync
     return QFile::rename(tmp, image);
 }
 
-// A FUSE mount that is undone before its loop device goes.
-class Mount {
-public:
-    Mount(const QStringList &command, const QString &point) : m_point(point)
-    {
-        QDir().mkpath(point);
-        QByteArray out;
-        m_ok = fmtest::Run(command.first(), command.mid(1) << point, &out, 60000) == 0;
-        m_error = QString::fromUtf8(out);
-    }
-    ~Mount()
-    {
-        if (m_ok)
-            fmtest::Run("umount", {m_point}, nullptr, 60000);
-    }
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-
-private:
-    QString m_point;
-    QString m_error;
-    bool m_ok = false;
-};
-
 // The volumes get drive letters by being mounted (read-only, through FUSE);
 // there is no FAT driver to mount with, so the FAT32 partition is scanned as
 // a partition image cut out of the disk image with dd.
@@ -232,10 +196,10 @@ bool attachDisk(Disk *d)
         return d->why = "losetup -P failed", false;
     const QString n = d->loop->node();
     d->mountDir = std::make_unique<QTemporaryDir>();
-    d->ntfsMount = std::make_unique<Mount>(QStringList{"ntfs-3g", "-o", "ro", n + "p1"}, d->mountDir->filePath("d"));
+    d->ntfsMount = std::make_unique<scantest::FuseMount>(QStringList{"ntfs-3g", "-o", "ro", n + "p1"}, d->mountDir->filePath("d"));
     if (!d->ntfsMount->ok())
         return d->why = "ntfs-3g: " + d->ntfsMount->error(), false;
-    d->exfatMount = std::make_unique<Mount>(QStringList{"mount.exfat-fuse", "-o", "ro", n + "p3"},
+    d->exfatMount = std::make_unique<scantest::FuseMount>(QStringList{"mount.exfat-fuse", "-o", "ro", n + "p3"},
                                             d->mountDir->filePath("e"));
     if (!d->exfatMount->ok())
         return d->why = "exfat-fuse: " + d->exfatMount->error(), false;
