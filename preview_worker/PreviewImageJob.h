@@ -26,6 +26,8 @@ public:
     qint32 errorCode = 0;
     qint32 requestType;
     bool repaired = false;
+    // Suffixes already found to have an associated program (drawings).
+    QSet<QString> associatedSuffixes;
 
     bool takeRepairedBytes(QByteArray *out) const;
     // A copy of the data in the worker's own temporary folder (empty: none).
@@ -33,6 +35,11 @@ public:
 
     bool loadText();
     bool loadQtImage();
+    bool loadJxl();
+    bool loadRaw();
+    bool loadVideoFrame();
+    bool loadArchive();
+    bool loadShellThumbnail();
 };
 
 // The picture scaled into 900 x 368 keeping its aspect ratio (small pictures are enlarged).
@@ -47,3 +54,9 @@ QString SafeTempSuffix(const QString &suffix);
 // The worker's own temporary folder (0700, made once per process).
 QString WorkerTempFolder();
 void SetWorkerTempFolder(const QString &path);
+
+// Drawings: the program the desktop associates with a type ("" when none),
+// and a freedesktop thumbnailer's picture of an existing file.
+QString AssociatedProgram(const QString &mimeType);
+bool ShellThumbnail(const QString &path, QImage *out);
+void SetShellToolLimitMs(int ms);
