@@ -55,21 +55,6 @@ bool MatchSuffix(const QString &suffix, const QStringList &names)
     return false;
 }
 
-QImage FitPreviewBox(const QImage &picture)
-{
-    const int w = picture.width();
-    const int h = picture.height();
-    if (w < 1 || h < 1)
-        return picture;
-    qint64 tw = 368LL * w / h;
-    qint64 th = 368;
-    if (tw > 900) {
-        tw = 900;
-        th = 900LL * h / w;
-    }
-    return picture.scaled(int(tw), int(qMax<qint64>(th, 1)), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-}
-
 bool EncodePng(const QImage &picture, QByteArray *out)
 {
     if (picture.isNull())

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "BoundedImage.h"
+
 class PreviewImageJob {
 public:
     PreviewImageJob(QIODevice *device, const QString &path, qint32 requestType, qint32 requestValue = 0,
@@ -42,8 +44,6 @@ public:
     bool loadShellThumbnail();
 };
 
-// The picture scaled into 900 x 368 keeping its aspect ratio (small pictures are enlarged).
-QImage FitPreviewBox(const QImage &picture);
 bool EncodePng(const QImage &picture, QByteArray *out);
 bool MatchSuffix(const QString &suffix, const QStringList &names);
 // The text after the last dot of the file name ("" without one).

@@ -13,3 +13,6 @@ qint64 PreviewPixelBound();
 // The picture, or a null image when it cannot be decoded or is over maxPixels
 // (*overBound then true). The format is guessed from the bytes; EXIF turns apply.
 QImage DecodeBoundedImage(const QByteArray &data, qint64 maxPixels, bool *overBound = nullptr);
+// The picture scaled into 900 x 368 keeping its aspect ratio: height 368, or
+// width 900 when that is wider; small pictures are enlarged.
+QImage FitPreviewBox(const QImage &picture);
