@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,30 +49,7 @@ constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 GiB = 1024 * MiB;
 QTemporaryDir *g_home = nullptr;
 
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// Enumerates again and waits for the new lists.
-void relist()
-{
-    SdkWrapper *w = SdkWrapper::instance();
-    int updated = 0;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++updated; });
-    w->refresh();
-    ASSERT_TRUE(waitFor([&] { return updated >= 1; }));
-    QCoreApplication::processEvents();
-}
+void relist() { ASSERT_TRUE(pagetest::Relist()); }
 
 pagetest::Machine *g_machine = nullptr;
 

@@ -2,8 +2,6 @@
 // two USB sticks described by a copied sysfs tree), the sidebar in both
 // modes, the USB page with no stick and the RAW partition guide.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include "AppGlobals.h"
 #include "MKrintoSDK.h"
@@ -27,20 +25,7 @@ bool engineReady()
     return sdk.init();
 }
 
-void relist()
-{
-    SdkWrapper *w = SdkWrapper::instance();
-    bool updated = false;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { updated = true; });
-    w->refresh();
-    QElapsedTimer t;
-    t.start();
-    while (!updated && t.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
+void relist() { pagetest::Relist(); }
 
 pagetest::Machine *g_machine = nullptr;
 
