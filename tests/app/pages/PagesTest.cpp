@@ -500,6 +500,42 @@ TEST(Pages, DiskViewerOpensTheViewerOnTheClickedUnit)
     EXPECT_EQ(opened.at(1), SdkWrapper::instance()->diskList()->at(1).unit);
 }
 
+TEST(Pages, ImageRowShowsTheDisksDriveLettersAndTable)
+{
+    REQUIRE_MACHINE();
+    const SdkWrapper::DiskList *disks = SdkWrapper::instance()->diskList();
+    ASSERT_EQ(disks->size(), 3);
+    // The engine names each mounted volume "\\.\X:"; the row reads the letters
+    // through the platform's mount table instead.
+    auto lettersOf = [](const SdkWrapper::DiskInfo *disk) {
+        QStringList letters;
+        for (const SdkWrapper::PartitionInfo &p : *SdkWrapper::instance()->partitionList())
+            if (p.disk == disk && p.unit->GetFileSystemType() != MFS_FreeSpace)
+                letters << p.name.mid(4);
+        return letters;
+    };
+    ASSERT_EQ(lettersOf(&disks->at(0)).size(), 2);
+    ASSERT_EQ(lettersOf(&disks->at(1)).size(), 1);
+    struct Case {
+        int disk;
+        QString label, table;
+    } cases[] = {
+        {0, lettersOf(&disks->at(0)).join("  "), "MBR"},
+        {1, lettersOf(&disks->at(1)).join("  "), "GPT"},
+        {2, "-", DiskWithPartition::tr("unknow")},
+    };
+    for (const Case &c : cases) {
+        DiskItemHorizBar2 row;
+        row.setDisk(&disks->at(c.disk));
+        EXPECT_EQ(row.valueText("valueDiskLabel"), c.label) << c.disk;
+        EXPECT_EQ(row.valueText("valueDiskType"), c.table) << c.disk;
+        QSignalSpy clicks(&row, &DiskItemHorizBar2::onClick);
+        row.button()->click();
+        ASSERT_EQ(clicks.size(), 1);
+        EXPECT_EQ(clicks.first().at(1).value<MScanType>(), ScanType_Delete);
+    }
+}
+
 // A partition of 100 GiB on a disk 3 GiB larger is the whole disk (type 9);
 // 4 GiB larger, the partition alone is scanned as formatted (type 3). The
 // engine keeps the units it listed first, so this runs on a fresh list.
