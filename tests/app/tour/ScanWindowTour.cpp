@@ -111,7 +111,7 @@ MScanDialog *finishedWindow()
     bool ended = false;
     QObject::connect(w, &MScanDialog::scanEndHandled, w, [&ended] { ended = true; });
     w->resize(1274, 854);
-    w->scanDevices({unit}, 1, 1);
+    w->scanDevices({unit}, 1, TabBtn_QuickScan);
     waitFor([&] { return ended; });
     QObject::disconnect(w, &MScanDialog::scanEndHandled, w, nullptr);
     return w;
@@ -154,7 +154,7 @@ MScanDialog *pausedInDeepPass(bool keepNotice)
         return nullptr;
     auto *w = new MScanDialog;
     w->resize(1274, 854);
-    w->scanDevices({unit}, 8, 0);
+    w->scanDevices({unit}, 8, TabBtn_None);
     auto *notice = w->findChild<MDelScanFinishDlg *>();
     waitFor([w, notice] { return notice->isVisibleTo(w) || w->scanFinished(); });
     w->findChild<QPushButton *>("PauseButton")->click();
@@ -177,7 +177,7 @@ FM_TOUR_WINDOW(scan_window_scanning)
         return nullptr;
     auto *w = new MScanDialog;
     w->resize(1274, 854);
-    w->scanDevices({unit}, 2, 0);
+    w->scanDevices({unit}, 2, TabBtn_None);
     w->findChild<QPushButton *>("PauseButton")->click();
     return w;
 }
