@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "AboutDialog.h"
 
 #include <QFrame>
@@ -47,6 +48,7 @@ void AboutDialog::resetClickCount() { g_logoClicks = 0; }
 
 AboutDialog::AboutDialog(QWidget *parent) : MWin(parent)
 {
+    FmInitResources();
     setObjectName("AboutDialog");
     setWindowTitle(tr("Dialog"));
     auto *outer = new QVBoxLayout(this);
