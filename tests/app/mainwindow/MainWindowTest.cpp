@@ -421,7 +421,11 @@ TEST_F(MainWindowTest, FileManagerActionsOnlyWhenTheSettingAsksForThem)
         MMainDialog w;
         const bool wanted = QByteArray(value) == "1";
         if (wanted)
-            ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(applications + "/fennmark-fmdr-directory.desktop"); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&]() {
+                    return QDir(applications).entryList({"fennmark-fmdr-*.desktop"}, QDir::Files).size() == 3;
+                },
+                10000));
         else
             QTest::qWait(200);
         for (const char *file : {"fennmark-fmdr-directory.desktop", "fennmark-fmdr-drive.desktop",
