@@ -129,10 +129,12 @@ bool PreviewImageJob::load()
     } else if (t.contains(PreviewExtensionTable::Image, lower) && !raw) {
         // JPEG XL needs the decoder plug-in, which this build does not load yet.
         result = lower != "jxl" && loadQtImage();
+    } else if (t.contains(PreviewExtensionTable::Document, lower) || t.contains(PreviewExtensionTable::Pdf, lower)) {
+        result = loadDocument();
     } else if (t.contains(PreviewExtensionTable::Audio, lower)) {
         result = true; // no picture: the PNG step fails and the task is answered 6
     }
-    // Video, documents, PDF, drawings, archives and raw photos have no producer in this build.
+    // Video, drawings, archives and raw photos have no producer in this build.
     if (result && !picture.isNull())
         picture = FitPreviewBox(picture);
     qDebug().noquote() << "loadbitmap path:" << path << " ret:" << int(result) << " cost:" << clock.elapsed() << " ms";

@@ -33,6 +33,17 @@ public:
 
     bool loadText();
     bool loadQtImage();
+
+    // Documents (PreviewDocumentJob.cpp): Office pictures through the helper,
+    // PDF pages through poppler, and the two repair paths.
+    bool loadDocument();
+    bool loadOfficeDocument();
+    bool fixOfficeDocument();
+    bool loadPdf();
+    bool previewPdf();
+    bool fixPdf();
+    bool pdfNeedsRepair() const;
+    bool repairPdf();
 };
 
 // The picture scaled into 900 x 368 keeping its aspect ratio (small pictures are enlarged).

@@ -14,6 +14,7 @@
 #include "MFun.h"
 #include "PreviewImageJob.h"
 #include "WorkServer.h"
+#include "PdfRepair.h"
 #include "WorkerModes.h"
 
 namespace {
@@ -97,6 +98,9 @@ int main(int argc, char *argv[])
         QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SetWorkerTempFolder(temp.path());
     }
+    // The PDF repair plug-in beside the program (tests name theirs); trust-checked before it loads.
+    const QString plugin = qEnvironmentVariable("FM_TESSIVO_PDF_PLUGIN");
+    LoadPdfRepairPlugin(plugin.isEmpty() ? DefaultPdfRepairPluginPath() : plugin);
     {
         tessivo::WorkServer workServer;
         QStringList all = arguments;

@@ -40,7 +40,7 @@ const char kText[] = "Fennmark 数据恢复 — the text of a lost file.\nSecond
 // A FAT32 image with text in UTF-8 and GBK, a PNG, a JPEG and files that have no picture.
 QString previewImage(QString *why)
 {
-    const QString image = fmtest::FixtureDir() + "/preview_fat32.img";
+    const QString image = fmtest::FixtureDir() + "/preview_docs_fat32.img";
     if (QFile::exists(image))
         return image;
     if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy") || !fmtest::HaveTool("iconv")) {
@@ -58,10 +58,15 @@ QString previewImage(QString *why)
     strip.fill(QColor(200, 60, 30));
     if (!write("utf8.txt", QByteArray(kText)) || !wide.save(work.filePath("wide.png"), "PNG") ||
         !strip.save(work.filePath("strip.jpg"), "JPEG") || !write("song.mp3", QByteArray(3000, 'M')) ||
-        !write("noext", QByteArray(700, 'n'))) {
+        !write("noext", QByteArray(700, 'n')) || !write("pages.pdf", previewtest::PdfFixture(2))) {
         *why = "could not write the sample files";
         return {};
     }
+    // A Word document made by LibreOffice (left out when there is none: its case skips).
+    QString officeWhy;
+    const QString docx = previewtest::OfficeFixture("letter.docx", &officeWhy);
+    if (!docx.isEmpty())
+        QFile::copy(docx, work.filePath("letter.docx"));
     const QString script = R"(set -eu
 img=$1; w=$2
 iconv -f UTF-8 -t GBK "$w/utf8.txt" > "$w/gbk.txt"
@@ -69,7 +74,8 @@ rm -f "$img.tmp"; mkfs.vfat -F 32 -C "$img.tmp" 40000 >/dev/null
 export MTOOLS_SKIP_CHECK=1
 mmd -i "$img.tmp" ::/docs
 for f in utf8.txt gbk.txt; do mcopy -i "$img.tmp" "$w/$f" "::/docs/$f"; done
-for f in wide.png strip.jpg song.mp3 noext; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
+for f in wide.png strip.jpg song.mp3 noext pages.pdf; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
+if [ -f "$w/letter.docx" ]; then mcopy -i "$img.tmp" "$w/letter.docx" ::/letter.docx; fi
 mv "$img.tmp" "$img"
 )";
     QByteArray out;
@@ -115,7 +121,7 @@ protected:
         const auto files = scantest::EngineFiles(device->GetFileManager());
         for (auto it = files.begin(); it != files.end(); ++it)
             g_files.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
-        if (g_files.size() < 6)
+        if (g_files.size() < 7)
             g_skip = "the scan listed too few files";
     }
 
@@ -224,6 +230,30 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
     const QString args = previewtest::ProcessArguments(pid);
     EXPECT_TRUE(args.endsWith(QStringLiteral("-d:%1 -t:1 -p:%2").arg(manager->channelNumber() - 1).arg(::getpid())))
         << qPrintable(args);
+}
+
+TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
+{
+    QStringList names{"pages.pdf"};
+    if (g_files.contains("letter.docx"))
+        names << "letter.docx";
+    for (const QString &name : names) {
+        ClearFileFlags(g_files.value(name), kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+        // Documents are long previews (60 s in flight): LibreOffice starts afresh for each.
+        manager->AddTask(obj(name), false, true);
+    }
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == names.size(); }, 60000)) << outcomes.size();
+    for (const QString &name : names) {
+        const Outcome *o = outcomeOf(g_files.value(name));
+        ASSERT_TRUE(o) << qPrintable(name);
+        EXPECT_EQ(o->code, 0) << qPrintable(name);
+        EXPECT_EQ(o->picture.height(), 368) << qPrintable(name);
+        EXPECT_LT(o->picture.width(), o->picture.height()) << "a portrait page: " << qPrintable(name);
+        EXPECT_EQ(GetFileFlags(g_files.value(name)) & (kPreviewOk | kPreviewFailed | kRepaired), quint32(kPreviewOk))
+            << qPrintable(name);
+    }
+    if (!g_files.contains("letter.docx"))
+        GTEST_SKIP() << "no LibreOffice to make the Word document: only the PDF was previewed";
 }
 
 TEST_F(WorkerTest, DataChannelCases)

@@ -1,0 +1,69 @@
+#include "DovrantRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "system/TrustedFile.h"
+
+namespace dovrant {
+
+QString OutputPath(const QString &document, const QString &replacement)
+{
+    const int slash = document.lastIndexOf('/');
+    const int dot = document.lastIndexOf('.');
+    if (dot <= slash + 1)
+        return {};
+    return document.left(dot) + replacement;
+}
+
+bool LooksEncrypted(const QString &document)
+{
+    const QString suffix = QFileInfo(document).suffix().toLower();
+    if (suffix != "docx" && suffix != "xlsx" && suffix != "pptx")
+        return false;
+    QFile f(document);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    static const char kCompound[8] = {char(0xD0), char(0xCF), char(0x11), char(0xE0),
+                                      char(0xA1), char(0xB1), char(0x1A), char(0xE1)};
+    return f.read(8) == QByteArray(kCompound, 8);
+}
+
+QString PlainSuffix(const QString &suffix)
+{
+    QString plain;
+    for (QChar c : suffix) {
+        const ushort u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            plain += c;
+        if (plain.size() == 8)
+            break;
+    }
+    return plain.isEmpty() ? QStringLiteral("bin") : plain;
+}
+
+QString FindOffice()
+{
+    QStringList places;
+    const QString chosen = qEnvironmentVariable("FM_DOVRANT_SOFFICE");
+    if (!chosen.isEmpty())
+        places << chosen;
+    else
+        places << "/usr/lib/libreoffice/program/soffice" << "/usr/bin/soffice";
+    for (const QString &p : places) {
+        QString real;
+        if (fmplat::IsTrustedProgram(p, &real))
+            return real;
+    }
+    return {};
+}
+
+qint64 LimitMs()
+{
+    constexpr qint64 kLimit = 25000;
+    bool ok = false;
+    const qint64 asked = qEnvironmentVariable("FM_DOVRANT_LIMIT_MS").toLongLong(&ok);
+    return ok && asked > 0 && asked < kLimit ? asked : kLimit;
+}
+
+} // namespace dovrant

@@ -1,0 +1,424 @@
+// Document previews: the helper Dovrant over real LibreOffice, the Office
+// producer's content check and outcomes, PDF pages through poppler, and PDF
+// repair through the qpdf test plug-in with the size settings. Documents are
+// made in the run by LibreOffice and Qt's PDF writer.
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "AppGlobals.h"
+#include "DovrantRules.h"
+#include "FmTestSupport.h"
+#include "MFun.h"
+#include "MOfficeLoader.h"
+#include "PdfRepair.h"
+#include "PreviewChannel.h"
+#include "PreviewImageJob.h"
+#include "PreviewTestSupport.h"
+
+namespace {
+
+const QByteArray kCompound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+// Bytes that read as no text in any encoding the detector knows (UTF-8, GBK, UTF-16).
+const QByteArray kBinary = QByteArray("\xFF\xFF\xDC\xDC", 4).repeated(32);
+
+bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions mode = {})
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return mode == QFile::Permissions() || f.setPermissions(mode);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QFile::Permissions kExec = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                 QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+struct HelperRun {
+    int exitCode = -1;
+    qint64 ms = 0;
+};
+
+HelperRun runDovrant(const QString &document, const QStringList &environment = {}, const QString &cwd = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &e : environment)
+        env.insert(e.section('=', 0, 0), e.section('=', 1));
+    p.setProcessEnvironment(env);
+    if (!cwd.isEmpty())
+        p.setWorkingDirectory(cwd);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(FM_DOVRANT, {"-i", document});
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, clock.elapsed()};
+}
+
+// A picture that shows something: some pixels are dark.
+bool hasInk(const QImage &image)
+{
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (qGray(image.pixel(x, y)) < 200 && qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// A PDF of noise pictures, one per page, until it holds at least minBytes.
+QByteArray bigPdf(qint64 minBytes)
+{
+    QImage noise(1400, 1400, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = random.generate() | 0xFF000000u;
+    }
+    QByteArray bytes;
+    int pages = 1;
+    while (bytes.size() < minBytes) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.drawImage(QRect(0, 0, 500, 500), noise);
+            painter.fillRect(QRect(20, 600, 200, 80), Qt::black);
+        }
+        painter.end();
+        pages = int(pages * double(minBytes) / qMax(1, bytes.size())) + 1;
+    }
+    return bytes;
+}
+
+// The PDF with its cross-reference table and trailer cut off, as a file cut short on a damaged disk.
+QByteArray truncatedPdf(const QByteArray &pdf)
+{
+    const int xref = pdf.lastIndexOf("xref");
+    return xref > 0 ? pdf.left(xref) : QByteArray();
+}
+
+class DocumentPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previewtest::EnsureApp();
+        ASSERT_TRUE(temp.isValid());
+        SetWorkerTempFolder(temp.path());
+        MOfficeLoader::setHelperPath(FM_DOVRANT);
+    }
+    void TearDown() override { qunsetenv("FM_DOVRANT_SOFFICE"); }
+
+    QString office(const QString &name)
+    {
+        QString why;
+        const QString path = previewtest::OfficeFixture(name, &why);
+        if (path.isEmpty())
+            skip = why;
+        return path;
+    }
+
+    // One production, as the worker runs it, over bytes served from memory.
+    PreviewImageJob produce(const QString &name, const QByteArray &bytes, qint32 type = preview::kPreview)
+    {
+        QByteArray copy = bytes;
+        QBuffer device(&copy);
+        device.open(QIODevice::ReadOnly);
+        PreviewImageJob job(&device, "C:/found/" + name, type);
+        job.load();
+        job.device = nullptr;
+        return job;
+    }
+
+    QTemporaryDir temp;
+    QString skip;
+};
+
+TEST_F(DocumentPreviewTest, DovrantWritesABitmapBesideTheDocumentAndRunsInParallel)
+{
+    const QString docx = office("letter.docx");
+    if (docx.isEmpty())
+        GTEST_SKIP() << qPrintable(skip);
+    QDir(temp.path()).mkdir("t");
+    ASSERT_TRUE(QFile::copy(docx, temp.filePath("t/a.docx")));
+    ASSERT_TRUE(QFile::copy(docx, temp.filePath("t/b.report.docx")));
+
+    // Two runs at once, one with a relative path: each has its own profile, both succeed.
+    QProcess first, second;
+    first.setWorkingDirectory(temp.path());
+    first.start(FM_DOVRANT, {"-i", "t/a.docx"});
+    second.start(FM_DOVRANT, {"-i", temp.filePath("t/b.report.docx")});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), dovrant::kExitBitmap);
+    EXPECT_EQ(second.exitCode(), dovrant::kExitBitmap);
+    for (const QString &bmp : {temp.filePath("t/a.bmp"), temp.filePath("t/b.report.bmp")}) {
+        QByteArray kind;
+        ASSERT_EQ(fmtest::Run("file", {"-b", bmp}, &kind), 0);
+        EXPECT_TRUE(kind.startsWith("PC bitmap")) << kind.constData();
+        QImage page(bmp);
+        EXPECT_GT(page.height(), page.width()) << "a portrait page";
+        EXPECT_TRUE(hasInk(page));
+    }
+}
+
+TEST_F(DocumentPreviewTest, DovrantWithoutLibreOfficeEncryptedOrLate)
+{
+    // A stand-in LibreOffice that records its start and then hangs with a child of its own.
+    const QString log = temp.filePath("soffice.log");
+    const QString standIn = temp.filePath("soffice-standin");
+    ASSERT_TRUE(writeFile(standIn, QString("#!/bin/sh\nsleep 300 &\necho $! >> '%1'\nwait\n").arg(log).toUtf8(), kExec));
+    const QString writable = temp.filePath("soffice-writable");
+    ASSERT_TRUE(writeFile(writable, readFile(standIn), kExec | QFile::WriteOther));
+    ASSERT_TRUE(writeFile(temp.filePath("plain.docx"), QByteArray("PK\x03\x04", 4) + QByteArray(600, 'z')));
+    ASSERT_TRUE(writeFile(temp.filePath("locked.docx"), kCompound + QByteArray(600, '\0')));
+
+    struct Case {
+        const char *what;
+        const char *document;
+        QString soffice;
+        int exitCode;
+        const char *leaves; // the file left beside the document ("" none)
+        bool started;       // the stand-in ran
+    } cases[] = {
+        {"no LibreOffice", "plain.docx", "/nonexistent/soffice", dovrant::kExitNoOffice, "", false},
+        {"a LibreOffice others may change", "plain.docx", writable, dovrant::kExitNoOffice, "", false},
+        {"a relative LibreOffice path", "plain.docx", "soffice-standin", dovrant::kExitNoOffice, "", false},
+        {"an encrypted document", "locked.docx", standIn, dovrant::kExitEncrypted, "locked.enc", false},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(log);
+        const HelperRun run = runDovrant(temp.filePath(c.document), {"FM_DOVRANT_SOFFICE=" + c.soffice}, temp.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+        EXPECT_LT(run.ms, 5000) << c.what;
+        EXPECT_EQ(QFile::exists(log), c.started) << c.what;
+        const QStringList left = QDir(temp.path()).entryList({"plain.*", "locked.*"}, QDir::Files);
+        QStringList expected{c.document};
+        expected << (QString(c.document) == "plain.docx" ? "locked.docx" : "plain.docx");
+        if (*c.leaves)
+            expected << c.leaves;
+        expected.sort();
+        EXPECT_EQ(left, expected) << c.what;
+        QFile::remove(temp.filePath("locked.enc"));
+    }
+
+    // A late conversion: its whole process group goes, a same-named process of someone else's stays.
+    QProcess unrelated;
+    unrelated.start("sleep", {"300"});
+    ASSERT_TRUE(unrelated.waitForStarted());
+    QFile::remove(log);
+    const HelperRun late = runDovrant(temp.filePath("plain.docx"),
+                                      {"FM_DOVRANT_SOFFICE=" + standIn, "FM_DOVRANT_LIMIT_MS=1500"});
+    EXPECT_EQ(late.exitCode, dovrant::kExitLate);
+    EXPECT_GE(late.ms, 1400);
+    EXPECT_LT(late.ms, 8000);
+    EXPECT_TRUE(QFile::exists(log));
+    EXPECT_FALSE(QFile::exists(temp.filePath("plain.bmp")));
+    const qint64 child = readFile(log).trimmed().toLongLong();
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(previewtest::WaitFor([&] { return !previewtest::ProcessAlive(child); }, 2000))
+        << "the stand-in's own child went with its group";
+    EXPECT_TRUE(previewtest::ProcessAlive(unrelated.processId()));
+    unrelated.kill();
+    unrelated.waitForFinished();
+}
+
+TEST_F(DocumentPreviewTest, OfficeDocumentsAndTheirReplyCodes)
+{
+    const QString docx = office("letter.docx");
+    const QString xlsx = office("sheet.xlsx");
+    const QString pptx = office("slides.pptx");
+    if (docx.isEmpty() || xlsx.isEmpty() || pptx.isEmpty())
+        GTEST_SKIP() << qPrintable(skip);
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *soffice; // FM_DOVRANT_SOFFICE ("" the system's)
+        const char *helper;  // "" Dovrant
+        qint32 code;
+        bool helperRuns;
+    } cases[] = {
+        {"letter.docx", readFile(docx), "", "", 0, true},
+        {"sheet.XLSX", readFile(xlsx), "", "", 0, true},
+        {"slides.pptx", readFile(pptx), "", "", 0, true},
+        // Password-protected OOXML is told apart by its first bytes: no helper starts.
+        {"locked.docx", kCompound + QByteArray(2000, '\x01'), "", "", 8, false},
+        // A zip without entries that does not read as text is nothing to convert.
+        {"empty.docx", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') + kBinary, "", "", 6, false},
+        {"old.doc", QByteArray("PK\x03\x04", 4) + kBinary, "", "", 6, false},
+        {"letter.docx", readFile(docx), "/nonexistent/soffice", "", 6, true},
+        {"letter.docx", readFile(docx), "", "/nonexistent/Dovrant", 1, false},
+    };
+    for (const Case &c : cases) {
+        if (*c.soffice)
+            qputenv("FM_DOVRANT_SOFFICE", c.soffice);
+        else
+            qunsetenv("FM_DOVRANT_SOFFICE");
+        MOfficeLoader::setHelperPath(*c.helper ? QString(c.helper) : QString(FM_DOVRANT));
+        const int starts = MOfficeLoader::helperStarts();
+        const PreviewImageJob job = produce(c.name, c.bytes);
+        EXPECT_EQ(job.errorCode, c.code) << c.name << " " << c.soffice << c.helper;
+        EXPECT_EQ(!job.picture.isNull(), c.code == 0) << c.name;
+        if (c.code == 0) {
+            // The slide made from text by LibreOffice is blank; the page and the sheet show their text.
+            if (!QString(c.name).endsWith("pptx")) {
+                EXPECT_TRUE(hasInk(job.picture)) << c.name;
+            }
+            EXPECT_EQ(job.picture.height(), 368) << c.name;
+        }
+        EXPECT_EQ(MOfficeLoader::helperStarts() - starts, c.helperRuns ? 1 : 0) << c.name;
+        // The temporary copy and the helper's bitmap are gone afterwards.
+        EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(DocumentPreviewTest, TheContentCheck)
+{
+    struct Case {
+        const char *name;
+        QByteArray head;
+        bool accepted;
+        int outcome; // after the check (0: untouched)
+    } cases[] = {
+        {"drawing.vsdx", "PK\x03\x04", false, 0},
+        {"drawing.VSD", kCompound, false, 0},
+        {"a.pdf", QByteArray(64, '\x03'), true, office::kConverted},
+        {"a.dwg", "AC1032" + QByteArray(60, '\x03'), true, office::kConverted},
+        {"b.dwg", kBinary, false, office::kNothing},
+        {"c.dwg", "Plain words, no drawing.", true, office::kConverted},
+        {"notes.docx", "Plain words in a file named like a document.", true, office::kConverted},
+        {"t.xls", kCompound + QByteArray(100, '\x04'), true, office::kConverted},
+        {"t.wps", kBinary, false, office::kNothing},
+        {"secret.pptx", kCompound, false, office::kEncrypted},
+    };
+    for (const Case &c : cases) {
+        const QString path = temp.filePath(c.name);
+        ASSERT_TRUE(writeFile(path, c.head));
+        int outcome = 0;
+        EXPECT_EQ(MOfficeLoader::instance()->checkRealType(path, outcome), c.accepted) << c.name;
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+    }
+    // A file that cannot be opened: nothing produced.
+    int outcome = 0;
+    EXPECT_FALSE(MOfficeLoader::instance()->checkRealType(temp.filePath("missing.docx"), outcome));
+    EXPECT_EQ(outcome, office::kNothing);
+    // A PDF passes the check but belongs to no Office group: nothing is converted, outcome stays 2.
+    QImage picture;
+    outcome = 0;
+    EXPECT_FALSE(MakeOfficePreview(temp.filePath("a.pdf"), outcome, picture, 0));
+    EXPECT_EQ(outcome, office::kConverted);
+    EXPECT_TRUE(picture.isNull());
+}
+
+TEST_F(DocumentPreviewTest, PdfPagesRenderAtOnePixelPerPoint)
+{
+    const QByteArray pdf = previewtest::PdfFixture(3);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QImage marker(7, 7, QImage::Format_ARGB32);
+    for (int page : {0, 2, 3, -1}) {
+        QImage picture = marker;
+        const bool ok = RenderPdfDataPage(pdf, picture, page);
+        EXPECT_EQ(ok, page >= 0 && page < 3) << page;
+        if (!ok) {
+            EXPECT_EQ(picture, marker) << "a refused page leaves the picture as it was";
+            continue;
+        }
+        EXPECT_EQ(picture.size(), QSize(595, 842)) << page; // A4 in points
+        EXPECT_LT(qGray(picture.pixel(100, 80)), 30) << "the black box";
+        EXPECT_EQ(picture.pixel(500, 800), qRgb(255, 255, 255)) << "white paper";
+    }
+    QImage picture;
+    EXPECT_FALSE(RenderPdfDataPage(QByteArray("%PDF-1.4 nothing else"), picture, 0));
+    EXPECT_FALSE(RenderPdfDataPage(QByteArray(), picture, 0));
+
+    // Through the producer: fitted into the preview box; a repair request without a plug-in fails with 12.
+    ASSERT_EQ(InstalledPdfRepairOps(), nullptr);
+    const PreviewImageJob shown = produce("report.pdf", pdf);
+    EXPECT_EQ(shown.errorCode, 0);
+    EXPECT_EQ(shown.picture.height(), 368);
+    EXPECT_FALSE(shown.repaired);
+    const PreviewImageJob fixed = produce("report.pdf", pdf, preview::kFixFile);
+    EXPECT_EQ(fixed.errorCode, 12);
+    EXPECT_TRUE(fixed.picture.isNull());
+    EXPECT_TRUE(fixed.repairedData.isEmpty());
+    // No repair service for Office documents in this build: 12 as well.
+    EXPECT_EQ(produce("letter.docx", QByteArray("PK\x03\x04", 4), preview::kFixFile).errorCode, 12);
+}
+
+TEST_F(DocumentPreviewTest, DamagedPdfsAreRepairedWithinTheSizeSetting)
+{
+    const QString plugin = FM_PDF_PLUGIN;
+    if (plugin.isEmpty())
+        GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
+    SetAppPaths(temp.path());
+    MFun::SetConfigValue("auto_pdf_repair", "1");
+    MFun::SetConfigValue("auto_pdf_repair_size", "20");
+    ASSERT_TRUE(LoadPdfRepairPlugin(plugin));
+    const PdfRepairOps *ops = InstalledPdfRepairOps();
+    ASSERT_TRUE(ops);
+
+    const QByteArray small = truncatedPdf(bigPdf(10 * 1048576LL));
+    const QByteArray large = truncatedPdf(bigPdf(30 * 1048576LL));
+    ASSERT_GT(small.size(), 9 * 1048576);
+    ASSERT_LT(small.size(), 20 * 1048576);
+    ASSERT_GT(large.size(), 20 * 1048576);
+    ASSERT_TRUE(ops->needsRepair(small));
+    ASSERT_FALSE(ops->needsRepair(previewtest::PdfFixture(1)));
+
+    const PreviewImageJob repaired = produce("cut.pdf", small);
+    EXPECT_EQ(repaired.errorCode, 0);
+    EXPECT_TRUE(repaired.repaired);
+    EXPECT_EQ(repaired.picture.height(), 368);
+    ASSERT_FALSE(repaired.repairedData.isEmpty());
+    EXPECT_TRUE(repaired.repairedData.startsWith("%PDF"));
+    EXPECT_FALSE(ops->needsRepair(repaired.repairedData)) << "the repaired bytes read without recovery";
+    QImage page;
+    EXPECT_TRUE(RenderPdfDataPage(repaired.repairedData, page, 0));
+
+    const PreviewImageJob tooLarge = produce("cut-large.pdf", large);
+    EXPECT_EQ(tooLarge.errorCode, 10);
+    EXPECT_FALSE(tooLarge.repaired);
+    EXPECT_TRUE(tooLarge.repairedData.isEmpty());
+
+    // On request the size does not matter; with the automatic repair off a damaged PDF answers 10.
+    const PreviewImageJob asked = produce("cut-large.pdf", large, preview::kFixFile);
+    EXPECT_EQ(asked.errorCode, 0);
+    EXPECT_TRUE(asked.repaired);
+    EXPECT_FALSE(asked.repairedData.isEmpty());
+    MFun::SetConfigValue("auto_pdf_repair", "0");
+    EXPECT_EQ(produce("cut.pdf", small).errorCode, 10);
+    SetPdfRepairOps(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    previewtest::EnsureApp();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
