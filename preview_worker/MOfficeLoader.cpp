@@ -152,7 +152,10 @@ QString MOfficeLoader::runHelper(const QString &path, int &outcome)
     }
     ++g_helperStarts;
     bool finished = false;
-    for (int i = 0; i < kHelperWaits && !finished; ++i)
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("FM_TESSIVO_HELPER_WAIT_MS", &ok);
+    const int waits = ok && asked > 0 ? qMax(1, asked / kHelperWaitMs) : kHelperWaits;
+    for (int i = 0; i < waits && !finished; ++i)
         finished = helper.waitForFinished(kHelperWaitMs) || helper.state() == QProcess::NotRunning;
     if (finished) {
         if (QFileInfo(bitmap).size() > 0) {

@@ -69,8 +69,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const bool server = WorkerRunsServer(arguments);
-    // The server draws into images only: it needs no display.
-    if (server)
+    // The server draws into images only and the conversion draws nothing: neither needs a display.
+    if (server || IsConvertStart(arguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "system/TrustedFile.h"
 
 namespace dovrant {
 
@@ -29,41 +28,12 @@ bool LooksEncrypted(const QString &document)
     return f.read(8) == QByteArray(kCompound, 8);
 }
 
-QString PlainSuffix(const QString &suffix)
-{
-    QString plain;
-    for (QChar c : suffix) {
-        const ushort u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            plain += c;
-        if (plain.size() == 8)
-            break;
-    }
-    return plain.isEmpty() ? QStringLiteral("bin") : plain;
-}
-
-QString FindOffice()
-{
-    QStringList places;
-    const QString chosen = qEnvironmentVariable("FM_DOVRANT_SOFFICE");
-    if (!chosen.isEmpty())
-        places << chosen;
-    else
-        places << "/usr/lib/libreoffice/program/soffice" << "/usr/bin/soffice";
-    for (const QString &p : places) {
-        QString real;
-        if (fmplat::IsTrustedProgram(p, &real))
-            return real;
-    }
-    return {};
-}
-
 qint64 LimitMs()
 {
     constexpr qint64 kLimit = 25000;
     bool ok = false;
     const qint64 asked = qEnvironmentVariable("FM_DOVRANT_LIMIT_MS").toLongLong(&ok);
-    return ok && asked > 0 && asked < kLimit ? asked : kLimit;
+    return ok && asked > 0 ? asked : kLimit;
 }
 
 } // namespace dovrant

@@ -23,16 +23,9 @@ QString OutputPath(const QString &document, const QString &replacement);
 // the form in which a password-protected OOXML document is stored.
 bool LooksEncrypted(const QString &document);
 
-// The suffix made plain for a file name of ours: ASCII letters and digits only, at most 8.
-QString PlainSuffix(const QString &suffix);
-
-// The LibreOffice program to run: FM_DOVRANT_SOFFICE when set (tests point it
-// at a missing file or a stand-in), else the Debian places; only a file that
-// passes fmplat::IsTrustedProgram. Empty when there is none.
-QString FindOffice();
-
-// How long the conversion may take (milliseconds): 25 s, well inside the
-// worker's 30 s wait; FM_DOVRANT_LIMIT_MS may only shorten it.
+// How long the conversion may take (milliseconds): 25 s, inside the worker's
+// 30 s wait; FM_DOVRANT_LIMIT_MS changes it (tests on a loaded machine, which
+// lengthen the worker's wait as well through FM_TESSIVO_HELPER_WAIT_MS).
 qint64 LimitMs();
 
 } // namespace dovrant

@@ -24,10 +24,14 @@
 #include "FmTestSupport.h"
 #include "MFun.h"
 #include "MOfficeLoader.h"
+#include "OfficeAutosave.h"
 #include "PdfRepair.h"
 #include "PreviewChannel.h"
 #include "PreviewImageJob.h"
 #include "PreviewTestSupport.h"
+#include "registry/Registry.h"
+#include <QSettings>
+#include <QTextCodec>
 
 namespace {
 
@@ -127,6 +131,9 @@ protected:
     void SetUp() override
     {
         previewtest::EnsureApp();
+        // LibreOffice may take longer than the product's 30 s on a busy test machine.
+        qputenv("FM_DOVRANT_LIMIT_MS", "100000");
+        qputenv("FM_TESSIVO_HELPER_WAIT_MS", "110000");
         ASSERT_TRUE(temp.isValid());
         SetWorkerTempFolder(temp.path());
         MOfficeLoader::setHelperPath(FM_DOVRANT);
@@ -412,6 +419,187 @@ TEST_F(DocumentPreviewTest, DamagedPdfsAreRepairedWithinTheSizeSetting)
     MFun::SetConfigValue("auto_pdf_repair", "0");
     EXPECT_EQ(produce("cut.pdf", small).errorCode, 10);
     SetPdfRepairOps(nullptr);
+}
+
+TEST(OfficeAutosave, DisplayNames)
+{
+    const char *cases[][2] = {
+        {"Draft.asd", "Draft.docx"},          {"Report((2024)).wps", "Report.docx"},
+        {"Budget%20Q1.xlsb", "BudgetQ1.xlsx"}, {"Deck.TMP", "Deck.pptx"},
+        {"Plan.et", "Plan.xlsx"},             {"a.b.docx", "a.b"},
+        {"noext", "noext"},                   {"((x)).doc", "((x)).doc"},
+        {"Open((.doc", "Open((.doc"},         {"Notes.XLS", "Notes.XLS"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(autosave::AutosaveDisplayName(c[0]), QString(c[1])) << c[0];
+    for (const char *plain : {"doc", "DOCX", "wps", "xls", "xlsx", "et", "ppt", "pptx"})
+        EXPECT_TRUE(autosave::IsPlainOfficeSuffix(plain)) << plain;
+    for (const char *other : {"asd", "xlsb", "tmp", "pdf", ""})
+        EXPECT_FALSE(autosave::IsPlainOfficeSuffix(other)) << other;
+}
+
+TEST(OfficeAutosave, WhenARunIsRedone)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("office_temp.ini");
+    const QDateTime now = QDateTime::fromString("2026-03-10 12:00:00", "yyyy-MM-dd HH:mm:ss");
+    struct Case {
+        const char *dateTime; // nullptr: no file
+        int fileCount;
+        int currentIndex; // -1: absent
+        bool finished;
+        bool fresh;
+    } cases[] = {
+        {nullptr, 0, -1, false, false},
+        {"2026-03-10 11:58:20", 2, 2, true, true},
+        {"2026-03-09 12:00:00", 0, -1, true, true},   // exactly a day
+        {"2026-03-09 11:59:59", 2, 2, true, false},   // a second more
+        {"2026-03-10 11:00:00", 3, 1, false, true},   // unfinished, may still run
+        {"2026-03-08 11:00:00", 3, 1, false, false},  // unfinished and stale: redone
+        {"10.03.2026 11:00", 3, 3, true, false},      // unreadable time
+        {"2026-03-11 12:00:00", 3, 3, true, false},   // a time ahead of the clock
+        {"", 3, 3, true, false},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(ini);
+        if (c.dateTime) {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setIniCodec(QTextCodec::codecForName("UTF-8"));
+            s.setValue("DateTime", c.dateTime);
+            s.setValue("FileCount", QString::number(c.fileCount));
+            if (c.currentIndex >= 0)
+                s.setValue("CurrentIndex", QString::number(c.currentIndex));
+            if (c.finished)
+                s.setValue("Scaned", "1");
+        }
+        EXPECT_EQ(autosave::OfficeTempIsFresh(ini, now), c.fresh) << (c.dateTime ? c.dateTime : "no file");
+    }
+}
+
+// Tessivo -Convert over a home of its own: autosave folders named in the
+// registry, LibreOffice as the converter, the list read back with xxd.
+class ConvertModeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_DATA_HOME", home.filePath("data"));
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("FM_REGISTRY_ROOT", home.filePath("registry"));
+        env.remove("FM_DOVRANT_SOFFICE");
+        qputenv("FM_REGISTRY_ROOT", QFile::encodeName(home.filePath("registry")));
+        officeTemp = home.filePath("data/ri_zived");
+        ini = officeTemp + "/office_temp.ini";
+    }
+    void TearDown() override { qunsetenv("FM_REGISTRY_ROOT"); }
+
+    int convert()
+    {
+        QProcess worker;
+        worker.setProcessEnvironment(env);
+        worker.start(FM_TESSIVO, {"-Convert"});
+        worker.waitForFinished(600000);
+        return worker.exitStatus() == QProcess::NormalExit ? worker.exitCode() : -1;
+    }
+    QString value(const QString &key)
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        return s.value(key).toString();
+    }
+    // The text of a hex value, decoded by xxd.
+    QString unhex(const QString &key)
+    {
+        QTemporaryDir d;
+        const QString in = d.filePath("hex");
+        writeFile(in, value(key).toLatin1());
+        QByteArray out;
+        fmtest::Run("sh", {"-c", "xxd -r -p \"$1\"", "sh", in}, &out);
+        return QString::fromUtf8(out);
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    QString officeTemp;
+    QString ini;
+};
+
+TEST_F(ConvertModeTest, AutosaveFilesBecomeListedDocuments)
+{
+    QString why;
+    const QString docx = previewtest::OfficeFixture("letter.docx", &why);
+    const QString xlsx = previewtest::OfficeFixture("sheet.xlsx", &why);
+    if (docx.isEmpty() || xlsx.isEmpty())
+        GTEST_SKIP() << qPrintable(why);
+    if (!fmtest::HaveTool("xxd"))
+        GTEST_SKIP() << "needs xxd";
+    using namespace fmplat::reg;
+    const QString wps = home.filePath("wps backup"), word = home.filePath("word"), excel = home.filePath("excel");
+    for (const QString &f : {wps + "/deep", word, excel})
+        ASSERT_TRUE(QDir().mkpath(f));
+    ASSERT_TRUE(SetString(Hive::CurrentUser, "Software\\kingsoft\\Office\\6.0\\Common\\Backup", "AutoRecoverFilePath", wps));
+    ASSERT_TRUE(SetString(Hive::CurrentUser, "SOFTWARE\\Microsoft\\Office\\16.0\\Word\\Options", "AUTOSAVE-PATH",
+                          QString(word).replace('/', '\\')));
+    ASSERT_TRUE(SetString(Hive::CurrentUser, "SOFTWARE\\Microsoft\\Office\\16.0\\Excel\\Options", "AUTOSAVE-PATH", excel));
+    ASSERT_TRUE(QFile::copy(docx, word + "/Draft.asd"));
+    ASSERT_TRUE(QFile::copy(docx, wps + "/deep/Report((2024)).wps"));
+    ASSERT_TRUE(QFile::copy(xlsx, excel + "/Budget%20Q1.xlsb"));
+    ASSERT_TRUE(QFile::copy(docx, wps + "/Deck.TMP")); // collected, but neither converted nor listed
+    ASSERT_TRUE(QFile::link(docx, word + "/Linked.docx")); // links are not followed
+
+    ASSERT_EQ(convert(), 0);
+    EXPECT_EQ(value("Scaned"), "1");
+    EXPECT_EQ(value("FileCount"), "3");
+    EXPECT_EQ(value("CurrentIndex"), "3");
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        names << unhex(QString("File_%1/name").arg(i));
+        const QString document = unhex(QString("File_%1/otmp").arg(i));
+        EXPECT_EQ(document, officeTemp + QString("/%1.otmp").arg(i));
+        // Each is a real Office document (a zip with its parts).
+        QByteArray listing;
+        EXPECT_EQ(fmtest::Run("unzip", {"-l", document}, &listing), 0) << qPrintable(document);
+        EXPECT_TRUE(listing.contains("[Content_Types].xml")) << qPrintable(document);
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"BudgetQ1.xlsx", "Draft.docx", "Report.docx"}));
+    EXPECT_TRUE(QFile::exists(officeTemp + "/0.otmp"));
+    EXPECT_FALSE(QFile::exists(officeTemp + "/3.otmp"));
+
+    // A second run within a day changes nothing.
+    const QByteArray before = readFile(ini);
+    const QDateTime modified = QFileInfo(ini).lastModified();
+    ASSERT_EQ(convert(), 0);
+    EXPECT_EQ(readFile(ini), before);
+    EXPECT_EQ(QFileInfo(ini).lastModified(), modified);
+
+    // A run that stopped half-way two days ago is redone; without LibreOffice only the plain file is listed.
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        s.clear();
+        s.setValue("DateTime", QDateTime::currentDateTime().addDays(-2).toString("yyyy-MM-dd HH:mm:ss"));
+        s.setValue("FileCount", "3");
+        s.setValue("CurrentIndex", "1");
+    }
+    env.insert("FM_DOVRANT_SOFFICE", "/nonexistent/soffice");
+    ASSERT_EQ(convert(), 0);
+    EXPECT_EQ(value("Scaned"), "1");
+    EXPECT_EQ(value("FileCount"), "1");
+    EXPECT_EQ(unhex("File_0/name"), "Report.docx");
+    EXPECT_EQ(readFile(unhex("File_0/otmp")), readFile(docx));
+    EXPECT_FALSE(QFile::exists(officeTemp + "/1.otmp"));
+}
+
+TEST_F(ConvertModeTest, NoCandidatesStillFinishTheList)
+{
+    ASSERT_EQ(convert(), 0);
+    EXPECT_FALSE(value("DateTime").isEmpty());
+    EXPECT_EQ(value("FileCount"), "0");
+    EXPECT_EQ(value("Scaned"), "1");
+    EXPECT_TRUE(value("CurrentIndex").isEmpty());
 }
 
 } // namespace

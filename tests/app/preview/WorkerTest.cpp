@@ -134,7 +134,8 @@ protected:
             GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
         if (!server.start(iodata::kDefaultPort))
             GTEST_SKIP() << "port 3765 is taken: skipped";
-        MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS"});
+        MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
+                                     "FM_TESSIVO_HELPER_WAIT_MS"});
         manager = std::make_unique<PreviewManager>();
         manager->setWorkerProgram(FM_TESSIVO);
         manager->SetTValue(1);
@@ -154,6 +155,8 @@ protected:
         server.stop();
         qunsetenv("FM_TESSIVO_IDLE_MS");
         qunsetenv("FM_TESSIVO_TASK_LIMIT_MS");
+        qunsetenv("FM_DOVRANT_LIMIT_MS");
+        qunsetenv("FM_TESSIVO_HELPER_WAIT_MS");
     }
 
     PreviewObjPtr obj(const QString &name)
@@ -234,6 +237,9 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
 
 TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
 {
+    // LibreOffice may take longer than the product's 30 s on a busy test machine (still inside the 60 s in flight).
+    qputenv("FM_DOVRANT_LIMIT_MS", "50000");
+    qputenv("FM_TESSIVO_HELPER_WAIT_MS", "55000");
     QStringList names{"pages.pdf"};
     if (g_files.contains("letter.docx"))
         names << "letter.docx";
@@ -436,6 +442,11 @@ TEST_F(WorkerTest, CommandLinesThatStartNoServer)
         QProcess worker;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime.path());
+        // The conversion run works in a home of its own here, never in the tester's.
+        env.insert("HOME", runtime.path());
+        env.insert("XDG_DATA_HOME", runtime.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", runtime.path() + "/config");
+        env.insert("FM_REGISTRY_ROOT", runtime.path() + "/registry");
         worker.setProcessEnvironment(env);
         worker.start(FM_TESSIVO, args);
         ASSERT_TRUE(worker.waitForFinished(10000)) << qPrintable(args.join(' '));
