@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include "DocumentRepairClient.h"
 #include "MFun.h"
 #include "MOfficeLoader.h"
 #include "PdfRepair.h"
@@ -63,10 +64,25 @@ bool PreviewImageJob::loadOfficeDocument()
 
 bool PreviewImageJob::fixOfficeDocument()
 {
-    // No online repair service is configured in this build: the repair fails and says so.
-    qInfo().noquote() << "fix doc file failed " << path;
-    errorCode = 12;
-    return false;
+    QByteArray bytes;
+    QString name;
+    if (!repair::RepairDocument(token, openId, path, data, &bytes, &name)) {
+        qInfo().noquote() << "fix doc file failed " << path;
+        errorCode = 12;
+        return false;
+    }
+    // The repaired document previews under its own name (its suffix chooses the temporary copy's).
+    data = bytes;
+    const QString original = path;
+    path = name;
+    if (!loadOfficeDocument()) {
+        qInfo().noquote() << "fix doc load file failed " << original;
+        errorCode = 12;
+        return false;
+    }
+    repairedData = bytes;
+    qInfo().noquote() << "fix doc file success " << original;
+    return true;
 }
 
 bool PreviewImageJob::loadPdf()

@@ -25,6 +25,10 @@
 #include "MFun.h"
 #include "MOfficeLoader.h"
 #include "OfficeAutosave.h"
+#include "DocumentRepairClient.h"
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "PdfRepair.h"
 #include "PreviewChannel.h"
 #include "PreviewImageJob.h"
@@ -372,8 +376,6 @@ TEST_F(DocumentPreviewTest, PdfPagesRenderAtOnePixelPerPoint)
     EXPECT_EQ(fixed.errorCode, 12);
     EXPECT_TRUE(fixed.picture.isNull());
     EXPECT_TRUE(fixed.repairedData.isEmpty());
-    // No repair service for Office documents in this build: 12 as well.
-    EXPECT_EQ(produce("letter.docx", QByteArray("PK\x03\x04", 4), preview::kFixFile).errorCode, 12);
 }
 
 TEST_F(DocumentPreviewTest, DamagedPdfsAreRepairedWithinTheSizeSetting)
@@ -603,6 +605,202 @@ TEST_F(ConvertModeTest, NoCandidatesStillFinishTheList)
 }
 
 } // namespace
+
+TEST(RepairClient, RepairedNamesStayPlainAndInTheirGroup)
+{
+    const char *cases[][3] = {
+        {"/files/Report%20fixed.docx", "C:/found/a.docx", "Report fixed.docx"},
+        {"/files/b.doc", "C:/found/a.DOCX", "b.doc"},
+        {"/files/..%2F..%2Fhome%2Fu%2F.bashrc", "C:/found/a.docx", "a.docx"},
+        {"/files/tool.exe", "C:/found/a.docx", "a.docx"},
+        {"/files/book.xlsx", "C:/found/a.docx", "a.docx"},
+        {"/files/book.xlsx", "C:/found/c.xls", "book.xlsx"},
+        {"/files/", "C:/found/a.pptx", "a.pptx"},
+        {"/files/%2E%2E", "C:/found/a.pptx", "a.pptx"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(repair::RepairedName(c[0], c[1]), QString(c[2])) << c[0];
+    EXPECT_EQ(repair::RepairType("a.DOCX"), "word");
+    EXPECT_EQ(repair::RepairType("a.xls"), "excel");
+    EXPECT_EQ(repair::RepairType("a.pptx"), "ppt");
+    EXPECT_EQ(repair::RepairType("a.rtf"), "");
+}
+
+// The client against a python3 HTTPS stand-in with a certificate made by openssl.
+class RepairClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previewtest::EnsureApp();
+        if (!fmtest::HaveTool("python3") || !fmtest::HaveTool("openssl"))
+            GTEST_SKIP() << "needs python3 and openssl";
+        QString why;
+        docx = previewtest::OfficeFixture("letter.docx", &why);
+        if (docx.isEmpty())
+            GTEST_SKIP() << qPrintable(why);
+        cert = dir.filePath("cert.pem");
+        key = dir.filePath("key.pem");
+        ASSERT_EQ(fmtest::Run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                                          "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                                          "subjectAltName=IP:127.0.0.1"}),
+                  0);
+        SetWorkerTempFolder(dir.path());
+        MOfficeLoader::setHelperPath(FM_DOVRANT);
+    }
+    void TearDown() override
+    {
+        if (mock.state() != QProcess::NotRunning) {
+            mock.kill();
+            mock.waitForFinished();
+        }
+    }
+    // Starts the stand-in in mode; the settings that reach it.
+    repair::Settings serve(const QString &mode)
+    {
+        if (mock.state() != QProcess::NotRunning) {
+            mock.kill();
+            mock.waitForFinished();
+        }
+        log = dir.filePath("requests-" + mode + ".log");
+        mock.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, docx, log, mode});
+        repair::Settings s;
+        if (!mock.waitForReadyRead(20000))
+            return s;
+        s.baseUrl = QStringLiteral("https://127.0.0.1:%1").arg(QString::fromLatin1(mock.readLine()).trimmed());
+        s.appId = "81";
+        s.extraCaFile = cert;
+        s.pollSleepMs = 20; // the 15 s between queries, scaled down
+        return s;
+    }
+    QList<QJsonObject> requests()
+    {
+        QList<QJsonObject> out;
+        for (const QByteArray &line : readFile(log).split('\n'))
+            if (!line.isEmpty())
+                out << QJsonDocument::fromJson(line).object();
+        return out;
+    }
+    int count(const QString &method)
+    {
+        int n = 0;
+        for (const QJsonObject &r : requests())
+            n += r.value("method").toString() == method;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QProcess mock;
+    QString docx, cert, key, log;
+};
+
+TEST_F(RepairClientTest, ADocumentIsRepairedThroughTheService)
+{
+    const repair::Settings s = serve("ok");
+    ASSERT_FALSE(s.baseUrl.isEmpty());
+    const QByteArray damaged = readFile(docx).left(3000);
+    QByteArray bytes;
+    QString name;
+    ASSERT_TRUE(repair::RepairDocument("tok-1", "open-1", "C:/found/Report.DOCX", damaged, &bytes, &name, s));
+    EXPECT_EQ(bytes, readFile(docx));
+    EXPECT_EQ(name, "Report fixed.docx");
+
+    const QList<QJsonObject> r = requests();
+    ASSERT_EQ(r.size(), 5); // create, upload, two queries, download
+    const QJsonObject create = r[0].value("json").toObject();
+    EXPECT_EQ(r[0].value("path").toString(), "/document/repair/task/create");
+    EXPECT_EQ(create.value("repair_filetype").toString(), "word");
+    EXPECT_EQ(create.value("filename").toString(), "Report.DOCX");
+    EXPECT_EQ(create.value("filesize").toInt(), damaged.size());
+    EXPECT_EQ(create.value("file_md5").toString(),
+              QString::fromLatin1(QCryptographicHash::hash(damaged, QCryptographicHash::Md5).toHex()));
+    const QJsonObject common = create.value("common").toObject();
+    EXPECT_EQ(common.value("app_id").toString(), "81");
+    EXPECT_EQ(common.value("open_id").toString(), "open-1");
+    EXPECT_EQ(common.value("token").toString(), "tok-1");
+    // The upload carries the document and only the allowed headers the service named.
+    EXPECT_EQ(r[1].value("method").toString(), "PUT");
+    EXPECT_EQ(r[1].value("size").toInt(), damaged.size());
+    const QJsonObject headers = r[1].value("headers").toObject();
+    EXPECT_EQ(headers.value("x-oss-meta-task").toString(), "t-7");
+    EXPECT_EQ(headers.value("Content-Type").toString(), "application/octet-stream");
+    EXPECT_FALSE(headers.contains("X-Forwarded-For"));
+    EXPECT_NE(headers.value("Host").toString(), "evil.example");
+    EXPECT_EQ(r[2].value("json").toObject().value("task_id").toString(), "t-7");
+}
+
+TEST_F(RepairClientTest, RefusalsAndFailures)
+{
+    struct Case {
+        const char *mode;
+        const char *path;
+        bool trustCa;
+        int requests; // how many reached the service
+        int uploads;
+    } cases[] = {
+        {"ok", "C:/found/Letter.rtf", true, 0, 0},          // refused before any request
+        {"http-upload", "C:/found/a.docx", true, 1, 0},     // upload address not https
+        {"other-host-upload", "C:/found/a.docx", true, 1, 0},
+        {"no-upload-url", "C:/found/a.docx", true, 1, 0},
+        {"empty-headers", "C:/found/a.docx", true, 1, 0},
+        {"busy", "C:/found/a.xlsx", true, 12, 1},          // create, upload and ten queries
+        {"ok", "C:/found/a.docx", false, 0, 0},             // a certificate nobody vouches for
+    };
+    for (const Case &c : cases) {
+        repair::Settings s = serve(c.mode);
+        ASSERT_FALSE(s.baseUrl.isEmpty()) << c.mode;
+        if (!c.trustCa)
+            s.extraCaFile.clear();
+        QByteArray bytes;
+        QString name;
+        EXPECT_FALSE(repair::RepairDocument("t", "o", c.path, readFile(docx), &bytes, &name, s)) << c.mode;
+        EXPECT_TRUE(bytes.isEmpty()) << c.mode;
+        EXPECT_EQ(requests().size(), c.requests) << c.mode << " " << c.path;
+        EXPECT_EQ(count("PUT"), c.uploads) << c.mode;
+    }
+    // A service address that is not https is never asked.
+    repair::Settings plain = serve("ok");
+    plain.baseUrl.replace("https://", "http://");
+    QByteArray bytes;
+    QString name;
+    EXPECT_FALSE(repair::RepairDocument("t", "o", "C:/found/a.docx", readFile(docx), &bytes, &name, plain));
+    EXPECT_TRUE(requests().isEmpty());
+}
+
+TEST_F(RepairClientTest, AFixRequestReturnsThePictureAndTheRepairedBytes)
+{
+    const repair::Settings s = serve("ok");
+    ASSERT_FALSE(s.baseUrl.isEmpty());
+    SetAppPaths(dir.path());
+    MFun::SetConfigValue("doc_repair_url", s.baseUrl);
+    qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
+    qputenv("FM_TESSIVO_REPAIR_POLL_MS", "20");
+    qputenv("FM_DOVRANT_LIMIT_MS", "100000");
+    qputenv("FM_TESSIVO_HELPER_WAIT_MS", "110000");
+    QByteArray damaged = readFile(docx).left(2000);
+    QBuffer device(&damaged);
+    device.open(QIODevice::ReadOnly);
+    PreviewImageJob job(&device, "C:/found/Report.docx", preview::kFixFile, 0, "tok", "oid");
+    EXPECT_TRUE(job.load());
+    qunsetenv("FM_TESSIVO_REPAIR_CA");
+    qunsetenv("FM_TESSIVO_REPAIR_POLL_MS");
+    EXPECT_EQ(job.errorCode, 0);
+    EXPECT_FALSE(job.picture.isNull());
+    EXPECT_EQ(job.repairedData, readFile(docx));
+    EXPECT_FALSE(job.repaired) << "a repaired Office document is flagged kPreviewOk only";
+
+    // A repair the service cannot take answers 12, without picture or bytes.
+    const repair::Settings refusing = serve("no-upload-url");
+    MFun::SetConfigValue("doc_repair_url", refusing.baseUrl);
+    qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
+    device.seek(0);
+    PreviewImageJob failed(&device, "C:/found/Report.docx", preview::kFixFile, 0, "tok", "oid");
+    EXPECT_FALSE(failed.load());
+    qunsetenv("FM_TESSIVO_REPAIR_CA");
+    EXPECT_EQ(failed.errorCode, 12);
+    EXPECT_TRUE(failed.picture.isNull());
+    EXPECT_TRUE(failed.repairedData.isEmpty());
+    EXPECT_EQ(count("POST"), 1);
+}
 
 int main(int argc, char **argv)
 {
