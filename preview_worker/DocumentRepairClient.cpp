@@ -98,6 +98,16 @@ Reply exchange(const std::function<QNetworkReply *(QNetworkAccessManager &)> &se
     return out;
 }
 
+// One log line for a request that did not come back; true when it did.
+bool answered(const Reply &r, const char *timedOutText, const char *errorText)
+{
+    if (r.timedOut)
+        qInfo().noquote() << timedOutText;
+    else if (r.failed)
+        qInfo().noquote() << errorText << r.error;
+    return !r.failed;
+}
+
 bool isHttps(const QUrl &url) { return url.isValid() && url.scheme() == "https" && !url.host().isEmpty(); }
 
 QByteArray json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
@@ -135,14 +145,8 @@ bool uploadRepairFile(const Settings &s, const QString &taskId, const QString &m
         }
         return m.put(req, data);
     }, s.uploadLimitMs);
-    if (r.timedOut) {
-        qInfo() << "Upload timed out";
+    if (!answered(r, "Upload timed out", "upload failed:"))
         return false;
-    }
-    if (r.failed) {
-        qInfo().noquote() << "upload failed:" << r.error;
-        return false;
-    }
     qInfo() << "upload done";
     return true;
 }
@@ -227,14 +231,8 @@ bool RepairDocument(const QString &token, const QString &openId, const QString &
         {"filesize", double(data.size())},
         {"repair_filetype", type}};
     const Reply created = postJson(s, "/document/repair/task/create", create, s.createLimitMs);
-    if (created.timedOut) {
-        qInfo() << "Request timed out";
+    if (!answered(created, "Request timed out", "Error getting upload URL:"))
         return false;
-    }
-    if (created.failed) {
-        qInfo().noquote() << "Error getting upload URL:" << created.error;
-        return false;
-    }
     const QJsonDocument createdDoc = QJsonDocument::fromJson(created.body);
     const QJsonObject task = createdDoc.object();
     if (!createdDoc.isObject() || !task.contains("upload_url"))
@@ -248,14 +246,8 @@ bool RepairDocument(const QString &token, const QString &openId, const QString &
     const QJsonObject query{{"common", common}, {"task_id", taskId}};
     for (int i = 0; i < s.polls; ++i) {
         const Reply r = postJson(s, "/document/repair/task/query", query, s.queryLimitMs);
-        if (r.timedOut) {
-            qInfo() << "Query request timed out";
+        if (!answered(r, "Query request timed out", "Error querying task status:"))
             return false;
-        }
-        if (r.failed) {
-            qInfo().noquote() << "Error querying task status:" << r.error;
-            return false;
-        }
         qInfo().noquote() << "QueryTaskStatus " << r.body;
         const QJsonDocument doc = QJsonDocument::fromJson(r.body);
         if (!doc.isObject())

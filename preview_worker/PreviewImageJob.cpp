@@ -14,6 +14,7 @@
 #include "PreviewExtensionTable.h"
 #include "TextEncoding.h"
 #include "PreviewChannel.h"
+#include "office/LibreOffice.h"
 
 namespace {
 QString g_tempFolder;
@@ -29,18 +30,7 @@ QString PathSuffix(const QString &path)
     return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
-QString SafeTempSuffix(const QString &suffix)
-{
-    QString safe;
-    for (QChar c : suffix) {
-        const ushort u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            safe += c;
-        if (safe.size() == 8)
-            break;
-    }
-    return safe;
-}
+QString SafeTempSuffix(const QString &suffix) { return fmplat::office::PlainFileSuffix(suffix); }
 
 bool MatchSuffix(const QString &suffix, const QStringList &names)
 {

@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-#include <vector>
 
+#include "system/ExecVector.h"
 #include "system/TrustedFile.h"
 
 extern char **environ;
@@ -32,29 +32,9 @@ qint64 nowMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-QString plainSuffix(const QString &suffix)
-{
-    QString plain;
-    for (QChar c : suffix) {
-        const ushort u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            plain += c;
-        if (plain.size() == 8)
-            break;
-    }
-    return plain.isEmpty() ? QStringLiteral("bin") : plain;
-}
-
 pid_t startInOwnGroup(const QString &program, const QStringList &arguments)
 {
-    QList<QByteArray> store;
-    store.append(QFile::encodeName(program));
-    for (const QString &a : arguments)
-        store.append(QFile::encodeName(a));
-    std::vector<char *> argv;
-    for (QByteArray &b : store)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
+    const ExecVector argv = ExecVector::Command(program, arguments);
     posix_spawnattr_t attr;
     posix_spawn_file_actions_t actions;
     posix_spawnattr_init(&attr);
@@ -65,7 +45,7 @@ pid_t startInOwnGroup(const QString &program, const QStringList &arguments)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, argv.first(), &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     return rc == 0 ? pid : -1;
@@ -97,6 +77,19 @@ bool waitGroup(pid_t pid, qint64 deadline)
 
 } // namespace
 
+QString PlainFileSuffix(const QString &suffix)
+{
+    QString plain;
+    for (QChar c : suffix) {
+        const ushort u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            plain += c;
+        if (plain.size() == 8)
+            break;
+    }
+    return plain;
+}
+
 int RunningConversionGroup() { return g_group.load(); }
 
 QString FindLibreOffice()
@@ -122,7 +115,8 @@ Conversion Convert(const QString &soffice, const QString &input, const QString &
     Conversion result;
     const QString profile = workFolder + "/profile";
     const QString out = workFolder + "/out";
-    const QString copy = workFolder + "/in." + plainSuffix(QFileInfo(input).suffix());
+    const QString suffix = PlainFileSuffix(QFileInfo(input).suffix());
+    const QString copy = workFolder + "/in." + (suffix.isEmpty() ? QStringLiteral("bin") : suffix);
     if (!QDir().mkpath(out) || !QFile::copy(input, copy))
         return result;
     const QStringList arguments = {

@@ -26,6 +26,10 @@ struct Conversion {
 Conversion Convert(const QString &soffice, const QString &input, const QString &format, const QString &workFolder,
                    qint64 limitMs);
 
+// A suffix from outside made plain for a file name of ours: ASCII letters and
+// digits only, at most 8 of them ("" when nothing is left).
+QString PlainFileSuffix(const QString &suffix);
+
 // The process group of the conversion that is running now (0 when none); a
 // signal handler may kill it.
 int RunningConversionGroup();
