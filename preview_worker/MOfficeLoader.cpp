@@ -12,6 +12,7 @@
 #include <minizip/unzip.h>
 #include <poppler/qt5/poppler-qt5.h>
 
+#include "MOfficeAutomation.h"
 #include "TextEncoding.h"
 #include "system/TrustedFile.h"
 
@@ -122,11 +123,41 @@ bool MOfficeLoader::checkRealType(const QString &path, int &outcome)
 QString MOfficeLoader::convertToImage(const QString &path, bool &produced, int &outcome)
 {
     const QString lower = path.toLower();
-    produced = endsWithAny(lower, {"doc", "docx", "wps", "xls", "xlsx", "et", "ppt", "pptx", "dps"});
+    int kind = 0;
+    if (endsWithAny(lower, {"doc", "docx", "wps"}))
+        kind = 1;
+    else if (endsWithAny(lower, {"xls", "xlsx", "et"}))
+        kind = 2;
+    else if (endsWithAny(lower, {"ppt", "pptx", "dps"}))
+        kind = 3;
+    produced = kind != 0;
     if (!produced)
         return {};
-    // No Office automation thread runs in the preview path: the helper is the only converter.
-    return runHelper(path, outcome);
+    const QString bitmap = runHelper(path, outcome);
+    if (!bitmap.isEmpty() || !m_officeThread)
+        return bitmap;
+    return automationConvert(path, kind, outcome);
+}
+
+void MOfficeLoader::startOfficeThread()
+{
+    if (!m_officeThread)
+        m_officeThread = new MOfficePreviewThread;
+}
+
+void MOfficeLoader::release()
+{
+    if (!m_officeThread)
+        return;
+    m_officeThread->quit();
+    m_officeThread->wait(5000);
+    delete m_officeThread;
+    m_officeThread = nullptr;
+}
+
+QString MOfficeLoader::automationConvert(const QString &path, int kind, int &outcome)
+{
+    return m_officeThread ? RunOfficeTask(m_officeThread, path, kind, outcome) : QString();
 }
 
 QString MOfficeLoader::runHelper(const QString &path, int &outcome)

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QString>
 
+class MOfficePreviewThread;
+
 // What the Office path produced (written through an out-parameter).
 namespace office {
 constexpr int kNothing = 1;   // cannot be opened, content does not match the suffix, or no file came out
@@ -37,8 +39,14 @@ public:
     QString runHelper(const QString &path, int &outcome);
     bool renderPdfFile(const QString &path, QImage &picture, int page);
     bool renderPdfData(const QByteArray &data, QImage &picture, int page);
-    // The helper is the only converter of the preview path (no automation thread).
+    // The helper is the only converter of the preview path: the worker starts no
+    // Office thread, so the fallback below stays off.
     static bool helperOnly() { return true; }
+    // The conversion fallback behind the helper (MOfficeAutomation.h): started on
+    // request; convertToImage uses it when the helper yields nothing.
+    void startOfficeThread();
+    void release();
+    QString automationConvert(const QString &path, int kind, int &outcome);
 
     // The helper program: bin/dovrant_kit/Dovrant beside this program by default.
     static QString helperPath();
@@ -52,6 +60,7 @@ public:
 
 private:
     MOfficeLoader() = default;
+    MOfficePreviewThread *m_officeThread = nullptr;
 };
 
 // The Office producer's entry: true when picture holds the page (outcome kConverted).

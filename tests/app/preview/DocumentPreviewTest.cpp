@@ -24,6 +24,7 @@
 #include "FmTestSupport.h"
 #include "MFun.h"
 #include "MOfficeLoader.h"
+#include "MOfficeAutomation.h"
 #include "OfficeAutosave.h"
 #include "DocumentRepairClient.h"
 #include <QCryptographicHash>
@@ -421,6 +422,58 @@ TEST_F(DocumentPreviewTest, DamagedPdfsAreRepairedWithinTheSizeSetting)
     MFun::SetConfigValue("auto_pdf_repair", "0");
     EXPECT_EQ(produce("cut.pdf", small).errorCode, 10);
     SetPdfRepairOps(nullptr);
+}
+
+// The conversion fallback behind the helper, switched on for the test: with
+// no helper, LibreOffice converts on the Office thread; a converter that hangs
+// is given up by the watchdog, which ends only the conversion's own group.
+TEST_F(DocumentPreviewTest, TheFallbackConvertsAndItsWatchdogGivesUp)
+{
+    const QString docx = office("letter.docx");
+    if (docx.isEmpty())
+        GTEST_SKIP() << qPrintable(skip);
+    EXPECT_TRUE(MOfficeLoader::helperOnly()) << "the preview path never starts the fallback";
+    MOfficeLoader *loader = MOfficeLoader::instance();
+    loader->startOfficeThread();
+    MOfficeLoader::setHelperPath("/nonexistent/Dovrant");
+    const QString copy = temp.filePath("fallback.docx");
+    ASSERT_TRUE(QFile::copy(docx, copy));
+
+    // Up to 200 steps of 500 ms: LibreOffice may be slow on a busy test machine.
+    SetOfficeWatchdogStepMs(500);
+    int outcome = 0;
+    QImage picture;
+    EXPECT_TRUE(MakeOfficePreview(copy, outcome, picture, 0));
+    EXPECT_EQ(outcome, office::kConverted);
+    EXPECT_EQ(picture.size(), QSize(595, 842)) << "the first page, rendered from the PDF";
+    EXPECT_TRUE(hasInk(picture));
+    EXPECT_FALSE(QFile::exists(temp.filePath("fallback.pdf"))) << "the PDF is removed after loading";
+
+    // A converter that hangs, with a child of its own; an unrelated process of the same name.
+    const QString log = temp.filePath("hang.log");
+    const QString standIn = temp.filePath("soffice-hangs");
+    ASSERT_TRUE(writeFile(standIn, QString("#!/bin/sh\nsleep 300 &\necho $! >> '%1'\nwait\n").arg(log).toUtf8(), kExec));
+    QProcess unrelated;
+    unrelated.start("sleep", {"300"});
+    ASSERT_TRUE(unrelated.waitForStarted());
+    qputenv("FM_DOVRANT_SOFFICE", QFile::encodeName(standIn));
+    SetOfficeWatchdogStepMs(10); // 1 to 2 s instead of 10 to 20 s
+    QElapsedTimer clock;
+    clock.start();
+    outcome = 0;
+    picture = QImage();
+    EXPECT_FALSE(MakeOfficePreview(copy, outcome, picture, 0));
+    EXPECT_EQ(outcome, office::kTimedOut);
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_LT(clock.elapsed(), 10000);
+    const qint64 child = readFile(log).trimmed().toLongLong();
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(previewtest::WaitFor([&] { return !previewtest::ProcessAlive(child); }, 3000));
+    EXPECT_TRUE(previewtest::ProcessAlive(unrelated.processId()));
+    unrelated.kill();
+    unrelated.waitForFinished();
+    SetOfficeWatchdogStepMs(100);
+    loader->release();
 }
 
 TEST(OfficeAutosave, DisplayNames)
