@@ -27,6 +27,9 @@
 #include "MProcess.h"
 #include "PreviewManager.h"
 #include "PreviewTestSupport.h"
+#include "AppGlobals.h"
+#include "MFun.h"
+#include "MOfficeLoader.h"
 #include "ScanTestSupport.h"
 #include "system/ChildProcess.h"
 
@@ -40,7 +43,7 @@ const char kText[] = "Fennmark 数据恢复 — the text of a lost file.\nSecond
 // A FAT32 image with text in UTF-8 and GBK, a PNG, a JPEG and files that have no picture.
 QString previewImage(QString *why)
 {
-    const QString image = fmtest::FixtureDir() + "/preview_docs_fat32.img";
+    const QString image = fmtest::FixtureDir() + "/preview_documents_fat32.img";
     if (QFile::exists(image))
         return image;
     if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy") || !fmtest::HaveTool("iconv")) {
@@ -58,7 +61,9 @@ QString previewImage(QString *why)
     strip.fill(QColor(200, 60, 30));
     if (!write("utf8.txt", QByteArray(kText)) || !wide.save(work.filePath("wide.png"), "PNG") ||
         !strip.save(work.filePath("strip.jpg"), "JPEG") || !write("song.mp3", QByteArray(3000, 'M')) ||
-        !write("noext", QByteArray(700, 'n')) || !write("pages.pdf", previewtest::PdfFixture(2))) {
+        !write("noext", QByteArray(700, 'n')) || !write("pages.pdf", previewtest::PdfFixture(2)) ||
+        // The same kind of PDF cut short before its cross-reference table, as on a damaged disk.
+        !write("cut.pdf", [] { const QByteArray p = previewtest::PdfFixture(3); return p.left(p.lastIndexOf("xref")); }())) {
         *why = "could not write the sample files";
         return {};
     }
@@ -74,7 +79,7 @@ rm -f "$img.tmp"; mkfs.vfat -F 32 -C "$img.tmp" 40000 >/dev/null
 export MTOOLS_SKIP_CHECK=1
 mmd -i "$img.tmp" ::/docs
 for f in utf8.txt gbk.txt; do mcopy -i "$img.tmp" "$w/$f" "::/docs/$f"; done
-for f in wide.png strip.jpg song.mp3 noext pages.pdf; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
+for f in wide.png strip.jpg song.mp3 noext pages.pdf cut.pdf; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
 if [ -f "$w/letter.docx" ]; then mcopy -i "$img.tmp" "$w/letter.docx" ::/letter.docx; fi
 mv "$img.tmp" "$img"
 )";
@@ -121,7 +126,7 @@ protected:
         const auto files = scantest::EngineFiles(device->GetFileManager());
         for (auto it = files.begin(); it != files.end(); ++it)
             g_files.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
-        if (g_files.size() < 7)
+        if (g_files.size() < 8)
             g_skip = "the scan listed too few files";
     }
 
@@ -135,7 +140,7 @@ protected:
         if (!server.start(iodata::kDefaultPort))
             GTEST_SKIP() << "port 3765 is taken: skipped";
         MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
-                                     "FM_TESSIVO_HELPER_WAIT_MS"});
+                                     "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN"});
         manager = std::make_unique<PreviewManager>();
         manager->setWorkerProgram(FM_TESSIVO);
         manager->SetTValue(1);
@@ -157,6 +162,7 @@ protected:
         qunsetenv("FM_TESSIVO_TASK_LIMIT_MS");
         qunsetenv("FM_DOVRANT_LIMIT_MS");
         qunsetenv("FM_TESSIVO_HELPER_WAIT_MS");
+        qunsetenv("FM_TESSIVO_PDF_PLUGIN");
     }
 
     PreviewObjPtr obj(const QString &name)
@@ -260,6 +266,36 @@ TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
     }
     if (!g_files.contains("letter.docx"))
         GTEST_SKIP() << "no LibreOffice to make the Word document: only the PDF was previewed";
+}
+
+TEST_F(WorkerTest, ADamagedPdfComesBackRepairedWithItsBytes)
+{
+    const QString plugin = FM_PDF_PLUGIN;
+    if (plugin.isEmpty())
+        GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
+    // The worker reads its settings beside itself; the plug-in's path comes through its environment.
+    SetAppPaths(FM_PROGRAM_DIR);
+    MFun::SetConfigValue("auto_pdf_repair", "1");
+    MFun::SetConfigValue("auto_pdf_repair_size", "20");
+    qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(plugin));
+    const MFileID id = g_files.value("cut.pdf");
+    ASSERT_NE(id, 0u);
+    ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+    manager->AddTask(obj("cut.pdf"), false, true);
+    const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
+    MFun::RemoveConfigValue("auto_pdf_repair");
+    MFun::RemoveConfigValue("auto_pdf_repair_size");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(outcomes[0].code, 0);
+    EXPECT_EQ(outcomes[0].picture.height(), 368);
+    EXPECT_EQ(GetFileFlags(id) & (kPreviewOk | kPreviewFailed | kRepaired), quint32(kPreviewOk | kRepaired));
+    QSharedPointer<QByteArray> bytes;
+    ASSERT_TRUE(RepairedDataCache::instance().find(id, &bytes));
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->startsWith("%PDF"));
+    EXPECT_TRUE(bytes->contains("trailer") || bytes->contains("/XRef")) << "the repaired file has its table again";
+    QImage page;
+    EXPECT_TRUE(RenderPdfDataPage(*bytes, page, 2)) << "all three pages are there";
 }
 
 TEST_F(WorkerTest, DataChannelCases)
