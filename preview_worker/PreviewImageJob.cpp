@@ -19,6 +19,7 @@
 #include "PreviewExtensionTable.h"
 #include "TextEncoding.h"
 #include "PreviewChannel.h"
+#include "office/LibreOffice.h"
 
 namespace {
 QString g_tempFolder;
@@ -34,18 +35,7 @@ QString PathSuffix(const QString &path)
     return dot < 0 ? QString() : name.mid(dot + 1);
 }
 
-QString SafeTempSuffix(const QString &suffix)
-{
-    QString safe;
-    for (QChar c : suffix) {
-        const ushort u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
-            safe += c;
-        if (safe.size() == 8)
-            break;
-    }
-    return safe;
-}
+QString SafeTempSuffix(const QString &suffix) { return fmplat::office::PlainFileSuffix(suffix); }
 
 bool MatchSuffix(const QString &suffix, const QStringList &names)
 {
@@ -120,6 +110,8 @@ bool PreviewImageJob::load()
         result = lower == "jxl" ? loadJxl() : loadQtImage();
     } else if (t.contains(PreviewExtensionTable::Video, lower)) {
         result = loadVideoFrame();
+    } else if (t.contains(PreviewExtensionTable::Document, lower) || t.contains(PreviewExtensionTable::Pdf, lower)) {
+        result = loadDocument();
     } else if (t.contains(PreviewExtensionTable::Audio, lower)) {
         result = true; // no picture: the PNG step fails and the task is answered 6
     } else if (!raw && t.contains(PreviewExtensionTable::Shell, lower)) {
@@ -129,7 +121,6 @@ bool PreviewImageJob::load()
     } else if (raw) {
         result = loadRaw();
     }
-    // Documents and PDF have their producers in their own files.
     if (result && !picture.isNull())
         picture = FitPreviewBox(picture);
     qDebug().noquote() << "loadbitmap path:" << path << " ret:" << int(result) << " cost:" << clock.elapsed() << " ms";

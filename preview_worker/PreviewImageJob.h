@@ -42,6 +42,17 @@ public:
     bool loadVideoFrame();
     bool loadArchive();
     bool loadShellThumbnail();
+
+    // Documents (PreviewDocumentJob.cpp): Office pictures through the helper,
+    // PDF pages through poppler, and the two repair paths.
+    bool loadDocument();
+    bool loadOfficeDocument();
+    bool fixOfficeDocument();
+    bool loadPdf();
+    bool previewPdf();
+    bool fixPdf();
+    bool pdfNeedsRepair() const;
+    bool repairPdf();
 };
 
 bool EncodePng(const QImage &picture, QByteArray *out);

@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include "OfficeAutosave.h"
+#include "user/DesktopUser.h"
+
 namespace {
 
 bool isPlayerStart(const QStringList &arguments)
@@ -12,23 +15,27 @@ bool isPlayerStart(const QStringList &arguments)
 
 } // namespace
 
+bool IsConvertStart(const QStringList &arguments)
+{
+    return arguments.size() == 1 && (arguments.first().compare("-Convert", Qt::CaseInsensitive) == 0 ||
+                                     arguments.first().compare("/Convert", Qt::CaseInsensitive) == 0);
+}
+
 bool WorkerRunsServer(const QStringList &arguments) { return arguments.size() > 1 && !isPlayerStart(arguments); }
 
 bool RunConvertModeIfAsked(const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return false;
-    const QString a = arguments.first();
-    if (a.compare("-Convert", Qt::CaseInsensitive) == 0 || a.compare("/Convert", Qt::CaseInsensitive) == 0)
+    if (IsConvertStart(arguments))
         ConvertOfficeAutosaves();
     return true;
 }
 
 void ConvertOfficeAutosaves()
 {
-    // The conversion of Office autosave files arrives with the Office previews;
-    // until then this mode has nothing to convert and ends at once.
-    qInfo() << "convert mode: no Office conversion in this build";
+    // The run happens as the desktop user, in that user's own Office temp folder.
+    autosave::ConvertAutosaveFiles(fmplat::OfficeTempFolder(false), autosave::AutosaveFolders());
 }
 
 void RunPlayerMode(const QStringList &arguments)

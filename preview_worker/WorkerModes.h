@@ -10,6 +10,8 @@ bool WorkerRunsServer(const QStringList &arguments);
 // A single argument: "-Convert" or "/Convert" (any case) runs the conversion;
 // any other single argument runs nothing. True when main must end now.
 bool RunConvertModeIfAsked(const QStringList &arguments);
+// A single "-Convert" or "/Convert" (any case).
+bool IsConvertStart(const QStringList &arguments);
 // Office autosave conversion for the engine.
 void ConvertOfficeAutosaves();
 // The media player ("-player" first, or no argument).

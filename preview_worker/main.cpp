@@ -14,6 +14,7 @@
 #include "MFun.h"
 #include "PreviewImageJob.h"
 #include "WorkServer.h"
+#include "PdfRepair.h"
 #include "WorkerModes.h"
 
 namespace {
@@ -68,8 +69,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const bool server = WorkerRunsServer(arguments);
-    // The server draws into images only: it needs no display.
-    if (server)
+    // The server draws into images only and the conversion draws nothing: neither needs a display.
+    if (server || IsConvertStart(arguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -97,6 +98,9 @@ int main(int argc, char *argv[])
         QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SetWorkerTempFolder(temp.path());
     }
+    // The PDF repair plug-in beside the program (tests name theirs); trust-checked before it loads.
+    const QString plugin = qEnvironmentVariable("FM_TESSIVO_PDF_PLUGIN");
+    LoadPdfRepairPlugin(plugin.isEmpty() ? DefaultPdfRepairPluginPath() : plugin);
     {
         tessivo::WorkServer workServer;
         QStringList all = arguments;

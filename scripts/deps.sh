@@ -19,7 +19,7 @@ TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fuse3 sleuthkit
   util-linux xxd file dmsetup python3 zip unzip p7zip-full openssl binutils ffmpeg e2fsprogs clang
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui gimp openjdk-17-jdk-headless
-  xz-utils bzip2 testdisk
+  xz-utils bzip2 testdisk libqpdf-dev
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps

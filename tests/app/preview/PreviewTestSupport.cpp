@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <pwd.h>
 #include <signal.h>
@@ -27,6 +34,68 @@ void EnsureApp()
 }
 
 bool WaitFor(const std::function<bool()> &done, int ms) { return fmtest::WaitFor(done, ms); }
+
+QString OfficeFixture(const QString &name, QString *why)
+{
+    const QString folder = fmtest::FixtureDir() + "/office";
+    const QString target = folder + "/" + name;
+    if (QFile::exists(target))
+        return target;
+    if (!fmtest::HaveTool("soffice")) {
+        *why = "needs LibreOffice (soffice)";
+        return {};
+    }
+    QDir().mkpath(folder);
+    QTemporaryDir work;
+    const QString base = QFileInfo(name).completeBaseName();
+    const QString suffix = QFileInfo(name).suffix();
+    QString source = work.filePath(base + ".txt");
+    QString filter = suffix;
+    if (suffix == "xlsx" || suffix == "pptx") {
+        // Calc reads CSV; Impress gets its slide from a drawing made of the same text.
+        source = work.filePath(base + ".csv");
+        if (suffix == "pptx")
+            filter = "pptx:Impress MS PowerPoint 2007 XML";
+    }
+    QFile text(source);
+    if (!text.open(QIODevice::WriteOnly) || text.write("Fennmark page one,12,34\nSecond line,56,78\n") < 0) {
+        *why = "could not write the source text";
+        return {};
+    }
+    text.close();
+    QByteArray out;
+    const QString profile = QUrl::fromLocalFile(work.filePath("profile")).toString(QUrl::FullyEncoded);
+    const int rc = fmtest::Run("soffice", {"-env:UserInstallation=" + profile, "--headless", "--norestore",
+                                           "--convert-to", filter, "--outdir", work.path(), source}, &out, 120000);
+    const QString made = work.filePath(base + "." + suffix);
+    if (rc != 0 || !QFile::exists(made) || !QFile::rename(made, target)) {
+        *why = "soffice could not make " + name + ": " + QString::fromUtf8(out);
+        return {};
+    }
+    return target;
+}
+
+QByteArray PdfFixture(int pages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.fillRect(QRect(40, 40, 200, 100), Qt::black);
+        QFont font = painter.font();
+        font.setPointSize(60);
+        painter.setFont(font);
+        painter.drawText(QRect(40, 200, 400, 200), Qt::AlignLeft, QString::number(i + 1));
+    }
+    painter.end();
+    return bytes;
+}
 
 void Pump(int ms)
 {

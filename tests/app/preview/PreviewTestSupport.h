@@ -3,6 +3,7 @@
 // application object, and waiting while events run.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -38,6 +39,13 @@ private:
     QString m_runtime;
     QByteArray m_savedSudo;
 };
+
+// Office documents made by LibreOffice from a line of text, cached in the
+// fixture folder: "<FixtureDir>/office/<name>" for a name ending in .docx,
+// .xlsx, .pptx, .odt or .doc. Empty (and *why set) when soffice is missing or fails.
+QString OfficeFixture(const QString &name, QString *why);
+// A PDF of the given pages drawn by Qt's PDF writer (A4, one big number per page).
+QByteArray PdfFixture(int pages);
 
 // The owner and command line of a running process ("" when it is gone).
 QString ProcessUser(qint64 pid);

@@ -28,6 +28,9 @@
 #include "PreviewManager.h"
 #include "PreviewScanFixture.h"
 #include "PreviewTestSupport.h"
+#include "AppGlobals.h"
+#include "MFun.h"
+#include "MOfficeLoader.h"
 #include "ScanTestSupport.h"
 #include "system/ChildProcess.h"
 
@@ -60,7 +63,7 @@ QString mediaFolder(QString *why)
 // picture, and videos, audio, archives, a raw photo and a JPEG XL picture.
 QString previewImage(QString *why)
 {
-    const QString image = fmtest::FixtureDir() + "/preview_fat32_media.img";
+    const QString image = fmtest::FixtureDir() + "/preview_fat32_media_docs.img";
     if (QFile::exists(image))
         return image;
     if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy") || !fmtest::HaveTool("iconv")) {
@@ -81,10 +84,17 @@ QString previewImage(QString *why)
     strip.fill(QColor(200, 60, 30));
     if (!write("utf8.txt", QByteArray(kText)) || !wide.save(work.filePath("wide.png"), "PNG") ||
         !strip.save(work.filePath("strip.jpg"), "JPEG") || !write("song.mp3", QByteArray(3000, 'M')) ||
-        !write("noext", QByteArray(700, 'n'))) {
+        !write("noext", QByteArray(700, 'n')) || !write("pages.pdf", previewtest::PdfFixture(2)) ||
+        // The same kind of PDF cut short before its cross-reference table, as on a damaged disk.
+        !write("cut.pdf", [] { const QByteArray p = previewtest::PdfFixture(3); return p.left(p.lastIndexOf("xref")); }())) {
         *why = "could not write the sample files";
         return {};
     }
+    // A Word document made by LibreOffice (left out when there is none: its case skips).
+    QString officeWhy;
+    const QString docx = previewtest::OfficeFixture("letter.docx", &officeWhy);
+    if (!docx.isEmpty())
+        QFile::copy(docx, work.filePath("letter.docx"));
     const QString script = R"(set -eu
 img=$1; w=$2
 iconv -f UTF-8 -t GBK "$w/utf8.txt" > "$w/gbk.txt"
@@ -92,11 +102,12 @@ rm -f "$img.tmp"; mkfs.vfat -F 32 -C "$img.tmp" 40000 >/dev/null
 export MTOOLS_SKIP_CHECK=1
 mmd -i "$img.tmp" ::/docs
 for f in utf8.txt gbk.txt; do mcopy -i "$img.tmp" "$w/$f" "::/docs/$f"; done
-for f in wide.png strip.jpg song.mp3 noext; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
+for f in wide.png strip.jpg song.mp3 noext pages.pdf cut.pdf; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
 mmd -i "$img.tmp" ::/media
 for f in clip.mp4 clip.mkv short.mp4 voice.m4a broken.mp4 ten.zip climb.zip tree.rar5 photo.cr2 picture.jxl; do
   mcopy -i "$img.tmp" "$3/$f" "::/media/$f"
 done
+if [ -f "$w/letter.docx" ]; then mcopy -i "$img.tmp" "$w/letter.docx" ::/letter.docx; fi
 mv "$img.tmp" "$img"
 )";
     QByteArray out;
@@ -132,7 +143,7 @@ protected:
             g_skip = why;
             return;
         }
-        if (g_files.size() < 6)
+        if (g_files.size() < 8)
             g_skip = "the scan listed too few files";
     }
 
@@ -145,7 +156,8 @@ protected:
             GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
         if (!server.start(iodata::kDefaultPort))
             GTEST_SKIP() << "port 3765 is taken: skipped";
-        MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS"});
+        MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
+                                     "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN"});
         manager = std::make_unique<PreviewManager>();
         manager->setWorkerProgram(FM_TESSIVO);
         manager->SetTValue(1);
@@ -165,6 +177,9 @@ protected:
         server.stop();
         qunsetenv("FM_TESSIVO_IDLE_MS");
         qunsetenv("FM_TESSIVO_TASK_LIMIT_MS");
+        qunsetenv("FM_DOVRANT_LIMIT_MS");
+        qunsetenv("FM_TESSIVO_HELPER_WAIT_MS");
+        qunsetenv("FM_TESSIVO_PDF_PLUGIN");
     }
 
     PreviewObjPtr obj(const QString &name)
@@ -291,6 +306,62 @@ TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
     for (const QFileInfo &f : QDir(runtime).entryInfoList({"tessivo-*"}, QDir::Dirs))
         tempEmpty = tempEmpty && QDir(f.absoluteFilePath()).isEmpty();
     EXPECT_TRUE(tempEmpty);
+
+TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
+{
+    // LibreOffice may take longer than the product's 30 s on a busy test machine (still inside the 60 s in flight).
+    qputenv("FM_DOVRANT_LIMIT_MS", "50000");
+    qputenv("FM_TESSIVO_HELPER_WAIT_MS", "55000");
+    QStringList names{"pages.pdf"};
+    if (g_files.contains("letter.docx"))
+        names << "letter.docx";
+    for (const QString &name : names) {
+        ClearFileFlags(g_files.value(name), kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+        // Documents are long previews (60 s in flight): LibreOffice starts afresh for each.
+        manager->AddTask(obj(name), false, true);
+    }
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == names.size(); }, 60000)) << outcomes.size();
+    for (const QString &name : names) {
+        const Outcome *o = outcomeOf(g_files.value(name));
+        ASSERT_TRUE(o) << qPrintable(name);
+        EXPECT_EQ(o->code, 0) << qPrintable(name);
+        EXPECT_EQ(o->picture.height(), 368) << qPrintable(name);
+        EXPECT_LT(o->picture.width(), o->picture.height()) << "a portrait page: " << qPrintable(name);
+        EXPECT_EQ(GetFileFlags(g_files.value(name)) & (kPreviewOk | kPreviewFailed | kRepaired), quint32(kPreviewOk))
+            << qPrintable(name);
+    }
+    if (!g_files.contains("letter.docx"))
+        GTEST_SKIP() << "no LibreOffice to make the Word document: only the PDF was previewed";
+}
+
+TEST_F(WorkerTest, ADamagedPdfComesBackRepairedWithItsBytes)
+{
+    const QString plugin = FM_PDF_PLUGIN;
+    if (plugin.isEmpty())
+        GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
+    // The worker reads its settings beside itself; the plug-in's path comes through its environment.
+    SetAppPaths(FM_PROGRAM_DIR);
+    MFun::SetConfigValue("auto_pdf_repair", "1");
+    MFun::SetConfigValue("auto_pdf_repair_size", "20");
+    qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(plugin));
+    const MFileID id = g_files.value("cut.pdf");
+    ASSERT_NE(id, 0u);
+    ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+    manager->AddTask(obj("cut.pdf"), false, true);
+    const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
+    MFun::RemoveConfigValue("auto_pdf_repair");
+    MFun::RemoveConfigValue("auto_pdf_repair_size");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(outcomes[0].code, 0);
+    EXPECT_EQ(outcomes[0].picture.height(), 368);
+    EXPECT_EQ(GetFileFlags(id) & (kPreviewOk | kPreviewFailed | kRepaired), quint32(kPreviewOk | kRepaired));
+    QSharedPointer<QByteArray> bytes;
+    ASSERT_TRUE(RepairedDataCache::instance().find(id, &bytes));
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->startsWith("%PDF"));
+    EXPECT_TRUE(bytes->contains("trailer") || bytes->contains("/XRef")) << "the repaired file has its table again";
+    QImage page;
+    EXPECT_TRUE(RenderPdfDataPage(*bytes, page, 2)) << "all three pages are there";
 }
 
 TEST_F(WorkerTest, DataChannelCases)
@@ -473,6 +544,11 @@ TEST_F(WorkerTest, CommandLinesThatStartNoServer)
         QProcess worker;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime.path());
+        // The conversion run works in a home of its own here, never in the tester's.
+        env.insert("HOME", runtime.path());
+        env.insert("XDG_DATA_HOME", runtime.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", runtime.path() + "/config");
+        env.insert("FM_REGISTRY_ROOT", runtime.path() + "/registry");
         worker.setProcessEnvironment(env);
         worker.start(FM_TESSIVO, args);
         ASSERT_TRUE(worker.waitForFinished(10000)) << qPrintable(args.join(' '));

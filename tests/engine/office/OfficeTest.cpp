@@ -7,12 +7,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "filemodel/MOffice.h"
 #include "MemDevice.h"
 #include "TestCallback.h"
 #include "TreeHelpers.h"
+#include "registry/Registry.h"
 
 namespace {
 class OfficeDevice : public MemDevice {
@@ -240,4 +243,59 @@ TEST(Office, StartsOnlyForQualifyingDevices)
         EXPECT_EQ(office.Start(&device, &cb), c.starts) << c.fs;
         office.Reset();
     }
+}
+
+// What the worker's conversion run ("Tessivo -Convert") writes is what the engine lists.
+TEST(Office, ListsWhatTheConversionRunWrote)
+{
+    OfficeEnv env;
+    QTemporaryDir home;
+    const QString wps = home.path() + "/wps";
+    QDir().mkpath(wps + "/old");
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QByteArray report = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1500, 'r');
+    const QByteArray notes = QByteArray("PK\x03\x04", 4) + QByteArray(700, 'n');
+    ASSERT_TRUE(write(wps + "/Report((2024)).wps", report));
+    ASSERT_TRUE(write(wps + "/old/Notes.docx", notes));
+    ASSERT_TRUE(write(wps + "/Deck.TMP", QByteArray(90, 't')));
+    // The run reads the WPS backup folder from the (file-backed) registry of its user.
+    QDir().mkpath(home.path() + "/registry");
+    const QString registry = home.path() + "/registry";
+    qputenv("FM_REGISTRY_ROOT", QFile::encodeName(registry));
+    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+    penv.insert("HOME", home.path());
+    penv.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    penv.insert("FM_REGISTRY_ROOT", registry);
+    penv.insert("FM_DOVRANT_SOFFICE", "/nonexistent/soffice"); // plain files only: no LibreOffice needed
+    ASSERT_TRUE(fmplat::reg::SetString(fmplat::reg::Hive::CurrentUser,
+                                       "Software\\kingsoft\\Office\\6.0\\Common\\Backup", "AutoRecoverFilePath", wps));
+    QProcess run;
+    run.setProcessEnvironment(penv);
+    run.start(FM_TESSIVO, {"-Convert"});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    ASSERT_EQ(run.exitCode(), 0);
+    qunsetenv("FM_REGISTRY_ROOT");
+
+    OfficeDevice device;
+    TestCallback cb;
+    device.manager.SetCallback(&cb);
+    MOffice office;
+    ASSERT_TRUE(office.Start(&device, &cb));
+    office.Stop();
+    const QStringList got = Listing(device.manager);
+    // Both plain documents under Word by their display names, with their sizes; Deck.TMP is not listed.
+    const QStringList files = got.filter(QRegularExpression(" \\d+ d0$")).filter(QRegularExpression("[^/] \\d+ d0$"));
+    EXPECT_EQ(files, QStringList({"MemDisk/NoSavedFile/Word/Notes.docx 704 d0",
+                                  "MemDisk/NoSavedFile/Word/Report.docx 1508 d0"}))
+        << got.join("\n").toStdString();
+    MFileRecord *doc = FindByPath(device.manager, "MemDisk/NoSavedFile/Word/Report.docx");
+    ASSERT_TRUE(doc);
+    QByteArray data(report.size(), '\0');
+    ASSERT_TRUE(device.manager.ReadFileData(doc->ToId(), 0, data.data(), data.size()));
+    EXPECT_EQ(data, report);
+    EXPECT_EQ(env.Outcome(0), "Ok");
+    EXPECT_EQ(env.Outcome(1), "Ok");
 }
