@@ -10,6 +10,7 @@ BUILD_PKGS=(
   libgtest-dev libgmock-dev googletest
   libblkid-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
   libpoppler-qt5-dev libvshadow-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev libqt5multimedia5-plugins
   librsvg2-bin
   xdg-utils
 )
@@ -20,7 +21,7 @@ TEST_PKGS=(
   xz-utils bzip2 testdisk
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
-  passwd procps
+  passwd procps x11-utils
 )
 
 want=("${BUILD_PKGS[@]}")
