@@ -43,6 +43,20 @@ AVSampleFormat sampleFormatFor(const QAudioFormat &format)
     return AV_SAMPLE_FMT_S16;
 }
 
+// The system's default output; when the preferred sound system has none (no
+// sound server running), the default of another one (ALSA's "default").
+QAudioDeviceInfo outputDevice()
+{
+    QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    if (!device.isNull())
+        return device;
+    const QList<QAudioDeviceInfo> all = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+    for (const QAudioDeviceInfo &d : all)
+        if (d.deviceName() == QLatin1String("default"))
+            return d;
+    return all.isEmpty() ? device : all.first();
+}
+
 } // namespace
 
 // ---- packet queue ---------------------------------------------------------
@@ -82,8 +96,14 @@ int MAVIoSource::read(void *opaque, uint8_t *buffer, int size)
     if (got < 0)
         return AVERROR(EIO);
     if (got == 0) {
-        if (++self->emptyReads > kMaxEmptyReads && self->context)
-            self->context->eof_reached = 1;
+        // FFmpeg asks again at once after an empty read; a device that keeps
+        // giving nothing has ended. The end is also returned as such: FFmpeg's
+        // direct reads (larger than the buffer) would otherwise ask forever.
+        if (++self->emptyReads > kMaxEmptyReads) {
+            if (self->context)
+                self->context->eof_reached = 1;
+            return AVERROR_EOF;
+        }
         return 0;
     }
     self->emptyReads = 0;
@@ -156,6 +176,9 @@ MAVPlayer::MAVPlayer(QObject *parent) : QObject(parent), m_videoView(new QVideoW
 {
     // The player reads only through its own I/O: FFmpeg's network layer is never started.
     connect(this, &MAVPlayer::onError, this, &MAVPlayer::slotOnError);
+    // The clock stands at 0 until a playback starts: no position is reported before.
+    m_clock.freeze();
+    m_clock.set(0);
     m_positionTimer.setInterval(30);
     connect(&m_positionTimer, &QTimer::timeout, this, &MAVPlayer::slotTimeout);
     m_positionTimer.start();
@@ -209,6 +232,7 @@ void MAVPlayer::play()
     }
     if (m_device)
         m_device->seek(0);
+    m_lastPosition = 0;
     if (m_videoView)
         m_videoView->reset();
     m_playThread = new MThread<MAVPlayer>(this, &MAVPlayer::demuxLoop, this);
@@ -268,6 +292,10 @@ void MAVPlayer::slotTimeout()
 {
     const double now = m_clock.now();
     if (now == m_lastPosition)
+        return;
+    // When the sound takes over the clock at the start it may set it a little
+    // back (encoder delay): the shown position never runs backwards.
+    if (now < m_lastPosition && !m_stopped)
         return;
     m_lastPosition = now;
     const double shown = m_duration > 0 ? std::min(now, m_duration) : now;
@@ -518,7 +546,7 @@ void MAVPlayer::audioLoop()
     wanted.setCodec("audio/pcm");
     wanted.setByteOrder(QAudioFormat::LittleEndian);
     wanted.setSampleType(QAudioFormat::SignedInt);
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    const QAudioDeviceInfo device = outputDevice();
     QAudioFormat format = wanted;
     if (!device.isFormatSupported(wanted)) {
         qWarning() << "Default format not supported, using nearest format";

@@ -40,7 +40,8 @@ struct MPacketQueue {
 
 // The I/O adapter between FFmpeg and a QIODevice. Read and seek are the
 // callbacks of the AVIOContext; after more than kMaxEmptyReads reads in a row
-// that return nothing the context is told it reached the end.
+// that return nothing the source has ended (AVERROR_EOF, and the context is
+// told it reached the end).
 struct MAVIoSource {
     static constexpr int kMaxEmptyReads = 50;
     QIODevice *device = nullptr;
