@@ -11,6 +11,7 @@ BUILD_PKGS=(
   libblkid-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
   libpoppler-qt5-dev libvshadow-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev libqt5multimedia5-plugins
+  libxcb1-dev
   librsvg2-bin
   xdg-utils
 )

@@ -296,7 +296,7 @@ void MPlayerTool::sendNoticeIfShort()
 {
     if (m_player->duration() <= 10000 && !m_noticeSent) {
         m_noticeSent = true;
-        send(playermsg::kPlayed10s);
+        send(mmsg::kPlayerPlayed10s);
     }
 }
 
@@ -403,7 +403,7 @@ void MPlayerTool::updateSlider(qint64 value)
     bool pauseCheck = true;
     if (d > 10000 && value > 10000 && !m_noticeSent) {
         m_noticeSent = true;
-        send(playermsg::kPlayed10s);
+        send(mmsg::kPlayerPlayed10s);
     } else if (value <= 0) {
         pauseCheck = false;
     }
@@ -444,25 +444,25 @@ void MPlayerTool::seekToBegin()
     m_pauseAtFirstPicture = true;
     m_player->play();
     sendNoticeIfShort();
-    send(playermsg::kStopped);
+    send(mmsg::kPlayerStopped);
 }
 
 void MPlayerTool::started() {}
 
-void MPlayerTool::error(int) { send(playermsg::kError); }
+void MPlayerTool::error(int) { send(mmsg::kPlayerError); }
 
 void MPlayerTool::loaded()
 {
     if (m_window)
         m_window->setWindowTitle(QStringLiteral("FM_VideoPlayer"));
     QCoreApplication::processEvents();
-    send(playermsg::kLoaded);
+    send(mmsg::kPlayerLoaded);
 }
 
 void MPlayerTool::stoped()
 {
     sendNoticeIfShort();
-    send(playermsg::kStopped);
+    send(mmsg::kPlayerStopped);
 }
 
 void MPlayerTool::videoStreamExistSlots(bool exist)

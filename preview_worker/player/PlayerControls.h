@@ -15,11 +15,6 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-// The notifications the player sends over Veskar's instance channel.
-namespace playermsg {
-enum Code : qint32 { kLoaded = 4, kPlayed10s = 5, kStopped = 6, kError = 7 };
-}
-
 class MVolume : public QWidget {
     Q_OBJECT
 public:
