@@ -104,7 +104,8 @@ bool PlayerDialog::openFromArguments(const QStringList &arguments)
     if (id == 0)
         return false;
     auto *file = new MIOFile(qint64(id), MIODeviceClient::instance());
-    if (!file->open(QIODevice::ReadOnly)) {
+    // An id the file server does not know comes back empty: nothing to play.
+    if (!file->open(QIODevice::ReadOnly) || file->size() <= 0) {
         delete file;
         return false;
     }

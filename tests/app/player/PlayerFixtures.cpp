@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "FmTestSupport.h"
+#include <QProcess>
 
 namespace playertest {
 
@@ -82,6 +83,73 @@ void UseNullAudio()
         f.write("pcm.!default {\n  type null\n  hint { show on description \"Null output\" }\n}\n");
     f.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName("/usr/share/alsa/alsa.conf:" + conf));
+}
+
+} // namespace playertest
+
+namespace playertest {
+
+XDisplay::XDisplay()
+{
+    if (!fmtest::HaveTool("Xvfb"))
+        return;
+    m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    m_server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-ac", "-screen", "0", "1280x1024x24"});
+    if (!m_server.waitForStarted(5000))
+        return;
+    QByteArray out;
+    for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
+        m_server.waitForReadyRead(100);
+        out += m_server.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    if (ok)
+        m_name = QString(":%1").arg(number);
+}
+
+XDisplay::~XDisplay()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+}
+
+QString MediaVolume(const QStringList &names, QString *why)
+{
+    const QString image = folder() + "/media_fat32.img";
+    if (QFile::exists(image))
+        return image;
+    if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy")) {
+        *why = "needs mkfs.vfat and mtools";
+        return {};
+    }
+    QStringList paths;
+    for (const QString &n : names) {
+        const QString p = Media(n);
+        if (p.isEmpty()) {
+            *why = "needs ffmpeg to make " + n;
+            return {};
+        }
+        paths << p;
+    }
+    const QString script = R"sh(set -eu
+img=$1; shift
+rm -f "$img.tmp"; mkfs.vfat -F 32 -C "$img.tmp" 60000 >/dev/null
+export MTOOLS_SKIP_CHECK=1
+for f in "$@"; do mcopy -i "$img.tmp" "$f" "::/$(basename "$f")"; done
+mv "$img.tmp" "$img"
+)sh";
+    QByteArray out;
+    if (fmtest::Run("sh", QStringList{"-c", script, "sh", image} + paths, &out) != 0) {
+        *why = "fixture script failed: " + QString::fromUtf8(out);
+        return {};
+    }
+    return image;
 }
 
 } // namespace playertest

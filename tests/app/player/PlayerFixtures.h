@@ -15,3 +15,26 @@ QString Media(const QString &name);
 void UseNullAudio();
 
 } // namespace playertest
+
+#include <QProcess>
+
+namespace playertest {
+
+// A private X server (Xvfb) any local user may draw on, for the player's
+// window and its embedding; ended on destruction.
+class XDisplay {
+public:
+    XDisplay();
+    ~XDisplay();
+    bool ok() const { return !m_name.isEmpty(); }
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// A FAT32 image (mkfs.vfat + mcopy) holding the named media files at its root.
+QString MediaVolume(const QStringList &names, QString *why);
+
+} // namespace playertest
