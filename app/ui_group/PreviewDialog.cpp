@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kThumbsShown = 7; // the shown file and its neighbours
+constexpr int kThumbsShown = 6; // the shown file and its neighbours (what fits the strip)
 constexpr int kFlashTicks = 6;
 
 const char *kSheet =
