@@ -12,6 +12,8 @@ BUILD_PKGS=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   qt5-image-formats-plugins libqt5svg5
   libpoppler-qt5-dev libvshadow-dev
+  libswresample-dev libqt5multimedia5-plugins
+  libxcb1-dev
   librsvg2-bin
   xdg-utils
 )
@@ -22,7 +24,7 @@ TEST_PKGS=(
   xz-utils bzip2 testdisk libqpdf-dev
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
-  passwd procps
+  passwd procps x11-utils
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
 )
 
