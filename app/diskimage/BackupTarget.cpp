@@ -102,9 +102,12 @@ BackupTargetError CheckBackupTarget(const QString &targetPath, const BackupSourc
         if (fileBytes + backup::kSpareBytes > freeBytes)
             return kTooSmall;
     }
+    // FAT file systems hold no file of 4 GiB or more, mounted by the kernel
+    // or through FUSE alike.
     struct statfs fs {};
-    if (::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && long(fs.f_type) == kMsdosMagic &&
-        fileBytes > backup::kFat32MaxFile)
+    const bool fat = (::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && long(fs.f_type) == kMsdosMagic) ||
+                     fmplat::FileSystemTypeOfPath(folder) == QLatin1String("vfat");
+    if (fat && fileBytes > backup::kFat32MaxFile)
         return kFat32Limit;
     return kTargetOk;
 }

@@ -883,4 +883,16 @@ QList<BlockPlace> UnderlyingPlacesOfPath(const QString &localPath)
     return places;
 }
 
+QString FileSystemTypeOfPath(const QString &localPath)
+{
+    BlockPlace place;
+    if (!BlockPlaceOfPath(localPath, &place))
+        return {};
+    const QString uevent = readSysText(sysDirOfDev(dev_t(place.device)) + "/uevent");
+    for (const QString &line : uevent.split('\n'))
+        if (line.startsWith(QLatin1String("DEVNAME=")))
+            return probeNode(QStringLiteral("/dev/") + line.mid(8), true, false).type;
+    return {};
+}
+
 } // namespace fmplat
