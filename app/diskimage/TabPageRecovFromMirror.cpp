@@ -28,7 +28,7 @@ QLabel *Field(QWidget *parent, const char *name, const char *type, const QString
     l->setObjectName(QString::fromLatin1(name));
     l->setProperty("labelType", QString::fromLatin1(type));
     if (qstrcmp(type, "listTextKey") == 0)
-        l->setMaximumWidth(100);
+        l->setMaximumWidth(140);
     return l;
 }
 } // namespace

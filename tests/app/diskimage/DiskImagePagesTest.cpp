@@ -556,4 +556,18 @@ TEST_F(DiskImagePages, ImageListRowsRemoveAndScan)
 
 } // namespace
 
-int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }
+// Unmounts and detaches the machine after the last case.
+class MachineCleanup : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete g_machine;
+        g_machine = nullptr;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    ::testing::AddGlobalTestEnvironment(new MachineCleanup);
+    return scantest::RunScanTests(argc, argv);
+}
