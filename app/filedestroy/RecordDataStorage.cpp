@@ -47,6 +47,13 @@ RecordDataStorage::~RecordDataStorage() { flushAndWait(); }
 
 QString RecordDataStorage::filePath() const { return path; }
 
+void RecordDataStorage::setFilePath(const QString &filePath)
+{
+    waitForSave();
+    QMutexLocker fileLock(&fileMutex);
+    path = filePath;
+}
+
 int RecordDataStorage::pendingCount()
 {
     QMutexLocker lock(&mutex);

@@ -41,6 +41,8 @@ public:
     bool saveToFile(const QList<RecordData> &records);
 
     QString filePath() const;
+    // Points the store at another file (tests and the screenshot tour).
+    void setFilePath(const QString &filePath);
     // Tests: a store over a file of their own (the instance uses the program folder).
     explicit RecordDataStorage(const QString &path, QObject *parent = nullptr);
     ~RecordDataStorage() override;

@@ -20,7 +20,7 @@
 #include <memory>
 #include <mutex>
 
-using FileDestroyListItem::Item;
+using Item = FileDestroyListItem::Item;
 
 namespace {
 
