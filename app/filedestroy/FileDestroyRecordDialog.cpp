@@ -18,6 +18,7 @@ const char kStyle[] = R"(
 #rootContainer { border-radius: 8px; background: #FFFFFF; }
 QLabel#title { color: #111111; font-size: 16px; font-weight: bold; }
 QWidget#listTitle { background: #F1F1F1; border-top-left-radius: 4px; border-top-right-radius: 4px; }
+QScrollArea#listView { border: none; background: #FFFFFF; }
 QLabel#column0, QLabel#column1, QLabel#column3 { color: #888888; font-size: 12px; }
 QPushButton#clearBtn { border: none; border-radius: 2px; background: #23D6A0; color: #FFFFFF; font-size: 14px; padding-left: 20px; padding-right: 20px; }
 QPushButton#clearBtn:hover { background: #39daa9; }

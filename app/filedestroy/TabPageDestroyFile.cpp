@@ -42,6 +42,7 @@ QPushButton#startBtn:pressed { background: #1A92C6; }
 QPushButton#startBtn:disabled { background: #A6E2FC; }
 QFrame#dropArea { background: #FFFFFF; border-radius: 8px; }
 QWidget#listContainer { background: #FFFFFF; border-top-left-radius: 8px; border-top-right-radius: 8px; }
+QScrollArea#listView { border: none; background: #FFFFFF; }
 QPushButton#addFileBtn, QPushButton#addFolderBtn { border-radius: 4px; border: 1px solid #DCDCDC; background: #FFFFFF; font-size: 14px; color: #111111; padding-left: 10px; padding-right: 10px; }
 QPushButton#addFileBtn:hover, QPushButton#addFolderBtn:hover { border-color: #20B7F8; color: #20B7F8; }
 QPushButton#addFileBtn:pressed, QPushButton#addFolderBtn:pressed { border-color: #1A92C6; color: #1A92C6; }

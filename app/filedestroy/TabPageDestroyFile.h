@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FileDestroyListItem.h"
+#include "MShredFile.h"
 #include "ShadowDialogBase.h"
 #include "TabPageBase.h"
 
@@ -16,7 +17,6 @@ class FileDestroyListHeader;
 class FileListAdapter;
 class FmVirtualizedListView;
 class MAdminDrag;
-class MShredFile;
 class QLabel;
 class QPushButton;
 class TabPageDestroyFile;
