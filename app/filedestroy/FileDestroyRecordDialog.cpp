@@ -4,6 +4,7 @@
 #include "FmVirtualizedListView.h"
 #include "MTallix.h"
 #include "QtHelper.h"
+#include "TitledCard.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -129,29 +130,9 @@ FileDestroyRecordDialog::FileDestroyRecordDialog(QWidget *parent) : ShadowDialog
     setObjectName(QStringLiteral("FileDestroyRecordDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(654, 447);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(37, 37, 37, 37);
-    auto *root = new QFrame(this);
-    root->setObjectName(QStringLiteral("rootContainer"));
-    outer->addWidget(root);
-    auto *column = new QVBoxLayout(root);
-    column->setContentsMargins(20, 0, 20, 0);
-    column->setSpacing(0);
-
-    auto *header = new QWidget(root);
-    header->setObjectName(QStringLiteral("header"));
-    header->setFixedHeight(54);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("Shred History"), header);
-    title->setObjectName(QStringLiteral("title"));
-    auto *close = new QPushButton(header);
-    close->setObjectName(QStringLiteral("closeBtn"));
-    close->setFixedSize(32, 32);
-    headerRow->addWidget(title);
-    headerRow->addStretch();
-    headerRow->addWidget(close);
-    column->addWidget(header);
+    const TitledCard card = BuildTitledCard(this, tr("Shred History"), QMargins(20, 0, 20, 0));
+    QFrame *root = card.root;
+    QVBoxLayout *column = card.column;
 
     auto *listTitle = new QWidget(root);
     listTitle->setObjectName(QStringLiteral("listTitle"));
@@ -192,8 +173,6 @@ FileDestroyRecordDialog::FileDestroyRecordDialog(QWidget *parent) : ShadowDialog
     setStyleSheet(QString::fromLatin1(kStyle) + QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#closeBtn")));
     m_adapter = new RecordListAdapter(this);
     m_adapter->load();
-    applyDropShadow(root);
-    setDragWidget(header);
     m_list->setAdapter(m_adapter);
     QMetaObject::connectSlotsByName(this);
 }

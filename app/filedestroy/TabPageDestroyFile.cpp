@@ -12,6 +12,7 @@
 #include "MessageDialog.h"
 #include "PathSafeDetect.h"
 #include "QtHelper.h"
+#include "TitledCard.h"
 #include "user/DesktopUser.h"
 
 #include <QApplication>
@@ -177,28 +178,9 @@ FileDestroyDialog::FileDestroyDialog(QWidget *parent) : ShadowDialogBase(parent)
     FmInitResources();
     setObjectName(QStringLiteral("FileDestroyDialog"));
     setFixedSize(434, 284);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(37, 37, 37, 37);
-    auto *root = new QFrame(this);
-    root->setObjectName(QStringLiteral("rootContainer"));
-    outer->addWidget(root);
-    auto *column = new QVBoxLayout(root);
-    column->setContentsMargins(20, 0, 11, 20);
-    column->setSpacing(0);
-    auto *header = new QWidget(root);
-    header->setObjectName(QStringLiteral("header"));
-    header->setFixedHeight(54);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(tr("File Shredding"), header);
-    title->setObjectName(QStringLiteral("title"));
-    auto *close = new QPushButton(header);
-    close->setObjectName(QStringLiteral("closeBtn"));
-    close->setFixedSize(32, 32);
-    headerRow->addWidget(title);
-    headerRow->addStretch();
-    headerRow->addWidget(close);
-    column->addWidget(header);
+    const TitledCard card = BuildTitledCard(this, tr("File Shredding"), QMargins(20, 0, 11, 20));
+    QFrame *root = card.root;
+    QVBoxLayout *column = card.column;
     column->addStretch();
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
@@ -223,8 +205,6 @@ FileDestroyDialog::FileDestroyDialog(QWidget *parent) : ShadowDialogBase(parent)
     column->addLayout(buttons);
     setStyleSheet(QString::fromLatin1(kDialogStyle) + QtHelper::CloseButtonStyle(QStringLiteral("QPushButton#closeBtn")));
     QMetaObject::connectSlotsByName(this);
-    applyDropShadow(root);
-    setDragWidget(header);
 }
 
 void FileDestroyDialog::on_stopBtn_clicked()

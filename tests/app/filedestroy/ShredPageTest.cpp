@@ -10,6 +10,7 @@
 #include "MessageDialog.h"
 #include "RecordDataStorage.h"
 #include "TabPageDestroyFile.h"
+#include "WindowWatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,53 +37,27 @@ void writeFile(const QString &path, const QByteArray &data)
 }
 
 // Answers the page's boxes as a user would and notes what they said.
-class BoxDriver : public QObject {
+class BoxDriver {
 public:
-    BoxDriver()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxDriver::poll);
-        m_timer.start(20);
-        qApp->installEventFilter(this);
-    }
     QStringList titles;
     QStringList texts;
     int progressDialogs = 0;
     bool answerCancel = false;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
-            handle(static_cast<QWidget *>(o));
-        return false;
-    }
-
 private:
-    void poll()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                handle(w);
-    }
     void handle(QWidget *w)
     {
-        if (m_seen.contains(w))
-            return;
         if (auto *box = qobject_cast<MessageDialog *>(w)) {
-            m_seen.insert(w);
             titles << box->findChild<QLabel *>("titleLabel")->text();
             texts << box->findChild<QLabel *>("content0")->text();
-            const char *button = answerCancel && titles.last() == "File Shredding" && texts.last().contains("continue")
-                                     ? "subButton"
-                                     : "mainBtn";
+            const bool confirmation = titles.last() == "File Shredding" && texts.last().contains("continue");
+            const char *button = answerCancel && confirmation ? "subButton" : "mainBtn";
             QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
         } else if (qobject_cast<FileDestroyDialog *>(w)) {
-            m_seen.insert(w);
             ++progressDialogs;
         }
     }
-    QTimer m_timer;
-    QSet<QWidget *> m_seen;
+    WindowWatcher m_watcher{[this](QWidget *w) { handle(w); }};
 };
 
 class ShredPage : public ::testing::Test {
