@@ -13,58 +13,35 @@
 #include "MRecoveryDlg.h"
 #include "MRecoveryFinishDlg.h"
 #include "MRecoveryProcessDlg.h"
+#include "WindowWatcher.h"
 
 // Drives the modal dialogs of one recover flow: picks `folder`, answers
 // message boxes with Ok, closes the finished dialog, and notes what it saw.
-class FlowDriver : public QObject {
+class FlowDriver {
 public:
     explicit FlowDriver(const QString &folder) : m_folder(folder)
     {
         MRecoveryDlg::folderPicker = [this](QWidget *, const QString &) { return m_folder; };
-        connect(&m_timer, &QTimer::timeout, this, &FlowDriver::poll);
-        m_timer.start(30);
-        // A dialog that comes and goes between two polls (a short recovery's
-        // progress) is still seen as it shows.
-        qApp->installEventFilter(this);
     }
-    ~FlowDriver() override { MRecoveryDlg::folderPicker = nullptr; }
+    ~FlowDriver() { MRecoveryDlg::folderPicker = nullptr; }
     QStringList seen;
     QStringList messages;
     bool closeRiskWarning = false;
     bool cancelSave = false;
 
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow())
-            handle(static_cast<QWidget *>(object));
-        return false;
-    }
-
 private:
-    void poll()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                handle(w);
-    }
     void handle(QWidget *w)
     {
-        if (m_handled.contains(w))
-            return;
         if (auto *save = qobject_cast<MRecoveryDlg *>(w)) {
-            m_handled.insert(w);
             seen << "save";
             if (cancelSave)
                 QTimer::singleShot(0, save, &MRecoveryDlg::on_CloseButton_clicked);
             else
                 QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
         } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(w)) {
-            m_handled.insert(w);
             seen << "finish";
             QTimer::singleShot(0, finish, &MRecoveryFinishDlg::on_CloseButton_clicked);
         } else if (auto *box = qobject_cast<MMessageDlg *>(w)) {
-            m_handled.insert(w);
             seen << box->findChild<QLabel *>("Title")->text();
             QStringList texts;
             for (QLabel *l : box->findChildren<QLabel *>())
@@ -75,12 +52,10 @@ private:
             const char *button = closeRiskWarning || again ? "Close" : "Ok";
             QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
         } else if (qobject_cast<MRecoveryProcessDlg *>(w)) {
-            m_handled.insert(w);
             seen << "progress";
         }
     }
     QString m_folder;
-    QTimer m_timer;
-    QSet<QWidget *> m_handled;
+    WindowWatcher m_watcher{[this](QWidget *w) { handle(w); }};
 };
 

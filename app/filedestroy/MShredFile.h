@@ -1,0 +1,82 @@
+// The shredder: overwrites the content of every chosen file with a fixed block
+// pattern, flushes it to the disk, truncates it, renames it to "shred" and
+// deletes it; folders are emptied and removed deepest first. Work runs on Qt's
+// global thread pool and is reported target by target.
+//
+// Only what the user chose is touched: the walk goes through directory
+// descriptors and never follows a symbolic link (a link is removed, its
+// target left alone), never crosses into another mount (a mount point inside
+// the choice stays and counts as a failure), never opens device nodes, pipes
+// or sockets (they are unlinked), and never overwrites a file that has other
+// hard links (its data belongs to a name outside the choice: the chosen name
+// is unlinked and counts as a failure).
+#pragma once
+
+#include "FileDestroyListItem.h"
+#include "MRecycleBinScanner.h"
+#include "MTallix.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+class MShredFile : public QObject {
+    Q_OBJECT
+public:
+    explicit MShredFile(QObject *parent = nullptr);
+    ~MShredFile() override;
+
+    // Shreds the targets in list order, then emits shredFinish. With async the
+    // work runs as one task on the global thread pool and the call returns at
+    // once. The records must stay alive until their shredResult arrives.
+    void shred(const QList<FileDestroyListItem::Item *> &items, bool async = true);
+    // Collects the Recycle Bins of the mounted volumes on the pool, then
+    // emits findFiles and getRecycleBinFinish. A collection asked for while
+    // one runs waits for it; only the newest of several waiting delivers.
+    void scanRecycleBin(const QString &driveFilter);
+    // Stops after the current 4 KiB block; that file is still deleted.
+    void cancel();
+    // True while a shred or a collection runs (the shredder must outlive them).
+    bool isBusy() const;
+    // Waits for running work (used on the way out).
+    void waitForIdle();
+
+    // The 4096-byte overwrite block: "shred_data", a zero byte, then '1's.
+    static QByteArray overwriteBlock();
+
+    // Tests: calls from the worker at the points they watch.
+    struct TestHooks {
+        // A file's overwrite was flushed: its path and length before it.
+        std::function<void(const QString &path, qint64 length)> overwritten;
+        // A block was written (its index from 0).
+        std::function<void(qint64 block)> blockWritten;
+        // A target's usage record is ready.
+        std::function<void(const ShredReport &report)> report;
+    };
+    static void setTestHooks(const TestHooks &hooks);
+
+signals:
+    void shredResult(FileDestroyListItem::Item *filePath, int succCount, int failCount);
+    void findFiles(QStringList filePaths, QStringList realFilePaths);
+    void shredFinish();
+    void getRecycleBinFinish();
+
+private:
+    void shredItems();
+    void shredTarget(FileDestroyListItem::Item *item);
+    void collectRecycleBinFiles(quint64 generation);
+
+    std::atomic<bool> canceled{false};
+    std::atomic<int> running{0};
+    std::atomic<quint64> collectGeneration{0};
+    QMutex collectMutex; // one collection at a time: both replace the same table
+    QString driveFilter;
+    QHash<QString, MRecycleItem> recycleTable;
+    QList<FileDestroyListItem::Item *> targets;
+};

@@ -1,0 +1,37 @@
+// Decides whether a path may go onto the shred list. The path is made
+// canonical first (absolute, "." and ".." and links resolved), so a link or a
+// detour never hides a protected folder. Refused: the file system root, the
+// system's own folders and everything below them, /home and each user's home
+// folder, every mount root, the Recycle Bin and volume-information folders of
+// mounted volumes, the desktop folder itself, the program folder with
+// everything inside it and every folder that holds it, and device nodes,
+// pipes and sockets.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class PathSafeDetect : public QObject {
+    Q_OBJECT
+public:
+    explicit PathSafeDetect(QObject *parent = nullptr);
+
+    // The refusal message, or an empty string when the path may be shredded.
+    QString detect(const QString &path);
+
+    // The path the checks compare: absolute, cleaned, links resolved as far
+    // as the path exists, no trailing '/'.
+    static QString canonical(const QString &path);
+
+    // What the checks compare against; filled from the machine on first use.
+    struct Places {
+        QString programFolder;
+        QString desktopFolder;
+        QString homeRoot = QStringLiteral("/home");
+        QStringList mountRoots; // every mount point of the machine
+    };
+    static Places machinePlaces();
+    // Tests: compare against these places instead of the machine's.
+    static void setPlacesForTest(const Places *places);
+};

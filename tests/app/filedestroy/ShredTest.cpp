@@ -1,0 +1,452 @@
+// The shredder on real file systems: an ext4 loop image checked byte for byte
+// after unmount, a tree full of traps beside a sibling that must survive, the
+// per-target results, and the path check.
+#include "FmTestSupport.h"
+#include "MShredFile.h"
+#include "PathSafeDetect.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <memory>
+#include <mutex>
+
+using Item = FileDestroyListItem::Item;
+
+namespace {
+
+QCoreApplication *ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "test_shred";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    return QCoreApplication::instance();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    ASSERT_EQ(f.write(data), data.size());
+}
+
+// "SECRET-" followed by filler, cut to the length asked for.
+QByteArray secret(qint64 length)
+{
+    QByteArray data = "SECRET-";
+    while (data.size() < length)
+        data += "0123456789abcdef";
+    return data.left(static_cast<int>(length));
+}
+
+// A freshly made, mounted ext4 image; unmounted and detached at the end.
+class Ext4Volume {
+public:
+    explicit Ext4Volume(const QString &name, const QString &size = "24M")
+    {
+        image = dir.path() + "/" + name + ".img";
+        mount = dir.path() + "/mnt";
+        QDir().mkpath(mount);
+        if (fmtest::Run("truncate", {"-s", size, image}) != 0 ||
+            fmtest::Run("mkfs.ext4", {"-q", "-F", image}) != 0)
+            return;
+        loop = std::make_unique<fmtest::LoopDevice>(image);
+        if (loop->ok() && fmtest::Run("mount", {loop->node(), mount}) == 0)
+            mounted = true;
+    }
+    ~Ext4Volume()
+    {
+        unmount();
+        loop.reset();
+    }
+    void unmount()
+    {
+        if (mounted)
+            fmtest::Unmount(mount);
+        mounted = false;
+    }
+    QTemporaryDir dir;
+    QString image;
+    QString mount;
+    std::unique_ptr<fmtest::LoopDevice> loop;
+    bool mounted = false;
+};
+
+struct Result {
+    Item *item;
+    int succ;
+    int fail;
+};
+
+// Runs one shred in the caller and collects what the shredder reported.
+struct ShredRun {
+    QList<Result> results;
+    QList<ShredReport> reports;
+    int finishes = 0;
+
+    void run(const QList<Item *> &items)
+    {
+        MShredFile shredder;
+        std::mutex m;
+        MShredFile::TestHooks hooks;
+        hooks.report = [&](const ShredReport &r) {
+            std::lock_guard<std::mutex> lock(m);
+            reports << r;
+        };
+        MShredFile::setTestHooks(hooks);
+        QObject::connect(&shredder, &MShredFile::shredResult, [&](Item *item, int s, int f) { results << Result{item, s, f}; });
+        QObject::connect(&shredder, &MShredFile::shredFinish, [&] { ++finishes; });
+        shredder.shred(items, false);
+        MShredFile::setTestHooks({});
+    }
+};
+
+Item target(const QString &path)
+{
+    Item item;
+    item.filePath = path;
+    item.fileName = QFileInfo(path).fileName();
+    return item;
+}
+
+QByteArray directRead(const QString &path, qint64 length)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECT);
+    if (fd < 0)
+        return {};
+    void *buffer = nullptr;
+    if (posix_memalign(&buffer, 4096, static_cast<size_t>(length)) != 0) {
+        ::close(fd);
+        return {};
+    }
+    const ssize_t n = ::pread(fd, buffer, static_cast<size_t>(length), 0);
+    QByteArray data(static_cast<const char *>(buffer), n > 0 ? static_cast<int>(n) : 0);
+    free(buffer);
+    ::close(fd);
+    return data;
+}
+
+} // namespace
+
+TEST(Shredder, OverwritesEveryByteOnExt4BeforeDeleting)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    ensureApp();
+    Ext4Volume vol("plain");
+    ASSERT_TRUE(vol.mounted);
+    const QString root = vol.mount + "/a";
+    const QList<qint64> sizes = {0, 1, 4095, 4096, 4097, 1 << 20};
+    QStringList folders = {root, root + "/b", root + "/b/c"};
+    int n = 0;
+    for (const QString &folder : folders)
+        for (qint64 size : sizes)
+            writeFile(QString("%1/f%2.txt").arg(folder).arg(n++), secret(size));
+    ::sync();
+
+    // After each overwrite the disk holds the pattern in every block up to
+    // one past the length (the file's page cache is bypassed).
+    QStringList checked;
+    MShredFile::TestHooks hooks;
+    const QByteArray block = MShredFile::overwriteBlock();
+    std::mutex m;
+    hooks.overwritten = [&](const QString &path, qint64 length) {
+        const qint64 blocks = length / 4096 + 1;
+        const QByteArray onDisk = directRead(path, blocks * 4096);
+        std::lock_guard<std::mutex> lock(m);
+        if (onDisk == block.repeated(static_cast<int>(blocks)))
+            checked << path;
+    };
+    MShredFile shredder;
+    MShredFile::setTestHooks(hooks);
+    Item item = target(root);
+    QList<Result> results;
+    QObject::connect(&shredder, &MShredFile::shredResult, [&](Item *i, int s, int f) { results << Result{i, s, f}; });
+    shredder.shred({&item}, false);
+    MShredFile::setTestHooks({});
+
+    EXPECT_EQ(checked.size(), folders.size() * sizes.size()) << checked.join('\n').toStdString();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].succ, folders.size() * sizes.size() + folders.size());
+    EXPECT_EQ(results[0].fail, 0);
+    EXPECT_FALSE(QFileInfo::exists(root));
+    const QStringList left = QDir(vol.mount).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(left.filter(".shd").isEmpty()) << left.join(' ').toStdString();
+    vol.unmount();
+
+    QByteArray out;
+    fmtest::Shell(QString("grep -c SECRET- '%1'").arg(vol.image), &out);
+    EXPECT_EQ(out.trimmed(), "0");
+    EXPECT_EQ(fmtest::Shell(QString("grep -q shred_data '%1'").arg(vol.image)), 0);
+}
+
+TEST(Shredder, LeavesEverythingOutsideTheChoiceAlone)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    ensureApp();
+    Ext4Volume vol("siblings");
+    ASSERT_TRUE(vol.mounted);
+    const QString chosen = vol.mount + "/chosen";
+    const QString sibling = vol.mount + "/sibling";
+    writeFile(sibling + "/keep.txt", "sibling data that must stay");
+    writeFile(sibling + "/linked.txt", "hard-linked sibling data");
+    writeFile(sibling + "/deep/inner.txt", "inner sibling data");
+    writeFile(vol.mount + "/shred", "an entry called shred");
+    writeFile(chosen + "/own.txt", secret(5000));
+    writeFile(chosen + "/back\\slash|pipe\"quote.txt", secret(10));
+    QDir().mkpath(chosen + "/bind");
+    ASSERT_EQ(::symlink(QFile::encodeName(sibling).constData(), QFile::encodeName(chosen + "/to_folder").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(sibling + "/keep.txt").constData(),
+                        QFile::encodeName(chosen + "/to_file").constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(sibling + "/linked.txt").constData(),
+                     QFile::encodeName(chosen + "/hardlink.txt").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosen + "/fifo").constData(), 0600), 0);
+    ASSERT_EQ(::mknod(QFile::encodeName(chosen + "/node").constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    ASSERT_EQ(fmtest::Run("mount", {"--bind", sibling, chosen + "/bind"}), 0);
+
+    struct Seen {
+        QByteArray sha;
+        mode_t mode;
+        nlink_t links;
+    };
+    auto snapshot = [&] {
+        QMap<QString, Seen> seen;
+        QByteArray listing;
+        fmtest::Shell(QString("cd '%1' && find . -mindepth 1 | sort").arg(sibling), &listing);
+        for (const QByteArray &rel : listing.split('\n')) {
+            if (rel.isEmpty())
+                continue;
+            const QString p = sibling + "/" + QString::fromUtf8(rel);
+            struct stat st;
+            ::lstat(QFile::encodeName(p).constData(), &st);
+            seen.insert(QString::fromUtf8(rel), Seen{S_ISREG(st.st_mode) ? fmtest::Sha256OfFile(p) : QByteArray(),
+                                                     st.st_mode, st.st_nlink});
+        }
+        return seen;
+    };
+    const auto before = snapshot();
+
+    Item item = target(chosen);
+    ShredRun run;
+    run.run({&item});
+    fmtest::Unmount(chosen + "/bind");
+
+    const auto after = snapshot();
+    ASSERT_EQ(before.keys(), after.keys());
+    for (const QString &key : before.keys()) {
+        EXPECT_EQ(before[key].sha, after[key].sha) << key.toStdString();
+        EXPECT_EQ(before[key].mode, after[key].mode) << key.toStdString();
+        const nlink_t expectedLinks = key == "./linked.txt" ? before[key].links - 1 : before[key].links;
+        EXPECT_EQ(after[key].links, expectedLinks) << key.toStdString();
+    }
+    ASSERT_EQ(run.results.size(), 1);
+    EXPECT_GT(run.results[0].fail, 0); // the hard link and the mount point
+    EXPECT_TRUE(QFileInfo::exists(vol.mount + "/shred"));
+    EXPECT_TRUE(QFileInfo::exists(chosen + "/bind")); // the mount point stays
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/own.txt"));
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/hardlink.txt"));
+    EXPECT_FALSE(QFileInfo(chosen + "/to_folder").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/fifo"));
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/node"));
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/back\\slash|pipe\"quote.txt"));
+}
+
+TEST(Shredder, ReportsEachTargetAsTheListExpects)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString base = dir.path();
+
+    {   // An empty list: no result, one finish.
+        ShredRun run;
+        run.run({});
+        EXPECT_TRUE(run.results.isEmpty());
+        EXPECT_EQ(run.finishes, 1);
+    }
+    {   // a/b/c with one file each: files first, breadth first, then the folders.
+        writeFile(base + "/a/fa", "a");
+        writeFile(base + "/a/b/fb", "b");
+        writeFile(base + "/a/b/c/fc", "c");
+        Item item = target(base + "/a");
+        ShredRun run;
+        run.run({&item});
+        ASSERT_EQ(run.results.size(), 1);
+        EXPECT_EQ(run.results[0].succ, 6);
+        EXPECT_EQ(run.results[0].fail, 0);
+        ASSERT_EQ(run.reports.size(), 1);
+        EXPECT_EQ(run.reports[0].subfolder_count, 2);
+        EXPECT_EQ(run.reports[0].file_count, 3);
+        EXPECT_EQ(run.reports[0].result, 1);
+        EXPECT_EQ(run.reports[0].file_path,
+                  base + "/a|" + base + "/a/fa|" + base + "/a/b/fb|" + base + "/a/b/c/fc");
+        EXPECT_FALSE(QFileInfo::exists(base + "/a"));
+    }
+    {   // A missing target counts as done.
+        Item item = target(base + "/never-there");
+        ShredRun run;
+        run.run({&item});
+        ASSERT_EQ(run.results.size(), 1);
+        EXPECT_EQ(run.results[0].succ, 1);
+        EXPECT_EQ(run.results[0].fail, 0);
+        EXPECT_EQ(run.reports[0].err_msg, "not exist");
+        EXPECT_EQ(run.reports[0].result, 0);
+    }
+    {   // An empty folder: one removal.
+        QDir().mkpath(base + "/empty");
+        Item item = target(base + "/empty");
+        ShredRun run;
+        run.run({&item});
+        EXPECT_EQ(run.results.value(0).succ, 1);
+        EXPECT_EQ(run.reports.value(0).subfolder_count, 0);
+    }
+    if (!fmtest::IsRoot())
+        GTEST_SKIP() << "the read-only bind mount case needs root: skipped, runs in CI";
+    {   // A file on a read-only bind mount fails, and so do its parents.
+        writeFile(base + "/rosrc/t/file", "stays");
+        QDir().mkpath(base + "/ro");
+        ASSERT_EQ(fmtest::Run("mount", {"--bind", base + "/rosrc", base + "/ro"}), 0);
+        ASSERT_EQ(fmtest::Run("mount", {"-o", "remount,ro,bind", base + "/ro"}), 0);
+        Item item = target(base + "/ro/t");
+        ShredRun run;
+        run.run({&item});
+        fmtest::Unmount(base + "/ro");
+        ASSERT_EQ(run.results.size(), 1);
+        EXPECT_EQ(run.results[0].succ, 0);
+        EXPECT_EQ(run.results[0].fail, 2);
+        QFile f(base + "/rosrc/t/file");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "stays");
+    }
+}
+
+TEST(Shredder, CancelInALargeFileStillDeletesItAndStartsNothingMore)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString big = dir.path() + "/big.bin";
+    const QString later = dir.path() + "/later.txt";
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(64 << 20));
+    }
+    writeFile(later, "later");
+    MShredFile shredder;
+    MShredFile::TestHooks hooks;
+    qint64 lastBlock = -1;
+    hooks.blockWritten = [&](qint64 block) {
+        lastBlock = block;
+        if (block == 10)
+            shredder.cancel();
+    };
+    MShredFile::setTestHooks(hooks);
+    Item a = target(big), b = target(later);
+    QList<Result> results;
+    int finishes = 0;
+    QObject::connect(&shredder, &MShredFile::shredResult, [&](Item *i, int s, int f) { results << Result{i, s, f}; });
+    QObject::connect(&shredder, &MShredFile::shredFinish, [&] { ++finishes; });
+    shredder.shred({&a, &b}, false);
+    MShredFile::setTestHooks({});
+
+    EXPECT_EQ(lastBlock, 10);
+    EXPECT_FALSE(QFileInfo::exists(big));
+    EXPECT_TRUE(QFileInfo::exists(later));
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].item, &a);
+    EXPECT_EQ(results[0].succ, 1);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST(Shredder, AsyncRunDeliversResultsOnTheCallersThread)
+{
+    QCoreApplication *app = ensureApp();
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/x/y.txt", "y");
+    Item item = target(dir.path() + "/x");
+    MShredFile shredder;
+    QSignalSpy results(&shredder, &MShredFile::shredResult);
+    QSignalSpy finished(&shredder, &MShredFile::shredFinish);
+    shredder.shred({&item});
+    EXPECT_TRUE(finished.wait(10000));
+    app->processEvents();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0][1].toInt(), 2);
+    EXPECT_FALSE(shredder.isBusy());
+}
+
+TEST(PathSafety, RefusesWhatMustNeverBeShredded)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    PathSafeDetect::Places places;
+    places.programFolder = base + "/opt/fennmark/bin";
+    places.desktopFolder = base + "/home/ann/Desktop";
+    places.homeRoot = base + "/home";
+    places.mountRoots = QStringList{"/", base + "/media/usb"};
+    QDir().mkpath(places.programFolder + "/lang");
+    QDir().mkpath(places.desktopFolder);
+    QDir().mkpath(base + "/media/usb/$RECYCLE.BIN/S-1");
+    QDir().mkpath(base + "/media/usb/System Volume Information");
+    QDir().mkpath(base + "/media/usb/photos");
+    writeFile(places.desktopFolder + "/note.txt", "n");
+    ASSERT_EQ(::symlink("/etc", QFile::encodeName(base + "/to_etc").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(base + "/pipe").constData(), 0600), 0);
+    PathSafeDetect::setPlacesForTest(&places);
+
+    struct Case {
+        QString path;
+        QString message; // empty: allowed
+    };
+    const QList<Case> cases = {
+        {"", ""},
+        {"/", "Cannot delete root directory"},
+        {"/etc/", "Cannot delete system critical directory (/etc)"},
+        {"/usr/../etc/passwd", "Cannot delete system critical directory (/etc)"},
+        {base + "/to_etc", "Cannot delete system critical directory (/etc)"},
+        {"/lib64", QString("Cannot delete system critical directory (%1)")
+                       .arg(PathSafeDetect::canonical("/lib64").section('/', 0, 1))},
+        {"/var/tmp/x", "Cannot delete system critical directory (/var)"},
+        {"/dev", "Cannot delete system critical directory (/dev)"},
+        {"/dev/null", "Cannot shred a device, pipe or socket"},
+        {base + "/home", "Cannot delete users directory"},
+        {base + "/home/ann/", "Cannot delete user directory"},
+        {base + "/home/ann/Documents", ""},
+        {places.desktopFolder, "Cannot delete current user's desktop directory"},
+        {places.desktopFolder + "/note.txt", ""},
+        {base + "/media/usb", "Cannot delete root directory"},
+        {base + "/media/usb/", "Cannot delete root directory"},
+        {base + "/media/usb/$RECYCLE.BIN/S-1", "Cannot delete protected system directory ($Recycle.Bin)"},
+        {base + "/media/usb/$Recycle.Bin2", ""},
+        {base + "/media/usb/System Volume Information", "Cannot delete protected system directory (System Volume Information)"},
+        {base + "/media/usb/photos/../photos", ""},
+        {places.programFolder, "Cannot delete current process directory"},
+        {places.programFolder + "/lang", "Cannot delete current process directory"},
+        {base + "/opt/fennmark", "Cannot delete directory containing this process"},
+        {base + "/opt", "Cannot delete directory containing this process"},
+        {base + "/opt2", ""},
+        {base + "/pipe", "Cannot shred a device, pipe or socket"},
+    };
+    PathSafeDetect detect;
+    for (const Case &c : cases)
+        EXPECT_EQ(detect.detect(c.path).toStdString(), c.message.toStdString()) << c.path.toStdString();
+    PathSafeDetect::setPlacesForTest(nullptr);
+
+    // The machine's own places: the real mount table names "/" and /proc.
+    PathSafeDetect real;
+    EXPECT_EQ(real.detect("/proc"), "Cannot delete system critical directory (/proc)");
+    EXPECT_FALSE(PathSafeDetect::machinePlaces().mountRoots.isEmpty());
+}
