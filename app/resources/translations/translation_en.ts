@@ -56,6 +56,136 @@
     </message>
 </context>
 <context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Unsaved Office Files</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Past 7 days</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Past 30 days</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>The end date is before the start date.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Less than 1MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Greater than 1GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Sizes cannot be negative.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>The lower size is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Enter the upper size.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>The upper size is not a whole number.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>The upper size must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Choose a unit.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>The size is too large.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>The upper size is below the lower size.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Deleted files</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Existing files</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Clear this filter</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -170,6 +300,127 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Prepare to recover files</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Please select a destination to save your data:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Select the save folder</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>Files,Total size (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Target disk remaining space</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>The selected directory does not have enough space. Please select another partition directory</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>The selected path cannot be saved, Please select it again</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Restore the directory structure</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Save to external storage to prevent file damage. Connect USB/external drive.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Please select the file saving directory</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recovery completed</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>files, Total size (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>View Files</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Save path: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recover files</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recovering:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>files, Total size (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>,Speed</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Save To:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Close prompt</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Stop recovery</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continue recovery</translation>
+    </message>
+</context>
+<context>
     <name>MRefeshDevicesDlg</name>
     <message>
         <source>refresh disk, waitting</source>
@@ -238,7 +489,7 @@ Version %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">File Type</translation>
+        <translation>File Type</translation>
     </message>
     <message>
         <source>Modified Date</source>
@@ -246,131 +497,386 @@ Version %1</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</translation>
+        <translation>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Close prompt</translation>
+        <translation>Close prompt</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Close software</translation>
+        <translation>Close software</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continue scanning</translation>
+        <translation>Continue scanning</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Delete Scan</translation>
+        <translation>Delete Scan</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Exit Program? Unsaved data may be lost.</translation>
+        <translation>Exit Program? Unsaved data may be lost.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Exit</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Exiting, please wait...</translation>
+        <translation>Exiting, please wait...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Friendly Reminder</translation>
+        <translation>Friendly Reminder</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Scanning Desktop</translation>
+        <translation>Scanning Desktop</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Scanning Recycle Bin</translation>
+        <translation>Scanning Recycle Bin</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Scanning custom folders</translation>
+        <translation>Scanning custom folders</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Scanning: </translation>
+        <translation>Scanning: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Scanning: Desktop</translation>
+        <translation>Scanning: Desktop</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Scanning: Recycle Bin</translation>
+        <translation>Scanning: Recycle Bin</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> Files</translation>
+        <translation> Files</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, File found </translation>
+        <translation>, File found </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
+        <translation>During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Elapsed time:</translation>
+        <translation>Elapsed time:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Extended Scan</translation>
+        <translation>Extended Scan</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Find results: </translation>
+        <translation>Find results: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Quick scan completed, number of files found: </translation>
+        <translation>Quick scan completed, number of files found: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Restore the error message</translation>
+        <translation>Restore the error message</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scan completed: File found </translation>
+        <translation>Scan completed: File found </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scan interruption alert</translation>
+        <translation>Scan interruption alert</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scan is paused</translation>
+        <translation>Scan is paused</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Sorting out directories: </translation>
+        <translation>Sorting out directories: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">The disk is read incorrectly, please check whether the device connection is normal.</translation>
+        <translation>The disk is read incorrectly, please check whether the device connection is normal.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tip: Deep Scan is working hard to find more files for you</translation>
+        <translation>Tip: Deep Scan is working hard to find more files for you</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Deleted Files</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Unknown folder</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Deep Recovery</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Create Date</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Change Date</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Data Recovery</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Back from search</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>File Location</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Change the Time:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Deep scan can find more files</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Start Deep Scan</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Chosen:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>files, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Restore Now</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Unknown scan</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Deep Scan</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Format Scan</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Feature Scan</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Delete Partition Scan</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>File System Change Scan</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Lost Partition Scan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Preview item</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Preview item in HEX mode</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Return reminder</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Return to home page</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continue recovery</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Returning to the homepage, please wait...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Stop prompt</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirm stop</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Scan is stopping, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Lost folder files</source>
+        <translation>Lost folder files</translation>
+    </message>
+    <message>
+        <source>More lost files (deep scan)</source>
+        <translation>More lost files (deep scan)</translation>
+    </message>
+    <message>
+        <source>Unsaved Office files</source>
+        <translation>Unsaved Office files</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Deleted Files</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>
@@ -404,6 +910,30 @@ Version %1</translation>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>This product does not support running in the Wine environment.</translation>
+    </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risk Warning</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Re-select</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Restore the error message</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>The disk is read incorrectly, please check whether the device connection is normal.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

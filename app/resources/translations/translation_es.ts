@@ -56,6 +56,136 @@
     </message>
 </context>
 <context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Archivos de Office sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>La fecha final es anterior a la fecha inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Menos de 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Más de 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Los tamaños no pueden ser negativos.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>El tamaño mínimo no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Introduzca el tamaño máximo.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>El tamaño máximo no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>El tamaño máximo debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Elija una unidad.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>El tamaño es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>El tamaño máximo es menor que el mínimo.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Archivos existentes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Quitar este filtro</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -170,6 +300,127 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Preparar la recuperación</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Seleccione dónde guardar sus datos:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Seleccionar la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Seleccionado:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>archivos, tamaño total (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Espacio libre en el disco de destino</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>La carpeta seleccionada no tiene espacio suficiente. Seleccione una carpeta de otra partición.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>No se puede guardar en esta ruta. Vuelva a seleccionarla.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Conservar la estructura de carpetas</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Guarde en un almacenamiento externo para no dañar los archivos. Conecte una unidad USB o externa.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Los archivos no se pueden guardar en la partición donde se encuentran. Seleccione otra ubicación.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Seleccione la carpeta donde guardar los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recuperación completada</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperados</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>archivos, tamaño total (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Ver archivos</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Guardado en: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recuperar archivos</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recuperando:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperados</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>archivos, tamaño total (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, velocidad</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Confirmar cierre</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>La recuperación está en curso. Si cierra el programa se perderán archivos. Se recomienda continuar con la recuperación.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Detener la recuperación</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuar la recuperación</translation>
+    </message>
+</context>
+<context>
     <name>MRefeshDevicesDlg</name>
     <message>
         <source>refresh disk, waitting</source>
@@ -238,7 +489,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Tipo de archivo</translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>Modified Date</source>
@@ -246,131 +497,386 @@ Versión %1</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Hay un análisis de disco en curso. Si cierra el programa, se perderá el progreso. Le recomendamos continuar con el análisis.</translation>
+        <translation>Hay un análisis de disco en curso. Si cierra el programa, se perderá el progreso. Le recomendamos continuar con el análisis.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Confirmar cierre</translation>
+        <translation>Confirmar cierre</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Cerrar el programa</translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continuar el análisis</translation>
+        <translation>Continuar el análisis</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Análisis de eliminados</translation>
+        <translation>Análisis de eliminados</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">¿Salir del programa? Los datos no guardados pueden perderse.</translation>
+        <translation>¿Salir del programa? Los datos no guardados pueden perderse.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Saliendo, espere...</translation>
+        <translation>Saliendo, espere...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Analizando el escritorio</translation>
+        <translation>Analizando el escritorio</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Analizando la papelera</translation>
+        <translation>Analizando la papelera</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Analizando las carpetas elegidas</translation>
+        <translation>Analizando las carpetas elegidas</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Escaneando: </translation>
+        <translation>Escaneando: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Escaneando: Escritorio</translation>
+        <translation>Escaneando: Escritorio</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Escaneando: Papelera</translation>
+        <translation>Escaneando: Papelera</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> archivos</translation>
+        <translation> archivos</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, archivos encontrados </translation>
+        <translation>, archivos encontrados </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
+        <translation>Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Tiempo transcurrido:</translation>
+        <translation>Tiempo transcurrido:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Análisis ampliado</translation>
+        <translation>Análisis ampliado</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Resultados de la búsqueda: </translation>
+        <translation>Resultados de la búsqueda: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Análisis rápido completado, archivos encontrados: </translation>
+        <translation>Análisis rápido completado, archivos encontrados: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Error de recuperación</translation>
+        <translation>Error de recuperación</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Análisis completado: archivos encontrados </translation>
+        <translation>Análisis completado: archivos encontrados </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Análisis interrumpido</translation>
+        <translation>Análisis interrumpido</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Análisis en pausa</translation>
+        <translation>Análisis en pausa</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Organizando carpetas: </translation>
+        <translation>Organizando carpetas: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
+        <translation>El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Consejo: el análisis profundo está buscando más archivos para usted</translation>
+        <translation>Consejo: el análisis profundo está buscando más archivos para usted</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Carpeta desconocida</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperación profunda</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Recuperación de datos</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Volver de la búsqueda</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Un análisis profundo puede encontrar más archivos</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Iniciar análisis profundo</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Seleccionado:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>archivos, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Recuperar ahora</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Quitar filtros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Análisis desconocido</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Análisis profundo</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Análisis de formateo</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Análisis por firmas</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Análisis de particiones eliminadas</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Análisis tras cambio de sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Análisis de particiones perdidas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Vista previa del elemento</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Vista previa en modo HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Aviso antes de volver</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>El análisis del disco está en curso. Si vuelve a la pantalla principal se perderá el progreso del análisis. Se recomienda continuar con la recuperación.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>El análisis del disco ha terminado. Si vuelve a la pantalla principal se perderá el resultado del análisis. Se recomienda continuar con la recuperación.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuar la recuperación</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Volviendo a la página de inicio, espere...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Aviso antes de detener</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>El análisis del disco está en curso. Si lo detiene, no se encontrarán todos los datos perdidos. ¿Seguro que desea detenerlo?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirmar detención</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Deteniendo el análisis, espere...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Lost folder files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More lost files (deep scan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Office files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -404,6 +910,30 @@ Versión %1</translation>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Este producto no admite ejecutarse en el entorno Wine.</translation>
+    </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Advertencia de riesgo</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Volver a seleccionar</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Error de recuperación</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

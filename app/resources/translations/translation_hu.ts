@@ -56,6 +56,136 @@
     </message>
 </context>
 <context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Nem mentett Office-fájlok</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Tegnap</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Elmúlt 7 nap</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Elmúlt 30 nap</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>A záró dátum korábbi a kezdő dátumnál.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>1 MB-nál kisebb</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>1 GB-nál nagyobb</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>A méret nem lehet negatív.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Az alsó méret nem egész szám.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Adja meg a felső méretet.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>A felső méret nem egész szám.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>A felső méretnek nagyobbnak kell lennie 0-nál.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Válasszon mértékegységet.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>A méret túl nagy.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>A felső méret kisebb az alsónál.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Törölt fájlok</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Meglévő fájlok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Alaphelyzet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Szűrő törlése</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -170,6 +300,127 @@ Verzió: %1</translation>
     </message>
 </context>
 <context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Helyreállítás előkészítése</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Válassza ki, hová mentse az adatokat:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Mentési mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Kijelölve:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Szabad hely a céllemezen</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>A kiválasztott mappában nincs elég hely. Válasszon mappát egy másik partíción.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Erre az útvonalra nem lehet menteni. Válassza ki újra.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Mappaszerkezet megtartása</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Helyreállítás</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Mentsen külső tárolóra, hogy a fájlok ne sérüljenek. Csatlakoztasson USB- vagy külső meghajtót.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>A fájlok nem menthetők arra a partícióra, ahonnan származnak. Válasszon másik helyet.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Válassza ki a fájlok mentési mappáját</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>A helyreállítás befejeződött</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Helyreállítva</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Fájlok megtekintése</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Mentés helye: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Fájlok helyreállítása</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Helyreállítás folyamatban:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Helyreállítva</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, sebesség</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Mentés ide:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Bezárás megerősítése</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Az adatok helyreállítása folyamatban van. A program bezárása fájlvesztéssel jár. Javasoljuk, hogy folytassa a helyreállítást.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Helyreállítás leállítása</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Helyreállítás folytatása</translation>
+    </message>
+</context>
+<context>
     <name>MRefeshDevicesDlg</name>
     <message>
         <source>refresh disk, waitting</source>
@@ -238,7 +489,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Fájltípus</translation>
+        <translation>Fájltípus</translation>
     </message>
     <message>
         <source>Modified Date</source>
@@ -246,131 +497,386 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Lemezvizsgálat van folyamatban. A program bezárásakor az eddigi eredmény elvész. Javasoljuk, hogy folytassa a vizsgálatot.</translation>
+        <translation>Lemezvizsgálat van folyamatban. A program bezárásakor az eddigi eredmény elvész. Javasoljuk, hogy folytassa a vizsgálatot.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Bezárás megerősítése</translation>
+        <translation>Bezárás megerősítése</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Program bezárása</translation>
+        <translation>Program bezárása</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Vizsgálat folytatása</translation>
+        <translation>Vizsgálat folytatása</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Törölt fájlok keresése</translation>
+        <translation>Törölt fájlok keresése</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Kilép a programból? A nem mentett adatok elveszhetnek.</translation>
+        <translation>Kilép a programból? A nem mentett adatok elveszhetnek.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Kilépés</translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Kilépés, kérem, várjon...</translation>
+        <translation>Kilépés, kérem, várjon...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Emlékeztető</translation>
+        <translation>Emlékeztető</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Asztal vizsgálata</translation>
+        <translation>Asztal vizsgálata</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Lomtár vizsgálata</translation>
+        <translation>Lomtár vizsgálata</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Kiválasztott mappák vizsgálata</translation>
+        <translation>Kiválasztott mappák vizsgálata</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Vizsgálat: </translation>
+        <translation>Vizsgálat: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Vizsgálat: Asztal</translation>
+        <translation>Vizsgálat: Asztal</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Vizsgálat: Lomtár</translation>
+        <translation>Vizsgálat: Lomtár</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> fájl</translation>
+        <translation> fájl</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(összesen</translation>
+        <translation>(összesen</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, talált fájlok </translation>
+        <translation>, talált fájlok </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">A helyreállítás közben hiba történt a céleszközön. Kérjük, válassza ki újra a helyreállított fájlok helyét.</translation>
+        <translation>A helyreállítás közben hiba történt a céleszközön. Kérjük, válassza ki újra a helyreállított fájlok helyét.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Eltelt idő:</translation>
+        <translation>Eltelt idő:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Bővített vizsgálat</translation>
+        <translation>Bővített vizsgálat</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Keresési eredmények: </translation>
+        <translation>Keresési eredmények: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">A gyorsvizsgálat befejeződött, talált fájlok száma: </translation>
+        <translation>A gyorsvizsgálat befejeződött, talált fájlok száma: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Helyreállítási hiba</translation>
+        <translation>Helyreállítási hiba</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Vizsgálat kész: talált fájlok </translation>
+        <translation>Vizsgálat kész: talált fájlok </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">A vizsgálat megszakadt</translation>
+        <translation>A vizsgálat megszakadt</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">A vizsgálat szünetel</translation>
+        <translation>A vizsgálat szünetel</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Mappák rendezése: </translation>
+        <translation>Mappák rendezése: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">A lemez nem olvasható megfelelően. Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
+        <translation>A lemez nem olvasható megfelelően. Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tipp: A mélyvizsgálat további fájlokat keres Önnek</translation>
+        <translation>Tipp: A mélyvizsgálat további fájlokat keres Önnek</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Törölt fájlok</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Ismeretlen mappa</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Mély helyreállítás</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>lemezkép</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Létrehozva</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Módosítva</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Útvonal</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Adatmentés</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Vissza a keresésből</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniatűrök</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Fájl helye</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Méret:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Útvonal:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Módosítva:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>A mélykeresés több fájlt találhat</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Mélykeresés indítása</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Sebesség:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Kijelölve:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>fájl, összesen</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Helyreállítás most</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Szűrők törlése</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Ismeretlen keresés</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Mélykeresés</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Formázás utáni keresés</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Aláírás szerinti keresés</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Törölt partíciók keresése</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Fájlrendszer-váltás utáni keresés</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Elveszett partíciók keresése</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Elem előnézete</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Előnézet HEX módban</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Figyelmeztetés visszalépéskor</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>A lemez keresése folyamatban van. A kezdőképernyőre visszatérve a keresés előrehaladása elvész. Javasoljuk, hogy folytassa a helyreállítást.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Vissza a kezdőlapra</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>A lemez keresése befejeződött. A kezdőképernyőre visszatérve a keresés eredménye elvész. Javasoljuk, hogy folytassa a helyreállítást.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Helyreállítás folytatása</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Visszatérés a kezdőlapra, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Figyelmeztetés leállításkor</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>A lemez keresése folyamatban van. Leállítás után nem minden elveszett adat kerül elő. Biztosan leállítja?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Leállítás megerősítése</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>A keresés leáll, kérjük, várjon...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Útvonal</translation>
+    </message>
+    <message>
+        <source>Lost folder files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More lost files (deep scan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Office files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Asztal</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Törölt fájlok</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -404,6 +910,30 @@ Verzió: %1</translation>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Ez a termék nem futtatható Wine környezetben.</translation>
+    </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Kockázati figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Újra kiválasztás</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Helyreállítási hiba</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>A lemez nem olvasható megfelelően. Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>A helyreállítás közben hiba történt a céleszközön. Kérjük, válassza ki újra a helyreállított fájlok helyét.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,136 @@
     </message>
 </context>
 <context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>ไฟล์ Office ที่ยังไม่ได้บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>วันนี้</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>เมื่อวาน</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>7 วันที่ผ่านมา</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>30 วันที่ผ่านมา</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>วันที่สิ้นสุดอยู่ก่อนวันที่เริ่มต้น</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>เล็กกว่า 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>ใหญ่กว่า 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>ขนาดต้องไม่ติดลบ</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>ขนาดต่ำสุดไม่ใช่จำนวนเต็ม</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>กรุณาป้อนขนาดสูงสุด</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>ขนาดสูงสุดไม่ใช่จำนวนเต็ม</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>ขนาดสูงสุดต้องมากกว่า 0</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>กรุณาเลือกหน่วย</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>ขนาดใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>ขนาดสูงสุดน้อยกว่าขนาดต่ำสุด</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>ไฟล์ที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>ไฟล์ที่มีอยู่</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>ล้างตัวกรองนี้</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -170,6 +300,127 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>เตรียมกู้คืนไฟล์</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>กรุณาเลือกที่บันทึกข้อมูลของคุณ:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>เลือกโฟลเดอร์ที่บันทึก</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>ที่เลือก:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>พื้นที่ว่างบนดิสก์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>โฟลเดอร์ที่เลือกมีพื้นที่ไม่พอ กรุณาเลือกโฟลเดอร์บนพาร์ติชันอื่น</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>ไม่สามารถบันทึกลงในเส้นทางที่เลือก กรุณาเลือกใหม่</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>คงโครงสร้างโฟลเดอร์ไว้</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>กู้คืน</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>บันทึกลงที่เก็บข้อมูลภายนอกเพื่อป้องกันไฟล์เสียหาย เชื่อมต่อไดรฟ์ USB/ไดรฟ์ภายนอก</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>ไม่สามารถบันทึกไฟล์ลงในพาร์ติชันที่มีไฟล์ต้นฉบับอยู่ กรุณาเลือกที่บันทึกใหม่</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>กรุณาเลือกโฟลเดอร์ที่จะบันทึกไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>กู้คืนเสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>กู้คืนแล้ว</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>ดูไฟล์</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>เส้นทางที่บันทึก: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>กู้คืนไฟล์</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>กำลังกู้คืน:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>กู้คืนแล้ว</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>บันทึกไปที่:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>ยืนยันการปิด</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>กำลังกู้คืนข้อมูล การปิดโปรแกรมจะทำให้ไฟล์สูญหาย แนะนำให้กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>หยุดการกู้คืน</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>กู้คืนต่อ</translation>
+    </message>
+</context>
+<context>
     <name>MRefeshDevicesDlg</name>
     <message>
         <source>refresh disk, waitting</source>
@@ -238,7 +489,7 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">ชนิดไฟล์</translation>
+        <translation>ชนิดไฟล์</translation>
     </message>
     <message>
         <source>Modified Date</source>
@@ -246,131 +497,386 @@ Version %1</source>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">กำลังสแกนดิสก์อยู่ หากปิดโปรแกรม ความคืบหน้าจะสูญหาย แนะนำให้สแกนต่อ</translation>
+        <translation>กำลังสแกนดิสก์อยู่ หากปิดโปรแกรม ความคืบหน้าจะสูญหาย แนะนำให้สแกนต่อ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">ตกลง</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">ยืนยันการปิด</translation>
+        <translation>ยืนยันการปิด</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">ปิดโปรแกรม</translation>
+        <translation>ปิดโปรแกรม</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">สแกนต่อ</translation>
+        <translation>สแกนต่อ</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">สแกนไฟล์ที่ถูกลบ</translation>
+        <translation>สแกนไฟล์ที่ถูกลบ</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">ออกจากโปรแกรมหรือไม่ ข้อมูลที่ยังไม่บันทึกอาจสูญหาย</translation>
+        <translation>ออกจากโปรแกรมหรือไม่ ข้อมูลที่ยังไม่บันทึกอาจสูญหาย</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">ออก</translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">กำลังออก โปรดรอสักครู่...</translation>
+        <translation>กำลังออก โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">ข้อแนะนำ</translation>
+        <translation>ข้อแนะนำ</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">กำลังสแกนเดสก์ท็อป</translation>
+        <translation>กำลังสแกนเดสก์ท็อป</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">กำลังสแกนถังรีไซเคิล</translation>
+        <translation>กำลังสแกนถังรีไซเคิล</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">กำลังสแกนโฟลเดอร์ที่เลือก</translation>
+        <translation>กำลังสแกนโฟลเดอร์ที่เลือก</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">กำลังสแกน: </translation>
+        <translation>กำลังสแกน: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">กำลังสแกน: เดสก์ท็อป</translation>
+        <translation>กำลังสแกน: เดสก์ท็อป</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">กำลังสแกน: ถังรีไซเคิล</translation>
+        <translation>กำลังสแกน: ถังรีไซเคิล</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> ไฟล์</translation>
+        <translation> ไฟล์</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(ทั้งหมด</translation>
+        <translation>(ทั้งหมด</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, พบไฟล์ </translation>
+        <translation>, พบไฟล์ </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">ระหว่างการกู้คืน อุปกรณ์ปลายทางเกิดความผิดปกติ โปรดเลือกตำแหน่งบันทึกไฟล์ที่กู้คืนอีกครั้ง</translation>
+        <translation>ระหว่างการกู้คืน อุปกรณ์ปลายทางเกิดความผิดปกติ โปรดเลือกตำแหน่งบันทึกไฟล์ที่กู้คืนอีกครั้ง</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">เวลาที่ใช้:</translation>
+        <translation>เวลาที่ใช้:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">การสแกนแบบขยาย</translation>
+        <translation>การสแกนแบบขยาย</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">ผลการค้นหา: </translation>
+        <translation>ผลการค้นหา: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">สแกนด่วนเสร็จแล้ว จำนวนไฟล์ที่พบ: </translation>
+        <translation>สแกนด่วนเสร็จแล้ว จำนวนไฟล์ที่พบ: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">ข้อผิดพลาดในการกู้คืน</translation>
+        <translation>ข้อผิดพลาดในการกู้คืน</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">สแกนเสร็จแล้ว: พบไฟล์ </translation>
+        <translation>สแกนเสร็จแล้ว: พบไฟล์ </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">การสแกนหยุดชะงัก</translation>
+        <translation>การสแกนหยุดชะงัก</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">หยุดการสแกนชั่วคราว</translation>
+        <translation>หยุดการสแกนชั่วคราว</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">กำลังจัดเรียงโฟลเดอร์: </translation>
+        <translation>กำลังจัดเรียงโฟลเดอร์: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">อ่านดิสก์ไม่ถูกต้อง โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์ไว้อย่างถูกต้อง</translation>
+        <translation>อ่านดิสก์ไม่ถูกต้อง โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์ไว้อย่างถูกต้อง</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">เคล็ดลับ: การสแกนแบบละเอียดกำลังค้นหาไฟล์เพิ่มเติมให้คุณ</translation>
+        <translation>เคล็ดลับ: การสแกนแบบละเอียดกำลังค้นหาไฟล์เพิ่มเติมให้คุณ</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>ไฟล์ที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>โฟลเดอร์ที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>กู้คืนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>อิมเมจ</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     ชื่อ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>วันที่สร้าง</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>วันที่แก้ไข</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>เส้นทาง</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark กู้คืนข้อมูล</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>ออกจากการค้นหา</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>ภาพย่อ</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>ตำแหน่งไฟล์</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>ขนาด:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>เส้นทาง:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>เวลาที่แก้ไข:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>การสแกนเชิงลึกอาจพบไฟล์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>เริ่มสแกนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>ความเร็ว:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>ที่เลือก:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>ไฟล์ รวม</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>กู้คืนทันที</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ล้างตัวกรอง</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>การสแกนที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>สแกนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>สแกนหลังฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>สแกนตามลายเซ็นไฟล์</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>สแกนพาร์ติชันที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>สแกนหลังเปลี่ยนระบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>สแกนพาร์ติชันที่สูญหาย</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>แสดงตัวอย่างรายการ</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>แสดงตัวอย่างในโหมด HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>แจ้งเตือนการย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>กำลังสแกนดิสก์ การกลับไปหน้าหลักจะทำให้ความคืบหน้าของการสแกนสูญหาย แนะนำให้กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>กลับหน้าแรก</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>สแกนดิสก์เสร็จแล้ว การกลับไปหน้าหลักจะทำให้ผลการสแกนสูญหาย แนะนำให้กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>กำลังกลับไปหน้าแรก โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>แจ้งเตือนการหยุด</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>กำลังสแกนดิสก์ หลังหยุดแล้วจะไม่พบข้อมูลที่สูญหายทั้งหมด ต้องการหยุดจริงหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>ยืนยันการหยุด</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>กำลังหยุดการสแกน กรุณารอสักครู่...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>เส้นทาง</translation>
+    </message>
+    <message>
+        <source>Lost folder files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More lost files (deep scan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Office files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>เดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>ไฟล์ที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -404,6 +910,30 @@ Version %1</source>
     <message>
         <source>This product does not support running in the Wine environment.</source>
         <translation>ผลิตภัณฑ์นี้ไม่รองรับการทำงานในสภาพแวดล้อม Wine</translation>
+    </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>คำเตือนความเสี่ยง</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>เลือกใหม่</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>ข้อผิดพลาดในการกู้คืน</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>อ่านดิสก์ไม่ถูกต้อง โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์ไว้อย่างถูกต้อง</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>ระหว่างการกู้คืน อุปกรณ์ปลายทางเกิดความผิดปกติ โปรดเลือกตำแหน่งบันทึกไฟล์ที่กู้คืนอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
