@@ -5,18 +5,8 @@
 set -eu
 img=$1
 files=${2:-105000}
-work=$(mktemp -d)
-mnt=$work/mnt
-mkdir -p "$mnt"
-cleanup() {
-    mountpoint -q "$mnt" && umount "$mnt" || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-rm -f "$img.tmp"
-truncate -s 320M "$img.tmp"
-mkntfs -F -Q -q -s 512 -c 4096 -L Bench "$img.tmp" >/dev/null 2>&1
-ntfs-3g -o big_writes "$img.tmp" "$mnt"
+. "$(dirname "$0")/../common/ntfs_image.sh"
+ntfs_image_start "$img" 320M
 python3 - "$mnt" "$files" <<'PY'
 import os, sys
 root, files = sys.argv[1], int(sys.argv[2])
@@ -30,6 +20,4 @@ for i in range(files):
 for i in range(0, files, 10):
     os.remove(os.path.join(root, 'd%03d' % (i // 1000), 'file_%06d.txt' % i))
 PY
-sync
-umount "$mnt"
-mv "$img.tmp" "$img"
+ntfs_image_finish "$img"

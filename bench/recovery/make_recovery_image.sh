@@ -5,21 +5,9 @@
 # usage: make_recovery_image.sh IMAGE
 set -eu
 img=$1
-work=$(mktemp -d)
-mnt=$work/mnt
-mkdir -p "$mnt"
-cleanup() {
-    mountpoint -q "$mnt" && umount "$mnt" || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-rm -f "$img.tmp"
-truncate -s 1300M "$img.tmp"
-mkntfs -F -Q -q -s 512 -c 4096 -L Bench "$img.tmp" >/dev/null 2>&1
-ntfs-3g -o big_writes "$img.tmp" "$mnt"
+. "$(dirname "$0")/../common/ntfs_image.sh"
+ntfs_image_start "$img" 1300M
 mkdir -p "$mnt/big" "$mnt/small"
 for i in $(seq 1 200); do head -c 5242880 /dev/urandom > "$mnt/big/b$i.bin"; done
 for i in $(seq 1 2000); do head -c 12288 /dev/urandom > "$mnt/small/s$i.dat"; done
-sync
-umount "$mnt"
-mv "$img.tmp" "$img"
+ntfs_image_finish "$img"
