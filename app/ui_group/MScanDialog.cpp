@@ -32,6 +32,11 @@
 #include "MScanAnimation.h"
 #include "MScanNotices.h"
 #include "MScanResultPane.h"
+#include "MFilter.h"
+#include "MFilterPopups.h"
+#include "MFilterWidget.h"
+#include "MHexFileWindow.h"
+#include "MPreviewTile.h"
 #include "MTallix.h"
 #include "MRecoveryFlow.h"
 #include "MWaitDialogs.h"
@@ -42,6 +47,12 @@
 namespace {
 
 constexpr int kYieldEvery = 31;
+
+MScanDialog::PreviewOpener &previewOpener()
+{
+    static MScanDialog::PreviewOpener opener;
+    return opener;
+}
 constexpr quint64 kFourGiB = 4294967296ULL;
 
 bool sameFolder(const QString &a, const QString &b)
@@ -329,8 +340,23 @@ void MScanDialog::buildForm()
     ui->filterContainer = frame("filterContainer", selectRow);
     ui->filterContainer->setFixedHeight(54);
     auto *filterRow = hbox(ui->filterContainer, 8, {});
+    // The filter bar: each button opens its editor; all four apply at once.
+    m_filter = new MFilter(this);
+    for (const char *name : {"FilterState", "FilterType", "FilterDate", "FilterSize"}) {
+        auto *bar = new MFilterWidget(ui->filterContainer);
+        bar->setObjectName(name);
+        bar->setFixedHeight(51);
+        m_filterBars << bar;
+        filterRow->addWidget(bar);
+    }
+    m_filterBars[0]->setPopup(new MFilterState(m_filterBars[0], m_filter, nullptr));
+    m_filterBars[1]->setPopup(new MFilterType(m_types, m_filterBars[1], m_filter, nullptr));
+    m_filterBars[2]->setPopup(new MFilterDate(m_filterBars[2], m_filter, nullptr));
+    m_filterBars[3]->setPopup(new MFilterSize(m_filterBars[3], m_filter, nullptr));
+    connect(m_filter, &MFilter::dataChange, this, &MScanDialog::onFilterBarChange);
     ui->CancelFilter = button("CancelFilter", ui->filterContainer);
     ui->CancelFilter->setFixedHeight(32);
+    ui->CancelFilter->hide();
     filterRow->addWidget(ui->CancelFilter);
     selectLayout->addWidget(ui->SelectAll);
     selectLayout->addSpacing(10);
@@ -357,6 +383,14 @@ void MScanDialog::buildForm()
     ui->PreviewButton = button("PreviewButton", ui->PreviewInfo);
     ui->PreviewButton->setFixedHeight(32);
     ui->PreviewButton->setMinimumWidth(100);
+    // The picture of the highlighted file; the picture previews plug in
+    // through MPreviewTile's factory.
+    m_previewTile = MPreviewTile::create(ui->PreviewInfo);
+    m_previewTile->setObjectName("PreviewTile");
+    m_previewTile->setFixedSize(200, 200);
+    m_previewTile->setStateMarkEnabled(false);
+    m_previewTile->setHoverButtonsEnabled(false);
+    info->addWidget(m_previewTile, 0, Qt::AlignHCenter);
     info->addWidget(ui->PreviewFileName);
     info->addWidget(ui->PreviewButton, 0, Qt::AlignHCenter);
     auto row = [&](const char *caption, const char *value, QLabel **c, QLabel **v) {
@@ -478,6 +512,9 @@ void MScanDialog::retranslateUi()
     ui->SelectText3->setText(tr("files, total"));
     ui->RecoverButton->setText(tr("Restore Now"));
     ui->CancelFilter->setText(tr("Clear filters"));
+    const QStringList barTitles{tr("File State"), tr("File Type"), tr("Modified Date"), tr("File Size")};
+    for (int i = 0; i < m_filterBars.size(); ++i)
+        m_filterBars[i]->setText(barTitles[i]);
     ui->CloseWindow->setToolTip(tr("Close"));
     ui->CloseWindow->setText(QStringLiteral("\u2715"));
     if (m_pane)
@@ -628,6 +665,10 @@ void MScanDialog::resetForScan()
     m_filterResults.clear();
     m_keyword.clear();
     m_filterPass = nullptr;
+    m_filter->reset();
+    for (MFilterWidget *bar : std::as_const(m_filterBars))
+        bar->setActive(0);
+    ui->CancelFilter->hide();
     {
         const QSignalBlocker block(ui->FindLineEdit);
         ui->FindLineEdit->clear();
@@ -700,18 +741,8 @@ void MScanDialog::scanThreadRun()
         }
         if (m_callback->IsCancelled())
             continue;
-        // Every found record reaches the GUI before the end is reported: the
-        // queue and the GUI batch must stay empty for four checks in a row.
-        int quiet = 0;
-        for (;;) {
-            if (m_pendingCount.load() || m_fetchedCount.load())
-                quiet = 0;
-            else if (++quiet > 3)
-                break;
-            QThread::msleep(200);
-            if (m_callback->IsCancelled())
-                break;
-        }
+        // Every found record reaches the GUI before the end is reported.
+        waitUntilIntakeDrained();
     }
     emit extensionScan();
     if (IMKrinto *root = MKrintoSDK::root())
@@ -719,8 +750,27 @@ void MScanDialog::scanThreadRun()
     emit scanFinish();
 }
 
+void MScanDialog::waitUntilIntakeDrained()
+{
+    // The queue and the GUI batch must stay empty for four checks in a row.
+    int quiet = 0;
+    for (;;) {
+        if (m_pendingCount.load() || m_fetchedCount.load())
+            quiet = 0;
+        else if (++quiet > 3)
+            break;
+        QThread::msleep(200);
+        if (m_callback->IsCancelled())
+            break;
+    }
+}
+
 void MScanDialog::SetScanType(qint32 type)
 {
+    // The quick pass's files are all in the trees before the deep pass is
+    // announced: its notice counts them and the rescan test reads the trees.
+    if (type == 8 && m_threadScanType == 8)
+        waitUntilIntakeDrained();
     emit scanTypeChange(type);
     if (type != 8) {
         qDebug() << "skip rescan, type != ScanType_Delete_Deep, type=" << type;
@@ -1116,7 +1166,20 @@ void MScanDialog::placeFolderNode(MFileID id, bool isOrphanFolder, bool isScanFo
     }
 }
 
-void MScanDialog::markRoot(FileNodeFT *node, RootKind kind) { m_rootKinds.insert(node, kind); }
+void MScanDialog::markRoot(FileNodeFT *node, RootKind kind)
+{
+    m_rootKinds.insert(node, kind);
+    switch (kind) {
+    case RootKind::Image: m_pane->markImageRoot(node); break;
+    case RootKind::Deep: m_pane->markDeepRoot(node); break;
+    case RootKind::Orphan: m_pane->markOrphanRoot(node); break;
+    case RootKind::ScanPath: m_pane->markScanPathRoot(node, false); break;
+    case RootKind::Desktop: m_pane->markScanPathRoot(node, true); break;
+    case RootKind::Office: m_pane->markOfficeRoot(node); break;
+    case RootKind::RecycleBin: m_pane->setRecycleBinMode(true); break;
+    case RootKind::Volume: break;
+    }
+}
 
 // ---- Scan thread's signals -------------------------------------------------
 
@@ -1545,8 +1608,35 @@ void MScanDialog::onFileNodeDoubleClicked(FileNodeFT *ft)
         else
             m_pane->setDirTreeCurrent(ft);
         showNode(ft);
+        return;
     }
-    // Files open in the preview window, which the preview pieces add.
+    openPreview(ft, false);
+}
+
+void MScanDialog::setPreviewOpener(PreviewOpener opener) { previewOpener() = std::move(opener); }
+
+void MScanDialog::openPreview(FileNodeFT *node, bool hexMode)
+{
+    FileSystemMgr *manager = managerOf(node);
+    if (!manager || node->isFolder || node->fileId == kNoRecordId)
+        return;
+    if (const PreviewOpener &opener = previewOpener()) {
+        opener(this, node, hexMode);
+        return;
+    }
+    if (!hexMode) {
+        // No preview window: the pane beside the list shows the file.
+        onFileInfoListItemSelectionChanged(node);
+        ui->FilePreviewFrame->show();
+        setPreviewPaneVisible(true);
+        return;
+    }
+    if (m_hexWindow)
+        m_hexWindow->close();
+    auto *hex = new MHexFileWindow(node->fileId, manager->nodeName(node), this);
+    hex->setWindowFlag(Qt::Window);
+    m_hexWindow = hex;
+    hex->show();
 }
 
 void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
@@ -1561,6 +1651,7 @@ void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
         setPreviewPaneVisible(true);
     }
     ui->PreviewButton->setText(ft->isFolder ? tr("Open") : tr("Preview"));
+    m_previewTile->setFileNode(managerOf(ft), ft, true, -1);
     IMFileManager *fm = MKrintoSDK::root() ? MKrintoSDK::root()->GetFileManagerFromFileID(ft->fileId) : nullptr;
     if (!fm)
         return;
@@ -1594,10 +1685,12 @@ QMenu *MScanDialog::makeMenu(FileNodeFT *node)
     } else {
         menu->addAction(tr("Preview item"), this, [this, node] {
             if (managerOf(node))
-                onFileNodeDoubleClicked(node);
+                openPreview(node, false);
         });
-        // The byte view of a file comes with the disk viewer.
-        menu->addAction(tr("Preview item in HEX mode"))->setEnabled(false);
+        menu->addAction(tr("Preview item in HEX mode"), this, [this, node] {
+            if (managerOf(node))
+                openPreview(node, true);
+        });
     }
     return menu;
 }
@@ -1750,6 +1843,12 @@ void MScanDialog::on_ListModeButton_clicked()
 
 void MScanDialog::on_ShowPreview_clicked() { setPreviewPaneVisible(!ui->PreviewInfo->isVisible()); }
 
+void MScanDialog::on_PreviewButton_clicked()
+{
+    if (m_currentRow && managerOf(m_currentRow))
+        onFileNodeDoubleClicked(m_currentRow);
+}
+
 // ---- Search and filters ----------------------------------------------------
 
 void MScanDialog::on_FindButton_clicked()
@@ -1797,6 +1896,10 @@ void MScanDialog::on_BackFromSearchButton_clicked()
 
 void MScanDialog::on_CancelFilter_clicked()
 {
+    m_filter->reset();
+    for (MFilterWidget *bar : std::as_const(m_filterBars))
+        bar->setActive(0);
+    ui->CancelFilter->hide();
     m_filterPass = nullptr;
     m_filterResults.clear();
     slotFilterDataChange();
@@ -1807,6 +1910,18 @@ void MScanDialog::setKeyword(const QString &keyword)
     ui->FindLineEdit->setText(keyword);
     m_keyword = keyword;
     slotFilterDataChange();
+}
+
+void MScanDialog::onFilterBarChange()
+{
+    // The worker gets its own copy of the criteria, never the live filter.
+    ui->CancelFilter->setVisible(!m_filter->isEmpty());
+    if (m_filter->isEmpty()) {
+        setFilterPass(nullptr);
+        return;
+    }
+    const MFilterCriteria criteria = m_filter->criteria();
+    setFilterPass([criteria](const MFileInfo &info) { return criteria.passes(info); });
 }
 
 void MScanDialog::setFilterPass(std::function<bool(const MFileInfo &)> pass)

@@ -47,6 +47,9 @@ class QSplitter;
 class QVBoxLayout;
 class QHBoxLayout;
 class MScanResultPane;
+class MFilter;
+class MFilterWidget;
+class MPreviewTile;
 
 // The page of the main window that started a scan (kept for a rescan).
 using TabButton = int;
@@ -87,6 +90,21 @@ public:
     // found item (owned by the window; the caller shows and deletes them).
     static MMessageDlg *makeClosePrompt(QWidget *parent);
     QMenu *makeMenu(FileNodeFT *node);
+
+    // How a found file opens in a window of its own: the preview window
+    // installs its opener here once. `hexMode` asks for the byte view. Without
+    // an opener a file shows in the preview pane, and the byte view opens in
+    // the window's own hex window.
+    using PreviewOpener = std::function<void(MScanDialog *window, FileNodeFT *node, bool hexMode)>;
+    static void setPreviewOpener(PreviewOpener opener);
+    void openPreview(FileNodeFT *node, bool hexMode);
+    // The hex window opened last (null when none is open).
+    QWidget *hexWindow() const { return m_hexWindow; }
+    // The picture of the preview pane (made by MPreviewTile's factory).
+    MPreviewTile *previewTile() const { return m_previewTile; }
+    // The filter bar: state, type, date, size (in that order).
+    MFilter *resultFilter() const { return m_filter; }
+    QList<MFilterWidget *> filterBars() const { return m_filterBars; }
 
     // Node display helpers for the views.
     FileSystemMgr *managerOf(FileNodeFT *node) const;
@@ -177,6 +195,7 @@ public slots:
     void on_IconModeButton_clicked();
     void on_ListModeButton_clicked();
     void on_ShowPreview_clicked();
+    void on_PreviewButton_clicked();
     void on_FindButton_clicked();
     void on_FindLineEdit_returnPressed();
     void on_FindLineEdit_textChanged(const QString &text);
@@ -201,6 +220,7 @@ private slots:
     void slotExtensionScan();
     void slotScanFinish();
     void slotFilterDataChange();
+    void onFilterBarChange();
     void slotFilterResult();
     void onUIPanelUpdateTimer();
     void rescanStep(IMDevice *device, TabButton tab);
@@ -211,6 +231,8 @@ private:
     void resetForScan();
     bool ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
     void scanThreadRun();
+    // Scan thread: waits until the GUI has placed every record delivered so far.
+    void waitUntilIntakeDrained();
     void filterWorkerRun();
     void scheduleFetch(int ms);
     void OnTimeForFetchScanResultToUI(quint64 generation);
@@ -237,6 +259,10 @@ private:
     struct Form;
     Form *ui;
     MScanResultPane *m_pane = nullptr;
+    MFilter *m_filter = nullptr;
+    QList<MFilterWidget *> m_filterBars;
+    MPreviewTile *m_previewTile = nullptr;
+    QPointer<QWidget> m_hexWindow;
 
     QList<IMDevice *> m_devices;
     MThread<MScanDialog> *m_scanThread = nullptr;

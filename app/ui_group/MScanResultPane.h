@@ -1,26 +1,29 @@
-// The result views of the scan window behind one small interface: the folder
-// tree (all files, then "Delete Files"), the type tree, the file list and the
-// thumbnail grid. This form draws them with plain item widgets filled from
-// the node managers; the recycling views with their adapters take the same
-// places through the same calls. The views never change a mark: a click on
-// a box goes to MScanDialog::onTreeItemCheckChanged, which sets the marks and
+// The result views of the scan window: the folder tree (every volume, then
+// "Delete Files"), the type tree, the five-column file list and the thumbnail
+// grid, each a recycling view over its adapter (MDirTreeAdapter,
+// MTypeTreeAdapter, MFileListAdapter, MIconListAdapter). The window talks to
+// them only through this class. The views never change a mark: a click on a
+// box goes to MScanDialog::onTreeItemCheckChanged, which sets the marks and
 // asks for refreshCheckStates.
+//
+// GUI thread only.
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QObject>
-#include <QSet>
 
 class FileNodeFT;
 class FileSystemMgr;
+class FmRecyclerIconView;
+class FmRecyclerMultiColumnListView;
+class FmRecyclerTreeView;
+class MDirTreeAdapter;
+class MFileListAdapter;
+class MIconListAdapter;
 class MScanDialog;
+class MTypeTreeAdapter;
 class QBoxLayout;
-class QListWidget;
-class QListWidgetItem;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QWidget;
 
 class MScanResultPane : public QObject {
     Q_OBJECT
@@ -30,47 +33,58 @@ public:
     // preview pane, the thumbnails below the list.
     void attach(QBoxLayout *left, QBoxLayout *listRow, QBoxLayout *right);
 
+    // Lets go of every node (before the managers free them).
     void clear();
     void showTree(bool typeTree);
     void setIconMode(bool on);
+    // The list and the grid show the children of `node`, or the search hits.
     void showContent(FileNodeFT *node, bool searchMode);
     void setDirTreeCurrent(FileNodeFT *node);
     void setTypeTreeCurrent(FileNodeFT *node);
     void setExpanded(FileNodeFT *node, bool expanded);
     void expandFirstRoot();
+    // Where a top-level folder came from, for its caption and picture.
+    void markImageRoot(FileNodeFT *node);
+    void markDeepRoot(FileNodeFT *node);
+    void markOrphanRoot(FileNodeFT *node);
+    void markScanPathRoot(FileNodeFT *node, bool desktop);
+    void markOfficeRoot(FileNodeFT *node);
+    void setRecycleBinMode(bool on);
     // Coalesced: the views follow the trees at most every 500 ms.
     void requestUpdate();
     void refreshCheckStates();
     void retranslate();
-
-    QTreeWidget *dirTree() const { return m_dirTree; }
-    QTreeWidget *typeTree() const { return m_typeTree; }
-    QTreeWidget *fileList() const { return m_list; }
-    QListWidget *iconList() const { return m_icons; }
-    // The node a row or item stands for (null when it is gone).
-    FileNodeFT *nodeOf(QTreeWidgetItem *item) const;
-    FileNodeFT *nodeOf(QListWidgetItem *item) const;
-    // Rebuilds now (tests and the tour call it instead of waiting).
+    // Relayouts every view now (tests and the tour call it instead of waiting).
     void updateNow();
 
+    FmRecyclerTreeView *dirTree() const { return m_dirView; }
+    FmRecyclerTreeView *typeTree() const { return m_typeView; }
+    FmRecyclerMultiColumnListView *fileList() const { return m_listView; }
+    FmRecyclerIconView *iconList() const { return m_iconView; }
+    MDirTreeAdapter *dirAdapter() const { return m_dirAdapter; }
+    MTypeTreeAdapter *typeAdapter() const { return m_typeAdapter; }
+    MFileListAdapter *listAdapter() const { return m_listAdapter; }
+    MIconListAdapter *iconAdapter() const { return m_iconAdapter; }
+    // The rows the list or the grid shows now (folder children or search hits).
+    QList<FileNodeFT *> contentRows() const;
+
 private:
-    void rebuildTree(QTreeWidget *tree, const QList<FileNodeFT *> &tops, FileSystemMgr *manager);
-    void addTreeItem(QTreeWidget *tree, QTreeWidgetItem *parent, FileNodeFT *node, FileSystemMgr *manager);
-    void rebuildContent();
-    QString treeText(FileNodeFT *node, FileSystemMgr *manager) const;
-    void syncChecks(QTreeWidgetItem *item);
+    void bindContent();
 
     MScanDialog *m_window;
-    QTreeWidget *m_dirTree;
-    QTreeWidget *m_typeTree;
-    QTreeWidget *m_list;
-    QListWidget *m_icons;
+    FmRecyclerTreeView *m_dirView;
+    FmRecyclerTreeView *m_typeView;
+    FmRecyclerMultiColumnListView *m_listView;
+    FmRecyclerIconView *m_iconView;
+    MDirTreeAdapter *m_dirAdapter;
+    MTypeTreeAdapter *m_typeAdapter;
+    MFileListAdapter *m_listAdapter;
+    MIconListAdapter *m_iconAdapter;
     QTimer *m_updateTimer;
-    QSet<FileNodeFT *> m_expanded;
-    FileNodeFT *m_dirCurrent = nullptr;
-    FileNodeFT *m_typeCurrent = nullptr;
     FileNodeFT *m_content = nullptr;
+    // The children list the views were bound to: a folder gets its list with
+    // its first child, so the binding is renewed when it appears.
+    const QList<FileNodeFT *> *m_boundRows = nullptr;
     bool m_searchContent = false;
     bool m_iconMode = false;
-    bool m_syncing = false;
 };

@@ -20,6 +20,7 @@
 #include "FmTestSupport.h"
 #include "MDeviceInfo.h"
 #include "MKrintoSDK.h"
+#include "ScanTestSupport.h"
 #include "SdkWrapper.h"
 #include "krinto/Krinto.h"
 
@@ -27,51 +28,13 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// A FUSE mount that is undone before its loop device goes.
-class Mount {
-public:
-    Mount(const QString &program, const QString &node, const QString &point) : m_point(point)
-    {
-        QDir().mkpath(point);
-        QByteArray out;
-        m_ok = fmtest::Run(program, {node, point}, &out, 60000) == 0;
-        if (!m_ok)
-            m_error = QString::fromUtf8(out);
-    }
-    ~Mount()
-    {
-        if (m_ok)
-            fmtest::Unmount(m_point);
-    }
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-
-private:
-    QString m_point;
-    QString m_error;
-    bool m_ok = false;
-};
-
 // Built once: disk A (64 MiB, MBR: 16 MiB NTFS mounted, 20 MiB exFAT mounted,
 // 10 MiB FAT16 not mounted, 17 MiB unallocated at the end) and disk B
 // (16 MiB, one partition of type 0x42).
 struct Machine {
     QTemporaryDir dir;
     std::unique_ptr<fmtest::LoopDevice> diskA, diskB;
-    std::unique_ptr<Mount> ntfs, exfat;
+    std::unique_ptr<scantest::FuseMount> ntfs, exfat;
     QString imageA, imageB, partitionImage, why;
 
     bool build()
@@ -100,10 +63,10 @@ mkntfs -F -Q -q '%3' >/dev/null 2>&1
             fmtest::Run("mkfs.vfat", {"-F", "16", a + "p3"}, &out) != 0)
             return fail("mkfs: " + out);
         // Mount order gives the letters: D: then E:.
-        ntfs = std::make_unique<Mount>("ntfs-3g", a + "p1", dir.filePath("d"));
+        ntfs = std::make_unique<scantest::FuseMount>(QStringList{"ntfs-3g", a + "p1"}, dir.filePath("d"));
         if (!ntfs->ok())
             return fail("ntfs-3g: " + ntfs->error().toUtf8());
-        exfat = std::make_unique<Mount>("mount.exfat-fuse", a + "p2", dir.filePath("e"));
+        exfat = std::make_unique<scantest::FuseMount>(QStringList{"mount.exfat-fuse", a + "p2"}, dir.filePath("e"));
         if (!exfat->ok())
             return fail("exfat-fuse: " + exfat->error().toUtf8());
         qputenv("FM_PHYSICAL_DRIVES", (a + ":" + diskB->node()).toUtf8());
@@ -140,7 +103,7 @@ SdkWrapper *refreshed()
     QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++updated; });
     w->refresh();
     w->refresh(); // ignored while the first runs
-    EXPECT_TRUE(waitFor([&] { return updated >= 1; }));
+    EXPECT_TRUE(scantest::WaitFor([&] { return updated >= 1; }));
     QCoreApplication::processEvents();
     QThread::msleep(200);
     QCoreApplication::processEvents();
@@ -313,7 +276,7 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
         }
     });
     w->loadImage(g_machine->imageA);
-    ASSERT_TRUE(waitFor([&] { return order.size() >= 2; }));
+    ASSERT_TRUE(scantest::WaitFor([&] { return order.size() >= 2; }));
     EXPECT_EQ(order, (QStringList{"updated", "finished:true"}));
     ASSERT_TRUE(w->imageDiskList());
     bool found = false;
@@ -327,7 +290,7 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
     // A partition image goes to the image partitions.
     order.clear();
     w->loadImage(g_machine->partitionImage);
-    ASSERT_TRUE(waitFor([&] { return order.size() >= 2; }));
+    ASSERT_TRUE(scantest::WaitFor([&] { return order.size() >= 2; }));
     EXPECT_EQ(order, (QStringList{"updated", "finished:true"}));
     QString kinds;
     for (IMDevice *d : w->devices())
@@ -350,7 +313,7 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
     // An empty path: false, no list change.
     order.clear();
     w->loadImage(QString());
-    ASSERT_TRUE(waitFor([&] { return !order.isEmpty(); }));
+    ASSERT_TRUE(scantest::WaitFor([&] { return !order.isEmpty(); }));
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(order, QStringList{"finished:false"});
@@ -366,7 +329,7 @@ TEST(DiskReport, TrimTagFromTheListedDisks)
     report.collect();
     // The GUI replaces the lists while the collection runs: it works on its snapshot.
     SdkWrapper::instance()->refresh();
-    ASSERT_TRUE(waitFor([&] { return report.tags(false, {}).first() != "[trim=2]"; }));
+    ASSERT_TRUE(scantest::WaitFor([&] { return report.tags(false, {}).first() != "[trim=2]"; }));
     // The unallocated gaps at the disks' ends are the only units without a
     // recognised boot sector here.
     EXPECT_EQ(report.tags(false, {"x"}), (QStringList{expected, "[raw=freespace]", "x"}));

@@ -1,6 +1,8 @@
 #include "ScanTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -209,6 +211,34 @@ int RunScanTests(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new Engine);
     return RUN_ALL_TESTS();
+}
+
+bool WaitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+FuseMount::FuseMount(const QStringList &command, const QString &point) : m_point(point)
+{
+    QDir().mkpath(point);
+    QByteArray out;
+    m_ok = fmtest::Run(command.first(), command.mid(1) << point, &out, 60000) == 0;
+    if (!m_ok)
+        m_error = QString::fromUtf8(out);
+}
+
+FuseMount::~FuseMount()
+{
+    if (m_ok)
+        fmtest::Unmount(m_point);
 }
 
 } // namespace scantest

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -128,6 +129,26 @@ IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QS
             GTEST_SKIP() << var.why.toStdString();                                       \
         ASSERT_TRUE(var.why.isEmpty()) << var.why.toStdString();                         \
     } while (0)
+
+// Runs the event loop until `done` or `ms` pass; false on time-out.
+bool WaitFor(const std::function<bool()> &done, int ms = 60000);
+
+// A FUSE mount (`command` and its arguments, the mount point appended) that
+// is undone when it goes, so declare it after the loop device it sits on.
+class FuseMount {
+public:
+    FuseMount(const QStringList &command, const QString &point);
+    ~FuseMount();
+    FuseMount(const FuseMount &) = delete;
+    FuseMount &operator=(const FuseMount &) = delete;
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_point;
+    QString m_error;
+    bool m_ok = false;
+};
 
 // main() of a scan test program: offscreen widgets, none of the machine's
 // disks listed, one engine for the whole run.

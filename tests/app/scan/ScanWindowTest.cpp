@@ -12,13 +12,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,16 @@
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
+#include "FmRecyclerMultiColumnListView.h"
+#include "FmRecyclerTreeView.h"
+#include "MDirTreeAdapter.h"
+#include "MFileListAdapter.h"
 #include "MScanResultPane.h"
+#include "MFilter.h"
+#include "MFilterWidget.h"
+#include "MHex.h"
+#include "MHexFileWindow.h"
+#include "MMenu.h"
 #include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
@@ -41,18 +50,7 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-bool waitFor(const std::function<bool()> &done, int ms = 120000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()> &done, int ms = 120000) { return scantest::WaitFor(done, ms); }
 
 // Log lines of the window, for the decisions it only logs.
 std::mutex g_logMutex;
@@ -118,14 +116,13 @@ rm -rf "$m/gone_folder" "$m/other/gone2.bin"
 sync
 )";
 
-class Mount;
 struct Disk {
     ~Disk();
     QString image;
     QString fatImage; // the FAT32 partition cut out of the disk image
     std::unique_ptr<fmtest::LoopDevice> loop;
     std::unique_ptr<QTemporaryDir> mountDir;
-    std::unique_ptr<Mount> ntfsMount, exfatMount;
+    std::unique_ptr<scantest::FuseMount> ntfsMount, exfatMount;
     SdkWrapper::DiskInfo *disk = nullptr;
     QHash<int, IMDevice *> byFs; // file-system type -> volume unit
     QString why;
@@ -189,30 +186,6 @@ sync
     return QFile::rename(tmp, image);
 }
 
-// A FUSE mount that is undone before its loop device goes.
-class Mount {
-public:
-    Mount(const QStringList &command, const QString &point) : m_point(point)
-    {
-        QDir().mkpath(point);
-        QByteArray out;
-        m_ok = fmtest::Run(command.first(), command.mid(1) << point, &out, 60000) == 0;
-        m_error = QString::fromUtf8(out);
-    }
-    ~Mount()
-    {
-        if (m_ok)
-            fmtest::Run("umount", {m_point}, nullptr, 60000);
-    }
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-
-private:
-    QString m_point;
-    QString m_error;
-    bool m_ok = false;
-};
-
 // The volumes get drive letters by being mounted (read-only, through FUSE);
 // there is no FAT driver to mount with, so the FAT32 partition is scanned as
 // a partition image cut out of the disk image with dd.
@@ -223,10 +196,10 @@ bool attachDisk(Disk *d)
         return d->why = "losetup -P failed", false;
     const QString n = d->loop->node();
     d->mountDir = std::make_unique<QTemporaryDir>();
-    d->ntfsMount = std::make_unique<Mount>(QStringList{"ntfs-3g", "-o", "ro", n + "p1"}, d->mountDir->filePath("d"));
+    d->ntfsMount = std::make_unique<scantest::FuseMount>(QStringList{"ntfs-3g", "-o", "ro", n + "p1"}, d->mountDir->filePath("d"));
     if (!d->ntfsMount->ok())
         return d->why = "ntfs-3g: " + d->ntfsMount->error(), false;
-    d->exfatMount = std::make_unique<Mount>(QStringList{"mount.exfat-fuse", "-o", "ro", n + "p3"},
+    d->exfatMount = std::make_unique<scantest::FuseMount>(QStringList{"mount.exfat-fuse", "-o", "ro", n + "p3"},
                                             d->mountDir->filePath("e"));
     if (!d->exfatMount->ok())
         return d->why = "exfat-fuse: " + d->exfatMount->error(), false;
@@ -428,11 +401,17 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
         }
         // The tree view shows the volume and the "Delete Files" branch.
         w.resultPane()->updateNow();
-        QTreeWidget *tree = w.resultPane()->dirTree();
+        MDirTreeAdapter *tree = w.resultPane()->dirAdapter();
         QStringList tops;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tops << tree->topLevelItem(i)->text(0);
+        for (FileNodeFT *row : tree->rows())
+            if (!row->parent) {
+                QString text;
+                QPixmap *icon = nullptr;
+                tree->nodeCaption(row, &text, &icon);
+                tops << text;
+            }
         EXPECT_TRUE(tops.contains("Delete Files")) << tops.join('|').toStdString();
+        EXPECT_GT(w.resultPane()->dirTree()->rowWidgetCount(), 0);
         EXPECT_GE(tops.size(), 2);
     }
 }
@@ -869,18 +848,149 @@ TEST(ScanWindow, ImageSuffixSwitchesToThumbnailsAndFolderRowsOpen)
     FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
     ASSERT_TRUE(keep);
     w.showNode(keep);
-    QTreeWidget *list = w.resultPane()->fileList();
-    QTreeWidgetItem *subRow = nullptr;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(0) == "sub")
-            subRow = list->topLevelItem(i);
+    w.resultPane()->updateNow();
+    FmRecyclerMultiColumnListView *list = w.resultPane()->fileList();
+    MFileListAdapter *rows = w.resultPane()->listAdapter();
+    QWidget *subRow = nullptr;
+    for (const RowHolder &h : list->rowHolders())
+        if (w.allFilesManager()->nodeName(rows->nodeAt(h.row)) == "sub")
+            subRow = h.container;
     ASSERT_TRUE(subRow);
-    emit list->itemDoubleClicked(subRow, 0);
+    QTest::mouseDClick(subRow, Qt::LeftButton, {}, QPoint(subRow->width() / 2, subRow->height() / 2));
     FileNodeFT *sub = findByName(w.allFilesManager(), "sub", true);
     EXPECT_EQ(w.shownNode(), sub);
     w.resultPane()->updateNow();
-    EXPECT_EQ(w.resultPane()->nodeOf(w.resultPane()->dirTree()->currentItem()), sub);
-    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(w.resultPane()->dirAdapter()->currentNode(), sub);
+    EXPECT_TRUE(w.resultPane()->dirAdapter()->rows().contains(sub));
+    EXPECT_EQ(rows->rowCount(), sub->children ? sub->children->size() : 0);
+}
+
+TEST(ScanWindow, FilterBarStateKeepsDeletedOrExistingFilesAndClearBringsAllBack)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    MFilterWidget *stateBar = w.filterBars().value(0);
+    ASSERT_TRUE(stateBar && stateBar->popupMenu());
+    struct Case {
+        const char *radio;
+        bool deleted;
+    } cases[] = {{"DeleteRadio", true}, {"ExistRadio", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.radio);
+        // What the engine says of each found file, apart from the window's filter.
+        QSet<MFileID> expected;
+        for (MFileID id : w.foundFiles()) {
+            MFileInfo info;
+            readFileInfo(&info, id);
+            if (info.manager && bool(*info.attribute & MATTR_DELETED) == c.deleted)
+                expected.insert(id);
+        }
+        ASSERT_FALSE(expected.isEmpty());
+        bool applied = false;
+        QObject guard;
+        QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+        auto *radio = stateBar->popupMenu()->findChild<QRadioButton *>(c.radio);
+        ASSERT_TRUE(radio);
+        radio->click();
+        ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+        EXPECT_TRUE(w.searchMode());
+        EXPECT_TRUE(w.findChild<QPushButton *>("CancelFilter")->isVisibleTo(&w));
+        QSet<MFileID> hits;
+        QSet<QString> names;
+        for (FileNodeFT *n : *w.searchManager()->topLevelNodes()) {
+            hits.insert(n->fileId);
+            names.insert(w.searchManager()->nodeName(n).toLower());
+        }
+        EXPECT_EQ(hits, expected);
+        if (c.deleted) {
+            for (const QString &name : flsDeletedFiles(MFS_NTFS))
+                EXPECT_TRUE(names.contains(name)) << name.toStdString();
+        } else {
+            EXPECT_TRUE(names.contains("a.bin") && !names.contains("g1.bin"));
+        }
+        // The list shows the hits.
+        w.resultPane()->updateNow();
+        EXPECT_EQ(w.resultPane()->contentRows().size(), hits.size());
+    }
+    bool applied = false;
+    QObject::connect(&w, &MScanDialog::filterApplied, [&] { applied = true; });
+    QTest::mouseClick(w.findChild<QPushButton *>("CancelFilter"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    EXPECT_FALSE(w.searchMode());
+    EXPECT_EQ(stateBar->active(), 0);
+    EXPECT_TRUE(w.resultFilter()->isEmpty());
+}
+
+TEST(ScanWindow, FilesOpenThroughThePreviewHookAndTheHexEntryShowsTheirBytes)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+    FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
+    FileNodeFT *file = findByName(w.allFilesManager(), "a.bin", false);
+    ASSERT_TRUE(keep && file);
+    auto actionOf = [&](QMenu *menu, const QString &text) -> QAction * {
+        for (QAction *a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+
+    // With a preview window installed, every way of opening a file goes to it.
+    QList<QPair<FileNodeFT *, bool>> opened;
+    MScanDialog::setPreviewOpener([&](MScanDialog *window, FileNodeFT *node, bool hex) {
+        EXPECT_EQ(window, &w);
+        opened.append({node, hex});
+    });
+    w.showNode(keep);
+    w.resultPane()->updateNow();
+    QWidget *fileRow = nullptr;
+    for (const RowHolder &h : w.resultPane()->fileList()->rowHolders())
+        if (w.resultPane()->listAdapter()->nodeAt(h.row) == file)
+            fileRow = h.container;
+    ASSERT_TRUE(fileRow);
+    QTest::mouseDClick(fileRow, Qt::LeftButton, {}, QPoint(fileRow->width() / 2, fileRow->height() / 2));
+    std::unique_ptr<QMenu> menu(w.makeMenu(file));
+    QAction *preview = actionOf(menu.get(), "Preview item");
+    QAction *hex = actionOf(menu.get(), "Preview item in HEX mode");
+    ASSERT_TRUE(preview && hex);
+    EXPECT_TRUE(hex->isEnabled());
+    preview->trigger();
+    hex->trigger();
+    using Open = QPair<FileNodeFT *, bool>;
+    EXPECT_EQ(opened, (QList<Open>{Open{file, false}, Open{file, false}, Open{file, true}}));
+    EXPECT_EQ(w.shownNode(), keep) << "a file never replaces the shown folder";
+    EXPECT_FALSE(w.hexWindow());
+    MScanDialog::setPreviewOpener(nullptr);
+
+    // Without one, the hex entry opens the window's own byte view of the file,
+    // which shows the bytes The Sleuth Kit reads for it.
+    hex->trigger();
+    auto *window = qobject_cast<MHexFileWindow *>(w.hexWindow());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isBound());
+    QTest::qWait(200);
+    const QString start = QString::number(startSector(MFS_NTFS));
+    QByteArray listing, bytes;
+    fmtest::Run("fls", {"-r", "-p", "-o", start, g_disk->image}, &listing);
+    QString inode;
+    for (const QByteArray &line : listing.split('\n'))
+        if (QString::fromUtf8(line).section('\t', 1) == "keep/a.bin")
+            inode = QString::fromUtf8(line).section(' ', 1).section(':', 0, 0);
+    ASSERT_FALSE(inode.isEmpty());
+    ASSERT_EQ(fmtest::Run("icat", {"-o", start, g_disk->image, inode}, &bytes), 0);
+    MHex *view = window->hex();
+    ASSERT_GT(view->visibleLines(), 2);
+    EXPECT_EQ(view->dataSize(), bytes.size());
+    for (int row = 0; row < view->visibleLines() && row * 16 < bytes.size(); ++row)
+        EXPECT_EQ(view->rowBytes(row), bytes.mid(row * 16, 16)) << "row " << row;
+    window->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(w.hexWindow()) << "the window deletes itself";
 }
 
 TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)

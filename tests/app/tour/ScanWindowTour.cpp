@@ -49,15 +49,18 @@ bool engine()
     return state == 1;
 }
 
-QString fixtureImage()
+// The FAT32 fixture; `large` makes the same files on a sparse 4 GiB volume,
+// whose deep pass reads for long enough to be seen at work.
+QString fixtureImage(bool large)
 {
-    const QString image = QStringLiteral(FM_FIXTURE_DIR "/tour_scan_fat32.img");
+    const QString image = large ? QStringLiteral(FM_FIXTURE_DIR "/tour_scan_fat32_4g.img")
+                                : QStringLiteral(FM_FIXTURE_DIR "/tour_scan_fat32.img");
     if (QFile::exists(image))
         return image;
     QDir().mkpath(QFileInfo(image).path());
     const QString script = QStringLiteral(R"(set -eu
 img=$1; work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-rm -f "$img.tmp"; mkfs.vfat -F 32 -n HOLIDAY -C "$img.tmp" 60000 >/dev/null
+rm -f "$img.tmp"; mkfs.vfat -F 32 -n HOLIDAY -C "$img.tmp" "$2" >/dev/null
 export MTOOLS_SKIP_CHECK=1
 i="$img.tmp"
 mmd -i "$i" ::/DCIM ::/DCIM/100CANON ::/Documents ::/Documents/Invoices ::/Music ::/Trip2024
@@ -74,17 +77,18 @@ mdel -i "$i" ::/Documents/Invoices/Invoice-2292.pdf
 mv "$img.tmp" "$img"
 )");
     QProcess p;
-    p.start("sh", {"-c", script, "sh", image});
+    p.start("sh", {"-c", script, "sh", image, large ? "4194304" : "60000"});
     p.waitForFinished(120000);
     return QFile::exists(image) ? image : QString();
 }
 
-IMDevice *fixtureUnit()
+IMDevice *fixtureUnit(bool large = false)
 {
-    static IMDevice *unit = nullptr;
+    static IMDevice *opened[2] = {nullptr, nullptr};
+    IMDevice *&unit = opened[large ? 1 : 0];
     if (unit || !engine())
         return unit;
-    QString image = fixtureImage();
+    QString image = fixtureImage(large);
     if (image.isEmpty() || !MKrintoSDK::root()->OpenImage(nullptr, &image))
         return nullptr;
     QList<IMDevice *> *units = nullptr;
@@ -145,11 +149,12 @@ void showFolder(MScanDialog *w, const char *name)
 
 } // namespace
 
-// A quick scan in its deep pass, paused by its own button so the picture holds
-// still; `keepNotice` keeps the notice that the quick pass has ended.
-MScanDialog *pausedInDeepPass(bool keepNotice)
+// A quick scan in its deep pass, its quick-pass files shown in the Documents
+// folder. `keepNotice` keeps the notice that the quick pass has ended;
+// `pause` holds the picture still with the window's own pause button.
+MScanDialog *inDeepPass(bool keepNotice, bool pause)
 {
-    IMDevice *unit = fixtureUnit();
+    IMDevice *unit = fixtureUnit(!pause);
     if (!unit)
         return nullptr;
     auto *w = new MScanDialog;
@@ -157,7 +162,8 @@ MScanDialog *pausedInDeepPass(bool keepNotice)
     w->scanDevices({unit}, 8, 0);
     auto *notice = w->findChild<MDelScanFinishDlg *>();
     waitFor([w, notice] { return notice->isVisibleTo(w) || w->scanFinished(); });
-    w->findChild<QPushButton *>("PauseButton")->click();
+    if (pause)
+        w->findChild<QPushButton *>("PauseButton")->click();
     if (!keepNotice)
         notice->slotClose();
     if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents")) {
@@ -168,19 +174,9 @@ MScanDialog *pausedInDeepPass(bool keepNotice)
     return w;
 }
 
-// The first moments of a scan: the animation until files come in, held
-// still by the window's own pause button.
-FM_TOUR_WINDOW(scan_window_scanning)
-{
-    IMDevice *unit = fixtureUnit();
-    if (!unit)
-        return nullptr;
-    auto *w = new MScanDialog;
-    w->resize(1274, 854);
-    w->scanDevices({unit}, 2, 0);
-    w->findChild<QPushButton *>("PauseButton")->click();
-    return w;
-}
+// A scan at work: the files of the quick pass in the views while the deep
+// pass reads on (it runs for many seconds over the fixture).
+FM_TOUR_WINDOW(scan_window_scanning) { return inDeepPass(false, false); }
 
 FM_TOUR_WINDOW(scan_window_finished_list)
 {
@@ -244,6 +240,6 @@ FM_TOUR_WINDOW(scan_window_item_menu)
     return menu;
 }
 
-FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return pausedInDeepPass(true); }
+FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true); }
 
 FM_TOUR_WINDOW(scan_window_close_prompt) { return MScanDialog::makeClosePrompt(nullptr); }
