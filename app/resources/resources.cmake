@@ -16,7 +16,7 @@ set(fm_res_src ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 set(fm_res_bin ${CMAKE_CURRENT_BINARY_DIR}/resources)
 file(GLOB_RECURSE fm_res_svgs CONFIGURE_DEPENDS RELATIVE ${fm_res_src} ${fm_res_src}/images/*.svg)
 file(GLOB_RECURSE fm_res_plain CONFIGURE_DEPENDS RELATIVE ${fm_res_src}
-  ${fm_res_src}/qss/* ${fm_res_src}/config/* ${fm_res_src}/txt/*)
+  ${fm_res_src}/qss/* ${fm_res_src}/config/* ${fm_res_src}/txt/* ${fm_res_src}/html/*)
 
 set(fm_res_entries "")
 set(fm_res_deps "")

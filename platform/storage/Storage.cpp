@@ -67,9 +67,13 @@ bool blockDevOfNode(const QString &node, dev_t *out)
 }
 
 // Canonical sysfs folder of a block device number ("/sys/devices/.../sdb").
+// FM_SYSFS_ROOT names another tree laid out like /sys (tests use one to put
+// loop disks on a USB bus).
 QString sysDirOfDev(dev_t dev)
 {
-    const QString link = QStringLiteral("/sys/dev/block/%1:%2").arg(major(dev)).arg(minor(dev));
+    const QString root = qEnvironmentVariableIsSet("FM_SYSFS_ROOT") ? qEnvironmentVariable("FM_SYSFS_ROOT")
+                                                                    : QStringLiteral("/sys");
+    const QString link = QStringLiteral("%1/dev/block/%2:%3").arg(root).arg(major(dev)).arg(minor(dev));
     const QString canonical = QFileInfo(link).canonicalFilePath();
     return canonical;
 }

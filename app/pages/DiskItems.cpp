@@ -1,0 +1,439 @@
+#include "DiskItems.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "DiskLists.h"
+#include "FmResources.h"
+#include "MDeviceInfo.h"
+#include "QtHelper.h"
+#include "WidgetShadow.h"
+#include "krinto/Krinto.h"
+
+namespace diskitems {
+
+int usagePercent(qint64 used, qint64 size, int floor)
+{
+    qint64 percent = 0;
+    if (used > 0 && size > 0)
+        percent = size < 100 ? used * 100 / size : used / (size / 100);
+    return static_cast<int>(qMax<qint64>(percent, floor));
+}
+
+DiskFacts readDiskFacts(const SdkWrapper::DiskInfo *disk)
+{
+    DiskFacts facts;
+    if (!disk)
+        return facts;
+    MDeviceInfo info(nullptr);
+    info.loadVolumes(disk->unit);
+    QList<MVolumeInfo *> volumes;
+    MPropertyList properties;
+    info.getDiskProperties(disk->name, &volumes, &properties);
+    qDeleteAll(volumes);
+    for (const auto &pair : properties) {
+        if (pair.first.compare(QLatin1String("Partition Table"), Qt::CaseInsensitive) == 0)
+            facts.partitionTable = pair.second;
+        else if (pair.first.compare(QLatin1String("Product ID"), Qt::CaseInsensitive) == 0)
+            facts.model = pair.second.trimmed();
+    }
+    return facts;
+}
+
+QString diskIconPath(const SdkWrapper::StorageUnitBase *unit, const QString &fallback)
+{
+    if (unit && unit->system)
+        return QStringLiteral(":/images/disk_sys.png");
+    if (unit && unit->usb)
+        return QStringLiteral(":/images/disk_usb.png");
+    return fallback;
+}
+
+} // namespace diskitems
+
+namespace {
+void setPicture(QLabel *label, const QString &path)
+{
+    QPixmap pixmap(path);
+    if (!pixmap.isNull())
+        label->setPixmap(pixmap);
+}
+
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+} // namespace
+
+// ---------------------------------------------------------------- DiskItemBase
+
+DiskItemBase::DiskItemBase(QWidget *parent) : QWidget(parent)
+{
+    FmInitResources();
+    setAttribute(Qt::WA_Hover, true);
+    setMaskPixmaps(QStringLiteral(":/images/disk_item_h.png"), QStringLiteral(":/images/disk_item_p.png"));
+}
+
+void DiskItemBase::setMaskWidgets(QLabel *mask, QLabel *caption)
+{
+    m_mask = mask;
+    m_caption = caption;
+    if (m_mask)
+        m_mask->hide();
+    if (m_caption)
+        m_caption->hide();
+}
+
+void DiskItemBase::setMaskPixmaps(const QString &hover, const QString &pressed)
+{
+    m_hoverPixmap = QPixmap(hover);
+    m_pressedPixmap = QPixmap(pressed);
+}
+
+void DiskItemBase::refreshMask()
+{
+    if (!m_mask)
+        return;
+    if (m_pressed || m_hovered) {
+        m_mask->setPixmap(m_pressed ? m_pressedPixmap : m_hoverPixmap);
+        m_mask->show();
+        m_mask->raise();
+        if (m_caption) {
+            m_caption->show();
+            m_caption->raise();
+        }
+    } else {
+        m_mask->hide();
+        if (m_caption)
+            m_caption->hide();
+    }
+}
+
+void DiskItemBase::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_hovered = true;
+    refreshMask();
+}
+
+void DiskItemBase::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hovered = false;
+    refreshMask();
+}
+
+void DiskItemBase::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = true;
+    refreshMask();
+}
+
+void DiskItemBase::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    // A release is only ours after our own left press (the widget grabs the
+    // mouse on press, so releasing outside still comes here).
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    refreshMask();
+    activate();
+}
+
+// ---------------------------------------------------------------- DiskItem
+
+DiskItem::DiskItem(QWidget *parent, int style) : DiskItemBase(parent)
+{
+    setObjectName(QStringLiteral("DiskItem"));
+    const bool compact = style == 1;
+    setFixedSize(compact ? 240 : 254, 100);
+    auto *container = new QWidget(this);
+    container->setObjectName(QStringLiteral("dummyContainer"));
+    container->setAttribute(Qt::WA_StyledBackground, true);
+    container->setGeometry(10, 10, compact ? 220 : 234, 80);
+    auto *row = new QHBoxLayout(container);
+    row->setSpacing(14);
+    row->setContentsMargins(20, 0, 20, 0);
+    m_icon = namedLabel(container, "icon");
+    m_icon->setFixedSize(40, 40);
+    m_icon->setScaledContents(true);
+    setPicture(m_icon, QStringLiteral(":/images/location_icon/default_disk.png"));
+    row->addWidget(m_icon);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->setContentsMargins(0, 12, 0, 12);
+    m_name = namedLabel(container, "diskLabel");
+    m_bar = new QProgressBar(container);
+    m_bar->setObjectName(QStringLiteral("progressBar"));
+    m_bar->setFixedHeight(6);
+    m_bar->setTextVisible(false);
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_size = namedLabel(container, "diskSizeLabel");
+    column->addWidget(m_name);
+    column->addWidget(m_bar);
+    column->addWidget(m_size);
+    row->addLayout(column, 1);
+
+    auto *mask = namedLabel(this, "itemMask");
+    mask->setGeometry(0, 0, compact ? 240 : 254, 100);
+    m_caption = namedLabel(this, "scanMaskLabel");
+    m_caption->setGeometry(0, 54, compact ? 240 : 254, 35);
+    m_caption->setAlignment(Qt::AlignCenter);
+    setMaskWidgets(mask, m_caption);
+    if (compact)
+        setMaskPixmaps(QStringLiteral(":/images/disk_item_lite_h.png"), QStringLiteral(":/images/disk_item_lite_p.png"));
+
+    setStyleSheet(QStringLiteral(
+                      "#dummyContainer { background: %1; border-radius: 8px; }"
+                      "#progressBar { border-radius: 3px; background: #D0D9DC; border: none; }"
+                      "#progressBar::chunk { background: #20B7F8; border-radius: 3px; }"
+                      "#diskLabel { font-size: 14px; color: black; padding-bottom: 8px; }"
+                      "#diskSizeLabel { font-size: 12px; color: #888888; padding-top: 2px; }"
+                      "#scanMaskLabel { font-size: 12px; color: white; }")
+                      .arg(compact ? QStringLiteral("#F2FBFF") : QStringLiteral("white")));
+    retranslateUi();
+}
+
+void DiskItem::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    if (!m_customCaption)
+        m_caption->setText(tr("Scan it"));
+}
+
+void DiskItem::setStorageUnit(const SdkWrapper::StorageUnitBase *unit)
+{
+    if (!unit || !unit->unit)
+        return;
+    m_unit = unit;
+    // Hidden partitions and free space get their translated names here.
+    const_cast<SdkWrapper::StorageUnitBase *>(unit)->refreshNames();
+    m_name->setText(unit->displayName);
+    m_bar->setMaximum(100);
+    m_bar->setValue(diskitems::usagePercent(qint64(unit->used), qint64(unit->size), diskitems::kTileFloor));
+    m_size->setText(QtHelper::FormatSize(qint64(unit->used), true) + QLatin1Char('/') +
+                    QtHelper::FormatSize(qint64(unit->size), true));
+    if (unit->unit->GetFileSystemType() == MFS_FreeSpace)
+        setPicture(m_icon, QStringLiteral(":/images/disk_lost.png"));
+    else
+        setPicture(m_icon, diskitems::diskIconPath(unit, QString()));
+}
+
+void DiskItem::activate()
+{
+    if (!m_unit || m_unit->isDisk())
+        return;
+    emit onClickPartitions({static_cast<const SdkWrapper::PartitionInfo *>(m_unit)}, scanType());
+}
+
+void DiskItem::setSubText(const QString &text)
+{
+    m_customCaption = true;
+    m_caption->setText(text);
+}
+
+// ---------------------------------------------------------------- DiskItemHorizBar
+
+DiskItemHorizBar::DiskItemHorizBar(QWidget *parent) : QWidget(parent)
+{
+    FmInitResources();
+    setObjectName(QStringLiteral("DiskItemHorizBar"));
+    setFixedHeight(120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new WidgetShadow(this);
+    frame->setObjectName(QStringLiteral("DiskItemHorizBarContainer"));
+    outer->addWidget(frame);
+    auto *row = new QHBoxLayout(frame);
+    row->setSpacing(0);
+    row->setContentsMargins(30, 0, 30, 0);
+    m_icon = namedLabel(frame, "icon");
+    m_icon->setFixedSize(40, 40);
+    m_icon->setScaledContents(true);
+    setPicture(m_icon, QStringLiteral(":/images/location_icon/default_disk.png"));
+    auto *nameKey = namedLabel(frame, "deviceNameLabel", tr("Device name: "));
+    m_nameValue = namedLabel(frame, "deviceNameLabel1");
+    m_nameValue->setMinimumWidth(200);
+    auto *sizeKey = namedLabel(frame, "deviceSizeLabel", tr("Device capacity: "));
+    m_sizeValue = namedLabel(frame, "deviceSizeLabel1");
+    nameKey->setProperty("labelType", QStringLiteral("listTextKey"));
+    sizeKey->setProperty("labelType", QStringLiteral("listTextKey"));
+    m_nameValue->setProperty("labelType", QStringLiteral("listTextValue"));
+    m_sizeValue->setProperty("labelType", QStringLiteral("listTextValue"));
+    m_button = new QPushButton(tr("Scan the whole disk"), frame);
+    m_button->setObjectName(QStringLiteral("fullDiskScanBtn"));
+    m_button->setMinimumSize(100, 32);
+    m_button->setFixedHeight(32);
+    m_button->setProperty("btnType", QStringLiteral("primarybtn"));
+    row->addWidget(m_icon);
+    row->addSpacing(14);
+    row->addWidget(nameKey);
+    row->addWidget(m_nameValue);
+    row->addWidget(sizeKey);
+    row->addWidget(m_sizeValue);
+    row->addStretch(1);
+    row->addWidget(m_button);
+    setStyleSheet(QStringLiteral("QLabel[labelType=\"listTextKey\"] { color: #888888; font-size: 14px; }"
+                                 "QLabel[labelType=\"listTextValue\"] { color: black; font-size: 14px; }"
+                                 "#fullDiskScanBtn { padding: 8px 15px; }"));
+    connect(m_button, &QPushButton::clicked, this, &DiskItemHorizBar::onMainBtnClicked);
+}
+
+void DiskItemHorizBar::setDisk(const SdkWrapper::DiskInfo *disk)
+{
+    m_disk = disk;
+    if (!disk)
+        return;
+    m_nameValue->setText(disk->displayName);
+    m_sizeValue->setText(QtHelper::FormatSize(qint64(disk->size), true));
+    const QString icon = diskitems::diskIconPath(disk, QString());
+    if (!icon.isEmpty())
+        setPicture(m_icon, icon);
+}
+
+void DiskItemHorizBar::setButtonText(const QString &text) { m_button->setText(text); }
+
+void DiskItemHorizBar::onMainBtnClicked() { emit onClick(m_disk, m_scanType); }
+
+// ---------------------------------------------------------------- DiskWithPartitionItem
+
+DiskWithPartitionItem::DiskWithPartitionItem(const SdkWrapper::PartitionInfo *partition, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DiskWithPartitionItem"));
+    setFixedHeight(60);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("progressBar"));
+    m_bar->setFixedHeight(10);
+    m_bar->setTextVisible(false);
+    m_bar->setRange(0, 100);
+    m_bar->setValue(diskitems::usagePercent(qint64(partition->used), qint64(partition->size), diskitems::kBlockFloor));
+    column->addWidget(m_bar);
+    column->addSpacing(8);
+    column->addWidget(namedLabel(this, "partitionName", partition->displayName));
+    column->addWidget(namedLabel(this, "partitionSize", QtHelper::FormatSize(qint64(partition->size), true)));
+    setStyleSheet(QStringLiteral("#partitionName { font-size: 12px; font-weight: 700; color: #000000; }"
+                                 "#partitionSize { font-size: 12px; color: #888888; }"
+                                 "#progressBar { border: none; border-radius: 3px; background: #D0D9DC; }"
+                                 "#progressBar::chunk { background: #20B7F8; border-radius: 3px; }"));
+}
+
+// ---------------------------------------------------------------- DiskWithPartition
+
+DiskWithPartition::DiskWithPartition(QWidget *parent) : QWidget(parent)
+{
+    FmInitResources();
+    setObjectName(QStringLiteral("DiskWithPartition"));
+    setFixedHeight(140);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_frame = new WidgetShadow(this);
+    m_frame->setObjectName(QStringLiteral("widget"));
+    outer->addWidget(m_frame);
+    auto *row = new QHBoxLayout(m_frame);
+    row->setSpacing(12);
+    row->setContentsMargins(24, 24, 10, 0);
+    auto *radioBox = new QWidget(m_frame);
+    radioBox->setObjectName(QStringLiteral("widget_2"));
+    radioBox->setFixedWidth(20);
+    m_radio = new QRadioButton(radioBox);
+    m_radio->setObjectName(QStringLiteral("radioButton"));
+    m_radio->move(0, 32);
+    row->addWidget(radioBox);
+    auto *block = new QVBoxLayout;
+    block->setSpacing(10);
+    block->setContentsMargins(0, 0, 0, 10);
+    auto *header = new QHBoxLayout;
+    m_icon = namedLabel(m_frame, "icon");
+    m_icon->setFixedSize(20, 20);
+    m_icon->setScaledContents(true);
+    setPicture(m_icon, QStringLiteral(":/images/disk.png"));
+    m_name = namedLabel(m_frame, "diskName");
+    m_name->setFixedHeight(22);
+    m_desc = namedLabel(m_frame, "diskDesc");
+    m_desc->setFixedHeight(22);
+    header->addWidget(m_icon);
+    header->addWidget(m_name);
+    header->addWidget(m_desc);
+    header->addStretch(1);
+    block->addLayout(header);
+    m_scroll = new DiskWithParititionScrollArea(m_frame);
+    m_scroll->setObjectName(QStringLiteral("scrollArea"));
+    m_strip = new ContentWidget;
+    m_strip->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    m_scroll->setWidget(m_strip);
+    block->addWidget(m_scroll, 1);
+    row->addLayout(block, 1);
+    setStyleSheet(QStringLiteral("#diskName { color: #000000; font-size: 14px; font-weight: bold; }"
+                                 "#diskDesc { color: #888888; font-size: 12px; font-weight: bold; }"
+                                 "#scrollArea, #scrollAreaWidgetContents { background: transparent; border: none; }"));
+    connect(m_radio, &QRadioButton::toggled, this, &DiskWithPartition::onRadioBtnClicked);
+}
+
+QString DiskWithPartition::tableText(const QString &partitionTable)
+{
+    if (partitionTable.isEmpty())
+        return tr("unknow");
+    return partitionTable + tr(" Disk");
+}
+
+void DiskWithPartition::setDisk(const SdkWrapper::DiskInfo *disk)
+{
+    m_disk = disk;
+    if (!disk)
+        return;
+    m_name->setText(disk->displayName);
+    const QString icon = diskitems::diskIconPath(disk, QString());
+    if (!icon.isEmpty())
+        setPicture(m_icon, icon);
+    for (const SdkWrapper::PartitionInfo *partition : disk->partitions) {
+        if (!partition)
+            continue;
+        const int weight = static_cast<int>(qint64(partition->size) / 1048576);
+        if (weight < 1)
+            continue; // under 1 MiB: no room for a readable block
+        auto *item = new DiskWithPartitionItem(partition, m_strip);
+        m_strip->addEntry(item, weight);
+        m_strip->relayout();
+    }
+    const diskitems::DiskFacts facts = diskitems::readDiskFacts(disk);
+    const QString usb = disk->usb ? QStringLiteral(", ") + tr("USB Device") : QString();
+    m_desc->setText(QStringLiteral("%1, %2, %3%4")
+                        .arg(tableText(facts.partitionTable), facts.model,
+                             QtHelper::FormatSize(qint64(disk->size), true), usb));
+}
+
+QString DiskWithPartition::description() const { return m_desc->text(); }
+
+void DiskWithPartition::setChecked(bool checked) { m_radio->setChecked(checked); }
+
+void DiskWithPartition::onRadioBtnClicked(bool checked)
+{
+    m_frame->setSelected(checked);
+    if (checked)
+        emit onSelected();
+}
+
+void DiskWithPartition::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (!m_radio->isChecked())
+        m_radio->setChecked(true);
+}
