@@ -34,6 +34,7 @@ QString openerProgram()
         return QFile::decodeName(env);
     return fmplat::FindProgram(QStringLiteral("xdg-open"));
 }
+bool startOpener(const QUrl &url, const QString &address);
 } // namespace
 
 bool open(const QString &address)
@@ -43,6 +44,23 @@ bool open(const QString &address)
         qWarning().noquote() << "Help link refused (not https on " + helpHost() + "): " + address;
         return false;
     }
+    return startOpener(url, address);
+}
+
+bool openWebPage(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) ||
+        url.host().isEmpty() || !url.userInfo().isEmpty()) {
+        qWarning().noquote() << "Web page refused (not a plain web address): " + address;
+        return false;
+    }
+    return startOpener(url, address);
+}
+
+namespace {
+bool startOpener(const QUrl &url, const QString &address)
+{
     const QString program = openerProgram();
     if (program.isEmpty()) {
         qWarning().noquote() << "Help link: no program to open " + address;
@@ -54,5 +72,6 @@ bool open(const QString &address)
     }
     return true;
 }
+} // namespace
 
 } // namespace HelpLink

@@ -19,5 +19,9 @@ QString helpHost();
 bool isHelpAddress(const QUrl &url);
 // Checks the address and opens it; false when it was refused or did not start.
 bool open(const QString &address);
+// Opens a web page of the product's site (home, guide, contact, privacy) in the
+// desktop user's browser: only http and https addresses without a user name;
+// false when refused or not started.
+bool openWebPage(const QString &address);
 
 } // namespace HelpLink

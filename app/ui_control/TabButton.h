@@ -10,13 +10,20 @@ enum TabButton : int {
     TabBtn_RecycleBin = 3,
     TabBtn_FormatPartition = 4,
     TabBtn_DeepRecovery = 6,
-    TabBtn_ExternalScan = 7,  // scans requested from outside, without a page
-    TabBtn_ExternalShred = 8,
+    // Origins of scans requested from outside (command line, file manager), without a page:
+    TabBtn_RawPartition = 7, // a RAW partition
+    TabBtn_External = 8,     // any other target
     TabBtn_CustomFormat = 103,
     TabBtn_DiskBackup = 104,
     TabBtn_ImageRecovery = 105,
     TabBtn_DiskViewer = 107,
     TabBtn_Shredding = 108,
+};
+
+// The sidebar's two modes: the scene tabs (below 100) and the expert tabs (from 101).
+enum RecovMode : int {
+    RecovMode_Normal = 1,
+    RecovMode_Expert = 2,
 };
 
 Q_DECLARE_METATYPE(TabButton)

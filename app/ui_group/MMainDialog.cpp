@@ -1,179 +1,694 @@
 #include "MMainDialog.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QCoreApplication>
-#include <QFileDialog>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QListWidget>
-#include <QPushButton>
+#include <QLabel>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "AppGlobals.h"
 #include "AppServices.h"
+#include "Feedback.h"
 #include "MFun.h"
-#include "MMessageDlg.h"
+#include "MKrintoSDK.h"
+#include "MPreviewLoader.h"
+#include "MScanDialog.h"
+#include "MUSBRemind.h"
+#include "MWaitDialogs.h"
 #include "QtHelper.h"
-#include "SdkWrapper.h"
+#include "StandInPages.h"
+#include "StartUpdater.h"
 #include "StartupOption.h"
 #include "krinto/Krinto.h"
+#include "storage/DeviceMonitor.h"
+#include "storage/Storage.h"
 
-MMainDialog::MMainDialog(QWidget *parent)
-    : QWidget(parent), m_status(new QLabel(this)), m_rightsNotice(new QLabel(this)),
-      m_devices(new QListWidget(this)), m_folders(new QListWidget(this))
+namespace {
+MMainDialog *g_instance = nullptr;
+TabButton g_currentMainTab = TabBtn_None;
+MMainDialog::ScanLauncher g_launcher;
+constexpr int kEnableFileShredKey = 27;
+
+bool isUsablePartition(IMDevice *device)
+{
+    if (!device || !device->IsPartition())
+        return false;
+    const qint32 fs = device->GetFileSystemType();
+    return fs != 0 && fs != 7 && fs != 8; // unknown, zeroed, free space
+}
+
+// The drive ("D:") a target lies on: its own drive letter, else the drive
+// whose mount point holds it (longest mount point first).
+QString driveOfTarget(const QString &path)
+{
+    if (path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter())
+        return path.left(2).toUpper();
+    return fmplat::DriveOfLocalPath(path);
+}
+} // namespace
+
+MMainDialog *MMainDialog::instance() { return g_instance; }
+TabButton MMainDialog::currentMainTab() { return g_currentMainTab; }
+void MMainDialog::setScanLauncher(ScanLauncher launcher) { g_launcher = std::move(launcher); }
+
+MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
+{
+    buildForm();
+    setStyleSheet(QtHelper::LoadStyleSheets({"://qss/maindialog.qss"}));
+    resize(1166, 762);
+    useDefaultBackground();
+    setDragHeight(52);
+
+    m_titleBar->setLogoVisible(false);
+    m_titleBar->setHandlesOwnButtons(false);
+    m_titleBar->setSideMargins(20, 10);
+    connect(m_titleBar, &RightTitleBar::onTitleBarBtnClicked, this, &MMainDialog::onTitleBarBtnClicked);
+    connect(m_sidebar, &SidebarStandIn::OnSwitchTabBtn, this, &MMainDialog::SwitchTabPage);
+    createPages();
+
+    g_instance = this;
+    MTallix::instance()->reportActive();
+    connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, &MMainDialog::onDeviceUpdateFinished);
+    MPreviewLoader::instance();
+
+    m_updateTimer = new QTimer(this);
+    connect(m_updateTimer, &QTimer::timeout, this, &MMainDialog::slotUpdate);
+    m_updateTimer->start(kUpdateIntervalMs);
+
+    startShellIntegration();
+    MMsgServer::instance().AddProcessor(this);
+    if (StartupOption::instance().id() != 0)
+        connect(this, &MMainDialog::sigInitDialog, this, &MMainDialog::onInitDialog, Qt::QueuedConnection);
+    connect(MLanguage::instance(), &MLanguage::languageChange, this, &MMainDialog::retranslateUi);
+    // The shredding tab is offered once the remote configuration allows it.
+    connect(CloudConfig::instance(), &CloudConfig::finished, this, [this]() {
+        m_sidebar->setShredButtonVisible(CloudConfig::instance()->intValue(kEnableFileShredKey, 0) != 0);
+    });
+    m_sidebar->setShredButtonVisible(CloudConfig::instance()->intValue(kEnableFileShredKey, 0) != 0);
+}
+
+MMainDialog::~MMainDialog()
+{
+    disconnect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, nullptr);
+    MMsgServer::instance().RemoveProcessor(this);
+    delete m_scanDialog;
+    m_scanDialog = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void MMainDialog::buildForm()
 {
     setObjectName("MMainDialog");
-    setWindowTitle("Fennmark");
-    resize(720, 520);
-    auto *layout = new QVBoxLayout(this);
+    setWindowTitle(tr("Dialog"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setObjectName("horizontalLayout");
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName("splitter");
+    splitter->setHandleWidth(1);
+    layout->addWidget(splitter);
+
+    auto *left = new QWidget(splitter);
+    left->setObjectName("leftContainer");
+    left->setMinimumWidth(60);
+    left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setObjectName("verticalLayout_2");
+    leftLayout->setSpacing(0);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    m_sidebar = new SidebarStandIn(left);
+    leftLayout->addWidget(m_sidebar);
+
+    auto *right = new QFrame(splitter);
+    right->setObjectName("mainContentContainer");
+    right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setObjectName("verticalLayout");
+    rightLayout->setSpacing(0);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_titleBar = new RightTitleBar(right);
+    m_titleBar->setObjectName("titleBar");
+    rightLayout->addWidget(m_titleBar);
+    m_contentTop = new QWidget(right);
+    m_contentTop->setObjectName("mainContentTop");
+    m_contentTop->setFixedHeight(98);
+    auto *topLayout = new QHBoxLayout(m_contentTop);
+    topLayout->setObjectName("horizontalLayout_2");
+    topLayout->setContentsMargins(50, 30, 50, 30);
+    m_topDesc = new QLabel(m_contentTop);
+    m_topDesc->setObjectName("topDescLabel");
+    topLayout->addWidget(m_topDesc);
+    topLayout->addStretch(1);
+    rightLayout->addWidget(m_contentTop);
+
     // Without the right to read disks the window says so first, in plain
-    // words, and how to get it; what the user can read is still listed.
-    m_status->setObjectName("status");
+    // words, and how to get it; folders and images still work.
+    m_rightsNotice = new QLabel(right);
     m_rightsNotice->setObjectName("rightsNotice");
     m_rightsNotice->setWordWrap(true);
     m_rightsNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_rightsNotice->setStyleSheet("QLabel#rightsNotice { background: #fff4d6; color: #3d2b00;"
-                                  " border: 1px solid #e0b040; border-radius: 4px; padding: 10px; }");
+    m_rightsNotice->setVisible(AppGlobals::instance().diskRightsMissing);
+    rightLayout->addWidget(m_rightsNotice);
+
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 10000);
+    left->setMinimumSize(250, 688);
+    right->setMinimumSize(840, 688);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+    retranslateUi();
+}
+
+void MMainDialog::createPages()
+{
+    auto *content = static_cast<QVBoxLayout *>(m_contentTop->parentWidget()->layout());
+    const TabButton tabs[] = {TabBtn_QuickScan,    TabBtn_UsbScan,    TabBtn_RecycleBin,
+                              TabBtn_FormatPartition, TabBtn_DeepRecovery, TabBtn_CustomFormat,
+                              TabBtn_DiskBackup,   TabBtn_ImageRecovery, TabBtn_DiskViewer,
+                              TabBtn_Shredding};
+    for (TabButton tab : tabs) {
+        TabPageBase *page = tab == TabBtn_Shredding ? new ShredPageStandIn(this) : new StandInPage(tab, this);
+        page->hide();
+        page->setTabID(tab);
+        content->addWidget(page, 1);
+        m_pages.insert(tab, page);
+        connect(page, &TabPageBase::updateContentTitle, this, &MMainDialog::updateContentTitle);
+        connect(page, &TabPageBase::onClickPartitions, this, &MMainDialog::onClickPartitions);
+        connect(page, &TabPageBase::onClickPath, this, &MMainDialog::onClickPath);
+        connect(page, &TabPageBase::onClickDisk, this, &MMainDialog::onClickDisk);
+        connect(page, &TabPageBase::onClickPartitionForRecycleBin, this, &MMainDialog::onClickParitionForRecycleBin);
+        connect(page, &TabPageBase::onClickRefreshDisk, this, &MMainDialog::startRefreshAnime);
+        connect(page, &TabPageBase::onSwitchToTab, this, &MMainDialog::OnSwitchTabBtnRequest, Qt::QueuedConnection);
+        connect(MLanguage::instance(), &MLanguage::languageChange, page, &TabPageBase::slotRetranslateUi);
+    }
+}
+
+void MMainDialog::startShellIntegration()
+{
+    bool ok = false;
+    const int value = MFun::GetConfigValue(QStringLiteral("regist_shell_ext")).trimmed().toInt(&ok);
+    if (!ok || value <= 0)
+        return;
+    const QString text = tr("recovery deleted files");
+    QThread *job = QThread::create([text]() { MFun::ApplyShellIntegration(text); });
+    connect(job, &QThread::finished, job, &QObject::deleteLater);
+    job->start(QThread::InheritPriority);
+}
+
+QString MMainDialog::descriptionText() const { return m_topDesc->text(); }
+bool MMainDialog::descriptionVisible() const { return !m_contentTop->isHidden(); }
+bool MMainDialog::deviceMonitorRunning() const { return m_monitor && m_monitor->isRunning(); }
+
+void MMainDialog::retranslateUi()
+{
+    setWindowTitle(tr("Dialog"));
+    if (m_sidebar)
+        m_sidebar->retranslate();
     m_rightsNotice->setText(
         tr("<b>Your disks cannot be read without administrator rights.</b><br>"
            "Fennmark only reads disks and never changes them, but the system lets only an administrator "
            "read them. To search a disk for deleted files, close Fennmark and start it again, then enter "
            "the administrator password when you are asked for it. From a terminal you can also start it with:"
            "<br><tt>sudo %1</tt><br>"
-           "Until then you can still open disk images and search the folders listed below.")
+           "Until then you can still open disk images and search your own folders.")
             .arg(QCoreApplication::applicationFilePath().toHtmlEscaped()));
-    m_rightsNotice->setVisible(AppGlobals::instance().diskRightsMissing);
-    layout->addWidget(m_rightsNotice);
-    layout->addWidget(new QLabel(tr("Devices"), this));
-    layout->addWidget(m_devices, 2);
-    layout->addWidget(new QLabel(tr("Folders"), this));
-    m_folders->setObjectName("folders");
-    layout->addWidget(m_folders, 1);
-    layout->addWidget(m_status);
-    auto *about = new QPushButton(tr("About"), this);
-    about->setObjectName("about");
-    connect(about, &QPushButton::clicked, this, [this]() {
-        MMessageDlg box(this);
-        box.setTitle(tr("About Fennmark"));
-        box.setMessage(tr("Fennmark file recovery\nVersion %1").arg(AppGlobals::instance().appVersion));
-        box.hideCancelButton();
-        box.ask();
-    });
-    // Disk images are read with the user's own rights, so they open with or
-    // without administrator rights.
-    auto *openImage = new QPushButton(tr("Open disk image..."), this);
-    openImage->setObjectName("openImage");
-    connect(openImage, &QPushButton::clicked, this, [this]() {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Open disk image"), MFun::GetDocumentsPath());
-        if (!path.isEmpty())
-            SdkWrapper::instance()->loadImage(path);
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(openImage);
-    buttons->addStretch(1);
-    buttons->addWidget(about);
-    layout->addLayout(buttons);
-    connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, &MMainDialog::fillDevices);
-    fillDevices();
-    fillFolders();
-    MMsgServer::instance().AddProcessor(this);
 }
 
-void MMainDialog::fillDevices()
+// ---------------------------------------------------------------- showing
+
+void MMainDialog::showAgain()
 {
-    m_devices->clear();
-    for (IMDevice *device : SdkWrapper::instance()->devices()) {
-        const QString text = QString("%1  %2  %3")
-                                 .arg(device->GetDisplayName(), device->GetPath(),
-                                      QtHelper::FormatSize(static_cast<qint64>(device->GetSize()), true));
-        m_devices->addItem(text);
+    show();
+    if (m_refreshPending)
+        startRefreshAnimeImpl(1000);
+    if (!m_currentPage && !m_sidebar->selectTab(TabBtn_QuickScan))
+        SwitchTabPage(TabBtn_QuickScan);
+}
+
+void MMainDialog::showMaximizedAgain()
+{
+    showMaximized();
+    if (m_refreshPending)
+        startRefreshAnimeImpl(1000);
+    if (!m_currentPage && !m_sidebar->selectTab(TabBtn_QuickScan))
+        SwitchTabPage(TabBtn_QuickScan);
+}
+
+void MMainDialog::showNormalAgain(const QRect &geometry)
+{
+    showNormal();
+    setGeometry(geometry);
+    if (m_refreshPending)
+        startRefreshAnimeImpl(1000);
+    if (!m_currentPage && !m_sidebar->selectTab(TabBtn_QuickScan))
+        SwitchTabPage(TabBtn_QuickScan);
+}
+
+void MMainDialog::showEvent(QShowEvent *event)
+{
+    MWin::showEvent(event);
+    // Device changes are watched only while this window is up.
+    if (!m_monitor) {
+        m_monitor = new fmplat::DeviceMonitor(this);
+        connect(m_monitor, &fmplat::DeviceMonitor::deviceArrived, this, &MMainDialog::onDeviceChange);
+        connect(m_monitor, &fmplat::DeviceMonitor::deviceRemoved, this, &MMainDialog::onDeviceChange);
     }
-    // An empty list never stands alone: without rights it says why.
-    if (AppGlobals::instance().diskRightsMissing)
-        m_status->setText(m_devices->count() == 0
-                              ? tr("No disks listed: reading disks needs administrator rights")
-                              : tr("%1 disk images; reading disks needs administrator rights")
-                                    .arg(m_devices->count()));
-    else
-        m_status->setText(tr("%1 devices").arg(m_devices->count()));
+    QString why;
+    if (!m_monitor->start(&why))
+        qDebug().noquote() << "Device changes are not watched: " + why;
+    emit sigInitDialog();
+    if (LoadConversionTracker(ConversionTracker()))
+        TrackConversionEvent(ConversionTracker(), "launch", QString(), QString(), 0, QString());
 }
 
-void MMainDialog::fillFolders()
+void MMainDialog::hideEvent(QHideEvent *event)
 {
-    m_folders->clear();
-    const QPair<QString, QString> folders[] = {
-        {tr("Desktop"), MFun::GetDesktopPath()},
-        {tr("Documents"), MFun::GetDocumentsPath()},
-        {tr("Downloads"), MFun::GetDownloadPath()},
-    };
-    for (const auto &f : folders) {
-        const QFileInfo info(f.second);
-        if (!f.second.isEmpty() && info.isDir() && info.isReadable())
-            m_folders->addItem(QString("%1  %2").arg(f.first, QDir::toNativeSeparators(f.second)));
-    }
+    MWin::hideEvent(event);
+    if (m_monitor && !event->spontaneous())
+        m_monitor->stop();
 }
 
-void MMainDialog::initDialog()
+void MMainDialog::closeEvent(QCloseEvent *event) { MWin::closeEvent(event); }
+
+void MMainDialog::onDeviceChange()
 {
-    if (m_initialised)
+    if (isVisible())
+        QTimer::singleShot(1, this, &MMainDialog::onUpdateDeviceEventCome);
+}
+
+// ---------------------------------------------------------------- pages
+
+void MMainDialog::OnSwitchTabBtnRequest(TabButton btn) { m_sidebar->selectTab(btn); }
+
+void MMainDialog::SwitchTabPage(TabButton tab)
+{
+    if (m_currentPage && m_currentPage->tabID() == tab)
         return;
-    m_initialised = true;
+    TabPageBase *next = m_pages.value(tab);
+    if (next) {
+        if (m_currentPage) {
+            m_currentPage->onHide();
+            m_currentPage->hide();
+        }
+        m_currentPage = next;
+        m_contentTop->setVisible(tab != TabBtn_Shredding);
+        next->show();
+        next->onShow();
+        if (m_refreshPending && next->usesDiskList())
+            startRefreshAnimeImpl(1000);
+    }
+    MTallix::instance()->setCurrentFunction(tab);
+    MTallix::instance()->reportFunctionUsage(1, QString(), QString(), QString(), QString(), QStringList(), QString(), QString(), 0, 0);
+    g_currentMainTab = tab;
+}
+
+void MMainDialog::updateContentTitle(TabButton tabID, QString title)
+{
+    if (m_currentPage && m_currentPage->tabID() == tabID)
+        m_topDesc->setText(title);
+}
+
+void MMainDialog::onTitleBarBtnClicked(RightTitleBar::TitleBarBtn btn)
+{
+    switch (btn) {
+    case RightTitleBar::TitleBarBtn_Close: close(); break;
+    case RightTitleBar::TitleBarBtn_Min: showMinimized(); break;
+    case RightTitleBar::TitleBarBtn_Max:
+        if (m_scanDialog)
+            m_scanDialog->setGeometry(geometry());
+        showMaximized();
+        m_titleBar->update();
+        break;
+    case RightTitleBar::TitleBarBtn_Restore:
+        showNormal();
+        m_titleBar->update();
+        break;
+    }
+}
+
+void MMainDialog::slotUpdate() { startUpdater(true); }
+
+// ---------------------------------------------------------------- device refresh
+
+void MMainDialog::onUpdateDeviceEventCome()
+{
+    if (m_refreshRunning || m_refreshPending)
+        return;
+    if (isVisible() && m_currentPage && m_currentPage->usesDiskList())
+        startRefreshAnimeImpl(3000);
+    else
+        m_refreshPending = true;
+}
+
+void MMainDialog::onClickRefreshDisk() { startRefreshAnimeImpl(1000); }
+void MMainDialog::startRefreshAnime() { startRefreshAnimeImpl(1000); }
+
+void MMainDialog::startRefreshAnimeImpl(int mSec)
+{
+    if (m_refreshRunning)
+        return; // one wait dialog at a time
+    m_refreshRunning = true;
+    m_refreshPending = false;
+    MRefeshDevicesDlg dialog(this);
+    m_refreshWaitDialog = &dialog;
+    dialog.darkenOwner(this);
+    dialog.centreOn(this, 0);
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    connect(m_refreshTimer, &QTimer::timeout, this, &MMainDialog::onRefreshAnimTimeout);
+    connect(m_refreshTimer, &QTimer::timeout, m_refreshTimer, &QObject::deleteLater);
+    m_refreshTimer->start(mSec);
+    dialog.exec();
+    m_refreshWaitDialog = nullptr;
+    dialog.undarkenOwner();
+}
+
+void MMainDialog::onRefreshAnimTimeout() { SdkWrapper::instance()->refresh(); }
+
+void MMainDialog::onDeviceUpdateFinished()
+{
+    // A list that arrives outside a refresh (the start window's, an image
+    // load) leaves a pending change pending.
+    if (m_refreshRunning)
+        m_refreshPending = false;
+    m_refreshRunning = false;
+    if (m_refreshWaitDialog)
+        m_refreshWaitDialog->accept();
+    if (isVisible() && m_currentPage && m_currentPage->usesDiskList())
+        m_currentPage->refreshContent();
+}
+
+// ---------------------------------------------------------------- scans from the pages
+
+TabButton MMainDialog::senderTab() const
+{
+    auto *page = qobject_cast<TabPageBase *>(sender());
+    return page ? page->tabID() : (m_currentPage ? m_currentPage->tabID() : TabBtn_None);
+}
+
+bool MMainDialog::checkUsbReminder(const QList<IMDevice *> &devices)
+{
+    const QStringList empty = MUSBRemind::emptyReaders();
+    if (empty.isEmpty())
+        return true;
+    bool match = false;
+    for (IMDevice *device : devices)
+        for (const QString &path : empty)
+            if (device && device->GetName().compare(path, Qt::CaseInsensitive) == 0)
+                match = true;
+    if (!match)
+        return true;
+    MUSBRemind remind(nullptr);
+    remind.setWindowModality(Qt::ApplicationModal);
+    darkenWidget(this, &remind, true);
+    remind.move(geometry().center() - remind.rect().center());
+    remind.exec();
+    darkenWidget(this, &remind, false);
+    return false;
+}
+
+void MMainDialog::ensureScanDialog()
+{
+    if (m_scanDialog)
+        return;
+    m_scanDialog = new MScanDialog(nullptr);
+    connect(m_scanDialog, &MScanDialog::returnedHome, this, [this](bool maximised, QRect geometry) {
+        if (maximised)
+            showMaximizedAgain();
+        else
+            showNormalAgain(geometry);
+    });
+}
+
+void MMainDialog::showScanDialog()
+{
+    if (isVisible()) {
+        if (isMaximized()) {
+            m_scanDialog->showMaximized();
+        } else {
+            m_scanDialog->showNormal();
+            m_scanDialog->setGeometry(geometry());
+        }
+        hide();
+    } else {
+        m_scanDialog->show();
+    }
+}
+
+void MMainDialog::launch(const ScanLaunch &request)
+{
+    if (g_launcher) {
+        g_launcher(request);
+        return;
+    }
+    ensureScanDialog();
+    bool started = false;
+    switch (request.kind) {
+    case ScanLaunch::Devices:
+        started = m_scanDialog->scanDevices(request.devices, request.type, request.origin);
+        break;
+    case ScanLaunch::Path:
+        started = m_scanDialog->scanPath(request.devices.value(0), request.folder, request.origin);
+        break;
+    case ScanLaunch::RecycleBin: started = m_scanDialog->scanRecycleBin(request.devices, request.origin); break;
+    }
+    if (!started)
+        qDebug() << "The scan window refused the scan (one still runs)";
+    showScanDialog();
+}
+
+void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
+{
+    if (!di)
+        return;
+    const QList<IMDevice *> devices{di->unit};
+    if (!checkUsbReminder(devices))
+        return;
+    launch({ScanLaunch::Devices, devices, st, senderTab(), QString()});
+    MTallix::instance()->reportFunction(4, QString());
+}
+
+void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *pi)
+{
+    if (!pi)
+        return;
+    const QList<IMDevice *> devices{pi->unit};
+    if (!checkUsbReminder(devices))
+        return;
+    launch({ScanLaunch::RecycleBin, devices, 0, senderTab(), QString()});
+    MTallix::instance()->reportFunction(2, QString());
+}
+
+void MMainDialog::onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi, MScanType st)
+{
+    QList<IMDevice *> devices;
+    for (const SdkWrapper::PartitionInfo *p : pi)
+        if (p && p->unit)
+            devices << p->unit;
+    if (devices.isEmpty() || !checkUsbReminder(devices))
+        return;
+    launch({ScanLaunch::Devices, devices, st, senderTab(), QString()});
+    MTallix::instance()->reportFunction(6, devices.first()->GetName());
+}
+
+void MMainDialog::onClickPath(QString path, int dst, MScanType st)
+{
+    Q_UNUSED(st);
+    const bool recycleBin = path == QLatin1String("__recycle_bin__");
+    QList<IMDevice *> *all = nullptr;
+    QList<IMDevice *> collected;
+    if (IMKrinto *root = MKrintoSDK::root(); root && root->GetDeviceList(nullptr, &all, false) && all) {
+        const QString drive = recycleBin ? QString() : driveOfTarget(path);
+        for (IMDevice *device : *all) {
+            if (!isUsablePartition(device))
+                continue;
+            if (recycleBin) {
+                collected << device;
+                continue;
+            }
+            if (!drive.isEmpty() && device->GetName().right(2).compare(drive, Qt::CaseInsensitive) == 0) {
+                collected << device;
+                break;
+            }
+        }
+    }
+    if (!checkUsbReminder(collected))
+        return;
+    if (recycleBin && !collected.isEmpty())
+        launch({ScanLaunch::RecycleBin, collected, 0, senderTab(), QString()});
+    else if (!recycleBin && !collected.isEmpty())
+        launch({ScanLaunch::Path, collected, 0, senderTab(), path});
+    MTallix::instance()->reportFunction(dst, path);
+}
+
+// ---------------------------------------------------------------- start option and outside requests
+
+void MMainDialog::onInitDialog()
+{
+    if (m_initDone)
+        return;
+    m_initDone = true;
+    QTimer::singleShot(0, this, &MMainDialog::initDialogImpl);
+}
+
+void MMainDialog::initDialogImpl()
+{
     StartupOption &option = StartupOption::instance();
-    switch (option.id()) {
-    case 4: handleScanTarget(option.argument()); break;
-    case 6: handleShredTarget(option.argument()); break;
-    case 5: QTimer::singleShot(5000, this, []() {}); break;
-    case 1: qDebug() << "Start option: expert mode"; break;
-    case 2: qDebug() << "Start option: feedback window"; break;
+    const int id = option.id();
+    const QString argument = option.argument();
+    option.set(0, QString());
+    disconnect(this, &MMainDialog::sigInitDialog, this, &MMainDialog::onInitDialog);
+    switch (id) {
+    case 1: m_sidebar->setRecovMode(RecovMode_Expert, TabBtn_None); break;
+    case 2: showFeedbackDialog(this); break;
+    case 4:
+        handleScanTarget(argument);
+        // A scan request that names nothing usable still leaves the user a window.
+        if (!isVisible() && !(m_scanDialog && m_scanDialog->isVisible()))
+            showAgain();
+        break;
+    case 6: handleShredTarget(argument); break;
     default: break;
     }
-    option.set(0, QString());
 }
 
-bool MMainDialog::acceptsTarget() { return !m_busy; }
+bool MMainDialog::acceptsTarget()
+{
+    return g_currentMainTab != TabBtn_DiskBackup && !m_refreshWaitDialog && !m_refreshRunning;
+}
+
+bool MMainDialog::canPromptUpdate() { return g_currentMainTab != TabBtn_DiskBackup; }
 
 void MMainDialog::handleScanTarget(const QString &text)
 {
     if (text.size() <= 2)
         return;
-    QString target;
-    if (text == "$recyclebin" || text == "$raw")
-        target = text;
-    else if (QFileInfo(text).isDir())
-        target = text;
-    // "$wechat" and "$qq" name the messengers' folders once the shell folders know them.
-    if (target.isEmpty()) {
-        qDebug().noquote() << "Scan target ignored: " + text;
+    if (!text.startsWith(QLatin1Char('$'))) {
+        if (QFileInfo(text).isDir())
+            scanTarget(text);
         return;
     }
-    qDebug().noquote() << "Scan target: " + target;
-    m_status->setText(tr("Scan requested: %1").arg(target));
+    if (text == QLatin1String("$recyclebin") || text == QLatin1String("$raw")) {
+        scanTarget(text);
+        return;
+    }
+    QString folder;
+    if (text == QLatin1String("$wechat"))
+        folder = MFun::GetWeChatFilesPath();
+    else if (text == QLatin1String("$qq"))
+        folder = MFun::GetQQFilesPath();
+    if (!folder.isEmpty())
+        scanTarget(folder);
+}
+
+SdkWrapper::PartitionInfo *MMainDialog::partitionOfTarget(const QString &path)
+{
+    const QString drive = driveOfTarget(path);
+    return drive.isEmpty() ? nullptr : SdkWrapper::instance()->partitionOfPath(drive + "\\");
+}
+
+bool MMainDialog::isDriveRoot(const QString &path)
+{
+    if (path.size() <= 3 && path.size() >= 2 && path.at(1) == QLatin1Char(':'))
+        return true;
+    const QString drive = fmplat::DriveOfLocalPath(path);
+    if (drive.isEmpty())
+        return false;
+    const QString point = fmplat::MountPointOfDrive(drive);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !point.isEmpty() && QDir::cleanPath(point) == QDir::cleanPath(canonical.isEmpty() ? path : canonical);
+}
+
+void MMainDialog::scanTarget(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    SdkWrapper *sdk = SdkWrapper::instance();
+    if (text.compare(QLatin1String("$recyclebin"), Qt::CaseInsensitive) == 0) {
+        QList<IMDevice *> devices;
+        if (SdkWrapper::PartitionList *parts = sdk->partitionList())
+            for (const SdkWrapper::PartitionInfo &p : *parts)
+                if (p.unit && p.unit->IsPartition() && !p.unit->UsesBackupBootSector())
+                    devices << p.unit;
+        if (devices.isEmpty())
+            return;
+        launch({ScanLaunch::RecycleBin, devices, 0, TabBtn_External, QString()});
+        MTallix::instance()->reportFunction(11, devices.first()->GetName());
+        return;
+    }
+    if (text.compare(QLatin1String("$raw"), Qt::CaseInsensitive) == 0) {
+        QList<IMDevice *> devices;
+        if (SdkWrapper::PartitionList *parts = sdk->partitionList())
+            for (const SdkWrapper::PartitionInfo &p : *parts) {
+                bool raw = false;
+                if (p.isRawVolume(&raw) && raw)
+                    devices << p.unit;
+            }
+        if (devices.isEmpty()) {
+            QCoreApplication::quit();
+            return;
+        }
+        // The RAW guide window comes with the device pickers; until then the
+        // request goes straight to the RAW scan of the partitions found.
+        launch({ScanLaunch::Devices, devices, ScanType_Raw, TabBtn_RawPartition, QString()});
+        MTallix::instance()->reportFunction(10, devices.first()->GetName());
+        return;
+    }
+    SdkWrapper::PartitionInfo *partition = partitionOfTarget(text);
+    if (!partition || !partition->unit)
+        return;
+    const QList<IMDevice *> devices{partition->unit};
+    const QString name = partition->unit->GetName();
+    if (!isDriveRoot(text)) {
+        launch({ScanLaunch::Path, devices, 0, TabBtn_External, text});
+        MTallix::instance()->reportFunction(11, name);
+        return;
+    }
+    bool raw = false;
+    if (partition->isRawVolume(&raw) && raw) {
+        launch({ScanLaunch::Devices, devices, ScanType_Raw, TabBtn_RawPartition, QString()});
+        MTallix::instance()->reportFunction(10, name);
+        return;
+    }
+    launch({ScanLaunch::Devices, devices, ScanType_Delete_Deep, TabBtn_External, QString()});
+    MTallix::instance()->reportFunction(11, name);
 }
 
 void MMainDialog::handleShredTarget(const QString &text)
 {
-    QStringList kept;
-    if (text == "$recyclebin") {
-        kept << text;
-    } else {
-        for (QString path : text.split('|', Qt::SkipEmptyParts)) {
-            path = QDir::toNativeSeparators(path);
-            if (path.size() > 1 && path.endsWith(QDir::separator()))
-                path.chop(1);
-            if (QFileInfo::exists(path))
-                kept << path;
+    if (text.size() <= 2 || CloudConfig::instance()->intValue(kEnableFileShredKey, 0) == 0)
+        return;
+    if (text != QLatin1String("$recyclebin")) {
+        QStringList kept;
+        for (QString part : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            part = QDir::toNativeSeparators(part);
+            if (part.size() > 1 && part.endsWith(QDir::separator()))
+                part.chop(1);
+            if (QtHelper::PathExists(part))
+                kept << part;
+        }
+        if (!kept.isEmpty()) {
+            auto *shred = qobject_cast<ShredPageStandIn *>(m_pages.value(TabBtn_Shredding));
+            if (shred && m_currentPage == shred)
+                shred->addPaths(kept);
+            else if (shred)
+                shred->setPendingPaths(kept);
         }
     }
-    qDebug().noquote() << "Shred target: " + kept.join('|');
-}
-
-void MMainDialog::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    emit sigInitDialog();
-    if (LoadConversionTracker(ConversionTracker()))
-        TrackConversionEvent(ConversionTracker(), "launch", QString(), QString(), 0, QString());
+    QTimer::singleShot(0, this, [this]() {
+        m_sidebar->setShredButtonVisible(true);
+        m_sidebar->setRecovMode(RecovMode_Expert, TabBtn_Shredding);
+        SwitchTabPage(TabBtn_Shredding);
+    });
 }

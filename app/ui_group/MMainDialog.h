@@ -1,42 +1,150 @@
-// The main window. In this form it lists the devices the engine sees and takes
-// the instance server's commands; the scene pages join it later.
+// The main window: the sidebar on the left; on the right the title bar, the
+// current page's description and the pages, one visible at a time. A page's
+// request becomes a scan in the scan window, which then stands in the main
+// window's place until the user returns. The window also refreshes the device
+// lists when disks come and go, starts the silent update check every five
+// hours, writes the file-manager actions once, and takes the scan and shred
+// targets of a second start.
 #pragma once
 
-#include <QWidget>
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+#include <functional>
 
 #include "MMsgServer.h"
+#include "MWin.h"
+#include "RightTitleBar.h"
+#include "SdkWrapper.h"
+#include "TabButton.h"
+#include "krinto/KrintoTypes.h"
 
-class QListWidget;
+class IMDevice;
+class MRefeshDevicesDlg;
+class MScanDialog;
 class QLabel;
+class QTimer;
+class SidebarStandIn;
+class ShredPageStandIn;
+class TabPageBase;
+namespace fmplat {
+class DeviceMonitor;
+}
 
-class MMainDialog : public QWidget, public MMsgServer::MessageProcessorWnd {
+class MMainDialog : public MWin, public MMsgServer::MessageProcessorWnd {
     Q_OBJECT
 public:
-    explicit MMainDialog(QWidget *parent = nullptr);
-    // Runs once the window is up: acts on the start-up option.
-    void initDialog();
+    static constexpr int kUpdateIntervalMs = 18000000; // five hours
 
+    explicit MMainDialog(QWidget *parent = nullptr);
+    ~MMainDialog() override;
+
+    // The one main window (null before it exists) and the tab switched to last.
+    static MMainDialog *instance();
+    static TabButton currentMainTab();
+
+    // One scan start, as handed to the scan window.
+    struct ScanLaunch {
+        enum Kind { Devices, Path, RecycleBin };
+        Kind kind = Devices;
+        QList<IMDevice *> devices;
+        qint32 type = 0;
+        TabButton origin = TabBtn_None;
+        QString folder;
+    };
+    // Replaces what a launch does (tests): without one, the scan window is
+    // created once, the scan started on it and the window shown in this one's place.
+    using ScanLauncher = std::function<void(const ScanLaunch &)>;
+    static void setScanLauncher(ScanLauncher launcher);
+
+    void showAgain();
+    void showMaximizedAgain();
+    void showNormalAgain(const QRect &geometry);
+
+    // MMsgServer::MessageProcessorWnd
     bool acceptsTarget() override;
     void handleScanTarget(const QString &text) override;
     void handleShredTarget(const QString &text) override;
-    bool canPromptUpdate() override { return true; }
+    bool canPromptUpdate() override;
     bool isScanning() override { return false; }
     void stopBeforeExit() override {}
     QWidget *window() override { return this; }
+    bool isNeedBringToTop() override { return true; }
+
+    // State tests and the tour read.
+    TabPageBase *page(TabButton tab) const { return m_pages.value(tab); }
+    TabPageBase *currentPage() const { return m_currentPage; }
+    SidebarStandIn *sidebar() const { return m_sidebar; }
+    RightTitleBar *titleBar() const { return m_titleBar; }
+    MScanDialog *scanDialog() const { return m_scanDialog; }
+    MRefeshDevicesDlg *refreshWaitDialog() const { return m_refreshWaitDialog; }
+    bool refreshPending() const { return m_refreshPending; }
+    bool refreshRunning() const { return m_refreshRunning; }
+    QString descriptionText() const;
+    bool descriptionVisible() const;
+    bool deviceMonitorRunning() const;
+
+    // The folder target's partition: the partition record whose drive holds
+    // the path (by the longest mount point), or null.
+    static SdkWrapper::PartitionInfo *partitionOfTarget(const QString &path);
+    // True when the path is its partition's mount point (the drive itself).
+    static bool isDriveRoot(const QString &path);
 
 signals:
     void sigInitDialog();
 
+public slots:
+    void onInitDialog();
+    void retranslateUi();
+
+    // Also reached directly by tests.
+    void onTitleBarBtnClicked(RightTitleBar::TitleBarBtn btn);
+    void OnSwitchTabBtnRequest(TabButton btn);
+    void SwitchTabPage(TabButton tab);
+    void updateContentTitle(TabButton tabID, QString title);
+    void onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *pi);
+    void onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi, MScanType st);
+    void onClickPath(QString path, int dst, MScanType st);
+    void onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st);
+    void onUpdateDeviceEventCome();
+    void onDeviceUpdateFinished();
+    void onClickRefreshDisk();
+    void startRefreshAnime();
+    void startRefreshAnimeImpl(int mSec);
+    void onRefreshAnimTimeout();
+    void slotUpdate();
+    void initDialogImpl();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void fillDevices();
-    void fillFolders();
-    QLabel *m_status;
-    QLabel *m_rightsNotice;
-    QListWidget *m_devices;
-    QListWidget *m_folders;
-    bool m_busy = false;
-    bool m_initialised = false;
+    void buildForm();
+    void createPages();
+    void startShellIntegration();
+    void onDeviceChange();
+    bool checkUsbReminder(const QList<IMDevice *> &devices);
+    void ensureScanDialog();
+    void showScanDialog();
+    void launch(const ScanLaunch &request);
+    void scanTarget(const QString &text);
+    TabButton senderTab() const;
+
+    SidebarStandIn *m_sidebar = nullptr;
+    RightTitleBar *m_titleBar = nullptr;
+    QWidget *m_contentTop = nullptr;
+    QLabel *m_topDesc = nullptr;
+    QLabel *m_rightsNotice = nullptr;
+    QMap<TabButton, TabPageBase *> m_pages;
+    TabPageBase *m_currentPage = nullptr;
+    MScanDialog *m_scanDialog = nullptr;
+    QPointer<QTimer> m_refreshTimer;
+    bool m_refreshPending = false;
+    bool m_refreshRunning = false;
+    MRefeshDevicesDlg *m_refreshWaitDialog = nullptr;
+    QTimer *m_updateTimer = nullptr;
+    bool m_initDone = false;
+    fmplat::DeviceMonitor *m_monitor = nullptr;
 };

@@ -51,8 +51,7 @@ class MFilter;
 class MFilterWidget;
 class MPreviewTile;
 
-// The page of the main window that started a scan (kept for a rescan).
-using TabButton = int;
+#include "TabButton.h" // the page of the main window that started a scan (kept for a rescan)
 
 // What a search or filter pass applies to each candidate record. The GUI
 // thread builds a copy per pass; the worker never reads the live filter.
@@ -315,7 +314,7 @@ private:
 
     QString m_scanTitle;
     bool m_checkUpdateGuard = false;
-    TabButton m_tabButton = 0;
+    TabButton m_tabButton = TabBtn_None;
     bool m_previewPaneAutoOpen = false;
     QTimer *m_panelTimer;
     MDelScanFinishDlg *m_deleteScanFinishPanel = nullptr;

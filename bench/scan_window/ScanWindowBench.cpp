@@ -138,7 +138,7 @@ int main(int argc, char **argv)
     clock.start();
     gap.start();
     probe.start();
-    window.scanDevices({unit}, 1, 1);
+    window.scanDevices({unit}, 1, TabBtn_QuickScan);
     while (!ended) {
         app.processEvents(QEventLoop::AllEvents, 20);
         if (window.foundFileCount() != lastCount) {

@@ -51,6 +51,8 @@ public:
     void reportActive();
     void reportRaw(const QList<QPair<QString, QString>> &pairs);
 
+    // The page the user is on; records of the function usage carry it.
+    void setCurrentFunction(int id) { currentFunction = id; }
     bool isReady() const { return ready; }
     // Tests: unload the library and forget the client.
     void resetForTest();

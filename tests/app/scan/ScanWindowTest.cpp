@@ -268,7 +268,7 @@ bool scanAndWait(MScanDialog *w, IMDevice *unit, int type = 1)
     bool ended = false;
     QObject guard;
     QObject::connect(w, &MScanDialog::scanEndHandled, &guard, [&] { ended = true; });
-    if (!w->scanDevices({unit}, type, 1))
+    if (!w->scanDevices({unit}, type, TabBtn_QuickScan))
         return false;
     return waitFor([&] { return ended && !w->isScanRunning(); });
 }
@@ -462,7 +462,7 @@ mv "$img.tmp" "$img"
     MScanDialog w;
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    ASSERT_TRUE(w.scanRecycleBin({unit}, 1));
+    ASSERT_TRUE(w.scanRecycleBin({unit}, TabBtn_QuickScan));
     EXPECT_EQ(w.panelCaption(), "Scanning Recycle Bin");
     ASSERT_TRUE(waitFor([&] { return ended; }));
     EXPECT_EQ(w.deletedManager()->nodeCount(), 0) << "a Recycle Bin scan has no deleted tree";
@@ -492,7 +492,7 @@ TEST(ScanWindow, DesktopFolderScanNamesTheDesktop)
         MScanDialog w;
         bool ended = false;
         QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-        ASSERT_TRUE(w.scanPath(g_disk->byFs.value(MFS_NTFS), c.folder, 1));
+        ASSERT_TRUE(w.scanPath(g_disk->byFs.value(MFS_NTFS), c.folder, TabBtn_QuickScan));
         EXPECT_EQ(w.animationCaption(), QString(c.animation));
         EXPECT_EQ(w.panelCaption(), QString(c.panel));
         w.show();
@@ -515,7 +515,7 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
     fm = MKrintoSDK::root()->GetFileManagerFromFileID(keep->fileId);
     ASSERT_TRUE(fm);
     const QString keepPath = fm->GetFullPath(keep->fileId);
-    ASSERT_TRUE(w.scanPath(unit, keepPath.toUpper(), 1));
+    ASSERT_TRUE(w.scanPath(unit, keepPath.toUpper(), TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return ended && !w.isScanRunning(); }));
     ASSERT_EQ(w.allFilesManager()->topLevelNodes()->size(), 1);
     FileNodeFT *top = w.allFilesManager()->topLevelNodes()->first();
@@ -528,7 +528,7 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
 // and presses the pause button once files were found.
 void startAndPauseDeepScan(MScanDialog *w, const bool *ended)
 {
-    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, 1));
+    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
     waitFor([&] { return w->foundFileCount() > 0 || *ended; }, 30000);
     ASSERT_FALSE(*ended) << "the scan ended before it could be paused";
     QTest::mouseClick(w->findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
@@ -570,7 +570,7 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
+    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
     waitFor([&] { return w.foundFileCount() > 0 || !w.isScanRunning(); }, 30000);
     ASSERT_TRUE(w.isScanRunning()) << "the scan ended before it could be stopped";
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
@@ -591,14 +591,14 @@ TEST(ScanWindow, SecondScanRequestLeavesTheRunningScanAlone)
     RecordingScanDialog w;
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
+    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
     waitFor([&] { return w.foundFileCount() > 0 || ended; }, 30000);
     ASSERT_FALSE(ended);
     const int before = w.foundFileCount();
     const QList<IMDevice *> devices = w.scanDevicesList();
-    EXPECT_FALSE(w.scanDevices({g_disk->byFs.value(MFS_FAT32)}, 1, 1));
-    EXPECT_FALSE(w.scanPath(g_disk->byFs.value(MFS_FAT32), "/keep", 1));
-    EXPECT_FALSE(w.scanRecycleBin({g_disk->byFs.value(MFS_FAT32)}, 1));
+    EXPECT_FALSE(w.scanDevices({g_disk->byFs.value(MFS_FAT32)}, 1, TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanPath(g_disk->byFs.value(MFS_FAT32), "/keep", TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanRecycleBin({g_disk->byFs.value(MFS_FAT32)}, TabBtn_QuickScan));
     EXPECT_TRUE(logged("Error Scan Thread Running !"));
     EXPECT_TRUE(w.isScanRunning());
     EXPECT_GE(w.foundFileCount(), before) << "counters were reset";
@@ -632,7 +632,7 @@ TEST(ScanWindow, ClosePromptClosesOnlyOnCloseSoftware)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
+    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
     // The box's own close button, then "Continue scanning": the window and the scan stay.
     for (const char *button : {"Close", "Ok"}) {
@@ -677,7 +677,7 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
         home = true;
         threadEnded = !w.isScanRunning();
     });
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, 1));
+    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
     QTest::mouseClick(w.findChild<QPushButton *>("HomeButton"), Qt::LeftButton);
@@ -798,7 +798,7 @@ TEST(ScanWindow, FilterChangesDuringAScanEndWithTheLastCriteria)
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_NTFS)}, 1, 1));
+    ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_NTFS)}, 1, TabBtn_QuickScan));
     const char *keywords[] = {"b", "bin", "zz", "g", "keep"};
     int round = 0;
     while (!ended) {
@@ -999,7 +999,7 @@ TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)
     MScanDialog w;
     w.show();
     IMDevice *ntfs = g_disk->byFs.value(MFS_NTFS);
-    ASSERT_TRUE(w.scanDevices({ntfs}, 8, 1));
+    ASSERT_TRUE(w.scanDevices({ntfs}, 8, TabBtn_QuickScan));
     EXPECT_EQ(w.scanTitle(), "Delete Scan");
     // The loop disk is file-backed: the deep pass is replaced by a scan of the whole disk.
     ASSERT_TRUE(waitFor([&] { return logged("rescan full disk"); }, 120000));
@@ -1025,7 +1025,7 @@ TEST(ScanWindow, StopBeforeTheRescanSkipsIt)
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
         });
     }, Qt::QueuedConnection);
-    ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_NTFS)}, 8, 1));
+    ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_NTFS)}, 8, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return logged("skip rescan, use click stop"); }, 120000));
     QTest::qWait(300);
     EXPECT_FALSE(w.isScanRunning());

@@ -115,7 +115,7 @@ MScanDialog *finishedWindow()
     bool ended = false;
     QObject::connect(w, &MScanDialog::scanEndHandled, w, [&ended] { ended = true; });
     w->resize(1274, 854);
-    w->scanDevices({unit}, 1, 1);
+    w->scanDevices({unit}, 1, TabBtn_QuickScan);
     waitFor([&] { return ended; });
     QObject::disconnect(w, &MScanDialog::scanEndHandled, w, nullptr);
     return w;
@@ -159,7 +159,7 @@ MScanDialog *inDeepPass(bool keepNotice, bool pause)
         return nullptr;
     auto *w = new MScanDialog;
     w->resize(1274, 854);
-    w->scanDevices({unit}, 8, 0);
+    w->scanDevices({unit}, 8, TabBtn_None);
     auto *notice = w->findChild<MDelScanFinishDlg *>();
     waitFor([w, notice] { return notice->isVisibleTo(w) || w->scanFinished(); });
     if (pause)

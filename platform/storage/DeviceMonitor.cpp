@@ -1,0 +1,72 @@
+#include "storage/DeviceMonitor.h"
+
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <libudev.h>
+
+namespace fmplat {
+
+DeviceMonitor::DeviceMonitor(QObject *parent) : QObject(parent) {}
+
+DeviceMonitor::~DeviceMonitor() { stop(); }
+
+bool DeviceMonitor::start(QString *why)
+{
+    if (m_monitor)
+        return true;
+    m_udev = udev_new();
+    if (!m_udev) {
+        if (why)
+            *why = QStringLiteral("udev_new failed");
+        return false;
+    }
+    const char *source = QFileInfo::exists(QStringLiteral("/run/udev/control")) ? "udev" : "kernel";
+    m_monitor = udev_monitor_new_from_netlink(m_udev, source);
+    if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "block", nullptr) < 0 ||
+        udev_monitor_enable_receiving(m_monitor) < 0) {
+        if (why)
+            *why = QStringLiteral("no %1 event monitor").arg(QLatin1String(source));
+        stop();
+        return false;
+    }
+    m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &DeviceMonitor::readEvents);
+    return true;
+}
+
+void DeviceMonitor::stop()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_monitor)
+        udev_monitor_unref(m_monitor);
+    m_monitor = nullptr;
+    if (m_udev)
+        udev_unref(m_udev);
+    m_udev = nullptr;
+}
+
+void DeviceMonitor::readEvents()
+{
+    // The socket is non-blocking: take every queued event, then return.
+    while (m_monitor) {
+        udev_device *device = udev_monitor_receive_device(m_monitor);
+        if (!device)
+            return;
+        const QString action = QString::fromLatin1(udev_device_get_action(device));
+        const char *node = udev_device_get_devnode(device);
+        const QString path = node ? QString::fromLocal8Bit(node)
+                                  : QStringLiteral("/dev/") + QString::fromLocal8Bit(udev_device_get_sysname(device));
+        udev_device_unref(device);
+        if (action == QLatin1String("add"))
+            emit deviceArrived(path);
+        else if (action == QLatin1String("remove"))
+            emit deviceRemoved(path);
+        else if (action == QLatin1String("change"))
+            // A loop device bound or freed, or a card put into a reader, comes as a change of the disk.
+            emit deviceArrived(path);
+    }
+}
+
+} // namespace fmplat
