@@ -27,6 +27,7 @@
 #include "MMainDialog.h"
 #include "MMsgServer.h"
 #include "MPreviewLoader.h"
+#include "PreviewItem.h"
 #include "MStartDialog.h"
 #include "MTrim.h"
 #include "QtHelper.h"
@@ -222,6 +223,8 @@ int main(int argc, char **argv)
 
     step(21, "device list");
     SdkWrapper::instance();
+    // The thumbnail view and the preview pane show the preview loader's pictures.
+    InstallPreviewTiles();
 
     step(22, "start window");
     MMainDialog *mainWindow = nullptr;

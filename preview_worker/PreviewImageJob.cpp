@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QTextCodec>
 #include <QThread>
 
+#include "ArchiveCard.h"
+#include "BoundedImage.h"
+#include "GlimmetLoader.h"
+#include "MFrameReader.h"
 #include "PreviewExtensionTable.h"
 #include "TextEncoding.h"
 #include "PreviewChannel.h"
@@ -48,21 +53,6 @@ bool MatchSuffix(const QString &suffix, const QStringList &names)
         if (suffix.compare(n, Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-QImage FitPreviewBox(const QImage &picture)
-{
-    const int w = picture.width();
-    const int h = picture.height();
-    if (w < 1 || h < 1)
-        return picture;
-    qint64 tw = 368LL * w / h;
-    qint64 th = 368;
-    if (tw > 900) {
-        tw = 900;
-        th = 900LL * h / w;
-    }
-    return picture.scaled(int(tw), int(qMax<qint64>(th, 1)), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
 bool EncodePng(const QImage &picture, QByteArray *out)
@@ -127,12 +117,19 @@ bool PreviewImageJob::load()
     if (t.contains(PreviewExtensionTable::Text, lower)) {
         result = loadText();
     } else if (t.contains(PreviewExtensionTable::Image, lower) && !raw) {
-        // JPEG XL needs the decoder plug-in, which this build does not load yet.
-        result = lower != "jxl" && loadQtImage();
+        result = lower == "jxl" ? loadJxl() : loadQtImage();
+    } else if (t.contains(PreviewExtensionTable::Video, lower)) {
+        result = loadVideoFrame();
     } else if (t.contains(PreviewExtensionTable::Audio, lower)) {
         result = true; // no picture: the PNG step fails and the task is answered 6
+    } else if (!raw && t.contains(PreviewExtensionTable::Shell, lower)) {
+        result = loadShellThumbnail();
+    } else if (!raw && t.contains(PreviewExtensionTable::Archive, lower)) {
+        result = loadArchive();
+    } else if (raw) {
+        result = loadRaw();
     }
-    // Video, documents, PDF, drawings, archives and raw photos have no producer in this build.
+    // Documents and PDF have their producers in their own files.
     if (result && !picture.isNull())
         picture = FitPreviewBox(picture);
     qDebug().noquote() << "loadbitmap path:" << path << " ret:" << int(result) << " cost:" << clock.elapsed() << " ms";
@@ -167,10 +164,66 @@ bool PreviewImageJob::loadQtImage()
 {
     if (data.isEmpty())
         return false;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    picture = reader.read();
+    bool over = false;
+    picture = DecodeBoundedImage(data, PreviewPixelBound(), &over);
+    if (over)
+        qDebug().noquote() << "loadQtImage picture over the pixel bound, path:" << path;
+    return !picture.isNull();
+}
+
+bool PreviewImageJob::loadJxl()
+{
+    GlimmetLoader *plugin = LoadImagePlugin();
+    if (!plugin || data.isEmpty())
+        return false;
+    QImage out;
+    const bool ok = plugin->decodeJxl(reinterpret_cast<const uchar *>(data.constData()), quint32(data.size()), &out);
+    picture = ok ? out : QImage();
+    return ok && !picture.isNull();
+}
+
+bool PreviewImageJob::loadRaw()
+{
+    if (data.isEmpty()) {
+        qDebug().noquote() << "loadRawFileImage buf is empty, filepath:" << path;
+        return false;
+    }
+    GlimmetLoader *plugin = LoadImagePlugin();
+    if (!plugin)
+        return false;
+    QImage out;
+    const bool ok =
+        plugin->decodeRaw(path, reinterpret_cast<const uchar *>(data.constData()), quint32(data.size()), &out);
+    picture = ok ? out : QImage();
+    return ok && !picture.isNull();
+}
+
+bool PreviewImageJob::loadVideoFrame()
+{
+    // The reader reports failures as text; it throws nothing, so one attempt serves.
+    QString error;
+    picture = MFrameReader::readFrame(device, 1000, &error);
+    if (!error.isEmpty())
+        qDebug().noquote() << "MFrameReader Error:" << error << " path:" << path;
+    return !picture.isNull();
+}
+
+bool PreviewImageJob::loadArchive()
+{
+    const QString copy = writeTempFile();
+    if (copy.isEmpty())
+        return false;
+    ArchiveListing listing;
+    QString error;
+    const bool listed = ListArchiveEntries(copy, &listing, &error, ArchiveCardRows());
+    QFile::remove(copy);
+    if (!listed) {
+        qDebug().noquote() << "loadArchive list entries failed, filepath:" << path << " error:" << error;
+        return false;
+    }
+    QString title = path.mid(qMax(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+    if (title.isEmpty())
+        title = QFileInfo(copy).fileName();
+    picture = DrawArchiveCard(ArchiveCardWords(title, PathSuffix(path), listing));
     return !picture.isNull();
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "BoundedImage.h"
+
 class PreviewImageJob {
 public:
     PreviewImageJob(QIODevice *device, const QString &path, qint32 requestType, qint32 requestValue = 0,
@@ -26,6 +28,8 @@ public:
     qint32 errorCode = 0;
     qint32 requestType;
     bool repaired = false;
+    // Suffixes already found to have an associated program (drawings).
+    QSet<QString> associatedSuffixes;
 
     bool takeRepairedBytes(QByteArray *out) const;
     // A copy of the data in the worker's own temporary folder (empty: none).
@@ -33,10 +37,13 @@ public:
 
     bool loadText();
     bool loadQtImage();
+    bool loadJxl();
+    bool loadRaw();
+    bool loadVideoFrame();
+    bool loadArchive();
+    bool loadShellThumbnail();
 };
 
-// The picture scaled into 900 x 368 keeping its aspect ratio (small pictures are enlarged).
-QImage FitPreviewBox(const QImage &picture);
 bool EncodePng(const QImage &picture, QByteArray *out);
 bool MatchSuffix(const QString &suffix, const QStringList &names);
 // The text after the last dot of the file name ("" without one).
@@ -47,3 +54,9 @@ QString SafeTempSuffix(const QString &suffix);
 // The worker's own temporary folder (0700, made once per process).
 QString WorkerTempFolder();
 void SetWorkerTempFolder(const QString &path);
+
+// Drawings: the program the desktop associates with a type ("" when none),
+// and a freedesktop thumbnailer's picture of an existing file.
+QString AssociatedProgram(const QString &mimeType);
+bool ShellThumbnail(const QString &path, QImage *out);
+void SetShellToolLimitMs(int ms);

@@ -9,6 +9,8 @@ BUILD_PKGS=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
   libgtest-dev libgmock-dev googletest
   libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  qt5-image-formats-plugins libqt5svg5
   libpoppler-qt5-dev libvshadow-dev
   librsvg2-bin
   xdg-utils
@@ -21,6 +23,7 @@ TEST_PKGS=(
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps
+  libraw-dev libjxl-dev libjxl-tools libarchive-tools
 )
 
 want=("${BUILD_PKGS[@]}")

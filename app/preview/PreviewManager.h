@@ -88,6 +88,7 @@ public:
     int restartCount() const { return m_restartCount; }
     qint64 workerPid() const;
     int pendingPreviewCount() const { return m_pendingPreviews.size(); }
+    int pendingRepairCount() const { return m_pendingRepairs.size(); }
     int inFlightCount() const { return m_inFlightPreviews.size() + m_inFlightRepairs.size(); }
     QString socketPath() const { return m_socketPath; }
 

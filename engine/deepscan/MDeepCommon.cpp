@@ -5,6 +5,7 @@
 
 #include "deepscan/MDeep.h"
 #include "deepscan/MDeepFinders.h"
+#include "deepscan/MDeepWalks.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
 #include "filemodel/MFilterConfig.h"
@@ -314,8 +315,13 @@ QString MDeepCommon::Detect(quint64 start, const quint8 *head, quint32 length, c
     std::memcpy(sector.data(), head, length);
     if (!hint.isEmpty()) {
         auto it = m_byExt.find(hint.toLower());
-        if (it == m_byExt.end())
+        if (it == m_byExt.end()) {
+            // Plain text has no signature: its head is judged by the text
+            // rule, else every text file would count as damaged.
+            if (m_textNode && hint.compare(m_textNode->ext, Qt::CaseInsensitive) == 0)
+                return MCarveWalk::LooksLikeTextStart(sector.data(), qMin(length, m_sectorSize)) ? hint : QString();
             return {};
+        }
         for (const MFeatureNode *n : it->second) {
             if (PatternMatches(*n, head, length))
                 return hint;

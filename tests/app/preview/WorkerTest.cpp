@@ -37,16 +37,38 @@ namespace {
 
 const char kText[] = "Fennmark 数据恢复 — the text of a lost file.\nSecond line 文件.\n";
 
-// A FAT32 image with text in UTF-8 and GBK, a PNG, a JPEG and files that have no picture.
+// The media, archives and pictures of the producer tests (make_media.sh).
+QString mediaFolder(QString *why)
+{
+    const QString media = fmtest::FixtureDir() + "/preview_media";
+    if (QFile::exists(media + "/ok"))
+        return media;
+    if (!fmtest::HaveTool("ffmpeg") || !fmtest::HaveTool("cjxl") || !fmtest::HaveTool("bsdtar")) {
+        *why = "needs ffmpeg, cjxl (libjxl-tools) and bsdtar (libarchive-tools)";
+        return {};
+    }
+    QDir(media).removeRecursively();
+    if (fmtest::Run("sh", {FM_SOURCE_DIR "/tests/app/preview/fixtures/make_media.sh", media}) != 0) {
+        *why = "make_media.sh failed";
+        return {};
+    }
+    return media;
+}
+
+// A FAT32 image with text in UTF-8 and GBK, a PNG, a JPEG, files that have no
+// picture, and videos, audio, archives, a raw photo and a JPEG XL picture.
 QString previewImage(QString *why)
 {
-    const QString image = fmtest::FixtureDir() + "/preview_fat32.img";
+    const QString image = fmtest::FixtureDir() + "/preview_fat32_media.img";
     if (QFile::exists(image))
         return image;
     if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy") || !fmtest::HaveTool("iconv")) {
         *why = "needs mkfs.vfat, mtools and iconv";
         return {};
     }
+    const QString media = mediaFolder(why);
+    if (media.isEmpty())
+        return {};
     QTemporaryDir work;
     auto write = [&](const QString &name, const QByteArray &bytes) {
         QFile f(work.filePath(name));
@@ -70,10 +92,14 @@ export MTOOLS_SKIP_CHECK=1
 mmd -i "$img.tmp" ::/docs
 for f in utf8.txt gbk.txt; do mcopy -i "$img.tmp" "$w/$f" "::/docs/$f"; done
 for f in wide.png strip.jpg song.mp3 noext; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
+mmd -i "$img.tmp" ::/media
+for f in clip.mp4 clip.mkv short.mp4 voice.m4a broken.mp4 ten.zip climb.zip tree.rar5 photo.cr2 picture.jxl; do
+  mcopy -i "$img.tmp" "$3/$f" "::/media/$f"
+done
 mv "$img.tmp" "$img"
 )";
     QByteArray out;
-    if (fmtest::Run("sh", {"-c", script, "sh", image, work.path()}, &out) != 0) {
+    if (fmtest::Run("sh", {"-c", script, "sh", image, work.path(), media}, &out) != 0) {
         *why = "fixture script failed: " + QString::fromUtf8(out);
         return {};
     }
@@ -224,6 +250,56 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
     const QString args = previewtest::ProcessArguments(pid);
     EXPECT_TRUE(args.endsWith(QStringLiteral("-d:%1 -t:1 -p:%2").arg(manager->channelNumber() - 1).arg(::getpid())))
         << qPrintable(args);
+}
+
+TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
+{
+    struct Case {
+        const char *name;
+        int code;
+        QSize size;
+    } cases[] = {
+        {"clip.mp4", 0, {490, 368}},  {"clip.mkv", 0, {490, 368}},    {"short.mp4", 0, {490, 368}},
+        {"voice.m4a", kFailed, {0, 0}}, {"broken.mp4", kFailed, {0, 0}}, {"ten.zip", 0, {900, 368}},
+        {"tree.rar5", 0, {900, 368}},  {"climb.zip", kFailed, {0, 0}},
+        // No decoder plug-in beside this build's worker.
+        {"photo.cr2", kFailed, {0, 0}}, {"picture.jxl", kFailed, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NE(g_files.value(c.name), 0u) << c.name;
+        manager->AddTask(obj(c.name), false, false);
+    }
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == int(std::size(cases)); }, 18000)) << outcomes.size();
+    for (const Case &c : cases) {
+        const Outcome *o = outcomeOf(g_files.value(c.name));
+        ASSERT_TRUE(o) << c.name;
+        EXPECT_EQ(o->code, c.code) << c.name;
+        EXPECT_EQ(o->picture.size(), c.size) << c.name;
+    }
+    // The still at 1 s is ffmpeg's own, fitted into the preview box.
+    QString why;
+    const QImage reference = QImage(mediaFolder(&why) + "/clip_1s.png")
+                                 .scaled(490, 368, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+    const QImage still = outcomeOf(g_files.value("clip.mp4"))->picture.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(still.size(), reference.size());
+    double diff = 0;
+    for (int y = 0; y < still.height(); y += 2)
+        for (int x = 0; x < still.width(); x += 2) {
+            const QRgb a = still.pixel(x, y), b = reference.pixel(x, y);
+            diff += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(diff / (3.0 * (still.width() / 2) * (still.height() / 2)), 6.0);
+
+    // The worker kept no temporary copy (archives are listed from one).
+    const qint64 pid = manager->workerPid();
+    ASSERT_GT(pid, 0);
+    const QString runtime = PreviewRuntimeFolder();
+    ASSERT_FALSE(runtime.isEmpty());
+    bool tempEmpty = true;
+    for (const QFileInfo &f : QDir(runtime).entryInfoList({"tessivo-*"}, QDir::Dirs))
+        tempEmpty = tempEmpty && QDir(f.absoluteFilePath()).isEmpty();
+    EXPECT_TRUE(tempEmpty);
 }
 
 TEST_F(WorkerTest, DataChannelCases)

@@ -1,0 +1,210 @@
+#include "PreviewFailItem.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FileSystemMgr.h"
+#include "MFun.h"
+#include "MIODevice.h"
+#include "PreviewChannel.h"
+#include "QtHelper.h"
+#include "krinto/Krinto.h"
+
+namespace {
+const char *const kSheet = R"(
+#keyOfName, #keyOfSize, #keyOfTime { color: #888888; font-size: 12px; }
+#valueOfName, #valueOfSize, #valueOfTime { color: #111111; font-size: 12px; }
+#label_8, #label_9, #label_10, #label_11, #fileIsBrokenDesc, #filePreviewFail { color: #111111; font-size: 14px; }
+#previewBtn1, #previewBtn2 { border: none; color: #20B7F8; text-decoration: underline; font-size: 14px; background: transparent; }
+#previewBtn1:hover, #previewBtn1:pressed, #previewBtn2:hover, #previewBtn2:pressed { color: #4DC5F9; text-decoration: underline; }
+)";
+
+QLabel *label(const char *name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QWidget *linkLine(QWidget *parent, const char *name, QLabel **before, const char *beforeName, QPushButton **link,
+                  const char *linkName, QLabel **after, const char *afterName)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(name);
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    *before = label(beforeName, w);
+    *link = new QPushButton(w);
+    (*link)->setObjectName(linkName);
+    (*link)->setCursor(Qt::PointingHandCursor);
+    (*link)->setFlat(true);
+    *after = label(afterName, w);
+    row->addWidget(*before);
+    row->addWidget(*link);
+    row->addWidget(*after);
+    row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    return w;
+}
+} // namespace
+
+PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("PreviewFailItem");
+    setWindowTitle("Form");
+    resize(891, 428);
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addSpacerItem(new QSpacerItem(20, 124, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto *top = new QWidget(this);
+    top->setObjectName("topContainer");
+    top->setFixedHeight(72);
+    auto *topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->setSpacing(20);
+    topRow->addSpacerItem(new QSpacerItem(311, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_icon = label("icon", top);
+    m_icon->setFixedSize(72, 72);
+    m_icon->setAlignment(Qt::AlignCenter);
+    topRow->addWidget(m_icon);
+    auto *form = new QWidget(top);
+    form->setObjectName("formContainer");
+    form->setFixedHeight(68);
+    auto *formLayout = new QFormLayout(form);
+    formLayout->setContentsMargins(0, 2, 0, 0);
+    formLayout->setVerticalSpacing(4);
+    m_keyName = label("keyOfName", form);
+    m_valueName = label("valueOfName", form);
+    m_keySize = label("keyOfSize", form);
+    m_valueSize = label("valueOfSize", form);
+    m_keyTime = label("keyOfTime", form);
+    m_valueTime = label("valueOfTime", form);
+    for (QLabel *k : {m_keyName, m_keySize, m_keyTime})
+        k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    formLayout->addRow(m_keyName, m_valueName);
+    formLayout->addRow(m_keySize, m_valueSize);
+    formLayout->addRow(m_keyTime, m_valueTime);
+    topRow->addWidget(form);
+    topRow->addSpacerItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    column->addWidget(top);
+
+    auto *space = new QWidget(this);
+    space->setObjectName("spaceWidget");
+    space->setFixedHeight(40);
+    column->addWidget(space);
+
+    m_notSupported = linkLine(this, "formatIsNotSupport", &m_label8, "label_8", &m_restore1, "previewBtn1", &m_label10,
+                              "label_10");
+    m_overSize = linkLine(this, "fileIsOverSize", &m_label9, "label_9", &m_restore2, "previewBtn2", &m_label11,
+                          "label_11");
+    column->addWidget(m_notSupported);
+    column->addWidget(m_overSize);
+    m_broken = label("fileIsBrokenDesc", this);
+    m_broken->setAlignment(Qt::AlignCenter);
+    m_broken->setWordWrap(true);
+    m_failed = label("filePreviewFail", this);
+    m_failed->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_broken);
+    column->addWidget(m_failed);
+    column->addSpacerItem(new QSpacerItem(20, 123, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    connect(m_restore1, &QPushButton::clicked, this, &PreviewFailItem::onRecoverySign);
+    connect(m_restore2, &QPushButton::clicked, this, &PreviewFailItem::onRecoverySign);
+    setStyleSheet(kSheet);
+    retranslate();
+    setFailCode(preview::kFailed, nullptr, nullptr);
+}
+
+void PreviewFailItem::OnClickRecovery() { emit onRecoverySign(); }
+
+void PreviewFailItem::retranslate()
+{
+    m_keyName->setText(tr("Name:"));
+    m_keySize->setText(tr("Size:"));
+    m_keyTime->setText(tr("Modify time:"));
+    m_restore1->setText(tr("restore"));
+    m_restore2->setText(tr("restore"));
+    m_label11->setText(tr(" to view."));
+    m_broken->setText(tr("File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable."));
+    m_failed->setText(tr("preview fail"));
+    if (m_mode == NotSupported) {
+        m_label8->setText(tr("This file format is not supported for preview, you can view it after "));
+        m_label10->setText(tr(" it to your computer."));
+    } else if (m_mode == Encrypted) {
+        m_label8->setText(tr("Encrypted files are not supported for preview. Please view it after "));
+        m_label10->setText(tr(" to your computer."));
+    }
+    if (m_limitMB >= 0)
+        setSizeLimit(m_limitMB);
+    else
+        m_label9->setText(tr("File over XX MB. Preview unavailable. "));
+}
+
+void PreviewFailItem::setFailCode(int code, FileSystemMgr *manager, FileNodeFT *node)
+{
+    int mode = Failed;
+    switch (code) {
+    case preview::kEncrypted: mode = Encrypted; break;
+    case preview::kNotSupported: mode = NotSupported; break;
+    case preview::kOverSize: mode = OverSize; break;
+    case preview::kDataDamaged: mode = Damaged; break;
+    default: mode = Failed; break;
+    }
+    if (mode == Failed && node && MFun::GetConfigValue("show_corrupt_icon") == "1" &&
+        (GetFileFlags(node->fileId) & preview::kCorrupted))
+        mode = Damaged;
+    m_mode = mode;
+    m_icon->clear();
+    retranslate();
+    m_notSupported->setVisible(mode == NotSupported || mode == Encrypted);
+    m_overSize->setVisible(mode == OverSize);
+    m_broken->setVisible(mode == Damaged);
+    m_failed->setVisible(mode == Failed);
+    if (!manager || !node)
+        return;
+    const QString name = manager->nodeName(node);
+    m_valueName->setToolTip(name);
+    m_valueName->setText(m_valueName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
+    m_valueSize->setText(QtHelper::FormatSize(qint64(QtHelper::GetFileSize(node->fileId)), true));
+    quint64 create = 0, change = 0;
+    IMFileManager *fm = ManagerOfFile(node->fileId);
+    if (fm && fm->GetTimes(node->fileId, &create, &change))
+        m_valueTime->setText(QDateTime::fromSecsSinceEpoch(qint64(change)).toString("yyyy-MM-dd HH:mm:ss"));
+    else
+        m_valueTime->clear();
+}
+
+void PreviewFailItem::setIcon(const QPixmap &picture)
+{
+    if (!picture.isNull())
+        m_icon->setPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PreviewFailItem::setSizeLimit(qint64 megabytes)
+{
+    m_limitMB = megabytes;
+    m_label9->setText(tr("File over") + " " + QtHelper::FormatSize(megabytes * 1048576, true) + " " +
+                      tr(". Preview unavailable. "));
+}
+
+void PreviewFailItem::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(242, 251, 255));
+}
+
+void PreviewFailItem::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
