@@ -31,9 +31,4 @@ void ConvertOfficeAutosaves()
     qInfo() << "convert mode: no Office conversion in this build";
 }
 
-void RunPlayerMode(const QStringList &arguments)
-{
-    Q_UNUSED(arguments);
-    // The media player arrives with the video previews; until then it ends at once.
-    qInfo() << "player mode: no player in this build";
-}
+// RunPlayerMode lives with the player (player/PlayerDialog.cpp).

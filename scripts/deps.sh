@@ -9,9 +9,10 @@ BUILD_PKGS=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
   libgtest-dev libgmock-dev googletest
   libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  qt5-image-formats-plugins libqt5svg5
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libswresample-dev
+  qt5-image-formats-plugins libqt5svg5 libqt5multimedia5-plugins
   libpoppler-qt5-dev libvshadow-dev
+  libxcb1-dev
   librsvg2-bin
   xdg-utils
 )
@@ -22,7 +23,7 @@ TEST_PKGS=(
   xz-utils bzip2 testdisk
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
-  passwd procps
+  passwd procps x11-utils
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
 )
 

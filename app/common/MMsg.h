@@ -12,6 +12,10 @@ enum Type : qint32 {
     kExit = 1,        // exit (the updater's own request)
     kShowWindow = 2,  // bring the running window forward
     kScanTarget = 3,  // scan the text's target
+    kPlayerLoaded = 4,    // the media player loaded its file (its window is titled and ready)
+    kPlayerPlayed10s = 5, // the media player played 10 s (or stopped a shorter file)
+    kPlayerStopped = 6,   // the media player stopped
+    kPlayerError = 7,     // the media player failed
     kExitUi = 8,      // exit requested from the updater's interface
     kReportData = 9,  // usage-record text
     kShredTarget = 10 // shred the text's targets

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AppGlobals.h"
@@ -19,6 +21,26 @@ namespace {
 const char *const kServerName = "RE_2024_05_15{A1D8DCD1-3698-4CC8-98A7-E2D996F832C3}";
 constexpr int kConnectWaitMs = 30000;
 constexpr int kPromptPollMs = 1000;
+} // namespace
+
+namespace {
+
+// The desktop user behind an elevated Veskar (0 when there is none or Veskar
+// is not root): the media player runs as that user and reports to us.
+uint32_t desktopPeerUser()
+{
+    uint32_t uid = 0;
+    if (::geteuid() != 0 || !fmplat::DesktopUser(&uid, nullptr))
+        return 0;
+    return uid;
+}
+
+bool isPlayerNotice(qint32 type)
+{
+    return type == mmsg::kPlayerLoaded || type == mmsg::kPlayerPlayed10s || type == mmsg::kPlayerStopped ||
+           type == mmsg::kPlayerError;
+}
+
 } // namespace
 
 bool IsTrustedLocalPeer(QLocalSocket *socket)
@@ -64,6 +86,14 @@ bool MMsgServer::Init()
         m_server = nullptr;
         return false;
     }
+    // The socket stays 0600; when Veskar runs elevated it belongs to the
+    // desktop user, whose player (and no other user) may then connect.
+    const uint32_t desktop = desktopPeerUser();
+    if (desktop != 0) {
+        const QByteArray path = QFile::encodeName(m_server->fullServerName());
+        if (::chown(path.constData(), desktop, uid_t(-1)) != 0 || ::chmod(path.constData(), 0600) != 0)
+            qWarning() << "MMsgServer::Init: the player cannot reach the socket";
+    }
     connect(this, &MMsgServer::msg, this, &MMsgServer::slotMsgPro, Qt::DirectConnection);
     return true;
 }
@@ -99,13 +129,18 @@ void MMsgServer::slotConnected()
         return;
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         uint32_t uid = 0;
-        if (!fmplat::PeerUserId(socket->socketDescriptor(), &uid) || !fmplat::IsTrustedPeerUser(uid)) {
+        const bool known = fmplat::PeerUserId(socket->socketDescriptor(), &uid);
+        const uint32_t desktop = desktopPeerUser();
+        const bool playerOnly = known && !fmplat::IsTrustedPeerUser(uid) && desktop != 0 && uid == desktop;
+        if (!known || (!fmplat::IsTrustedPeerUser(uid) && !playerOnly)) {
             qWarning().noquote() << QString("MMsgServer: refused a peer of user %1").arg(uid);
             socket->abort();
             socket->deleteLater();
             continue;
         }
         m_buffers.insert(socket, QByteArray());
+        // The desktop user's processes may send the player's notices, nothing else.
+        socket->setProperty("fmPlayerOnly", playerOnly);
         connect(socket, &QLocalSocket::readyRead, this, &MMsgServer::slotReadyRead);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() {
             // Senders write one frame per connection and close it; what is left is dropped.
@@ -155,6 +190,10 @@ void MMsgServer::slotReadyRead()
     const QByteArray body = buffer.mid(4, length);
     buffer.remove(0, 4 + length);
     const qint32 type = mmsg::readInt32(body.constData());
+    if (socket->property("fmPlayerOnly").toBool() && !isPlayerNotice(type)) {
+        dropConnection(socket, "the desktop user sends player notices only");
+        return;
+    }
     const bool known = type == mmsg::kExit || type == mmsg::kShowWindow || type == mmsg::kScanTarget ||
                        type == mmsg::kExitUi || type == mmsg::kShredTarget;
     if (known && (type == mmsg::kScanTarget || type == mmsg::kShredTarget)) {

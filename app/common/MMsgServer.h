@@ -2,7 +2,9 @@
 // name; later starts hand it one frame each (a command) and end. It dispatches
 // the commands to the first visible window that takes them; what is done to
 // windows (bringing one forward, the update prompt) the windows layer installs
-// through WindowCommands. Only peers that run as the same user (or root) are served.
+// through WindowCommands. Only peers that run as the same user (or root) are served;
+// an elevated Veskar also takes the media player's notices (4 to 7, and only
+// those) from the desktop user, who then owns the 0600 socket.
 #pragma once
 
 #include <QHash>

@@ -1,0 +1,217 @@
+// Tessivo in player mode, as Veskar starts it: a FAT32 volume with media made
+// by ffmpeg is scanned by the real engine, Veskar's file server serves the
+// found files on 127.0.0.1:3765, the player (as the desktop user) plays them
+// on a private Xvfb display and reports over the real instance channel.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "FmTestSupport.h"
+#include "IoData.h"
+#include "MCallBack.h"
+#include "MIODevice.h"
+#include "MIODeviceServer.h"
+#include "MMsgServer.h"
+#include "MPlayerHost.h"
+#include "MProcess.h"
+#include "PlayerFixtures.h"
+#include "PlayerWindowFinder.h"
+#include "PreviewTestSupport.h"
+#include "ScanTestSupport.h"
+
+using previewtest::WaitFor;
+
+namespace {
+
+QHash<QString, MFileID> g_files;
+QString g_skip;
+playertest::XDisplay *g_display = nullptr;
+
+struct Notice {
+    int code;
+    qint64 at;
+};
+
+class PlayerModeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!scantest::Engine::ok) {
+            g_skip = "the engine did not load";
+            return;
+        }
+        g_display = new playertest::XDisplay;
+        if (!g_display->ok()) {
+            g_skip = "needs Xvfb (package xvfb)";
+            return;
+        }
+        qputenv("DISPLAY", g_display->name().toLocal8Bit());
+        QString why;
+        const QString image =
+            playertest::MediaVolume({"clip12.mp4", "clip10.mp4", "broken.mp4", "tone.wav"}, &why);
+        IMDevice *device = image.isEmpty() ? nullptr : scantest::OpenImageUnit(image, &why);
+        if (!device) {
+            g_skip = why;
+            return;
+        }
+        scantest::RecordingSink sink;
+        MCallBack cb(&sink);
+        scantest::ScanRunner runner(scantest::Engine::sdk, &cb);
+        runner.start(device, 1);
+        runner.wait(60000);
+        scantest::WaitForQuietIntake(&sink);
+        const auto files = scantest::EngineFiles(device->GetFileManager());
+        for (auto it = files.begin(); it != files.end(); ++it)
+            g_files.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
+        if (g_files.size() < 4)
+            g_skip = "the scan listed too few files";
+    }
+    static void TearDownTestSuite()
+    {
+        delete g_display;
+        g_display = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!g_skip.isEmpty())
+            GTEST_SKIP() << qPrintable(g_skip);
+        user = std::make_unique<previewtest::DesktopUserScope>();
+        if (!user->ok())
+            GTEST_SKIP() << "needs useradd to make an unprivileged desktop user: skipped";
+        if (!server.start(iodata::kDefaultPort))
+            GTEST_SKIP() << "port 3765 is taken: skipped";
+        if (!MMsgServer::instance().Init())
+            GTEST_SKIP() << "another Veskar holds the instance channel: skipped";
+        MProcess::setExtraVariables({"ALSA_CONFIG_PATH"});
+        // This program draws offscreen; the player it starts draws on the X display.
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        clock.start();
+        connection = QObject::connect(&MMsgServer::instance(), &MMsgServer::msgType,
+                                      [this](int type) { notices.append({type, clock.elapsed()}); });
+    }
+
+    void TearDown() override
+    {
+        QObject::disconnect(connection);
+        if (process) {
+            process->terminate();
+            process->waitForExit(10000);
+        }
+        process.reset();
+        MMsgServer::instance().Close();
+        server.stop();
+        MProcess::setExtraVariables({});
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    bool startPlayer(const QStringList &arguments)
+    {
+        process = std::make_unique<MProcess>();
+        return process->start(FM_TESSIVO, arguments, true, false);
+    }
+    QList<int> codes() const
+    {
+        QList<int> c;
+        for (const Notice &n : notices)
+            c << n.code;
+        return c;
+    }
+    qint64 timeOf(int code) const
+    {
+        for (const Notice &n : notices)
+            if (n.code == code)
+                return n.at;
+        return -1;
+    }
+
+    MIODeviceServer server;
+    std::unique_ptr<previewtest::DesktopUserScope> user;
+    std::unique_ptr<MProcess> process;
+    QList<Notice> notices;
+    QElapsedTimer clock;
+    QMetaObject::Connection connection;
+};
+
+} // namespace
+
+TEST_F(PlayerModeTest, NoticesOfLongShortAndBrokenMedia)
+{
+    struct Case {
+        const char *file;
+        QList<int> codes;
+        // Code 5: at least this long after 4, and at most this long before 6.
+        qint64 noticeAfterLoad;
+        qint64 noticeBeforeStop;
+    };
+    const Case cases[] = {
+        {"clip12.mp4", {4, 5, 6}, 8500, 4000},
+        {"clip10.mp4", {4, 5, 6}, 8500, 1000},
+        {"broken.mp4", {7, 5, 6}, -1, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        notices.clear();
+        const MFileID id = g_files.value(c.file);
+        ASSERT_NE(id, 0u);
+        ASSERT_TRUE(startPlayer(MPlayerHost::playerArguments(id, true)));
+        const qint64 pid = process->processId();
+        if (fmtest::IsRoot()) {
+            EXPECT_EQ(previewtest::ProcessUser(pid), user->name());
+        }
+        bool titledAtLoad = false;
+        QObject probe;
+        QObject::connect(&MMsgServer::instance(), &MMsgServer::msgType, &probe, [&](int type) {
+            if (type == 4)
+                titledAtLoad = playerhost::FindWindowOfProcess("FM_VideoPlayer", pid) != 0;
+        });
+        ASSERT_TRUE(WaitFor([&] { return codes().contains(6); }, 30000)) << codes().size();
+        previewtest::Pump(300);
+        EXPECT_EQ(codes(), c.codes);
+        if (c.codes.first() == 4) {
+            EXPECT_TRUE(titledAtLoad);
+            EXPECT_GE(timeOf(5) - timeOf(4), c.noticeAfterLoad);
+        }
+        EXPECT_LE(timeOf(6) - timeOf(5), c.noticeBeforeStop);
+        EXPECT_GE(timeOf(6), timeOf(5));
+        process->terminate();
+        process->waitForExit(10000);
+    }
+}
+
+TEST_F(PlayerModeTest, WithoutAUsableFileIdThePlayerStandsAlone)
+{
+    const QString real = QString::number(g_files.value("clip10.mp4"), 16);
+    // Zero, not hexadecimal, an id the file server does not know, and a real id
+    // without the fourth argument.
+    const QStringList ids[] = {
+        {"-player", "0", "video"}, {"-player", "zz", "video"}, {"/PLAYER", "7ffffffffff0", "audio"}, {"-player", real}};
+    for (const QStringList &args : ids) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        notices.clear();
+        ASSERT_TRUE(startPlayer(args));
+        const qint64 pid = process->processId();
+        // Looked for five times a second: each look is a fresh connection to the X server.
+        bool shown = false;
+        for (int i = 0; i < 75 && !shown; ++i) {
+            previewtest::Pump(200);
+            shown = playerhost::FindWindowOfProcess("MPlayer", pid) != 0;
+        }
+        QByteArray tree;
+        if (!shown)
+            fmtest::Run("xwininfo", {"-root", "-tree"}, &tree);
+        ASSERT_TRUE(shown) << "alive " << previewtest::ProcessAlive(pid) << "\n" << tree.toStdString();
+        previewtest::Pump(1000);
+        EXPECT_TRUE(notices.isEmpty());
+        EXPECT_EQ(playerhost::FindWindowOfProcess("FM_VideoPlayer", pid), 0u);
+        process->terminate();
+        process->waitForExit(10000);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    playertest::UseNullAudio();
+    return scantest::RunScanTests(argc, argv);
+}
