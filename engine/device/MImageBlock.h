@@ -55,7 +55,11 @@ bool ReadImageBlock(MDeviceHandle &handle, MImageBlock *out);
 // The image writer behind IMDevice::SaveImage, over the device interface only.
 // target is a local file path that must not exist yet. The image is written
 // under a temporary name beside it and renamed into place only when it is
-// complete; a failed or cancelled save leaves no file at target.
+// complete; a failed or cancelled save leaves no file at target. A writing
+// stopped through the callback (IsCancelled after a chunk) is finished as an
+// image of the whole chunks written only when the callback answers
+// MEvent_ImageStopped with MImageStop_Keep (a size limit); the block's data
+// size is then the bytes written.
 inline constexpr quint32 kImageChunkBytes = 32u * 1024 * 1024;
 bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb,
                      quint32 chunkBytes = kImageChunkBytes);

@@ -105,9 +105,12 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
     const quint64 wholeChunks = size / chunkBytes;
     bool ok = true;
     bool cancelled = false;
+    quint64 written = 0;
     for (quint64 i = 0; i < wholeChunks && ok; ++i) {
         const quint64 offset = i * chunkBytes;
         ok = CopyChunk(device, pending.fd, buffer.get(), offset, chunkBytes);
+        if (ok)
+            written = offset + chunkBytes;
         if (!ok || !cb)
             continue;
         if (cb->IsCancelled()) {
@@ -121,18 +124,31 @@ bool SaveDeviceImage(IMDevice *device, const QString &target, IMCallback *cb, qu
         cb->OnEvent(device, MEvent_ImageProgress, &progress);
     }
     const quint32 tail = quint32(size % chunkBytes);
-    if (ok && !cancelled && tail != 0)
+    if (ok && !cancelled && tail != 0) {
         ok = CopyChunk(device, pending.fd, buffer.get(), wholeChunks * chunkBytes, tail);
+        if (ok)
+            written = size;
+    }
+    // A stop before the end keeps the whole chunks written only when the
+    // client says a size limit was reached; a user's cancel discards them.
+    bool limited = false;
+    if (ok && cancelled) {
+        MCallbackProgress stopped;
+        stopped.done = written;
+        stopped.total = size;
+        stopped.stage = MStage_Image;
+        limited = cb->OnEvent(device, MEvent_ImageStopped, &stopped) == MImageStop_Keep;
+    }
     device->Close();
     buffer.reset();
     if (!ok)
         qWarning("SaveImage: writing %s failed: %s", temp.constData(), strerror(errno));
-    if (!ok || cancelled)
+    if (!ok || (cancelled && !limited))
         return false;
 
     MImageBlock block;
     block.kind = imageKind;
-    block.size = size;
+    block.size = written;
     block.sectorSize = device->GetSectorSize();
     block.clusterSize = device->GetClusterSize();
     block.startOffset = device->GetStartOffset();

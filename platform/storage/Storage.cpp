@@ -843,4 +843,60 @@ QString DriveOfLocalPath(const QString &localPath)
     return best;
 }
 
+namespace {
+void addUnderlying(dev_t dev, int depth, QList<BlockPlace> *out);
+
+void addUnderlyingOfPath(const QString &localPath, int depth, QList<BlockPlace> *out)
+{
+    BlockPlace place;
+    if (depth < 8 && BlockPlaceOfPath(localPath, &place))
+        addUnderlying(dev_t(place.device), depth, out);
+}
+
+void addUnderlying(dev_t dev, int depth, QList<BlockPlace> *out)
+{
+    BlockPlace place;
+    if (!placeOfDev(dev, &place))
+        return;
+    for (const BlockPlace &known : *out)
+        if (known.device == place.device)
+            return;
+    out->append(place);
+    // A partition's backing is its whole disk's: a loop device's file, or
+    // the devices below a device-mapper node.
+    const QString diskDir = sysDirOfDev(dev_t(place.disk));
+    const QString backing = readSysText(diskDir + "/loop/backing_file");
+    if (!backing.isEmpty())
+        addUnderlyingOfPath(backing, depth + 1, out);
+    const QString ownDir = sysDirOfDev(dev);
+    for (const QString &dir : {ownDir, diskDir}) {
+        const QFileInfoList slaves = QDir(dir + "/slaves").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QFileInfo &slave : slaves) {
+            dev_t below = 0;
+            if (depth < 8 && parseDevNumber(readSysText(slave.absoluteFilePath() + "/dev"), &below))
+                addUnderlying(below, depth + 1, out);
+        }
+    }
+}
+} // namespace
+
+QList<BlockPlace> UnderlyingPlacesOfPath(const QString &localPath)
+{
+    QList<BlockPlace> places;
+    addUnderlyingOfPath(localPath, 0, &places);
+    return places;
+}
+
+QString FileSystemTypeOfPath(const QString &localPath)
+{
+    BlockPlace place;
+    if (!BlockPlaceOfPath(localPath, &place))
+        return {};
+    const QString uevent = readSysText(sysDirOfDev(dev_t(place.device)) + "/uevent");
+    for (const QString &line : uevent.split('\n'))
+        if (line.startsWith(QLatin1String("DEVNAME=")))
+            return probeNode(QStringLiteral("/dev/") + line.mid(8), true, false).type;
+    return {};
+}
+
 } // namespace fmplat

@@ -74,6 +74,15 @@ struct BlockPlace {
 };
 bool BlockPlaceOfPath(const QString &localPath, BlockPlace *out);
 bool BlockPlaceOfNode(const QString &node, BlockPlace *out);
+// Every block device a write to a local path reaches: its own place, then,
+// for a loop device, the places of its backing file and, for a
+// device-mapper device, those of the devices below it, down to the disks.
+// Empty when the path lies on no block device.
+QList<BlockPlace> UnderlyingPlacesOfPath(const QString &localPath);
+// The file-system type (libblkid's name: "vfat", "ntfs", "ext4", ...) on the
+// block device that holds a local path, read from the device itself, so FUSE
+// mounts answer as the kernel's do; empty when the path is on no block device.
+QString FileSystemTypeOfPath(const QString &localPath);
 
 // Mounts whose file system discards freed blocks at once ("-o discard"):
 // deleted data there is gone from an SSD the moment it is freed, and nothing

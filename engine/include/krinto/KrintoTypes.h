@@ -57,7 +57,14 @@ enum MCallbackEvent : qint32 {
     MEvent_LoadProgress = 6,
     MEvent_ScanTypeChosen = 7,
     MEvent_DeviceReadError = 8,
+    // Asked once when a disk image's writing was stopped (IsCancelled) before
+    // the device's end; data is an MCallbackProgress with the bytes written.
+    // The answer MImageStop_Keep finishes an image of those bytes (a size
+    // limit was reached); any other answer discards the file.
+    MEvent_ImageStopped = 9,
 };
+
+enum : qint32 { MImageStop_Keep = 1 };
 
 // What a progress report measures (MCallbackProgress::stage).
 enum MProgressStage : quint32 {

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +166,107 @@ TEST_F(ImageWriter, CancelledSaveReturnsFalseAndLeavesNoImage)
     EXPECT_FALSE(SaveDeviceImage(&dev, Target(), &cb, MiB));
     EXPECT_EQ(cb.done, (std::vector<quint64>{0}));
     EXPECT_TRUE(Files().isEmpty()) << Files().join(",").toStdString();
+}
+
+// A client that stops the writing after some chunks and says whether the
+// stop is a size limit (keep what was written) or a cancel (discard it).
+class StoppingCallback : public RecordingCallback {
+public:
+    qint32 OnEvent(IMDevice *device, qint32 code, void *data) override
+    {
+        if (code == MEvent_ImageStopped) {
+            stoppedAt.push_back(static_cast<MCallbackProgress *>(data)->done);
+            return keep ? MImageStop_Keep : 0;
+        }
+        return RecordingCallback::OnEvent(device, code, data);
+    }
+    bool keep = false;
+    std::vector<quint64> stoppedAt;
+};
+
+struct StopCase {
+    const char *name;
+    quint64 size;
+    int cancelAfter; // IsCancelled answers true from this question on (1-based + 1)
+    bool keep;
+    bool ok;
+    quint64 dataBytes; // bytes before the block when ok
+};
+
+class ImageStops : public ImageWriter, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ImageStops, LimitStopsKeepWholeChunksCancelsKeepNothing)
+{
+    const StopCase &c = GetParam();
+    MemoryDevice dev(1, c.size);
+    dev.pattern = Pattern;
+    StoppingCallback cb;
+    cb.cancelAfter = c.cancelAfter;
+    cb.keep = c.keep;
+    EXPECT_EQ(SaveDeviceImage(&dev, Target(), &cb, MiB), c.ok);
+    ASSERT_EQ(cb.stoppedAt.size(), 1u);
+    EXPECT_EQ(cb.stoppedAt[0], quint64(c.cancelAfter + 1) * MiB);
+    if (!c.ok) {
+        EXPECT_TRUE(Files().isEmpty()) << Files().join(",").toStdString();
+        return;
+    }
+    EXPECT_EQ(Files(), QStringList{"disk.img"});
+    const QByteArray file = ReadAll(Target());
+    ASSERT_EQ(quint64(file.size()), c.dataBytes + mimg::kBlockSize);
+    for (quint64 o = 0; o < c.dataBytes; o += 4093)
+        ASSERT_EQ(std::uint8_t(file.at(int(o))), Pattern(o)) << "offset " << o;
+    MImageBlock block;
+    ASSERT_TRUE(BlockOfImage(file, c.dataBytes, &block));
+    EXPECT_EQ(block.kind, 8);
+    EXPECT_EQ(block.size, c.dataBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, ImageStops,
+    testing::Values(StopCase{"LimitAfterThreeChunks", 8 * MiB, 2, true, true, 3 * MiB},
+                    StopCase{"LimitAfterFirstChunk", 5 * MiB + 77, 0, true, true, MiB},
+                    StopCase{"LimitAtTheLastWholeChunkOfAnEvenDevice", 4 * MiB, 3, true, true, 4 * MiB},
+                    StopCase{"CancelMidway", 8 * MiB, 2, false, false, 0},
+                    StopCase{"CancelAtTheLastWholeChunk", 4 * MiB, 3, false, false, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A writer killed mid-way leaves nothing at the target name that reads as an
+// image: at most the empty file that held the name.
+TEST_F(ImageWriter, KilledWriterLeavesNoImageAtTheTarget)
+{
+    const QString ready = dir.filePath("ready");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        class Slow : public fmtest::QuietCallback {
+        public:
+            explicit Slow(QString f) : flag(std::move(f)) {}
+            bool IsCancelled() override
+            {
+                QFile(flag).open(QIODevice::WriteOnly);
+                ::usleep(200 * 1000);
+                return false;
+            }
+            QString flag;
+        } slow(ready);
+        MemoryDevice dev(1, 64 * MiB);
+        SaveDeviceImage(&dev, Target(), &slow, MiB);
+        ::_exit(0);
+    }
+    for (int i = 0; i < 500 && !QFile::exists(ready); ++i)
+        ::usleep(10 * 1000);
+    ::usleep(300 * 1000);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (QFile::exists(Target())) {
+        EXPECT_EQ(QFileInfo(Target()).size(), 0);
+        MDeviceHandle handle;
+        handle.SetPath(Target());
+        MImageBlock out;
+        EXPECT_FALSE(handle.Open(7) && ReadImageBlock(handle, &out));
+    }
 }
 
 TEST_F(ImageWriter, FailedWriteReturnsFalseAndLeavesNoImage)
