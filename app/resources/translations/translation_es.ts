@@ -2,10 +2,357 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperación de datos</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software de terceros</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Acuerdo de usuario</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Prueba de fallo del programa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Fallar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tipo de imagen</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Ubicación de la imagen</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Guardada el</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Imagen de disco</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Imagen de partición</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Hecho: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Hecho: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Crear imagen</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation>Creando la imagen del </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disco </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>de la partición </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation>, espere...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Imagen creada</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Error en la imagen</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>La imagen se ha creado</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>No se pudo crear la imagen</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Guardada en: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>La imagen se ha cancelado</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>No guardada: </translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Detalles del dispositivo</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Conecte su dispositivo USB o tarjeta SD para empezar la recuperación.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analizar</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidad: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analizar todo el disco</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disco</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Compruebe los dispositivos y</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>actualizar</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>No se encontraron particiones perdidas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Escanee el código de WeChat para contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Experto técnico</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Horario de atención </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(excepto festivos)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Comentarios y sugerencias</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Sus sugerencias para mejorar nuestro producto son bienvenidas.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Datos de contacto</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, número de teléfono o ID de WeChat, para que podamos contactarle pronto y recuperar sus datos.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Escriba su comentario.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>El comentario puede tener como máximo 200 caracteres.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Introduzca sus datos de contacto.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Gracias por sus comentarios, ¡le contactaremos pronto!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>El ID de QQ se ha copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -53,6 +400,92 @@
     <message>
         <source>No Suffix</source>
         <translation>Sin extensión</translation>
+    </message>
+</context>
+<context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Actualizar lista</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Elegir otra imagen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidad: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>actualizar</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Elegir otra imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partición</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Crear ahora</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Copia de seguridad del disco</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Seleccione el tamaño de archivo de la copia:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -197,68 +630,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vista HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Los bytes de «%1» tal como están en el disco. Aquí no se cambia nada en el disco.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>No se pueden leer los bytes de «%1»: el archivo ya no se conoce.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en las carpetas de abajo.</translation>
+        <translation type="vanished">&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en las carpetas de abajo.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispositivos</translation>
+        <translation type="vanished">Dispositivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Carpetas</translation>
+        <translation type="vanished">Carpetas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation type="vanished">Acerca de</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Acerca de Fennmark</translation>
+        <translation type="vanished">Acerca de Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recuperación de archivos
+        <translation type="vanished">Fennmark recuperación de archivos
 Versión %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Abrir imagen de disco...</translation>
+        <translation type="vanished">Abrir imagen de disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Abrir imagen de disco</translation>
+        <translation type="vanished">Abrir imagen de disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>No se muestran discos: leer discos requiere permisos de administrador</translation>
+        <translation type="vanished">No se muestran discos: leer discos requiere permisos de administrador</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 imágenes de disco; leer discos requiere permisos de administrador</translation>
+        <translation type="vanished">%1 imágenes de disco; leer discos requiere permisos de administrador</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispositivos</translation>
+        <translation type="vanished">%1 dispositivos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Escritorio</translation>
+        <translation type="vanished">Escritorio</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documentos</translation>
+        <translation type="vanished">Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Descargas</translation>
+        <translation type="vanished">Descargas</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Análisis solicitado: %1</translation>
+        <translation type="vanished">Análisis solicitado: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recuperar archivos eliminados</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en sus propias carpetas.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +756,25 @@ Versión %1</translation>
     </message>
     <message>
         <source>I know</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contactar con un experto</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recuperar ahora</translation>
+    </message>
+    <message>
+        <source>I see</source>
         <translation>Entendido</translation>
     </message>
 </context>
@@ -477,11 +956,11 @@ Versión %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Tamaño del archivo</translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Estado del archivo</translation>
+        <translation>Estado del archivo</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -493,7 +972,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Fecha de modificación</translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
@@ -835,55 +1314,160 @@ Versión %1</translation>
 <context>
     <name>MScanResultPane</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Tamaño</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Lost folder files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More lost files (deep scan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Office files</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Ruta</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Escritorio</translation>
+        <translation type="vanished">Escritorio</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation>Archivos eliminados</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Archivos eliminados</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Cargando dispositivos...</translation>
+        <translation type="vanished">Cargando dispositivos...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperación de datos</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Cargando, espere...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Comprobar conexiones</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Si no se reconoce el dispositivo de almacenamiento externo, cambie de lector de tarjetas o de puerto USB e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El disco no aparece. Puede que el dispositivo esté dañado o que el sistema no pueda leerlo. Puede consultar &lt;span style=&quot; color:#20b7f8;&quot;&gt;la administración de discos&lt;/span&gt; o &lt;span style=&quot; color:#20b7f8;&quot;&gt;contactar con soporte técnico&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Al recuperar datos de una cámara</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Apague primero la cámara, saque la tarjeta SD, insértela en un lector de tarjetas e intente recuperar los datos.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Si no se reconoce el dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Conecte el dispositivo USB a un puerto trasero del ordenador e intente recuperar los datos.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Administración de discos</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Sitio web oficial</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recuperación con análisis rápido</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recuperación de USB/tarjeta de memoria</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recuperación tras vaciar la papelera</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recuperación tras formatear</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recuperación profunda</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recuperación de formatos personalizados</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Crear imagen de disco</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recuperar desde una imagen</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Ver datos HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destrucción de archivos</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Modo escenarios</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Modo escenarios</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1483,158 @@ Versión %1</translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Ruta personalizada</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recupérelo</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> para verlo.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Puede que el archivo se haya vaciado o sobrescrito. Los datos están dañados. No es posible la vista previa ni la recuperación.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Error en la vista previa</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Este formato de archivo no tiene vista previa. Para verlo, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> en su equipo.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Los archivos cifrados no tienen vista previa. Para verlo, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> en su equipo.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>El archivo es demasiado grande para la vista previa.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>El archivo supera</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. No hay vista previa; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Después de reparar</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>No hay vista previa para archivos cifrados</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Error al cargar o formato no compatible</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Se está reparando el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>El archivo está dañado y la reparación ha fallado.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparación completada. Puede que se haya perdido parte del formato o del contenido. Compruébelo tras la recuperación.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>La reparación ha fallado. Suba el archivo para repararlo en línea.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analizando y reconstruyendo en línea la estructura y los datos del archivo. Espere a que termine la reparación...</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1680,37 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>SdkWrapper</name>
     <message>
         <source>free space</source>
@@ -952,6 +1719,354 @@ Versión %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partición oculta</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>No se puede eliminar el directorio raíz</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>No se puede eliminar un directorio esencial del sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>No se puede eliminar el directorio del usuario</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>No se puede eliminar el directorio del programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>No se puede eliminar un directorio que contiene este programa</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Análisis rápido</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Memorias USB y tarjetas</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partición formateada</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperación profunda</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipos de archivo propios</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Crear imagen de disco</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recuperar desde imagen de disco</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visor de disco</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destrucción de archivos</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Herramientas avanzadas</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Volver a la recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Elija dónde se perdieron los archivos y analice ese lugar</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Elija la memoria USB o la tarjeta que desea analizar</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recuperar archivos vaciados de la papelera</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recuperar archivos de una partición formateada</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Examinar un disco entero sector a sector</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Encontrar archivos de sus propios tipos</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Guardar un disco en un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recuperar archivos de una imagen de disco</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Ver los sectores de un disco</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Destruir archivos para que no se puedan recuperar</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Esta herramienta llegará en una versión posterior del programa.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analizar todo el disco</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>La imagen no se puede guardar en el disco que copia.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>La imagen no se puede guardar en la partición que copia.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>No hay suficiente espacio libre</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 admite archivos de 4 GB como máximo. Elija otro lugar o una unidad NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Una imagen solo se puede guardar como archivo en una carpeta de un disco.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Ya existe un archivo con este nombre. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Seleccione la partición o el disco que desea copiar en una imagen</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Lista de particiones</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>El dispositivo no tiene ningún medio. Conéctelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Seleccione dónde guardar el archivo de imagen del disco.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Seleccione el disco o la partición de los archivos perdidos para el análisis profundo</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Los discos dinámicos no admiten la recuperación profunda. Cambie a </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Análisis rápido</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> y seleccione una partición para recuperar.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Seleccione una partición o disco para ver sus datos HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Lista de particiones</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Ver datos</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Seleccione la partición formateada por error para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partición de disco local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partición USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Ubicación concreta</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partición de disco local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Seleccione la ubicación de los archivos perdidos para analizar y recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Imágenes de disco guardadas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Seleccione una imagen de disco guardada para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abrir archivo de imagen</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Esta imagen ya está cargada.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>No es una imagen de disco legible.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Ubicación concreta</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Seleccione dónde estaban los archivos antes de ir a la papelera para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partición de disco local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Seleccione el disco o la partición de los archivos perdidos para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispositivo externo</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>No se encontró ningún dispositivo USB.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,357 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Récupération de données</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Logiciels tiers</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test de plantage du programme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Planter maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Emplacement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Enregistrée le</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Image de disque</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Image de partition</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Terminé : </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 Ko/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Terminé : </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Créer une image</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation>Création de l&apos;image du </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disque </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>de la partition </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation>, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Image créée</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Échec de l&apos;image</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>L&apos;image a été créée</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>L&apos;image n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Enregistrée dans : </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>L&apos;image a été annulée</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Non enregistrée : </translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Détails de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Veuillez brancher votre périphérique USB ou votre carte SD pour commencer la récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analyser</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nom de l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacité : </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analyser tout le disque</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disque</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Périphérique USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Vérifiez les appareils et</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>actualiser</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Aucune partition perdue n&apos;a été trouvée</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scannez le code WeChat pour joindre l&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Expert technique</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ : %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Heures de service </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(hors jours fériés)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Commentaires et suggestions</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Questions fréquentes</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Vos suggestions pour améliorer notre produit sont les bienvenues.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, numéro de téléphone ou identifiant WeChat, pour que nous puissions vous contacter rapidement afin de récupérer vos données.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Veuillez écrire votre commentaire.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Le commentaire ne peut pas dépasser 200 caractères.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Veuillez indiquer vos coordonnées.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Merci pour votre commentaire, nous vous contacterons rapidement !</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>L&apos;identifiant QQ a été copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -53,6 +400,92 @@
     <message>
         <source>No Suffix</source>
         <translation>Sans extension</translation>
+    </message>
+</context>
+<context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Actualiser la liste</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Choisir une autre image</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nom de l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacité : </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>actualiser</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Choisir une autre image</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Sauvegarder le disque</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Veuillez choisir la taille de fichier de la sauvegarde :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -197,68 +630,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vue HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Les octets de « %1 » tels qu&apos;ils se trouvent sur le disque. Rien n&apos;est modifié sur le disque.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Les octets de « %1 » ne peuvent pas être lus : le fichier n&apos;est plus connu.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans les droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark ne fait que lire les disques et ne les modifie jamais, mais le système n&apos;autorise que l&apos;administrateur à les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le puis saisissez le mot de passe administrateur quand il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez ouvrir des images disque et rechercher dans les dossiers ci-dessous.</translation>
+        <translation type="vanished">&lt;b&gt;Vos disques ne peuvent pas être lus sans les droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark ne fait que lire les disques et ne les modifie jamais, mais le système n&apos;autorise que l&apos;administrateur à les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le puis saisissez le mot de passe administrateur quand il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez ouvrir des images disque et rechercher dans les dossiers ci-dessous.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Périphériques</translation>
+        <translation type="vanished">Périphériques</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Dossiers</translation>
+        <translation type="vanished">Dossiers</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation type="vanished">À propos</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>À propos de Fennmark</translation>
+        <translation type="vanished">À propos de Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark récupération de fichiers
+        <translation type="vanished">Fennmark récupération de fichiers
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Ouvrir une image disque...</translation>
+        <translation type="vanished">Ouvrir une image disque...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Ouvrir une image disque</translation>
+        <translation type="vanished">Ouvrir une image disque</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Aucun disque affiché : la lecture des disques nécessite les droits d&apos;administrateur</translation>
+        <translation type="vanished">Aucun disque affiché : la lecture des disques nécessite les droits d&apos;administrateur</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 images disque ; la lecture des disques nécessite les droits d&apos;administrateur</translation>
+        <translation type="vanished">%1 images disque ; la lecture des disques nécessite les droits d&apos;administrateur</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 périphériques</translation>
+        <translation type="vanished">%1 périphériques</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Bureau</translation>
+        <translation type="vanished">Bureau</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documents</translation>
+        <translation type="vanished">Documents</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Téléchargements</translation>
+        <translation type="vanished">Téléchargements</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Analyse demandée : %1</translation>
+        <translation type="vanished">Analyse demandée : %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Récupérer les fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark lit les disques sans jamais les modifier, mais le système ne permet qu&apos;à un administrateur de les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le et saisissez le mot de passe administrateur lorsqu&apos;il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez toujours ouvrir des images disque et parcourir vos propres dossiers.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +756,25 @@ Version %1</translation>
     </message>
     <message>
         <source>I know</source>
+        <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contacter un expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Récupérer maintenant</translation>
+    </message>
+    <message>
+        <source>I see</source>
         <translation>J&apos;ai compris</translation>
     </message>
 </context>
@@ -477,11 +956,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Taille du fichier</translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">État du fichier</translation>
+        <translation>État du fichier</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -493,7 +972,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Date de modification</translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
@@ -835,55 +1314,160 @@ Version %1</translation>
 <context>
     <name>MScanResultPane</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Taille</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Chemin</translation>
-    </message>
-    <message>
-        <source>Lost folder files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More lost files (deep scan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Office files</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Chemin</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Bureau</translation>
+        <translation type="vanished">Bureau</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation>Fichiers supprimés</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Fichiers supprimés</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Chargement des périphériques...</translation>
+        <translation type="vanished">Chargement des périphériques...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Récupération de données</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Chargement, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Vérifier les connexions</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Si le périphérique de stockage externe n&apos;est pas reconnu, changez de lecteur de cartes ou de port USB et réessayez.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Le disque n&apos;apparaît pas. L&apos;appareil est peut-être endommagé ou illisible par le système. Vous pouvez vérifier dans &lt;span style=&quot; color:#20b7f8;&quot;&gt;la gestion des disques&lt;/span&gt; ou &lt;span style=&quot; color:#20b7f8;&quot;&gt;contacter l&apos;assistance technique&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Pour récupérer les données d&apos;un appareil photo</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Éteignez d&apos;abord l&apos;appareil photo, retirez la carte SD, insérez-la dans un lecteur de cartes puis lancez la récupération.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Si le périphérique USB n&apos;est pas reconnu</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Branchez le périphérique USB sur un port à l&apos;arrière de l&apos;ordinateur puis relancez la récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gestion des disques</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Site officiel</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Récupération par analyse rapide</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Récupération clé USB/carte mémoire</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Récupération après vidage de la corbeille</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Récupération après formatage</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Récupération approfondie</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Récupération de formats personnalisés</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Créer une image disque</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Récupérer depuis une image</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Voir les données HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruction de fichiers</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Mode scénarios</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Mode scénarios</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1483,158 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Chemin personnalisé</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modifié le :</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>récupérez</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>-le pour le voir.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Le fichier a peut-être été vidé ou écrasé. Les données sont endommagées. Aperçu et récupération impossibles.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Échec de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Ce format de fichier ne peut pas être prévisualisé. Pour le voir, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>-le sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Les fichiers chiffrés ne peuvent pas être prévisualisés. Pour le voir, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>-le sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Le fichier est trop volumineux pour l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Le fichier dépasse</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Aperçu impossible ; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Après réparation</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>L&apos;aperçu n&apos;est pas disponible pour les fichiers chiffrés</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Échec du chargement ou format non pris en charge</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Le fichier est en cours de réparation.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Le fichier est endommagé et la réparation a échoué.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Réparation terminée. Une partie de la mise en forme ou du contenu peut être perdue. Vérifiez après la récupération.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>La réparation a échoué. Veuillez envoyer le fichier pour une réparation en ligne.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analyse et reconstruction en ligne de la structure et des données du fichier, veuillez patienter jusqu&apos;à la fin de la réparation...</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1680,37 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
     <name>SdkWrapper</name>
     <message>
         <source>free space</source>
@@ -952,6 +1719,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partition masquée</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Impossible de supprimer le répertoire racine</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Impossible de supprimer un répertoire système essentiel (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Impossible de supprimer le répertoire utilisateur</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Impossible de supprimer le répertoire du programme en cours</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Impossible de supprimer un répertoire contenant ce programme</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Clés USB et cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partition formatée</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Récupération approfondie</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Types de fichiers personnalisés</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Créer une image disque</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Récupérer depuis une image disque</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visionneuse de disque</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruction de fichiers</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Outils avancés</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Retour à la récupération</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Choisissez où les fichiers ont été perdus, puis analysez cet endroit</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Choisissez la clé USB ou la carte mémoire à analyser</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Récupérer les fichiers vidés de la corbeille</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Récupérer les fichiers d&apos;une partition formatée</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Parcourir tout un disque secteur par secteur</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Trouver des fichiers de vos propres types</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Enregistrer un disque dans un fichier image</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Récupérer des fichiers depuis une image disque</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Voir les secteurs d&apos;un disque</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Détruire des fichiers pour qu&apos;ils ne puissent pas être récupérés</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Cet outil arrivera dans une version ultérieure du programme.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analyser tout le disque</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>L&apos;image ne peut pas être enregistrée sur le disque qu&apos;elle copie.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>L&apos;image ne peut pas être enregistrée sur la partition qu&apos;elle copie.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Espace libre insuffisant</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 accepte des fichiers de 4 Go au plus. Choisissez un autre emplacement ou un lecteur NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Une image ne peut être enregistrée que comme fichier dans un dossier d&apos;un disque.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Un fichier de ce nom existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Choisissez la partition ou le disque à copier dans une image</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Liste des partitions</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Liste des disques</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>L&apos;appareil ne contient aucun support. Branchez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Veuillez choisir où enregistrer le fichier image du disque !</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Choisissez le disque ou la partition des fichiers perdus pour l&apos;analyse approfondie</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Les disques dynamiques ne prennent pas en charge la récupération approfondie. Passez à </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> et choisissez une partition à récupérer.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Liste des disques</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Choisissez une partition ou un disque pour voir ses données HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Liste des partitions</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Voir les données</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Liste des disques</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Choisissez la partition formatée par erreur à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partition de disque local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partition USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Emplacement précis</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partition de disque local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Choisissez l&apos;emplacement des fichiers perdus à analyser et récupérer</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Images disque enregistrées</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Choisissez une image disque enregistrée à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Ouvrir un fichier image</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Cette image est déjà chargée.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Ce n&apos;est pas une image disque lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Emplacement précis</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Choisissez l&apos;emplacement d&apos;origine des fichiers supprimés de la corbeille à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partition de disque local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Choisissez le disque ou la partition des fichiers perdus à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Périphérique externe</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Aucun périphérique USB trouvé.</translation>
     </message>
 </context>
 </TS>

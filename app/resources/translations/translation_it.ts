@@ -2,10 +2,357 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recupero dati</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software di terze parti</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Contratto d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test di arresto anomalo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Arresta ora</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tipo di immagine</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Percorso dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Salvata il</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Dimensione dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Immagine del disco</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Immagine della partizione</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Completato: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, totale </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Salva in:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Completato: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Crea immagine</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation>Creazione dell&apos;immagine del </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disco </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>della partizione </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation>, attendere...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Immagine creata</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Immagine non riuscita</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>L&apos;immagine è stata creata</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Impossibile creare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Salvata in: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>L&apos;immagine è stata annullata</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Codice errore</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Non salvata: </translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Dettagli del dispositivo</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Collega il dispositivo USB o la scheda SD per iniziare il recupero.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scansiona</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacità: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scansiona tutto il disco</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disco</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Controlla i dispositivi e</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>aggiorna</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nessuna partizione persa trovata</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scansiona il codice WeChat per contattare l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Esperto tecnico</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Orari di servizio </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(esclusi i giorni festivi)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback e suggerimenti</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Domande frequenti</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Suggerimenti per migliorare il nostro prodotto sono benvenuti.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Recapiti</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, numero di telefono o ID WeChat, per poterti contattare subito e recuperare i tuoi dati.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Scrivi il tuo feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Il feedback può contenere al massimo 200 caratteri.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Inserisci i tuoi recapiti.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Grazie per il feedback, ti contatteremo presto!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>L&apos;ID QQ è stato copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -53,6 +400,92 @@
     <message>
         <source>No Suffix</source>
         <translation>Senza estensione</translation>
+    </message>
+</context>
+<context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Aggiorna elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Scegli un&apos;altra immagine</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacità: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>aggiorna</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Scegli un&apos;altra immagine</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partizione</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Crea ora</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Backup del disco</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Seleziona la dimensione dei file del backup:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -197,68 +630,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vista HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>I byte di «%1» così come si trovano sul disco. Qui nulla viene modificato sul disco.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Impossibile leggere i byte di «%1»: il file non è più noto.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Senza i diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge soltanto i dischi e non li modifica mai, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudere Fennmark, avviarlo di nuovo e inserire la password di amministratore quando richiesta. Da un terminale è possibile avviarlo anche con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo è possibile aprire immagini disco e cercare nelle cartelle elencate sotto.</translation>
+        <translation type="vanished">&lt;b&gt;Senza i diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge soltanto i dischi e non li modifica mai, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudere Fennmark, avviarlo di nuovo e inserire la password di amministratore quando richiesta. Da un terminale è possibile avviarlo anche con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo è possibile aprire immagini disco e cercare nelle cartelle elencate sotto.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispositivi</translation>
+        <translation type="vanished">Dispositivi</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Cartelle</translation>
+        <translation type="vanished">Cartelle</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation type="vanished">Informazioni</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Informazioni su Fennmark</translation>
+        <translation type="vanished">Informazioni su Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recupero file
+        <translation type="vanished">Fennmark recupero file
 Versione %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Apri immagine disco...</translation>
+        <translation type="vanished">Apri immagine disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Apri immagine disco</translation>
+        <translation type="vanished">Apri immagine disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Nessun disco elencato: per leggere i dischi servono i diritti di amministratore</translation>
+        <translation type="vanished">Nessun disco elencato: per leggere i dischi servono i diritti di amministratore</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 immagini disco; per leggere i dischi servono i diritti di amministratore</translation>
+        <translation type="vanished">%1 immagini disco; per leggere i dischi servono i diritti di amministratore</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispositivi</translation>
+        <translation type="vanished">%1 dispositivi</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Scrivania</translation>
+        <translation type="vanished">Scrivania</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documenti</translation>
+        <translation type="vanished">Documenti</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Download</translation>
+        <translation type="vanished">Download</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scansione richiesta: %1</translation>
+        <translation type="vanished">Scansione richiesta: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recupera i file eliminati</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Senza diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge i dischi senza mai modificarli, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudi Fennmark, riavvialo e inserisci la password di amministratore quando richiesta. Da un terminale puoi anche avviarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo puoi comunque aprire immagini disco e cercare nelle tue cartelle.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +756,25 @@ Versione %1</translation>
     </message>
     <message>
         <source>I know</source>
+        <translation>Ho capito</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contatta un esperto</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recupera ora</translation>
+    </message>
+    <message>
+        <source>I see</source>
         <translation>Ho capito</translation>
     </message>
 </context>
@@ -477,11 +956,11 @@ Versione %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Dimensione file</translation>
+        <translation>Dimensione file</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Stato del file</translation>
+        <translation>Stato del file</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -493,7 +972,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Data di modifica</translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
@@ -835,55 +1314,160 @@ Versione %1</translation>
 <context>
     <name>MScanResultPane</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Dimensione</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Dimensione</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Percorso</translation>
-    </message>
-    <message>
-        <source>Lost folder files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More lost files (deep scan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Office files</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Percorso</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Scrivania</translation>
+        <translation type="vanished">Scrivania</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation>File eliminati</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">File eliminati</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Caricamento dei dispositivi...</translation>
+        <translation type="vanished">Caricamento dei dispositivi...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recupero dati</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Caricamento, attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Controlla i collegamenti</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Se il dispositivo di archiviazione esterno non viene riconosciuto, cambia lettore di schede o porta USB e riprova.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il disco non compare. Il dispositivo potrebbe essere danneggiato o non leggibile dal sistema. Puoi controllare &lt;span style=&quot; color:#20b7f8;&quot;&gt;la gestione disco&lt;/span&gt; o &lt;span style=&quot; color:#20b7f8;&quot;&gt;contattare l&apos;assistenza tecnica&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Per recuperare i dati di una fotocamera</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Spegni prima la fotocamera, estrai la scheda SD, inseriscila in un lettore di schede e prova a recuperare i dati.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Se il dispositivo USB non viene riconosciuto</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Collega il dispositivo USB a una porta sul retro del computer e prova a recuperare i dati.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gestione disco</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Sito ufficiale</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recupero con scansione rapida</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recupero chiavetta USB/scheda di memoria</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recupero dopo lo svuotamento del cestino</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recupero dopo la formattazione</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recupero approfondito</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recupero di formati personalizzati</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Crea immagine disco</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recupera da immagine</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Visualizza dati HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distruzione file</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Modalità scenari</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Modalità scenari</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1483,158 @@ Versione %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Percorso personalizzato</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificato il:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recuperalo</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> per vederlo.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Il file potrebbe essere stato svuotato o sovrascritto. Dati danneggiati. Anteprima e recupero non disponibili.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Anteprima non riuscita</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Questo formato di file non ha anteprima. Per vederlo, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> sul computer.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>I file cifrati non hanno anteprima. Per vederlo, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> sul computer.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Il file è troppo grande per l&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Il file supera</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Anteprima non disponibile; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Dopo la riparazione</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Anteprima non disponibile per i file cifrati</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Caricamento non riuscito o formato non supportato</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Riparazione del file in corso.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Il file è danneggiato e la riparazione non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Riparazione completata. Parte della formattazione o del contenuto potrebbe essere persa. Controlla dopo il recupero.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Riparazione non riuscita, carica il file per la riparazione online</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analisi e ricostruzione online della struttura e dei dati del file, attendi il completamento della riparazione...</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1680,37 @@ Versione %1</translation>
     </message>
 </context>
 <context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
     <name>SdkWrapper</name>
     <message>
         <source>free space</source>
@@ -952,6 +1719,354 @@ Versione %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partizione nascosta</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Impossibile eliminare la directory radice</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Impossibile eliminare una directory di sistema essenziale (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Impossibile eliminare la directory utente</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Impossibile eliminare la directory del programma in esecuzione</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Impossibile eliminare una directory che contiene questo programma</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scansione rapida</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Chiavette USB e schede di memoria</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partizione formattata</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recupero approfondito</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipi di file personalizzati</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Crea immagine disco</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recupera da immagine disco</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visualizzatore disco</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distruzione file</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Strumenti avanzati</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Torna al recupero</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Scegli dove sono stati persi i file, poi avvia la scansione</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Scegli la chiavetta USB o la scheda di memoria da scansionare</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recupera i file svuotati dal cestino</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recupera i file da una partizione formattata</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Esamina un intero disco settore per settore</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Trova file dei tuoi tipi</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Salva un disco in un file immagine</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recupera file da un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Guarda i settori di un disco</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Distruggi i file affinché non possano essere recuperati</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Questo strumento arriverà in una versione successiva del programma.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scansiona tutto il disco</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>L&apos;immagine non può essere salvata sul disco che copia.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>L&apos;immagine non può essere salvata sulla partizione che copia.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Spazio libero insufficiente</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 contiene file di al massimo 4 GB. Scegli un&apos;altra posizione o un&apos;unità NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Un&apos;immagine può essere salvata solo come file in una cartella su un disco.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Esiste già un file con questo nome. Scegli un nuovo nome.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Seleziona la partizione o il disco da copiare in un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Elenco partizioni</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Elenco dischi</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Il dispositivo non contiene un supporto. Collegalo e riprova.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Seleziona dove salvare il file immagine del disco!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Seleziona il disco o la partizione dei file persi per la scansione approfondita</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>I dischi dinamici non supportano il recupero approfondito. Passa a </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scansione rapida</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> e seleziona una partizione da recuperare.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Elenco dischi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Seleziona una partizione o un disco per vederne i dati HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Elenco partizioni</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Visualizza dati</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Elenco dischi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Seleziona la partizione formattata per errore da scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partizione del disco locale</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partizione USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Posizione specifica</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partizione del disco locale</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Seleziona la posizione dei file persi da scansionare e recuperare</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Immagini disco salvate</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Seleziona un&apos;immagine disco salvata da scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Apri file immagine</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Questa immagine è già caricata.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Non è un&apos;immagine disco leggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Posizione specifica</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Seleziona dove si trovavano i file prima del cestino per scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partizione del disco locale</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Seleziona il disco o la partizione dei file persi da scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispositivo esterno</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nessun dispositivo USB trovato.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,357 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperação de dados</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software de terceiros</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Contrato de usuário</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Teste de falha do programa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Falhar agora</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tipo de imagem</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Local da imagem</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Salva em</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Imagem de disco</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Imagem de partição</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Concluído: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Salvar em:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Concluído: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Criar imagem</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation>Criando a imagem do </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disco </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>da partição </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation>, aguarde...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Imagem criada</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Falha na imagem</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>A imagem foi criada</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Não foi possível criar a imagem</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Salva em: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>A imagem foi cancelada</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Código de erro</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Não salva: </translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Detalhes do dispositivo</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Conecte seu dispositivo USB ou cartão SD para começar a recuperação.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Verificar</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome do dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidade: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Verificar o disco inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disco</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Verifique os dispositivos e</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>atualizar</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nenhuma partição perdida foi encontrada</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Leia o código do WeChat para falar com o suporte</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Especialista técnico</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Horário de atendimento </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(exceto feriados)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Comentários e sugestões</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Sugestões para melhorar nosso produto são bem-vindas.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Informações de contato</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefone ou ID do WeChat, para que possamos contatá-lo rapidamente e recuperar seus dados.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Escreva seu comentário.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>O comentário pode ter no máximo 200 caracteres.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Informe seus dados de contato.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Obrigado pelo comentário, entraremos em contato em breve!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>O ID do QQ foi copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -53,6 +400,92 @@
     <message>
         <source>No Suffix</source>
         <translation>Sem extensão</translation>
+    </message>
+</context>
+<context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Escolher outra imagem</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome do dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidade: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>atualizar</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Escolher outra imagem</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partição</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Criar agora</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Fazer backup do disco</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Selecione o tamanho dos arquivos do backup:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -197,68 +630,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Visualização HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Os bytes de &quot;%1&quot; como estão no disco. Nada é alterado no disco.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Não é possível ler os bytes de &quot;%1&quot;: o arquivo não é mais conhecido.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar nas pastas listadas abaixo.</translation>
+        <translation type="vanished">&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar nas pastas listadas abaixo.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispositivos</translation>
+        <translation type="vanished">Dispositivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Pastas</translation>
+        <translation type="vanished">Pastas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation type="vanished">Sobre</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Sobre o Fennmark</translation>
+        <translation type="vanished">Sobre o Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recuperação de arquivos
+        <translation type="vanished">Fennmark recuperação de arquivos
 Versão %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Abrir imagem de disco...</translation>
+        <translation type="vanished">Abrir imagem de disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Abrir imagem de disco</translation>
+        <translation type="vanished">Abrir imagem de disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Nenhum disco listado: ler discos requer direitos de administrador</translation>
+        <translation type="vanished">Nenhum disco listado: ler discos requer direitos de administrador</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 imagens de disco; ler discos requer direitos de administrador</translation>
+        <translation type="vanished">%1 imagens de disco; ler discos requer direitos de administrador</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispositivos</translation>
+        <translation type="vanished">%1 dispositivos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Área de trabalho</translation>
+        <translation type="vanished">Área de trabalho</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documentos</translation>
+        <translation type="vanished">Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Downloads</translation>
+        <translation type="vanished">Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Verificação solicitada: %1</translation>
+        <translation type="vanished">Verificação solicitada: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recuperar arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar suas próprias pastas.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +756,25 @@ Versão %1</translation>
     </message>
     <message>
         <source>I know</source>
+        <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Falar com um especialista</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recuperar agora</translation>
+    </message>
+    <message>
+        <source>I see</source>
         <translation>Entendi</translation>
     </message>
 </context>
@@ -477,11 +956,11 @@ Versão %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Tamanho do arquivo</translation>
+        <translation>Tamanho do arquivo</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Estado do arquivo</translation>
+        <translation>Estado do arquivo</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -493,7 +972,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Data de modificação</translation>
+        <translation>Data de modificação</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
@@ -835,55 +1314,160 @@ Versão %1</translation>
 <context>
     <name>MScanResultPane</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Tamanho</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Tamanho</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Caminho</translation>
-    </message>
-    <message>
-        <source>Lost folder files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More lost files (deep scan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Office files</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Caminho</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Área de trabalho</translation>
+        <translation type="vanished">Área de trabalho</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation>Arquivos excluídos</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Arquivos excluídos</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Carregando dispositivos...</translation>
+        <translation type="vanished">Carregando dispositivos...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperação de dados</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Carregando, aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Verificar conexões</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Se o dispositivo de armazenamento externo não for reconhecido, troque o leitor de cartões ou a porta USB e tente novamente.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O disco não aparece. O dispositivo pode estar danificado ou não pode ser lido pelo sistema. Você pode verificar o &lt;span style=&quot; color:#20b7f8;&quot;&gt;gerenciamento de disco&lt;/span&gt; ou &lt;span style=&quot; color:#20b7f8;&quot;&gt;contatar o suporte técnico&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Ao recuperar dados de uma câmera</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Desligue primeiro a câmera, retire o cartão SD, insira-o em um leitor de cartões e tente recuperar os dados.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Quando o dispositivo USB não é reconhecido</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Conecte o dispositivo USB a uma porta traseira do computador e tente recuperar os dados.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gerenciamento de disco</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Site oficial</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recuperação por verificação rápida</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recuperação de pen drive/cartão de memória</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recuperação após esvaziar a lixeira</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recuperação após formatação</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recuperação profunda</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recuperação de formatos personalizados</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Criar imagem de disco</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recuperar de uma imagem</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Ver dados HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruição de arquivos</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Modo cenários</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo especialista</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Modo especialista</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Modo cenários</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1483,158 @@ Versão %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Caminho personalizado</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificado em:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recupere-o</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> para vê-lo.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>O arquivo pode ter sido esvaziado ou sobrescrito. Dados danificados. Visualização e recuperação indisponíveis.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Falha na visualização</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Este formato de arquivo não tem visualização. Para vê-lo, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> no seu computador.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Arquivos criptografados não têm visualização. Para vê-lo, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> no seu computador.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>O arquivo é grande demais para visualização.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>O arquivo tem mais de</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Visualização indisponível; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Após o reparo</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Não há visualização para arquivos criptografados</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Falha ao carregar ou formato não suportado</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>O arquivo está sendo reparado.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>O arquivo está danificado e o reparo falhou.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparo concluído. Parte da formatação ou do conteúdo pode ter sido perdida. Verifique após a recuperação.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>O reparo falhou. Envie o arquivo para reparo on-line.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analisando e reconstruindo on-line a estrutura e os dados do arquivo. Aguarde a conclusão do reparo...</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1680,37 @@ Versão %1</translation>
     </message>
 </context>
 <context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>SdkWrapper</name>
     <message>
         <source>free space</source>
@@ -952,6 +1719,354 @@ Versão %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partição oculta</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Não é possível excluir o diretório raiz</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Não é possível excluir um diretório essencial do sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Não é possível excluir o diretório do usuário</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Não é possível excluir o diretório do programa em execução</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Não é possível excluir um diretório que contém este programa</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Verificação rápida</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Pen drives e cartões de memória</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partição formatada</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperação profunda</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipos de arquivo próprios</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Criar imagem de disco</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recuperar de imagem de disco</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visualizador de disco</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruição de arquivos</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Ferramentas avançadas</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Voltar à recuperação</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Escolha onde os arquivos foram perdidos e verifique esse local</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Escolha o pen drive ou cartão de memória a verificar</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recuperar arquivos esvaziados da lixeira</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recuperar arquivos de uma partição formatada</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Examinar um disco inteiro setor por setor</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Encontrar arquivos dos seus próprios tipos</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Salvar um disco em um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recuperar arquivos de uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Ver os setores de um disco</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Destruir arquivos para que não possam ser recuperados</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Esta ferramenta virá em uma versão futura do programa.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Verificar o disco inteiro</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>A imagem não pode ser salva no disco que ela copia.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>A imagem não pode ser salva na partição que ela copia.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Espaço livre insuficiente</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 aceita arquivos de no máximo 4 GB. Escolha outro local ou uma unidade NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Uma imagem só pode ser salva como arquivo em uma pasta de um disco.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Já existe um arquivo com este nome. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Selecione a partição ou o disco a copiar em uma imagem</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Lista de partições</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>O dispositivo não tem mídia. Conecte-a e tente novamente.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Selecione onde salvar o arquivo de imagem do disco!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Selecione o disco ou partição dos arquivos perdidos para a verificação profunda</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Discos dinâmicos não suportam recuperação profunda. Mude para </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Verificação rápida</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> e selecione uma partição para recuperar.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Selecione uma partição ou disco para ver seus dados HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Lista de partições</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Ver dados</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Selecione a partição formatada por engano para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partição de disco local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partição USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Local específico</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partição de disco local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Selecione o local dos arquivos perdidos para verificar e recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Imagens de disco salvas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Selecione uma imagem de disco salva para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abrir arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Esta imagem já está carregada.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Não é uma imagem de disco legível.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Local específico</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Selecione onde os arquivos estavam antes da lixeira para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partição de disco local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Selecione o disco ou partição dos arquivos perdidos para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispositivo externo</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nenhum dispositivo USB encontrado.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,357 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Dataräddning</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Programvara från tredje part</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Integritetspolicy</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Användaravtal</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Krasch-test av programmet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Krascha nu</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Enhetsnamn</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Typ av avbild</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Avbildens plats</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Sparad</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Avbildens storlek</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Diskavbild</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partitionsavbild</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Klart: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, totalt </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Spara i:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Klart: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Skapa avbild</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation>Skapar avbild av </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disken </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partitionen </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation>, vänta...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Avbilden skapades</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Avbilden misslyckades</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Avbilden har skapats</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Avbilden kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Sparad i: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Avbilden avbröts</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Felkod</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Okänt fel</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Inte sparad: </translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Enhetsinformation</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Anslut din USB-enhet eller ditt SD-kort för att börja återställningen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Sök igenom</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitet: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Sök igenom hela disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-enhet</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>uppdatera</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Kontrollera enheterna och</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>uppdatera</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Inga förlorade partitioner hittades</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakta oss</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Skanna WeChat-koden för att kontakta supporten</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Teknisk expert</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Öppettider </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(utom helgdagar)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback och förslag</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Vanliga frågor</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Vi tar gärna emot förslag på förbättringar av vår produkt.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktuppgifter</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefonnummer eller WeChat-ID, så att vi snabbt kan kontakta dig och rädda dina data.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Skriv din feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Feedback får vara högst 200 tecken lång.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Ange dina kontaktuppgifter.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Tack för din feedback, vi hör av oss snart!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ-ID:t har kopierats till urklipp</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Meddelande</translation>
     </message>
 </context>
 <context>
@@ -53,6 +400,92 @@
     <message>
         <source>No Suffix</source>
         <translation>Utan filändelse</translation>
+    </message>
+</context>
+<context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Uppdatera enhetslistan</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Välj en annan avbild</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitet: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>uppdatera</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Välj en annan avbild</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Skapa nu</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Följ systemet</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Säkerhetskopiera disken</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Välj filstorlek för säkerhetskopian:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -197,68 +630,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-vy - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Byten i ”%1” så som de ligger på disken. Här ändras ingenting på disken.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Byten i ”%1” kan inte läsas: filen är inte längre känd.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter borttagna filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i mapparna nedan.</translation>
+        <translation type="vanished">&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter borttagna filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i mapparna nedan.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Enheter</translation>
+        <translation type="vanished">Enheter</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Mappar</translation>
+        <translation type="vanished">Mappar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="vanished">Om</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Om Fennmark</translation>
+        <translation type="vanished">Om Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark filåterställning
+        <translation type="vanished">Fennmark filåterställning
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Öppna diskavbild...</translation>
+        <translation type="vanished">Öppna diskavbild...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Öppna diskavbild</translation>
+        <translation type="vanished">Öppna diskavbild</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Inga diskar visas: att läsa diskar kräver administratörsbehörighet</translation>
+        <translation type="vanished">Inga diskar visas: att läsa diskar kräver administratörsbehörighet</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 diskavbilder; att läsa diskar kräver administratörsbehörighet</translation>
+        <translation type="vanished">%1 diskavbilder; att läsa diskar kräver administratörsbehörighet</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 enheter</translation>
+        <translation type="vanished">%1 enheter</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivbord</translation>
+        <translation type="vanished">Skrivbord</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokument</translation>
+        <translation type="vanished">Dokument</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Hämtade filer</translation>
+        <translation type="vanished">Hämtade filer</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Skanning begärd: %1</translation>
+        <translation type="vanished">Skanning begärd: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Återställ raderade filer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter raderade filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i dina egna mappar.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +756,25 @@ Version %1</translation>
     </message>
     <message>
         <source>I know</source>
+        <translation>Jag förstår</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Kontakta en expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Återställ nu</translation>
+    </message>
+    <message>
+        <source>I see</source>
         <translation>Jag förstår</translation>
     </message>
 </context>
@@ -477,11 +956,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Filstorlek</translation>
+        <translation>Filstorlek</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Filstatus</translation>
+        <translation>Filstatus</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -493,7 +972,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Ändringsdatum</translation>
+        <translation>Ändringsdatum</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
@@ -835,55 +1314,160 @@ Version %1</translation>
 <context>
     <name>MScanResultPane</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>Storlek</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Storlek</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>Sökväg</translation>
-    </message>
-    <message>
-        <source>Lost folder files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More lost files (deep scan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Office files</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Sökväg</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivbord</translation>
+        <translation type="vanished">Skrivbord</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation>Raderade filer</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Raderade filer</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Läser in enheter...</translation>
+        <translation type="vanished">Läser in enheter...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Dataräddning</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Läser in, vänta...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Kontrollera anslutningarna</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Om den externa lagringsenheten inte känns igen, byt kortläsare eller USB-port och försök igen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disken visas inte. Enheten kan vara skadad eller så kan systemet inte läsa den. Du kan titta i &lt;span style=&quot; color:#20b7f8;&quot;&gt;diskhanteringen&lt;/span&gt; eller &lt;span style=&quot; color:#20b7f8;&quot;&gt;kontakta teknisk support&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Vid återställning av kameradata</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Stäng först av kameran, ta ut SD-kortet, sätt in det i en kortläsare och försök återställa data.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Om USB-enheten inte känns igen</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Anslut USB-enheten till en port på datorns baksida och försök återställa data.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Diskhantering</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Officiell webbplats</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Om oss</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Återställning med snabbsökning</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Återställning av USB-minne/minneskort</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Återställning efter tömd papperskorg</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Återställning efter formatering</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Djup återställning</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Återställning av egna filformat</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Skapa diskavbild</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Återställ från avbild</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Visa HEX-data</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Filförstöring</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Scenarioläge</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertläge</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Expertläge</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Scenarioläge</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1483,158 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Okänd</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Egen sökväg</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Hämtade filer</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Öppna mapp</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Storlek:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Ändrad:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>återställ</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> den för att visa den.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Filen kan ha tömts eller skrivits över. Data är skadade. Förhandsgranskning och återställning är inte möjliga.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Förhandsgranskningen misslyckades</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Det här filformatet kan inte förhandsgranskas. För att visa den, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> den till datorn.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Krypterade filer kan inte förhandsgranskas. För att visa den, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> den till datorn.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Filen är för stor för förhandsgranskning.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Filen är större än</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Ingen förhandsgranskning; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Efter reparation</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Förhandsgranskning är inte tillgänglig för krypterade filer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Inläsningen misslyckades eller stöds inte</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Filen repareras.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Filen är skadad och reparationen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparationen är klar. En del formatering eller innehåll kan ha gått förlorat. Kontrollera efter återställningen.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Reparationen misslyckades. Ladda upp filen för reparation online.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Filens struktur och data analyseras och återskapas online, vänta tills reparationen är klar...</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1680,37 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakta oss</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ storlek</translation>
+    </message>
+</context>
+<context>
     <name>SdkWrapper</name>
     <message>
         <source>free space</source>
@@ -952,6 +1719,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Dold partition</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rotkatalogen kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En viktig systemkatalog kan inte raderas (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Användarkatalogen kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Katalogen för det körande programmet kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En katalog som innehåller det här programmet kan inte raderas</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snabbsökning</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB-minnen och minneskort</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formaterad partition</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Djup återställning</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Egna filtyper</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Skapa diskavbild</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Återställ från diskavbild</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Diskvisare</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Filförstöring</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Avancerade verktyg</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Tillbaka till återställning</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Välj var filerna förlorades och sök igenom platsen</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Välj USB-minnet eller minneskortet att söka igenom</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Återställ filer som tömts ur papperskorgen</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Återställ filer från en formaterad partition</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Sök igenom en hel disk sektor för sektor</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Hitta filer av egna typer</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Spara en disk i en avbildsfil</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Återställ filer från en diskavbild</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Titta på en disks sektorer</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Förstör filer så att de inte kan återställas</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Det här verktyget kommer i en senare version av programmet.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Sök igenom hela disken</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Avbilden kan inte sparas på disken den kopierar.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Avbilden kan inte sparas på partitionen den kopierar.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Inte tillräckligt med ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 rymmer filer på högst 4 GB. Välj en annan plats eller en NTFS-enhet.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>En avbild kan bara sparas som en fil i en mapp på en disk.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Det finns redan en fil med det namnet. Välj ett nytt namn.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Välj partitionen eller disken som ska kopieras till en avbild</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partitionslista</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disklista</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Enheten har inget medium. Anslut det och försök igen.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Välj var diskavbildsfilen ska sparas!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Välj disk eller partition med de förlorade filerna för djupsökning</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamiska diskar stöder inte djup återställning. Byt till </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snabbsökning</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> och välj en partition att återställa.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disklista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Välj en partition eller disk och visa HEX-data</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partitionslista</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Visa data</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disklista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Välj den av misstag formaterade partitionen för sökning och återställning</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Angiven plats</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Välj platsen för de förlorade filerna för sökning och återställning</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Sparade diskavbilder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Välj en sparad diskavbild att söka igenom och återställa från</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Öppna avbildsfil</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Den här avbilden är redan inläst.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Det här är ingen läsbar diskavbild.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Angiven plats</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Välj var filerna låg innan de hamnade i papperskorgen för sökning och återställning</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Välj disk eller partition med de förlorade filerna för sökning och återställning</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Extern enhet</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Ingen USB-enhet hittades.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,357 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 資料復原</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>第三方軟體聲明</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>隱私權協議</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>使用者協議</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>程式當機測試</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>立即當機</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>備份類型</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>備份路徑</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>儲存日期</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>備份大小</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>磁碟備份</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>分割區備份</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>已完成 </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>，共 </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/S</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>儲存到：</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>已完成：</translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>建立備份</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation>正在建立</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>分割區</translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation>的映像檔，請稍候...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>備份成功</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>備份失敗</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>建立備份成功</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>建立備份失敗</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>儲存路徑：</translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>備份已取消</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>錯誤碼</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>未儲存：</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>裝置詳細資料</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>請連接您的 USB 裝置或 SD 卡以開始復原。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>掃描</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>裝置容量：</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>掃描整個磁碟</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB 裝置</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>請檢查裝置，並</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>未識別到遺失的分割區</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>微信掃碼聯絡客服</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>技術專家</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>服務時間 </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>（國定假日除外）</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>意見和建議</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>歡迎對我們的產品功能提出改進建議。</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>聯絡方式</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ、手機號碼或微信號，方便我們及時聯絡您復原資料。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送出</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>回饋內容為空</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>回饋內容過長，最多允許 200 個字元</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>聯絡方式為空</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>感謝您的回饋，我們會及時與您聯絡！</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ 號已複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -53,6 +400,92 @@
     <message>
         <source>No Suffix</source>
         <translation>無副檔名</translation>
+    </message>
+</context>
+<context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>重新整理裝置清單</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>選擇其他映像檔</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>裝置容量：</translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>選擇其他映像檔</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>分割區</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>立即建立</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>跟隨系統</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>備份磁碟</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>請選擇備份檔案的大小：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -197,68 +630,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>十六進位檢視 - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>「%1」在磁碟上的原始位元組。此處不會變更磁碟上的任何內容。</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>無法讀取「%1」的位元組：該檔案已不在掃描結果中。</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;沒有系統管理員權限，無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不修改磁碟，但系統只允許系統管理員讀取磁碟。若要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 並重新啟動，在系統詢問時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可開啟磁碟映像並搜尋下方列出的資料夾。</translation>
+        <translation type="vanished">&lt;b&gt;沒有系統管理員權限，無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不修改磁碟，但系統只允許系統管理員讀取磁碟。若要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 並重新啟動，在系統詢問時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可開啟磁碟映像並搜尋下方列出的資料夾。</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>裝置</translation>
+        <translation type="vanished">裝置</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>資料夾</translation>
+        <translation type="vanished">資料夾</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>關於</translation>
+        <translation type="vanished">關於</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>關於 Fennmark</translation>
+        <translation type="vanished">關於 Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark 檔案復原
+        <translation type="vanished">Fennmark 檔案復原
 版本 %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>開啟磁碟映像...</translation>
+        <translation type="vanished">開啟磁碟映像...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>開啟磁碟映像</translation>
+        <translation type="vanished">開啟磁碟映像</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>未列出磁碟：讀取磁碟需要系統管理員權限</translation>
+        <translation type="vanished">未列出磁碟：讀取磁碟需要系統管理員權限</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 個磁碟映像；讀取磁碟需要系統管理員權限</translation>
+        <translation type="vanished">%1 個磁碟映像；讀取磁碟需要系統管理員權限</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 個裝置</translation>
+        <translation type="vanished">%1 個裝置</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>桌面</translation>
+        <translation type="vanished">桌面</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>文件</translation>
+        <translation type="vanished">文件</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>下載</translation>
+        <translation type="vanished">下載</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>已要求掃描：%1</translation>
+        <translation type="vanished">已要求掃描：%1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>復原已刪除的檔案</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;沒有系統管理員權限無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不變更磁碟，但系統只允許系統管理員讀取磁碟。要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 後重新啟動，並在提示時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以開啟磁碟映像檔並搜尋自己的資料夾。</translation>
     </message>
 </context>
 <context>
@@ -296,6 +756,25 @@ Version %1</source>
     </message>
     <message>
         <source>I know</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>聯絡專家</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>立即復原</translation>
+    </message>
+    <message>
+        <source>I see</source>
         <translation>我知道了</translation>
     </message>
 </context>
@@ -477,11 +956,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">檔案大小</translation>
+        <translation>檔案大小</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">檔案狀態</translation>
+        <translation>檔案狀態</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -493,7 +972,7 @@ Version %1</source>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">修改日期</translation>
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
@@ -835,55 +1314,160 @@ Version %1</source>
 <context>
     <name>MScanResultPane</name>
     <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">大小</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation>路徑</translation>
-    </message>
-    <message>
-        <source>Lost folder files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More lost files (deep scan)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsaved Office files</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">路徑</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>桌面</translation>
+        <translation type="vanished">桌面</translation>
     </message>
     <message>
         <source>Delete Files</source>
-        <translation>已刪除檔案</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">已刪除檔案</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>正在載入裝置...</translation>
+        <translation type="vanished">正在載入裝置...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 資料復原</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>正在載入，請稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>檢查裝置連線</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* 如果無法識別外部儲存裝置，請更換讀卡機或 USB 連接埠後重試。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;磁碟未顯示。可能是裝置意外損壞或系統無法讀取。您可以查看&lt;span style=&quot; color:#20b7f8;&quot;&gt;磁碟管理&lt;/span&gt;或&lt;span style=&quot; color:#20b7f8;&quot;&gt;聯絡技術支援&lt;/span&gt;取得協助。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>復原相機資料時</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>請先關閉相機電源，取出 SD 卡，插入讀卡機後再嘗試復原資料。</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>無法識別 USB 裝置時</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>請將 USB 裝置連接到電腦主機背面的連接埠，再嘗試復原資料。</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>磁碟管理</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>官方網站</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>檢查新版本</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>關於我們</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>快速掃描復原</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>隨身碟/記憶卡復原</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>清空資源回收筒復原</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>格式化磁碟復原</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>深度復原</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>自訂檔案格式復原</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>建立磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>從映像檔復原</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>檢視十六進位資料</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>檔案粉碎</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>場景復原模式</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>專家模式</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>專家模式</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>場景模式</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1483,158 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>自訂路徑</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟目錄</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>修改時間：</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>後檢視。</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>檔案可能已被清空或覆寫，資料已損壞，無法預覽和復原。</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>預覽失敗</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>此檔案格式不支援預覽，您可以在</translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>到電腦後檢視。</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>加密檔案不支援預覽，請在</translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>到電腦後檢視。</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>檔案過大，無法預覽。</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>檔案超過</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>，無法預覽。請</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>修復後</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>加密檔案不支援預覽</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>正在載入...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>載入失敗或不支援</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>檔案正在修復中。</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>檔案已損壞，修復失敗。</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>修復完成。部分格式或內容可能遺失，請在復原後檢查。</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>修復失敗，請上傳檔案進行線上修復</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>正在線上分析並重建檔案結構和資料，請耐心等待修復完成...</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1680,37 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+</context>
+<context>
     <name>SdkWrapper</name>
     <message>
         <source>free space</source>
@@ -952,6 +1719,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>隱藏磁碟分割</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>不能刪除根目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>不能刪除系統關鍵目錄（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>不能刪除使用者目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>不能刪除目前處理程序目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>不能刪除包含本程式的目錄</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速掃描</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>隨身碟和記憶卡</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>格式化分割區</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>深度復原</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>自訂檔案類型</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>建立磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>從磁碟映像檔復原</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>磁碟檢視器</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>檔案粉碎</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>進階工具</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>返回復原</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>選擇檔案遺失的位置，然後掃描</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>選擇要掃描的隨身碟或記憶卡</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>復原從資源回收筒清空的檔案</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>從格式化分割區復原檔案</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>逐磁區搜尋整個磁碟</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>尋找自訂類型的檔案</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>將磁碟儲存為映像檔</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>從磁碟映像檔復原檔案</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>檢視磁碟磁區</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>粉碎檔案使其無法復原</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>此工具將在程式的後續版本中提供。</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>掃描整個磁碟</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>資源回收筒</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>不能儲存到被備份的同一磁碟</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>不能儲存到被備份的同一分割區</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>空間不足</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 單一檔案最大 4G，請重新選擇或格式化為 NTFS</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>映像檔只能作為檔案儲存在磁碟上的資料夾中。</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>已存在同名檔案，請換一個名稱。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>選擇要備份的分割區或磁碟，建立映像檔</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>分割區清單</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁碟清單</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>裝置中沒有媒體，請連接後重試。</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>請選擇磁碟映像檔的儲存路徑！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>選擇遺失檔案所在的磁碟/分割區進行深度掃描和復原</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>動態磁碟不支援深度復原，請切換到</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速掃描</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>，選擇分割區進行復原。</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁碟清單</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>選擇分割區或磁碟檢視十六進位資料</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>分割區清單</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>檢視資料</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁碟清單</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>選擇誤格式化的分割區進行掃描和復原</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本機磁碟分割區</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>隨身碟分割區</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本機磁碟分割區</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>選擇遺失檔案的位置進行掃描和復原</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>本機備份映像檔</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>選擇已備份的磁碟映像檔，繼續掃描和復原</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>開啟映像檔</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>映像檔已載入</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>映像檔格式錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>選擇檔案進入資源回收筒前所在的位置進行掃描和復原</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本機磁碟分割區</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>選擇遺失檔案所在的磁碟/分割區進行掃描和復原</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>外部裝置</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>找不到 USB 裝置。</translation>
     </message>
 </context>
 </TS>
