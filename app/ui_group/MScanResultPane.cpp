@@ -41,7 +41,7 @@ MScanResultPane::MScanResultPane(MScanDialog *window)
     m_listView->setHeader(new FileListHeader(m_listView));
     m_listView->setAdapter(m_listAdapter);
     m_listView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    const int widths[] = {200, 90, 165, 165, 300};
+    const int widths[] = {250, 100, 175, 175, 400};
     for (int c = 0; c < 5; ++c)
         m_listView->header()->setColumnWidth(c, widths[c], false);
 

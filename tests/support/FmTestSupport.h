@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace fmtest {
 
@@ -17,6 +18,8 @@ int Run(const QString &program, const QStringList &args, QByteArray *output = nu
 // test never leaves a mount (and with it its loop device) behind. True when the
 // folder is no longer a mount point.
 bool Unmount(const QString &point);
+// Runs the event loop until `done` holds or `ms` pass; false on time-out.
+bool WaitFor(const std::function<bool()> &done, int ms = 60000);
 // Runs "sh -c script"; returns the exit code.
 int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 300000);
 // The fixture cache folder in the build tree (created on demand).

@@ -26,18 +26,7 @@ void EnsureApp()
     new QGuiApplication(argc, argv);
 }
 
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+bool WaitFor(const std::function<bool()> &done, int ms) { return fmtest::WaitFor(done, ms); }
 
 void Pump(int ms)
 {

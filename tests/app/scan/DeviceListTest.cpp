@@ -103,7 +103,7 @@ SdkWrapper *refreshed()
     QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++updated; });
     w->refresh();
     w->refresh(); // ignored while the first runs
-    EXPECT_TRUE(scantest::WaitFor([&] { return updated >= 1; }));
+    EXPECT_TRUE(fmtest::WaitFor([&] { return updated >= 1; }));
     QCoreApplication::processEvents();
     QThread::msleep(200);
     QCoreApplication::processEvents();
@@ -276,7 +276,7 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
         }
     });
     w->loadImage(g_machine->imageA);
-    ASSERT_TRUE(scantest::WaitFor([&] { return order.size() >= 2; }));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return order.size() >= 2; }));
     EXPECT_EQ(order, (QStringList{"updated", "finished:true"}));
     ASSERT_TRUE(w->imageDiskList());
     bool found = false;
@@ -290,7 +290,7 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
     // A partition image goes to the image partitions.
     order.clear();
     w->loadImage(g_machine->partitionImage);
-    ASSERT_TRUE(scantest::WaitFor([&] { return order.size() >= 2; }));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return order.size() >= 2; }));
     EXPECT_EQ(order, (QStringList{"updated", "finished:true"}));
     QString kinds;
     for (IMDevice *d : w->devices())
@@ -313,7 +313,7 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
     // An empty path: false, no list change.
     order.clear();
     w->loadImage(QString());
-    ASSERT_TRUE(scantest::WaitFor([&] { return !order.isEmpty(); }));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return !order.isEmpty(); }));
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(order, QStringList{"finished:false"});
@@ -329,7 +329,7 @@ TEST(DiskReport, TrimTagFromTheListedDisks)
     report.collect();
     // The GUI replaces the lists while the collection runs: it works on its snapshot.
     SdkWrapper::instance()->refresh();
-    ASSERT_TRUE(scantest::WaitFor([&] { return report.tags(false, {}).first() != "[trim=2]"; }));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return report.tags(false, {}).first() != "[trim=2]"; }));
     // The unallocated gaps at the disks' ends are the only units without a
     // recognised boot sector here.
     EXPECT_EQ(report.tags(false, {"x"}), (QStringList{expected, "[raw=freespace]", "x"}));

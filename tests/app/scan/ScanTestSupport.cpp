@@ -213,19 +213,6 @@ int RunScanTests(int argc, char **argv)
     return RUN_ALL_TESTS();
 }
 
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 FuseMount::FuseMount(const QStringList &command, const QString &point) : m_point(point)
 {
     QDir().mkpath(point);

@@ -130,9 +130,6 @@ IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QS
         ASSERT_TRUE(var.why.isEmpty()) << var.why.toStdString();                         \
     } while (0)
 
-// Runs the event loop until `done` or `ms` pass; false on time-out.
-bool WaitFor(const std::function<bool()> &done, int ms = 60000);
-
 // A FUSE mount (`command` and its arguments, the mount point appended) that
 // is undone when it goes, so declare it after the loop device it sits on.
 class FuseMount {

@@ -50,7 +50,7 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-bool waitFor(const std::function<bool()> &done, int ms = 120000) { return scantest::WaitFor(done, ms); }
+bool waitFor(const std::function<bool()> &done, int ms = 120000) { return fmtest::WaitFor(done, ms); }
 
 // Log lines of the window, for the decisions it only logs.
 std::mutex g_logMutex;

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "AppGlobals.h"
+#include "FmTestSupport.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
@@ -24,18 +25,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()> &done, int ms = 60000) { return fmtest::WaitFor(done, ms); }
 
 // The engine, loaded once for the tour's scan windows.
 bool engine()
