@@ -1,6 +1,7 @@
 #include "DiskItems.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include "QtHelper.h"
 #include "WidgetShadow.h"
 #include "krinto/Krinto.h"
+#include "storage/Storage.h"
 
 namespace diskitems {
 
@@ -308,6 +310,101 @@ void DiskItemHorizBar::setDisk(const SdkWrapper::DiskInfo *disk)
 void DiskItemHorizBar::setButtonText(const QString &text) { m_button->setText(text); }
 
 void DiskItemHorizBar::onMainBtnClicked() { emit onClick(m_disk, m_scanType); }
+
+// ---------------------------------------------------------------- DiskItemHorizBar2
+
+DiskItemHorizBar2::DiskItemHorizBar2(QWidget *parent) : QWidget(parent)
+{
+    FmInitResources();
+    setObjectName(QStringLiteral("DiskItemHorizBar2"));
+    setFixedHeight(120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new WidgetShadow(this);
+    frame->setObjectName(QStringLiteral("widget"));
+    outer->addWidget(frame);
+    auto *row = new QHBoxLayout(frame);
+    row->setSpacing(24);
+    row->setContentsMargins(30, 0, 30, 0);
+    m_icon = namedLabel(frame, "icon");
+    m_icon->setFixedSize(40, 40);
+    m_icon->setScaledContents(true);
+    setPicture(m_icon, QStringLiteral(":/images/location_icon/default_disk.png"));
+    row->addWidget(m_icon);
+    auto grid = [frame](const char *name, const QList<QPair<const char *, QString>> &keys) {
+        auto *box = new QWidget(frame);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFixedHeight(44);
+        auto *layout = new QGridLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setHorizontalSpacing(8);
+        layout->setVerticalSpacing(4);
+        for (int i = 0; i < keys.size(); ++i) {
+            auto *key = namedLabel(box, keys[i].first, keys[i].second);
+            key->setProperty("rowKey", true);
+            QByteArray valueName(keys[i].first);
+            valueName.replace(0, 3, "value");
+            layout->addWidget(key, i, 0);
+            layout->addWidget(namedLabel(box, valueName.constData()), i, 1);
+        }
+        return box;
+    };
+    QWidget *left = grid("leftContainer", {{"keyDiskCapacity", tr("Device Capacity:")}, {"keyDiskLabel", tr("Disk Label:")}});
+    left->setFixedWidth(190);
+    row->addWidget(left);
+    row->addWidget(grid("rightContainer_2", {{"keyDiskModel", tr("Disk Model:")}, {"keyDiskType", tr("Disk Type:")}}), 1);
+    m_button = new QPushButton(tr("Create Now"), frame);
+    m_button->setObjectName(QStringLiteral("createBtn"));
+    m_button->setMinimumSize(92, 32);
+    m_button->setFixedHeight(32);
+    m_button->setProperty("btnType", QStringLiteral("primarybtn"));
+    row->addWidget(m_button);
+    setStyleSheet(QStringLiteral("QLabel { font-size: 12px; color: #000000; }"
+                                 "QLabel[rowKey=\"true\"] { color: #888888; }"));
+    connect(m_button, &QPushButton::clicked, this, &DiskItemHorizBar2::onMainBtnClicked);
+}
+
+QString DiskItemHorizBar2::driveLetters(const SdkWrapper::DiskInfo *disk)
+{
+    QStringList letters;
+    for (const SdkWrapper::PartitionInfo *p : disk ? disk->partitions : QList<SdkWrapper::PartitionInfo *>()) {
+        if (!p)
+            continue;
+        // The platform maps a volume name to its mount point and back to its letter.
+        const QString mountPoint = fmplat::MountPointOfDrive(p->name);
+        const QString letter = mountPoint.isEmpty() ? QString() : fmplat::DriveOfLocalPath(mountPoint);
+        if (!letter.isEmpty())
+            letters << letter;
+    }
+    return letters.isEmpty() ? QStringLiteral("-") : letters.join(QStringLiteral("  "));
+}
+
+void DiskItemHorizBar2::setDisk(const SdkWrapper::DiskInfo *disk)
+{
+    m_disk = disk;
+    if (!disk)
+        return;
+    findChild<QLabel *>(QStringLiteral("valueDiskCapacity"))->setText(QtHelper::FormatSize(qint64(disk->size), true));
+    const QString icon = diskitems::diskIconPath(disk, QString());
+    if (!icon.isEmpty())
+        setPicture(m_icon, icon);
+    const diskitems::DiskFacts facts = diskitems::readDiskFacts(disk);
+    findChild<QLabel *>(QStringLiteral("valueDiskModel"))->setText(facts.model);
+    findChild<QLabel *>(QStringLiteral("valueDiskType"))
+        ->setText(facts.partitionTable.isEmpty() ? DiskWithPartition::tr("unknow") : facts.partitionTable);
+    findChild<QLabel *>(QStringLiteral("valueDiskLabel"))->setText(driveLetters(disk));
+}
+
+QString DiskItemHorizBar2::valueText(const char *objectName) const
+{
+    const QLabel *label = findChild<QLabel *>(QString::fromLatin1(objectName));
+    return label ? label->text() : QString();
+}
+
+void DiskItemHorizBar2::setButtonText(const QString &text) { m_button->setText(text); }
+
+void DiskItemHorizBar2::onMainBtnClicked() { emit onClick(m_disk, ScanType_Delete); }
 
 // ---------------------------------------------------------------- DiskWithPartitionItem
 

@@ -124,6 +124,33 @@ private:
     QPushButton *m_button;
 };
 
+// The row of a disk to image: capacity, drive letters, model, partition table
+// and a "Create Now" button (scan type 1).
+class DiskItemHorizBar2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit DiskItemHorizBar2(QWidget *parent = nullptr);
+    void setDisk(const SdkWrapper::DiskInfo *disk);
+    void setButtonText(const QString &text);
+    const SdkWrapper::DiskInfo *disk() const { return m_disk; }
+    QPushButton *button() const { return m_button; }
+    QString valueText(const char *objectName) const;
+
+    // The drive letters of the disk's mounted partitions ("D:  E:"), "-" for none.
+    static QString driveLetters(const SdkWrapper::DiskInfo *disk);
+
+signals:
+    void onClick(const SdkWrapper::DiskInfo *disk, MScanType type);
+
+private slots:
+    void onMainBtnClicked();
+
+private:
+    const SdkWrapper::DiskInfo *m_disk = nullptr;
+    QLabel *m_icon;
+    QPushButton *m_button;
+};
+
 class DiskWithPartitionItem : public QWidget {
     Q_OBJECT
 public:

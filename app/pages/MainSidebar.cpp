@@ -156,7 +156,9 @@ MainSidebar::MainSidebar(QWidget *parent) : QWidget(parent)
     row->addStretch(1);
     column->addWidget(switchRow);
 
+    setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral(
+        "#GroupMainSidebar { background: white; }"
         "#recovModeLabel, #recovModeLabel2 { color: #888888; margin-bottom: 10px; }"
         "QPushButton[btnType=\"mainTabBtn\"] { border: none; color: #111111; background: none;"
         " text-align: left; padding-left: 38px; font-size: 14px; }"

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "SdkWrapper.h"
+
 namespace pagetest {
 namespace {
 QString sysText(const QString &path)
@@ -44,6 +46,16 @@ bool fakeSysfsDisk(const QString &root, const QString &node, const QString &bus)
         if (QFile::exists(real + "/" + child + "/partition"))
             ok = copyUnit(real + "/" + child, fake + "/" + child, {"dev", "partition", "start", "size"}) && ok;
     return ok;
+}
+
+bool Relist()
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    bool updated = false;
+    QObject guard;
+    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { updated = true; });
+    w->refresh();
+    return fmtest::WaitFor([&] { return updated; });
 }
 
 bool Machine::build()

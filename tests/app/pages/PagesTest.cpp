@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,30 +49,7 @@ constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 GiB = 1024 * MiB;
 QTemporaryDir *g_home = nullptr;
 
-bool waitFor(const std::function<bool()> &done, int ms = 60000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// Enumerates again and waits for the new lists.
-void relist()
-{
-    SdkWrapper *w = SdkWrapper::instance();
-    int updated = 0;
-    QObject guard;
-    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++updated; });
-    w->refresh();
-    ASSERT_TRUE(waitFor([&] { return updated >= 1; }));
-    QCoreApplication::processEvents();
-}
+void relist() { ASSERT_TRUE(pagetest::Relist()); }
 
 pagetest::Machine *g_machine = nullptr;
 
@@ -523,6 +498,42 @@ TEST(Pages, DiskViewerOpensTheViewerOnTheClickedUnit)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.at(0), SdkWrapper::instance()->partitionList()->at(0).unit);
     EXPECT_EQ(opened.at(1), SdkWrapper::instance()->diskList()->at(1).unit);
+}
+
+TEST(Pages, ImageRowShowsTheDisksDriveLettersAndTable)
+{
+    REQUIRE_MACHINE();
+    const SdkWrapper::DiskList *disks = SdkWrapper::instance()->diskList();
+    ASSERT_EQ(disks->size(), 3);
+    // The engine names each mounted volume "\\.\X:"; the row reads the letters
+    // through the platform's mount table instead.
+    auto lettersOf = [](const SdkWrapper::DiskInfo *disk) {
+        QStringList letters;
+        for (const SdkWrapper::PartitionInfo &p : *SdkWrapper::instance()->partitionList())
+            if (p.disk == disk && p.unit->GetFileSystemType() != MFS_FreeSpace)
+                letters << p.name.mid(4);
+        return letters;
+    };
+    ASSERT_EQ(lettersOf(&disks->at(0)).size(), 2);
+    ASSERT_EQ(lettersOf(&disks->at(1)).size(), 1);
+    struct Case {
+        int disk;
+        QString label, table;
+    } cases[] = {
+        {0, lettersOf(&disks->at(0)).join("  "), "MBR"},
+        {1, lettersOf(&disks->at(1)).join("  "), "GPT"},
+        {2, "-", DiskWithPartition::tr("unknow")},
+    };
+    for (const Case &c : cases) {
+        DiskItemHorizBar2 row;
+        row.setDisk(&disks->at(c.disk));
+        EXPECT_EQ(row.valueText("valueDiskLabel"), c.label) << c.disk;
+        EXPECT_EQ(row.valueText("valueDiskType"), c.table) << c.disk;
+        QSignalSpy clicks(&row, &DiskItemHorizBar2::onClick);
+        row.button()->click();
+        ASSERT_EQ(clicks.size(), 1);
+        EXPECT_EQ(clicks.first().at(1).value<MScanType>(), ScanType_Delete);
+    }
 }
 
 // A partition of 100 GiB on a disk 3 GiB larger is the whole disk (type 9);

@@ -14,7 +14,17 @@ namespace tour {
 using MakeWindow = QWidget *(*)();
 // Called by FM_TOUR_WINDOW at start-up; returns a dummy for the static.
 int registerWindow(const char *name, MakeWindow make);
+// Steps run once after the application object exists and before the first
+// window, for fixtures that must be in place before anything lists devices.
+using Setup = void (*)();
+int registerSetup(Setup setup);
 } // namespace tour
+
+#define FM_TOUR_SETUP(name)                                                                   \
+    static void fmTourSetup_##name();                                                         \
+    [[maybe_unused]] static const int fmTourSetupRegistered_##name =                          \
+        tour::registerSetup(&fmTourSetup_##name);                                             \
+    static void fmTourSetup_##name()
 
 #define FM_TOUR_WINDOW(name)                                                                  \
     static QWidget *fmTourWindow_##name();                                                    \

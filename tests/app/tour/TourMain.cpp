@@ -20,6 +20,12 @@ QMap<QString, tour::MakeWindow> &windows()
     return w;
 }
 
+QList<tour::Setup> &setups()
+{
+    static QList<tour::Setup> s;
+    return s;
+}
+
 // A picture of one flat colour shows that nothing was drawn.
 bool isBlank(const QImage &image)
 {
@@ -33,6 +39,12 @@ bool isBlank(const QImage &image)
     return true;
 }
 } // namespace
+
+int tour::registerSetup(Setup setup)
+{
+    setups().append(setup);
+    return setups().size();
+}
 
 int tour::registerWindow(const char *name, MakeWindow make)
 {
@@ -53,6 +65,8 @@ int main(int argc, char **argv)
     const QString outDir = args.value(1, QStringLiteral("screenshots"));
     const QStringList only = args.mid(2);
     QDir().mkpath(outDir);
+    for (tour::Setup setup : setups())
+        setup();
     int failures = 0;
     for (auto it = windows().constBegin(); it != windows().constEnd(); ++it) {
         if (!only.isEmpty() && !only.contains(it.key()))

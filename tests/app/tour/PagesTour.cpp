@@ -1,0 +1,104 @@
+// The main window's pages on loop disks the engine lists (one internal disk,
+// two USB sticks described by a copied sysfs tree), the sidebar in both
+// modes, the USB page with no stick and the RAW partition guide.
+#include <QApplication>
+
+#include "AppGlobals.h"
+#include "MKrintoSDK.h"
+#include "MRawInfo.h"
+#include "MainSidebar.h"
+#include "PagesFixture.h"
+#include "ScenePages.h"
+#include "SdkWrapper.h"
+#include "Tour.h"
+
+namespace {
+
+bool engineReady()
+{
+    if (MKrintoSDK::root())
+        return true;
+    if (qEnvironmentVariableIsEmpty("FM_PHYSICAL_DRIVES"))
+        qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-tour-drive");
+    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+    static MKrintoSDK sdk;
+    return sdk.init();
+}
+
+void relist() { pagetest::Relist(); }
+
+pagetest::Machine *g_machine = nullptr;
+
+template <typename Page> QWidget *page()
+{
+    auto *p = new Page;
+    p->resize(1000, 660);
+    p->setStyleSheet(QStringLiteral("background: #F2FBFF;"));
+    p->onShow();
+    return p;
+}
+
+} // namespace
+
+// The loop disks go in before anything in the tour lists devices (the engine
+// keeps the first units it lists), and stay for the whole tour (root only).
+FM_TOUR_SETUP(page_disks)
+{
+    if (!fmtest::IsRoot())
+        return;
+    g_machine = new pagetest::Machine;
+    // Mounts and loop devices go when the application does.
+    qAddPostRoutine([] {
+        delete g_machine;
+        g_machine = nullptr;
+    });
+    if (engineReady() && g_machine->build())
+        relist();
+    else
+        qWarning("page tour without loop disks: %s", qPrintable(g_machine->why));
+}
+
+// With the sticks pulled: the page asks for one.
+FM_TOUR_WINDOW(page_usb_empty)
+{
+    const QByteArray drives = qgetenv("FM_PHYSICAL_DRIVES");
+    if (g_machine && g_machine->internal) {
+        qputenv("FM_PHYSICAL_DRIVES", g_machine->internal->node().toUtf8());
+        relist();
+    }
+    auto *p = new TabPageUSBScan;
+    p->resize(1000, 660);
+    p->onShow();
+    qputenv("FM_PHYSICAL_DRIVES", drives);
+    relist();
+    return p;
+}
+
+FM_TOUR_WINDOW(page_quick_scan) { return page<TabPageQuickScan>(); }
+FM_TOUR_WINDOW(page_usb) { return page<TabPageUSBScan>(); }
+FM_TOUR_WINDOW(page_recycle_bin) { return page<TabPageRecycleBin>(); }
+FM_TOUR_WINDOW(page_format) { return page<TabPageFormat>(); }
+FM_TOUR_WINDOW(page_deep_recovery) { return page<TabPageDeepRecoveryLite>(); }
+FM_TOUR_WINDOW(page_disk_viewer) { return page<TabPageDiskHexViewer>(); }
+
+FM_TOUR_WINDOW(sidebar_scene)
+{
+    auto *bar = new MainSidebar;
+    bar->resize(260, 640);
+    return bar;
+}
+
+FM_TOUR_WINDOW(sidebar_expert)
+{
+    auto *bar = new MainSidebar;
+    bar->resize(260, 640);
+    bar->setRecovMode(RecovMode_Expert, 0);
+    return bar;
+}
+
+FM_TOUR_WINDOW(raw_guide)
+{
+    auto *guide = new MRawInfo;
+    guide->prepareStep(1);
+    return guide;
+}
