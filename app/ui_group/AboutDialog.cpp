@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "AboutDialog.h"
 
 #include <QFrame>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <memory>
 
 #include "AppGlobals.h"
 #include "AppServices.h"
@@ -47,6 +49,7 @@ void AboutDialog::resetClickCount() { g_logoClicks = 0; }
 
 AboutDialog::AboutDialog(QWidget *parent) : MWin(parent)
 {
+    FmInitResources();
     setObjectName("AboutDialog");
     setWindowTitle(tr("Dialog"));
     auto *outer = new QVBoxLayout(this);
@@ -145,12 +148,18 @@ void AboutDialog::on_Logo_clicked()
         return;
     g_logoClicks = 0;
     close();
-    MMessageDlg box(this);
-    box.setBackground(":/images/white_bk.png", QMargins(37, 37, 37, 37));
-    box.setMessage(tr("Program crash testing"), tr("Cancel"), tr("Crash Immediately"));
-    box.centreOn(box.parentWidget(), 0);
-    if (box.ask())
+    std::unique_ptr<MMessageDlg> box(makeCrashTestBox(this));
+    box->centreOn(this, 0);
+    if (box->ask())
         crashNow();
+}
+
+MMessageDlg *AboutDialog::makeCrashTestBox(QWidget *parent)
+{
+    auto *box = new MMessageDlg(parent);
+    box->setBackground(":/images/white_bk.png", QMargins(37, 37, 37, 37));
+    box->setMessage(tr("Program crash testing"), tr("Cancel"), tr("Crash Immediately"));
+    return box;
 }
 
 void AboutDialog::crashNow()

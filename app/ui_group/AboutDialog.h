@@ -8,6 +8,7 @@
 
 class QPushButton;
 class QLabel;
+class MMessageDlg;
 
 class AboutDialog : public MWin {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     static void resetClickCount();
     // Divides by zero through a volatile divisor: a real SIGFPE.
     [[noreturn]] static void crashNow();
+    // The box that offers the crash test (the caller runs and deletes it).
+    static MMessageDlg *makeCrashTestBox(QWidget *parent);
 
 private slots:
     void on_closeBtn_clicked();

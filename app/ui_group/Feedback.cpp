@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "Feedback.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ QString Feedback::supportAccount() { return QStringLiteral(FM_SUPPORT_ACCOUNT); 
 
 Feedback::Feedback(QWidget *parent) : MWin(parent)
 {
+    FmInitResources();
     setObjectName("Feedback");
     setWindowTitle(tr("Dialog"));
     auto *outer = new QVBoxLayout(this);

@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "MMainDialog.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void MMainDialog::setScanLauncher(ScanLauncher launcher) { g_launcher = std::mov
 
 MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
 {
+    FmInitResources();
     buildForm();
     setStyleSheet(QtHelper::LoadStyleSheets({"://qss/maindialog.qss"}));
     resize(1166, 762);

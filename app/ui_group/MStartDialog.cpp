@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "MStartDialog.h"
 
 #include <QDebug>
@@ -21,6 +22,7 @@ const int kSteps[] = {16, 32, 45, 77, 88};
 MStartDialog::MStartDialog(MMainDialog **mainWindowSlot, QWidget *parent)
     : MWin(parent), m_timer(new QTimer(this)), m_slot(mainWindowSlot)
 {
+    FmInitResources();
     ServerHost *host = ServerHost::instance();
     connect(host, &ServerHost::bestServerWasSelected, CloudConfig::instance(), &CloudConfig::start);
     connect(host, &ServerHost::bestServerWasSelected, MTallix::instance(), &MTallix::Init);

@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "MUSBRemind.h"
 
 #include <QHBoxLayout>
@@ -104,6 +105,7 @@ QStringList MUSBRemind::emptyReaders()
 
 MUSBRemind::MUSBRemind(QWidget *parent) : ShadowDialogBase(parent)
 {
+    FmInitResources();
     setObjectName("MUSBRemind");
     resize(840, 444);
     auto *outer = new QVBoxLayout(this);

@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "MainMenu.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ void MainMenuItem::paintEvent(QPaintEvent *)
 
 MenuBase::MenuBase(QWidget *parent) : ShadowDialogBase(parent)
 {
+    FmInitResources();
     setObjectName("MenuBase");
     setWindowFlag(Qt::Popup, false);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);

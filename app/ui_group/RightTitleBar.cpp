@@ -1,3 +1,4 @@
+#include "FmResources.h"
 #include "RightTitleBar.h"
 
 #include "HelpLink.h"
@@ -28,6 +29,7 @@ bool g_feedbackOpen = false;
 
 RightTitleBar::RightTitleBar(QWidget *parent) : QWidget(parent)
 {
+    FmInitResources();
     setObjectName("RightTitleBar");
     setWindowTitle(tr("Form"));
     setFixedHeight(52);

@@ -1,6 +1,6 @@
 // The main window without the right to read disks: a notice that says so in
-// plain words and how to start with rights, a status line that never says
-// "0 devices" alone, and the user's own folders still offered. (Its picture
+// plain words and how to start with rights, and the user's own folders still
+// offered on the first page. (Its picture
 // is the screenshot tour's "rights_notice".)
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,9 @@
 
 #include "AppGlobals.h"
 #include "fm_version.h"
+#include "AboutDialog.h"
 #include "MMainDialog.h"
+#include "StandInPages.h"
 
 namespace {
 
@@ -42,15 +44,9 @@ protected:
     QTemporaryDir m_home;
 };
 
-QString statusText(MMainDialog &window)
-{
-    auto *status = window.findChild<QLabel *>("status");
-    return status ? status->text() : QString();
-}
-
 } // namespace
 
-TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheEmptyListIsExplained)
+TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheUsersFoldersStayOffered)
 {
     struct Case {
         bool rightsMissing;
@@ -59,50 +55,32 @@ TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheEmptyListIsExplained)
         SCOPED_TRACE(c.rightsMissing ? "without rights" : "with rights");
         AppGlobals::instance().diskRightsMissing = c.rightsMissing;
         MMainDialog window;
-        window.show();
+        window.showAgain();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         auto *notice = window.findChild<QLabel *>("rightsNotice");
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->isVisible(), c.rightsMissing);
-        const QString status = statusText(window);
         if (c.rightsMissing) {
             EXPECT_TRUE(notice->text().contains("cannot be read without administrator rights"));
             EXPECT_TRUE(notice->text().contains("sudo " + QCoreApplication::applicationFilePath()))
                 << "how to start with rights";
-            EXPECT_FALSE(QRegularExpression("^\\d+ devices$").match(status).hasMatch()) << status.toStdString();
-            EXPECT_TRUE(status.contains("administrator rights")) << status.toStdString();
-        } else {
-            EXPECT_EQ(status, "0 devices");
         }
-        // What the user can read is still offered.
-        auto *folders = window.findChild<QListWidget *>("folders");
-        ASSERT_NE(folders, nullptr);
-        ASSERT_EQ(folders->count(), 3);
-        EXPECT_TRUE(folders->item(1)->text().endsWith(m_home.filePath("Documents")));
+        // What the user can read is still offered on the first page.
+        auto *page = qobject_cast<StandInPage *>(window.currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->listedNames().contains("Desktop"));
+        EXPECT_TRUE(page->listedNames().contains("Recycle Bin"));
     }
 }
 
 TEST_F(RightsNoticeTest, AboutShowsTheProjectVersion)
 {
     AppGlobals::instance().appVersion = QStringLiteral(FM_FILE_VERSION);
-    MMainDialog window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QStringList shown;
-    // The box is modal: read it from inside its own loop, then close it.
-    QTimer::singleShot(200, [&shown]() {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        for (QLabel *label : box->findChildren<QLabel *>())
-            shown << label->text();
-        if (auto *ok = box->findChild<QPushButton *>("Ok"))
-            ok->click();
-    });
-    auto *about = window.findChild<QPushButton *>("about");
-    ASSERT_NE(about, nullptr);
-    about->click();
-    EXPECT_TRUE(shown.join('\n').contains("Version " FM_FILE_VERSION)) << shown.join('|').toStdString();
+    QWidget owner;
+    AboutDialog about(&owner);
+    auto *version = about.findChild<QLabel *>("versionNo");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), FM_FILE_VERSION);
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,540 @@
+// The main window and the dialogs around it, as a user meets them: pages and
+// their description strip, outside scan and shred targets, the device
+// refresh (on real loop devices with the real engine where root allows), the
+// USB reminder, the menus and the language row, the contact dialog's checks,
+// the about box's crash test (a child process that dies of a real SIGFPE and
+// leaves its dump), the updater start and the file-manager actions.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include "AboutDialog.h"
+#include "AppGlobals.h"
+#include "AppServices.h"
+#include "FmResources.h"
+#include "FmTestSupport.h"
+#include "Feedback.h"
+#include "MFun.h"
+#include "MMainDialog.h"
+#include "MMessageDlg.h"
+#include "MSubmitDump.h"
+#include "MUSBRemind.h"
+#include "MWaitDialogs.h"
+#include "MainMenu.h"
+#include "QtHelper.h"
+#include "ScanTestSupport.h"
+#include "StandInPages.h"
+#include "StartupOption.h"
+#include "krinto/Krinto.h"
+#include "storage/Storage.h"
+
+namespace {
+
+constexpr int kEnableFileShred = 27;
+
+// Each case gets its own program folder (settings, stand-in programs) and home.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_program = m_dir.path() + "/program";
+        QDir().mkpath(m_program);
+        SetAppPaths(m_program);
+        qputenv("HOME", QFile::encodeName(m_dir.path() + "/home"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + "/home/.config"));
+        qputenv("FM_REGISTRY_ROOT", QFile::encodeName(m_dir.path() + "/registry"));
+        qputenv("FM_APPLICATIONS_DIR", QFile::encodeName(m_dir.path() + "/applications"));
+        AppGlobals::instance().testMode = true;
+        CloudConfig::instance()->resetForTest();
+        StartupOption::instance().set(0);
+        MMainDialog::setScanLauncher([this](const MMainDialog::ScanLaunch &l) { m_launches << l; });
+        MUSBRemind::setEmptyReaderQuery([]() { return QStringList(); });
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+    }
+    void TearDown() override
+    {
+        MMainDialog::setScanLauncher(nullptr);
+        MUSBRemind::setEmptyReaderQuery(nullptr);
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+        QtHelper::SetLanguageID(1, false);
+    }
+    void setShredEnabled(int value) { CloudConfig::instance()->apply(QJsonObject{{"enable_file_shred", value}}); }
+    // A window shown on its first page, as the start window leaves it.
+    void showWindow(MMainDialog &w)
+    {
+        w.showAgain();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_NE(w.currentPage(), nullptr);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_program;
+    QList<MMainDialog::ScanLaunch> m_launches;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
+{
+    MMainDialog w;
+    showWindow(w);
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_QuickScan);
+    EXPECT_EQ(MMainDialog::currentMainTab(), TabBtn_QuickScan);
+    EXPECT_EQ(w.descriptionText(), StandInPage::titleOf(TabBtn_QuickScan));
+
+    // A title sent by a hidden page does not change the strip.
+    emit w.page(TabBtn_DeepRecovery)->updateContentTitle(TabBtn_DeepRecovery, "not shown");
+    EXPECT_EQ(w.descriptionText(), StandInPage::titleOf(TabBtn_QuickScan));
+
+    // The shredding tab hides the strip; any other tab shows it again.
+    w.SwitchTabPage(TabBtn_Shredding);
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_Shredding);
+    EXPECT_FALSE(w.descriptionVisible());
+    EXPECT_FALSE(w.page(TabBtn_QuickScan)->isVisible());
+    w.SwitchTabPage(TabBtn_RecycleBin);
+    EXPECT_TRUE(w.descriptionVisible());
+    EXPECT_EQ(w.descriptionText(), StandInPage::titleOf(TabBtn_RecycleBin));
+
+    // A tab without a page leaves the page as it was.
+    w.SwitchTabPage(TabButton(5));
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_RecycleBin);
+    EXPECT_TRUE(w.currentPage()->isVisible());
+
+    // A page's request for another tab goes through the sidebar, which
+    // refuses a tab of the other mode.
+    emit w.page(TabBtn_RecycleBin)->onSwitchToTab(TabBtn_UsbScan);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return w.currentPage()->tabID() == TabBtn_UsbScan; }, 5000));
+    emit w.page(TabBtn_UsbScan)->onSwitchToTab(TabBtn_CustomFormat);
+    QTest::qWait(50);
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_UsbScan);
+}
+
+TEST_F(MainWindowTest, ShredTargetsFromOutside)
+{
+    const QString a = m_dir.path() + "/a";
+    const QString b = m_dir.path() + "/b dir";
+    QDir().mkpath(a);
+    QDir().mkpath(b);
+    const QString missing = m_dir.path() + "/gone";
+    struct Case {
+        const char *name;
+        int enabled;
+        QString text;
+        bool opens;
+        QStringList expected;
+    } cases[] = {
+        {"two paths with trailing slashes", 1, a + "/|" + b + "/", true, {a, b}},
+        {"setting off", 0, a + "/|" + b + "/", false, {}},
+        {"a missing path is dropped", 1, missing + "|" + a, true, {a}},
+        {"empty parts", 1, "||" + b + "/|", true, {b}},
+        {"the Recycle Bin opens the page only", 1, "$recyclebin", true, {}},
+        {"protected folders are refused by the page", 1, "/|" + m_program + "|" + QDir::homePath(), true, {}},
+        {"too short", 1, "/a", false, {}},
+    };
+    QDir().mkpath(QDir::homePath());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setShredEnabled(c.enabled);
+        MMainDialog w;
+        showWindow(w);
+        w.handleShredTarget(c.text);
+        QTest::qWait(30);
+        auto *shred = qobject_cast<ShredPageStandIn *>(w.page(TabBtn_Shredding));
+        ASSERT_NE(shred, nullptr);
+        if (!c.opens) {
+            EXPECT_EQ(w.currentPage()->tabID(), TabBtn_QuickScan);
+            EXPECT_TRUE(shred->pendingPaths().isEmpty());
+            EXPECT_TRUE(w.descriptionVisible());
+            continue;
+        }
+        EXPECT_EQ(w.currentPage()->tabID(), TabBtn_Shredding);
+        EXPECT_EQ(w.sidebar()->recovMode(), RecovMode_Expert);
+        EXPECT_FALSE(w.descriptionVisible());
+        EXPECT_EQ(shred->paths().join(" : ").toStdString(), c.expected.join(" : ").toStdString());
+        // A second request while the page shows goes straight into its list.
+        const QString later = m_dir.path() + "/later";
+        QDir().mkpath(later);
+        w.handleShredTarget(later + "/");
+        QTest::qWait(30);
+        EXPECT_TRUE(shred->paths().contains(later));
+    }
+}
+
+TEST_F(MainWindowTest, TargetsOnlyRaiseTheWindowDuringDiskBackupOrARefresh)
+{
+    MMainDialog w;
+    showWindow(w);
+    EXPECT_TRUE(w.acceptsTarget());
+    EXPECT_TRUE(w.canPromptUpdate());
+    w.SwitchTabPage(TabBtn_DiskBackup);
+    EXPECT_FALSE(w.acceptsTarget());
+    EXPECT_FALSE(w.canPromptUpdate());
+    w.SwitchTabPage(TabBtn_QuickScan);
+    EXPECT_TRUE(w.acceptsTarget());
+
+    bool acceptedDuringRefresh = true;
+    bool dialogSeen = false;
+    QTimer::singleShot(100, &w, [&]() {
+        dialogSeen = w.refreshWaitDialog() && w.refreshWaitDialog()->isVisible();
+        acceptedDuringRefresh = w.acceptsTarget();
+        w.onDeviceUpdateFinished();
+    });
+    w.startRefreshAnimeImpl(60000); // the list "arrives" before the timer would ask for it
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FALSE(acceptedDuringRefresh);
+    EXPECT_EQ(w.refreshWaitDialog(), nullptr);
+    EXPECT_TRUE(w.acceptsTarget());
+}
+
+TEST_F(MainWindowTest, ScanTargetsThatNameNothingAreIgnored)
+{
+    MMainDialog w;
+    showWindow(w);
+    const QString folder = m_dir.path() + "/folder";
+    QDir().mkpath(folder);
+    QFile file(m_dir.path() + "/file.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // No partitions are listed here: the folder's drive is unknown.
+    for (const QString &text : {QString("$RecycleBin"), QString("$RAW"), QString("$other"), QString("ab"),
+                                m_dir.path() + "/none", file.fileName(), folder}) {
+        SCOPED_TRACE(text.toStdString());
+        w.handleScanTarget(text);
+        EXPECT_TRUE(m_launches.isEmpty());
+        EXPECT_TRUE(w.isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, DeviceChangesWaitForAPageThatListsDevices)
+{
+    MMainDialog w;
+    showWindow(w);
+    w.SwitchTabPage(TabBtn_Shredding);
+    w.onUpdateDeviceEventCome();
+    EXPECT_TRUE(w.refreshPending());
+    EXPECT_FALSE(w.refreshRunning());
+
+    auto *page = static_cast<StandInPage *>(w.page(TabBtn_QuickScan));
+    const int before = page->refreshCount();
+    bool runningSeen = false;
+    QTimer::singleShot(50, &w, [&]() { runningSeen = w.refreshRunning() && w.refreshWaitDialog(); });
+    // Switching to a device page runs the pending refresh; the (empty) list
+    // arrives after the wait's delay and closes the dialog.
+    w.SwitchTabPage(TabBtn_QuickScan);
+    EXPECT_TRUE(runningSeen);
+    EXPECT_FALSE(w.refreshPending());
+    EXPECT_FALSE(w.refreshRunning());
+    EXPECT_GE(page->refreshCount(), before + 2) << "shown once, refreshed once more with the new list";
+
+    // While the window is hidden (the scan window in its place) a change is
+    // only remembered, and carried out when the window comes back.
+    w.hide();
+    w.onUpdateDeviceEventCome();
+    EXPECT_TRUE(w.refreshPending());
+    QTimer::singleShot(50, &w, [&]() { runningSeen = w.refreshRunning(); });
+    runningSeen = false;
+    w.showAgain();
+    EXPECT_TRUE(runningSeen);
+    EXPECT_FALSE(w.refreshPending());
+}
+
+TEST_F(MainWindowTest, ReminderClosesAtTheFirstUpdateThatFindsACard)
+{
+    QStringList readers{"\\\\.\\PhysicalDrive3"};
+    MUSBRemind::setEmptyReaderQuery([&readers]() { return readers; });
+    MUSBRemind remind;
+    remind.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&remind));
+    EXPECT_EQ(remind.card(0)->title(), "When recovering camera data");
+    EXPECT_EQ(remind.card(1)->title(), "When the USB device cannot be recognized");
+    emit SdkWrapper::instance()->onDeviceListUpdated();
+    EXPECT_TRUE(remind.isVisible()) << "the reader is still empty";
+    readers.clear();
+    emit SdkWrapper::instance()->onDeviceListUpdated();
+    EXPECT_FALSE(remind.isVisible());
+}
+
+TEST_F(MainWindowTest, FeedbackChecksLengthBeforeContact)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QString contact;
+        QString notice;
+        bool closes;
+    } cases[] = {
+        {"200 characters", QString(200, 'x'), "qq 12345", "Thank you for your feedback, we will contact you in time!",
+         true},
+        {"201 characters, no contact", QString(201, 'x'), "",
+         "Feedback messages are too long, with a maximum of 200 characters allowed", false},
+        {"empty", "", "qq", "feedback message is empty", false},
+        {"blanks count as text", "   ", "", "Contact Information is empty", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        Feedback dialog(&owner);
+        dialog.show();
+        dialog.findChild<QPlainTextEdit *>("feedbackEdit")->setPlainText(c.text);
+        auto *contact = dialog.findChild<QLineEdit *>("contactEdit");
+        QTest::keyClicks(contact, c.contact);
+        dialog.findChild<QPushButton *>("submitBtn")->click();
+        EXPECT_EQ(dialog.lastNotice(), c.notice);
+        EXPECT_EQ(dialog.isVisible(), !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(dialog.findChild<QPlainTextEdit *>("feedbackEdit")->toPlainText(), c.text) << "kept to correct";
+        }
+    }
+    Feedback dialog;
+    auto *contact = dialog.findChild<QLineEdit *>("contactEdit");
+    QTest::keyClicks(contact, QString(40, '7'));
+    EXPECT_EQ(contact->text(), QString(30, '7'));
+}
+
+TEST_F(MainWindowTest, SixthLogoClickOffersTheCrashTestAcrossOpenings)
+{
+    AboutDialog::resetClickCount();
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel);
+    {
+        AboutDialog about;
+        about.show();
+        for (int i = 0; i < 3; ++i)
+            about.findChild<QPushButton *>("Logo")->click();
+        EXPECT_TRUE(about.isVisible());
+    }
+    AboutDialog about;
+    about.show();
+    auto *logo = about.findChild<QPushButton *>("Logo");
+    logo->click();
+    logo->click();
+    EXPECT_EQ(AboutDialog::clickCount(), 5);
+    EXPECT_TRUE(about.isVisible());
+    logo->click(); // the sixth: the box closes, the crash test is offered and cancelled
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(AboutDialog::clickCount(), 0);
+    EXPECT_EQ(about.findChild<QLabel *>("versionNo")->text(), AppGlobals::instance().appVersion);
+}
+
+TEST_F(MainWindowTest, CrashTestOkEndsTheProcessWithANewDump)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--about-crash-child", m_program});
+    ASSERT_TRUE(child.waitForFinished(60000)) << child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
+    const QStringList dumps = QDir(m_program).entryList({"*.dmp"}, QDir::Files);
+    ASSERT_EQ(dumps.size(), 1);
+    QFile dump(m_program + "/" + dumps[0]);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dump.readAll().startsWith("FMDUMP 1\nsignal 8\n")) << "a division by zero (SIGFPE)";
+}
+
+TEST_F(MainWindowTest, LanguageRowAndChoosingALanguage)
+{
+    EXPECT_EQ(MainMenu::languageCaption(), "Language");
+    // A German translation of the row, compiled by lrelease in this run.
+    const QString ts = m_dir.path() + "/de.ts", qm = m_dir.path() + "/de.qm";
+    QFile f(ts);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">\n"
+            "<context><name>MainMenu</name><message><source>Language_ML</source>"
+            "<translation>Sprache</translation></message></context>\n</TS>\n");
+    f.close();
+    ASSERT_EQ(fmtest::Run(FM_LRELEASE, {"-silent", ts, "-qm", qm}), 0);
+    QTranslator german;
+    ASSERT_TRUE(german.load(qm));
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(MainMenu::languageCaption(), "Sprache/Language");
+    QCoreApplication::removeTranslator(&german);
+
+    MFun::SetConfigValue("LanguageID", "1");
+    QWidget owner;
+    MainMenu menu(&owner);
+    EXPECT_EQ(menu.item(MainMenu::Language)->text(), "Language");
+    menu.OnEnterItem(menu.item(MainMenu::Language), MainMenu::Language);
+    ASSERT_NE(menu.languageMenu(), nullptr);
+    LanguageMenu *languages = menu.languageMenu();
+    EXPECT_TRUE(languages->item(1)->isChecked());
+    EXPECT_FALSE(languages->item(6)->isChecked());
+    QSignalSpy changes(MLanguage::instance(), &MLanguage::languageChange);
+    languages->OnMenuCommand(1); // the active one: nothing changes
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(MFun::GetConfigValue("LanguageID"), "1");
+    EXPECT_FALSE(menu.isVisible());
+    languages->OnMenuCommand(6);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(MFun::GetConfigValue("LanguageID"), "6");
+    EXPECT_EQ(QtHelper::GetLanguageID(), 6);
+    languages->OnMenuCommand(-1);
+    EXPECT_EQ(MFun::GetConfigValue("LanguageID"), "-1") << "Follow System is stored as -1";
+}
+
+TEST_F(MainWindowTest, UpdaterStartsFromTheTimerWithItsSwitchesAndFromTheMenuWithout)
+{
+    const QString record = m_dir.path() + "/upwell-args";
+    QFile script(m_program + "/upwell");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n").arg(record).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    MMainDialog w;
+    w.slotUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(record); }, 10000));
+    QWidget owner;
+    MainMenu menu(&owner);
+    menu.OnMenuCommand(MainMenu::CheckUpdate);
+    QStringList lines;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            QFile f(record);
+            f.open(QIODevice::ReadOnly);
+            lines = QString::fromUtf8(f.readAll()).split('\n');
+            return lines.size() >= 3;
+        },
+        10000));
+    EXPECT_EQ(lines.value(0), "/autorun /forcequicklyupdate /skipcs3 /skipcs3force");
+    EXPECT_EQ(lines.value(1), "");
+}
+
+TEST_F(MainWindowTest, FileManagerActionsOnlyWhenTheSettingAsksForThem)
+{
+    const QString applications = qEnvironmentVariable("FM_APPLICATIONS_DIR");
+    for (const char *value : {"", "0", "abc", "-1", "1"}) {
+        SCOPED_TRACE(value);
+        QDir(applications).removeRecursively();
+        MFun::SetConfigValue("regist_shell_ext", value);
+        MMainDialog w;
+        const bool wanted = QByteArray(value) == "1";
+        if (wanted)
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&]() {
+                    return QDir(applications).entryList({"fennmark-fmdr-*.desktop"}, QDir::Files).size() == 3;
+                },
+                10000));
+        else
+            QTest::qWait(200);
+        for (const char *file : {"fennmark-fmdr-directory.desktop", "fennmark-fmdr-drive.desktop",
+                                 "fennmark-fmdr-recyclebin.desktop"})
+            EXPECT_EQ(QFile::exists(applications + "/" + file), wanted) << file;
+    }
+    EXPECT_TRUE(applications.startsWith(m_dir.path())) << "never the real user's folders";
+}
+
+// ---------------------------------------------------------------- real loop devices
+
+namespace {
+// A 48 MiB disk image with one FAT32 partition from 1 MiB, made by sfdisk and mkfs.vfat.
+QString makeDiskImage(const QString &folder, QString *why)
+{
+    const QString image = folder + "/plug.img";
+    if (fmtest::Run("truncate", {"-s", "48M", image}) != 0 ||
+        fmtest::Run("sh", {"-c", "echo 'start=2048, type=c' | sfdisk -q \"$0\"", image}) != 0 ||
+        fmtest::Run("mkfs.vfat", {"-F", "32", "--offset=2048", "-n", "PLUGGED", image, "46080"}) != 0) {
+        *why = "the image could not be made";
+        return QString();
+    }
+    return image;
+}
+} // namespace
+
+TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    MMainDialog w;
+    showWindow(w);
+    ASSERT_TRUE(w.deviceMonitorRunning());
+    // The deep-recovery page lists whole disks; only the test's loop node can be one.
+    w.SwitchTabPage(TabBtn_DeepRecovery);
+    auto *page = static_cast<StandInPage *>(w.currentPage());
+    auto listsPlugged = [page]() { return !page->listedNames().isEmpty(); };
+    EXPECT_FALSE(listsPlugged());
+
+    bool waitSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() { waitSeen = waitSeen || (w.refreshWaitDialog() && w.refreshWaitDialog()->isVisible()); });
+    poll.start(20);
+    // The drive list names only the node this test binds (other tests bind loop devices too).
+    QString node;
+    for (int attempt = 0; attempt < 10 && node.isEmpty(); ++attempt) {
+        QByteArray free;
+        ASSERT_EQ(fmtest::Run("losetup", {"-f"}, &free), 0);
+        const QString candidate = QString::fromUtf8(free).trimmed();
+        qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(candidate));
+        if (fmtest::Run("losetup", {"-P", candidate, image}) == 0)
+            node = candidate;
+    }
+    ASSERT_FALSE(node.isEmpty()) << "no free loop device";
+    struct Detach {
+        QString node;
+        ~Detach() { fmtest::Run("losetup", {"-d", node}); }
+    } detach{node};
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && listsPlugged(); }, 30000))
+        << page->listedNames().join(", ").toStdString();
+
+    // Detaching is a device change too: the wait shows again and the list is read anew.
+    const int refreshes = page->refreshCount();
+    waitSeen = false;
+    ASSERT_EQ(fmtest::Run("losetup", {"-d", node}), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && page->refreshCount() > refreshes; }, 30000));
+
+    // While the window is hidden (a scan in its place) nothing is watched.
+    w.hide();
+    EXPECT_FALSE(w.deviceMonitorRunning());
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-main-window-drive");
+}
+
+// The child of the crash test: arms the dump handler as Veskar does, opens
+// the about box and clicks its logo six times; the crash-test box is
+// answered with Ok.
+static int aboutCrashChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FmInitResources();
+    SetAppPaths(QString::fromLocal8Bit(argv[2]));
+    MSubmitDump::InitDump(false);
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Ok);
+    AboutDialog about;
+    about.show();
+    QTimer::singleShot(0, &about, [&about]() {
+        for (int i = 0; i < 6; ++i)
+            about.findChild<QPushButton *>("Logo")->click();
+    });
+    about.exec();
+    return 3; // not reached: the crash ends the process
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3 && QByteArray(argv[1]) == "--about-crash-child")
+        return aboutCrashChild(argc, argv);
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-main-window-drive");
+    QApplication app(argc, argv);
+    FmInitResources();
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new scantest::Engine);
+    return RUN_ALL_TESTS();
+}

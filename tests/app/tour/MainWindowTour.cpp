@@ -1,0 +1,80 @@
+// The main window and the windows around it: the start window, the main
+// window in scene and expert mode, the "Loading disk..." wait, the main and
+// language menus, the about box and its crash-test box, the contact dialog
+// and the USB reminder.
+#include <QTimer>
+
+#include "AboutDialog.h"
+#include "Feedback.h"
+#include "MMainDialog.h"
+#include "MMessageDlg.h"
+#include "MStartDialog.h"
+#include "MUSBRemind.h"
+#include "MWaitDialogs.h"
+#include "MainMenu.h"
+#include "StandInPages.h"
+#include "Tour.h"
+
+namespace {
+MMainDialog *g_startSlot = nullptr;
+
+MMainDialog *mainWindowOn(RecovMode mode, TabButton tab)
+{
+    auto *w = new MMainDialog;
+    w->sidebar()->setRecovMode(mode, tab);
+    return w;
+}
+} // namespace
+
+FM_TOUR_WINDOW(start_window)
+{
+    auto *start = new MStartDialog(&g_startSlot);
+    // Caught mid-way: the tick stops after the third step.
+    QTimer::singleShot(MStartDialog::kTickMs * 3 + 20, start, [start]() { start->findChild<QTimer *>()->stop(); });
+    return start;
+}
+
+FM_TOUR_WINDOW(main_window_scene)
+{
+    return mainWindowOn(RecovMode_Normal, TabBtn_QuickScan);
+}
+
+FM_TOUR_WINDOW(main_window_expert)
+{
+    return mainWindowOn(RecovMode_Expert, TabBtn_DiskViewer);
+}
+
+FM_TOUR_WINDOW(refresh_wait_dialog)
+{
+    return new MRefeshDevicesDlg(nullptr);
+}
+
+FM_TOUR_WINDOW(main_menu)
+{
+    return new MainMenu(nullptr);
+}
+
+FM_TOUR_WINDOW(language_menu)
+{
+    return new LanguageMenu(nullptr);
+}
+
+FM_TOUR_WINDOW(about_box)
+{
+    return new AboutDialog(nullptr);
+}
+
+FM_TOUR_WINDOW(crash_test_box)
+{
+    return AboutDialog::makeCrashTestBox(nullptr);
+}
+
+FM_TOUR_WINDOW(feedback_dialog)
+{
+    return new Feedback(nullptr);
+}
+
+FM_TOUR_WINDOW(usb_reminder)
+{
+    return new MUSBRemind(nullptr);
+}
