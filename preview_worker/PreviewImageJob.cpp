@@ -141,10 +141,7 @@ bool PreviewImageJob::loadText()
     if (data.isEmpty())
         return false;
     // The encoding is guessed from the first bytes, so GBK and UTF-16 text reads as written.
-    QTextCodec *codec = QTextCodec::codecForName(TextEncodingCodecName(DetectTextEncoding(data.left(256))));
-    if (!codec)
-        codec = QTextCodec::codecForName("UTF-8");
-    const QString text = codec->toUnicode(data);
+    const QString text = DecodeTextSample(data);
     QImage image(1280, 800, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -37,10 +37,7 @@ QString FileSystemPathOf(MFileID id)
 
 QImage RenderTextPreview(const QByteArray &head)
 {
-    QTextCodec *codec = QTextCodec::codecForName(TextEncodingCodecName(DetectTextEncoding(head.left(256))));
-    if (!codec)
-        codec = QTextCodec::codecForName("UTF-8");
-    const QString text = codec->toUnicode(head);
+    const QString text = DecodeTextSample(head);
     QImage image(900, 368, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);

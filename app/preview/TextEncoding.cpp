@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include <QTextCodec>
+
 namespace {
 
 enum class Seq { Valid, Invalid, Cut };
@@ -122,4 +124,12 @@ QByteArray TextEncodingCodecName(int code)
     case kEncodingUtf16Be: return "UTF-16BE";
     default: return "UTF-8";
     }
+}
+
+QString DecodeTextSample(const QByteArray &sample)
+{
+    QTextCodec *codec = QTextCodec::codecForName(TextEncodingCodecName(DetectTextEncoding(sample.left(256))));
+    if (!codec)
+        codec = QTextCodec::codecForName("UTF-8");
+    return codec->toUnicode(sample);
 }

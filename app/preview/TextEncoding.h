@@ -17,3 +17,7 @@ enum TextEncoding {
 int DetectTextEncoding(const QByteArray &sample);
 // The codec name a text preview decodes a sample of that result with.
 QByteArray TextEncodingCodecName(int code);
+
+#include <QString>
+// A text sample decoded with the codec its first 256 bytes suggest (UTF-8 otherwise).
+QString DecodeTextSample(const QByteArray &sample);

@@ -171,16 +171,19 @@ void PreviewFailItem::setFailCode(int code, FileSystemMgr *manager, FileNodeFT *
     m_failed->setVisible(mode == Failed);
     if (!manager || !node)
         return;
-    const QString name = manager->nodeName(node);
-    m_valueName->setToolTip(name);
-    m_valueName->setText(m_valueName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
-    m_valueSize->setText(QtHelper::FormatSize(qint64(QtHelper::GetFileSize(node->fileId)), true));
     quint64 create = 0, change = 0;
     IMFileManager *fm = ManagerOfFile(node->fileId);
-    if (fm && fm->GetTimes(node->fileId, &create, &change))
-        m_valueTime->setText(QDateTime::fromSecsSinceEpoch(qint64(change)).toString("yyyy-MM-dd HH:mm:ss"));
-    else
-        m_valueTime->clear();
+    const bool timed = fm && fm->GetTimes(node->fileId, &create, &change);
+    setFileFacts(manager->nodeName(node), qint64(QtHelper::GetFileSize(node->fileId)),
+                 timed ? QDateTime::fromSecsSinceEpoch(qint64(change)) : QDateTime());
+}
+
+void PreviewFailItem::setFileFacts(const QString &name, qint64 size, const QDateTime &changed)
+{
+    m_valueName->setToolTip(name);
+    m_valueName->setText(m_valueName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
+    m_valueSize->setText(QtHelper::FormatSize(size, true));
+    m_valueTime->setText(changed.isValid() ? changed.toString("yyyy-MM-dd HH:mm:ss") : QString());
 }
 
 void PreviewFailItem::setIcon(const QPixmap &picture)

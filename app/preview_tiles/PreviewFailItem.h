@@ -9,6 +9,7 @@
 
 class FileNodeFT;
 class FileSystemMgr;
+class QDateTime;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +22,8 @@ public:
     // Chooses the line from a preview outcome and shows the node's file facts.
     void setFailCode(int code, FileSystemMgr *manager, FileNodeFT *node);
     void setIcon(const QPixmap &picture);
+    // The file's facts as shown (setFailCode reads them from the engine).
+    void setFileFacts(const QString &name, qint64 size, const QDateTime &changed);
     // The over-size line: "File over <size> . Preview unavailable. ".
     void setSizeLimit(qint64 megabytes);
     int mode() const { return m_mode; }

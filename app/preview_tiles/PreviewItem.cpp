@@ -161,15 +161,8 @@ void PreviewItem::setupPreviewData(bool highestProp)
     m_preview = cached;
     if ((GetFileFlags(m_node->fileId) & kRepaired) || taskType == kFixFile) {
         emit notifyFileCorrupted(m_manager, m_node, kPdfDamaged);
-        if (m_full) {
-            if (!m_afterRepair) {
-                m_afterRepair = new QLabel(tr("After repair"), this);
-                m_afterRepair->setObjectName("right_tips");
-                m_afterRepair->move(20, 20);
-            }
-            m_afterRepair->adjustSize();
-            m_afterRepair->show();
-        }
+        if (m_full)
+            showAfterRepairLabel();
     }
     setState(taskType == kFixFile ? Repaired : Shown);
 }
@@ -215,16 +208,20 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
                 showFailPanel(code);
         }
     }
-    if (m_full && (taskType == kFixFile || code == kRepairFailed)) {
-        if (!m_afterRepair) {
-            m_afterRepair = new QLabel(tr("After repair"), this);
-            m_afterRepair->setObjectName("right_tips");
-            m_afterRepair->move(20, 20);
-        }
-        m_afterRepair->adjustSize();
-        m_afterRepair->show();
-    }
+    if (m_full && (taskType == kFixFile || code == kRepairFailed))
+        showAfterRepairLabel();
     requestRepaint();
+}
+
+void PreviewItem::showAfterRepairLabel()
+{
+    if (!m_afterRepair) {
+        m_afterRepair = new QLabel(tr("After repair"), this);
+        m_afterRepair->setObjectName("right_tips");
+        m_afterRepair->move(20, 20);
+    }
+    m_afterRepair->adjustSize();
+    m_afterRepair->show();
 }
 
 void PreviewItem::showFailPanel(int code)

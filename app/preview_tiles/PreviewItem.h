@@ -83,6 +83,7 @@ protected:
 private:
     void setState(PreviewState s);
     void showFailPanel(int code);
+    void showAfterRepairLabel();
     void startIconTimer();
     void retranslateHover();
     void requestRepaint();

@@ -23,6 +23,7 @@
 #include "PreviewFailItem.h"
 #include "PreviewItem.h"
 #include "PreviewManager.h"
+#include "PreviewScanFixture.h"
 #include "PreviewTestSupport.h"
 #include "ScanTestSupport.h"
 
@@ -103,22 +104,11 @@ protected:
             return;
         }
         QString why;
-        const QString image = loaderImage(&why);
-        IMDevice *device = image.isEmpty() ? nullptr : scantest::OpenImageUnit(image, &why);
-        if (!device) {
+        g_files = previewtest::ScanImageFileIds(loaderImage(&why), &why, true, false);
+        if (g_files.isEmpty()) {
             g_skip = why;
             return;
         }
-        // The engine's tree builder keeps using the callback after the scan: both live for the program.
-        static scantest::RecordingSink sink;
-        static MCallBack cb(&sink);
-        scantest::ScanRunner runner(scantest::Engine::sdk, &cb);
-        runner.start(device, 1);
-        runner.wait(60000);
-        scantest::WaitForQuietIntake(&sink);
-        const auto files = scantest::EngineFiles(device->GetFileManager(), true);
-        for (auto it = files.begin(); it != files.end(); ++it)
-            g_files.insert(QFileInfo(it.value()).fileName(), it.key());
         if (!g_files.contains("big.pdf") || !g_files.contains("~$a.docx"))
             g_skip = "the scan did not list the fixture's files: " + QStringList(g_files.keys()).join(' ');
     }

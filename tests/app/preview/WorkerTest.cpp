@@ -26,6 +26,7 @@
 #include "MIODeviceServer.h"
 #include "MProcess.h"
 #include "PreviewManager.h"
+#include "PreviewScanFixture.h"
 #include "PreviewTestSupport.h"
 #include "ScanTestSupport.h"
 #include "system/ChildProcess.h"
@@ -126,21 +127,11 @@ protected:
             return;
         }
         QString why;
-        const QString image = previewImage(&why);
-        IMDevice *device = image.isEmpty() ? nullptr : scantest::OpenImageUnit(image, &why);
-        if (!device) {
+        g_files = previewtest::ScanImageFileIds(previewImage(&why), &why, false, true);
+        if (g_files.isEmpty()) {
             g_skip = why;
             return;
         }
-        scantest::RecordingSink sink;
-        MCallBack cb(&sink);
-        scantest::ScanRunner runner(scantest::Engine::sdk, &cb);
-        runner.start(device, 1);
-        runner.wait(60000);
-        scantest::WaitForQuietIntake(&sink);
-        const auto files = scantest::EngineFiles(device->GetFileManager());
-        for (auto it = files.begin(); it != files.end(); ++it)
-            g_files.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
         if (g_files.size() < 6)
             g_skip = "the scan listed too few files";
     }
