@@ -1,6 +1,7 @@
 #include "MPlayerHost.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QTimer>
@@ -10,6 +11,9 @@
 #include "MMsg.h"
 #include "MProcess.h"
 #include "PlayerWindowFinder.h"
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kKillWaitMs = 30000;
@@ -55,8 +59,14 @@ void MPlayerHost::stop()
 {
     m_retry->stop();
     if (m_process) {
+        const qint64 pid = m_process->processId();
         m_process->terminate();
-        m_process->waitForExit(kKillWaitMs);
+        // The launcher forgets a killed child at once; the wait is for the
+        // process itself, until its watcher has reaped it.
+        QElapsedTimer waited;
+        waited.start();
+        while (pid > 0 && ::kill(pid_t(pid), 0) == 0 && waited.elapsed() < kKillWaitMs)
+            ::usleep(5000);
         delete m_process;
         m_process = nullptr;
     }
@@ -100,6 +110,7 @@ void MPlayerHost::tryEmbed()
             m_retry->start();
         return;
     }
+    m_windowId = id;
     QWindow *window = QWindow::fromWinId(WId(id));
     m_container = QWidget::createWindowContainer(window, m_frame);
     m_container->setStyleSheet(m_frame->styleSheet());

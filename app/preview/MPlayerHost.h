@@ -31,6 +31,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     qint64 playerPid() const;
     QWidget *container() const { return m_container; }
+    // The X window of the embedded player (0 while none is embedded).
+    quint32 embeddedWindow() const { return m_container ? m_windowId : 0; }
     // The player's notices of the instance channel (4 loaded, 7 error; others ignored).
     void onMessage(int type);
 
@@ -51,5 +53,6 @@ private:
     QTimer *m_retry;
     int m_tries = 0;
     quint64 m_fileId = 0;
+    quint32 m_windowId = 0;
     bool m_loaded = false;
 };

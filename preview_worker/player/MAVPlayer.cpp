@@ -21,7 +21,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-namespace {
+namespace
+{
 
 constexpr int kIoBufferSize = 32768;
 constexpr int kQueueLimit = 50;
@@ -495,6 +496,32 @@ bool MAVPlayer::nextPacket(MPacketQueue &queue, bool endOfStream, AVPacket **pac
     return !endOfStream; // null packet: drain the decoder once
 }
 
+void MAVPlayer::decodeLoop(MPacketQueue &queue, AVCodecContext *codec, AVFrame *frame,
+                           const std::function<void()> &eachPass, const std::function<bool()> &onFrame)
+{
+    bool endOfStream = false;
+    while (!queue.abort) {
+        eachPass();
+        AVPacket *packet = nullptr;
+        bool retry = false;
+        if (!nextPacket(queue, endOfStream, &packet, &retry))
+            break;
+        if (retry)
+            continue;
+        const int sent = avcodec_send_packet(codec, packet);
+        av_packet_free(&packet);
+        if (sent < 0)
+            continue;
+        while (!queue.abort) {
+            const int r = avcodec_receive_frame(codec, frame);
+            if (r == AVERROR_EOF)
+                endOfStream = true;
+            if (r < 0 || !onFrame())
+                break;
+        }
+    }
+}
+
 void MAVPlayer::audioLoop()
 {
     AVCodecContext *codec = nullptr;
@@ -564,8 +591,7 @@ void MAVPlayer::audioLoop()
     else
         av_channel_layout_copy(&inLayout, &codec->ch_layout);
     av_channel_layout_default(&outLayout, outChannels);
-    r = swr_alloc_set_opts2(&swr, &outLayout, outSampleFormat, outRate, &inLayout, codec->sample_fmt, rate, 0,
-                            nullptr);
+    r = swr_alloc_set_opts2(&swr, &outLayout, outSampleFormat, outRate, &inLayout, codec->sample_fmt, rate, 0, nullptr);
     if (r < 0) {
         emit onError(QString("swr_alloc_set_opts2 failed, code:%1").arg(r), r);
         finish();
@@ -588,46 +614,32 @@ void MAVPlayer::audioLoop()
     output->setVolume(m_volume);
     frame = av_frame_alloc();
 
-    bool endOfStream = false;
     QByteArray converted;
-    while (!m_audioQueue.abort) {
-        if (m_volumeChanged.exchange(0))
-            output->setVolume(m_volume);
-        AVPacket *packet = nullptr;
-        bool retry = false;
-        if (!nextPacket(m_audioQueue, endOfStream, &packet, &retry))
-            break;
-        if (retry)
-            continue;
-        r = avcodec_send_packet(codec, packet);
-        av_packet_free(&packet);
-        if (r < 0)
-            continue;
-        bool abandon = false;
-        while (!m_audioQueue.abort && !abandon) {
-            r = avcodec_receive_frame(codec, frame);
-            if (r == AVERROR_EOF)
-                endOfStream = true;
-            if (r < 0)
-                break;
+    decodeLoop(
+        m_audioQueue, codec, frame,
+        [&] {
+            if (m_volumeChanged.exchange(0))
+                output->setVolume(m_volume);
+        },
+        [&]() -> bool {
             if (frame->pts != AV_NOPTS_VALUE)
                 m_audioTime = double(frame->pts) * av_q2d(stream->time_base);
             m_audioTime += double(frame->nb_samples) / rate;
             m_clock.set(m_audioTime);
-            const int count = int(av_rescale_rnd(swr_get_delay(swr, rate) + frame->nb_samples, outRate, rate,
-                                                 AV_ROUND_UP));
+            const int count =
+                int(av_rescale_rnd(swr_get_delay(swr, rate) + frame->nb_samples, outRate, rate, AV_ROUND_UP));
             const int size = av_samples_get_buffer_size(nullptr, outChannels, count, outSampleFormat, 0);
             if (size < 1) {
                 av_frame_unref(frame);
-                continue;
+                return true;
             }
             converted.fill('\0', size);
             uint8_t *out[1] = {reinterpret_cast<uint8_t *>(converted.data())};
-            const int samples = swr_convert(swr, out, count, const_cast<const uint8_t **>(frame->extended_data),
-                                            frame->nb_samples);
+            const int samples =
+                swr_convert(swr, out, count, const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
             av_frame_unref(frame);
             if (samples <= 0)
-                continue;
+                return true;
             // Never run far ahead of real time, whatever the device swallows.
             while (!m_audioQueue.abort && !m_paused && m_audioTime - m_wallClock.now() > kAudioLeadSeconds)
                 sleepMs(5);
@@ -640,14 +652,12 @@ void MAVPlayer::audioLoop()
                     continue;
                 }
                 const qint64 w = sink->write(converted.constData() + written, std::min(free, total - written));
-                if (w <= 0) {
-                    abandon = true;
-                    break;
-                }
+                if (w <= 0)
+                    return false; // the rest of this packet is abandoned
                 written += w;
             }
-        }
-    }
+            return true;
+        });
     finish();
 }
 
@@ -691,24 +701,9 @@ void MAVPlayer::videoLoop()
     if (m_videoView)
         m_videoView->onPlayStart();
     MAVPacing pacing;
-    bool endOfStream = false;
-    while (!m_videoQueue.abort) {
-        AVPacket *packet = nullptr;
-        bool retry = false;
-        if (!nextPacket(m_videoQueue, endOfStream, &packet, &retry))
-            break;
-        if (retry)
-            continue;
-        r = avcodec_send_packet(codec, packet);
-        av_packet_free(&packet);
-        if (r < 0)
-            continue;
-        while (!m_videoQueue.abort) {
-            r = avcodec_receive_frame(codec, frame);
-            if (r == AVERROR_EOF)
-                endOfStream = true;
-            if (r < 0)
-                break;
+    decodeLoop(
+        m_videoQueue, codec, frame, [] {},
+        [&]() -> bool {
             const int64_t ts = frame->best_effort_timestamp;
             const double A = ts == AV_NOPTS_VALUE ? NAN : double(ts) * av_q2d(stream->time_base);
             const double elapsed =
@@ -717,7 +712,7 @@ void MAVPlayer::videoLoop()
             const MAVPacing::Decision decision = pacing.decide(A, m_clock, elapsed);
             if (decision.drop) {
                 av_frame_unref(frame);
-                continue;
+                return true;
             }
             if (m_videoView)
                 m_videoView->onFrameCome(frame);
@@ -730,8 +725,8 @@ void MAVPlayer::videoLoop()
                     std::this_thread::sleep_until(std::min(until, Clock::now() + std::chrono::milliseconds(20)));
             }
             lastShown = Clock::now();
-        }
-    }
+            return true;
+        });
     if (m_videoView)
         m_videoView->onPlayFinished();
     finish();

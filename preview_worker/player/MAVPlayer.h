@@ -13,11 +13,14 @@
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 
 #include "MAVClock.h"
 #include "MThread.h"
 
+struct AVCodecContext;
 struct AVFormatContext;
+struct AVFrame;
 struct AVIOContext;
 struct AVPacket;
 class QIODevice;
@@ -114,6 +117,11 @@ private:
     // loop. *packet is null for "drain" and when the caller should poll again
     // (then *retry is set).
     bool nextPacket(MPacketQueue &queue, bool endOfStream, AVPacket **packet, bool *retry);
+    // Feeds the queue's packets to the decoder until the end of the stream or
+    // an abort; eachPass runs before each packet, onFrame for each decoded
+    // frame (false: the rest of that packet's frames are skipped).
+    void decodeLoop(MPacketQueue &queue, AVCodecContext *codec, AVFrame *frame, const std::function<void()> &eachPass,
+                    const std::function<bool()> &onFrame);
     static int interruptCallback(void *opaque);
 
     std::atomic<double> m_volume{0};

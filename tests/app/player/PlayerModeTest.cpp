@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFrame>
 #include <gtest/gtest.h>
 
 #include "FmTestSupport.h"
@@ -13,7 +14,10 @@
 #include "MIODevice.h"
 #include "MIODeviceServer.h"
 #include "MMsgServer.h"
+#include "FileSystemMgr.h"
+#include "MFun.h"
 #include "MPlayerHost.h"
+#include "PreviewDialog.h"
 #include "MProcess.h"
 #include "PlayerFixtures.h"
 #include "PlayerWindowFinder.h"
@@ -41,12 +45,10 @@ protected:
             g_skip = "the engine did not load";
             return;
         }
-        g_display = new playertest::XDisplay;
-        if (!g_display->ok()) {
+        if (!g_display || !g_display->ok()) {
             g_skip = "needs Xvfb (package xvfb)";
             return;
         }
-        qputenv("DISPLAY", g_display->name().toLocal8Bit());
         QString why;
         const QString image =
             playertest::MediaVolume({"clip12.mp4", "clip10.mp4", "broken.mp4", "tone.wav"}, &why);
@@ -67,12 +69,6 @@ protected:
         if (g_files.size() < 4)
             g_skip = "the scan listed too few files";
     }
-    static void TearDownTestSuite()
-    {
-        delete g_display;
-        g_display = nullptr;
-    }
-
     void SetUp() override
     {
         if (!g_skip.isEmpty())
@@ -85,8 +81,7 @@ protected:
         if (!MMsgServer::instance().Init())
             GTEST_SKIP() << "another Veskar holds the instance channel: skipped";
         MProcess::setExtraVariables({"ALSA_CONFIG_PATH"});
-        // This program draws offscreen; the player it starts draws on the X display.
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        MFun::LoadPreviewExtensions();
         clock.start();
         connection = QObject::connect(&MMsgServer::instance(), &MMsgServer::msgType,
                                       [this](int type) { notices.append({type, clock.elapsed()}); });
@@ -103,7 +98,6 @@ protected:
         MMsgServer::instance().Close();
         server.stop();
         MProcess::setExtraVariables({});
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
     bool startPlayer(const QStringList &arguments)
@@ -210,8 +204,78 @@ TEST_F(PlayerModeTest, WithoutAUsableFileIdThePlayerStandsAlone)
     }
 }
 
+// The whole program draws on a private X server, so that the preview window
+// can take the player's window in.
+TEST_F(PlayerModeTest, ThePreviewWindowEmbedsOnlyItsOwnPlayer)
+{
+    // Another program's window with the player's title: started outside the
+    // preview window, it must never be taken in.
+    auto standIn = std::make_unique<MProcess>();
+    ASSERT_TRUE(standIn->start(FM_TESSIVO, MPlayerHost::playerArguments(g_files.value("clip12.mp4"), true), true, false));
+    const qint64 standInPid = standIn->processId();
+    ASSERT_TRUE(WaitFor([&] { return playerhost::FindWindowOfProcess("FM_VideoPlayer", standInPid) != 0; }, 20000));
+    const quint32 standInWindow = playerhost::FindWindowOfProcess("FM_VideoPlayer", standInPid);
+
+    FileSystemMgr manager;
+    QList<FileNodeFT *> nodes;
+    for (const char *name : {"clip10.mp4", "tone.wav", "clip12.mp4"})
+        nodes << manager.addNode(0, g_files.value(name));
+    PreviewDialog dialog(0);
+    dialog.setNodes(&manager, nodes);
+    dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+    MPlayerHost *host = dialog.playerHost();
+    host->setProgram(FM_TESSIVO);
+    dialog.show();
+    ASSERT_TRUE(WaitFor([&] { return host->embeddedWindow() != 0; }, 30000));
+    const qint64 firstPid = host->playerPid();
+    EXPECT_NE(host->embeddedWindow(), standInWindow);
+    if (fmtest::IsRoot()) {
+        EXPECT_EQ(previewtest::ProcessUser(firstPid), user->name());
+    }
+    // The player's window now lies inside the preview window; the stand-in's does not.
+    QByteArray tree;
+    fmtest::Run("xwininfo", {"-tree", "-id", QString::number(dialog.winId())}, &tree);
+    EXPECT_TRUE(tree.contains(QByteArray("0x") + QByteArray::number(host->embeddedWindow(), 16))) << tree.toStdString();
+    EXPECT_FALSE(tree.contains(QByteArray("0x") + QByteArray::number(standInWindow, 16)));
+    EXPECT_TRUE(dialog.playerFrame()->isVisible());
+
+    // The next file: the first player is gone, the sound file gets its own.
+    dialog.onNextItem();
+    EXPECT_FALSE(previewtest::ProcessAlive(firstPid));
+    EXPECT_EQ(host->fileId(), g_files.value("tone.wav"));
+    const qint64 secondPid = host->playerPid();
+    EXPECT_GT(secondPid, 0);
+    EXPECT_NE(secondPid, firstPid);
+    ASSERT_TRUE(WaitFor([&] { return host->embeddedWindow() != 0; }, 30000));
+    // Back to the first file: a new player again.
+    dialog.onLastItem();
+    EXPECT_FALSE(previewtest::ProcessAlive(secondPid));
+    const qint64 thirdPid = host->playerPid();
+    EXPECT_GT(thirdPid, 0);
+    EXPECT_NE(thirdPid, firstPid);
+    // Closing the window leaves no player behind; the stand-in was never touched.
+    dialog.on_closeBtn_clicked();
+    EXPECT_FALSE(previewtest::ProcessAlive(thirdPid));
+    EXPECT_EQ(host->playerPid(), 0);
+    EXPECT_TRUE(previewtest::ProcessAlive(standInPid));
+    standIn->terminate();
+    standIn->waitForExit(10000);
+}
+
 int main(int argc, char **argv)
 {
     playertest::UseNullAudio();
-    return scantest::RunScanTests(argc, argv);
+    playertest::XDisplay display;
+    g_display = &display;
+    if (display.ok()) {
+        qputenv("DISPLAY", display.name().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-drive");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new scantest::Engine);
+    return RUN_ALL_TESTS();
 }

@@ -1,0 +1,449 @@
+#include "PreviewDialog.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FileSystemMgr.h"
+#include "MIODevice.h"
+#include "MMsg.h"
+#include "MMsgServer.h"
+#include "MPlayerHost.h"
+#include "MPreviewTile.h"
+#include "MScanDialog.h"
+#include "PreviewChannel.h"
+#include "PreviewExtensionTable.h"
+#include "QtHelper.h"
+
+namespace {
+
+constexpr int kThumbsShown = 6; // the shown file and its neighbours (what fits the strip)
+constexpr int kFlashTicks = 6;
+
+const char *kSheet =
+    "#PreviewDialog{background:#FFFFFF;}"
+    "#filename{font-size:14px;color:#111111;}"
+    "#closeBtn{border:none;font-size:18px;color:#888888;}#closeBtn:hover{color:#DB2C21;}"
+    "#previewFrame{border-radius:4px;border:1px solid #DCDCDC;}"
+    "#lastItemBtn,#nextItemBtn{border:1px solid #DCDCDC;border-radius:16px;font-size:16px;color:#20B7F8;"
+    "background:#FFFFFF;}#lastItemBtn:hover,#nextItemBtn:hover{border-color:#20B7F8;}"
+    "#lastItemBtn:disabled,#nextItemBtn:disabled{color:#DCDCDC;}"
+    "#selAllCheckBox,#summary0,#summary2{font-size:14px;color:#888888;}#selAllCheckBox{padding-right:24px;}"
+    "#summary1,#summary3{font-size:14px;color:#23D6A0;font-weight:700;padding:0 2px;}"
+    "QCheckBox{font-size:12px;color:#111111;}"
+    ".PreviewThumb[itemStatus=\"normal\"]{border-radius:4px;border:1px solid #DCDCDC;}"
+    ".PreviewThumb[itemStatus=\"checked\"]{border-radius:4px;border:2px solid #20B7F8;}";
+
+// One thumbnail of the strip: the file's tile and its check box.
+class PreviewThumb : public QFrame {
+public:
+    PreviewThumb(FileSystemMgr *manager, FileNodeFT *node, int index, bool current, QWidget *parent)
+        : QFrame(parent), m_index(index)
+    {
+        setObjectName("PreviewThumb");
+        setProperty("class", "PreviewThumb");
+        setProperty("itemStatus", current ? "checked" : "normal");
+        setFixedSize(120, 120);
+        auto *tile = MPreviewTile::create(this);
+        tile->setGeometry(4, 4, 112, 112);
+        tile->setFileNode(manager, node, false, index);
+        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+        check = new QCheckBox(this);
+        check->setObjectName("itemCheck");
+        check->move(6, 6);
+        check->setChecked(node->checkState == Qt::Checked);
+        setToolTip(manager ? manager->nodeName(node) : QString());
+    }
+    int index() const { return m_index; }
+    QCheckBox *check;
+    std::function<void(int)> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && clicked)
+            clicked(m_index);
+    }
+
+private:
+    int m_index;
+};
+
+} // namespace
+
+int PreviewDialog::s_flashCount = 0;
+
+bool PreviewDialog::isMediaName(const QString &name, bool *video)
+{
+    const int dot = name.lastIndexOf('.');
+    if (dot <= 0 || dot == name.size() - 1)
+        return false;
+    const QString suffix = name.mid(dot + 1).toLower();
+    const PreviewExtensionTable &table = PreviewExtensionTable::instance();
+    const bool isVideo = table.contains(PreviewExtensionTable::Video, suffix);
+    if (video)
+        *video = isVideo;
+    return isVideo || table.contains(PreviewExtensionTable::Audio, suffix);
+}
+
+PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(parent), m_startIndex(startIndex)
+{
+    setObjectName("PreviewDialog");
+    setWindowTitle(tr("Preview"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *title = new QWidget(this);
+    title->setObjectName("titleContainer");
+    title->setFixedHeight(36);
+    auto *titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(10, 0, 10, 0);
+    titleRow->setSpacing(0);
+    m_fileName = new QLabel(title);
+    m_fileName->setObjectName("filename");
+    m_fileName->setAlignment(Qt::AlignCenter);
+    m_close = new QPushButton(QStringLiteral("\u2715"), title);
+    m_close->setObjectName("closeBtn");
+    m_close->setFixedSize(32, 32);
+    m_close->setToolTip(tr("Close"));
+    titleRow->addSpacing(32);
+    titleRow->addWidget(m_fileName, 1);
+    titleRow->addWidget(m_close);
+    outer->addWidget(title);
+    setDragWidget(title);
+
+    auto *middle = new QWidget(this);
+    middle->setObjectName("widget");
+    middle->setFixedHeight(370);
+    auto *middleRow = new QHBoxLayout(middle);
+    middleRow->setContentsMargins(20, 0, 20, 0);
+    m_previewFrame = new QFrame(middle);
+    m_previewFrame->setObjectName("previewFrame");
+    auto *previewRow = new QHBoxLayout(m_previewFrame);
+    previewRow->setContentsMargins(1, 1, 1, 1);
+    m_preview = MPreviewTile::create(m_previewFrame);
+    m_preview->setObjectName("previewContent");
+    previewRow->addWidget(m_preview);
+    middleRow->addWidget(m_previewFrame);
+    outer->addWidget(middle);
+
+    auto *strip = new QWidget(this);
+    strip->setObjectName("thumbContainer");
+    strip->setFixedHeight(130);
+    auto *stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(20, 10, 20, 0);
+    stripRow->setSpacing(13);
+    m_last = new QPushButton(QStringLiteral("\u2039"), strip);
+    m_last->setObjectName("lastItemBtn");
+    m_last->setFixedSize(32, 32);
+    m_last->setToolTip(tr("Previous file"));
+    m_next = new QPushButton(QStringLiteral("\u203a"), strip);
+    m_next->setObjectName("nextItemBtn");
+    m_next->setFixedSize(32, 32);
+    m_next->setToolTip(tr("Next file"));
+    m_thumbs = new QWidget(strip);
+    m_thumbs->setObjectName("itemList");
+    m_thumbRow = new QHBoxLayout(m_thumbs);
+    m_thumbRow->setContentsMargins(0, 0, 0, 0);
+    m_thumbRow->setSpacing(10);
+    stripRow->addWidget(m_last);
+    stripRow->addWidget(m_thumbs, 1);
+    stripRow->addWidget(m_next);
+    outer->addWidget(strip);
+
+    auto *bottom = new QWidget(this);
+    bottom->setObjectName("bottomContainer");
+    bottom->setFixedHeight(110);
+    auto *bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(20, 10, 20, 0);
+    bottomRow->setSpacing(0);
+    m_selectAll = new QCheckBox(tr("Select All"), bottom);
+    m_selectAll->setObjectName("selAllCheckBox");
+    auto *summary0 = new QLabel(tr("Had selected"), bottom);
+    summary0->setObjectName("summary0");
+    m_summary1 = new QLabel(QStringLiteral("0"), bottom);
+    m_summary1->setObjectName("summary1");
+    auto *summary2 = new QLabel(tr("files, with a total of"), bottom);
+    summary2->setObjectName("summary2");
+    m_summary3 = new QLabel(bottom);
+    m_summary3->setObjectName("summary3");
+    m_recover = new QPushButton(tr("Recover"), bottom);
+    m_recover->setObjectName("recovBtn");
+    m_recover->setFixedSize(140, 42);
+    m_recover->setProperty("btnType", "primarybtn");
+    for (QWidget *w : {static_cast<QWidget *>(m_selectAll), static_cast<QWidget *>(summary0),
+                       static_cast<QWidget *>(m_summary1), static_cast<QWidget *>(summary2),
+                       static_cast<QWidget *>(m_summary3)})
+        bottomRow->addWidget(w, 0, Qt::AlignTop);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(m_recover, 0, Qt::AlignTop);
+    outer->addWidget(bottom);
+    outer->addStretch(1);
+
+    setStyleSheet(kSheet);
+    // The player's window is embedded here, laid over the preview area.
+    m_playerFrame = new QFrame(this);
+    m_playerFrame->setObjectName("playerFrame");
+    m_playerFrame->setStyleSheet("background: #F2FBFF; border-radius: 4px;border: 1px solid #DCDCDC;");
+    auto *playerRow = new QHBoxLayout(m_playerFrame);
+    playerRow->setContentsMargins(0, 0, 0, 0);
+    m_playerFrame->hide();
+    m_player = new MPlayerHost(m_playerFrame, this);
+
+    connect(m_close, &QPushButton::clicked, this, &PreviewDialog::on_closeBtn_clicked);
+    connect(m_recover, &QPushButton::clicked, this, &PreviewDialog::on_recovBtn_clicked);
+    connect(m_selectAll, &QCheckBox::stateChanged, this, &PreviewDialog::on_selAllCheckBox_stateChanged);
+    connect(m_next, &QPushButton::clicked, this, &PreviewDialog::onNextItem);
+    connect(m_last, &QPushButton::clicked, this, &PreviewDialog::onLastItem);
+    m_flashTimer.setInterval(150);
+    connect(&m_flashTimer, &QTimer::timeout, this, &PreviewDialog::slotCheckBoxFlash);
+    connect(&MMsgServer::instance(), &MMsgServer::msgType, this, &PreviewDialog::onMsgType);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(940, 637);
+}
+
+PreviewDialog::~PreviewDialog() { m_player->stop(); }
+
+void PreviewDialog::setNodes(FileSystemMgr *manager, const QList<FileNodeFT *> &nodes)
+{
+    m_manager = manager;
+    m_nodes.clear();
+    for (FileNodeFT *n : nodes)
+        if (n && !n->isFolder)
+            m_nodes.append(n);
+    m_current = -1;
+}
+
+void PreviewDialog::updateSelectionSummary(int checkState, const QString &countText, const QString &sizeText)
+{
+    m_summary1->setText(countText);
+    m_summary3->setText(sizeText);
+    if (m_selectAll->checkState() != checkState) {
+        const QSignalBlocker block(m_selectAll);
+        m_selectAll->setCheckState(Qt::CheckState(checkState));
+    }
+    rebuildThumbnails();
+}
+
+FileNodeFT *PreviewDialog::currentItem() const
+{
+    return m_current >= 0 && m_current < m_nodes.size() ? m_nodes.at(m_current) : nullptr;
+}
+
+void PreviewDialog::showEvent(QShowEvent *event)
+{
+    MDialogFrame::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    select(m_startIndex);
+    // The file the user opened becomes part of the selection.
+    if (m_startIndex >= 0 && m_startIndex < m_nodes.size() && m_nodes.at(m_startIndex)->checkState == Qt::Unchecked)
+        emit notifyCheckStateChanged(m_nodes.at(m_startIndex), Qt::Checked);
+}
+
+void PreviewDialog::select(int index)
+{
+    if (index == m_current)
+        return;
+    if (index >= 0 && index < m_nodes.size()) {
+        m_current = index;
+        FileNodeFT *node = m_nodes.at(index);
+        m_preview->setFileNode(m_manager, node, true, index);
+        m_fileName->setText(m_manager ? m_manager->nodeName(node) : QString());
+        playMedia(node);
+        const quint32 flags = GetFileFlags(node->fileId);
+        if (flags & (preview::kCorrupted | preview::kPreviewFailed))
+            ++m_failedItemCount;
+    }
+    m_last->setEnabled(!m_nodes.isEmpty() && m_current > 0);
+    m_next->setEnabled(m_current + 1 < m_nodes.size());
+    rebuildThumbnails();
+}
+
+void PreviewDialog::rebuildThumbnails()
+{
+    while (QLayoutItem *item = m_thumbRow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (m_nodes.isEmpty())
+        return;
+    int first = std::max(0, m_current - kThumbsShown / 2);
+    first = std::max(0, std::min(first, int(m_nodes.size()) - kThumbsShown));
+    const int end = std::min(int(m_nodes.size()), first + kThumbsShown);
+    m_thumbRow->addStretch(1);
+    for (int i = first; i < end; ++i) {
+        auto *thumb = new PreviewThumb(m_manager, m_nodes.at(i), i, i == m_current, m_thumbs);
+        thumb->clicked = [this](int index) { select(index); };
+        FileNodeFT *node = m_nodes.at(i);
+        connect(thumb->check, &QCheckBox::toggled, this, [this, node](bool on) {
+            emit notifyCheckStateChanged(node, on ? Qt::Checked : Qt::Unchecked);
+        });
+        m_thumbRow->addWidget(thumb);
+    }
+    m_thumbRow->addStretch(1);
+}
+
+void PreviewDialog::onNextItem() { select(m_current + 1); }
+
+void PreviewDialog::onLastItem() { select(m_current - 1); }
+
+void PreviewDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Left) {
+        if (m_current > 0)
+            select(m_current - 1);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Right) {
+        if (m_current + 1 < m_nodes.size())
+            select(m_current + 1);
+        event->accept();
+        return;
+    }
+    MDialogFrame::keyPressEvent(event);
+}
+
+void PreviewDialog::on_closeBtn_clicked()
+{
+    m_player->stop();
+    close();
+}
+
+void PreviewDialog::on_recovBtn_clicked()
+{
+    if (m_summary1->text().toLongLong() != 0) {
+        emit notifyRecovery(this);
+        return;
+    }
+    // Nothing is selected: the check boxes blink to show where to choose.
+    m_flashTimer.start();
+}
+
+void PreviewDialog::slotCheckBoxFlash()
+{
+    const int before = s_flashCount++;
+    if (s_flashCount > kFlashTicks) {
+        s_flashCount = 0;
+        m_thumbs->setStyleSheet(QString());
+        m_selectAll->setStyleSheet(QString());
+        m_flashTimer.stop();
+        return;
+    }
+    const QString sheet = QStringLiteral("QCheckBox::indicator:unchecked{image:url(:/images/checkbox/%1.png)}")
+                              .arg(before % 2 ? "checkbox_note2" : "checkbox_note1");
+    m_thumbs->setStyleSheet(sheet);
+    m_selectAll->setStyleSheet(sheet);
+    repaint();
+}
+
+void PreviewDialog::on_selAllCheckBox_stateChanged(int newCheckState)
+{
+    FileNodeFT *parentNode = m_nodes.isEmpty() ? nullptr : m_nodes.first()->parent;
+    emit notifyCheckStateChanged(parentNode, Qt::CheckState(newCheckState));
+}
+
+void PreviewDialog::playMedia(FileNodeFT *node)
+{
+    const quint64 id = node ? node->fileId : 0;
+    if (id != 0 && id == m_player->fileId())
+        return;
+    m_player->stop();
+    bool video = false;
+    if (!node || !m_manager || !isMediaName(m_manager->nodeName(node), &video))
+        return;
+    IMFileManager *fm = ManagerOfFile(node->fileId);
+    if (!fm || fm->GetSize(node->fileId) == 0)
+        return;
+    placePlayerFrame();
+    m_player->start(id, video);
+}
+
+void PreviewDialog::placePlayerFrame()
+{
+    const QRect r(m_previewFrame->mapTo(this, QPoint(0, 0)), m_previewFrame->size());
+    m_playerFrame->setGeometry(r);
+    m_playerFrame->setFixedSize(r.size());
+}
+
+void PreviewDialog::onMsgType(int type)
+{
+    if (type == mmsg::kPlayerLoaded && isVisible())
+        placePlayerFrame();
+    m_player->onMessage(type);
+}
+
+void PreviewDialog::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    MDialogFrame::paintEvent(event);
+}
+
+void PreviewDialog::installAsOpener()
+{
+    MScanDialog::setPreviewOpener([](MScanDialog *window, FileNodeFT *node, bool hexMode) {
+        if (hexMode) {
+            // The byte view keeps the scan window's own hex window.
+            MScanDialog::PreviewOpener none;
+            MScanDialog::setPreviewOpener(none);
+            window->openPreview(node, true);
+            installAsOpener();
+            return;
+        }
+        openFor(window, node);
+    });
+}
+
+void PreviewDialog::openFor(MScanDialog *window, FileNodeFT *node)
+{
+    QList<FileNodeFT *> files;
+    if (node->parent && node->parent->children) {
+        for (FileNodeFT *n : *node->parent->children)
+            if (!n->isFolder)
+                files.append(n);
+    } else {
+        files.append(node);
+    }
+    FileSystemMgr *manager = window->managerOf(node);
+    PreviewDialog dialog(int(files.indexOf(node)), window);
+    dialog.setNodes(manager, files);
+    auto summarise = [&dialog, &files]() {
+        qint64 count = 0;
+        qint64 bytes = 0;
+        for (FileNodeFT *n : files) {
+            if (n->checkState != Qt::Checked)
+                continue;
+            ++count;
+            if (IMFileManager *fm = ManagerOfFile(n->fileId))
+                bytes += qint64(fm->GetSize(n->fileId));
+        }
+        const int state = count == 0 ? Qt::Unchecked : count == files.size() ? Qt::Checked : Qt::PartiallyChecked;
+        dialog.updateSelectionSummary(state, QString::number(count), QtHelper::FormatSize(bytes, true));
+    };
+    bool recover = false;
+    connect(&dialog, &PreviewDialog::notifyCheckStateChanged, window,
+            [window, summarise](FileNodeFT *item, Qt::CheckState state) {
+                if (item)
+                    window->setNodeCheckState(item, state);
+                summarise();
+            });
+    connect(&dialog, &PreviewDialog::notifyRecovery, &dialog, [&dialog, &recover](MDialogFrame *) {
+        recover = true;
+        dialog.close();
+    });
+    summarise();
+    dialog.exec();
+    if (recover)
+        window->on_RecoverButton_clicked();
+}
