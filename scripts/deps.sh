@@ -17,7 +17,7 @@ BUILD_PKGS=(
   xdg-utils
 )
 TEST_PKGS=(
-  ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 sleuthkit
+  ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 dbus-daemon sleuthkit
   util-linux xxd file dmsetup python3 zip unzip p7zip-full openssl binutils ffmpeg e2fsprogs clang
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui gimp openjdk-17-jdk-headless
   xz-utils bzip2 testdisk

@@ -105,8 +105,9 @@ BackupTargetError CheckBackupTarget(const QString &targetPath, const BackupSourc
     // FAT file systems hold no file of 4 GiB or more, mounted by the kernel
     // or through FUSE alike.
     struct statfs fs {};
+    const QString type = fmplat::FileSystemTypeOfPath(folder);
     const bool fat = (::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && long(fs.f_type) == kMsdosMagic) ||
-                     fmplat::FileSystemTypeOfPath(folder) == QLatin1String("vfat");
+                     type == QLatin1String("vfat") || type == QLatin1String("msdos") || type == QLatin1String("fusefat");
     if (fat && fileBytes > backup::kFat32MaxFile)
         return kFat32Limit;
     return kTargetOk;

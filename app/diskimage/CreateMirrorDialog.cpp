@@ -70,6 +70,7 @@ CreateMirrorDialog::CreateMirrorDialog(QWidget *parent) : ShadowDialogBase(paren
     create->setSpacing(12);
     auto *top = new QHBoxLayout;
     m_mainDesc = Label(m_create, "mainDesc", "normalText");
+    m_mainDesc->setWordWrap(true);
     m_progressDesc = Label(m_create, "progressDesc", "blueText", QStringLiteral("0%"));
     top->addWidget(m_mainDesc, 1);
     top->addWidget(m_progressDesc);
@@ -257,9 +258,9 @@ void CreateMirrorDialog::showState(State s)
         m_create->show();
         m_create->setFixedSize(500, 240);
         m_done->hide();
-        m_mainDesc->setText(QStringLiteral("%1%2%3%4")
-                                .arg(tr("creating"), m_disk ? tr("disk") : tr("partition"), m_displayName,
-                                     tr("'s mirror, please wait...")));
+        m_mainDesc->setText(m_disk ? tr("Creating an image of the disk %1, please wait...").arg(m_displayName)
+                                   : tr("Creating an image of the partition %1, please wait...").arg(m_displayName));
+        m_mainDesc->setToolTip(m_mainDesc->text());
         m_progressDesc->setText(QStringLiteral("0%"));
         m_path->setText(Elided(m_path, m_targetPath, 250));
         m_path->setToolTip(m_targetPath);

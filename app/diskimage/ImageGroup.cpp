@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "QtHelper.h"
@@ -101,4 +102,22 @@ ImageSourceRow::ImageSourceRow(const QString &name, quint64 size, bool disk, QWi
     row->addLayout(texts, 1);
     row->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, this, &ImageSourceRow::clicked);
+}
+
+QVBoxLayout *MakeImagePageTemplate(QWidget *page)
+{
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("TabPageTemplate"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("TabPageContent"));
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(24);
+    return layout;
 }

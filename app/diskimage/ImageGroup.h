@@ -32,6 +32,10 @@ private:
     QList<QWidget *> m_items;
 };
 
+// The scene-page template of the image pages: a frameless scroll area
+// filling the page whose content gets the returned vertical layout.
+QVBoxLayout *MakeImagePageTemplate(QWidget *page);
+
 // One disk or partition that can be imaged: icon, name, size and "create now".
 class ImageSourceRow : public QWidget {
     Q_OBJECT

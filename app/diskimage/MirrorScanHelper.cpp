@@ -3,6 +3,14 @@
 #include "MirrorTrailer.h"
 #include "krinto/Krinto.h"
 
+namespace {
+bool InsideDiskImage(IMDevice *unit)
+{
+    IMDevice *parent = unit->GetParent();
+    return parent && parent != unit && parent->IsDiskImage();
+}
+} // namespace
+
 MirrorScanHelper::MirrorScanHelper(QObject *parent) : QObject(parent) {}
 
 SdkWrapper::StorageUnitBase *MirrorScanHelper::findImageUnit(const QString &path)
@@ -14,7 +22,7 @@ SdkWrapper::StorageUnitBase *MirrorScanHelper::findImageUnit(const QString &path
     // belong to the disk record, which is what is scanned.
     if (auto *list = sdk->imagePartitionList())
         for (SdkWrapper::PartitionInfo &p : *list)
-            if (p.unit && !p.disk && mirror::IsSameImageFile(p.unit->GetPath(), path))
+            if (p.unit && !InsideDiskImage(p.unit) && mirror::IsSameImageFile(p.unit->GetPath(), path))
                 return &p;
     if (auto *list = sdk->imageDiskList())
         for (SdkWrapper::DiskInfo &d : *list)

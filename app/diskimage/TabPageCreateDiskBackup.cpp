@@ -19,19 +19,8 @@ std::function<void(CreateMirrorDialog *)> TabPageCreateDiskBackup::dialogShown;
 TabPageCreateDiskBackup::TabPageCreateDiskBackup(QWidget *parent) : TabPageBase(parent)
 {
     setTabID(TabBtn_DiskBackup);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("TabPageTemplate"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    m_content = new QWidget(scroll);
-    m_content->setObjectName(QStringLiteral("TabPageContent"));
-    scroll->setWidget(m_content);
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(24, 16, 24, 16);
-    m_contentLayout->setSpacing(24);
+    m_contentLayout = MakeImagePageTemplate(this);
+    m_content = m_contentLayout->parentWidget();
     m_partitions = new ImageGroup(m_content);
     m_disks = new ImageGroup(m_content);
     m_contentLayout->addWidget(m_partitions);

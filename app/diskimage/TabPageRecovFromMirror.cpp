@@ -28,7 +28,7 @@ QLabel *Field(QWidget *parent, const char *name, const char *type, const QString
     l->setObjectName(QString::fromLatin1(name));
     l->setProperty("labelType", QString::fromLatin1(type));
     if (qstrcmp(type, "listTextKey") == 0)
-        l->setMaximumWidth(100);
+        l->setMaximumWidth(140);
     return l;
 }
 } // namespace
@@ -145,18 +145,8 @@ void BackupListItem::on_scanBtn_clicked() { emit onClickScan(m_path); }
 TabPageRecovFromMirror::TabPageRecovFromMirror(QWidget *parent) : TabPageBase(parent)
 {
     setTabID(TabBtn_ImageRecovery);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("TabPageTemplate"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto *content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("TabPageContent"));
-    scroll->setWidget(content);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(24, 16, 24, 16);
+    QVBoxLayout *layout = MakeImagePageTemplate(this);
+    QWidget *content = layout->parentWidget();
     m_group = new ImageGroup(content);
     m_group->setHeader(tr("Local backup mirror"), false, true);
     layout->addWidget(m_group);

@@ -890,8 +890,26 @@ QList<BlockPlace> UnderlyingPlacesOfPath(const QString &localPath)
 QString FileSystemTypeOfPath(const QString &localPath)
 {
     BlockPlace place;
-    if (!BlockPlaceOfPath(localPath, &place))
+    if (!BlockPlaceOfPath(localPath, &place)) {
+        // A FUSE file system that names no device (fusefat): its type, less "fuse.".
+        struct stat st {};
+        if (::stat(QFile::encodeName(localPath).constData(), &st) != 0)
+            return {};
+        QFile f(QStringLiteral("/proc/self/mountinfo"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            const int dash = fields.indexOf("-");
+            dev_t dev = 0;
+            if (dash >= 6 && dash + 1 < fields.size() && parseDevNumber(QString::fromLatin1(fields[2]), &dev) &&
+                dev == st.st_dev) {
+                QString type = QString::fromLatin1(fields[dash + 1]);
+                return type.startsWith(QLatin1String("fuse.")) ? type.mid(5) : type;
+            }
+        }
         return {};
+    }
     const QString uevent = readSysText(sysDirOfDev(dev_t(place.device)) + "/uevent");
     for (const QString &line : uevent.split('\n'))
         if (line.startsWith(QLatin1String("DEVNAME=")))

@@ -81,7 +81,8 @@ bool BlockPlaceOfNode(const QString &node, BlockPlace *out);
 QList<BlockPlace> UnderlyingPlacesOfPath(const QString &localPath);
 // The file-system type (libblkid's name: "vfat", "ntfs", "ext4", ...) on the
 // block device that holds a local path, read from the device itself, so FUSE
-// mounts answer as the kernel's do; empty when the path is on no block device.
+// mounts answer as the kernel's do. A FUSE mount that names no device
+// answers with its own type less "fuse." ("fusefat"); empty when unknown.
 QString FileSystemTypeOfPath(const QString &localPath);
 
 // Mounts whose file system discards freed blocks at once ("-o discard"):

@@ -1,0 +1,573 @@
+// The image page, its dialogs and the image list page over real loop disks:
+// disk A (300 MiB sparse, MBR: FAT32 with files, NTFS with files mounted
+// through ntfs-3g), disk B (1 GiB sparse, two ext4 partitions mounted), a
+// 64 MiB ext4 volume, a 6 GiB FAT32 volume mounted through fusefat, and a
+// 5 GiB empty disk C. Images are written through the page with the engine
+// library Veskar loads, and checked with sha256sum, tail and xxd.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+#include <memory>
+
+#include "BackupTarget.h"
+#include "CreateMirrorDialog.h"
+#include "FmTestSupport.h"
+#include "ImageGroup.h"
+#include "MBackupSizeDlg.h"
+#include "MirrorScanHelper.h"
+#include "MirrorTrailer.h"
+#include "ScanTestSupport.h"
+#include "SdkWrapper.h"
+#include "TabPageCreateDiskBackup.h"
+#include "TabPageRecovFromMirror.h"
+#include "UserDataStore.h"
+#include "krinto/Krinto.h"
+#include "storage/Storage.h"
+
+namespace {
+
+constexpr quint64 MiB = 1024 * 1024;
+
+bool WaitFor(const std::function<bool()> &done, int ms = 120000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class Mount {
+public:
+    Mount(const QStringList &command, const QString &point) : m_point(point)
+    {
+        QDir().mkpath(point);
+        QByteArray out;
+        m_ok = fmtest::Run(command.first(), command.mid(1) << point, &out, 60000) == 0;
+        if (!m_ok)
+            m_error = QString::fromUtf8(out);
+    }
+    ~Mount()
+    {
+        if (m_ok)
+            fmtest::Unmount(m_point);
+    }
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+    QString point() const { return m_point; }
+
+private:
+    QString m_point;
+    QString m_error;
+    bool m_ok = false;
+};
+
+struct Machine {
+    QTemporaryDir dir{QStringLiteral(FM_BINARY_DIR "/diskimage-XXXXXX")};
+    std::unique_ptr<fmtest::LoopDevice> diskA, diskB, diskC, smallExt4, bigFat, nested;
+    std::unique_ptr<Mount> ntfsA, ext4B, ext4B1, smallMount, fatMount, nestedMount;
+    QString why;
+
+    bool build()
+    {
+        const QString a = dir.filePath("diskA.img"), b = dir.filePath("diskB.img");
+        const QString script = QString(R"(set -eu
+truncate -s 300M '%1'
+printf 'label: dos\nstart=2048, size=204800, type=c\nstart=206848, type=7\n' | sfdisk -q '%1'
+truncate -s 1G '%2'
+printf 'label: dos\nstart=2048, size=131072, type=83\nstart=133120, type=83\n' | sfdisk -q '%2'
+truncate -s 5G '%3/diskC.img'
+truncate -s 64M '%3/small.img'; mkfs.ext4 -q -F '%3/small.img'
+truncate -s 6G '%3/bigfat.img'; mkfs.vfat -F 32 '%3/bigfat.img' >/dev/null
+)").arg(a, b, dir.path());
+        QByteArray out;
+        if (fmtest::Shell(script, &out) != 0)
+            return fail("fixture tools: " + out);
+        diskA = std::make_unique<fmtest::LoopDevice>(a, true);
+        diskB = std::make_unique<fmtest::LoopDevice>(b, true);
+        diskC = std::make_unique<fmtest::LoopDevice>(dir.filePath("diskC.img"));
+        smallExt4 = std::make_unique<fmtest::LoopDevice>(dir.filePath("small.img"));
+        bigFat = std::make_unique<fmtest::LoopDevice>(dir.filePath("bigfat.img"));
+        for (auto *l : {diskA.get(), diskB.get(), diskC.get(), smallExt4.get(), bigFat.get()})
+            if (!l->ok())
+                return fail("losetup failed");
+        const QString na = diskA->node(), nb = diskB->node();
+        // Files of a few bytes up to some MiB, at odd sizes, on both kinds.
+        const QString fill = QString(R"(set -eu
+mkfs.vfat -F 32 -n FATPART '%1p1' >/dev/null
+head -c 4099 /dev/urandom > '%3/a.bin'; head -c 3000001 /dev/urandom > '%3/b.bin'; printf 'x' > '%3/c.txt'
+mcopy -i '%1p1' '%3/a.bin' '%3/b.bin' '%3/c.txt' ::/
+mkntfs -F -Q -q -L NTFSPART '%1p2'
+mkfs.ext4 -q -F '%2p1'; mkfs.ext4 -q -F '%2p2'
+)").arg(na, nb, dir.path());
+        if (fmtest::Shell(fill, &out) != 0)
+            return fail("mkfs: " + out);
+        ntfsA = std::make_unique<Mount>(QStringList{"ntfs-3g", na + "p2"}, dir.filePath("ntfsA"));
+        ext4B = std::make_unique<Mount>(QStringList{"mount", nb + "p2"}, dir.filePath("ext4B"));
+        ext4B1 = std::make_unique<Mount>(QStringList{"mount", nb + "p1"}, dir.filePath("ext4B1"));
+        smallMount = std::make_unique<Mount>(QStringList{"mount", smallExt4->node()}, dir.filePath("small"));
+        fatMount = std::make_unique<Mount>(QStringList{"fusefat", "-o", "ro", bigFat->node()}, dir.filePath("fat"));
+        for (Mount *m : {ntfsA.get(), ext4B.get(), ext4B1.get(), smallMount.get(), fatMount.get()})
+            if (!m->ok())
+                return fail("mount " + m->point().toUtf8() + ": " + m->error().toUtf8());
+        if (fmtest::Shell(QString("set -eu; cp '%1/a.bin' '%1/b.bin' '%2/'; "
+                                  "truncate -s 40M '%2/nested.img'; mkfs.ext4 -q -F '%2/nested.img'; sync")
+                              .arg(dir.path(), ntfsA->point()),
+                          &out) != 0)
+            return fail("filling NTFS: " + out);
+        // A file system in a file on A's NTFS partition, mounted through a loop device.
+        nested = std::make_unique<fmtest::LoopDevice>(ntfsA->point() + "/nested.img");
+        if (!nested->ok())
+            return fail("losetup nested");
+        nestedMount = std::make_unique<Mount>(QStringList{"mount", nested->node()}, dir.filePath("nested"));
+        if (!nestedMount->ok())
+            return fail("mount nested: " + nestedMount->error().toUtf8());
+        qputenv("FM_PHYSICAL_DRIVES", (na + ":" + nb + ":" + diskC->node()).toUtf8());
+        return true;
+    }
+    ~Machine()
+    {
+        nestedMount.reset();
+        nested.reset();
+        ntfsA.reset();
+        ext4B.reset();
+        ext4B1.reset();
+        smallMount.reset();
+        fatMount.reset();
+    }
+    bool fail(const QByteArray &text)
+    {
+        why = QString::fromUtf8(text);
+        return false;
+    }
+};
+
+Machine *g_machine = nullptr;
+
+#define REQUIRE_MACHINE()                                                                         \
+    do {                                                                                          \
+        FM_REQUIRE_ROOT();                                                                        \
+        for (const char *tool : {"sfdisk", "losetup", "mkntfs", "ntfs-3g", "mkfs.vfat", "mcopy",   \
+                                 "mkfs.ext4", "fusefat", "sha256sum", "xxd"})                     \
+            FM_REQUIRE_TOOL(tool);                                                                \
+        if (!QFile::exists("/dev/fuse"))                                                          \
+            GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";                                    \
+        ASSERT_TRUE(scantest::Engine::ok);                                                        \
+        if (!g_machine) {                                                                         \
+            g_machine = new Machine;                                                              \
+            ASSERT_TRUE(g_machine->build()) << g_machine->why.toStdString();                     \
+            ASSERT_TRUE(Refresh());                                                               \
+        }                                                                                         \
+    } while (0)
+
+// The scan requests a page sends.
+struct ScanRequests {
+    explicit ScanRequests(TabPageBase *page)
+    {
+        QObject::connect(page, &TabPageBase::onClickDisk, [this](const SdkWrapper::DiskInfo *d, MScanType t) {
+            disks << d;
+            types << t;
+        });
+        QObject::connect(page, &TabPageBase::onClickPartitions,
+                         [this](QList<const SdkWrapper::PartitionInfo *> p, MScanType t) {
+                             partitions << p;
+                             types << t;
+                         });
+    }
+    int count() const { return int(disks.size() + partitions.size()); }
+    QList<const SdkWrapper::DiskInfo *> disks;
+    QList<QList<const SdkWrapper::PartitionInfo *>> partitions;
+    QList<MScanType> types;
+};
+
+bool Refresh()
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    int updated = 0;
+    auto c = QObject::connect(w, &SdkWrapper::onDeviceListUpdated, [&] { ++updated; });
+    w->refresh();
+    const bool ok = WaitFor([&] { return updated >= 1; });
+    QObject::disconnect(c);
+    return ok;
+}
+
+const SdkWrapper::DiskInfo *DiskOf(const QString &node)
+{
+    for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+        if (d.unit && fmplat::ResolveDevicePath(d.unit->GetPath()) == node)
+            return &d;
+    return nullptr;
+}
+
+const SdkWrapper::PartitionInfo *PartitionOf(const QString &node)
+{
+    for (const SdkWrapper::PartitionInfo &p : *SdkWrapper::instance()->partitionList())
+        if (p.unit && fmplat::ResolveDevicePath(p.unit->GetPath()) == node)
+            return &p;
+    return nullptr;
+}
+
+QByteArray Sha256Sum(const QString &path, quint64 bytes)
+{
+    QByteArray out;
+    fmtest::Shell(QString("head -c %1 '%2' | sha256sum | cut -d' ' -f1").arg(bytes).arg(path), &out);
+    return out.trimmed();
+}
+
+QByteArray Bytes(const QString &path, qint64 at, int n)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(at))
+        return {};
+    return f.read(n);
+}
+
+// One run of the image page: picks the unit's row, answers the size question
+// with the real slider, the save dialog with `target`, and drives the
+// progress dialog with `drive` (called once it runs); returns the state the
+// dialog ended in.
+struct PageRun {
+    int sliderValue = 10000;
+    QString target;
+    std::function<void(CreateMirrorDialog *)> drive; // default: wait for the end, then close
+    BackupTargetError error = kTargetOk;
+    bool errorShown = false;
+    CreateMirrorDialog::State endState = CreateMirrorDialog::Writing;
+    bool dialogRan = false;
+};
+
+void RunPage(TabPageCreateDiskBackup *page, QPushButton *rowButton, PageRun *run)
+{
+    TabPageCreateDiskBackup::askSize = [run](TabPageCreateDiskBackup *, quint64 total, qint64 *limit) {
+        MBackupSizeDlg dialog;
+        dialog.setTotalSize(qint64(total));
+        dialog.slider()->setValue(run->sliderValue);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("Ok"), Qt::LeftButton);
+        *limit = dialog.chosenSize;
+        return dialog.accepted;
+    };
+    TabPageCreateDiskBackup::askTarget = [run](TabPageCreateDiskBackup *) { return run->target; };
+    TabPageCreateDiskBackup::showTargetError = [run](TabPageCreateDiskBackup *, BackupTargetError e) {
+        run->error = e;
+        run->errorShown = true;
+    };
+    TabPageCreateDiskBackup::dialogShown = [run](CreateMirrorDialog *dialog) {
+        run->dialogRan = true;
+        QPointer<CreateMirrorDialog> guard(dialog);
+        if (run->drive) {
+            run->drive(dialog);
+        } else {
+            WaitFor([&] { return !guard || guard->isFinished(); });
+        }
+        if (guard) {
+            run->endState = guard->state();
+            if (guard->isVisible())
+                QTest::mouseClick(guard->findChild<QPushButton *>("closeBtn"), Qt::LeftButton);
+        }
+    };
+    QTest::mouseClick(rowButton, Qt::LeftButton);
+    // A dialog closed mid-write is released once the writing has stopped.
+    WaitFor([page] { return page->usesDiskList() && page->findChildren<CreateMirrorDialog *>().isEmpty(); });
+}
+
+QPushButton *RowButton(ImageGroup *group, const QString &name)
+{
+    for (QWidget *w : group->items())
+        if (auto *l = w->findChild<QLabel *>("sourceName"); l && l->text() == name)
+            return w->findChild<QPushButton *>("createBtn");
+    return nullptr;
+}
+
+class DiskImagePages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_MACHINE();
+        UserDataStore::instance().setFilePathForTest(out.filePath("userdata.dat"));
+        UserDataStore::instance().load();
+        page = std::make_unique<TabPageCreateDiskBackup>();
+        page->refreshContent();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        TabPageCreateDiskBackup::askSize = nullptr;
+        TabPageCreateDiskBackup::askTarget = nullptr;
+        TabPageCreateDiskBackup::showTargetError = nullptr;
+        TabPageCreateDiskBackup::dialogShown = nullptr;
+    }
+    QPushButton *DiskRowA()
+    {
+        const SdkWrapper::DiskInfo *d = DiskOf(g_machine->diskA->node());
+        return d ? RowButton(page->diskGroup(), d->displayName) : nullptr;
+    }
+    QStringList Leftovers(const QString &name) const
+    {
+        return QDir(out.path()).entryList({name + "*"}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+    QTemporaryDir out{QStringLiteral(FM_BINARY_DIR "/diskimage-out-XXXXXX")};
+    std::unique_ptr<TabPageCreateDiskBackup> page;
+};
+
+TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
+{
+    QPushButton *button = DiskRowA();
+    ASSERT_NE(button, nullptr);
+    PageRun run;
+    run.target = out.filePath("x.img");
+    ScanRequests requests(page.get());
+    QSignalSpy loads(SdkWrapper::instance(), &SdkWrapper::loadImageFinished);
+    run.drive = [&](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        run.endState = guard->state();
+        // "scan" on the success state: loads the new image and asks for a raw scan.
+        QTest::mouseClick(guard->findChild<QPushButton *>("viewFileBtn"), Qt::LeftButton);
+    };
+    RunPage(page.get(), button, &run);
+    ASSERT_TRUE(run.dialogRan);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+
+    const quint64 s = 300 * MiB;
+    const QString image = run.target;
+    const quint64 size = quint64(QFileInfo(image).size());
+    ASSERT_GT(size, s + 4096);
+    EXPECT_EQ(Sha256Sum(image, s), Sha256Sum(g_machine->diskA->node(), s));
+    QByteArray mark;
+    fmtest::Shell(QString("tail -c4 '%1' | xxd -p").arg(image), &mark);
+    EXPECT_EQ(mark.trimmed(), QByteArray("34015984"));
+    const quint32 l = qFromLittleEndian<quint32>(Bytes(image, qint64(size) - 8, 4).constData());
+    EXPECT_EQ(size, s + 4096 + l + 8);
+    EXPECT_EQ(Bytes(image, qint64(size - 8 - l - 4096), 4).toHex(), QByteArray("eeffe0ff"));
+    EXPECT_EQ(mirror::ListedImages(), QStringList{image});
+    MirrorImageInfo info;
+    ASSERT_TRUE(ReadMirrorTrailer(&info, image));
+    EXPECT_EQ(info.kind, 2);
+    EXPECT_EQ(info.deviceName, DiskOf(g_machine->diskA->node())->displayName);
+
+    // The engine reopens it as a disk image with both partitions; one raw scan request.
+    ASSERT_TRUE(WaitFor([&] { return requests.count() >= 1; }));
+    QTest::qWait(300);
+    EXPECT_EQ(loads.size(), 1);
+    ASSERT_EQ(requests.disks.size(), 1);
+    EXPECT_EQ(requests.partitions.size(), 0);
+    const SdkWrapper::DiskInfo *disk = requests.disks.first();
+    EXPECT_EQ(requests.types, QList<MScanType>{ScanType_Raw});
+    ASSERT_NE(disk, nullptr);
+    EXPECT_TRUE(disk->unit->IsDiskImage());
+    // The engine's block names the device the image came from.
+    EXPECT_EQ(disk->unit->GetName(), DiskOf(g_machine->diskA->node())->unit->GetName());
+    EXPECT_EQ(disk->size, s);
+}
+
+struct LimitCase {
+    const char *name;
+    int slider;           // of 10000
+    quint64 body;         // bytes of the device in the image
+};
+
+class DiskImageLimits : public DiskImagePages, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(DiskImageLimits, LimitStopKeepsWholeChunksAndCountsAsCreated)
+{
+    const LimitCase &c = GetParam();
+    PageRun run;
+    run.sliderValue = c.slider;
+    run.target = out.filePath(QString::fromLatin1(c.name) + ".img");
+    RunPage(page.get(), DiskRowA(), &run);
+    EXPECT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    const quint64 size = quint64(QFileInfo(run.target).size());
+    const quint32 l = qFromLittleEndian<quint32>(Bytes(run.target, qint64(size) - 8, 4).constData());
+    EXPECT_EQ(size - 8 - l - 4096, c.body);
+    EXPECT_EQ(Bytes(run.target, qint64(c.body), 4).toHex(), QByteArray("eeffe0ff"));
+    EXPECT_EQ(Sha256Sum(run.target, c.body), Sha256Sum(g_machine->diskA->node(), c.body));
+    EXPECT_EQ(mirror::ListedImages(), QStringList{run.target});
+}
+
+// 100 MiB of 300 MiB is slider 3333 (99.99 MiB): six chunks of 32 MiB.
+INSTANTIATE_TEST_SUITE_P(Limits, DiskImageLimits,
+                         testing::Values(LimitCase{"HundredMiB", 3334, 6 * 32 * MiB},
+                                         LimitCase{"SliderAtZero", 0, 3 * 32 * MiB}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct StopCase {
+    const char *name;
+    bool closeDialog; // else Cancel
+};
+
+class DiskImageStops : public DiskImagePages, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(DiskImageStops, StoppedWritingLeavesNothing)
+{
+    PageRun run;
+    run.target = out.filePath("stopped.img");
+    const bool close = GetParam().closeDialog;
+    run.drive = [&](CreateMirrorDialog *dialog) {
+        QPointer<CreateMirrorDialog> guard(dialog);
+        if (close) {
+            dialog->reject();
+            return;
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton *>("mainBtn"), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return guard->isFinished(); }));
+        run.endState = guard->state();
+        EXPECT_EQ(guard->findChild<QLabel *>("resultLabel")->text(), QStringLiteral("backup was canceled"));
+    };
+    RunPage(page.get(), DiskRowA(), &run);
+    if (!close) {
+        EXPECT_EQ(run.endState, CreateMirrorDialog::Failed);
+    }
+    EXPECT_FALSE(page->lastResult());
+    EXPECT_TRUE(Leftovers("stopped").isEmpty()) << Leftovers("stopped").join(",").toStdString();
+    EXPECT_TRUE(mirror::ListedImages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, DiskImageStops,
+                         testing::Values(StopCase{"Cancel", false}, StopCase{"CloseTheDialog", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Real mounted targets: the imaged disk, the imaged partition (also through a
+// loop-mounted file on it), a volume too small, a FAT32 volume the file
+// would overflow; another partition of the same disk takes a partition image.
+TEST_F(DiskImagePages, TargetsAreCheckedAgainstTheRealDevices)
+{
+    Machine &m = *g_machine;
+    struct Case {
+        const char *name;
+        IMDevice *unit;
+        quint64 limit;
+        QString target;
+        BackupTargetError error;
+    };
+    const SdkWrapper::PartitionInfo *ntfsA = PartitionOf(m.diskA->node() + "p2");
+    const SdkWrapper::PartitionInfo *ext4B1 = PartitionOf(m.diskB->node() + "p1");
+    const SdkWrapper::PartitionInfo *ext4B2 = PartitionOf(m.diskB->node() + "p2");
+    ASSERT_TRUE(ntfsA && ext4B1 && ext4B2 && DiskOf(m.diskC->node()));
+    IMDevice *diskA = DiskOf(m.diskA->node())->unit, *diskB = DiskOf(m.diskB->node())->unit;
+    IMDevice *diskC = DiskOf(m.diskC->node())->unit;
+    const std::vector<Case> cases{
+        {"DiskImageOntoItsOwnDisk", diskA, 300 * MiB, m.ntfsA->point() + "/a.img", kSameDisk},
+        {"DiskImageIntoALoopFileOnIt", diskA, 0, m.nestedMount->point() + "/a.img", kSameDisk},
+        {"PartitionImageOntoItself", ntfsA->unit, 0, m.ntfsA->point() + "/p.img", kSamePartition},
+        {"PartitionImageIntoALoopFileOnIt", ntfsA->unit, 0, m.nestedMount->point() + "/p.img", kSamePartition},
+        {"TooSmallVolume", diskA, 300 * MiB, m.smallMount->point() + "/a.img", kTooSmall},
+        {"Fat32Overflow", diskC, 5 * 1024 * MiB, m.fatMount->point() + "/c.img", kFat32Limit},
+        {"Fat32Fits", diskC, 0, m.fatMount->point() + "/c.img", kTargetOk},
+        {"OtherPartitionOfTheSameDisk", ext4B1->unit, ext4B1->size, m.ext4B->point() + "/p1.img", kTargetOk},
+        {"DiskImageOntoAnotherDisk", diskC, 0, m.ext4B->point() + "/c.img", kTargetOk},
+        {"DiskImageOfBOntoB", diskB, 0, m.ext4B->point() + "/b.img", kSameDisk},
+        {"DeviceNode", diskC, 0, m.diskA->node(), kNotAFileTarget},
+        {"UnderProc", diskC, 0, "/proc/fennmark-test.img", kNotAFileTarget},
+        {"UnderSys", diskC, 0, "/sys/fennmark-test.img", kNotAFileTarget},
+        {"ExistingFile", diskC, 0, m.ntfsA->point() + "/a.bin", kTargetExists},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CheckBackupTarget(c.target, BackupSourceOf(c.unit), c.limit), c.error) << c.name;
+
+    // Through the page: the error is shown and nothing is written.
+    PageRun run;
+    run.target = m.ntfsA->point() + "/refused.img";
+    RunPage(page.get(), DiskRowA(), &run);
+    EXPECT_TRUE(run.errorShown);
+    EXPECT_EQ(run.error, kSameDisk);
+    EXPECT_FALSE(run.dialogRan);
+    EXPECT_FALSE(QFile::exists(run.target));
+}
+
+// The image list page: rows from the stored list, a foreign image without
+// trailer, Remove, and Scan pressed twice.
+TEST_F(DiskImagePages, ImageListRowsRemoveAndScan)
+{
+    // An image made through the page, and a foreign ".dmg": A's FAT32 partition copied raw.
+    PageRun run;
+    run.target = out.filePath("listed.img");
+    run.sliderValue = 0;
+    RunPage(page.get(), DiskRowA(), &run);
+    ASSERT_EQ(run.endState, CreateMirrorDialog::Succeeded);
+    const QString dmg = out.filePath("Foreign.dmg");
+    ASSERT_EQ(fmtest::Shell(QString("head -c %1 '%2' > '%3'").arg(100 * MiB).arg(g_machine->diskA->node() + "p1").arg(dmg)), 0);
+
+    TabPageRecovFromMirror list;
+    QString ask = dmg;
+    QStringList errors;
+    TabPageRecovFromMirror::askImageFile = [&](TabPageRecovFromMirror *) { return ask; };
+    TabPageRecovFromMirror::showError = [&](TabPageRecovFromMirror *, const QString &t) { errors << t; };
+    list.refreshContent();
+    ASSERT_EQ(list.rows().size(), 1);
+    list.onClickedOpenOtherMirrors();
+    list.onClickedOpenOtherMirrors(); // the same file again
+    ask = out.path() + "/./Foreign.dmg";
+    list.onClickedOpenOtherMirrors(); // the same file by another path
+    EXPECT_EQ(errors, (QStringList{"image had loaded already", "image had loaded already"}));
+    ASSERT_EQ(list.rows().size(), 2);
+    EXPECT_EQ(mirror::ListedImages(), (QStringList{run.target, dmg}));
+    BackupListItem *made = list.rows().at(0), *foreign = list.rows().at(1);
+    EXPECT_EQ(made->fieldText("mode1"), QStringLiteral("disk backup"));
+    EXPECT_EQ(foreign->fieldText("name1"), QStringLiteral("unknow"));
+    EXPECT_EQ(foreign->fieldText("mode1"), QStringLiteral("unknow"));
+
+    // Scan twice before the load answers: one load, one request.
+    QSignalSpy loads(SdkWrapper::instance(), &SdkWrapper::loadImageFinished);
+    ScanRequests requests(&list);
+    QTest::mouseClick(foreign->scanButton(), Qt::LeftButton);
+    QTest::mouseClick(foreign->scanButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return requests.count() >= 1; }));
+    QTest::qWait(300);
+    EXPECT_EQ(loads.size(), 1);
+    EXPECT_EQ(requests.count(), 1);
+    ASSERT_EQ(requests.partitions.size(), 1) << "a FAT32 partition copy scans as a partition image";
+    EXPECT_EQ(requests.types, QList<MScanType>{ScanType_Raw});
+    ASSERT_NE(MirrorScanHelper::findImageUnit(dmg), nullptr);
+
+    // Remove: the row and the entry go, the engine closes it, the file stays.
+    QTest::mouseClick(foreign->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(list.rows().size(), 1);
+    EXPECT_EQ(mirror::ListedImages(), QStringList{run.target});
+    EXPECT_TRUE(QFile::exists(dmg));
+    ASSERT_TRUE(Refresh());
+    EXPECT_EQ(MirrorScanHelper::findImageUnit(dmg), nullptr);
+
+    // A listed file that is gone leaves the list at the next refresh.
+    QFile::remove(run.target);
+    list.refreshContent();
+    EXPECT_TRUE(list.rows().isEmpty());
+    EXPECT_TRUE(mirror::ListedImages().isEmpty());
+    TabPageRecovFromMirror::askImageFile = nullptr;
+    TabPageRecovFromMirror::showError = nullptr;
+}
+
+} // namespace
+
+// Unmounts and detaches the machine after the last case.
+class MachineCleanup : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete g_machine;
+        g_machine = nullptr;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    ::testing::AddGlobalTestEnvironment(new MachineCleanup);
+    return scantest::RunScanTests(argc, argv);
+}
