@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Vytváří se obraz: </translation>
+        <translation type="vanished">Vytváří se obraz: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disk </translation>
+        <translation type="vanished">disk </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>oddíl </translation>
+        <translation type="vanished">oddíl </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, čekejte prosím...</translation>
+        <translation type="vanished">, čekejte prosím...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Neuloženo: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Vytváří se obraz disku %1, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Vytváří se obraz oddílu %1, čekejte prosím...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Zkontrolovat celý disk</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacita:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Jmenovka disku:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Vytvořit nyní</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Verze %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Otevřít složku</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Předchozí soubor</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Další soubor</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Vybráno:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>souborů, celkem</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Opretter aftryk af </translation>
+        <translation type="vanished">Opretter aftryk af </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disken </translation>
+        <translation type="vanished">disken </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partitionen </translation>
+        <translation type="vanished">partitionen </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, vent venligst...</translation>
+        <translation type="vanished">, vent venligst...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Ikke gemt: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Opretter aftryk af disken %1, vent venligst...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Opretter aftryk af partitionen %1, vent venligst...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Scan hele disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacitet:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Diskens navn:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Opret nu</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Åbn mappe</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Forrige fil</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Næste fil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>filer, i alt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Gendan</translation>
     </message>
 </context>
 <context>

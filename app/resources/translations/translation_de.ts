@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Abbild wird erstellt von </translation>
+        <translation type="vanished">Abbild wird erstellt von </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>Datenträger </translation>
+        <translation type="vanished">Datenträger </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>Partition </translation>
+        <translation type="vanished">Partition </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, bitte warten...</translation>
+        <translation type="vanished">, bitte warten...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Nicht gespeichert: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Abbild des Datenträgers %1 wird erstellt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Abbild der Partition %1 wird erstellt, bitte warten...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Gesamten Datenträger scannen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapazität:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Datenträgername:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Jetzt erstellen</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Vorherige Datei</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Nächste Datei</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>Dateien, insgesamt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Δημιουργία ειδώλου: </translation>
+        <translation type="vanished">Δημιουργία ειδώλου: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>δίσκος </translation>
+        <translation type="vanished">δίσκος </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>διαμέρισμα </translation>
+        <translation type="vanished">διαμέρισμα </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, περιμένετε...</translation>
+        <translation type="vanished">, περιμένετε...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Δεν αποθηκεύτηκε: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Δημιουργία ειδώλου του δίσκου %1, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Δημιουργία ειδώλου του διαμερίσματος %1, περιμένετε...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Σάρωση ολόκληρου του δίσκου</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Χωρητικότητα:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Ετικέτα δίσκου:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Μοντέλο:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Δημιουργία τώρα</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>Άνοιγμα φακέλου</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Προηγούμενο αρχείο</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Επόμενο αρχείο</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Επιλεγμένα:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>αρχεία, σύνολο</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ανάκτηση</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>creating</translation>
+        <translation type="vanished">creating</translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disk</translation>
+        <translation type="vanished">disk</translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partition</translation>
+        <translation type="vanished">partition</translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>&apos;s mirror, please wait...</translation>
+        <translation type="vanished">&apos;s mirror, please wait...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Not saved:</translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Creating an image of the disk %1, please wait...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Creating an image of the partition %1, please wait...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Scan the whole disk</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Device Capacity:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Disk Label:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Disk Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Disk Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Create Now</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1588,41 @@ Version %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Open Directory</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Previous file</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Next file</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>files, total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recover</translation>
     </message>
 </context>
 <context>

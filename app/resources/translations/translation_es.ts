@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Creando la imagen del </translation>
+        <translation type="vanished">Creando la imagen del </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disco </translation>
+        <translation type="vanished">disco </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>de la partición </translation>
+        <translation type="vanished">de la partición </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, espere...</translation>
+        <translation type="vanished">, espere...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>No guardada: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Creando la imagen del disco %1, espere...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Creando la imagen de la partición %1, espere...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Analizar todo el disco</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacidad:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Etiqueta del disco:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Crear ahora</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versión %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Archivo anterior</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Archivo siguiente</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Seleccionado:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>archivos, en total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Luodaan levykuvaa: </translation>
+        <translation type="vanished">Luodaan levykuvaa: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>levy </translation>
+        <translation type="vanished">levy </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>osio </translation>
+        <translation type="vanished">osio </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, odota...</translation>
+        <translation type="vanished">, odota...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Ei tallennettu: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Luodaan levykuvaa levystä %1, odota...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Luodaan levykuvaa osiosta %1, odota...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Skannaa koko levy</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapasiteetti:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Levyn nimiö:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Malli:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tyyppi:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Luo nyt</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versio %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Avaa kansio</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Esikatselu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Edellinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Seuraava tiedosto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valittu:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>tiedostoa, yhteensä</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Palauta</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Création de l&apos;image du </translation>
+        <translation type="vanished">Création de l&apos;image du </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disque </translation>
+        <translation type="vanished">disque </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>de la partition </translation>
+        <translation type="vanished">de la partition </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, veuillez patienter...</translation>
+        <translation type="vanished">, veuillez patienter...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Non enregistrée : </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Création de l&apos;image du disque %1, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Création de l&apos;image de la partition %1, veuillez patienter...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Analyser tout le disque</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacité :</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Nom du disque :</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Créer maintenant</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Fichier précédent</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Fichier suivant</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Sélection :</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>fichiers, au total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
     </message>
 </context>
 <context>

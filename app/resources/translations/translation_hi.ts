@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>इमेज बन रही है: </translation>
+        <translation type="vanished">इमेज बन रही है: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>डिस्क </translation>
+        <translation type="vanished">डिस्क </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>पार्टीशन </translation>
+        <translation type="vanished">पार्टीशन </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, कृपया प्रतीक्षा करें...</translation>
+        <translation type="vanished">, कृपया प्रतीक्षा करें...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>नहीं सहेजा गया: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>डिस्क %1 की इमेज बन रही है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>पार्टीशन %1 की इमेज बन रही है, कृपया प्रतीक्षा करें...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>पूरी डिस्क स्कैन करें</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>क्षमता:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>डिस्क लेबल:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>मॉडल:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>प्रकार:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>अभी बनाएँ</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>फ़ोल्डर खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>पिछली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>अगली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>चयनित:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>फ़ाइलें, कुल</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>पुनर्प्राप्त करें</translation>
     </message>
 </context>
 <context>

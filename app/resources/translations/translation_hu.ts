@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Lemezkép készül: </translation>
+        <translation type="vanished">Lemezkép készül: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>lemez </translation>
+        <translation type="vanished">lemez </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partíció </translation>
+        <translation type="vanished">partíció </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, kérjük, várjon...</translation>
+        <translation type="vanished">, kérjük, várjon...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Nincs mentve: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>A(z) %1 lemez képe készül, kérjük, várjon...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>A(z) %1 partíció képe készül, kérjük, várjon...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Teljes lemez keresése</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacitás:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Lemezcímke:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Típus:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Készítés most</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Verzió: %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Mappa megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Előző fájl</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Következő fájl</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Kijelölve:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>fájl, összesen</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Helyreállítás</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Creazione dell&apos;immagine del </translation>
+        <translation type="vanished">Creazione dell&apos;immagine del </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disco </translation>
+        <translation type="vanished">disco </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>della partizione </translation>
+        <translation type="vanished">della partizione </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, attendere...</translation>
+        <translation type="vanished">, attendere...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Non salvata: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Creazione dell&apos;immagine del disco %1, attendere...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Creazione dell&apos;immagine della partizione %1, attendere...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Scansiona tutto il disco</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacità:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Etichetta del disco:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modello:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Crea ora</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versione %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Apri cartella</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>File precedente</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>File successivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selezionati:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>file, in totale</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recupera</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>作成中：</translation>
+        <translation type="vanished">作成中：</translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>ディスク </translation>
+        <translation type="vanished">ディスク </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>パーティション </translation>
+        <translation type="vanished">パーティション </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation> のイメージ。お待ちください...</translation>
+        <translation type="vanished"> のイメージ。お待ちください...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>未保存：</translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>ディスク %1 のイメージを作成しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>パーティション %1 のイメージを作成しています。お待ちください...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>ディスク全体をスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>容量：</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>ディスクラベル：</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>モデル：</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>種類：</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>今すぐ作成</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>前のファイル</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>次のファイル</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>ファイル、合計</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復元</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>만드는 중: </translation>
+        <translation type="vanished">만드는 중: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>디스크 </translation>
+        <translation type="vanished">디스크 </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>파티션 </translation>
+        <translation type="vanished">파티션 </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>의 이미지, 잠시 기다려 주세요...</translation>
+        <translation type="vanished">의 이미지, 잠시 기다려 주세요...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>저장 안 됨: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>디스크 %1의 이미지를 만드는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>파티션 %1의 이미지를 만드는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>전체 디스크 스캔</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>용량:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>디스크 레이블:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>모델:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>지금 만들기</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>폴더 열기</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>이전 파일</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>다음 파일</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>선택됨:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>개 파일, 전체</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>복구</translation>
     </message>
 </context>
 <context>

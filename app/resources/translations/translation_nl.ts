@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Bezig met kopie van </translation>
+        <translation type="vanished">Bezig met kopie van </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>schijf </translation>
+        <translation type="vanished">schijf </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partitie </translation>
+        <translation type="vanished">partitie </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, even geduld...</translation>
+        <translation type="vanished">, even geduld...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Niet opgeslagen: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Schijfkopie van schijf %1 wordt gemaakt, even geduld...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Kopie van partitie %1 wordt gemaakt, even geduld...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Hele schijf scannen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capaciteit:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Schijflabel:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Nu maken</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versie %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Map openen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Vorig bestand</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Volgend bestand</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Geselecteerd:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>bestanden, totaal</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>

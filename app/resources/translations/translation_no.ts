@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Lager diskbilde av </translation>
+        <translation type="vanished">Lager diskbilde av </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disken </translation>
+        <translation type="vanished">disken </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partisjonen </translation>
+        <translation type="vanished">partisjonen </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, vent litt...</translation>
+        <translation type="vanished">, vent litt...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Ikke lagret: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Lager diskbilde av disken %1, vent litt...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Lager diskbilde av partisjonen %1, vent litt...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Skann hele disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapasitet:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Disketikett:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Lag nå</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versjon %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Åpne mappe</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Forrige fil</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Neste fil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>filer, totalt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Gjenopprett</translation>
     </message>
 </context>
 <context>

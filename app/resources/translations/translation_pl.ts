@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Tworzenie obrazu: </translation>
+        <translation type="vanished">Tworzenie obrazu: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>dysk </translation>
+        <translation type="vanished">dysk </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partycja </translation>
+        <translation type="vanished">partycja </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, proszę czekać...</translation>
+        <translation type="vanished">, proszę czekać...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Nie zapisano: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Tworzenie obrazu dysku %1, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Tworzenie obrazu partycji %1, proszę czekać...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Skanuj cały dysk</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Pojemność:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Etykieta dysku:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Utwórz teraz</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Wersja %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Otwórz folder</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Poprzedni plik</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Następny plik</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Wybrano:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>plików, łącznie</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Odzyskaj</translation>
     </message>
 </context>
 <context>

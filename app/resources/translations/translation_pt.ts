@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Criando a imagem do </translation>
+        <translation type="vanished">Criando a imagem do </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disco </translation>
+        <translation type="vanished">disco </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>da partição </translation>
+        <translation type="vanished">da partição </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, aguarde...</translation>
+        <translation type="vanished">, aguarde...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Não salva: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Criando a imagem do disco %1, aguarde...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Criando a imagem da partição %1, aguarde...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Verificar o disco inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacidade:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Rótulo do disco:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Criar agora</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versão %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Arquivo anterior</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Próximo arquivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selecionado:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>arquivos, no total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Se creează imaginea: </translation>
+        <translation type="vanished">Se creează imaginea: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disc </translation>
+        <translation type="vanished">disc </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partiție </translation>
+        <translation type="vanished">partiție </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, așteptați...</translation>
+        <translation type="vanished">, așteptați...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Nesalvată: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Se creează imaginea discului %1, așteptați...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Se creează imaginea partiției %1, așteptați...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Scanează tot discul</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacitate:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Eticheta discului:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Creează acum</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Versiunea %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Deschide dosarul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Previzualizare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Fișierul anterior</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Fișierul următor</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selectate:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>fișiere, în total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperează</translation>
     </message>
 </context>
 <context>

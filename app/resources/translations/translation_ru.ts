@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Создаётся образ: </translation>
+        <translation type="vanished">Создаётся образ: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>диск </translation>
+        <translation type="vanished">диск </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>раздел </translation>
+        <translation type="vanished">раздел </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, подождите...</translation>
+        <translation type="vanished">, подождите...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Не сохранено: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Создаётся образ диска %1, подождите...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Создаётся образ раздела %1, подождите...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Сканировать весь диск</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Ёмкость:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Метка диска:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Модель:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Создать</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Предыдущий файл</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Следующий файл</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Выбрано:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>файлов, всего</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Skapar avbild av </translation>
+        <translation type="vanished">Skapar avbild av </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disken </translation>
+        <translation type="vanished">disken </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>partitionen </translation>
+        <translation type="vanished">partitionen </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, vänta...</translation>
+        <translation type="vanished">, vänta...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Inte sparad: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Skapar avbild av disken %1, vänta...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Skapar avbild av partitionen %1, vänta...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Sök igenom hela disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacitet:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Diskens etikett:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Skapa nu</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Öppna mapp</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Föregående fil</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Nästa fil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valda:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>filer, totalt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Återställ</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>กำลังสร้างอิมเมจของ</translation>
+        <translation type="vanished">กำลังสร้างอิมเมจของ</translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>ดิสก์ </translation>
+        <translation type="vanished">ดิสก์ </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>พาร์ติชัน </translation>
+        <translation type="vanished">พาร์ติชัน </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation> กรุณารอสักครู่...</translation>
+        <translation type="vanished"> กรุณารอสักครู่...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>ไม่ได้บันทึก: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>กำลังสร้างอิมเมจของดิสก์ %1 กรุณารอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>กำลังสร้างอิมเมจของพาร์ติชัน %1 กรุณารอสักครู่...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>สแกนทั้งดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>ความจุ:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>ป้ายชื่อดิสก์:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>รุ่น:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>ประเภท:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>สร้างทันที</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>เปิดโฟลเดอร์</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>ไฟล์ก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>ไฟล์ถัดไป</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>ที่เลือก:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>ไฟล์ รวม</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>กู้คืน</translation>
     </message>
 </context>
 <context>

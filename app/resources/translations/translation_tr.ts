@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>İmajı oluşturuluyor: </translation>
+        <translation type="vanished">İmajı oluşturuluyor: </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>disk </translation>
+        <translation type="vanished">disk </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>bölüm </translation>
+        <translation type="vanished">bölüm </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, lütfen bekleyin...</translation>
+        <translation type="vanished">, lütfen bekleyin...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Kaydedilmedi: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>%1 diskinin imajı oluşturuluyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>%1 bölümünün imajı oluşturuluyor, lütfen bekleyin...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Tüm diski tara</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapasite:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Disk etiketi:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Şimdi oluştur</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Sürüm %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Klasörü aç</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Önceki dosya</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Sonraki dosya</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Seçilen:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>dosya, toplam</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Kurtar</translation>
     </message>
 </context>
 <context>

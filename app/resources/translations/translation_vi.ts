@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>Đang tạo ảnh của </translation>
+        <translation type="vanished">Đang tạo ảnh của </translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>ổ đĩa </translation>
+        <translation type="vanished">ổ đĩa </translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>phân vùng </translation>
+        <translation type="vanished">phân vùng </translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>, vui lòng chờ...</translation>
+        <translation type="vanished">, vui lòng chờ...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>Chưa lưu: </translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Đang tạo ảnh của ổ đĩa %1, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Đang tạo ảnh của phân vùng %1, vui lòng chờ...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>Quét toàn bộ ổ đĩa</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Dung lượng:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Nhãn ổ đĩa:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Kiểu ổ đĩa:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Loại:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Tạo ngay</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Phiên bản %1</translation>
     <message>
         <source>Open Directory</source>
         <translation>Mở thư mục</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Tệp trước</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Tệp sau</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Đã chọn:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>tệp, tổng cộng</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Khôi phục</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>正在创建</translation>
+        <translation type="vanished">正在创建</translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>磁盘</translation>
+        <translation type="vanished">磁盘</translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>分区</translation>
+        <translation type="vanished">分区</translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>的镜像，请稍候...</translation>
+        <translation type="vanished">的镜像，请稍候...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>未保存：</translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>正在创建磁盘 %1 的镜像，请稍候...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>正在创建分区 %1 的镜像，请稍候...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>扫描整个磁盘</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>设备容量：</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>磁盘卷标：</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>磁盘型号：</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>磁盘类型：</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即创建</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>打开目录</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>上一个文件</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>下一个文件</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>个文件，共</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>恢复</translation>
     </message>
 </context>
 <context>

@@ -127,19 +127,19 @@
     </message>
     <message>
         <source>creating</source>
-        <translation>正在建立</translation>
+        <translation type="vanished">正在建立</translation>
     </message>
     <message>
         <source>disk</source>
-        <translation>磁碟</translation>
+        <translation type="vanished">磁碟</translation>
     </message>
     <message>
         <source>partition</source>
-        <translation>分割區</translation>
+        <translation type="vanished">分割區</translation>
     </message>
     <message>
         <source>&apos;s mirror, please wait...</source>
-        <translation>的映像檔，請稍候...</translation>
+        <translation type="vanished">的映像檔，請稍候...</translation>
     </message>
     <message>
         <source>backup succ</source>
@@ -177,6 +177,14 @@
         <source>Not saved:</source>
         <translation>未儲存：</translation>
     </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>正在建立磁碟 %1 的映像檔，請稍候...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>正在建立分割區 %1 的映像檔，請稍候...</translation>
+    </message>
 </context>
 <context>
     <name>DetailWidget</name>
@@ -213,6 +221,29 @@
     <message>
         <source>Scan the whole disk</source>
         <translation>掃描整個磁碟</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>裝置容量：</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>磁碟標籤：</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>磁碟型號：</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>磁碟類型：</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即建立</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1560,41 @@ Version %1</source>
     <message>
         <source>Open Directory</source>
         <translation>開啟目錄</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>上一個檔案</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>下一個檔案</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>已選擇</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>個檔案，共</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復原</translation>
     </message>
 </context>
 <context>
