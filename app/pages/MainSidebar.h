@@ -14,8 +14,6 @@
 class QLabel;
 class MImageLabel;
 
-enum RecovMode { RecovMode_None = 0, RecovMode_Normal = 1, RecovMode_Expert = 2 };
-
 class MainSidebarTabBtn : public QPushButton {
     Q_OBJECT
 public:

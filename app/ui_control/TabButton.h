@@ -22,6 +22,7 @@ enum TabButton : int {
 
 // The sidebar's two modes: the scene tabs (below 100) and the expert tabs (from 101).
 enum RecovMode : int {
+    RecovMode_None = 0,
     RecovMode_Normal = 1,
     RecovMode_Expert = 2,
 };

@@ -1,6 +1,6 @@
 #include "deepscan/MDeep.h"
 
-#include <QtEndian>
+#include "device/MBytes.h"
 #include <atomic>
 #include <map>
 
@@ -19,7 +19,17 @@ std::map<int, MAnalyzerMaker> &AnalyzerMakers()
 }
 
 constexpr quint32 kBufferBytes = 8u * 1024 * 1024;
+// The saved state of a deep scan: little-endian fields at these offsets.
 constexpr int kStateBytes = 94;
+constexpr int kStateClusterSize = 0;  // 32 bits
+constexpr int kStateReserved = 4;     // 64 bits
+constexpr int kStateSize = 12;        // 64 bits
+constexpr int kStateSectorSize = 20;  // 16 bits
+constexpr int kStateTotalSectors = 22; // 64 bits
+constexpr int kStateSectorsDone = 30; // 64 bits
+constexpr int kStateAnalyzers = 38;   // 12 ids of 32 bits
+constexpr int kStateAnalyzerCount = 12;
+constexpr int kStateIdCounter = 86;   // 64 bits
 
 } // namespace
 
@@ -296,15 +306,15 @@ bool MDeep::ScanFreeRuns()
 QByteArray MDeep::StateBytes() const
 {
     uchar p[kStateBytes] = {};
-    qToLittleEndian<quint32>(m_clusterSize, p);
-    qToLittleEndian<quint64>(m_reserved, p + 4);
-    qToLittleEndian<quint64>(m_size, p + 12);
-    qToLittleEndian<quint16>(m_sectorSize, p + 20);
-    qToLittleEndian<quint64>(m_totalSectors, p + 22);
-    qToLittleEndian<quint64>(m_sectorsDone, p + 30);
-    for (int i = 0; i < 12; ++i)
-        qToLittleEndian<quint32>(m_analyzerIds[i], p + 38 + 4 * i);
-    qToLittleEndian<quint64>(DeepIdCounter(), p + 86);
+    MBytes::PutLe(p, kStateClusterSize, m_clusterSize, 4);
+    MBytes::PutLe(p, kStateReserved, m_reserved, 8);
+    MBytes::PutLe(p, kStateSize, m_size, 8);
+    MBytes::PutLe(p, kStateSectorSize, m_sectorSize, 2);
+    MBytes::PutLe(p, kStateTotalSectors, m_totalSectors, 8);
+    MBytes::PutLe(p, kStateSectorsDone, m_sectorsDone, 8);
+    for (int i = 0; i < kStateAnalyzerCount; ++i)
+        MBytes::PutLe(p, kStateAnalyzers + 4 * i, quint32(m_analyzerIds[i]), 4);
+    MBytes::PutLe(p, kStateIdCounter, DeepIdCounter(), 8);
     return QByteArray(reinterpret_cast<const char *>(p), kStateBytes);
 }
 
@@ -312,7 +322,7 @@ bool RestoreDeepIdFromState(const QByteArray &state)
 {
     if (state.size() < kStateBytes)
         return false;
-    SetDeepIdCounter(qFromLittleEndian<quint64>(reinterpret_cast<const uchar *>(state.constData()) + 86));
+    SetDeepIdCounter(MBytes::Reader(state.constData(), size_t(state.size())).U64(kStateIdCounter));
     return true;
 }
 
@@ -320,18 +330,18 @@ MDeep *MakeDeepFromState(const QByteArray &state, IMDevice *device, IMCallback *
 {
     if (!device || state.size() < kStateBytes)
         return nullptr;
-    const uchar *p = reinterpret_cast<const uchar *>(state.constData());
-    const quint64 counter = qFromLittleEndian<quint64>(p + 86);
+    const MBytes::Reader saved(state.constData(), size_t(state.size()));
+    const quint64 counter = saved.U64(kStateIdCounter);
     auto *deep = new MDeep(device, callback); // resets the counter to 100 ...
     SetDeepIdCounter(counter);                // ... so the saved value goes back afterwards
     QList<int> ids;
-    for (int i = 0; i < 12; ++i) {
-        quint32 id = qFromLittleEndian<quint32>(p + 38 + 4 * i);
+    for (int i = 0; i < kStateAnalyzerCount; ++i) {
+        const quint32 id = saved.U32(size_t(kStateAnalyzers + 4 * i));
         if (id != 0)
             ids.append(int(id));
     }
     deep->SetAnalyzerIds(ids);
-    deep->SetSectorsDone(qFromLittleEndian<quint64>(p + 30));
+    deep->SetSectorsDone(saved.U64(kStateSectorsDone));
     return deep;
 }
 

@@ -1,6 +1,5 @@
 #include "deepscan/MDeepCommon.h"
 
-#include <QtEndian>
 #include <cstring>
 #include <mutex>
 
@@ -171,16 +170,17 @@ const MFeatureNode *MDeepCommon::MatchSector(const quint8 *d, quint32 avail) con
 std::unique_ptr<MDeepCandidate> MDeepCommon::MakeCandidate(const MFeatureNode &node, const quint8 *sector,
                                                            quint32 avail, quint64 start)
 {
-    Q_UNUSED(avail)
     auto c = std::make_unique<MDeepCandidate>();
     c->ext = node.ext;
     c->folderId = node.id;
     c->maxSize = node.maxSize;
     c->minSize = node.minSize;
     c->start = start;
-    if (!AcceptJpeg(c.get(), sector, start))
+    // The refinements read header fields only from the bytes at hand.
+    const MBytes::Reader header(sector, avail);
+    if (!AcceptJpeg(c.get(), header, start))
         return nullptr;
-    Refine(c.get(), sector, start);
+    Refine(c.get(), header, start);
     if (c->rejected)
         return nullptr;
     if (c->size == 0) {
@@ -236,8 +236,9 @@ void MDeepCommon::EndCheck(const quint8 *d, quint64 o)
     if (m_pending.empty())
         return;
     const quint32 s = m_sectorSize;
-    const quint32 head = qFromLittleEndian<quint32>(d);
-    const quint32 tail = qFromLittleEndian<quint32>(d + s - 4);
+    const MBytes::Reader sector(d, s);
+    const quint32 head = sector.U32(0);
+    const quint32 tail = sector.U32(s - 4);
     if ((tail != 0 && tail != 0xFFFFFFFFu) || head == 0 || head == 0xFFFFFFFFu)
         return;
     MDeepCandidate *last = m_pending.back().get();

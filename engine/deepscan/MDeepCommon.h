@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "krinto/Krinto.h"
+#include "device/MBytes.h"
 #include "deepscan/MAnalyzeBuffer.h"
 #include "deepscan/MFeature.h"
 
@@ -83,8 +84,8 @@ public:
     QString Detect(quint64 start, const quint8 *head, quint32 length, const QString &hint);
 
     // Type checks and walks.
-    bool AcceptJpeg(MDeepCandidate *c, const quint8 *sector, quint64 start);
-    bool Refine(MDeepCandidate *c, const quint8 *sector, quint64 start);
+    bool AcceptJpeg(MDeepCandidate *c, const MBytes::Reader &sector, quint64 start);
+    bool Refine(MDeepCandidate *c, const MBytes::Reader &sector, quint64 start);
     quint64 FolderForName(const QString &ext) const;
 
     // Pending candidates (oldest first), for inspection.
@@ -109,18 +110,18 @@ private:
     bool ReadWindow(quint64 offset, std::vector<quint8> *window);
     bool WalkJpeg(MDeepCandidate *c);
     void WalkBoxes(MDeepCandidate *c);
-    void WalkCompoundFile(MDeepCandidate *c, const quint8 *sector);
+    void WalkCompoundFile(MDeepCandidate *c, const MBytes::Reader &sector);
     void WalkPng(MDeepCandidate *c);
     void WalkZip(MDeepCandidate *c, bool rename = true);
     void WalkZipRecords(MDeepCandidate *c, bool rename);
     quint64 StreamLimit(const MDeepCandidate &c) const;
-    void WalkJxl(MDeepCandidate *c, const quint8 *sector);
-    void NameTiffRaw(MDeepCandidate *c, const quint8 *sector);
-    void RefineMore(MDeepCandidate *c, const quint8 *sector);
-    void WalkFlv(MDeepCandidate *c, const quint8 *sector);
+    void WalkJxl(MDeepCandidate *c, const MBytes::Reader &sector);
+    void NameTiffRaw(MDeepCandidate *c, const MBytes::Reader &sector);
+    void RefineMore(MDeepCandidate *c, const MBytes::Reader &sector);
+    void WalkFlv(MDeepCandidate *c, const MBytes::Reader &sector);
     void WalkAdts(MDeepCandidate *c);
     // Exact ends by structure (MDeepWalks.h) and plain text.
-    void RefineStructure(MDeepCandidate *c, const quint8 *sector);
+    void RefineStructure(MDeepCandidate *c, const MBytes::Reader &sector);
     quint64 TextEnd(const MDeepCandidate &c);
     bool StartsText(const quint8 *d, quint32 avail, quint64 o) const;
     const MFeatureNode *m_textNode = nullptr; // the plain-text rule: a "txt" node without pattern

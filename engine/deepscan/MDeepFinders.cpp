@@ -1,14 +1,16 @@
 #include "deepscan/MDeepFinders.h"
 
-#include <QtEndian>
 #include <cstring>
 #include <vector>
+
+#include "device/MBytes.h"
 
 namespace {
 
 void SetEnd(MDeepCandidate *c, quint64 o, quint64 e) { c->size = o + e - c->start; }
 
-quint64 Word(const quint8 *d, quint32 k) { return qFromLittleEndian<quint64>(d + 8 * k); }
+// The k-th 64-bit word of a sector of s bytes; 0 past its end.
+quint64 Word(const quint8 *d, quint32 s, quint32 k) { return MBytes::Reader(d, s).U64(8 * size_t(k)); }
 
 // Index of the last non-zero byte, -1 when the sector is all zero.
 qint64 LastNonZero(const quint8 *d, quint32 s)
@@ -26,14 +28,14 @@ bool MDeepAnalyzeDefault::FindEnd(MDeepCommon *core, MDeepCandidate *c, const qu
     if (!core || !c || !d || atStart)
         return false;
     const quint32 s = core->GetSectorSize();
-    if (s < 16 || Word(d, s / 8 - 1) != 0)
+    if (s < 16 || Word(d, s, s / 8 - 1) != 0)
         return false;
-    if (Word(d, 0) == 0) {
+    if (Word(d, s, 0) == 0) {
         SetEnd(c, o, 0);
         return true;
     }
     for (qint64 k = qint64(s / 8) - 2; k >= 0; --k) {
-        if (Word(d, quint32(k)) != 0) {
+        if (Word(d, s, quint32(k)) != 0) {
             SetEnd(c, o, quint64(k + 1) * 8);
             return true;
         }
@@ -52,7 +54,7 @@ bool MDeepAnalyzePsd::FindEnd(MDeepCommon *core, MDeepCandidate *c, const quint8
         if (d[i] != 0)
             return false;
     for (qint64 k = qint64(s / 8) - 1; k >= 0; --k) {
-        if (Word(d, quint32(k)) != 0) {
+        if (Word(d, s, quint32(k)) != 0) {
             SetEnd(c, o, quint64(k + 1) * 8);
             return true;
         }
@@ -135,7 +137,7 @@ bool ParseEbmlElement(const quint8 *p, quint32 len, quint64 *total)
 {
     if (len < 5)
         return false;
-    const quint32 id = qFromBigEndian<quint32>(p);
+    const quint32 id = MBytes::Reader(p, len).Be32(0);
     if (id != 0x1A45DFA3 && id != 0x18538067)
         return false;
     const quint8 first = p[4];

@@ -1,6 +1,5 @@
 // Type checks of carved candidates: the JPEG check and the refinement walks
 // that read a format's header or structure to learn the file's size.
-#include <QtEndian>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +30,12 @@ public:
         m_base = base;
         return m_buf.data() + (abs - base);
     }
+    // The same bytes as a checked view; empty when the read fails.
+    MBytes::Reader View(quint64 abs, quint32 need)
+    {
+        const quint8 *p = At(abs, need);
+        return p ? MBytes::Reader(p, need) : MBytes::Reader();
+    }
 
 private:
     IMDevice *m_device;
@@ -45,26 +50,22 @@ bool IsLatin1Letter(quint8 c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
-bool FourLetters(const quint8 *p)
+// Four letters at offset at (a box or chunk type); false when they are not all there.
+bool FourLetters(const MBytes::Reader &r, size_t at)
 {
-    return IsLatin1Letter(p[0]) && IsLatin1Letter(p[1]) && IsLatin1Letter(p[2]) && IsLatin1Letter(p[3]);
+    return r.Has(at, 4) && IsLatin1Letter(r.U8(at)) && IsLatin1Letter(r.U8(at + 1)) && IsLatin1Letter(r.U8(at + 2)) &&
+           IsLatin1Letter(r.U8(at + 3));
 }
-
-quint16 Le16(const quint8 *p) { return qFromLittleEndian<quint16>(p); }
-quint32 Le32(const quint8 *p) { return qFromLittleEndian<quint32>(p); }
-quint64 Le64(const quint8 *p) { return qFromLittleEndian<quint64>(p); }
-quint32 Be32(const quint8 *p) { return qFromBigEndian<quint32>(p); }
-quint64 Be64(const quint8 *p) { return qFromBigEndian<quint64>(p); }
 
 bool Is(const QString &ext, const char *name) { return ext.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
-bool StartsWithNoCase(const quint8 *p, quint32 avail, const char *text)
+bool StartsWithNoCase(const MBytes::Reader &r, const char *text)
 {
     const size_t n = std::strlen(text);
-    if (avail < n)
+    if (!r.Has(0, n))
         return false;
     for (size_t i = 0; i < n; ++i) {
-        if (QChar::toLower(uint(p[i])) != QChar::toLower(uint(quint8(text[i]))))
+        if (QChar::toLower(uint(r.U8(i))) != QChar::toLower(uint(quint8(text[i]))))
             return false;
     }
     return true;
@@ -81,7 +82,7 @@ const struct {
 
 } // namespace
 
-bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const quint8 *d, quint64 start)
+bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const MBytes::Reader &d, quint64 start)
 {
     if (!Is(c->ext, "jpg"))
         return true;
@@ -94,7 +95,7 @@ bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const quint8 *d, quint64 start)
         if (newest->ext == c->ext && start - newest->start < inside)
             return false;
     }
-    if (d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF && d[3] == 0xE1 && std::memcmp(d + 6, "Exif", 4) == 0) {
+    if (d.Matches(0, "\xFF\xD8\xFF\xE1", 4) && d.Matches(6, "Exif", 4)) {
         c->minSize = 1048576;
         return true;
     }
@@ -106,22 +107,22 @@ bool MDeepCommon::WalkJpeg(MDeepCandidate *c)
     Window w(m_device, m_sectorSize);
     quint64 walked = 0;
     for (int markers = 0; markers < 5; ++markers) {
-        const quint8 *p = w.At(c->start + walked, 4);
-        if (!p)
+        const MBytes::Reader p = w.View(c->start + walked, 4);
+        if (p.empty())
             return false;
-        const quint8 m = p[1];
-        if (p[0] != 0xFF || m == 0x00 || m == 0xFF)
+        const quint8 m = p.U8(1);
+        if (p.U8(0) != 0xFF || m == 0x00 || m == 0xFF)
             return false;
         if (m == 0xDA)
             return true;
         if (m != 0xD8)
-            walked += qFromBigEndian<quint16>(p + 2);
+            walked += p.Be16(2);
         walked += 2;
     }
     return true;
 }
 
-bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
+bool MDeepCommon::Refine(MDeepCandidate *c, const MBytes::Reader &d, quint64 start)
 {
     Q_UNUSED(start)
     const QString &ext = c->ext;
@@ -131,8 +132,8 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
         MCarveStream stream(m_device, c->start, m_sectorSize, StreamLimit(*c));
         c->size = MCarveWalk::Jpeg(stream);
     } else if (Is(ext, "7z")) {
-        if (Le32(d + 16) == 0 && Le32(d + 24) == 0)
-            c->size = Le64(d + 12) + Le64(d + 20) + 32;
+        if (d.U32(16) == 0 && d.U32(24) == 0)
+            c->size = d.U64(12) + d.U64(20) + 32;
         else
             c->unverified = true;
     } else if (Is(ext, "mp4") || Is(ext, "mov") || Is(ext, "heif") || Is(ext, "heic")) {
@@ -148,17 +149,17 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
     } else if (Is(ext, "png")) {
         WalkPng(c);
     } else if (Is(ext, "bmp")) {
-        const quint32 fileSize = Le32(d + 2);
-        const qint32 height = qint32(Le32(d + 22));
-        if (fileSize <= 104857600 && Le16(d + 6) == 0 && Le16(d + 8) == 0 && Le32(d + 14) == 40 &&
-            Le16(d + 26) == 1 && height != 0 && height >= -5120 && height <= 5120)
+        const quint32 fileSize = d.U32(2);
+        const qint32 height = qint32(d.U32(22));
+        if (fileSize <= 104857600 && d.U16(6) == 0 && d.U16(8) == 0 && d.U32(14) == 40 && d.U16(26) == 1 &&
+            height != 0 && height >= -5120 && height <= 5120)
             c->size = fileSize;
         else
             c->unverified = true;
     } else if (Is(ext, "avi") || Is(ext, "wav")) {
-        if (std::memcmp(d + 8, "AVI ", 4) == 0 || std::memcmp(d + 8, "WAVE", 4) == 0) {
-            c->ext = std::memcmp(d + 8, "AVI ", 4) == 0 ? QStringLiteral("avi") : QStringLiteral("wav");
-            c->size = quint64(Le32(d + 4)) + 8;
+        if (d.Matches(8, "AVI ", 4) || d.Matches(8, "WAVE", 4)) {
+            c->ext = d.Matches(8, "AVI ", 4) ? QStringLiteral("avi") : QStringLiteral("wav");
+            c->size = quint64(d.U32(4)) + 8;
             c->folderId = FolderForName(c->ext);
         } else {
             c->unverified = true;
@@ -176,37 +177,37 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const quint8 *d, quint64 start)
 }
 
 // Further formats whose structure gives their exact size from the start.
-void MDeepCommon::RefineMore(MDeepCandidate *c, const quint8 *d)
+void MDeepCommon::RefineMore(MDeepCandidate *c, const MBytes::Reader &d)
 {
     const QString &ext = c->ext;
     if (Is(ext, "m4a") || Is(ext, "3gp") || Is(ext, "cr3")) {
         WalkBoxes(c);
     } else if (Is(ext, "webp")) {
-        if (std::memcmp(d + 8, "WEBP", 4) == 0)
-            c->size = quint64(Le32(d + 4)) + 8;
+        if (d.Matches(8, "WEBP", 4))
+            c->size = quint64(d.U32(4)) + 8;
     } else if (Is(ext, "sqlite")) {
         // Page size times page count; the count holds when the "version valid
         // for" number equals the change counter.
-        quint64 page = qFromBigEndian<quint16>(d + 16);
+        quint64 page = d.Be16(16);
         if (page == 1)
             page = 65536;
-        const quint32 pages = qFromBigEndian<quint32>(d + 28);
-        if (page >= 512 && (page & (page - 1)) == 0 && pages != 0 && Be32(d + 92) == Be32(d + 24))
+        const quint32 pages = d.Be32(28);
+        if (page >= 512 && (page & (page - 1)) == 0 && pages != 0 && d.Has(92, 4) && d.Be32(92) == d.Be32(24))
             c->size = page * pages;
     } else if (Is(ext, "elf")) {
         // Section headers come last in the files linkers write.
-        if (d[4] == 2 && d[5] == 1) {
-            const quint64 end = Le64(d + 0x28) + quint64(Le16(d + 0x3A)) * Le16(d + 0x3C);
-            if (Le16(d + 0x3A) == 64 && end > 64)
+        if (d.U8(4) == 2 && d.U8(5) == 1) {
+            const quint64 end = d.U64(0x28) + quint64(d.U16(0x3A)) * d.U16(0x3C);
+            if (d.U16(0x3A) == 64 && end > 64)
                 c->size = end;
-        } else if (d[4] == 1 && d[5] == 1) {
-            const quint64 end = Le32(d + 0x20) + quint64(Le16(d + 0x2E)) * Le16(d + 0x30);
-            if (Le16(d + 0x2E) == 40 && end > 52)
+        } else if (d.U8(4) == 1 && d.U8(5) == 1) {
+            const quint64 end = d.U32(0x20) + quint64(d.U16(0x2E)) * d.U16(0x30);
+            if (d.U16(0x2E) == 40 && end > 52)
                 c->size = end;
         }
     } else if (Is(ext, "webm")) {
         if (IMDeepAnalyze *mkv = FinderFor(QStringLiteral("mkv")))
-            mkv->FindEnd(this, c, d, c->start, true);
+            mkv->FindEnd(this, c, d.data(), c->start, true);
     } else if (Is(ext, "flv")) {
         WalkFlv(c, d);
     } else if (Is(ext, "aac")) {
@@ -227,8 +228,9 @@ quint64 MDeepCommon::StreamLimit(const MDeepCandidate &c) const
 }
 
 // Formats whose own structure gives the exact end (MDeepWalks.h), and text.
-void MDeepCommon::RefineStructure(MDeepCandidate *c, const quint8 *d)
+void MDeepCommon::RefineStructure(MDeepCandidate *c, const MBytes::Reader &d)
 {
+    Q_UNUSED(d)
     const QString &ext = c->ext;
     MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c));
     quint64 size = 0;
@@ -303,21 +305,21 @@ bool MDeepCommon::StartsText(const quint8 *d, quint32 avail, quint64 o) const
 }
 
 // FLV: header, then tags each followed by the size of the tag before.
-void MDeepCommon::WalkFlv(MDeepCandidate *c, const quint8 *d)
+void MDeepCommon::WalkFlv(MDeepCandidate *c, const MBytes::Reader &d)
 {
     Window w(m_device, m_sectorSize);
-    quint64 pos = Be32(d + 5) + 4ull; // header, then the first "previous tag size"
+    quint64 pos = d.Be32(5) + 4ull; // header, then the first "previous tag size"
     quint64 last = 0;
     for (int tags = 0; tags < 10000000; ++tags) {
-        const quint8 *t = w.At(c->start + pos, 11);
-        if (!t)
+        const MBytes::Reader t = w.View(c->start + pos, 11);
+        if (t.empty())
             break;
-        const quint8 type = t[0] & 0x1F;
-        const quint32 len = (quint32(t[1]) << 16) | (quint32(t[2]) << 8) | t[3];
-        if ((type != 8 && type != 9 && type != 18) || t[8] || t[9] || t[10])
+        const quint8 type = t.U8(0) & 0x1F;
+        const quint32 len = quint32(t.Be32(0) & 0xFFFFFFu);
+        if ((type != 8 && type != 9 && type != 18) || t.U8(8) || t.U8(9) || t.U8(10))
             break;
-        const quint8 *prev = w.At(c->start + pos + 11 + len, 4);
-        if (!prev || Be32(prev) != len + 11)
+        const MBytes::Reader prev = w.View(c->start + pos + 11 + len, 4);
+        if (prev.empty() || prev.Be32(0) != len + 11)
             break;
         pos += 11ull + len + 4;
         last = pos;
@@ -332,10 +334,10 @@ void MDeepCommon::WalkAdts(MDeepCandidate *c)
     Window w(m_device, m_sectorSize);
     quint64 pos = 0;
     for (int frames = 0; frames < 10000000; ++frames) {
-        const quint8 *h = w.At(c->start + pos, 7);
-        if (!h || h[0] != 0xFF || (h[1] & 0xF6) != 0xF0)
+        const MBytes::Reader h = w.View(c->start + pos, 7);
+        if (h.empty() || h.U8(0) != 0xFF || (h.U8(1) & 0xF6) != 0xF0)
             break;
-        const quint32 len = ((quint32(h[3]) & 3) << 11) | (quint32(h[4]) << 3) | (h[5] >> 5);
+        const quint32 len = ((quint32(h.U8(3)) & 3) << 11) | (quint32(h.U8(4)) << 3) | (h.U8(5) >> 5);
         if (len < 7)
             break;
         pos += len;
@@ -346,36 +348,36 @@ void MDeepCommon::WalkAdts(MDeepCandidate *c)
 
 // Camera raw files of several makers are plain TIFF files to a signature: the
 // first directory tells them apart (a DNG version tag, or the camera maker).
-void MDeepCommon::NameTiffRaw(MDeepCandidate *c, const quint8 *d)
+void MDeepCommon::NameTiffRaw(MDeepCandidate *c, const MBytes::Reader &d)
 {
-    const bool le = d[0] == 'I';
-    auto u16 = [le](const quint8 *p) { return le ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p); };
-    auto u32 = [le](const quint8 *p) { return le ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p); };
-    const quint32 ifd = u32(d + 4);
+    const bool le = d.U8(0) == 'I';
+    auto u16 = [le](const MBytes::Reader &r, size_t at) { return le ? r.U16(at) : r.Be16(at); };
+    auto u32 = [le](const MBytes::Reader &r, size_t at) { return le ? r.U32(at) : r.Be32(at); };
+    const quint32 ifd = u32(d, 4);
     if (ifd < 8 || ifd > 65536)
         return;
     Window w(m_device, m_sectorSize);
-    const quint8 *p = w.At(c->start + ifd, 2);
-    if (!p)
+    const MBytes::Reader p = w.View(c->start + ifd, 2);
+    if (p.empty())
         return;
-    const quint16 count = qMin<quint16>(u16(p), 64);
+    const quint16 count = qMin<quint16>(u16(p, 0), 64);
     QString made;
     for (quint16 i = 0; i < count; ++i) {
-        const quint8 *e = w.At(c->start + ifd + 2 + 12u * i, 12);
-        if (!e)
+        const MBytes::Reader e = w.View(c->start + ifd + 2 + 12u * i, 12);
+        if (e.empty())
             return;
-        const quint16 tag = u16(e);
+        const quint16 tag = u16(e, 0);
         if (tag == 0xC612) { // DNGVersion
             made = QStringLiteral("dng");
             break;
         }
-        if (tag == 0x010F && u16(e + 2) == 2) { // Make, ASCII
-            const quint32 n = qMin<quint32>(u32(e + 4), 16);
-            const quint64 at = n <= 4 ? 0 : u32(e + 8);
-            const quint8 *text = n <= 4 ? e + 8 : w.At(c->start + at, n);
-            if (!text)
+        if (tag == 0x010F && u16(e, 2) == 2) { // Make, ASCII
+            const quint32 n = qMin<quint32>(u32(e, 4), 16);
+            const bool inEntry = n <= 4; // short values sit in the entry itself
+            const MBytes::Reader text = inEntry ? e.Sub(8, n) : w.View(c->start + u32(e, 8), n);
+            if (!inEntry && text.empty())
                 return;
-            const QByteArray make = QByteArray(reinterpret_cast<const char *>(text), int(n)).toUpper();
+            const QByteArray make = QByteArray(reinterpret_cast<const char *>(text.data()), int(text.size())).toUpper();
             if (make.startsWith("NIKON"))
                 made = QStringLiteral("nef");
             else if (make.startsWith("SONY"))
@@ -397,22 +399,22 @@ void MDeepCommon::WalkBoxes(MDeepCandidate *c)
     quint64 sum = 0;
     int boxes = 0;
     bool ok = true;
-    const quint8 *box = w.At(c->start, 16);
-    if (!box) {
+    MBytes::Reader box = w.View(c->start, 16);
+    if (box.empty()) {
         c->unverified = true;
         return;
     }
     for (;;) {
-        quint64 size = Be32(box);
+        quint64 size = box.Be32(0);
         if (size == 1)
-            size = Be64(box + 8);
+            size = box.Be64(8);
         sum += size;
-        box = w.At(c->start + sum, 16);
-        if (!box) {
+        box = w.View(c->start + sum, 16);
+        if (box.empty()) {
             ok = false;
             break;
         }
-        if (!FourLetters(box + 4) || ++boxes >= 10)
+        if (!FourLetters(box, 4) || ++boxes >= 10)
             break;
     }
     if (ok && sum > c->minSize)
@@ -421,29 +423,29 @@ void MDeepCommon::WalkBoxes(MDeepCandidate *c)
         c->unverified = true;
 }
 
-void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const quint8 *d)
+void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const MBytes::Reader &d)
 {
     c->unverified = true;
     int hit = -1;
     for (int i = 0; i < 109; ++i) {
-        if (Le32(d + 76 + 4 * i) == 0xFFFFFFFFu) {
+        if (d.U32(76 + 4 * size_t(i)) == 0xFFFFFFFFu) {
             hit = i;
             break;
         }
     }
     if (hit < 0)
         return;
-    const quint32 f = hit == 0 ? Le32(d + 72) : Le32(d + 76 + 4 * (hit - 1));
+    const quint32 f = hit == 0 ? d.U32(72) : d.U32(76 + 4 * size_t(hit - 1));
     const quint32 fatPos = (f + 1) * 512u; // 32-bit, as the header's sector numbers are
     if (fatPos > 104857600u || c->start + fatPos == 0)
         return;
     Window w(m_device, m_sectorSize);
-    const quint8 *fat = w.At(c->start + fatPos, 512);
-    if (!fat)
+    const MBytes::Reader fat = w.View(c->start + fatPos, 512);
+    if (fat.empty())
         return;
     quint32 h = 0;
-    for (int i = 0; i < 128; ++i) {
-        const quint32 v = Le32(fat + 4 * i);
+    for (size_t i = 0; i < 128; ++i) {
+        const quint32 v = fat.U32(4 * i);
         if (v < 0x01000000u && v > h)
             h = v;
     }
@@ -451,8 +453,8 @@ void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const quint8 *d)
     c->size = size;
     if (size < 4097 || size > 2147483647ull || h == 0)
         return;
-    const quint8 *dir = w.At(c->start + 1024, 1024);
-    if (!dir)
+    const MBytes::Reader dir = w.View(c->start + 1024, 1024);
+    if (dir.empty())
         return;
     auto utf16 = [](const char *ascii, int bytes) {
         std::vector<quint8> v(size_t(bytes), 0);
@@ -463,13 +465,13 @@ void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const quint8 *d)
     static const std::vector<quint8> ppt = utf16("PowerPoint Document", 52);
     static const std::vector<quint8> doc = utf16("WordDocument", 24);
     static const std::vector<quint8> xls = utf16("Workbook", 16);
-    for (int j = 0; j < 512; ++j) {
+    for (size_t j = 0; j < 512; ++j) {
         const char *found = nullptr;
-        if (std::memcmp(dir + j, ppt.data(), ppt.size()) == 0)
+        if (dir.Matches(j, ppt.data(), ppt.size()))
             found = "ppt";
-        else if (std::memcmp(dir + j, doc.data(), doc.size()) == 0)
+        else if (dir.Matches(j, doc.data(), doc.size()))
             found = "doc";
-        else if (std::memcmp(dir + j, xls.data(), xls.size()) == 0)
+        else if (dir.Matches(j, xls.data(), xls.size()))
             found = "xls";
         if (found) {
             c->ext = QLatin1String(found);
@@ -486,13 +488,13 @@ void MDeepCommon::WalkPng(MDeepCandidate *c)
     Window w(m_device, m_sectorSize);
     quint64 total = 8;
     for (;;) {
-        const quint8 *chunk = w.At(c->start + total, 8);
-        if (!chunk)
+        const MBytes::Reader chunk = w.View(c->start + total, 8);
+        if (chunk.empty())
             return;
-        if (!FourLetters(chunk + 4) || Be32(chunk) == 0xFFFFFFF4u)
+        if (!FourLetters(chunk, 4) || chunk.Be32(0) == 0xFFFFFFF4u)
             return;
-        total += quint32(Be32(chunk) + 12u);
-        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+        total += quint32(chunk.Be32(0) + 12u);
+        if (chunk.Matches(4, "IEND", 4)) {
             c->size = total;
             c->unverified = false;
             return;
@@ -515,7 +517,7 @@ void MDeepCommon::WalkZip(MDeepCandidate *c, bool rename)
         if (!rename || !named.isEmpty())
             return;
         for (const auto &o : kZipNames) {
-            if (StartsWithNoCase(name, len, o.prefix) && FolderForName(QLatin1String(o.ext)))
+            if (StartsWithNoCase(MBytes::Reader(name, len), o.prefix) && FolderForName(QLatin1String(o.ext)))
                 named = QLatin1String(o.ext);
         }
     });
@@ -535,19 +537,20 @@ void MDeepCommon::WalkZipRecords(MDeepCandidate *c, bool rename)
     Window w(m_device, m_sectorSize);
     quint64 sum = 0;
     for (;;) {
-        const quint8 *r = w.At(c->start + sum, 46);
-        if (!r || r[0] != 'P' || r[1] != 'K')
+        const MBytes::Reader r = w.View(c->start + sum, 46);
+        if (!r.Matches(0, "PK", 2))
             return;
+        const quint8 kind = r.U8(2), next = r.U8(3);
         quint64 length = 0;
-        if (r[2] == 1 && r[3] == 2) {
-            const quint16 nameLen = Le16(r + 28);
-            length = 46ull + nameLen + Le16(r + 30) + Le16(r + 32);
+        if (kind == 1 && next == 2) {
+            const quint16 nameLen = r.U16(28);
+            length = 46ull + nameLen + r.U16(30) + r.U16(32);
             if (nameLen != 0) {
                 const quint32 look = qMin<quint32>(nameLen, 31);
-                if (const quint8 *name = w.At(c->start + sum + 46, look)) {
+                if (const MBytes::Reader name = w.View(c->start + sum + 46, look); !name.empty()) {
                     for (const auto &o : kZipNames) {
                         // A Java archive only where the list carves them (it has a folder).
-                        if (rename && StartsWithNoCase(name, look, o.prefix) &&
+                        if (rename && StartsWithNoCase(name, o.prefix) &&
                             (std::strcmp(o.ext, "jar") != 0 || FolderForName(QLatin1String(o.ext)))) {
                             c->ext = QLatin1String(o.ext);
                             c->folderId = FolderForName(c->ext);
@@ -555,16 +558,13 @@ void MDeepCommon::WalkZipRecords(MDeepCandidate *c, bool rename)
                     }
                 }
             }
-        } else if (r[2] == 3 && r[3] == 4) {
-            length = 30ull + Le32(r + 18) + Le16(r + 26) + Le16(r + 28);
-        } else if (r[2] == 5 && r[3] == 6) {
-            const quint8 *e = w.At(c->start + sum, 22);
-            if (!e)
-                return;
-            c->size = sum + 22 + Le16(e + 20);
+        } else if (kind == 3 && next == 4) {
+            length = 30ull + r.U32(18) + r.U16(26) + r.U16(28);
+        } else if (kind == 5 && next == 6) {
+            c->size = sum + 22 + r.U16(20);
             c->unverified = false;
             return;
-        } else if (r[2] == 7 && r[3] == 8) {
+        } else if (kind == 7 && next == 8) {
             length = 16;
         } else {
             return;
@@ -573,23 +573,23 @@ void MDeepCommon::WalkZipRecords(MDeepCandidate *c, bool rename)
     }
 }
 
-void MDeepCommon::WalkJxl(MDeepCandidate *c, const quint8 *d)
+void MDeepCommon::WalkJxl(MDeepCandidate *c, const MBytes::Reader &d)
 {
     c->unverified = true;
-    if (!StartsWithNoCase(d + 4, 4, "JXL "))
+    if (!StartsWithNoCase(d.Sub(4, 4), "JXL "))
         return;
     static const char *const kTypes[] = {"JXL ", "ftyp", "jxlc", "jxlp", "jxll", "jxlp", "jxli",
                                          "jbrd", "jumb", "Exif", "xml ", "brob", "jhgm"};
     Window w(m_device, m_sectorSize);
     quint64 sum = 0;
     for (;;) {
-        const quint8 *box = w.At(c->start + sum, 8);
-        if (!box)
+        const MBytes::Reader box = w.View(c->start + sum, 8);
+        if (box.empty())
             break;
         bool known = false;
         for (const char *t : kTypes)
-            known = known || StartsWithNoCase(box + 4, 4, t);
-        const quint32 size = Be32(box);
+            known = known || StartsWithNoCase(box.Sub(4, 4), t);
+        const quint32 size = box.Be32(0);
         // A box of size 0 runs to the end of the file, which cannot be known here.
         if (!known || size == 0)
             break;

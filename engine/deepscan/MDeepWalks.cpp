@@ -1,6 +1,5 @@
 #include "deepscan/MDeepWalks.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -45,6 +44,12 @@ const quint8 *MCarveStream::At(quint64 rel, quint32 n)
     return m_buf.data() + (abs - m_bufAbs);
 }
 
+MBytes::Reader MCarveStream::View(quint64 rel, quint32 n)
+{
+    const quint8 *p = At(rel, n);
+    return p ? MBytes::Reader(p, n) : MBytes::Reader();
+}
+
 const quint8 *MCarveStream::Span(quint64 rel, quint32 *count)
 {
     const quint8 *p = At(rel, 1);
@@ -56,13 +61,6 @@ const quint8 *MCarveStream::Span(quint64 rel, quint32 *count)
 
 namespace MCarveWalk {
 namespace {
-
-quint16 Be16(const quint8 *p) { return qFromBigEndian<quint16>(p); }
-quint32 Be32(const quint8 *p) { return qFromBigEndian<quint32>(p); }
-quint64 Be64(const quint8 *p) { return qFromBigEndian<quint64>(p); }
-quint16 Le16(const quint8 *p) { return qFromLittleEndian<quint16>(p); }
-quint32 Le32(const quint8 *p) { return qFromLittleEndian<quint32>(p); }
-quint64 Le64(const quint8 *p) { return qFromLittleEndian<quint64>(p); }
 
 // Byte-wise search for a pattern from rel; returns its offset or ~0.
 quint64 Find(MCarveStream &s, quint64 rel, const char *pat, quint32 len, quint64 step = 1)
@@ -149,10 +147,10 @@ quint64 Jpeg(MCarveStream &s)
             pos += 2;
             continue;
         }
-        const quint8 *l = s.At(pos + 2, 2);
-        if (!l || Be16(l) < 2)
+        const MBytes::Reader l = s.View(pos + 2, 2);
+        if (l.empty() || l.Be16(0) < 2)
             return 0;
-        pos += 2 + quint64(Be16(l));
+        pos += 2 + quint64(l.Be16(0));
         if (m != 0xDA)
             continue;
         // Entropy-coded data: FF 00 is a stuffed byte, FF D0..D7 a restart
@@ -187,28 +185,28 @@ quint64 ZipByDirectory(MCarveStream &s, const std::function<void(const quint8 *,
         if (at == ~0ull)
             return 0;
         pos = at + 1;
-        const quint8 *e = s.At(at, 22);
-        if (!e)
+        const MBytes::Reader e = s.View(at, 22);
+        if (e.empty())
             return 0;
-        quint64 entries = Le16(e + 10);
-        quint64 cdSize = Le32(e + 12);
-        quint64 cdOff = Le32(e + 16);
-        const quint64 end = at + 22 + Le16(e + 20);
-        if (Le16(e + 4) != 0 || Le16(e + 6) != 0 || Le16(e + 8) != Le16(e + 10))
+        quint64 entries = e.U16(10);
+        quint64 cdSize = e.U32(12);
+        quint64 cdOff = e.U32(16);
+        const quint64 end = at + 22 + e.U16(20);
+        if (e.U16(4) != 0 || e.U16(6) != 0 || e.U16(8) != e.U16(10))
             continue;
         quint64 dirEnd = at;
         if (cdOff == 0xFFFFFFFFu || cdSize == 0xFFFFFFFFu || entries == 0xFFFF) {
             // ZIP64: the locator before this record names the ZIP64 record.
-            const quint8 *loc = at >= 20 ? s.At(at - 20, 20) : nullptr;
-            if (!loc || std::memcmp(loc, "PK\x06\x07", 4) != 0)
+            const MBytes::Reader loc = at >= 20 ? s.View(at - 20, 20) : MBytes::Reader();
+            if (!loc.Matches(0, "PK\x06\x07", 4))
                 continue;
-            const quint64 z64 = Le64(loc + 8);
-            const quint8 *r = s.At(z64, 56);
-            if (!r || std::memcmp(r, "PK\x06\x06", 4) != 0)
+            const quint64 z64 = loc.U64(8);
+            const MBytes::Reader r = s.View(z64, 56);
+            if (!r.Matches(0, "PK\x06\x06", 4))
                 continue;
-            entries = Le64(r + 32);
-            cdSize = Le64(r + 40);
-            cdOff = Le64(r + 48);
+            entries = r.U64(32);
+            cdSize = r.U64(40);
+            cdOff = r.U64(48);
             dirEnd = z64;
         }
         if (cdOff + cdSize != dirEnd || end > s.Limit())
@@ -217,13 +215,13 @@ quint64 ZipByDirectory(MCarveStream &s, const std::function<void(const quint8 *,
         quint64 q = cdOff;
         bool ok = true;
         for (quint64 i = 0; i < entries && ok; ++i) {
-            const quint8 *c = s.At(q, 46);
-            if (!c || std::memcmp(c, "PK\x01\x02", 4) != 0) {
+            const MBytes::Reader c = s.View(q, 46);
+            if (!c.Matches(0, "PK\x01\x02", 4)) {
                 ok = false;
                 break;
             }
-            const quint16 nameLen = Le16(c + 28);
-            const quint64 len = 46ull + nameLen + Le16(c + 30) + Le16(c + 32);
+            const quint16 nameLen = c.U16(28);
+            const quint64 len = 46ull + nameLen + c.U16(30) + c.U16(32);
             if (onName && nameLen) {
                 const quint32 look = qMin<quint32>(nameLen, 64);
                 if (const quint8 *name = s.At(q + 46, look))
@@ -305,10 +303,10 @@ quint64 Mp3(MCarveStream &s)
     }
     if (frames == 0 || (!tagged && frames < 3))
         return 0;
-    if (const quint8 *a = s.At(pos, 32); a && std::memcmp(a, "APETAGEX", 8) == 0) {
+    if (const MBytes::Reader a = s.View(pos, 32); a.Matches(0, "APETAGEX", 8)) {
         // An APEv2 tag starting with its header: header, items and footer.
-        if (Le32(a + 20) & 0x20000000u)
-            pos += 32 + quint64(Le32(a + 12));
+        if (a.U32(20) & 0x20000000u)
+            pos += 32 + quint64(a.U32(12));
     }
     if (const quint8 *t = s.At(pos, 128); t && std::memcmp(t, "TAG", 3) == 0)
         pos += 128;
@@ -321,12 +319,12 @@ quint64 Ogg(MCarveStream &s)
     std::vector<quint32> open;
     quint64 pos = 0;
     for (int pages = 0; pages < 10000000; ++pages) {
-        const quint8 *h = s.At(pos, 27);
-        if (!h || std::memcmp(h, "OggS", 4) != 0 || h[4] != 0)
+        const MBytes::Reader h = s.View(pos, 27);
+        if (!h.Matches(0, "OggS\0", 5))
             return 0;
-        const quint8 flags = h[5];
-        const quint32 serial = Le32(h + 14);
-        const quint8 segments = h[26];
+        const quint8 flags = h.U8(5);
+        const quint32 serial = h.U32(14);
+        const quint8 segments = h.U8(26);
         const quint8 *table = s.At(pos + 27, segments);
         if (!table)
             return 0;
@@ -419,7 +417,7 @@ quint32 FlacFrameHeader(const quint8 *h, quint32 *blockSize)
     else if (bs == 6)
         size = quint32(h[n++]) + 1;
     else if (bs == 7) {
-        size = quint32(Be16(h + n)) + 1;
+        size = quint32(MBytes::Reader(h, 16).Be16(n)) + 1;
         n += 2;
     } else
         size = 256u << (bs - 8);
@@ -443,21 +441,22 @@ quint64 Flac(MCarveStream &s)
     quint64 totalSamples = 0;
     quint32 maxFrame = 0;
     for (int blocks = 0;; ++blocks) {
-        const quint8 *b = s.At(pos, 4);
-        if (!b || blocks > 100000)
+        const MBytes::Reader b = s.View(pos, 4);
+        if (b.empty() || blocks > 100000)
             return 0;
-        const quint32 len = (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
-        if ((b[0] & 0x7F) == 0) {
-            const quint8 *si = s.At(pos + 4, 34);
-            if (!si || len != 34)
+        const quint8 type = b.U8(0);
+        const quint32 len = b.Be32(0) & 0xFFFFFFu;
+        if ((type & 0x7F) == 0) {
+            const MBytes::Reader si = s.View(pos + 4, 34);
+            if (si.empty() || len != 34)
                 return 0;
-            maxFrame = (quint32(si[7]) << 16) | (quint32(si[8]) << 8) | si[9];
-            totalSamples = (quint64(si[13] & 0x0F) << 32) | Be32(si + 14);
-        } else if ((b[0] & 0x7F) == 127) {
+            maxFrame = si.Be32(6) & 0xFFFFFFu;
+            totalSamples = (quint64(si.U8(13) & 0x0F) << 32) | si.Be32(14);
+        } else if ((type & 0x7F) == 127) {
             return 0;
         }
         pos += 4 + quint64(len);
-        if (b[0] & 0x80)
+        if (type & 0x80)
             break;
     }
     const quint16 *table = Crc16Table();
@@ -521,9 +520,9 @@ quint64 Gzip(MCarveStream &s)
         quint64 p = pos + 10;
         bool ok = true;
         if (flags & 4) {
-            const quint8 *x = s.At(p, 2);
-            ok = x != nullptr;
-            p += 2 + quint64(x ? Le16(x) : 0);
+            const MBytes::Reader x = s.View(p, 2);
+            ok = !x.empty();
+            p += 2 + quint64(x.U16(0));
         }
         for (quint8 bit : {quint8(8), quint8(16)}) {
             if (!ok || !(flags & bit))
@@ -540,8 +539,8 @@ quint64 Gzip(MCarveStream &s)
         const quint64 consumed = DeflateLength(s, p, -15, &produced);
         if (!consumed)
             break;
-        const quint8 *t = s.At(p + consumed, 8);
-        if (!t || Le32(t + 4) != quint32(produced))
+        const MBytes::Reader t = s.View(p + consumed, 8);
+        if (t.empty() || t.U32(4) != quint32(produced))
             break;
         pos = p + consumed + 8;
         ++members;
@@ -620,10 +619,10 @@ quint64 Xz(MCarveStream &s)
     quint64 pos = 0;
     int streams = 0;
     for (;;) {
-        const quint8 *h = s.At(pos, 12);
-        if (!h || std::memcmp(h, "\xFD" "7zXZ\0", 6) != 0 || crc32(0, h + 6, 2) != Le32(h + 8))
+        const MBytes::Reader h = s.View(pos, 12);
+        if (!h.Matches(0, "\xFD" "7zXZ\0", 6) || crc32(0, h.data() + 6, 2) != h.U32(8))
             break;
-        const quint8 flags[2] = {h[6], h[7]};
+        const quint8 flags[2] = {h.U8(6), h.U8(7)};
         quint64 end = 0;
         for (quint64 f = pos + 12;; f += 4) {
             // The footer's magic "YZ" lies at a multiple of four plus 10.
@@ -631,12 +630,12 @@ quint64 Xz(MCarveStream &s)
             if (yz == ~0ull)
                 break;
             f = yz - 10;
-            const quint8 *ft = s.At(f, 12);
-            if (!ft)
+            const MBytes::Reader ft = s.View(f, 12);
+            if (ft.empty())
                 break;
-            if (ft[8] != flags[0] || ft[9] != flags[1] || crc32(0, ft + 4, 6) != Le32(ft))
+            if (ft.U8(8) != flags[0] || ft.U8(9) != flags[1] || crc32(0, ft.data() + 4, 6) != ft.U32(0))
                 continue;
-            const quint64 backward = (quint64(Le32(ft + 4)) + 1) * 4;
+            const quint64 backward = (quint64(ft.U32(4)) + 1) * 4;
             if (backward > f - pos - 12)
                 continue;
             const quint8 *index = s.At(f - backward, 1);
@@ -656,26 +655,26 @@ quint64 Xz(MCarveStream &s)
 // ---- Photoshop: header, three length-prefixed sections, image data ----
 quint64 Psd(MCarveStream &s)
 {
-    const quint8 *h = s.At(0, 26);
-    if (!h || std::memcmp(h, "8BPS", 4) != 0)
+    const MBytes::Reader h = s.View(0, 26);
+    if (!h.Matches(0, "8BPS", 4))
         return 0;
-    const quint16 version = Be16(h + 4);
-    const quint64 channels = Be16(h + 12), height = Be32(h + 14), width = Be32(h + 18), depth = Be16(h + 22);
+    const quint16 version = h.Be16(4);
+    const quint64 channels = h.Be16(12), height = h.Be32(14), width = h.Be32(18), depth = h.Be16(22);
     if ((version != 1 && version != 2) || channels == 0 || channels > 56 || height == 0 || width == 0 ||
         height > 300000 || width > 300000 || (depth != 1 && depth != 8 && depth != 16 && depth != 32))
         return 0;
     quint64 pos = 26;
     for (int section = 0; section < 3; ++section) {
         const bool wide = section == 2 && version == 2;
-        const quint8 *l = s.At(pos, wide ? 8 : 4);
-        if (!l)
+        const MBytes::Reader l = s.View(pos, wide ? 8 : 4);
+        if (l.empty())
             return 0;
-        pos += (wide ? 8 + Be64(l) : 4 + quint64(Be32(l)));
+        pos += (wide ? 8 + l.Be64(0) : 4 + quint64(l.Be32(0)));
     }
-    const quint8 *c = s.At(pos, 2);
-    if (!c)
+    const MBytes::Reader c = s.View(pos, 2);
+    if (c.empty())
         return 0;
-    const quint16 compression = Be16(c);
+    const quint16 compression = c.Be16(0);
     pos += 2;
     const quint64 rowBytes = (width * depth + 7) / 8;
     if (compression == 0)
@@ -686,10 +685,10 @@ quint64 Psd(MCarveStream &s)
     const quint32 entry = version == 1 ? 2 : 4;
     quint64 data = 0;
     for (quint64 i = 0; i < rows; ++i) {
-        const quint8 *e = s.At(pos + i * entry, entry);
-        if (!e)
+        const MBytes::Reader e = s.View(pos + i * entry, entry);
+        if (e.empty())
             return 0;
-        data += entry == 2 ? Be16(e) : Be32(e);
+        data += entry == 2 ? e.Be16(0) : e.Be32(0);
     }
     const quint64 end = pos + rows * entry + data;
     return end <= s.Limit() ? end : 0;
@@ -773,7 +772,7 @@ quint64 Mpeg(MCarveStream &s)
             else
                 return n >= 2 ? pos : 0;
         } else if (code >= 0xBB) {
-            pos += 6 + quint64(Be16(h + 4)); // system header or packet
+            pos += 6 + quint64(MBytes::Reader(h, 14).Be16(4)); // system header or packet
         } else {
             return n >= 2 ? pos : 0;
         }
@@ -784,61 +783,62 @@ quint64 Mpeg(MCarveStream &s)
 // ---- Outlook store: the header's end-of-file offset ----
 quint64 Pst(MCarveStream &s)
 {
-    const quint8 *h = s.At(0, 0xC0);
-    if (!h || std::memcmp(h, "!BDN", 4) != 0 || h[8] != 'S' || h[9] != 'M')
+    const MBytes::Reader h = s.View(0, 0xC0);
+    if (!h.Matches(0, "!BDN", 4) || !h.Matches(8, "SM", 2))
         return 0;
-    const quint16 version = Le16(h + 10);
+    const quint16 version = h.U16(10);
     quint64 eof = 0;
     if (version == 14 || version == 15)
-        eof = Le32(h + 0xA8);
+        eof = h.U32(0xA8);
     else if (version >= 23)
-        eof = Le64(h + 0xB8);
+        eof = h.U64(0xB8);
     return eof >= 0x200 && eof <= s.Limit() ? eof : 0;
 }
 
 // ---- Windows programs: headers, sections, certificate table, COFF symbols ----
 quint64 Pe(MCarveStream &s)
 {
-    const quint8 *mz = s.At(0, 64);
-    if (!mz || mz[0] != 'M' || mz[1] != 'Z')
+    const MBytes::Reader mz = s.View(0, 64);
+    if (!mz.Matches(0, "MZ", 2))
         return 0;
-    const quint32 lfanew = Le32(mz + 0x3C);
+    const quint32 lfanew = mz.U32(0x3C);
     if (lfanew < 64 || lfanew > 65536)
         return 0;
-    const quint8 *pe = s.At(lfanew, 24);
-    if (!pe || std::memcmp(pe, "PE\0\0", 4) != 0)
+    const MBytes::Reader pe = s.View(lfanew, 24);
+    if (!pe.Matches(0, "PE\0\0", 4))
         return 0;
-    const quint32 sections = Le16(pe + 6), symbols = Le32(pe + 16), optSize = Le16(pe + 20);
-    const quint64 symPtr = Le32(pe + 12);
+    const quint32 sections = pe.U16(6), symbols = pe.U32(16), optSize = pe.U16(20);
+    const quint64 symPtr = pe.U32(12);
     if (sections == 0 || sections > 96)
         return 0;
     const quint64 opt = lfanew + 24ull;
-    const quint8 *o = s.At(opt, qMin<quint32>(optSize, 240));
-    if (!o || optSize < 96)
+    const MBytes::Reader o = s.View(opt, qMin<quint32>(optSize, 240));
+    if (o.empty() || optSize < 96)
         return 0;
-    const quint16 magic = Le16(o);
+    const quint16 magic = o.U16(0);
     if (magic != 0x10B && magic != 0x20B)
         return 0;
-    quint64 end = qMax<quint64>(Le32(o + 60), opt + optSize + 40ull * sections);
+    quint64 end = qMax<quint64>(o.U32(60), opt + optSize + 40ull * sections);
     const quint32 dirAt = magic == 0x10B ? 96 : 112;
-    const quint32 dirs = Le32(o + dirAt - 4);
+    // Fields past the optional header's own size read as absent.
+    const quint32 dirs = o.U32(dirAt - 4);
     if (dirs > 4 && optSize >= dirAt + 5 * 8) {
-        const quint64 certOff = Le32(o + dirAt + 32), certSize = Le32(o + dirAt + 36);
+        const quint64 certOff = o.U32(dirAt + 32), certSize = o.U32(dirAt + 36);
         if (certOff && certSize)
             end = qMax(end, certOff + certSize);
     }
     for (quint32 i = 0; i < sections; ++i) {
-        const quint8 *sec = s.At(opt + optSize + 40ull * i, 40);
-        if (!sec)
+        const MBytes::Reader sec = s.View(opt + optSize + 40ull * i, 40);
+        if (sec.empty())
             return 0;
-        const quint64 raw = Le32(sec + 16), ptr = Le32(sec + 20);
+        const quint64 raw = sec.U32(16), ptr = sec.U32(20);
         if (raw && ptr)
             end = qMax(end, ptr + raw);
     }
     if (symPtr && symbols) {
         const quint64 strings = symPtr + 18ull * symbols;
-        if (const quint8 *st = s.At(strings, 4))
-            end = qMax(end, strings + qMax<quint32>(4, Le32(st)));
+        if (const MBytes::Reader st = s.View(strings, 4); !st.empty())
+            end = qMax(end, strings + qMax<quint32>(4, st.U32(0)));
     }
     return end <= s.Limit() ? end : 0;
 }
@@ -846,32 +846,32 @@ quint64 Pe(MCarveStream &s)
 // ---- TIFF: every directory, its values, strips, tiles and sub-directories ----
 quint64 Tiff(MCarveStream &s)
 {
-    const quint8 *h = s.At(0, 8);
-    if (!h)
+    const MBytes::Reader h = s.View(0, 8);
+    if (h.empty())
         return 0;
-    const bool le = h[0] == 'I';
-    if (!(le && h[1] == 'I' && h[2] == 42 && h[3] == 0) && !(h[0] == 'M' && h[1] == 'M' && h[2] == 0 && h[3] == 42))
+    const bool le = h.U8(0) == 'I';
+    if (!h.Matches(0, "II\x2A\0", 4) && !h.Matches(0, "MM\0\x2A", 4))
         return 0;
-    auto u16 = [le](const quint8 *p) -> quint32 { return le ? Le16(p) : Be16(p); };
-    auto u32 = [le](const quint8 *p) -> quint32 { return le ? Le32(p) : Be32(p); };
+    auto u16 = [le](const MBytes::Reader &r, size_t at) -> quint32 { return le ? r.U16(at) : r.Be16(at); };
+    auto u32 = [le](const MBytes::Reader &r, size_t at) -> quint32 { return le ? r.U32(at) : r.Be32(at); };
     static const quint32 kTypeSize[14] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
     quint64 end = 8;
-    std::vector<quint64> queue{u32(h + 4)}, seen;
+    std::vector<quint64> queue{u32(h, 4)}, seen;
     bool ok = true;
     // The values of a SHORT or LONG array entry.
-    auto values = [&](const quint8 *e, std::vector<quint64> *out) {
-        const quint32 type = u16(e + 2), count = u32(e + 4);
+    auto values = [&](const MBytes::Reader &e, std::vector<quint64> *out) {
+        const quint32 type = u16(e, 2), count = u32(e, 4);
         if ((type != 3 && type != 4 && type != 13) || count > 1000000)
             return;
         const quint32 size = type == 3 ? 2 : 4;
-        const quint64 at = quint64(count) * size <= 4 ? 0 : u32(e + 8);
+        const quint64 at = quint64(count) * size <= 4 ? 0 : u32(e, 8);
         for (quint32 k = 0; k < count; ++k) {
-            const quint8 *v = at ? s.At(at + quint64(k) * size, size) : e + 8 + k * size;
-            if (!v) {
+            const MBytes::Reader v = at ? s.View(at + quint64(k) * size, size) : e.Sub(8 + k * size, size);
+            if (v.empty()) {
                 ok = false;
                 return;
             }
-            out->push_back(size == 2 ? u16(v) : u32(v));
+            out->push_back(size == 2 ? u16(v, 0) : u32(v, 0));
         }
     };
     while (!queue.empty() && seen.size() < 256 && ok) {
@@ -880,22 +880,22 @@ quint64 Tiff(MCarveStream &s)
         if (ifd < 8 || std::find(seen.begin(), seen.end(), ifd) != seen.end())
             continue;
         seen.push_back(ifd);
-        const quint8 *c = s.At(ifd, 2);
-        if (!c)
+        const MBytes::Reader c = s.View(ifd, 2);
+        if (c.empty())
             return 0;
-        const quint32 count = u16(c);
+        const quint32 count = u16(c, 0);
         if (count == 0 || count > 4096)
             return 0;
         end = qMax(end, ifd + 2 + 12ull * count + 4);
         std::vector<quint64> offsets[3], lengths[3]; // strips, tiles, JPEG thumbnail
         for (quint32 i = 0; i < count && ok; ++i) {
-            const quint8 *e = s.At(ifd + 2 + 12ull * i, 12);
-            if (!e)
+            const MBytes::Reader e = s.View(ifd + 2 + 12ull * i, 12);
+            if (e.empty())
                 return 0;
-            const quint32 tag = u16(e), type = u16(e + 2);
-            const quint64 bytes = type < 14 ? quint64(u32(e + 4)) * kTypeSize[type] : 0;
+            const quint32 tag = u16(e, 0), type = u16(e, 2);
+            const quint64 bytes = type < 14 ? quint64(u32(e, 4)) * kTypeSize[type] : 0;
             if (bytes > 4)
-                end = qMax(end, quint64(u32(e + 8)) + bytes);
+                end = qMax(end, quint64(u32(e, 8)) + bytes);
             switch (tag) {
             case 273: values(e, &offsets[0]); break;
             case 279: values(e, &lengths[0]); break;
@@ -910,11 +910,11 @@ quint64 Tiff(MCarveStream &s)
         for (int k = 0; k < 3; ++k)
             for (size_t j = 0; j < offsets[k].size() && j < lengths[k].size(); ++j)
                 end = qMax(end, offsets[k][j] + lengths[k][j]);
-        const quint8 *next = s.At(ifd + 2 + 12ull * count, 4);
-        if (!next)
+        const MBytes::Reader next = s.View(ifd + 2 + 12ull * count, 4);
+        if (next.empty())
             return 0;
-        if (u32(next))
-            queue.push_back(u32(next));
+        if (u32(next, 0))
+            queue.push_back(u32(next, 0));
     }
     return ok && end <= s.Limit() ? end : 0;
 }
@@ -930,19 +930,19 @@ struct XcfWalk {
 
     quint64 Ptr(quint64 at)
     {
-        const quint8 *p = s.At(at, ptrSize);
-        if (!p) {
+        const MBytes::Reader p = s.View(at, ptrSize);
+        if (p.empty()) {
             ok = false;
             return 0;
         }
-        return ptrSize == 8 ? Be64(p) : Be32(p);
+        return ptrSize == 8 ? p.Be64(0) : p.Be32(0);
     }
     quint32 U32(quint64 at)
     {
-        const quint8 *p = s.At(at, 4);
-        if (!p)
+        const MBytes::Reader p = s.View(at, 4);
+        if (p.empty())
             ok = false;
-        return p ? Be32(p) : 0;
+        return p.Be32(0);
     }
     // Properties up to the end marker; returns the position after it.
     quint64 Props(quint64 at, bool image)
@@ -989,23 +989,24 @@ struct XcfWalk {
         for (quint32 plane = 0; plane < bpp; ++plane) {
             qint64 left = qint64(pixels);
             while (left > 0) {
-                const quint8 *op = s.At(q, 3);
-                if (!op)
+                const MBytes::Reader op = s.View(q, 3);
+                if (op.empty())
                     return 0;
+                const quint8 code = op.U8(0);
                 qint64 n;
-                if (op[0] >= 128) {
-                    if (op[0] == 128) {
-                        n = Be16(op + 1);
+                if (code >= 128) {
+                    if (code == 128) {
+                        n = op.Be16(1);
                         q += 3 + quint64(n);
                     } else {
-                        n = 256 - op[0];
+                        n = 256 - code;
                         q += 1 + quint64(n);
                     }
-                } else if (op[0] == 127) {
-                    n = Be16(op + 1);
+                } else if (code == 127) {
+                    n = op.Be16(1);
                     q += 4;
                 } else {
-                    n = op[0] + 1;
+                    n = code + 1;
                     q += 2;
                 }
                 left -= n;

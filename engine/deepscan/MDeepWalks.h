@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "krinto/Krinto.h"
+#include "device/MBytes.h"
 
 // Sequential reader over the device from a candidate's first byte. Reads go
 // through the device's clamped Read in sector-aligned chunks; nothing at or
@@ -23,6 +24,8 @@ public:
     // The bytes from rel to the end of the loaded chunk (at least one), with
     // their count; null at the limit or on a failed read.
     const quint8 *Span(quint64 rel, quint32 *count);
+    // The same n bytes as a checked view; empty when At gives null.
+    MBytes::Reader View(quint64 rel, quint32 n);
     quint64 Limit() const { return m_limit; }
 
     static constexpr quint32 kChunk = 256 * 1024;

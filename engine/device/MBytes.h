@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <QtGlobal>
 
@@ -56,6 +57,12 @@ public:
     bool be16(size_t offset, quint16 *out) const { return Typed(offset, out, true); }
     bool be32(size_t offset, quint32 *out) const { return Typed(offset, out, true); }
     bool be64(size_t offset, quint64 *out) const { return Typed(offset, out, true); }
+
+    // True when the view holds exactly these bytes at offset.
+    bool Matches(size_t offset, const void *bytes, size_t count) const
+    {
+        return Has(offset, count) && (count == 0 || std::memcmp(m_data + offset, bytes, count) == 0);
+    }
 
     // The lower-case spelling the NTFS parsers use.
     bool has(size_t offset, size_t count) const { return Has(offset, count); }

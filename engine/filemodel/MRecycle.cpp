@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "device/MBytes.h"
 #include "device/MDevice.h"
 #include "filemodel/MFileManagerImpl.h"
 #include "filemodel/MFileModelHooks.h"
@@ -12,8 +13,6 @@
 #include "filemodel/MTime.h"
 
 namespace {
-quint32 Le32(const quint8 *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
-quint64 Le64(const quint8 *p) { return quint64(Le32(p)) | quint64(Le32(p + 4)) << 32; }
 
 bool ScanTypeClearsDeleted(qint32 type) { return type == 4 || type == 5 || type == 6 || type == 9; }
 
@@ -28,22 +27,23 @@ bool ParseRecycleIndex(const quint8 *bytes, size_t length, quint64 fileSize, QSt
 {
     if (!bytes || length < 28)
         return false;
-    const quint64 version = Le64(bytes);
+    const MBytes::Reader index(bytes, length);
+    const quint64 version = index.U64(0);
     QString text;
     if (version == 2) {
-        const quint32 count = Le32(bytes + 24);
+        const quint32 count = index.U32(24);
         if (count < 2 || count > 259)
             return false;
         const size_t end = 28 + size_t(count - 1) * 2;
         if (end > length || end > fileSize)
             return false;
         for (size_t i = 28; i < end; i += 2)
-            text.append(QChar(char16_t(bytes[i] | bytes[i + 1] << 8)));
+            text.append(QChar(char16_t(index.U16(i))));
     } else if (version == 1) {
         if (fileSize != 544 || length < 544)
             return false;
         for (size_t i = 28; i + 1 < 544; i += 2) {
-            const char16_t c = char16_t(bytes[i] | bytes[i + 1] << 8);
+            const char16_t c = char16_t(index.U16(i));
             if (c == 0)
                 break;
             text.append(QChar(c));

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cstring>
 #include <QFileInfo>
-#include <QtEndian>
 
+#include "device/MBytes.h"
 #include "device/MDeviceEnum.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileModelHooks.h"
@@ -13,7 +13,7 @@ namespace {
 template <class T> QByteArray LittleEndian(T v)
 {
     QByteArray bytes(int(sizeof(T)), '\0');
-    qToLittleEndian<T>(v, bytes.data());
+    MBytes::PutLe(bytes.data(), 0, quint64(v), int(sizeof(T)));
     return bytes;
 }
 constexpr quint32 kDeepStateSize = 94;
@@ -173,10 +173,10 @@ bool MScanFile::WriteString(const QString &text)
 QByteArray MScanFile::SerializeHeader(const MNodeHeader &h)
 {
     QByteArray bytes(int(MNODE_HEADER_SIZE), '\0');
-    qToLittleEndian<quint32>(h.magic, bytes.data());
-    qToLittleEndian<quint32>(h.type, bytes.data() + 4);
-    qToLittleEndian<quint64>(h.length, bytes.data() + 8);
-    qToLittleEndian<quint32>(h.lastChild, bytes.data() + 16);
+    MBytes::PutLe(bytes.data(), 0, h.magic, 4);
+    MBytes::PutLe(bytes.data(), 4, h.type, 4);
+    MBytes::PutLe(bytes.data(), 8, h.length, 8);
+    MBytes::PutLe(bytes.data(), 16, h.lastChild, 4);
     return bytes;
 }
 
@@ -258,7 +258,7 @@ bool MScanFile::ReadU16(quint16 *v)
     uchar b[2];
     if (!Read(b, 2))
         return false;
-    *v = qFromLittleEndian<quint16>(b);
+    *v = MBytes::Reader(b, sizeof b).U16(0);
     return true;
 }
 
@@ -267,7 +267,7 @@ bool MScanFile::ReadU32(quint32 *v)
     uchar b[4];
     if (!Read(b, 4))
         return false;
-    *v = qFromLittleEndian<quint32>(b);
+    *v = MBytes::Reader(b, sizeof b).U32(0);
     return true;
 }
 
@@ -276,7 +276,7 @@ bool MScanFile::ReadU64(quint64 *v)
     uchar b[8];
     if (!Read(b, 8))
         return false;
-    *v = qFromLittleEndian<quint64>(b);
+    *v = MBytes::Reader(b, sizeof b).U64(0);
     return true;
 }
 
@@ -298,10 +298,11 @@ bool MScanFile::ReadRawHeader(quint64 at, MNodeHeader *out)
     uchar b[MNODE_HEADER_SIZE];
     if (!m_in.seek(qint64(at)) || m_in.read(reinterpret_cast<char *>(b), MNODE_HEADER_SIZE) != MNODE_HEADER_SIZE)
         return false;
-    out->magic = qFromLittleEndian<quint32>(b);
-    out->type = qFromLittleEndian<quint32>(b + 4);
-    out->length = qFromLittleEndian<quint64>(b + 8);
-    out->lastChild = qFromLittleEndian<quint32>(b + 16);
+    const MBytes::Reader header(b, sizeof b);
+    out->magic = header.U32(0);
+    out->type = header.U32(4);
+    out->length = header.U64(8);
+    out->lastChild = header.U32(16);
     out->start = at;
     return true;
 }

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Obnova dat</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Verze:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software třetích stran</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Zásady ochrany soukromí</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Uživatelská smlouva</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test pádu programu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Spadnout hned</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Název zařízení</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Typ obrazu</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Umístění obrazu</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Uloženo dne</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Velikost obrazu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Obraz disku</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Obraz oddílu</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Hotovo: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, celkem </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Uložit do:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Hotovo: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Vytvořit obraz</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Vytváří se obraz: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disk </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">oddíl </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Obraz vytvořen</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Obraz selhal</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Obraz byl vytvořen</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Obraz se nepodařilo vytvořit</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Uloženo do: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Vytváření obrazu bylo zrušeno</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Kód chyby</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Neznámá chyba</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Neuloženo: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Vytváří se obraz disku %1, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Vytváří se obraz oddílu %1, čekejte prosím...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Podrobnosti o zařízení</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Připojte zařízení USB nebo kartu SD a začněte s obnovou.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Název zařízení: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacita: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Zkontrolovat celý disk</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacita:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Jmenovka disku:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Vytvořit nyní</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Neznámý</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Zařízení USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>obnovit</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Zkontrolujte zařízení a</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>obnovit</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nebyly nalezeny žádné ztracené oddíly</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Naskenujte kód WeChat a kontaktujte podporu</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Technický odborník</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Provozní doba </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(kromě svátků)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Zpětná vazba a návrhy</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Časté otázky</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Uvítáme návrhy na vylepšení našeho produktu.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktní údaje</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefonní číslo nebo ID WeChat, abychom vás mohli rychle kontaktovat a obnovit vaše data.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Napište prosím svou zpětnou vazbu.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Zpětná vazba může mít nejvýše 200 znaků.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Zadejte prosím kontaktní údaje.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Děkujeme za zpětnou vazbu, brzy se vám ozveme!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>ID QQ bylo zkopírováno do schránky</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Obnovit seznam zařízení</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Vybrat jiný obraz</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Název zařízení: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacita: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>obnovit</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Vybrat jiný obraz</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Oddíl</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Vytvořit nyní</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Podle systému</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Zálohovat disk</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Vyberte velikost souborů zálohy:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Neuložené soubory Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Dnes</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Včera</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Posledních 7 dní</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Posledních 30 dní</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Všechny soubory</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Koncové datum je před počátečním datem.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Méně než 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Více než 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Všechny soubory</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Velikost nemůže být záporná.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Dolní velikost není celé číslo.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Zadejte horní velikost.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Horní velikost není celé číslo.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Horní velikost musí být větší než 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Vyberte jednotku.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Velikost je příliš velká.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Horní velikost je menší než dolní.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Smazané soubory</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Existující soubory</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Všechny soubory</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Obnovit výchozí</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Zrušit tento filtr</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Zobrazení HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Bajty souboru „%1“ tak, jak jsou na disku. Na disku se zde nic nemění.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Bajty souboru „%1“ nelze přečíst: soubor již není znám.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Bez práv správce nelze vaše disky číst.&lt;/b&gt;&lt;br&gt;Fennmark disky pouze čte a nikdy je nemění, systém však čtení disků povoluje jen správci. Chcete-li na disku hledat smazané soubory, zavřete Fennmark, spusťte jej znovu a po vyzvání zadejte heslo správce. Z terminálu jej můžete spustit také příkazem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do té doby můžete otevírat obrazy disků a prohledávat složky uvedené níže.</translation>
+        <translation type="vanished">&lt;b&gt;Bez práv správce nelze vaše disky číst.&lt;/b&gt;&lt;br&gt;Fennmark disky pouze čte a nikdy je nemění, systém však čtení disků povoluje jen správci. Chcete-li na disku hledat smazané soubory, zavřete Fennmark, spusťte jej znovu a po vyzvání zadejte heslo správce. Z terminálu jej můžete spustit také příkazem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do té doby můžete otevírat obrazy disků a prohledávat složky uvedené níže.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Zařízení</translation>
+        <translation type="vanished">Zařízení</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Složky</translation>
+        <translation type="vanished">Složky</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programu</translation>
+        <translation type="vanished">O programu</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>O programu Fennmark</translation>
+        <translation type="vanished">O programu Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark – obnova souborů
+        <translation type="vanished">Fennmark – obnova souborů
 Verze %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Otevřít obraz disku...</translation>
+        <translation type="vanished">Otevřít obraz disku...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Otevřít obraz disku</translation>
+        <translation type="vanished">Otevřít obraz disku</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Žádné disky: čtení disků vyžaduje práva správce</translation>
+        <translation type="vanished">Žádné disky: čtení disků vyžaduje práva správce</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>Obrazy disků: %1; čtení disků vyžaduje práva správce</translation>
+        <translation type="vanished">Obrazy disků: %1; čtení disků vyžaduje práva správce</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>Zařízení: %1</translation>
+        <translation type="vanished">Zařízení: %1</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Plocha</translation>
+        <translation type="vanished">Plocha</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokumenty</translation>
+        <translation type="vanished">Dokumenty</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Stažené soubory</translation>
+        <translation type="vanished">Stažené soubory</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Požadované skenování: %1</translation>
+        <translation type="vanished">Požadované skenování: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Obnovit smazané soubory</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Bez oprávnění správce nelze disky číst.&lt;/b&gt;&lt;br&gt;Fennmark disky pouze čte a nikdy je nemění, ale systém dovoluje číst je jen správci. Chcete-li na disku hledat smazané soubory, zavřete Fennmark, spusťte jej znovu a na vyzvání zadejte heslo správce. Z terminálu jej můžete spustit také příkazem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do té doby můžete dál otevírat obrazy disků a prohledávat vlastní složky.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Verze %1</translation>
     <message>
         <source>I know</source>
         <translation>Rozumím</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Kontaktovat odborníka</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Obnovit nyní</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Rozumím</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Příprava obnovy souborů</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Vyberte, kam uložit data:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Vybrat složku pro uložení</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Vybráno:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>souborů, celková velikost (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Volné místo na cílovém disku</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Ve vybrané složce není dost místa. Vyberte složku na jiném oddílu.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Do této cesty nelze ukládat. Vyberte ji znovu.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Zachovat strukturu složek</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Ukládejte na externí úložiště, aby se soubory nepoškodily. Připojte USB nebo externí disk.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Soubory nelze uložit na oddíl, ze kterého pocházejí. Vyberte jiné umístění.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Vyberte složku pro uložení souborů</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Obnova dokončena</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Obnoveno</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>souborů, celková velikost (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Zobrazit soubory</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Uloženo do: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Obnova souborů</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Obnovuje se:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Obnoveno</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>souborů, celková velikost (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, rychlost</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Uložit do:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Upozornění před zavřením</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Probíhá obnova dat. Zavřením programu dojde ke ztrátě souborů. Doporučujeme v obnově pokračovat.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Zastavit obnovu</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Pokračovat v obnově</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Verze %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Velikost souboru</translation>
+        <translation>Velikost souboru</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Stav souboru</translation>
+        <translation>Stav souboru</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Verze %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Typ souboru</translation>
+        <translation>Typ souboru</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Datum změny</translation>
+        <translation>Datum změny</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Právě probíhá skenování disku. Zavřením programu se průběh ztratí. Doporučujeme ve skenování pokračovat.</translation>
+        <translation>Právě probíhá skenování disku. Zavřením programu se průběh ztratí. Doporučujeme ve skenování pokračovat.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Upozornění před zavřením</translation>
+        <translation>Upozornění před zavřením</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Zavřít program</translation>
+        <translation>Zavřít program</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Pokračovat ve skenování</translation>
+        <translation>Pokračovat ve skenování</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Hledání smazaných souborů</translation>
+        <translation>Hledání smazaných souborů</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Ukončit program? Neuložená data mohou být ztracena.</translation>
+        <translation>Ukončit program? Neuložená data mohou být ztracena.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Ukončit</translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Ukončování, čekejte prosím...</translation>
+        <translation>Ukončování, čekejte prosím...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Upozornění</translation>
+        <translation>Upozornění</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Skenování plochy</translation>
+        <translation>Skenování plochy</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Skenování koše</translation>
+        <translation>Skenování koše</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Skenování vybraných složek</translation>
+        <translation>Skenování vybraných složek</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Skenuje se: </translation>
+        <translation>Skenuje se: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Skenuje se: Plocha</translation>
+        <translation>Skenuje se: Plocha</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Skenuje se: Koš</translation>
+        <translation>Skenuje se: Koš</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> souborů</translation>
+        <translation> souborů</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(celkem</translation>
+        <translation>(celkem</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, nalezeno souborů </translation>
+        <translation>, nalezeno souborů </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Během obnovy došlo k chybě cílového zařízení. Vyberte prosím znovu cestu pro obnovené soubory.</translation>
+        <translation>Během obnovy došlo k chybě cílového zařízení. Vyberte prosím znovu cestu pro obnovené soubory.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Uplynulý čas:</translation>
+        <translation>Uplynulý čas:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Rozšířené skenování</translation>
+        <translation>Rozšířené skenování</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Výsledky hledání: </translation>
+        <translation>Výsledky hledání: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Rychlé skenování dokončeno, počet nalezených souborů: </translation>
+        <translation>Rychlé skenování dokončeno, počet nalezených souborů: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Chyba obnovy</translation>
+        <translation>Chyba obnovy</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Skenování dokončeno: nalezeno souborů </translation>
+        <translation>Skenování dokončeno: nalezeno souborů </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Skenování bylo přerušeno</translation>
+        <translation>Skenování bylo přerušeno</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Skenování je pozastaveno</translation>
+        <translation>Skenování je pozastaveno</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Třídění složek: </translation>
+        <translation>Třídění složek: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Disk nelze správně číst. Zkontrolujte prosím připojení zařízení.</translation>
+        <translation>Disk nelze správně číst. Zkontrolujte prosím připojení zařízení.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tip: Hloubkové skenování pro vás hledá další soubory</translation>
+        <translation>Tip: Hloubkové skenování pro vás hledá další soubory</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Smazané soubory</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Koš</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Neznámá složka</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Hloubková obnova</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Koš</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>obraz</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Název</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Vytvořeno</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Změněno</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Obnova dat</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Zpět z hledání</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Náhledy</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Seznam</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Umístění souboru</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Velikost:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Cesta:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Změněno:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Hloubková kontrola může najít další soubory</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Spustit hloubkovou kontrolu</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Vybráno:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>souborů, celkem</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Obnovit nyní</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Zrušit filtry</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Neznámá kontrola</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Hloubková kontrola</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Kontrola po formátování</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Kontrola podle signatur</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Kontrola smazaných oddílů</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Kontrola po změně souborového systému</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Kontrola ztracených oddílů</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Náhled položky</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Náhled v režimu HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Upozornění při návratu</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Probíhá kontrola disku. Návratem na hlavní obrazovku se ztratí průběh kontroly. Doporučujeme v obnově pokračovat.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Zpět na domovskou stránku</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Kontrola disku je dokončena. Návratem na hlavní obrazovku se ztratí výsledek kontroly. Doporučujeme v obnově pokračovat.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Pokračovat v obnově</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Návrat na úvodní stránku, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Upozornění při zastavení</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Probíhá kontrola disku. Po zastavení nebudou nalezena všechna ztracená data. Opravdu chcete kontrolu zastavit?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Potvrdit zastavení</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Kontrola se zastavuje, čekejte prosím...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Velikost</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Cesta</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Plocha</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Smazané soubory</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Načítání zařízení...</translation>
+        <translation type="vanished">Načítání zařízení...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Obnova dat</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Načítání, čekejte prosím...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Zkontrolujte připojení zařízení</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Pokud externí úložné zařízení není rozpoznáno, použijte jinou čtečku karet nebo port USB a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disk se nezobrazuje. Zařízení může být poškozené nebo jej systém nedokáže přečíst. Podívejte se do &lt;span style=&quot; color:#20b7f8;&quot;&gt;správy disků&lt;/span&gt; nebo &lt;span style=&quot; color:#20b7f8;&quot;&gt;kontaktujte technickou podporu&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Při obnově dat z fotoaparátu</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Nejprve vypněte fotoaparát, vyjměte kartu SD, vložte ji do čtečky karet a zkuste data obnovit.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Když zařízení USB není rozpoznáno</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Připojte zařízení USB k portu na zadní straně počítače a zkuste data obnovit.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Správa disků</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Zpětná vazba</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Oficiální web</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Zkontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>O aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Obnova rychlou kontrolou</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Obnova z USB disku/paměťové karty</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Obnova po vysypání koše</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Obnova po formátování</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Hloubková obnova</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Obnova vlastních formátů souborů</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Vytvořit obraz disku</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Obnovit z obrazu</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Zobrazit data HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Skartace souborů</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Režim scénářů</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Režim pro experty</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Režim pro experty</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Režim scénářů</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Verze %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Neznámý</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Koš</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Vlastní cesta</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Stažené soubory</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otevřít složku</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Předchozí soubor</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Další soubor</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Vybráno:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>souborů, celkem</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Obnovit</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Název:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Velikost:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Změněno:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>obnovte</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>, abyste jej zobrazili.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Soubor mohl být vyprázdněn nebo přepsán. Data jsou poškozena. Náhled ani obnova nejsou možné.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Náhled selhal</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Tento formát souboru nemá náhled. Chcete-li jej zobrazit, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> jej do počítače.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Šifrované soubory nemají náhled. Chcete-li jej zobrazit, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> jej do počítače.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Soubor je pro náhled příliš velký.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Soubor je větší než</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Náhled není k dispozici; soubor </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Po opravě</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Náhled šifrovaných souborů není k dispozici</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Načítání...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Načtení selhalo nebo formát není podporován</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Soubor se opravuje.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Soubor je poškozen a oprava selhala.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Oprava dokončena. Část formátování nebo obsahu mohla být ztracena. Zkontrolujte soubor po obnově.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Oprava selhala. Nahrajte soubor k online opravě.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Struktura a data souboru se analyzují a obnovují online, počkejte prosím na dokončení opravy...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Verze %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Tento produkt nelze spustit v prostředí Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Upozornění na riziko</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Vybrat znovu</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Chyba obnovy</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Disk nelze správně číst. Zkontrolujte prosím připojení zařízení.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Během obnovy došlo k chybě cílového zařízení. Vyberte prosím znovu cestu pro obnovené soubory.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Více</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Nabídka</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimalizovat</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximalizovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit velikost</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Verze %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Skrytý oddíl</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Kořenový adresář nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Důležitý systémový adresář nelze smazat (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Adresář uživatele nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Adresář běžícího programu nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Adresář obsahující tento program nelze smazat</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Rychlou kontrolu</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB disky a paměťové karty</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Koš</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Naformátovaný oddíl</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Hloubková obnova</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Vlastní typy souborů</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Vytvořit obraz disku</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Obnovit z obrazu disku</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Prohlížeč disku</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Skartace souborů</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Pokročilé nástroje</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Zpět k obnově</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Vyberte, kde byly soubory ztraceny, a zkontrolujte toto místo</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Vyberte USB disk nebo paměťovou kartu ke kontrole</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Obnovit soubory vysypané z koše</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Obnovit soubory z naformátovaného oddílu</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Prohledat celý disk sektor po sektoru</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Najít soubory vlastních typů</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Uložit disk do souboru obrazu</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Obnovit soubory z obrazu disku</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Prohlédnout sektory disku</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Skartovat soubory, aby je nešlo obnovit</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Tento nástroj přijde v pozdější verzi programu.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Zkontrolovat celý disk</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Plocha</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Koš</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Obraz nelze uložit na disk, který kopíruje.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Obraz nelze uložit na oddíl, který kopíruje.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Nedostatek volného místa</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 pojme soubory nejvýše 4 GB. Vyberte jiné místo nebo jednotku NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Obraz lze uložit jen jako soubor ve složce na disku.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Soubor s tímto názvem již existuje. Zvolte nový název.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Vyberte oddíl nebo disk ke zkopírování do obrazu</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Seznam oddílů</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Seznam disků</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Zařízení neobsahuje médium. Připojte je a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Vyberte, kam uložit soubor obrazu disku!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Vyberte disk nebo oddíl ztracených souborů pro hloubkovou kontrolu</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamické disky nepodporují hloubkovou obnovu. Přepněte na </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Rychlou kontrolu</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> a vyberte oddíl k obnově.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Seznam disků</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Vyberte oddíl nebo disk a zobrazte data HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Seznam oddílů</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Zobrazit data</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Seznam disků</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Vyberte omylem naformátovaný oddíl ke kontrole a obnově</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Oddíl místního disku</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Oddíl USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Zadané umístění</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Oddíl místního disku</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Vyberte umístění ztracených souborů ke kontrole a obnově</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Uložené obrazy disků</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Vyberte uložený obraz disku ke kontrole a obnově</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Otevřít soubor obrazu</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Tento obraz je již načten.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Toto není čitelný obraz disku.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Zadané umístění</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Koš</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Vyberte, kde byly soubory před přesunem do koše, ke kontrole a obnově</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Oddíl místního disku</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Vyberte disk nebo oddíl ztracených souborů ke kontrole a obnově</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Externí zařízení</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nenalezeno žádné zařízení USB.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Datagendannelse</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Tredjepartssoftware</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Privatlivspolitik</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Brugeraftale</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Nedbrudstest af programmet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Gå ned nu</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Aftrykstype</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Aftrykkets placering</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Gemt den</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Aftrykkets størrelse</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Diskaftryk</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partitionsaftryk</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Færdig: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, i alt </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighed</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Gem i:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Vis i mappe</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Færdig: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Opret aftryk</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Opretter aftryk af </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disken </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partitionen </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, vent venligst...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Aftrykket er oprettet</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Aftrykket mislykkedes</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Aftrykket blev oprettet</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Aftrykket kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Gemt i: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Aftrykket blev annulleret</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Fejlkode</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Ukendt fejl</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Ikke gemt: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Opretter aftryk af disken %1, vent venligst...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Opretter aftryk af partitionen %1, vent venligst...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Enhedsdetaljer</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Tilslut din USB-enhed eller dit SD-kort for at begynde gendannelsen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scan</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhedsnavn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitet: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scan hele disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacitet:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Diskens navn:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Opret nu</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-enhed</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>opdater</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Kontrollér enhederne, og</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>opdater</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Der blev ikke fundet tabte partitioner</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt os</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scan WeChat-koden for at kontakte support</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Teknisk ekspert</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Åbningstider </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(undtagen helligdage)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback og forslag</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Ofte stillede spørgsmål</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Vi modtager gerne forslag til forbedring af vores produkt.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktoplysninger</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefonnummer eller WeChat-id, så vi hurtigt kan kontakte dig og redde dine data.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Skriv din feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Feedback må højst være 200 tegn lang.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Angiv dine kontaktoplysninger.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Tak for din feedback, vi kontakter dig snart!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ-id&apos;et er kopieret til udklipsholderen</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Meddelelse</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Opdater enhedslisten</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Vælg et andet aftryk</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhedsnavn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitet: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>opdater</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Vælg et andet aftryk</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Opret nu</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Følg systemet</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Sikkerhedskopiér disken</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Vælg filstørrelse for sikkerhedskopien:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Ikke-gemte Office-filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Seneste 7 dage</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Seneste 30 dage</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Slutdatoen ligger før startdatoen.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Mindre end 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Større end 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Størrelser kan ikke være negative.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Den nedre størrelse er ikke et helt tal.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Angiv den øvre størrelse.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Den øvre størrelse er ikke et helt tal.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Den øvre størrelse skal være større end 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Vælg en enhed.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Størrelsen er for stor.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Den øvre størrelse er mindre end den nedre.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Slettede filer</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Eksisterende filer</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Ryd dette filter</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-visning - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Bytes i &quot;%1&quot;, som de ligger på disken. Intet ændres her på disken.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Bytes i &quot;%1&quot; kan ikke læses: filen er ikke længere kendt.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Dine diske kan ikke læses uden administratorrettigheder.&lt;/b&gt;&lt;br&gt;Fennmark læser kun diske og ændrer dem aldrig, men systemet lader kun en administrator læse dem. Hvis du vil søge efter slettede filer på en disk, skal du lukke Fennmark, starte programmet igen og indtaste administratoradgangskoden, når du bliver bedt om den. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Indtil da kan du stadig åbne diskaftryk og søge i mapperne nedenfor.</translation>
+        <translation type="vanished">&lt;b&gt;Dine diske kan ikke læses uden administratorrettigheder.&lt;/b&gt;&lt;br&gt;Fennmark læser kun diske og ændrer dem aldrig, men systemet lader kun en administrator læse dem. Hvis du vil søge efter slettede filer på en disk, skal du lukke Fennmark, starte programmet igen og indtaste administratoradgangskoden, når du bliver bedt om den. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Indtil da kan du stadig åbne diskaftryk og søge i mapperne nedenfor.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Enheder</translation>
+        <translation type="vanished">Enheder</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Mapper</translation>
+        <translation type="vanished">Mapper</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="vanished">Om</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Om Fennmark</translation>
+        <translation type="vanished">Om Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark filgendannelse
+        <translation type="vanished">Fennmark filgendannelse
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Åbn diskaftryk...</translation>
+        <translation type="vanished">Åbn diskaftryk...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Åbn diskaftryk</translation>
+        <translation type="vanished">Åbn diskaftryk</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Ingen diske vist: læsning af diske kræver administratorrettigheder</translation>
+        <translation type="vanished">Ingen diske vist: læsning af diske kræver administratorrettigheder</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 diskaftryk; læsning af diske kræver administratorrettigheder</translation>
+        <translation type="vanished">%1 diskaftryk; læsning af diske kræver administratorrettigheder</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 enheder</translation>
+        <translation type="vanished">%1 enheder</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivebord</translation>
+        <translation type="vanished">Skrivebord</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokumenter</translation>
+        <translation type="vanished">Dokumenter</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Overførsler</translation>
+        <translation type="vanished">Overførsler</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scanning anmodet: %1</translation>
+        <translation type="vanished">Scanning anmodet: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Gendan slettede filer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Dine diske kan ikke læses uden administratorrettigheder.&lt;/b&gt;&lt;br&gt;Fennmark læser kun diske og ændrer dem aldrig, men systemet lader kun en administrator læse dem. For at søge efter slettede filer på en disk skal du lukke Fennmark, starte det igen og indtaste administratoradgangskoden, når du bliver bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Indtil da kan du stadig åbne diskaftryk og søge i dine egne mapper.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>Forstået</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Kontakt en ekspert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Gendan nu</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Forstået</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Forbered gendannelse</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Vælg, hvor dine data skal gemmes:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Vælg destinationsmappe</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>filer, samlet størrelse (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Ledig plads på destinationsdisken</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Den valgte mappe har ikke nok plads. Vælg en mappe på en anden partition.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Der kan ikke gemmes i denne sti. Vælg igen.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Bevar mappestrukturen</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Gem på et eksternt lager, så filerne ikke bliver beskadiget. Tilslut et USB- eller eksternt drev.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Filerne kan ikke gemmes på den partition, de kommer fra. Vælg en anden placering.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Vælg mappen, hvor filerne skal gemmes</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Gendannelsen er fuldført</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Gendannet</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>filer, samlet størrelse (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Vis filer</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Gemt i: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Gendan filer</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Gendanner:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Gendannet</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>filer, samlet størrelse (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, hastighed</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Gem i:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Bekræft lukning</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Gendannelsen er i gang. Hvis du lukker programmet, går filer tabt. Det anbefales at fortsætte gendannelsen.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Stop gendannelsen</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Fortsæt gendannelsen</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Filstørrelse</translation>
+        <translation>Filstørrelse</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Filstatus</translation>
+        <translation>Filstatus</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Filtype</translation>
+        <translation>Filtype</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Ændringsdato</translation>
+        <translation>Ændringsdato</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">En diskscanning er i gang. Hvis du lukker programmet, går fremskridtet tabt. Vi anbefaler at fortsætte scanningen.</translation>
+        <translation>En diskscanning er i gang. Hvis du lukker programmet, går fremskridtet tabt. Vi anbefaler at fortsætte scanningen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annuller</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Bekræft lukning</translation>
+        <translation>Bekræft lukning</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Luk programmet</translation>
+        <translation>Luk programmet</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Fortsæt scanningen</translation>
+        <translation>Fortsæt scanningen</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Scanning efter slettede filer</translation>
+        <translation>Scanning efter slettede filer</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Afslut programmet? Data, der ikke er gemt, kan gå tabt.</translation>
+        <translation>Afslut programmet? Data, der ikke er gemt, kan gå tabt.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Afslut</translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Afslutter, vent venligst...</translation>
+        <translation>Afslutter, vent venligst...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Venlig påmindelse</translation>
+        <translation>Venlig påmindelse</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Scanner skrivebordet</translation>
+        <translation>Scanner skrivebordet</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Scanner papirkurven</translation>
+        <translation>Scanner papirkurven</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Scanner valgte mapper</translation>
+        <translation>Scanner valgte mapper</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Scanner: </translation>
+        <translation>Scanner: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Scanner: Skrivebord</translation>
+        <translation>Scanner: Skrivebord</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Scanner: Papirkurv</translation>
+        <translation>Scanner: Papirkurv</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> filer</translation>
+        <translation> filer</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(i alt</translation>
+        <translation>(i alt</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, fundne filer </translation>
+        <translation>, fundne filer </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Under gendannelsen opstod der en fejl på destinationsenheden. Vælg venligst stien til de gendannede filer igen.</translation>
+        <translation>Under gendannelsen opstod der en fejl på destinationsenheden. Vælg venligst stien til de gendannede filer igen.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Forløbet tid:</translation>
+        <translation>Forløbet tid:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Udvidet scanning</translation>
+        <translation>Udvidet scanning</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Søgeresultater: </translation>
+        <translation>Søgeresultater: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Hurtig scanning fuldført, antal fundne filer: </translation>
+        <translation>Hurtig scanning fuldført, antal fundne filer: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Fejl under gendannelse</translation>
+        <translation>Fejl under gendannelse</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scanning fuldført: fundne filer </translation>
+        <translation>Scanning fuldført: fundne filer </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scanningen blev afbrudt</translation>
+        <translation>Scanningen blev afbrudt</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scanningen er sat på pause</translation>
+        <translation>Scanningen er sat på pause</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Ordner mapper: </translation>
+        <translation>Ordner mapper: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Disken kan ikke læses korrekt. Kontroller, at enheden er tilsluttet korrekt.</translation>
+        <translation>Disken kan ikke læses korrekt. Kontroller, at enheden er tilsluttet korrekt.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tip: Dybdescanningen leder efter flere filer til dig</translation>
+        <translation>Tip: Dybdescanningen leder efter flere filer til dig</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Slettede filer</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Ukendt mappe</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Dyb gendannelse</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>billedfil</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Navn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Oprettet</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Sti</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Datagendannelse</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Tilbage fra søgning</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniaturer</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Filens placering</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Sti:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Ændret:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>En dyb scanning kan finde flere filer</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Start dyb scanning</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hastighed:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>filer, i alt</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Gendan nu</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Ryd filtre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Ukendt scanning</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Dyb scanning</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Scanning efter formatering</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Signaturscanning</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Scanning af slettede partitioner</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Scanning efter skift af filsystem</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Scanning af tabte partitioner</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Åbn mappe</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Vis eksempel</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Vis eksempel i HEX-tilstand</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Påmindelse om at gå tilbage</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Disken scannes stadig. Hvis du går tilbage til startsiden, går scanningens fremskridt tabt. Det anbefales at fortsætte gendannelsen.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Tilbage til startsiden</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Scanningen af disken er fuldført. Hvis du går tilbage til startsiden, går scanningsresultatet tabt. Det anbefales at fortsætte gendannelsen.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Fortsæt gendannelsen</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Vender tilbage til startsiden, vent venligst...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Påmindelse om at stoppe</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Disken scannes stadig. Efter stop bliver ikke alle tabte data fundet. Vil du virkelig stoppe?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Bekræft stop</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Scanningen stoppes, vent venligst...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Størrelse</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Sti</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Skrivebord</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Slettede filer</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Indlæser enheder...</translation>
+        <translation type="vanished">Indlæser enheder...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Datagendannelse</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Indlæser, vent venligst...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Kontrollér forbindelserne</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Hvis den eksterne lagerenhed ikke genkendes, så skift kortlæser eller USB-port, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disken vises ikke. Enheden kan være beskadiget eller kan ikke læses af systemet. Du kan se i &lt;span style=&quot; color:#20b7f8;&quot;&gt;diskhåndtering&lt;/span&gt; eller &lt;span style=&quot; color:#20b7f8;&quot;&gt;kontakte teknisk support&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Ved gendannelse af kameradata</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Sluk først kameraet, tag SD-kortet ud, sæt det i en kortlæser, og prøv at gendanne data.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Når USB-enheden ikke genkendes</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Tilslut USB-enheden til en port bag på computeren, og prøv at gendanne data.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Diskhåndtering</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Officielt websted</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Om os</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Gendannelse med hurtig scanning</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Gendannelse af USB-nøgle/hukommelseskort</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Gendannelse efter tømt papirkurv</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Gendannelse efter formatering</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Dyb gendannelse</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Gendannelse af egne filformater</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Opret diskaftryk</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Gendan fra aftryk</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Vis HEX-data</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering af filer</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Scenarietilstand</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Eksperttilstand</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Eksperttilstand</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Scenarietilstand</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Ukendt</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivebord</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Egen sti</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenter</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Overførsler</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Åbn mappe</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Forrige fil</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Næste fil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>filer, i alt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Gendan</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Ændret:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>gendan</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> den for at se den.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Filen kan være tømt eller overskrevet. Data er beskadiget. Eksempelvisning og gendannelse er ikke mulig.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Eksempelvisning mislykkedes</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Dette filformat kan ikke vises som eksempel. For at se den, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> den til computeren.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Krypterede filer kan ikke vises som eksempel. For at se den, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> den til computeren.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Filen er for stor til eksempelvisning.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Filen er større end</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Ingen eksempelvisning; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Efter reparation</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Eksempelvisning er ikke mulig for krypterede filer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Indlæser...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Indlæsning mislykkedes eller understøttes ikke</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Filen repareres.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Filen er beskadiget, og reparationen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparationen er fuldført. Noget formatering eller indhold kan være gået tabt. Kontrollér efter gendannelsen.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Reparationen mislykkedes. Upload filen til reparation online.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Filens struktur og data analyseres og genopbygges online, vent venligst til reparationen er færdig...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Dette produkt kan ikke køre i Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risikoadvarsel</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Vælg igen</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Fejl under gendannelse</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Disken kan ikke læses korrekt. Kontroller, at enheden er tilsluttet korrekt.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Under gendannelsen opstod der en fejl på destinationsenheden. Vælg venligst stien til de gendannede filer igen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Mere</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt os</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimer</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maksimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Gendan størrelse</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Skjult partition</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rodmappen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En vigtig systemmappe kan ikke slettes (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Brugermappen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Mappen for det kørende program kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En mappe, der indeholder dette program, kan ikke slettes</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Hurtig scanning</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB-nøgler og hukommelseskort</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formateret partition</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Dyb gendannelse</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Egne filtyper</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Opret diskaftryk</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Gendan fra diskaftryk</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Diskviser</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering af filer</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Avancerede værktøjer</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Tilbage til gendannelse</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Vælg, hvor filerne gik tabt, og scan stedet</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Vælg USB-nøglen eller hukommelseskortet, der skal scannes</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Gendan filer, der er tømt fra papirkurven</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Gendan filer fra en formateret partition</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Gennemsøg en hel disk sektor for sektor</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Find filer af dine egne typer</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Gem en disk i en aftryksfil</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Gendan filer fra et diskaftryk</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Se en disks sektorer</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Makulér filer, så de ikke kan gendannes</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Dette værktøj kommer i en senere version af programmet.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scan hele disken</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivebord</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papirkurv</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Aftrykket kan ikke gemmes på den disk, det kopierer.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Aftrykket kan ikke gemmes på den partition, det kopierer.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Ikke nok ledig plads</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 rummer filer på højst 4 GB. Vælg et andet sted eller et NTFS-drev.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Et aftryk kan kun gemmes som en fil i en mappe på en disk.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Der findes allerede en fil med dette navn. Vælg et nyt navn.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Vælg den partition eller disk, der skal kopieres til et aftryk</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partitionsliste</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Diskliste</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Enheden har intet medie. Tilslut det, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Vælg, hvor diskaftryksfilen skal gemmes!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Vælg disk eller partition med de mistede filer til dyb scanning</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamiske diske understøtter ikke dyb gendannelse. Skift til </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Hurtig scanning</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>, og vælg en partition at gendanne.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Diskliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Vælg en partition eller disk, og vis HEX-data</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partitionsliste</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Vis data</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Diskliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Vælg den ved en fejl formaterede partition til scanning og gendannelse</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Angivet placering</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Vælg placeringen af de mistede filer til scanning og gendannelse</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Gemte diskaftryk</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Vælg et gemt diskaftryk at scanne og gendanne fra</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Åbn aftryksfil</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Dette aftryk er allerede indlæst.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Dette er ikke et læsbart diskaftryk.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Angivet placering</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Vælg, hvor filerne lå, før de kom i papirkurven, til scanning og gendannelse</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Vælg disk eller partition med de mistede filer til scanning og gendannelse</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Ekstern enhed</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Ingen USB-enhed fundet.</translation>
     </message>
 </context>
 </TS>

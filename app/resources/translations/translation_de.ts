@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Datenrettung</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Hinweise zu Drittanbieter-Software</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Absturztest des Programms</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Sofort abstürzen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Abbildtyp</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Speicherort des Abbilds</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Gespeichert am</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Größe des Abbilds</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partitionsabbild</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Fertig: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, insgesamt </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Speichern in:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Fertig: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Abbild erstellen</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Abbild wird erstellt von </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">Datenträger </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">Partition </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, bitte warten...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Abbild erstellt</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Abbild fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Das Abbild wurde erstellt</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Das Abbild konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Gespeichert in: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Das Abbild wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Nicht gespeichert: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Abbild des Datenträgers %1 wird erstellt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Abbild der Partition %1 wird erstellt, bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Gerätedetails</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Bitte schließen Sie Ihr USB-Gerät oder Ihre SD-Karte an, um mit der Wiederherstellung zu beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Gerätename: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapazität: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Gesamten Datenträger scannen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapazität:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Datenträgername:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> Datenträger</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-Gerät</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Bitte prüfen Sie die Geräte und</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>aktualisieren</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Es wurden keine verlorenen Partitionen gefunden</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scannen Sie den WeChat-Code, um den Support zu erreichen</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Technischer Experte</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Servicezeiten </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(außer an Feiertagen)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback und Vorschläge</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Wir freuen uns über Vorschläge zur Verbesserung unseres Produkts.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, Telefonnummer oder WeChat-ID, damit wir Sie schnell zur Rettung Ihrer Daten kontaktieren können.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Bitte schreiben Sie Ihr Feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Das Feedback darf höchstens 200 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Bitte geben Sie Ihre Kontaktdaten ein.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Danke für Ihr Feedback, wir melden uns bald bei Ihnen!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>Die QQ-ID wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Geräteliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Anderes Abbild wählen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Gerätename: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapazität: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>aktualisieren</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Anderes Abbild wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Systemsprache verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Datenträger sichern</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Bitte wählen Sie die Dateigröße für die Sicherung:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Nicht gespeicherte Office-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Das Enddatum liegt vor dem Startdatum.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Kleiner als 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Größer als 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Größen dürfen nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Die Untergrenze ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Geben Sie die Obergrenze ein.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Die Obergrenze ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Die Obergrenze muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Wählen Sie eine Einheit.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Die Größe ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Die Obergrenze liegt unter der Untergrenze.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Gelöschte Dateien</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Vorhandene Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Diesen Filter entfernen</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-Ansicht - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Die Bytes von „%1“, wie sie auf dem Datenträger stehen. Hier wird nichts auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Die Bytes von „%1“ können nicht gelesen werden: Die Datei ist nicht mehr bekannt.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und verändert sie nie, doch das System erlaubt das Lesen nur Administratoren. Um auf einem Datenträger nach gelöschten Dateien zu suchen, schließen Sie Fennmark, starten Sie es neu und geben Sie das Administratorkennwort ein, wenn Sie danach gefragt werden. Im Terminal können Sie es auch so starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Bis dahin können Sie Datenträgerabbilder öffnen und die unten aufgeführten Ordner durchsuchen.</translation>
+        <translation type="vanished">&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und verändert sie nie, doch das System erlaubt das Lesen nur Administratoren. Um auf einem Datenträger nach gelöschten Dateien zu suchen, schließen Sie Fennmark, starten Sie es neu und geben Sie das Administratorkennwort ein, wenn Sie danach gefragt werden. Im Terminal können Sie es auch so starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Bis dahin können Sie Datenträgerabbilder öffnen und die unten aufgeführten Ordner durchsuchen.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Geräte</translation>
+        <translation type="vanished">Geräte</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Ordner</translation>
+        <translation type="vanished">Ordner</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation type="vanished">Über</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Über Fennmark</translation>
+        <translation type="vanished">Über Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark Dateiwiederherstellung
+        <translation type="vanished">Fennmark Dateiwiederherstellung
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Datenträgerabbild öffnen...</translation>
+        <translation type="vanished">Datenträgerabbild öffnen...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Datenträgerabbild öffnen</translation>
+        <translation type="vanished">Datenträgerabbild öffnen</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Keine Datenträger aufgeführt: Zum Lesen von Datenträgern sind Administratorrechte nötig</translation>
+        <translation type="vanished">Keine Datenträger aufgeführt: Zum Lesen von Datenträgern sind Administratorrechte nötig</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 Datenträgerabbilder; zum Lesen von Datenträgern sind Administratorrechte nötig</translation>
+        <translation type="vanished">%1 Datenträgerabbilder; zum Lesen von Datenträgern sind Administratorrechte nötig</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 Geräte</translation>
+        <translation type="vanished">%1 Geräte</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Schreibtisch</translation>
+        <translation type="vanished">Schreibtisch</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokumente</translation>
+        <translation type="vanished">Dokumente</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Downloads</translation>
+        <translation type="vanished">Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scan angefordert: %1</translation>
+        <translation type="vanished">Scan angefordert: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Gelöschte Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und ändert sie nie, aber das System erlaubt das Lesen nur einem Administrator. Um einen Datenträger nach gelöschten Dateien zu durchsuchen, schließen Sie Fennmark, starten Sie es erneut und geben Sie das Administratorpasswort ein, wenn Sie danach gefragt werden. In einem Terminal können Sie es auch so starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Bis dahin können Sie weiterhin Datenträgerabbilder öffnen und Ihre eigenen Ordner durchsuchen.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Experten kontaktieren</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Jetzt wiederherstellen</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Wiederherstellung vorbereiten</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Bitte wählen Sie einen Speicherort für Ihre Daten:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Speicherordner wählen</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>Dateien, Gesamtgröße (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Freier Speicher auf dem Zieldatenträger</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Im gewählten Ordner ist nicht genug Platz. Bitte wählen Sie einen Ordner auf einer anderen Partition.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>In diesem Pfad kann nicht gespeichert werden. Bitte wählen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Ordnerstruktur wiederherstellen</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Speichern Sie auf einem externen Speicher, damit keine Dateien beschädigt werden. Schließen Sie ein USB- oder externes Laufwerk an.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Die Dateien können nicht auf der Partition gespeichert werden, auf der sie liegen. Wählen Sie einen anderen Speicherort.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Bitte wählen Sie den Speicherordner</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Wiederherstellung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>Dateien, Gesamtgröße (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Speicherort: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Wird wiederhergestellt:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>Dateien, Gesamtgröße (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Speichern in:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Schließen bestätigen</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Die Wiederherstellung läuft noch. Wenn Sie das Programm schließen, gehen Dateien verloren. Es wird empfohlen, die Wiederherstellung fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Wiederherstellung beenden</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Wiederherstellung fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Dateistatus</translation>
+        <translation>Dateistatus</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Dateityp</translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Änderungsdatum</translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Ein Datenträger wird gerade gescannt. Wenn Sie das Programm schließen, geht der Fortschritt verloren. Wir empfehlen, den Scan fortzusetzen.</translation>
+        <translation>Ein Datenträger wird gerade gescannt. Wenn Sie das Programm schließen, geht der Fortschritt verloren. Wir empfehlen, den Scan fortzusetzen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Schließen bestätigen</translation>
+        <translation>Schließen bestätigen</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Programm schließen</translation>
+        <translation>Programm schließen</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Scan fortsetzen</translation>
+        <translation>Scan fortsetzen</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Suche nach gelöschten Dateien</translation>
+        <translation>Suche nach gelöschten Dateien</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Programm beenden? Nicht gespeicherte Daten können verloren gehen.</translation>
+        <translation>Programm beenden? Nicht gespeicherte Daten können verloren gehen.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Wird beendet, bitte warten...</translation>
+        <translation>Wird beendet, bitte warten...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Desktop wird gescannt</translation>
+        <translation>Desktop wird gescannt</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Papierkorb wird gescannt</translation>
+        <translation>Papierkorb wird gescannt</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Ausgewählte Ordner werden gescannt</translation>
+        <translation>Ausgewählte Ordner werden gescannt</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Wird gescannt: </translation>
+        <translation>Wird gescannt: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Wird gescannt: Desktop</translation>
+        <translation>Wird gescannt: Desktop</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Wird gescannt: Papierkorb</translation>
+        <translation>Wird gescannt: Papierkorb</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> Dateien</translation>
+        <translation> Dateien</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(insgesamt</translation>
+        <translation>(insgesamt</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, gefundene Dateien </translation>
+        <translation>, gefundene Dateien </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Während der Wiederherstellung ist am Zielgerät ein Fehler aufgetreten. Bitte wählen Sie den Speicherort für die wiederhergestellten Dateien erneut.</translation>
+        <translation>Während der Wiederherstellung ist am Zielgerät ein Fehler aufgetreten. Bitte wählen Sie den Speicherort für die wiederhergestellten Dateien erneut.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Verstrichene Zeit:</translation>
+        <translation>Verstrichene Zeit:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Erweiterter Scan</translation>
+        <translation>Erweiterter Scan</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Suchergebnisse: </translation>
+        <translation>Suchergebnisse: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Schnellscan abgeschlossen, Anzahl gefundener Dateien: </translation>
+        <translation>Schnellscan abgeschlossen, Anzahl gefundener Dateien: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Fehler bei der Wiederherstellung</translation>
+        <translation>Fehler bei der Wiederherstellung</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scan abgeschlossen: gefundene Dateien </translation>
+        <translation>Scan abgeschlossen: gefundene Dateien </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scan unterbrochen</translation>
+        <translation>Scan unterbrochen</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scan angehalten</translation>
+        <translation>Scan angehalten</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Ordner werden sortiert: </translation>
+        <translation>Ordner werden sortiert: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Der Datenträger kann nicht richtig gelesen werden. Bitte prüfen Sie die Verbindung des Geräts.</translation>
+        <translation>Der Datenträger kann nicht richtig gelesen werden. Bitte prüfen Sie die Verbindung des Geräts.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tipp: Der Tiefenscan sucht nach weiteren Dateien für Sie</translation>
+        <translation>Tipp: Der Tiefenscan sucht nach weiteren Dateien für Sie</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Gelöschte Dateien</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Unbekannter Ordner</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Tiefenwiederherstellung</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>Abbild</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Datenrettung</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Zurück von der Suche</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Vorschaubilder</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Geändert am:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Ein Tiefenscan kann weitere Dateien finden</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Tiefenscan starten</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>Dateien, insgesamt</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Jetzt wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Filter entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Unbekannter Scan</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Tiefenscan</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Formatierungsscan</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Signaturscan</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Scan gelöschter Partitionen</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Scan nach Dateisystemwechsel</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Scan verlorener Partitionen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Vorschau im HEX-Modus</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Hinweis zum Zurückkehren</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Der Datenträger wird noch durchsucht. Wenn Sie zur Startseite zurückkehren, geht der Scanfortschritt verloren. Es wird empfohlen, die Wiederherstellung fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Zur Startseite</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Der Scan ist abgeschlossen. Wenn Sie zur Startseite zurückkehren, geht das Scanergebnis verloren. Es wird empfohlen, die Wiederherstellung fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Wiederherstellung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Zurück zur Startseite, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Hinweis zum Beenden</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Der Datenträger wird noch durchsucht. Nach dem Beenden werden nicht alle verlorenen Daten gefunden. Möchten Sie den Scan wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Beenden bestätigen</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Der Scan wird beendet, bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Größe</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Pfad</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Gelöschte Dateien</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Geräte werden geladen...</translation>
+        <translation type="vanished">Geräte werden geladen...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Datenrettung</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Wird geladen, bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Geräteverbindungen prüfen</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Wenn das externe Speichergerät nicht erkannt wird, verwenden Sie einen anderen Kartenleser oder USB-Anschluss und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Datenträger wird nicht angezeigt. Möglicherweise ist das Gerät beschädigt oder kann vom System nicht gelesen werden. Sehen Sie in der &lt;span style=&quot; color:#20b7f8;&quot;&gt;Datenträgerverwaltung&lt;/span&gt; nach oder &lt;span style=&quot; color:#20b7f8;&quot;&gt;wenden Sie sich an den technischen Support&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Wenn Sie Kameradaten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Schalten Sie zuerst die Kamera aus, nehmen Sie die SD-Karte heraus, stecken Sie sie in einen Kartenleser und versuchen Sie dann die Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Wenn das USB-Gerät nicht erkannt wird</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Schließen Sie das USB-Gerät an einen Anschluss auf der Rückseite des Computers an und versuchen Sie die Wiederherstellung erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Datenträgerverwaltung</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Offizielle Website</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Über uns</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Schnellscan-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>USB-Stick/Speicherkarte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Geleerten Papierkorb wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Formatierten Datenträger wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Tiefenwiederherstellung</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Eigene Dateiformate wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Datenträgerabbild erstellen</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Aus Abbild wiederherstellen</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX-Daten ansehen</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dateien schreddern</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Szenenmodus</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Szenenmodus</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Eigener Pfad</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Vorherige Datei</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Nächste Datei</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Ausgewählt:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>Dateien, insgesamt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Geändert am:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>wiederherstellen</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>, um sie anzusehen.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Die Datei wurde möglicherweise geleert oder überschrieben. Die Daten sind beschädigt. Vorschau und Wiederherstellung sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Vorschau fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Für dieses Dateiformat gibt es keine Vorschau. Sie können die Datei ansehen, wenn Sie sie auf Ihrem Computer </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Für verschlüsselte Dateien gibt es keine Vorschau. Sie können die Datei ansehen, wenn Sie sie auf Ihrem Computer </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Die Datei ist zu groß für eine Vorschau.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Die Datei ist größer als</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Keine Vorschau möglich. Sie können sie </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Nach der Reparatur</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Für verschlüsselte Dateien gibt es keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Laden fehlgeschlagen oder nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Die Datei wird repariert.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Die Datei ist beschädigt und die Reparatur ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparatur abgeschlossen. Einige Formatierungen oder Inhalte können verloren sein. Prüfen Sie die Datei nach der Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Reparatur fehlgeschlagen. Bitte laden Sie die Datei zur Online-Reparatur hoch.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Dateistruktur und Daten werden online analysiert und wiederhergestellt. Bitte warten Sie, bis die Reparatur abgeschlossen ist...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Dieses Produkt kann nicht unter Wine ausgeführt werden.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risikohinweis</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Neu wählen</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Fehler bei der Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Der Datenträger kann nicht richtig gelesen werden. Bitte prüfen Sie die Verbindung des Geräts.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Während der Wiederherstellung ist am Zielgerät ein Fehler aufgetreten. Bitte wählen Sie den Speicherort für die wiederhergestellten Dateien erneut.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Versteckte Partition</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Das Stammverzeichnis kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Ein wichtiges Systemverzeichnis kann nicht gelöscht werden (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Das Benutzerverzeichnis kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Das Verzeichnis des laufenden Programms kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Ein Verzeichnis, das dieses Programm enthält, kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Schnellscan</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB-Sticks und Speicherkarten</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formatierte Partition</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Tiefenwiederherstellung</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Eigene Dateitypen</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Datenträgerabbild erstellen</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Aus Datenträgerabbild wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Datenträgeransicht</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dateien schreddern</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Erweiterte Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Zurück zur Wiederherstellung</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Wählen Sie, wo die Dateien verloren gingen, und scannen Sie dort</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Wählen Sie den USB-Stick oder die Speicherkarte zum Scannen</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Aus dem Papierkorb gelöschte Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Dateien von einer formatierten Partition wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Einen ganzen Datenträger Sektor für Sektor durchsuchen</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Dateien Ihrer eigenen Typen finden</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Einen Datenträger in eine Abbilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Dateien aus einem Datenträgerabbild wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Die Sektoren eines Datenträgers ansehen</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Dateien schreddern, damit sie nicht wiederhergestellt werden können</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Dieses Werkzeug kommt mit einer späteren Version des Programms.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Gesamten Datenträger scannen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Das Abbild kann nicht auf dem Datenträger gespeichert werden, den es kopiert.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Das Abbild kann nicht auf der Partition gespeichert werden, die es kopiert.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Nicht genug freier Speicher</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 fasst Dateien von höchstens 4 GB. Wählen Sie einen anderen Ort oder ein NTFS-Laufwerk.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Ein Abbild kann nur als Datei in einem Ordner auf einem Datenträger gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Eine Datei mit diesem Namen gibt es bereits. Bitte wählen Sie einen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Wählen Sie die Partition oder den Datenträger für das Abbild</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partitionsliste</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Datenträgerliste</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Das Gerät enthält kein Medium. Bitte schließen Sie es an und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Bitte wählen Sie den Speicherort der Abbilddatei!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Wählen Sie Datenträger/Partition der verlorenen Dateien für den Tiefenscan</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamische Datenträger unterstützen keine Tiefenwiederherstellung. Wechseln Sie zu </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Schnellscan</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> und wählen Sie eine Partition zur Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Datenträgerliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Partition oder Datenträger wählen und HEX-Daten ansehen</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partitionsliste</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Daten ansehen</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Datenträgerliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Wählen Sie die versehentlich formatierte Partition zum Scannen und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokale Partition</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-Partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Bestimmter Ort</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokale Partition</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Wählen Sie den Ort der verlorenen Dateien zum Scannen und Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Gespeicherte Datenträgerabbilder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Wählen Sie ein gespeichertes Abbild zum Scannen und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abbilddatei öffnen</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Dieses Abbild ist bereits geladen.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Dies ist kein lesbares Datenträgerabbild.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Bestimmter Ort</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Wählen Sie den Ort, an dem die Dateien vor dem Papierkorb lagen, zum Scannen und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokale Partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Wählen Sie Datenträger/Partition der verlorenen Dateien zum Scannen und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Externes Gerät</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Kein USB-Gerät gefunden.</translation>
     </message>
 </context>
 </TS>

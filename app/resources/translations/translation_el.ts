@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Ανάκτηση δεδομένων</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Έκδοση:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Λογισμικό τρίτων</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Πολιτική απορρήτου</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Συμφωνία χρήστη</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Δοκιμή κατάρρευσης προγράμματος</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Κατάρρευση τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Όνομα συσκευής</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Τύπος ειδώλου</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Θέση ειδώλου</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Ημερομηνία αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Μέγεθος ειδώλου</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Σάρωση</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Είδωλο διαμερίσματος</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Ολοκληρώθηκαν: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, σύνολο </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Αποθήκευση σε:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Εμφάνιση στον φάκελο</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Σάρωση</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Ολοκληρώθηκαν: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Δημιουργία ειδώλου</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Δημιουργία ειδώλου: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">δίσκος </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">διαμέρισμα </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Το είδωλο δημιουργήθηκε</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Αποτυχία ειδώλου</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Το είδωλο δημιουργήθηκε με επιτυχία</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του ειδώλου</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Αποθηκεύτηκε σε: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Η δημιουργία ειδώλου ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Κωδικός σφάλματος</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Άγνωστο σφάλμα</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Δεν αποθηκεύτηκε: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Δημιουργία ειδώλου του δίσκου %1, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Δημιουργία ειδώλου του διαμερίσματος %1, περιμένετε...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Λεπτομέρειες συσκευής</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Συνδέστε τη συσκευή USB ή την κάρτα SD για να ξεκινήσει η ανάκτηση.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Σάρωση</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Όνομα συσκευής: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Χωρητικότητα: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Σάρωση ολόκληρου του δίσκου</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Χωρητικότητα:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Ετικέτα δίσκου:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Μοντέλο:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Δημιουργία τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Άγνωστο</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> δίσκος</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Συσκευή USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>ανανέωση</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Ελέγξτε τις συσκευές και</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>ανανέωση</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Δεν βρέθηκαν χαμένα διαμερίσματα</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Επικοινωνία</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Σαρώστε τον κωδικό WeChat για επικοινωνία με την υποστήριξη</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Τεχνικός ειδικός</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Ώρες εξυπηρέτησης </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(εκτός αργιών)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Σχόλια και προτάσεις</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Συχνές ερωτήσεις</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Οι προτάσεις σας για τη βελτίωση του προϊόντος είναι ευπρόσδεκτες.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Στοιχεία επικοινωνίας</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, αριθμός τηλεφώνου ή ID WeChat, ώστε να επικοινωνήσουμε γρήγορα μαζί σας για την ανάκτηση των δεδομένων σας.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Υποβολή</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Γράψτε τα σχόλιά σας.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Τα σχόλια μπορούν να έχουν έως 200 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Εισαγάγετε τα στοιχεία επικοινωνίας σας.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Ευχαριστούμε για τα σχόλιά σας, θα επικοινωνήσουμε σύντομα!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>Το ID QQ αντιγράφηκε στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Ειδοποίηση</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Ανανέωση λίστας συσκευών</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Επιλογή άλλου ειδώλου</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Όνομα συσκευής: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Χωρητικότητα: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>ανανέωση</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Επιλογή άλλου ειδώλου</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Δίσκος</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Διαμέρισμα</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Δημιουργία τώρα</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Όπως το σύστημα</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Αντίγραφο ασφαλείας δίσκου</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Επιλέξτε το μέγεθος αρχείων του αντιγράφου:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Μη αποθηκευμένα αρχεία Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Σήμερα</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Χθες</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Τελευταίες 7 ημέρες</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Τελευταίες 30 ημέρες</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Η ημερομηνία λήξης είναι πριν από την ημερομηνία έναρξης.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Μικρότερα από 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Μεγαλύτερα από 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Όλα τα αρχεία</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Τα μεγέθη δεν μπορούν να είναι αρνητικά.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Το κάτω όριο μεγέθους δεν είναι ακέραιος αριθμός.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Εισαγάγετε το άνω όριο μεγέθους.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Το άνω όριο μεγέθους δεν είναι ακέραιος αριθμός.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Το άνω όριο μεγέθους πρέπει να είναι μεγαλύτερο από 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Επιλέξτε μονάδα.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Το μέγεθος είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Το άνω όριο είναι μικρότερο από το κάτω.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Διαγραμμένα αρχεία</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Υπάρχοντα αρχεία</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Όλα τα αρχεία</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Απαλοιφή αυτού του φίλτρου</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Προβολή HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Τα byte του «%1» όπως βρίσκονται στον δίσκο. Τίποτα δεν αλλάζει εδώ στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Τα byte του «%1» δεν μπορούν να διαβαστούν: το αρχείο δεν είναι πλέον γνωστό.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Οι δίσκοι σας δεν μπορούν να διαβαστούν χωρίς δικαιώματα διαχειριστή.&lt;/b&gt;&lt;br&gt;Το Fennmark μόνο διαβάζει τους δίσκους και δεν τους αλλάζει ποτέ, αλλά το σύστημα επιτρέπει την ανάγνωσή τους μόνο σε διαχειριστή. Για να αναζητήσετε διαγραμμένα αρχεία σε έναν δίσκο, κλείστε το Fennmark, ξεκινήστε το ξανά και δώστε τον κωδικό διαχειριστή όταν σας ζητηθεί. Από τερματικό μπορείτε επίσης να το ξεκινήσετε με:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων και να αναζητάτε στους φακέλους παρακάτω.</translation>
+        <translation type="vanished">&lt;b&gt;Οι δίσκοι σας δεν μπορούν να διαβαστούν χωρίς δικαιώματα διαχειριστή.&lt;/b&gt;&lt;br&gt;Το Fennmark μόνο διαβάζει τους δίσκους και δεν τους αλλάζει ποτέ, αλλά το σύστημα επιτρέπει την ανάγνωσή τους μόνο σε διαχειριστή. Για να αναζητήσετε διαγραμμένα αρχεία σε έναν δίσκο, κλείστε το Fennmark, ξεκινήστε το ξανά και δώστε τον κωδικό διαχειριστή όταν σας ζητηθεί. Από τερματικό μπορείτε επίσης να το ξεκινήσετε με:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων και να αναζητάτε στους φακέλους παρακάτω.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Συσκευές</translation>
+        <translation type="vanished">Συσκευές</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Φάκελοι</translation>
+        <translation type="vanished">Φάκελοι</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Σχετικά</translation>
+        <translation type="vanished">Σχετικά</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Σχετικά με το Fennmark</translation>
+        <translation type="vanished">Σχετικά με το Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark ανάκτηση αρχείων
+        <translation type="vanished">Fennmark ανάκτηση αρχείων
 Έκδοση %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Άνοιγμα ειδώλου δίσκου...</translation>
+        <translation type="vanished">Άνοιγμα ειδώλου δίσκου...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Άνοιγμα ειδώλου δίσκου</translation>
+        <translation type="vanished">Άνοιγμα ειδώλου δίσκου</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Δεν εμφανίζονται δίσκοι: η ανάγνωση δίσκων απαιτεί δικαιώματα διαχειριστή</translation>
+        <translation type="vanished">Δεν εμφανίζονται δίσκοι: η ανάγνωση δίσκων απαιτεί δικαιώματα διαχειριστή</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 είδωλα δίσκων· η ανάγνωση δίσκων απαιτεί δικαιώματα διαχειριστή</translation>
+        <translation type="vanished">%1 είδωλα δίσκων· η ανάγνωση δίσκων απαιτεί δικαιώματα διαχειριστή</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 συσκευές</translation>
+        <translation type="vanished">%1 συσκευές</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Επιφάνεια εργασίας</translation>
+        <translation type="vanished">Επιφάνεια εργασίας</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Έγγραφα</translation>
+        <translation type="vanished">Έγγραφα</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Λήψεις</translation>
+        <translation type="vanished">Λήψεις</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Ζητήθηκε σάρωση: %1</translation>
+        <translation type="vanished">Ζητήθηκε σάρωση: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Ανάκτηση διαγραμμένων αρχείων</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Οι δίσκοι σας δεν μπορούν να διαβαστούν χωρίς δικαιώματα διαχειριστή.&lt;/b&gt;&lt;br&gt;Το Fennmark μόνο διαβάζει τους δίσκους και δεν τους αλλάζει ποτέ, αλλά το σύστημα επιτρέπει την ανάγνωσή τους μόνο σε διαχειριστή. Για να αναζητήσετε διαγραμμένα αρχεία σε έναν δίσκο, κλείστε το Fennmark, ξεκινήστε το ξανά και πληκτρολογήστε τον κωδικό διαχειριστή όταν σας ζητηθεί. Από τερματικό μπορείτε επίσης να το ξεκινήσετε με:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων και να ψάχνετε στους δικούς σας φακέλους.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>Κατάλαβα</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Επικοινωνία με ειδικό</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Ανάκτηση τώρα</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Κατάλαβα</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Προετοιμασία ανάκτησης</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Επιλέξτε πού θα αποθηκευτούν τα δεδομένα σας:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Επιλογή φακέλου αποθήκευσης</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Επιλεγμένα:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>αρχεία, συνολικό μέγεθος (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Ελεύθερος χώρος στον δίσκο προορισμού</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Ο επιλεγμένος φάκελος δεν έχει αρκετό χώρο. Επιλέξτε φάκελο σε άλλο διαμέρισμα.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση σε αυτή τη διαδρομή. Επιλέξτε ξανά.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Διατήρηση της δομής φακέλων</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Αποθηκεύστε σε εξωτερικό μέσο για να μην καταστραφούν αρχεία. Συνδέστε μονάδα USB ή εξωτερικό δίσκο.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Τα αρχεία δεν μπορούν να αποθηκευτούν στο διαμέρισμα από το οποίο προέρχονται. Επιλέξτε άλλη θέση.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Επιλέξτε τον φάκελο αποθήκευσης των αρχείων</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Η ανάκτηση ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Ανακτήθηκαν</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>αρχεία, συνολικό μέγεθος (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Προβολή αρχείων</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Διαδρομή αποθήκευσης: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Ανάκτηση αρχείων</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Ανάκτηση:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Ανακτήθηκαν</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>αρχεία, συνολικό μέγεθος (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, ταχύτητα</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Αποθήκευση σε:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Επιβεβαίωση κλεισίματος</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Η ανάκτηση δεδομένων βρίσκεται σε εξέλιξη. Αν κλείσετε το πρόγραμμα, θα χαθούν αρχεία. Συνιστάται να συνεχίσετε την ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Διακοπή ανάκτησης</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Συνέχεια ανάκτησης</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Μέγεθος αρχείου</translation>
+        <translation>Μέγεθος αρχείου</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Κατάσταση αρχείου</translation>
+        <translation>Κατάσταση αρχείου</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Τύπος αρχείου</translation>
+        <translation>Τύπος αρχείου</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Ημερομηνία τροποποίησης</translation>
+        <translation>Ημερομηνία τροποποίησης</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Μια σάρωση δίσκου βρίσκεται σε εξέλιξη. Αν κλείσετε το πρόγραμμα, η πρόοδος θα χαθεί. Συνιστάται να συνεχίσετε τη σάρωση.</translation>
+        <translation>Μια σάρωση δίσκου βρίσκεται σε εξέλιξη. Αν κλείσετε το πρόγραμμα, η πρόοδος θα χαθεί. Συνιστάται να συνεχίσετε τη σάρωση.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Άκυρο</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Επιβεβαίωση κλεισίματος</translation>
+        <translation>Επιβεβαίωση κλεισίματος</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Κλείσιμο προγράμματος</translation>
+        <translation>Κλείσιμο προγράμματος</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Συνέχιση σάρωσης</translation>
+        <translation>Συνέχιση σάρωσης</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Σάρωση διαγραμμένων</translation>
+        <translation>Σάρωση διαγραμμένων</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Έξοδος από το πρόγραμμα; Τα μη αποθηκευμένα δεδομένα ενδέχεται να χαθούν.</translation>
+        <translation>Έξοδος από το πρόγραμμα; Τα μη αποθηκευμένα δεδομένα ενδέχεται να χαθούν.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Έξοδος</translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Έξοδος, περιμένετε...</translation>
+        <translation>Έξοδος, περιμένετε...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Φιλική υπενθύμιση</translation>
+        <translation>Φιλική υπενθύμιση</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Σάρωση επιφάνειας εργασίας</translation>
+        <translation>Σάρωση επιφάνειας εργασίας</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Σάρωση κάδου ανακύκλωσης</translation>
+        <translation>Σάρωση κάδου ανακύκλωσης</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Σάρωση επιλεγμένων φακέλων</translation>
+        <translation>Σάρωση επιλεγμένων φακέλων</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Σάρωση: </translation>
+        <translation>Σάρωση: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Σάρωση: Επιφάνεια εργασίας</translation>
+        <translation>Σάρωση: Επιφάνεια εργασίας</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Σάρωση: Κάδος ανακύκλωσης</translation>
+        <translation>Σάρωση: Κάδος ανακύκλωσης</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> αρχεία</translation>
+        <translation> αρχεία</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(σύνολο</translation>
+        <translation>(σύνολο</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, βρέθηκαν αρχεία </translation>
+        <translation>, βρέθηκαν αρχεία </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Κατά την ανάκτηση η συσκευή προορισμού παρουσίασε σφάλμα. Επιλέξτε ξανά τη διαδρομή για τα ανακτημένα αρχεία.</translation>
+        <translation>Κατά την ανάκτηση η συσκευή προορισμού παρουσίασε σφάλμα. Επιλέξτε ξανά τη διαδρομή για τα ανακτημένα αρχεία.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Χρόνος που πέρασε:</translation>
+        <translation>Χρόνος που πέρασε:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Εκτεταμένη σάρωση</translation>
+        <translation>Εκτεταμένη σάρωση</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Αποτελέσματα αναζήτησης: </translation>
+        <translation>Αποτελέσματα αναζήτησης: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Η γρήγορη σάρωση ολοκληρώθηκε, αρχεία που βρέθηκαν: </translation>
+        <translation>Η γρήγορη σάρωση ολοκληρώθηκε, αρχεία που βρέθηκαν: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Σφάλμα ανάκτησης</translation>
+        <translation>Σφάλμα ανάκτησης</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Η σάρωση ολοκληρώθηκε: βρέθηκαν αρχεία </translation>
+        <translation>Η σάρωση ολοκληρώθηκε: βρέθηκαν αρχεία </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Η σάρωση διακόπηκε</translation>
+        <translation>Η σάρωση διακόπηκε</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Η σάρωση σε παύση</translation>
+        <translation>Η σάρωση σε παύση</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Ταξινόμηση φακέλων: </translation>
+        <translation>Ταξινόμηση φακέλων: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Ο δίσκος δεν διαβάζεται σωστά. Ελέγξτε ότι η συσκευή είναι σωστά συνδεδεμένη.</translation>
+        <translation>Ο δίσκος δεν διαβάζεται σωστά. Ελέγξτε ότι η συσκευή είναι σωστά συνδεδεμένη.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Συμβουλή: Η σε βάθος σάρωση αναζητά περισσότερα αρχεία για εσάς</translation>
+        <translation>Συμβουλή: Η σε βάθος σάρωση αναζητά περισσότερα αρχεία για εσάς</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Διαγραμμένα αρχεία</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Άγνωστος φάκελος</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Βαθιά ανάκτηση</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>είδωλο</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Όνομα</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Δημιουργία</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Ανάκτηση δεδομένων</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Πίσω από την αναζήτηση</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Μικρογραφίες</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Λίστα</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Θέση αρχείου</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Μέγεθος:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Διαδρομή:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Τροποποιήθηκε:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Η βαθιά σάρωση μπορεί να βρει περισσότερα αρχεία</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Έναρξη βαθιάς σάρωσης</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Ταχύτητα:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Επιλεγμένα:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>αρχεία, σύνολο</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Ανάκτηση τώρα</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Απαλοιφή φίλτρων</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Άγνωστη σάρωση</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Βαθιά σάρωση</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Σάρωση μετά από διαμόρφωση</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Σάρωση υπογραφών</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Σάρωση διαγραμμένων διαμερισμάτων</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Σάρωση μετά από αλλαγή συστήματος αρχείων</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Σάρωση χαμένων διαμερισμάτων</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Προεπισκόπηση στοιχείου</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Προεπισκόπηση σε λειτουργία HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Υπενθύμιση επιστροφής</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Η σάρωση του δίσκου βρίσκεται σε εξέλιξη. Η επιστροφή στην αρχική οθόνη θα χάσει την πρόοδο της σάρωσης. Συνιστάται να συνεχίσετε την ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Επιστροφή στην αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Η σάρωση του δίσκου ολοκληρώθηκε. Η επιστροφή στην αρχική οθόνη θα χάσει το αποτέλεσμα της σάρωσης. Συνιστάται να συνεχίσετε την ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Συνέχεια ανάκτησης</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Επιστροφή στην αρχική σελίδα, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Υπενθύμιση διακοπής</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Η σάρωση του δίσκου βρίσκεται σε εξέλιξη. Μετά τη διακοπή δεν θα βρεθούν όλα τα χαμένα δεδομένα. Θέλετε σίγουρα να διακόψετε;</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Επιβεβαίωση διακοπής</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Η σάρωση διακόπτεται, περιμένετε...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Επιφάνεια εργασίας</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Διαγραμμένα αρχεία</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Φόρτωση συσκευών...</translation>
+        <translation type="vanished">Φόρτωση συσκευών...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Ανάκτηση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Φόρτωση, περιμένετε...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Ελέγξτε τις συνδέσεις</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Αν η εξωτερική συσκευή αποθήκευσης δεν αναγνωρίζεται, αλλάξτε αναγνώστη καρτών ή θύρα USB και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ο δίσκος δεν εμφανίζεται. Η συσκευή μπορεί να έχει υποστεί βλάβη ή να μην διαβάζεται από το σύστημα. Δείτε τη &lt;span style=&quot; color:#20b7f8;&quot;&gt;διαχείριση δίσκων&lt;/span&gt; ή &lt;span style=&quot; color:#20b7f8;&quot;&gt;επικοινωνήστε με την τεχνική υποστήριξη&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Κατά την ανάκτηση δεδομένων κάμερας</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Απενεργοποιήστε πρώτα την κάμερα, αφαιρέστε την κάρτα SD, τοποθετήστε τη σε αναγνώστη καρτών και δοκιμάστε την ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Όταν η συσκευή USB δεν αναγνωρίζεται</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Συνδέστε τη συσκευή USB σε μια θύρα στο πίσω μέρος του υπολογιστή και δοκιμάστε την ανάκτηση.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Διαχείριση δίσκων</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Σχόλια</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Επίσημος ιστότοπος</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Σχετικά με εμάς</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Ανάκτηση με γρήγορη σάρωση</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Ανάκτηση USB/κάρτας μνήμης</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Ανάκτηση μετά το άδειασμα του κάδου</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Ανάκτηση μετά από διαμόρφωση</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Βαθιά ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Ανάκτηση δικών σας μορφών αρχείων</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Δημιουργία ειδώλου δίσκου</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Ανάκτηση από είδωλο</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Προβολή δεδομένων HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Καταστροφή αρχείων</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Λειτουργία σεναρίων</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Λειτουργία ειδικού</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Λειτουργία ειδικού</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Λειτουργία σεναρίων</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Άγνωστο</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Σάρωση</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Επιφάνεια εργασίας</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Δική σας διαδρομή</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Έγγραφα</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Λήψεις</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Προηγούμενο αρχείο</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Επόμενο αρχείο</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Επιλεγμένα:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>αρχεία, σύνολο</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ανάκτηση</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Μέγεθος:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Τροποποιήθηκε:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>ανακτήστε</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> το για να το δείτε.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Το αρχείο μπορεί να έχει αδειάσει ή να έχει αντικατασταθεί. Τα δεδομένα είναι κατεστραμμένα. Η προεπισκόπηση και η ανάκτηση δεν είναι δυνατές.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Αποτυχία προεπισκόπησης</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Αυτή η μορφή αρχείου δεν έχει προεπισκόπηση. Για να το δείτε, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> το στον υπολογιστή σας.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Τα κρυπτογραφημένα αρχεία δεν έχουν προεπισκόπηση. Για να το δείτε, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> το στον υπολογιστή σας.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Το αρχείο είναι πολύ μεγάλο για προεπισκόπηση.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Το αρχείο ξεπερνά τα</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Δεν υπάρχει προεπισκόπηση· </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Μετά την επιδιόρθωση</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Δεν υπάρχει προεπισκόπηση για κρυπτογραφημένα αρχεία</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Φόρτωση...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Αποτυχία φόρτωσης ή μη υποστηριζόμενη μορφή</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Το αρχείο επιδιορθώνεται.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Το αρχείο είναι κατεστραμμένο και η επιδιόρθωση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Η επιδιόρθωση ολοκληρώθηκε. Μέρος της μορφοποίησης ή του περιεχομένου μπορεί να χάθηκε. Ελέγξτε μετά την ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Η επιδιόρθωση απέτυχε. Ανεβάστε το αρχείο για επιδιόρθωση στο διαδίκτυο.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Η δομή και τα δεδομένα του αρχείου αναλύονται και ανακατασκευάζονται στο διαδίκτυο, περιμένετε να ολοκληρωθεί η επιδιόρθωση...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Αυτό το προϊόν δεν υποστηρίζει εκτέλεση στο περιβάλλον Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Προειδοποίηση κινδύνου</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Νέα επιλογή</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Σφάλμα ανάκτησης</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Ο δίσκος δεν διαβάζεται σωστά. Ελέγξτε ότι η συσκευή είναι σωστά συνδεδεμένη.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Κατά την ανάκτηση η συσκευή προορισμού παρουσίασε σφάλμα. Επιλέξτε ξανά τη διαδρομή για τα ανακτημένα αρχεία.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Περισσότερα</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Επικοινωνία</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Μενού</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Ελαχιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Μεγιστοποίηση</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά μεγέθους</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>Κρυφό διαμέρισμα</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Ο ριζικός κατάλογος δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Ένας σημαντικός κατάλογος συστήματος δεν μπορεί να διαγραφεί (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Ο κατάλογος χρήστη δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Ο κατάλογος του προγράμματος που εκτελείται δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Κατάλογος που περιέχει αυτό το πρόγραμμα δεν μπορεί να διαγραφεί</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Γρήγορη σάρωση</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB και κάρτες μνήμης</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Διαμορφωμένο διαμέρισμα</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Βαθιά ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Δικοί σας τύποι αρχείων</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Δημιουργία ειδώλου δίσκου</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Ανάκτηση από είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Προβολή δίσκου</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Καταστροφή αρχείων</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Εργαλεία για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Πίσω στην ανάκτηση</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Επιλέξτε πού χάθηκαν τα αρχεία και σαρώστε το σημείο</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Επιλέξτε το USB ή την κάρτα μνήμης για σάρωση</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Ανάκτηση αρχείων από άδειο κάδο</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Ανάκτηση αρχείων από διαμορφωμένο διαμέρισμα</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Αναζήτηση σε ολόκληρο δίσκο τομέα προς τομέα</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Εύρεση αρχείων δικών σας τύπων</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Αποθήκευση δίσκου σε αρχείο ειδώλου</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Ανάκτηση αρχείων από είδωλο δίσκου</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Προβολή των τομέων ενός δίσκου</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Καταστροφή αρχείων ώστε να μην ανακτώνται</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Αυτό το εργαλείο θα έρθει σε επόμενη έκδοση του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Σάρωση ολόκληρου του δίσκου</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Επιφάνεια εργασίας</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Σάρωση</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Το είδωλο δεν μπορεί να αποθηκευτεί στον δίσκο που αντιγράφει.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Το είδωλο δεν μπορεί να αποθηκευτεί στο διαμέρισμα που αντιγράφει.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Ανεπαρκής ελεύθερος χώρος</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>Το FAT32 δέχεται αρχεία έως 4 GB. Επιλέξτε άλλη θέση ή μονάδα NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Ένα είδωλο αποθηκεύεται μόνο ως αρχείο σε φάκελο ενός δίσκου.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Υπάρχει ήδη αρχείο με αυτό το όνομα. Επιλέξτε νέο όνομα.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Επιλέξτε το διαμέρισμα ή τον δίσκο για αντιγραφή σε είδωλο</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Λίστα διαμερισμάτων</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Λίστα δίσκων</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Η συσκευή δεν έχει μέσο. Συνδέστε το και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Επιλέξτε πού θα αποθηκευτεί το αρχείο ειδώλου δίσκου!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Σάρωση</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Επιλέξτε δίσκο ή διαμέρισμα των χαμένων αρχείων για βαθιά σάρωση</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Οι δυναμικοί δίσκοι δεν υποστηρίζουν βαθιά ανάκτηση. Μεταβείτε στη </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Γρήγορη σάρωση</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> και επιλέξτε διαμέρισμα για ανάκτηση.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Λίστα δίσκων</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Επιλέξτε διαμέρισμα ή δίσκο για προβολή δεδομένων HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Λίστα διαμερισμάτων</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Προβολή δεδομένων</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Λίστα δίσκων</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Επιλέξτε το διαμέρισμα που διαμορφώθηκε κατά λάθος για σάρωση και ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Διαμέρισμα τοπικού δίσκου</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Διαμέρισμα USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Καθορισμένη θέση</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Διαμέρισμα τοπικού δίσκου</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Επιλέξτε τη θέση των χαμένων αρχείων για σάρωση και ανάκτηση</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Αποθηκευμένα είδωλα δίσκων</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Επιλέξτε αποθηκευμένο είδωλο δίσκου για σάρωση και ανάκτηση</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Άνοιγμα αρχείου ειδώλου</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Αυτό το είδωλο έχει ήδη φορτωθεί.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Αυτό δεν είναι αναγνώσιμο είδωλο δίσκου.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Καθορισμένη θέση</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Κάδος ανακύκλωσης</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Επιλέξτε πού βρίσκονταν τα αρχεία πριν από τον κάδο για σάρωση και ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Διαμέρισμα τοπικού δίσκου</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Επιλέξτε δίσκο ή διαμέρισμα των χαμένων αρχείων για σάρωση και ανάκτηση</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Εξωτερική συσκευή</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Δεν βρέθηκε συσκευή USB.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Data Recovery</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>version:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>thirdparty software statement</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>privacy contract</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>user contract</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Program crash testing</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Crash Immediately</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>backup mode</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Backup path</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Saving date</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Size of the backup</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>disk backup</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>partition backup</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>had finished</translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total size</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/S</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>save to:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>finished:</translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>create backup</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">creating</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partition</translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">&apos;s mirror, please wait...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>backup succ</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>backup fail</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>create backup succ</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>create backup fail</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>saved path:</translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>backup was canceled</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>error code</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>unknow error</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Not saved:</translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Creating an image of the disk %1, please wait...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Creating an image of the partition %1, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Device Details</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Please connect your USB device or SD card to begin the recovery process.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scan it</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Device name: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Device capacity: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scan the whole disk</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Device Capacity:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Disk Label:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Disk Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Disk Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Create Now</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>unknow</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> Disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB Device</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>refresh</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>please check devices, and</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>refresh</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>No lost partitions were identified</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Wechat scan the code to contact sppport</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Technical expert</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Service Hours </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(Excluding public holidays)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback and suggestions</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Frequently asked questions</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Welcome to suggest improvements for our product features.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Contact information</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>feedback message is empty</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Feedback messages are too long, with a maximum of 200 characters allowed</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Contact Information is empty</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Thank you for your feedback, we will contact you in time!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ ID has been copied to clipboard</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>notification</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>refresh device list</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>select other backup mirror</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Device name: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Device capacity: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>refresh</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>select other backup mirror</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>create now</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Follow System</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Back up the disk</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Please select the file size for the backup:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Unsaved Office Files</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Past 7 days</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Past 30 days</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>The end date is before the start date.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Less than 1MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Greater than 1GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Sizes cannot be negative.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>The lower size is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Enter the upper size.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>The upper size is not a whole number.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>The upper size must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Choose a unit.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>The size is too large.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>The upper size is below the lower size.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Deleted files</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Existing files</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Clear this filter</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX view - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</translation>
+        <translation type="vanished">&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Devices</translation>
+        <translation type="vanished">Devices</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Folders</translation>
+        <translation type="vanished">Folders</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation type="vanished">About</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>About Fennmark</translation>
+        <translation type="vanished">About Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark file recovery
+        <translation type="vanished">Fennmark file recovery
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Open disk image...</translation>
+        <translation type="vanished">Open disk image...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Open disk image</translation>
+        <translation type="vanished">Open disk image</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>No disks listed: reading disks needs administrator rights</translation>
+        <translation type="vanished">No disks listed: reading disks needs administrator rights</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 disk images; reading disks needs administrator rights</translation>
+        <translation type="vanished">%1 disk images; reading disks needs administrator rights</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 devices</translation>
+        <translation type="vanished">%1 devices</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Desktop</translation>
+        <translation type="vanished">Desktop</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documents</translation>
+        <translation type="vanished">Documents</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Downloads</translation>
+        <translation type="vanished">Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scan requested: %1</translation>
+        <translation type="vanished">Scan requested: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recover deleted files</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>I know</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contact an expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Restore now</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>I see</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Prepare to recover files</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Please select a destination to save your data:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Select the save folder</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>Files,Total size (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Target disk remaining space</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>The selected directory does not have enough space. Please select another partition directory</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>The selected path cannot be saved, Please select it again</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Restore the directory structure</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Save to external storage to prevent file damage. Connect USB/external drive.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Please select the file saving directory</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recovery completed</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>files, Total size (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>View Files</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Save path: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recover files</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recovering:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>files, Total size (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>,Speed</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Save To:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Close prompt</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Stop recovery</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continue recovery</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">File Size</translation>
+        <translation>File Size</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">File State</translation>
+        <translation>File State</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,534 @@ Version %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">File Type</translation>
+        <translation>File Type</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Modified Date</translation>
+        <translation>Modified Date</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</translation>
+        <translation>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Close prompt</translation>
+        <translation>Close prompt</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Close software</translation>
+        <translation>Close software</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continue scanning</translation>
+        <translation>Continue scanning</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Delete Scan</translation>
+        <translation>Delete Scan</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Exit Program? Unsaved data may be lost.</translation>
+        <translation>Exit Program? Unsaved data may be lost.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Exit</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Exiting, please wait...</translation>
+        <translation>Exiting, please wait...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Friendly Reminder</translation>
+        <translation>Friendly Reminder</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Scanning Desktop</translation>
+        <translation>Scanning Desktop</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Scanning Recycle Bin</translation>
+        <translation>Scanning Recycle Bin</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Scanning custom folders</translation>
+        <translation>Scanning custom folders</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Scanning: </translation>
+        <translation>Scanning: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Scanning: Desktop</translation>
+        <translation>Scanning: Desktop</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Scanning: Recycle Bin</translation>
+        <translation>Scanning: Recycle Bin</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> Files</translation>
+        <translation> Files</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, File found </translation>
+        <translation>, File found </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
+        <translation>During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Elapsed time:</translation>
+        <translation>Elapsed time:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Extended Scan</translation>
+        <translation>Extended Scan</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Find results: </translation>
+        <translation>Find results: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Quick scan completed, number of files found: </translation>
+        <translation>Quick scan completed, number of files found: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Restore the error message</translation>
+        <translation>Restore the error message</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scan completed: File found </translation>
+        <translation>Scan completed: File found </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scan interruption alert</translation>
+        <translation>Scan interruption alert</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scan is paused</translation>
+        <translation>Scan is paused</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Sorting out directories: </translation>
+        <translation>Sorting out directories: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">The disk is read incorrectly, please check whether the device connection is normal.</translation>
+        <translation>The disk is read incorrectly, please check whether the device connection is normal.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tip: Deep Scan is working hard to find more files for you</translation>
+        <translation>Tip: Deep Scan is working hard to find more files for you</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Deleted Files</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Unknown folder</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Deep Recovery</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Create Date</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Change Date</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Data Recovery</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Back from search</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>File Location</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Change the Time:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Deep scan can find more files</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Start Deep Scan</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Chosen:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>files, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Restore Now</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Unknown scan</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Deep Scan</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Format Scan</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Feature Scan</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Delete Partition Scan</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>File System Change Scan</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Lost Partition Scan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Preview item</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Preview item in HEX mode</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Return reminder</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Return to home page</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continue recovery</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Returning to the homepage, please wait...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Stop prompt</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirm stop</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Scan is stopping, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Name</source>
+        <translation type="vanished">Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Size</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="vanished">Type</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="vanished">Modified</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Path</translation>
+    </message>
+    <message>
+        <source>Lost folder files</source>
+        <translation type="vanished">Lost folder files</translation>
+    </message>
+    <message>
+        <source>More lost files (deep scan)</source>
+        <translation type="vanished">More lost files (deep scan)</translation>
+    </message>
+    <message>
+        <source>Unsaved Office files</source>
+        <translation type="vanished">Unsaved Office files</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Desktop</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Deleted Files</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="vanished">Folder</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Loading devices...</translation>
+        <translation type="vanished">Loading devices...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Data Recovery</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Loading, wait...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Check device connections</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>When recovering camera data</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>When the USB device cannot be recognized</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Please connect the USB device to the rear interface of the computer host and try to recover the data.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Disk Manager</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Official website</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>About us</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Quick scan recovery</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>U disk/memory card recovery</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recovery for emptying the recycle bin</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recovery for formatting the disk</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Deep recovery</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recovery for custom file format</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Create disk backup</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recover from backup image</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>View HEX data</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>File Shredding</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Scene recovery mode</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Expert Mode</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Scene Mode</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1545,193 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>unknow</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scan it</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>RecycleBin</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Custom path</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>Wechat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Previous file</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Next file</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>files, total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recover</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modify time:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recover</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> it to view it.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Preview failed</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>This file format cannot be previewed. You can view it after you </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> it to your computer.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Encrypted files cannot be previewed. You can view one after you </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> it to your computer.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>The file is too large to be previewed.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>The file is over</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. It cannot be previewed; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>After repair</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>File previews are unavailable for encrypted files</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Cannot be loaded or not supported</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>The file is being repaired.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>The file is corrupted and the repair has failed.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Repair completed. Some formats or contents may be lost. Check after restoration.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Repair failed, please upload the file for cloud repair</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1741,67 @@ Version %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>This product does not support running in the Wine environment.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risk Warning</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Re-select</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Restore the error message</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>The disk is read incorrectly, please check whether the device connection is normal.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>During the recovery process, the target device is abnormal, please select the recovery file path again.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1813,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Hide Partition</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Cannot delete root directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Cannot delete system critical directory (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Cannot delete user directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Cannot delete current process directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Cannot delete directory containing this process</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Quick Scan</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB Drives and Memory Cards</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Recycle Bin</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formatted Partition</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Deep Recovery</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Custom File Types</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Create Disk Image</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recover from Disk Image</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Disk Viewer</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>File Shredding</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Advanced tools</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Back to recovery</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Choose where the files were lost, then scan it</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Choose the USB drive or memory card to scan</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recover files emptied from the Recycle Bin</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recover files from a formatted partition</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Search a whole disk sector by sector</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Find files of your own types</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Save a disk to an image file</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recover files from a disk image</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Look at a disk&apos;s sectors</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Shred files so they cannot be recovered</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>This tool comes with a later version of the program.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scan the whole disk</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Recycle Bin</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>save to same disk</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>save to same partition</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>too small</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT 32 4G limit, please reselect or format as NTFS</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>An image can only be saved as a file in a folder on a disk.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>A file with this name exists already. Please choose a new name.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Select the partition or disk to be backed up, and create the mirror</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>partitions list</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>disk list</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>error title</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>The device has no medium. Please connect it and try again.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Please select the storage path of the disk image file!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamic disks don’t support deep recovery. Switch to </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Quick Scan</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>, select a partition for recovery.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>disk list</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Select partition or disk and view HEX data</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>partition list</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>view data</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>disk list</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Select misformatted partition for scan &amp; recovery</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Local disk partition</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB disk partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>specified location</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Local disk partition</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Select location of lost files for scan &amp; recovery</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Local backup mirror</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Select the backed-up disk mirror, continue to scan and recover</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>error title</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Open image file</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>image had loaded already</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>image format error</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Specified location</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>global recyclebin</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Select the location of pre-recycle bin deleted files for scanning and recovery</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Local disk partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Select disk/partition of lost files for scan/recovery</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>External device</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>no usb device found.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperación de datos</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software de terceros</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Acuerdo de usuario</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Prueba de fallo del programa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Fallar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tipo de imagen</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Ubicación de la imagen</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Guardada el</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Imagen de disco</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Imagen de partición</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Hecho: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Hecho: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Crear imagen</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Creando la imagen del </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disco </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">de la partición </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, espere...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Imagen creada</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Error en la imagen</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>La imagen se ha creado</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>No se pudo crear la imagen</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Guardada en: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>La imagen se ha cancelado</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>No guardada: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Creando la imagen del disco %1, espere...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Creando la imagen de la partición %1, espere...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Detalles del dispositivo</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Conecte su dispositivo USB o tarjeta SD para empezar la recuperación.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analizar</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidad: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analizar todo el disco</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacidad:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Etiqueta del disco:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Crear ahora</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disco</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Compruebe los dispositivos y</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>actualizar</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>No se encontraron particiones perdidas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Escanee el código de WeChat para contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Experto técnico</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Horario de atención </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(excepto festivos)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Comentarios y sugerencias</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Preguntas frecuentes</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Sus sugerencias para mejorar nuestro producto son bienvenidas.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Datos de contacto</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, número de teléfono o ID de WeChat, para que podamos contactarle pronto y recuperar sus datos.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Escriba su comentario.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>El comentario puede tener como máximo 200 caracteres.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Introduzca sus datos de contacto.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Gracias por sus comentarios, ¡le contactaremos pronto!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>El ID de QQ se ha copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Actualizar lista</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Elegir otra imagen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidad: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>actualizar</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Elegir otra imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partición</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Crear ahora</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Copia de seguridad del disco</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Seleccione el tamaño de archivo de la copia:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Archivos de Office sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>La fecha final es anterior a la fecha inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Menos de 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Más de 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Los tamaños no pueden ser negativos.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>El tamaño mínimo no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Introduzca el tamaño máximo.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>El tamaño máximo no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>El tamaño máximo debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Elija una unidad.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>El tamaño es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>El tamaño máximo es menor que el mínimo.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Archivos existentes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Quitar este filtro</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vista HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Los bytes de «%1» tal como están en el disco. Aquí no se cambia nada en el disco.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>No se pueden leer los bytes de «%1»: el archivo ya no se conoce.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en las carpetas de abajo.</translation>
+        <translation type="vanished">&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en las carpetas de abajo.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispositivos</translation>
+        <translation type="vanished">Dispositivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Carpetas</translation>
+        <translation type="vanished">Carpetas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation type="vanished">Acerca de</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Acerca de Fennmark</translation>
+        <translation type="vanished">Acerca de Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recuperación de archivos
+        <translation type="vanished">Fennmark recuperación de archivos
 Versión %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Abrir imagen de disco...</translation>
+        <translation type="vanished">Abrir imagen de disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Abrir imagen de disco</translation>
+        <translation type="vanished">Abrir imagen de disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>No se muestran discos: leer discos requiere permisos de administrador</translation>
+        <translation type="vanished">No se muestran discos: leer discos requiere permisos de administrador</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 imágenes de disco; leer discos requiere permisos de administrador</translation>
+        <translation type="vanished">%1 imágenes de disco; leer discos requiere permisos de administrador</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispositivos</translation>
+        <translation type="vanished">%1 dispositivos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Escritorio</translation>
+        <translation type="vanished">Escritorio</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documentos</translation>
+        <translation type="vanished">Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Descargas</translation>
+        <translation type="vanished">Descargas</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Análisis solicitado: %1</translation>
+        <translation type="vanished">Análisis solicitado: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recuperar archivos eliminados</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en sus propias carpetas.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versión %1</translation>
     <message>
         <source>I know</source>
         <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contactar con un experto</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recuperar ahora</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Preparar la recuperación</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Seleccione dónde guardar sus datos:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Seleccionar la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Seleccionado:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>archivos, tamaño total (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Espacio libre en el disco de destino</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>La carpeta seleccionada no tiene espacio suficiente. Seleccione una carpeta de otra partición.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>No se puede guardar en esta ruta. Vuelva a seleccionarla.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Conservar la estructura de carpetas</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Guarde en un almacenamiento externo para no dañar los archivos. Conecte una unidad USB o externa.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Los archivos no se pueden guardar en la partición donde se encuentran. Seleccione otra ubicación.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Seleccione la carpeta donde guardar los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recuperación completada</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperados</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>archivos, tamaño total (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Ver archivos</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Guardado en: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recuperar archivos</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recuperando:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperados</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>archivos, tamaño total (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, velocidad</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Confirmar cierre</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>La recuperación está en curso. Si cierra el programa se perderán archivos. Se recomienda continuar con la recuperación.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Detener la recuperación</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuar la recuperación</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versión %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Tamaño del archivo</translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Estado del archivo</translation>
+        <translation>Estado del archivo</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versión %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Tipo de archivo</translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Fecha de modificación</translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Hay un análisis de disco en curso. Si cierra el programa, se perderá el progreso. Le recomendamos continuar con el análisis.</translation>
+        <translation>Hay un análisis de disco en curso. Si cierra el programa, se perderá el progreso. Le recomendamos continuar con el análisis.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Confirmar cierre</translation>
+        <translation>Confirmar cierre</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Cerrar el programa</translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continuar el análisis</translation>
+        <translation>Continuar el análisis</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Análisis de eliminados</translation>
+        <translation>Análisis de eliminados</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">¿Salir del programa? Los datos no guardados pueden perderse.</translation>
+        <translation>¿Salir del programa? Los datos no guardados pueden perderse.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Saliendo, espere...</translation>
+        <translation>Saliendo, espere...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Analizando el escritorio</translation>
+        <translation>Analizando el escritorio</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Analizando la papelera</translation>
+        <translation>Analizando la papelera</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Analizando las carpetas elegidas</translation>
+        <translation>Analizando las carpetas elegidas</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Escaneando: </translation>
+        <translation>Escaneando: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Escaneando: Escritorio</translation>
+        <translation>Escaneando: Escritorio</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Escaneando: Papelera</translation>
+        <translation>Escaneando: Papelera</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> archivos</translation>
+        <translation> archivos</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, archivos encontrados </translation>
+        <translation>, archivos encontrados </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
+        <translation>Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Tiempo transcurrido:</translation>
+        <translation>Tiempo transcurrido:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Análisis ampliado</translation>
+        <translation>Análisis ampliado</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Resultados de la búsqueda: </translation>
+        <translation>Resultados de la búsqueda: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Análisis rápido completado, archivos encontrados: </translation>
+        <translation>Análisis rápido completado, archivos encontrados: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Error de recuperación</translation>
+        <translation>Error de recuperación</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Análisis completado: archivos encontrados </translation>
+        <translation>Análisis completado: archivos encontrados </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Análisis interrumpido</translation>
+        <translation>Análisis interrumpido</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Análisis en pausa</translation>
+        <translation>Análisis en pausa</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Organizando carpetas: </translation>
+        <translation>Organizando carpetas: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
+        <translation>El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Consejo: el análisis profundo está buscando más archivos para usted</translation>
+        <translation>Consejo: el análisis profundo está buscando más archivos para usted</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Archivos eliminados</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Carpeta desconocida</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperación profunda</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Recuperación de datos</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Volver de la búsqueda</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Un análisis profundo puede encontrar más archivos</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Iniciar análisis profundo</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Seleccionado:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>archivos, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Recuperar ahora</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Quitar filtros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Análisis desconocido</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Análisis profundo</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Análisis de formateo</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Análisis por firmas</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Análisis de particiones eliminadas</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Análisis tras cambio de sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Análisis de particiones perdidas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Vista previa del elemento</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Vista previa en modo HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Aviso antes de volver</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>El análisis del disco está en curso. Si vuelve a la pantalla principal se perderá el progreso del análisis. Se recomienda continuar con la recuperación.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>El análisis del disco ha terminado. Si vuelve a la pantalla principal se perderá el resultado del análisis. Se recomienda continuar con la recuperación.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuar la recuperación</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Volviendo a la página de inicio, espere...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Aviso antes de detener</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>El análisis del disco está en curso. Si lo detiene, no se encontrarán todos los datos perdidos. ¿Seguro que desea detenerlo?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirmar detención</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Deteniendo el análisis, espere...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Tamaño</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Ruta</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Escritorio</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Archivos eliminados</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Cargando dispositivos...</translation>
+        <translation type="vanished">Cargando dispositivos...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperación de datos</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Cargando, espere...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Comprobar conexiones</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Si no se reconoce el dispositivo de almacenamiento externo, cambie de lector de tarjetas o de puerto USB e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El disco no aparece. Puede que el dispositivo esté dañado o que el sistema no pueda leerlo. Puede consultar &lt;span style=&quot; color:#20b7f8;&quot;&gt;la administración de discos&lt;/span&gt; o &lt;span style=&quot; color:#20b7f8;&quot;&gt;contactar con soporte técnico&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Al recuperar datos de una cámara</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Apague primero la cámara, saque la tarjeta SD, insértela en un lector de tarjetas e intente recuperar los datos.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Si no se reconoce el dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Conecte el dispositivo USB a un puerto trasero del ordenador e intente recuperar los datos.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Administración de discos</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Sitio web oficial</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recuperación con análisis rápido</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recuperación de USB/tarjeta de memoria</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recuperación tras vaciar la papelera</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recuperación tras formatear</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recuperación profunda</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recuperación de formatos personalizados</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Crear imagen de disco</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recuperar desde una imagen</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Ver datos HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destrucción de archivos</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Modo escenarios</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Modo experto</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Modo escenarios</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Ruta personalizada</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Archivo anterior</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Archivo siguiente</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Seleccionado:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>archivos, en total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificado:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recupérelo</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> para verlo.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Puede que el archivo se haya vaciado o sobrescrito. Los datos están dañados. No es posible la vista previa ni la recuperación.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Error en la vista previa</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Este formato de archivo no tiene vista previa. Para verlo, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> en su equipo.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Los archivos cifrados no tienen vista previa. Para verlo, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> en su equipo.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>El archivo es demasiado grande para la vista previa.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>El archivo supera</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. No hay vista previa; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Después de reparar</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>No hay vista previa para archivos cifrados</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Error al cargar o formato no compatible</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Se está reparando el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>El archivo está dañado y la reparación ha fallado.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparación completada. Puede que se haya perdido parte del formato o del contenido. Compruébelo tras la recuperación.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>La reparación ha fallado. Suba el archivo para repararlo en línea.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analizando y reconstruyendo en línea la estructura y los datos del archivo. Espere a que termine la reparación...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versión %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Este producto no admite ejecutarse en el entorno Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Advertencia de riesgo</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Volver a seleccionar</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Error de recuperación</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>El disco no se lee correctamente. Compruebe que el dispositivo esté bien conectado.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Durante la recuperación, el dispositivo de destino presentó un error. Vuelva a seleccionar la ruta para los archivos recuperados.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Más</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versión %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partición oculta</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>No se puede eliminar el directorio raíz</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>No se puede eliminar un directorio esencial del sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>No se puede eliminar el directorio del usuario</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>No se puede eliminar el directorio del programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>No se puede eliminar un directorio que contiene este programa</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Análisis rápido</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Memorias USB y tarjetas</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partición formateada</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperación profunda</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipos de archivo propios</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Crear imagen de disco</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recuperar desde imagen de disco</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visor de disco</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destrucción de archivos</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Herramientas avanzadas</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Volver a la recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Elija dónde se perdieron los archivos y analice ese lugar</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Elija la memoria USB o la tarjeta que desea analizar</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recuperar archivos vaciados de la papelera</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recuperar archivos de una partición formateada</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Examinar un disco entero sector a sector</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Encontrar archivos de sus propios tipos</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Guardar un disco en un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recuperar archivos de una imagen de disco</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Ver los sectores de un disco</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Destruir archivos para que no se puedan recuperar</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Esta herramienta llegará en una versión posterior del programa.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analizar todo el disco</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>La imagen no se puede guardar en el disco que copia.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>La imagen no se puede guardar en la partición que copia.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>No hay suficiente espacio libre</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 admite archivos de 4 GB como máximo. Elija otro lugar o una unidad NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Una imagen solo se puede guardar como archivo en una carpeta de un disco.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Ya existe un archivo con este nombre. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Seleccione la partición o el disco que desea copiar en una imagen</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Lista de particiones</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>El dispositivo no tiene ningún medio. Conéctelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Seleccione dónde guardar el archivo de imagen del disco.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Seleccione el disco o la partición de los archivos perdidos para el análisis profundo</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Los discos dinámicos no admiten la recuperación profunda. Cambie a </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Análisis rápido</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> y seleccione una partición para recuperar.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Seleccione una partición o disco para ver sus datos HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Lista de particiones</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Ver datos</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Seleccione la partición formateada por error para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partición de disco local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partición USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Ubicación concreta</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partición de disco local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Seleccione la ubicación de los archivos perdidos para analizar y recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Imágenes de disco guardadas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Seleccione una imagen de disco guardada para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abrir archivo de imagen</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Esta imagen ya está cargada.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>No es una imagen de disco legible.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Ubicación concreta</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Seleccione dónde estaban los archivos antes de ir a la papelera para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partición de disco local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Seleccione el disco o la partición de los archivos perdidos para analizar y recuperar</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispositivo externo</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>No se encontró ningún dispositivo USB.</translation>
     </message>
 </context>
 </TS>

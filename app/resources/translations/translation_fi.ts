@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Tietojen palautus</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versio:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Kolmannen osapuolen ohjelmistot</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Tietosuojakäytäntö</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Käyttöehdot</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Ohjelman kaatumistesti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Kaada heti</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Laitteen nimi</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Levykuvan tyyppi</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Levykuvan sijainti</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Tallennettu</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Levykuvan koko</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skannaa</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Levyn kuva</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Osion kuva</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Valmis: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, yhteensä </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 kt/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Tallenna kohteeseen:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Näytä kansiossa</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Skannaa</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Valmis: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Luo levykuva</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Luodaan levykuvaa: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">levy </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">osio </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, odota...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Levykuva luotu</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Levykuva epäonnistui</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Levykuva luotiin</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Levykuvaa ei voitu luoda</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Tallennettu kohteeseen: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Levykuvan luonti peruttiin</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Virhekoodi</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Tuntematon virhe</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Ei tallennettu: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Luodaan levykuvaa levystä %1, odota...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Luodaan levykuvaa osiosta %1, odota...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Laitteen tiedot</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Liitä USB-laite tai SD-kortti aloittaaksesi palautuksen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Skannaa</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Laitteen nimi: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapasiteetti: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Skannaa koko levy</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapasiteetti:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Levyn nimiö:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Malli:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tyyppi:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Luo nyt</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Tuntematon</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> levy</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-laite</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>päivitä</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Tarkista laitteet ja</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>päivitä</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Kadonneita osioita ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Ota yhteyttä</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Skannaa WeChat-koodi ottaaksesi yhteyttä tukeen</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Tekninen asiantuntija</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Palveluajat </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(paitsi pyhäpäivinä)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Palaute ja ehdotukset</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Usein kysytyt kysymykset</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Otamme mielellämme vastaan ehdotuksia tuotteemme parantamiseksi.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Yhteystiedot</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Puhelin</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, puhelinnumero tai WeChat-tunnus, jotta voimme ottaa sinuun nopeasti yhteyttä ja palauttaa tietosi.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Lähetä</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Kirjoita palautteesi.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Palautteen enimmäispituus on 200 merkkiä.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Anna yhteystietosi.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Kiitos palautteestasi, otamme pian yhteyttä!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ-tunnus kopioitiin leikepöydälle</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Ilmoitus</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Päivitä laiteluettelo</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Valitse toinen levykuva</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Laitteen nimi: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapasiteetti: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>päivitä</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Valitse toinen levykuva</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Levy</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Osio</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Luo nyt</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Järjestelmän kieli</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Varmuuskopioi levy</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Valitse varmuuskopion tiedostokoko:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Tallentamattomat Office-tiedostot</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Tänään</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Eilen</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Viimeiset 7 päivää</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Viimeiset 30 päivää</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Mukauta</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Kaikki tiedostot</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Päättymispäivä on ennen alkamispäivää.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Alle 1 Mt</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Yli 1 Gt</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Mukauta</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Kaikki tiedostot</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Koot eivät voi olla negatiivisia.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Alaraja ei ole kokonaisluku.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Anna yläraja.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Yläraja ei ole kokonaisluku.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Ylärajan on oltava suurempi kuin 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Valitse yksikkö.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Koko on liian suuri.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Yläraja on pienempi kuin alaraja.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Poistetut tiedostot</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Olemassa olevat tiedostot</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Kaikki tiedostot</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Palauta oletukset</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Poista tämä suodatin</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-näkymä - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Tiedoston ”%1” tavut sellaisina kuin ne ovat levyllä. Levyllä ei muuteta tässä mitään.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Tiedoston ”%1” tavuja ei voi lukea: tiedosto ei ole enää tiedossa.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Levyjäsi ei voi lukea ilman ylläpitäjän oikeuksia.&lt;/b&gt;&lt;br&gt;Fennmark vain lukee levyjä eikä koskaan muuta niitä, mutta järjestelmä sallii levyjen lukemisen vain ylläpitäjälle. Jos haluat etsiä levyltä poistettuja tiedostoja, sulje Fennmark, käynnistä se uudelleen ja anna ylläpitäjän salasana, kun sitä kysytään. Päätteestä voit käynnistää sen myös komennolla:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Sitä ennen voit avata levykuvia ja etsiä alla luetelluista kansioista.</translation>
+        <translation type="vanished">&lt;b&gt;Levyjäsi ei voi lukea ilman ylläpitäjän oikeuksia.&lt;/b&gt;&lt;br&gt;Fennmark vain lukee levyjä eikä koskaan muuta niitä, mutta järjestelmä sallii levyjen lukemisen vain ylläpitäjälle. Jos haluat etsiä levyltä poistettuja tiedostoja, sulje Fennmark, käynnistä se uudelleen ja anna ylläpitäjän salasana, kun sitä kysytään. Päätteestä voit käynnistää sen myös komennolla:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Sitä ennen voit avata levykuvia ja etsiä alla luetelluista kansioista.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Laitteet</translation>
+        <translation type="vanished">Laitteet</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Kansiot</translation>
+        <translation type="vanished">Kansiot</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Tietoja</translation>
+        <translation type="vanished">Tietoja</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Tietoja Fennmarkista</translation>
+        <translation type="vanished">Tietoja Fennmarkista</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark-tiedostojen palautus
+        <translation type="vanished">Fennmark-tiedostojen palautus
 Versio %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Avaa levykuva...</translation>
+        <translation type="vanished">Avaa levykuva...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Avaa levykuva</translation>
+        <translation type="vanished">Avaa levykuva</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Levyjä ei näytetä: levyjen lukeminen vaatii ylläpitäjän oikeudet</translation>
+        <translation type="vanished">Levyjä ei näytetä: levyjen lukeminen vaatii ylläpitäjän oikeudet</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 levykuvaa; levyjen lukeminen vaatii ylläpitäjän oikeudet</translation>
+        <translation type="vanished">%1 levykuvaa; levyjen lukeminen vaatii ylläpitäjän oikeudet</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 laitetta</translation>
+        <translation type="vanished">%1 laitetta</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Työpöytä</translation>
+        <translation type="vanished">Työpöytä</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Asiakirjat</translation>
+        <translation type="vanished">Asiakirjat</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Lataukset</translation>
+        <translation type="vanished">Lataukset</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Pyydetty tarkistus: %1</translation>
+        <translation type="vanished">Pyydetty tarkistus: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Palauta poistetut tiedostot</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Levyjä ei voi lukea ilman järjestelmänvalvojan oikeuksia.&lt;/b&gt;&lt;br&gt;Fennmark vain lukee levyjä eikä koskaan muuta niitä, mutta järjestelmä sallii niiden lukemisen vain järjestelmänvalvojalle. Jos haluat etsiä levyltä poistettuja tiedostoja, sulje Fennmark, käynnistä se uudelleen ja anna järjestelmänvalvojan salasana, kun sitä pyydetään. Päätteestä voit käynnistää sen myös komennolla:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Sitä ennen voit yhä avata levykuvia ja hakea omista kansioistasi.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versio %1</translation>
     <message>
         <source>I know</source>
         <translation>Selvä</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Ota yhteys asiantuntijaan</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Palauta nyt</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Selvä</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Palautuksen valmistelu</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Valitse, minne tiedot tallennetaan:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Valitse tallennuskansio</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Valittu:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>tiedostoa, koko yhteensä (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Vapaa tila kohdelevyllä</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Valitussa kansiossa ei ole tarpeeksi tilaa. Valitse kansio toiselta osiolta.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Tähän polkuun ei voi tallentaa. Valitse uudelleen.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Säilytä kansiorakenne</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Palauta</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Tallenna ulkoiselle tallennusvälineelle, jotta tiedostot eivät vahingoitu. Liitä USB- tai ulkoinen asema.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Tiedostoja ei voi tallentaa osiolle, jolta ne ovat peräisin. Valitse toinen sijainti.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Valitse kansio tiedostojen tallennukseen</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Palautus valmis</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Palautettu</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>tiedostoa, koko yhteensä (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Näytä tiedostot</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Tallennettu kohteeseen: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Palauta tiedostot</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Palautetaan:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Palautettu</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>tiedostoa, koko yhteensä (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, nopeus</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Tallenna kohteeseen:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Sulkemisen vahvistus</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Tietojen palautus on käynnissä. Ohjelman sulkeminen johtaa tiedostojen menetykseen. On suositeltavaa jatkaa palautusta.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Pysäytä palautus</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Jatka palautusta</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versio %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Tiedoston koko</translation>
+        <translation>Tiedoston koko</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Tiedoston tila</translation>
+        <translation>Tiedoston tila</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versio %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Tiedostotyyppi</translation>
+        <translation>Tiedostotyyppi</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Muokkauspäivä</translation>
+        <translation>Muokkauspäivä</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Levyn tarkistus on käynnissä. Jos suljet ohjelman, edistyminen menetetään. Suosittelemme jatkamaan tarkistusta.</translation>
+        <translation>Levyn tarkistus on käynnissä. Jos suljet ohjelman, edistyminen menetetään. Suosittelemme jatkamaan tarkistusta.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Peruuta</translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Sulkemisen vahvistus</translation>
+        <translation>Sulkemisen vahvistus</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Sulje ohjelma</translation>
+        <translation>Sulje ohjelma</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Jatka tarkistusta</translation>
+        <translation>Jatka tarkistusta</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Poistettujen tarkistus</translation>
+        <translation>Poistettujen tarkistus</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Lopetetaanko ohjelma? Tallentamattomat tiedot voivat kadota.</translation>
+        <translation>Lopetetaanko ohjelma? Tallentamattomat tiedot voivat kadota.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Lopeta</translation>
+        <translation>Lopeta</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Lopetetaan, odota...</translation>
+        <translation>Lopetetaan, odota...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Muistutus</translation>
+        <translation>Muistutus</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Tarkistetaan työpöytää</translation>
+        <translation>Tarkistetaan työpöytää</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Tarkistetaan roskakoria</translation>
+        <translation>Tarkistetaan roskakoria</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Tarkistetaan valittuja kansioita</translation>
+        <translation>Tarkistetaan valittuja kansioita</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Tarkistetaan: </translation>
+        <translation>Tarkistetaan: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Tarkistetaan: Työpöytä</translation>
+        <translation>Tarkistetaan: Työpöytä</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Tarkistetaan: Roskakori</translation>
+        <translation>Tarkistetaan: Roskakori</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> tiedostoa</translation>
+        <translation> tiedostoa</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(yhteensä</translation>
+        <translation>(yhteensä</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, löydetyt tiedostot </translation>
+        <translation>, löydetyt tiedostot </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Palautuksen aikana kohdelaitteessa ilmeni virhe. Valitse palautettujen tiedostojen sijainti uudelleen.</translation>
+        <translation>Palautuksen aikana kohdelaitteessa ilmeni virhe. Valitse palautettujen tiedostojen sijainti uudelleen.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Kulunut aika:</translation>
+        <translation>Kulunut aika:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Laajennettu tarkistus</translation>
+        <translation>Laajennettu tarkistus</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Hakutulokset: </translation>
+        <translation>Hakutulokset: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Pikatarkistus valmis, löydettyjä tiedostoja: </translation>
+        <translation>Pikatarkistus valmis, löydettyjä tiedostoja: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Palautusvirhe</translation>
+        <translation>Palautusvirhe</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Tarkistus valmis: löydetyt tiedostot </translation>
+        <translation>Tarkistus valmis: löydetyt tiedostot </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Tarkistus keskeytyi</translation>
+        <translation>Tarkistus keskeytyi</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Tarkistus on keskeytetty tauolle</translation>
+        <translation>Tarkistus on keskeytetty tauolle</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Järjestetään kansioita: </translation>
+        <translation>Järjestetään kansioita: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Levyä ei voi lukea oikein. Tarkista, että laite on kunnolla kytketty.</translation>
+        <translation>Levyä ei voi lukea oikein. Tarkista, että laite on kunnolla kytketty.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Vinkki: Syväskannaus etsii sinulle lisää tiedostoja</translation>
+        <translation>Vinkki: Syväskannaus etsii sinulle lisää tiedostoja</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Poistetut tiedostot</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Roskakori</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Tuntematon kansio</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Syväpalautus</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Roskakori</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>levykuva</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nimi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Luotu</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Muokattu</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Polku</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Tietojen palautus</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Takaisin hausta</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Pikkukuvat</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Luettelo</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Hae</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Tiedoston sijainti</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Esikatselu</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Koko:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Polku:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Muokattu:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Syväskannaus voi löytää lisää tiedostoja</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Aloita syväskannaus</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Nopeus:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Valittu:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>tiedostoa, yhteensä</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Palauta nyt</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Poista suodattimet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Tuntematon skannaus</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Syväskannaus</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Alustuksen jälkeinen skannaus</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Tunnisteskannaus</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Poistettujen osioiden skannaus</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Tiedostojärjestelmän vaihdon jälkeinen skannaus</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Kadonneiden osioiden skannaus</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Esikatsele kohdetta</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Esikatsele HEX-tilassa</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Muistutus palaamisesta</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Levyn skannaus on käynnissä. Aloitussivulle palaaminen hävittää skannauksen edistymisen. On suositeltavaa jatkaa palautusta.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Palaa aloitussivulle</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Levyn skannaus on valmis. Aloitussivulle palaaminen hävittää skannauksen tuloksen. On suositeltavaa jatkaa palautusta.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Jatka palautusta</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Palataan aloitussivulle, odota...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Muistutus pysäyttämisestä</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Levyn skannaus on käynnissä. Pysäyttämisen jälkeen kaikkia kadonneita tietoja ei löydetä. Haluatko varmasti pysäyttää?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Vahvista pysäytys</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Skannausta pysäytetään, odota...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Koko</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Polku</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Työpöytä</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Poistetut tiedostot</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Ladataan laitteita...</translation>
+        <translation type="vanished">Ladataan laitteita...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Tietojen palautus</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Ladataan, odota...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Tarkista laiteyhteydet</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Jos ulkoista tallennuslaitetta ei tunnisteta, vaihda kortinlukija tai USB-portti ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Levyä ei näytetä. Laite voi olla vahingoittunut tai järjestelmä ei pysty lukemaan sitä. Voit tarkistaa &lt;span style=&quot; color:#20b7f8;&quot;&gt;levynhallinnan&lt;/span&gt; tai &lt;span style=&quot; color:#20b7f8;&quot;&gt;ottaa yhteyttä tekniseen tukeen&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Kun palautat kameran tietoja</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Sammuta ensin kamera, poista SD-kortti, aseta se kortinlukijaan ja yritä palauttaa tiedot.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Kun USB-laitetta ei tunnisteta</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Liitä USB-laite tietokoneen takana olevaan porttiin ja yritä palauttaa tiedot.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Levynhallinta</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Palaute</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Virallinen sivusto</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Tietoja</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Palautus pikaskannauksella</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>USB-muistin/muistikortin palautus</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Palautus tyhjennetystä roskakorista</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Palautus alustuksen jälkeen</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Syväpalautus</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Omien tiedostomuotojen palautus</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Luo levykuva</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Palauta levykuvasta</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Näytä HEX-tiedot</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Tiedostojen tuhoaminen</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Tilannetila</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Asiantuntijatila</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Asiantuntijatila</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Tilannetila</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versio %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Tuntematon</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Skannaa</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Työpöytä</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Roskakori</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Oma polku</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Tiedostot</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Lataukset</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Avaa kansio</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Esikatselu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Edellinen tiedosto</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Seuraava tiedosto</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valittu:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>tiedostoa, yhteensä</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Palauta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nimi:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Koko:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Muokattu:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>palauta</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> se nähdäksesi sen.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Tiedosto on ehkä tyhjennetty tai korvattu. Tiedot ovat vioittuneet. Esikatselu ja palautus eivät ole mahdollisia.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Esikatselu epäonnistui</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Tätä tiedostomuotoa ei voi esikatsella. Nähdäksesi sen </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> se tietokoneellesi.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Salattuja tiedostoja ei voi esikatsella. Nähdäksesi sen </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> se tietokoneellesi.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Tiedosto on liian suuri esikatseltavaksi.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Tiedosto on yli</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Esikatselu ei ole mahdollista; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Korjauksen jälkeen</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Salattuja tiedostoja ei voi esikatsella</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Esikatselu</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Ladataan...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Lataus epäonnistui tai muotoa ei tueta</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Tiedostoa korjataan.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Tiedosto on vioittunut, eikä korjaus onnistunut.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Korjaus valmis. Osa muotoilusta tai sisällöstä voi puuttua. Tarkista palautuksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Korjaus epäonnistui. Lähetä tiedosto korjattavaksi verkossa.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Tiedoston rakennetta ja tietoja analysoidaan ja rakennetaan uudelleen verkossa, odota korjauksen valmistumista...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versio %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Tätä tuotetta ei voi käyttää Wine-ympäristössä.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Riskivaroitus</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Valitse uudelleen</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Palautusvirhe</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Levyä ei voi lukea oikein. Tarkista, että laite on kunnolla kytketty.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Palautuksen aikana kohdelaitteessa ilmeni virhe. Valitse palautettujen tiedostojen sijainti uudelleen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Lisää</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Ota yhteyttä</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Valikko</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Pienennä</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Suurenna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Palauta koko</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versio %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Piilotettu osio</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Juurihakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Tärkeää järjestelmähakemistoa ei voi poistaa (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Käyttäjän hakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Käynnissä olevan ohjelman hakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Tämän ohjelman sisältävää hakemistoa ei voi poistaa</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Pikaskannaus</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB-muistit ja muistikortit</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Roskakori</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Alustettu osio</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Syväpalautus</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Omat tiedostotyypit</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Luo levykuva</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Palauta levykuvasta</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Levyn katselu</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Tiedostojen tuhoaminen</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Lisätyökalut</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Takaisin palautukseen</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Valitse, missä tiedostot katosivat, ja skannaa se paikka</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Valitse skannattava USB-muisti tai muistikortti</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Palauta roskakorista tyhjennetyt tiedostot</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Palauta tiedostot alustetulta osiolta</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Käy koko levy läpi sektori sektorilta</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Etsi omien tyyppiesi tiedostoja</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Tallenna levy levykuvatiedostoon</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Palauta tiedostoja levykuvasta</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Katsele levyn sektoreita</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Tuhoa tiedostot niin, ettei niitä voi palauttaa</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Tämä työkalu tulee ohjelman myöhempään versioon.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Skannaa koko levy</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Työpöytä</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skannaa</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Roskakori</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Levykuvaa ei voi tallentaa levylle, jota se kopioi.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Levykuvaa ei voi tallentaa osiolle, jota se kopioi.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Vapaata tilaa ei ole tarpeeksi</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 sallii enintään 4 Gt:n tiedostot. Valitse toinen sijainti tai NTFS-asema.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Levykuvan voi tallentaa vain tiedostona levyllä olevaan kansioon.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Tämänniminen tiedosto on jo olemassa. Valitse uusi nimi.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Valitse levykuvaksi kopioitava osio tai levy</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Osioluettelo</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Levyluettelo</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Laitteessa ei ole tallennusvälinettä. Liitä se ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Valitse levykuvatiedoston tallennuspaikka!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Skannaa</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Valitse kadonneiden tiedostojen levy tai osio syväskannausta varten</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynaamiset levyt eivät tue syväpalautusta. Siirry kohtaan </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Pikaskannaus</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> ja valitse palautettava osio.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Levyluettelo</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Valitse osio tai levy ja näytä HEX-tiedot</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Osioluettelo</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Näytä tiedot</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Levyluettelo</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Valitse vahingossa alustettu osio skannausta ja palautusta varten</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Paikallisen levyn osio</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-osio</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Määritetty sijainti</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Paikallisen levyn osio</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Valitse kadonneiden tiedostojen sijainti skannausta ja palautusta varten</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Tallennetut levykuvat</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Valitse tallennettu levykuva skannausta ja palautusta varten</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Avaa levykuvatiedosto</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Tämä levykuva on jo ladattu.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Tämä ei ole luettava levykuva.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Määritetty sijainti</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Roskakori</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Valitse, missä tiedostot olivat ennen roskakoria, skannausta ja palautusta varten</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Paikallisen levyn osio</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Valitse kadonneiden tiedostojen levy tai osio skannausta ja palautusta varten</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Ulkoinen laite</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>USB-laitetta ei löytynyt.</translation>
     </message>
 </context>
 </TS>

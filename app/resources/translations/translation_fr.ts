@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Récupération de données</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Logiciels tiers</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test de plantage du programme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Planter maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Emplacement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Enregistrée le</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Image de disque</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Image de partition</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Terminé : </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 Ko/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Terminé : </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Créer une image</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Création de l&apos;image du </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disque </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">de la partition </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Image créée</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Échec de l&apos;image</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>L&apos;image a été créée</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>L&apos;image n&apos;a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Enregistrée dans : </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>L&apos;image a été annulée</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Non enregistrée : </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Création de l&apos;image du disque %1, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Création de l&apos;image de la partition %1, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Détails de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Veuillez brancher votre périphérique USB ou votre carte SD pour commencer la récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analyser</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nom de l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacité : </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analyser tout le disque</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacité :</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Nom du disque :</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disque</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Périphérique USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Vérifiez les appareils et</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>actualiser</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Aucune partition perdue n&apos;a été trouvée</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scannez le code WeChat pour joindre l&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Expert technique</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ : %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Heures de service </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(hors jours fériés)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Commentaires et suggestions</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Questions fréquentes</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Vos suggestions pour améliorer notre produit sont les bienvenues.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, numéro de téléphone ou identifiant WeChat, pour que nous puissions vous contacter rapidement afin de récupérer vos données.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Veuillez écrire votre commentaire.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Le commentaire ne peut pas dépasser 200 caractères.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Veuillez indiquer vos coordonnées.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Merci pour votre commentaire, nous vous contacterons rapidement !</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>L&apos;identifiant QQ a été copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Actualiser la liste</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Choisir une autre image</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nom de l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacité : </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>actualiser</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Choisir une autre image</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Langue du système</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Sauvegarder le disque</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Veuillez choisir la taille de fichier de la sauvegarde :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Fichiers Office non enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>La date de fin précède la date de début.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Moins de 1 Mo</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Plus de 1 Go</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Les tailles ne peuvent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>La taille minimale n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Saisissez la taille maximale.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>La taille maximale n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>La taille maximale doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Choisissez une unité.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>La taille est trop grande.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>La taille maximale est inférieure à la taille minimale.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Fichiers existants</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Effacer ce filtre</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vue HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Les octets de « %1 » tels qu&apos;ils se trouvent sur le disque. Rien n&apos;est modifié sur le disque.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Les octets de « %1 » ne peuvent pas être lus : le fichier n&apos;est plus connu.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans les droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark ne fait que lire les disques et ne les modifie jamais, mais le système n&apos;autorise que l&apos;administrateur à les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le puis saisissez le mot de passe administrateur quand il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez ouvrir des images disque et rechercher dans les dossiers ci-dessous.</translation>
+        <translation type="vanished">&lt;b&gt;Vos disques ne peuvent pas être lus sans les droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark ne fait que lire les disques et ne les modifie jamais, mais le système n&apos;autorise que l&apos;administrateur à les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le puis saisissez le mot de passe administrateur quand il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez ouvrir des images disque et rechercher dans les dossiers ci-dessous.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Périphériques</translation>
+        <translation type="vanished">Périphériques</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Dossiers</translation>
+        <translation type="vanished">Dossiers</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation type="vanished">À propos</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>À propos de Fennmark</translation>
+        <translation type="vanished">À propos de Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark récupération de fichiers
+        <translation type="vanished">Fennmark récupération de fichiers
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Ouvrir une image disque...</translation>
+        <translation type="vanished">Ouvrir une image disque...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Ouvrir une image disque</translation>
+        <translation type="vanished">Ouvrir une image disque</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Aucun disque affiché : la lecture des disques nécessite les droits d&apos;administrateur</translation>
+        <translation type="vanished">Aucun disque affiché : la lecture des disques nécessite les droits d&apos;administrateur</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 images disque ; la lecture des disques nécessite les droits d&apos;administrateur</translation>
+        <translation type="vanished">%1 images disque ; la lecture des disques nécessite les droits d&apos;administrateur</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 périphériques</translation>
+        <translation type="vanished">%1 périphériques</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Bureau</translation>
+        <translation type="vanished">Bureau</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documents</translation>
+        <translation type="vanished">Documents</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Téléchargements</translation>
+        <translation type="vanished">Téléchargements</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Analyse demandée : %1</translation>
+        <translation type="vanished">Analyse demandée : %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Récupérer les fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark lit les disques sans jamais les modifier, mais le système ne permet qu&apos;à un administrateur de les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le et saisissez le mot de passe administrateur lorsqu&apos;il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez toujours ouvrir des images disque et parcourir vos propres dossiers.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contacter un expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Récupérer maintenant</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Préparer la récupération</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Veuillez choisir où enregistrer vos données :</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Choisir le dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Sélection :</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>fichiers, taille totale (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Espace libre sur le disque cible</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Le dossier choisi n&apos;a pas assez d&apos;espace. Veuillez choisir un dossier sur une autre partition.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Impossible d&apos;enregistrer à cet emplacement. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Conserver l&apos;arborescence des dossiers</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Enregistrez sur un support externe pour ne pas abîmer les fichiers. Branchez une clé USB ou un disque externe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Les fichiers ne peuvent pas être enregistrés sur la partition d&apos;où ils proviennent. Choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Veuillez choisir le dossier d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Récupération terminée</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Récupérés</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fichiers, taille totale (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Voir les fichiers</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Enregistré dans : </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Récupérer les fichiers</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Récupération :</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Récupérés</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fichiers, taille totale (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, vitesse</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Confirmer la fermeture</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>La récupération est en cours. Fermer le logiciel entraînera la perte de fichiers. Il est conseillé de poursuivre la récupération.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Arrêter la récupération</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Poursuivre la récupération</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Taille du fichier</translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">État du fichier</translation>
+        <translation>État du fichier</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Type de fichier</translation>
+        <translation>Type de fichier</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Date de modification</translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Une analyse du disque est en cours. Fermer le logiciel fera perdre la progression. Il est recommandé de poursuivre l&apos;analyse.</translation>
+        <translation>Une analyse du disque est en cours. Fermer le logiciel fera perdre la progression. Il est recommandé de poursuivre l&apos;analyse.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Confirmer la fermeture</translation>
+        <translation>Confirmer la fermeture</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Fermer le logiciel</translation>
+        <translation>Fermer le logiciel</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Poursuivre l&apos;analyse</translation>
+        <translation>Poursuivre l&apos;analyse</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Analyse des fichiers supprimés</translation>
+        <translation>Analyse des fichiers supprimés</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Quitter le programme ? Les données non enregistrées peuvent être perdues.</translation>
+        <translation>Quitter le programme ? Les données non enregistrées peuvent être perdues.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Fermeture en cours, veuillez patienter...</translation>
+        <translation>Fermeture en cours, veuillez patienter...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Rappel</translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Analyse du Bureau</translation>
+        <translation>Analyse du Bureau</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Analyse de la corbeille</translation>
+        <translation>Analyse de la corbeille</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Analyse des dossiers choisis</translation>
+        <translation>Analyse des dossiers choisis</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Analyse : </translation>
+        <translation>Analyse : </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Analyse : Bureau</translation>
+        <translation>Analyse : Bureau</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Analyse : Corbeille</translation>
+        <translation>Analyse : Corbeille</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> fichiers</translation>
+        <translation> fichiers</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, fichiers trouvés </translation>
+        <translation>, fichiers trouvés </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Pendant la récupération, le périphérique de destination a rencontré une erreur. Veuillez choisir à nouveau le dossier des fichiers récupérés.</translation>
+        <translation>Pendant la récupération, le périphérique de destination a rencontré une erreur. Veuillez choisir à nouveau le dossier des fichiers récupérés.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Temps écoulé :</translation>
+        <translation>Temps écoulé :</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Analyse étendue</translation>
+        <translation>Analyse étendue</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Résultats de la recherche : </translation>
+        <translation>Résultats de la recherche : </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Analyse rapide terminée, fichiers trouvés : </translation>
+        <translation>Analyse rapide terminée, fichiers trouvés : </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Erreur de récupération</translation>
+        <translation>Erreur de récupération</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Analyse terminée : fichiers trouvés </translation>
+        <translation>Analyse terminée : fichiers trouvés </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Analyse interrompue</translation>
+        <translation>Analyse interrompue</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Analyse en pause</translation>
+        <translation>Analyse en pause</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Organisation des dossiers : </translation>
+        <translation>Organisation des dossiers : </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Le disque ne se lit pas correctement. Vérifiez que le périphérique est bien connecté.</translation>
+        <translation>Le disque ne se lit pas correctement. Vérifiez que le périphérique est bien connecté.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Astuce : l&apos;analyse approfondie recherche d&apos;autres fichiers pour vous</translation>
+        <translation>Astuce : l&apos;analyse approfondie recherche d&apos;autres fichiers pour vous</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Dossier inconnu</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Récupération approfondie</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Récupération de données</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Retour de la recherche</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Modifié le :</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Une analyse approfondie peut trouver plus de fichiers</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Lancer l&apos;analyse approfondie</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Sélection :</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>fichiers, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Récupérer maintenant</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Analyse inconnue</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Analyse approfondie</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Analyse après formatage</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Analyse par signature</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Analyse des partitions supprimées</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Analyse après changement de système de fichiers</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Analyse des partitions perdues</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Aperçu de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Aperçu en mode HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Avant de revenir</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>L&apos;analyse du disque est en cours. Revenir à l&apos;accueil fera perdre la progression de l&apos;analyse. Il est conseillé de poursuivre la récupération.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Revenir à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>L&apos;analyse du disque est terminée. Revenir à l&apos;accueil fera perdre le résultat de l&apos;analyse. Il est conseillé de poursuivre la récupération.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Poursuivre la récupération</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Retour à l&apos;accueil, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Avant d&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>L&apos;analyse du disque est en cours. Si vous l&apos;arrêtez, toutes les données perdues ne seront pas retrouvées. Voulez-vous vraiment arrêter ?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirmer l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Arrêt de l&apos;analyse, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Taille</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Chemin</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Bureau</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Fichiers supprimés</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Chargement des périphériques...</translation>
+        <translation type="vanished">Chargement des périphériques...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Récupération de données</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Chargement, veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Vérifier les connexions</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Si le périphérique de stockage externe n&apos;est pas reconnu, changez de lecteur de cartes ou de port USB et réessayez.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Le disque n&apos;apparaît pas. L&apos;appareil est peut-être endommagé ou illisible par le système. Vous pouvez vérifier dans &lt;span style=&quot; color:#20b7f8;&quot;&gt;la gestion des disques&lt;/span&gt; ou &lt;span style=&quot; color:#20b7f8;&quot;&gt;contacter l&apos;assistance technique&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Pour récupérer les données d&apos;un appareil photo</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Éteignez d&apos;abord l&apos;appareil photo, retirez la carte SD, insérez-la dans un lecteur de cartes puis lancez la récupération.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Si le périphérique USB n&apos;est pas reconnu</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Branchez le périphérique USB sur un port à l&apos;arrière de l&apos;ordinateur puis relancez la récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gestion des disques</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Site officiel</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Récupération par analyse rapide</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Récupération clé USB/carte mémoire</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Récupération après vidage de la corbeille</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Récupération après formatage</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Récupération approfondie</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Récupération de formats personnalisés</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Créer une image disque</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Récupérer depuis une image</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Voir les données HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruction de fichiers</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Mode scénarios</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Mode scénarios</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Chemin personnalisé</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Fichier précédent</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Fichier suivant</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Sélection :</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>fichiers, au total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modifié le :</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>récupérez</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>-le pour le voir.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Le fichier a peut-être été vidé ou écrasé. Les données sont endommagées. Aperçu et récupération impossibles.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Échec de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Ce format de fichier ne peut pas être prévisualisé. Pour le voir, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>-le sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Les fichiers chiffrés ne peuvent pas être prévisualisés. Pour le voir, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>-le sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Le fichier est trop volumineux pour l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Le fichier dépasse</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Aperçu impossible ; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Après réparation</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>L&apos;aperçu n&apos;est pas disponible pour les fichiers chiffrés</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Échec du chargement ou format non pris en charge</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Le fichier est en cours de réparation.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Le fichier est endommagé et la réparation a échoué.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Réparation terminée. Une partie de la mise en forme ou du contenu peut être perdue. Vérifiez après la récupération.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>La réparation a échoué. Veuillez envoyer le fichier pour une réparation en ligne.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analyse et reconstruction en ligne de la structure et des données du fichier, veuillez patienter jusqu&apos;à la fin de la réparation...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Ce produit ne peut pas s&apos;exécuter dans l&apos;environnement Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Choisir à nouveau</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Erreur de récupération</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Le disque ne se lit pas correctement. Vérifiez que le périphérique est bien connecté.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Pendant la récupération, le périphérique de destination a rencontré une erreur. Veuillez choisir à nouveau le dossier des fichiers récupérés.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partition masquée</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Impossible de supprimer le répertoire racine</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Impossible de supprimer un répertoire système essentiel (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Impossible de supprimer le répertoire utilisateur</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Impossible de supprimer le répertoire du programme en cours</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Impossible de supprimer un répertoire contenant ce programme</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Clés USB et cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partition formatée</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Récupération approfondie</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Types de fichiers personnalisés</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Créer une image disque</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Récupérer depuis une image disque</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visionneuse de disque</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruction de fichiers</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Outils avancés</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Retour à la récupération</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Choisissez où les fichiers ont été perdus, puis analysez cet endroit</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Choisissez la clé USB ou la carte mémoire à analyser</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Récupérer les fichiers vidés de la corbeille</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Récupérer les fichiers d&apos;une partition formatée</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Parcourir tout un disque secteur par secteur</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Trouver des fichiers de vos propres types</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Enregistrer un disque dans un fichier image</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Récupérer des fichiers depuis une image disque</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Voir les secteurs d&apos;un disque</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Détruire des fichiers pour qu&apos;ils ne puissent pas être récupérés</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Cet outil arrivera dans une version ultérieure du programme.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Analyser tout le disque</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>L&apos;image ne peut pas être enregistrée sur le disque qu&apos;elle copie.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>L&apos;image ne peut pas être enregistrée sur la partition qu&apos;elle copie.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Espace libre insuffisant</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 accepte des fichiers de 4 Go au plus. Choisissez un autre emplacement ou un lecteur NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Une image ne peut être enregistrée que comme fichier dans un dossier d&apos;un disque.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Un fichier de ce nom existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Choisissez la partition ou le disque à copier dans une image</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Liste des partitions</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Liste des disques</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>L&apos;appareil ne contient aucun support. Branchez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Veuillez choisir où enregistrer le fichier image du disque !</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Choisissez le disque ou la partition des fichiers perdus pour l&apos;analyse approfondie</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Les disques dynamiques ne prennent pas en charge la récupération approfondie. Passez à </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Analyse rapide</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> et choisissez une partition à récupérer.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Liste des disques</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Choisissez une partition ou un disque pour voir ses données HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Liste des partitions</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Voir les données</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Liste des disques</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Choisissez la partition formatée par erreur à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partition de disque local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partition USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Emplacement précis</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partition de disque local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Choisissez l&apos;emplacement des fichiers perdus à analyser et récupérer</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Images disque enregistrées</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Choisissez une image disque enregistrée à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Ouvrir un fichier image</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Cette image est déjà chargée.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Ce n&apos;est pas une image disque lisible.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Emplacement précis</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Choisissez l&apos;emplacement d&apos;origine des fichiers supprimés de la corbeille à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partition de disque local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Choisissez le disque ou la partition des fichiers perdus à analyser et récupérer</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Périphérique externe</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Aucun périphérique USB trouvé.</translation>
     </message>
 </context>
 </TS>

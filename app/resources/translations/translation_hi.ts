@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark डेटा पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>संस्करण:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>तृतीय-पक्ष सॉफ़्टवेयर सूचना</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>गोपनीयता नीति</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>उपयोगकर्ता अनुबंध</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>प्रोग्राम क्रैश परीक्षण</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>अभी क्रैश करें</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>डिवाइस का नाम</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>इमेज का प्रकार</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>इमेज का स्थान</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>सहेजने की तिथि</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>इमेज का आकार</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>स्कैन करें</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>डिस्क इमेज</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>पार्टीशन इमेज</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>पूरा: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, कुल </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>गति</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>यहाँ सहेजें:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>स्कैन करें</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>पूरा: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>इमेज बनाएँ</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">इमेज बन रही है: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">डिस्क </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">पार्टीशन </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>इमेज बन गई</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>इमेज विफल</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>इमेज बना दी गई</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>इमेज नहीं बन सकी</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>सहेजा गया: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>इमेज बनाना रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>त्रुटि कोड</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>अज्ञात त्रुटि</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>नहीं सहेजा गया: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>डिस्क %1 की इमेज बन रही है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>पार्टीशन %1 की इमेज बन रही है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>डिवाइस विवरण</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>पुनर्प्राप्ति शुरू करने के लिए अपना USB डिवाइस या SD कार्ड जोड़ें।</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>स्कैन करें</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>डिवाइस का नाम: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>डिवाइस क्षमता: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>पूरी डिस्क स्कैन करें</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>क्षमता:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>डिस्क लेबल:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>मॉडल:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>प्रकार:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>अभी बनाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> डिस्क</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB डिवाइस</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>रीफ़्रेश करें</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>कृपया डिवाइस जाँचें और</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>कोई खोया पार्टीशन नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>संपर्क करें</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>सहायता से संपर्क के लिए WeChat कोड स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>तकनीकी विशेषज्ञ</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>सेवा समय </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(सार्वजनिक छुट्टियों को छोड़कर)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>प्रतिक्रिया और सुझाव</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>अक्सर पूछे जाने वाले प्रश्न</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>हमारे उत्पाद को बेहतर बनाने के आपके सुझावों का स्वागत है।</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>संपर्क जानकारी</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>फ़ोन</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, फ़ोन नंबर या WeChat ID, ताकि हम डेटा पुनर्प्राप्ति के लिए आपसे तुरंत संपर्क कर सकें।</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>भेजें</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>कृपया अपनी प्रतिक्रिया लिखें।</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>प्रतिक्रिया अधिकतम 200 वर्णों की हो सकती है।</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>कृपया संपर्क जानकारी दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>आपकी प्रतिक्रिया के लिए धन्यवाद, हम जल्द संपर्क करेंगे!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ ID क्लिपबोर्ड पर कॉपी हो गई</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>सूचना</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>डिवाइस सूची रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>दूसरी इमेज चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>डिवाइस का नाम: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>डिवाइस क्षमता: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>दूसरी इमेज चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>डिस्क</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>पार्टीशन</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>अभी बनाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>सिस्टम के अनुसार</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>डिस्क का बैकअप लें</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>कृपया बैकअप की फ़ाइल का आकार चुनें:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>बिना सहेजी Office फ़ाइलें</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>कल</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>पिछले 7 दिन</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>पिछले 30 दिन</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>अपनी पसंद से</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>सभी फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>अंतिम तिथि आरंभ तिथि से पहले है।</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>1 MB से छोटी</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>1 GB से बड़ी</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>अपनी पसंद से</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>सभी फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>आकार ऋणात्मक नहीं हो सकता।</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>निचला आकार पूर्ण संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>ऊपरी आकार दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>ऊपरी आकार पूर्ण संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>ऊपरी आकार 0 से बड़ा होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>एक इकाई चुनें।</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>आकार बहुत बड़ा है।</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>ऊपरी आकार निचले आकार से कम है।</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>हटाई गई फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>मौजूदा फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>सभी फ़ाइलें</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>यह फ़िल्टर हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX दृश्य - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>&quot;%1&quot; के बाइट, जैसे वे डिस्क पर हैं। यहाँ डिस्क पर कुछ भी नहीं बदला जाता।</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>&quot;%1&quot; के बाइट पढ़े नहीं जा सकते: फ़ाइल अब ज्ञात नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;व्यवस्थापक अधिकारों के बिना आपकी डिस्क नहीं पढ़ी जा सकतीं।&lt;/b&gt;&lt;br&gt;Fennmark डिस्क को केवल पढ़ता है और कभी नहीं बदलता, लेकिन सिस्टम केवल व्यवस्थापक को डिस्क पढ़ने देता है। किसी डिस्क पर हटाई गई फ़ाइलें खोजने के लिए Fennmark बंद करें, उसे फिर से शुरू करें और पूछे जाने पर व्यवस्थापक पासवर्ड दर्ज करें। आप इसे टर्मिनल से भी ऐसे शुरू कर सकते हैं:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;तब तक आप डिस्क इमेज खोल सकते हैं और नीचे दिए फ़ोल्डर खोज सकते हैं।</translation>
+        <translation type="vanished">&lt;b&gt;व्यवस्थापक अधिकारों के बिना आपकी डिस्क नहीं पढ़ी जा सकतीं।&lt;/b&gt;&lt;br&gt;Fennmark डिस्क को केवल पढ़ता है और कभी नहीं बदलता, लेकिन सिस्टम केवल व्यवस्थापक को डिस्क पढ़ने देता है। किसी डिस्क पर हटाई गई फ़ाइलें खोजने के लिए Fennmark बंद करें, उसे फिर से शुरू करें और पूछे जाने पर व्यवस्थापक पासवर्ड दर्ज करें। आप इसे टर्मिनल से भी ऐसे शुरू कर सकते हैं:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;तब तक आप डिस्क इमेज खोल सकते हैं और नीचे दिए फ़ोल्डर खोज सकते हैं।</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>डिवाइस</translation>
+        <translation type="vanished">डिवाइस</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>फ़ोल्डर</translation>
+        <translation type="vanished">फ़ोल्डर</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>परिचय</translation>
+        <translation type="vanished">परिचय</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Fennmark के बारे में</translation>
+        <translation type="vanished">Fennmark के बारे में</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark फ़ाइल पुनर्प्राप्ति
+        <translation type="vanished">Fennmark फ़ाइल पुनर्प्राप्ति
 संस्करण %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>डिस्क इमेज खोलें...</translation>
+        <translation type="vanished">डिस्क इमेज खोलें...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>डिस्क इमेज खोलें</translation>
+        <translation type="vanished">डिस्क इमेज खोलें</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>कोई डिस्क नहीं दिखाई गई: डिस्क पढ़ने के लिए व्यवस्थापक अधिकार चाहिए</translation>
+        <translation type="vanished">कोई डिस्क नहीं दिखाई गई: डिस्क पढ़ने के लिए व्यवस्थापक अधिकार चाहिए</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 डिस्क इमेज; डिस्क पढ़ने के लिए व्यवस्थापक अधिकार चाहिए</translation>
+        <translation type="vanished">%1 डिस्क इमेज; डिस्क पढ़ने के लिए व्यवस्थापक अधिकार चाहिए</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 डिवाइस</translation>
+        <translation type="vanished">%1 डिवाइस</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>डेस्कटॉप</translation>
+        <translation type="vanished">डेस्कटॉप</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>दस्तावेज़</translation>
+        <translation type="vanished">दस्तावेज़</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>डाउनलोड</translation>
+        <translation type="vanished">डाउनलोड</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>स्कैन का अनुरोध: %1</translation>
+        <translation type="vanished">स्कैन का अनुरोध: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>हटाई गई फ़ाइलें पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;व्यवस्थापक अधिकारों के बिना आपकी डिस्क पढ़ी नहीं जा सकतीं।&lt;/b&gt;&lt;br&gt;Fennmark डिस्क को केवल पढ़ता है और कभी नहीं बदलता, लेकिन सिस्टम केवल व्यवस्थापक को डिस्क पढ़ने देता है। किसी डिस्क पर हटाई गई फ़ाइलें खोजने के लिए Fennmark बंद करें, उसे फिर से शुरू करें और पूछे जाने पर व्यवस्थापक पासवर्ड दर्ज करें। टर्मिनल से आप इसे ऐसे भी शुरू कर सकते हैं:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;तब तक आप डिस्क इमेज खोल सकते हैं और अपने फ़ोल्डर खोज सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>समझ गया</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>विशेषज्ञ से संपर्क करें</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>अभी पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>समझ गया</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>फ़ाइलें पुनर्प्राप्त करने की तैयारी</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>कृपया अपना डेटा सहेजने का स्थान चुनें:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>सहेजने का फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>चयनित:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>फ़ाइलें, कुल आकार (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>लक्ष्य डिस्क पर शेष स्थान</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>चुने गए फ़ोल्डर में पर्याप्त स्थान नहीं है। कृपया किसी अन्य पार्टीशन का फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>चुने गए पथ में सहेजा नहीं जा सकता। कृपया फिर से चुनें</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>फ़ोल्डर संरचना बनाए रखें</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>फ़ाइलों को नुकसान से बचाने के लिए बाहरी स्टोरेज में सहेजें। USB/बाहरी ड्राइव जोड़ें।</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>फ़ाइलें उसी पार्टीशन में सहेजी नहीं जा सकतीं जहाँ मूल फ़ाइलें हैं। सहेजने के लिए नया स्थान चुनें</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>कृपया फ़ाइलें सहेजने का फ़ोल्डर चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>पुनर्प्राप्ति पूरी हुई</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>पुनर्प्राप्त</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>फ़ाइलें, कुल आकार (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>फ़ाइलें देखें</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>सहेजने का पथ: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>फ़ाइलें पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>पुनर्प्राप्त हो रहा है:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>पुनर्प्राप्त</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>फ़ाइलें, कुल आकार (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, गति</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>यहाँ सहेजें:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>बंद करने की पुष्टि</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>डेटा पुनर्प्राप्ति चल रही है। सॉफ़्टवेयर बंद करने से फ़ाइलें खो जाएँगी। पुनर्प्राप्ति जारी रखने की सलाह दी जाती है।</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>पुनर्प्राप्ति रोकें</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>पुनर्प्राप्ति जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">फ़ाइल का आकार</translation>
+        <translation>फ़ाइल का आकार</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">फ़ाइल की स्थिति</translation>
+        <translation>फ़ाइल की स्थिति</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">फ़ाइल का प्रकार</translation>
+        <translation>फ़ाइल का प्रकार</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">संशोधन तिथि</translation>
+        <translation>संशोधन तिथि</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">डिस्क स्कैन अभी चल रहा है। सॉफ़्टवेयर बंद करने से प्रगति खो जाएगी। स्कैन जारी रखने की सलाह दी जाती है।</translation>
+        <translation>डिस्क स्कैन अभी चल रहा है। सॉफ़्टवेयर बंद करने से प्रगति खो जाएगी। स्कैन जारी रखने की सलाह दी जाती है।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">रद्द करें</translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">ठीक है</translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">बंद करने की पुष्टि</translation>
+        <translation>बंद करने की पुष्टि</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">सॉफ़्टवेयर बंद करें</translation>
+        <translation>सॉफ़्टवेयर बंद करें</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">स्कैन जारी रखें</translation>
+        <translation>स्कैन जारी रखें</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">हटाई गई फ़ाइलों का स्कैन</translation>
+        <translation>हटाई गई फ़ाइलों का स्कैन</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">प्रोग्राम से बाहर निकलें? बिना सहेजा गया डेटा खो सकता है।</translation>
+        <translation>प्रोग्राम से बाहर निकलें? बिना सहेजा गया डेटा खो सकता है।</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">बाहर निकलें</translation>
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">बाहर निकल रहे हैं, कृपया प्रतीक्षा करें...</translation>
+        <translation>बाहर निकल रहे हैं, कृपया प्रतीक्षा करें...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">सूचना</translation>
+        <translation>सूचना</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">डेस्कटॉप स्कैन हो रहा है</translation>
+        <translation>डेस्कटॉप स्कैन हो रहा है</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">रीसायकल बिन स्कैन हो रहा है</translation>
+        <translation>रीसायकल बिन स्कैन हो रहा है</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">चुने गए फ़ोल्डर स्कैन हो रहे हैं</translation>
+        <translation>चुने गए फ़ोल्डर स्कैन हो रहे हैं</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">स्कैन हो रहा है: </translation>
+        <translation>स्कैन हो रहा है: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">स्कैन हो रहा है: डेस्कटॉप</translation>
+        <translation>स्कैन हो रहा है: डेस्कटॉप</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">स्कैन हो रहा है: रीसायकल बिन</translation>
+        <translation>स्कैन हो रहा है: रीसायकल बिन</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> फ़ाइलें</translation>
+        <translation> फ़ाइलें</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(कुल</translation>
+        <translation>(कुल</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, मिली फ़ाइलें </translation>
+        <translation>, मिली फ़ाइलें </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">पुनर्प्राप्ति के दौरान लक्ष्य डिवाइस में समस्या आई। कृपया पुनर्प्राप्त फ़ाइलों का पथ फिर से चुनें।</translation>
+        <translation>पुनर्प्राप्ति के दौरान लक्ष्य डिवाइस में समस्या आई। कृपया पुनर्प्राप्त फ़ाइलों का पथ फिर से चुनें।</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">बीता समय:</translation>
+        <translation>बीता समय:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">विस्तारित स्कैन</translation>
+        <translation>विस्तारित स्कैन</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">खोज परिणाम: </translation>
+        <translation>खोज परिणाम: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">त्वरित स्कैन पूरा हुआ, मिली फ़ाइलों की संख्या: </translation>
+        <translation>त्वरित स्कैन पूरा हुआ, मिली फ़ाइलों की संख्या: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">पुनर्प्राप्ति त्रुटि</translation>
+        <translation>पुनर्प्राप्ति त्रुटि</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">स्कैन पूरा हुआ: मिली फ़ाइलें </translation>
+        <translation>स्कैन पूरा हुआ: मिली फ़ाइलें </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">स्कैन बाधित हुआ</translation>
+        <translation>स्कैन बाधित हुआ</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">स्कैन रुका हुआ है</translation>
+        <translation>स्कैन रुका हुआ है</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">फ़ोल्डर व्यवस्थित हो रहे हैं: </translation>
+        <translation>फ़ोल्डर व्यवस्थित हो रहे हैं: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">डिस्क ठीक से नहीं पढ़ी जा रही है। कृपया जाँचें कि डिवाइस सही से जुड़ा है।</translation>
+        <translation>डिस्क ठीक से नहीं पढ़ी जा रही है। कृपया जाँचें कि डिवाइस सही से जुड़ा है।</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">सुझाव: गहन स्कैन आपके लिए और फ़ाइलें खोज रहा है</translation>
+        <translation>सुझाव: गहन स्कैन आपके लिए और फ़ाइलें खोज रहा है</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>हटाई गई फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>अज्ञात फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>गहन पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>इमेज</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     नाम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>बनाने की तिथि</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>बदलने की तिथि</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>पथ</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark डेटा पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>खोज से वापस</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>थंबनेल</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>सूची</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>फ़ाइल का स्थान</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>आकार:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>पथ:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>बदलने का समय:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>गहन स्कैन और फ़ाइलें ढूँढ सकता है</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>गहन स्कैन शुरू करें</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>गति:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>चयनित:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>फ़ाइलें, कुल</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>अभी पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>फ़िल्टर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>अज्ञात स्कैन</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>गहन स्कैन</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>फ़ॉर्मैट स्कैन</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>सिग्नेचर स्कैन</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>हटाए गए पार्टीशन का स्कैन</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>फ़ाइल सिस्टम बदलाव स्कैन</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>खोए पार्टीशन का स्कैन</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>फ़ोल्डर खोलें</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>आइटम का पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>HEX मोड में पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>वापसी की सूचना</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>डिस्क स्कैन चल रहा है। मुख्य स्क्रीन पर लौटने से स्कैन की प्रगति खो जाएगी। पुनर्प्राप्ति जारी रखने की सलाह दी जाती है।</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>मुख पृष्ठ पर लौटें</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>डिस्क स्कैन पूरा हो गया है। मुख्य स्क्रीन पर लौटने से स्कैन का परिणाम खो जाएगा। पुनर्प्राप्ति जारी रखने की सलाह दी जाती है।</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>पुनर्प्राप्ति जारी रखें</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>होम पेज पर लौट रहे हैं, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>रोकने की सूचना</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>डिस्क स्कैन चल रहा है। रोकने के बाद सारा खोया डेटा नहीं मिलेगा। क्या आप सचमुच रोकना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>रोकने की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>स्कैन रुक रहा है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">आकार</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">पथ</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">डेस्कटॉप</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">हटाई गई फ़ाइलें</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>डिवाइस लोड हो रहे हैं...</translation>
+        <translation type="vanished">डिवाइस लोड हो रहे हैं...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark डेटा पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>लोड हो रहा है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>डिवाइस कनेक्शन जाँचें</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* यदि बाहरी स्टोरेज डिवाइस पहचाना नहीं जाता, तो कार्ड रीडर या USB पोर्ट बदलकर फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;डिस्क दिखाई नहीं दे रही। हो सकता है डिवाइस क्षतिग्रस्त हो या सिस्टम उसे पढ़ न पा रहा हो। मदद के लिए &lt;span style=&quot; color:#20b7f8;&quot;&gt;डिस्क प्रबंधन&lt;/span&gt; देखें या &lt;span style=&quot; color:#20b7f8;&quot;&gt;तकनीकी सहायता से संपर्क करें&lt;/span&gt;।&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>कैमरा का डेटा पुनर्प्राप्त करते समय</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>पहले कैमरा बंद करें, SD कार्ड निकालें, उसे कार्ड रीडर में लगाएँ और फिर डेटा पुनर्प्राप्त करने का प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>जब USB डिवाइस पहचाना न जाए</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>USB डिवाइस को कंप्यूटर के पीछे वाले पोर्ट में लगाएँ और फिर डेटा पुनर्प्राप्त करने का प्रयास करें।</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>डिस्क प्रबंधन</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>प्रतिक्रिया</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>आधिकारिक वेबसाइट</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>नए संस्करण की जाँच करें</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>हमारे बारे में</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>त्वरित स्कैन से पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>USB/मेमोरी कार्ड पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>खाली किए गए रीसायकल बिन से पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>फ़ॉर्मैट की गई डिस्क से पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>गहन पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>अपने फ़ाइल फ़ॉर्मैट की पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>डिस्क इमेज बनाएँ</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>इमेज से पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX डेटा देखें</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>फ़ाइलें नष्ट करें</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>परिदृश्य पुनर्प्राप्ति मोड</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>विशेषज्ञ मोड</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>विशेषज्ञ मोड</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>परिदृश्य मोड</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>अज्ञात</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>डेस्कटॉप</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>अपना पथ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>फ़ोल्डर खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>पिछली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>अगली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>चयनित:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>फ़ाइलें, कुल</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>पुनर्प्राप्त करें</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>आकार:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>बदलने का समय:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>पुनर्प्राप्त</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> करके देखें।</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>फ़ाइल खाली या अधिलेखित हो चुकी हो सकती है। डेटा दूषित है। पूर्वावलोकन और पुनर्प्राप्ति संभव नहीं।</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>पूर्वावलोकन विफल</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>इस फ़ाइल फ़ॉर्मैट का पूर्वावलोकन नहीं होता। इसे अपने कंप्यूटर पर </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> करने के बाद देखें।</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>एन्क्रिप्ट की गई फ़ाइलों का पूर्वावलोकन नहीं होता। इसे अपने कंप्यूटर पर </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> करने के बाद देखें।</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>फ़ाइल पूर्वावलोकन के लिए बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>फ़ाइल इससे बड़ी है:</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>। पूर्वावलोकन उपलब्ध नहीं; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>मरम्मत के बाद</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>एन्क्रिप्ट की गई फ़ाइलों का पूर्वावलोकन उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>लोड नहीं हुआ या समर्थित नहीं है</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>फ़ाइल की मरम्मत हो रही है।</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>फ़ाइल दूषित है और मरम्मत विफल रही।</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>मरम्मत पूरी हुई। कुछ फ़ॉर्मैट या सामग्री खो सकती है। पुनर्प्राप्ति के बाद जाँच लें।</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>मरम्मत विफल रही, कृपया ऑनलाइन मरम्मत के लिए फ़ाइल अपलोड करें</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>फ़ाइल की संरचना और डेटा का ऑनलाइन विश्लेषण और पुनर्निर्माण हो रहा है, कृपया मरम्मत पूरी होने तक प्रतीक्षा करें...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>यह उत्पाद Wine वातावरण में चलाना समर्थित नहीं करता।</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>जोखिम चेतावनी</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>फिर से चुनें</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>पुनर्प्राप्ति त्रुटि</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>डिस्क ठीक से नहीं पढ़ी जा रही है। कृपया जाँचें कि डिवाइस सही से जुड़ा है।</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>पुनर्प्राप्ति के दौरान लक्ष्य डिवाइस में समस्या आई। कृपया पुनर्प्राप्त फ़ाइलों का पथ फिर से चुनें।</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>और देखें</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>संपर्क करें</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>मेनू</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>बड़ा करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>पहले जैसा करें</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>छिपा हुआ विभाजन</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>रूट निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>महत्वपूर्ण सिस्टम निर्देशिका हटाई नहीं जा सकती (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>उपयोगकर्ता निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>चल रहे प्रोग्राम की निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>इस प्रोग्राम वाली निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>त्वरित स्कैन</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB ड्राइव और मेमोरी कार्ड</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>फ़ॉर्मैट किया गया पार्टीशन</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>गहन पुनर्प्राप्ति</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>अपने फ़ाइल प्रकार</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>डिस्क इमेज बनाएँ</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>डिस्क इमेज से पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>डिस्क व्यूअर</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>फ़ाइलें नष्ट करें</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>उन्नत टूल</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>पुनर्प्राप्ति पर लौटें</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>चुनें कि फ़ाइलें कहाँ खोईं, फिर उसे स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>स्कैन के लिए USB ड्राइव या मेमोरी कार्ड चुनें</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>रीसायकल बिन से खाली की गई फ़ाइलें पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>फ़ॉर्मैट किए गए पार्टीशन से फ़ाइलें पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>पूरी डिस्क को सेक्टर-दर-सेक्टर खोजें</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>अपने प्रकार की फ़ाइलें ढूँढें</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>डिस्क को इमेज फ़ाइल में सहेजें</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>डिस्क इमेज से फ़ाइलें पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>डिस्क के सेक्टर देखें</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>फ़ाइलें नष्ट करें ताकि वे पुनर्प्राप्त न हो सकें</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>यह टूल प्रोग्राम के अगले संस्करण में आएगा।</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>पूरी डिस्क स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>डेस्कटॉप</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>इमेज उसी डिस्क पर नहीं सहेजी जा सकती जिसकी वह कॉपी है।</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>इमेज उसी पार्टीशन पर नहीं सहेजी जा सकती जिसकी वह कॉपी है।</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>पर्याप्त खाली स्थान नहीं है</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 में अधिकतम 4 GB की फ़ाइलें रहती हैं। कोई अन्य स्थान या NTFS ड्राइव चुनें।</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>इमेज केवल किसी डिस्क के फ़ोल्डर में फ़ाइल के रूप में सहेजी जा सकती है।</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>इस नाम की फ़ाइल पहले से है। कृपया नया नाम चुनें।</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>इमेज में कॉपी करने के लिए पार्टीशन या डिस्क चुनें</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>पार्टीशन सूची</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>डिस्क सूची</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>डिवाइस में कोई मीडिया नहीं है। कृपया उसे जोड़कर फिर प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>कृपया डिस्क इमेज फ़ाइल सहेजने का स्थान चुनें!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>गहन स्कैन के लिए खोई फ़ाइलों की डिस्क/पार्टीशन चुनें</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>डायनेमिक डिस्क गहन पुनर्प्राप्ति का समर्थन नहीं करतीं। </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>त्वरित स्कैन</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> पर जाएँ और पुनर्प्राप्ति के लिए पार्टीशन चुनें।</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>डिस्क सूची</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>HEX डेटा देखने के लिए पार्टीशन या डिस्क चुनें</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>पार्टीशन सूची</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>डेटा देखें</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>डिस्क सूची</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>स्कैन और पुनर्प्राप्ति के लिए गलती से फ़ॉर्मैट हुआ पार्टीशन चुनें</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>लोकल डिस्क पार्टीशन</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB डिस्क पार्टीशन</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>निर्दिष्ट स्थान</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>लोकल डिस्क पार्टीशन</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>स्कैन और पुनर्प्राप्ति के लिए खोई फ़ाइलों का स्थान चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>सहेजी गई डिस्क इमेज</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>स्कैन और पुनर्प्राप्ति के लिए सहेजी गई डिस्क इमेज चुनें</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>इमेज फ़ाइल खोलें</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>यह इमेज पहले से लोड है।</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>यह पढ़ने योग्य डिस्क इमेज नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>निर्दिष्ट स्थान</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>रीसायकल बिन</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>स्कैन और पुनर्प्राप्ति के लिए वह स्थान चुनें जहाँ फ़ाइलें रीसायकल बिन से पहले थीं</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>लोकल डिस्क पार्टीशन</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>स्कैन और पुनर्प्राप्ति के लिए खोई फ़ाइलों की डिस्क/पार्टीशन चुनें</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>बाहरी डिवाइस</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>कोई USB डिवाइस नहीं मिला।</translation>
     </message>
 </context>
 </TS>

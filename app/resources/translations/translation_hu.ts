@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Adatmentés</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Verzió:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Külső szoftverek</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Adatvédelmi irányelvek</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Felhasználási feltételek</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Programösszeomlás teszt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Összeomlás most</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Eszköz neve</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Lemezkép típusa</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Lemezkép helye</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Mentés dátuma</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Lemezkép mérete</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Lemez képe</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partíció képe</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Kész: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, összesen </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Mentés ide:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Megjelenítés mappában</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Kész: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Lemezkép készítése</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Lemezkép készül: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">lemez </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partíció </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, kérjük, várjon...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>A lemezkép elkészült</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>A lemezkép sikertelen</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>A lemezkép elkészült</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>A lemezképet nem sikerült elkészíteni</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Mentve ide: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>A lemezkép készítése megszakítva</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Hibakód</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Ismeretlen hiba</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Nincs mentve: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>A(z) %1 lemez képe készül, kérjük, várjon...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>A(z) %1 partíció képe készül, kérjük, várjon...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Eszköz adatai</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Csatlakoztassa az USB-eszközt vagy SD-kártyát a helyreállítás megkezdéséhez.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Keresés</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Eszköz neve: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitás: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Teljes lemez keresése</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacitás:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Lemezcímke:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Típus:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Készítés most</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Ismeretlen</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> lemez</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-eszköz</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>frissítés</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Ellenőrizze az eszközöket, és</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>frissítés</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nem található elveszett partíció</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kapcsolat</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Olvassa be a WeChat-kódot a támogatás eléréséhez</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Műszaki szakértő</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Ügyfélszolgálati idő </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(munkaszüneti napok kivételével)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Visszajelzés és javaslatok</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Gyakori kérdések</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Szívesen fogadjuk a termékünk fejlesztésére vonatkozó javaslatokat.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Elérhetőség</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefonszám vagy WeChat-azonosító, hogy gyorsan felvehessük Önnel a kapcsolatot az adatai mentéséhez.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Küldés</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Kérjük, írja meg visszajelzését.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>A visszajelzés legfeljebb 200 karakter lehet.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Kérjük, adja meg elérhetőségét.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Köszönjük visszajelzését, hamarosan jelentkezünk!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>A QQ-azonosító a vágólapra került</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Értesítés</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Eszközlista frissítése</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Másik lemezkép választása</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Eszköz neve: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitás: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>frissítés</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Másik lemezkép választása</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Lemez</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partíció</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Készítés most</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Rendszer szerint</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Lemez biztonsági mentése</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Válassza ki a mentés fájlméretét:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Nem mentett Office-fájlok</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Tegnap</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Elmúlt 7 nap</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Elmúlt 30 nap</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>A záró dátum korábbi a kezdő dátumnál.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>1 MB-nál kisebb</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>1 GB-nál nagyobb</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>A méret nem lehet negatív.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Az alsó méret nem egész szám.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Adja meg a felső méretet.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>A felső méret nem egész szám.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>A felső méretnek nagyobbnak kell lennie 0-nál.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Válasszon mértékegységet.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>A méret túl nagy.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>A felső méret kisebb az alsónál.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Törölt fájlok</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Meglévő fájlok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Alaphelyzet</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Szűrő törlése</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX nézet - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>A(z) „%1” bájtjai úgy, ahogy a lemezen vannak. Itt semmi sem változik a lemezen.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>A(z) „%1” bájtjai nem olvashatók: a fájl már nem ismert.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Rendszergazdai jog nélkül a lemezei nem olvashatók.&lt;/b&gt;&lt;br&gt;A Fennmark csak olvassa a lemezeket, és soha nem módosítja őket, de a rendszer csak rendszergazdának engedi az olvasásukat. Ha törölt fájlokat szeretne keresni egy lemezen, zárja be a Fennmarkot, indítsa el újra, és kérésre adja meg a rendszergazdai jelszót. Terminálból így is elindíthatja:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Addig is megnyithat lemezképeket, és kereshet az alább felsorolt mappákban.</translation>
+        <translation type="vanished">&lt;b&gt;Rendszergazdai jog nélkül a lemezei nem olvashatók.&lt;/b&gt;&lt;br&gt;A Fennmark csak olvassa a lemezeket, és soha nem módosítja őket, de a rendszer csak rendszergazdának engedi az olvasásukat. Ha törölt fájlokat szeretne keresni egy lemezen, zárja be a Fennmarkot, indítsa el újra, és kérésre adja meg a rendszergazdai jelszót. Terminálból így is elindíthatja:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Addig is megnyithat lemezképeket, és kereshet az alább felsorolt mappákban.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Eszközök</translation>
+        <translation type="vanished">Eszközök</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Mappák</translation>
+        <translation type="vanished">Mappák</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Névjegy</translation>
+        <translation type="vanished">Névjegy</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>A Fennmark névjegye</translation>
+        <translation type="vanished">A Fennmark névjegye</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark fájl-helyreállítás
+        <translation type="vanished">Fennmark fájl-helyreállítás
 Verzió: %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Lemezkép megnyitása...</translation>
+        <translation type="vanished">Lemezkép megnyitása...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Lemezkép megnyitása</translation>
+        <translation type="vanished">Lemezkép megnyitása</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Nincsenek lemezek: a lemezek olvasásához rendszergazdai jog kell</translation>
+        <translation type="vanished">Nincsenek lemezek: a lemezek olvasásához rendszergazdai jog kell</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 lemezkép; a lemezek olvasásához rendszergazdai jog kell</translation>
+        <translation type="vanished">%1 lemezkép; a lemezek olvasásához rendszergazdai jog kell</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 eszköz</translation>
+        <translation type="vanished">%1 eszköz</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Asztal</translation>
+        <translation type="vanished">Asztal</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokumentumok</translation>
+        <translation type="vanished">Dokumentumok</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Letöltések</translation>
+        <translation type="vanished">Letöltések</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Kért vizsgálat: %1</translation>
+        <translation type="vanished">Kért vizsgálat: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Törölt fájlok helyreállítása</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Rendszergazdai jogok nélkül a lemezek nem olvashatók.&lt;/b&gt;&lt;br&gt;A Fennmark csak olvassa a lemezeket, soha nem módosítja őket, de a rendszer csak rendszergazdának engedi az olvasásukat. Ha törölt fájlokat szeretne keresni egy lemezen, zárja be a Fennmarkot, indítsa el újra, és kérésre adja meg a rendszergazdai jelszót. Terminálból így is elindíthatja:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Addig is megnyithat lemezképeket, és kereshet a saját mappáiban.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Verzió: %1</translation>
     <message>
         <source>I know</source>
         <translation>Értem</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Szakértő elérése</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Helyreállítás most</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Értem</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Helyreállítás előkészítése</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Válassza ki, hová mentse az adatokat:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Mentési mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Kijelölve:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Szabad hely a céllemezen</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>A kiválasztott mappában nincs elég hely. Válasszon mappát egy másik partíción.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Erre az útvonalra nem lehet menteni. Válassza ki újra.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Mappaszerkezet megtartása</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Helyreállítás</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Mentsen külső tárolóra, hogy a fájlok ne sérüljenek. Csatlakoztasson USB- vagy külső meghajtót.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>A fájlok nem menthetők arra a partícióra, ahonnan származnak. Válasszon másik helyet.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Válassza ki a fájlok mentési mappáját</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>A helyreállítás befejeződött</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Helyreállítva</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Fájlok megtekintése</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Mentés helye: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Fájlok helyreállítása</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Helyreállítás folyamatban:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Helyreállítva</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fájl, teljes méret (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, sebesség</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Mentés ide:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Bezárás megerősítése</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Az adatok helyreállítása folyamatban van. A program bezárása fájlvesztéssel jár. Javasoljuk, hogy folytassa a helyreállítást.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Helyreállítás leállítása</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Helyreállítás folytatása</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Verzió: %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Fájlméret</translation>
+        <translation>Fájlméret</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Fájl állapota</translation>
+        <translation>Fájl állapota</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Fájltípus</translation>
+        <translation>Fájltípus</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Módosítás dátuma</translation>
+        <translation>Módosítás dátuma</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Lemezvizsgálat van folyamatban. A program bezárásakor az eddigi eredmény elvész. Javasoljuk, hogy folytassa a vizsgálatot.</translation>
+        <translation>Lemezvizsgálat van folyamatban. A program bezárásakor az eddigi eredmény elvész. Javasoljuk, hogy folytassa a vizsgálatot.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Bezárás megerősítése</translation>
+        <translation>Bezárás megerősítése</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Program bezárása</translation>
+        <translation>Program bezárása</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Vizsgálat folytatása</translation>
+        <translation>Vizsgálat folytatása</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Törölt fájlok keresése</translation>
+        <translation>Törölt fájlok keresése</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Kilép a programból? A nem mentett adatok elveszhetnek.</translation>
+        <translation>Kilép a programból? A nem mentett adatok elveszhetnek.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Kilépés</translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Kilépés, kérem, várjon...</translation>
+        <translation>Kilépés, kérem, várjon...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Emlékeztető</translation>
+        <translation>Emlékeztető</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Asztal vizsgálata</translation>
+        <translation>Asztal vizsgálata</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Lomtár vizsgálata</translation>
+        <translation>Lomtár vizsgálata</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Kiválasztott mappák vizsgálata</translation>
+        <translation>Kiválasztott mappák vizsgálata</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Vizsgálat: </translation>
+        <translation>Vizsgálat: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Vizsgálat: Asztal</translation>
+        <translation>Vizsgálat: Asztal</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Vizsgálat: Lomtár</translation>
+        <translation>Vizsgálat: Lomtár</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> fájl</translation>
+        <translation> fájl</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(összesen</translation>
+        <translation>(összesen</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, talált fájlok </translation>
+        <translation>, talált fájlok </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">A helyreállítás közben hiba történt a céleszközön. Kérjük, válassza ki újra a helyreállított fájlok helyét.</translation>
+        <translation>A helyreállítás közben hiba történt a céleszközön. Kérjük, válassza ki újra a helyreállított fájlok helyét.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Eltelt idő:</translation>
+        <translation>Eltelt idő:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Bővített vizsgálat</translation>
+        <translation>Bővített vizsgálat</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Keresési eredmények: </translation>
+        <translation>Keresési eredmények: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">A gyorsvizsgálat befejeződött, talált fájlok száma: </translation>
+        <translation>A gyorsvizsgálat befejeződött, talált fájlok száma: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Helyreállítási hiba</translation>
+        <translation>Helyreállítási hiba</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Vizsgálat kész: talált fájlok </translation>
+        <translation>Vizsgálat kész: talált fájlok </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">A vizsgálat megszakadt</translation>
+        <translation>A vizsgálat megszakadt</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">A vizsgálat szünetel</translation>
+        <translation>A vizsgálat szünetel</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Mappák rendezése: </translation>
+        <translation>Mappák rendezése: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">A lemez nem olvasható megfelelően. Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
+        <translation>A lemez nem olvasható megfelelően. Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tipp: A mélyvizsgálat további fájlokat keres Önnek</translation>
+        <translation>Tipp: A mélyvizsgálat további fájlokat keres Önnek</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Törölt fájlok</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Ismeretlen mappa</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Mély helyreállítás</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>lemezkép</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Név</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Létrehozva</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Módosítva</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Útvonal</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Adatmentés</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Vissza a keresésből</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniatűrök</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Fájl helye</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Méret:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Útvonal:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Módosítva:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>A mélykeresés több fájlt találhat</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Mélykeresés indítása</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Sebesség:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Kijelölve:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>fájl, összesen</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Helyreállítás most</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Szűrők törlése</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Ismeretlen keresés</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Mélykeresés</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Formázás utáni keresés</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Aláírás szerinti keresés</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Törölt partíciók keresése</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Fájlrendszer-váltás utáni keresés</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Elveszett partíciók keresése</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Elem előnézete</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Előnézet HEX módban</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Figyelmeztetés visszalépéskor</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>A lemez keresése folyamatban van. A kezdőképernyőre visszatérve a keresés előrehaladása elvész. Javasoljuk, hogy folytassa a helyreállítást.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Vissza a kezdőlapra</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>A lemez keresése befejeződött. A kezdőképernyőre visszatérve a keresés eredménye elvész. Javasoljuk, hogy folytassa a helyreállítást.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Helyreállítás folytatása</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Visszatérés a kezdőlapra, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Figyelmeztetés leállításkor</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>A lemez keresése folyamatban van. Leállítás után nem minden elveszett adat kerül elő. Biztosan leállítja?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Leállítás megerősítése</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>A keresés leáll, kérjük, várjon...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Méret</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Útvonal</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Asztal</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Törölt fájlok</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Eszközök betöltése...</translation>
+        <translation type="vanished">Eszközök betöltése...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Adatmentés</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Betöltés, kérjük, várjon...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Ellenőrizze a csatlakozásokat</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Ha a külső tárolót nem ismeri fel a gép, cseréljen kártyaolvasót vagy USB-portot, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A lemez nem jelenik meg. Lehet, hogy az eszköz sérült, vagy a rendszer nem tudja olvasni. Nézze meg a &lt;span style=&quot; color:#20b7f8;&quot;&gt;lemezkezelőben&lt;/span&gt;, vagy &lt;span style=&quot; color:#20b7f8;&quot;&gt;forduljon a műszaki támogatáshoz&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Fényképezőgép adatainak helyreállításakor</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Először kapcsolja ki a fényképezőgépet, vegye ki az SD-kártyát, helyezze kártyaolvasóba, és próbálja helyreállítani az adatokat.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Ha az USB-eszközt nem ismeri fel a gép</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Csatlakoztassa az USB-eszközt a számítógép hátoldali portjához, és próbálja helyreállítani az adatokat.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Lemezkezelés</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Visszajelzés</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Hivatalos weboldal</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Névjegy</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Helyreállítás gyorskereséssel</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Pendrive/memóriakártya helyreállítása</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Helyreállítás a lomtár ürítése után</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Helyreállítás formázás után</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Mély helyreállítás</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Egyéni fájlformátumok helyreállítása</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Lemezkép készítése</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Helyreállítás lemezképből</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX adatok megtekintése</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Fájlok megsemmisítése</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Helyzet mód</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Szakértői mód</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Szakértői mód</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Helyzet mód</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Verzió: %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Ismeretlen</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Asztal</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Egyéni útvonal</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumentumok</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Letöltések</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Előző fájl</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Következő fájl</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Kijelölve:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>fájl, összesen</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Helyreállítás</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Név:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Méret:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Módosítva:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>állítsa helyre</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>, hogy megtekinthesse.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Lehet, hogy a fájlt kiürítették vagy felülírták. Az adatok sérültek. Előnézet és helyreállítás nem lehetséges.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Sikertelen előnézet</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Ehhez a fájlformátumhoz nincs előnézet. A megtekintéshez </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> a számítógépére.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Titkosított fájlokhoz nincs előnézet. A megtekintéshez </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> a számítógépére.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>A fájl túl nagy az előnézethez.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>A fájl nagyobb, mint</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Előnézet nem lehetséges; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Javítás után</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Titkosított fájlokhoz nincs előnézet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Előnézet</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Betöltés...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>A betöltés sikertelen vagy nem támogatott</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>A fájl javítása folyamatban.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>A fájl sérült, a javítás nem sikerült.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>A javítás kész. A formázás vagy a tartalom egy része elveszhetett. Ellenőrizze a helyreállítás után.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>A javítás nem sikerült. Töltse fel a fájlt online javításra.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>A fájl szerkezetének és adatainak online elemzése és helyreállítása folyik, várjon a javítás végéig...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Verzió: %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Ez a termék nem futtatható Wine környezetben.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Kockázati figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Újra kiválasztás</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Helyreállítási hiba</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>A lemez nem olvasható megfelelően. Ellenőrizze, hogy az eszköz megfelelően csatlakozik-e.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>A helyreállítás közben hiba történt a céleszközön. Kérjük, válassza ki újra a helyreállított fájlok helyét.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Továbbiak</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kapcsolat</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Kis méret</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Teljes méret</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Előző méret</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Verzió: %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Rejtett partíció</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>A gyökérkönyvtár nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Fontos rendszerkönyvtár nem törölhető (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>A felhasználói könyvtár nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>A futó program könyvtára nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>A programot tartalmazó könyvtár nem törölhető</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Gyorskeresés</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Pendrive-ok és memóriakártyák</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formázott partíció</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Mély helyreállítás</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Egyéni fájltípusok</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Lemezkép készítése</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Helyreállítás lemezképből</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Lemeznéző</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Fájlok megsemmisítése</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Speciális eszközök</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Vissza a helyreállításhoz</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Válassza ki, hol vesztek el a fájlok, és keresse át azt a helyet</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Válassza ki az átkeresendő pendrive-ot vagy memóriakártyát</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>A lomtárból kiürített fájlok helyreállítása</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Fájlok helyreállítása formázott partícióról</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Teljes lemez átkeresése szektorról szektorra</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Saját típusú fájlok keresése</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Lemez mentése lemezképfájlba</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Fájlok helyreállítása lemezképből</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Lemez szektorainak megtekintése</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Fájlok megsemmisítése, hogy ne lehessen helyreállítani őket</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Ez az eszköz a program egy későbbi verziójában érkezik.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Teljes lemez keresése</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Asztal</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lomtár</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>A lemezkép nem menthető arra a lemezre, amelyről készül.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>A lemezkép nem menthető arra a partícióra, amelyről készül.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Nincs elég szabad hely</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>A FAT32 legfeljebb 4 GB-os fájlokat tárol. Válasszon másik helyet vagy NTFS-meghajtót.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Lemezkép csak fájlként menthető egy lemez mappájába.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Már létezik ilyen nevű fájl. Válasszon új nevet.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Válassza ki a lemezképbe másolandó partíciót vagy lemezt</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partíciólista</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lemezlista</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Az eszközben nincs adathordozó. Csatlakoztassa, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Válassza ki a lemezképfájl mentési helyét!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Válassza ki az elveszett fájlok lemezét vagy partícióját a mélykereséshez</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>A dinamikus lemezek nem támogatják a mély helyreállítást. Váltson ide: </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Gyorskeresés</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>, és válasszon partíciót a helyreállításhoz.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lemezlista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Válasszon partíciót vagy lemezt a HEX adatok megtekintéséhez</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partíciólista</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Adatok megtekintése</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lemezlista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Válassza ki a véletlenül formázott partíciót a kereséshez és helyreállításhoz</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Helyi lemezpartíció</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-partíció</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Megadott hely</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Helyi lemezpartíció</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Válassza ki az elveszett fájlok helyét a kereséshez és helyreállításhoz</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Mentett lemezképek</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Válasszon mentett lemezképet az átkereséshez és helyreállításhoz</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Lemezképfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Ez a lemezkép már be van töltve.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Ez nem olvasható lemezkép.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Megadott hely</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Lomtár</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Válassza ki, hol voltak a fájlok a lomtárba helyezés előtt, a kereséshez és helyreállításhoz</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Helyi lemezpartíció</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Válassza ki az elveszett fájlok lemezét vagy partícióját a kereséshez és helyreállításhoz</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Külső eszköz</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nem található USB-eszköz.</translation>
     </message>
 </context>
 </TS>

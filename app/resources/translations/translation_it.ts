@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recupero dati</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software di terze parti</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Contratto d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test di arresto anomalo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Arresta ora</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tipo di immagine</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Percorso dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Salvata il</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Dimensione dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Immagine del disco</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Immagine della partizione</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Completato: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, totale </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Salva in:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Completato: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Crea immagine</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Creazione dell&apos;immagine del </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disco </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">della partizione </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, attendere...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Immagine creata</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Immagine non riuscita</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>L&apos;immagine è stata creata</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Impossibile creare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Salvata in: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>L&apos;immagine è stata annullata</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Codice errore</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Non salvata: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Creazione dell&apos;immagine del disco %1, attendere...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Creazione dell&apos;immagine della partizione %1, attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Dettagli del dispositivo</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Collega il dispositivo USB o la scheda SD per iniziare il recupero.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scansiona</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacità: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scansiona tutto il disco</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacità:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Etichetta del disco:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modello:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Crea ora</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disco</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Controlla i dispositivi e</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>aggiorna</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nessuna partizione persa trovata</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scansiona il codice WeChat per contattare l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Esperto tecnico</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Orari di servizio </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(esclusi i giorni festivi)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback e suggerimenti</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Domande frequenti</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Suggerimenti per migliorare il nostro prodotto sono benvenuti.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Recapiti</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, numero di telefono o ID WeChat, per poterti contattare subito e recuperare i tuoi dati.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Scrivi il tuo feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Il feedback può contenere al massimo 200 caratteri.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Inserisci i tuoi recapiti.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Grazie per il feedback, ti contatteremo presto!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>L&apos;ID QQ è stato copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Aggiorna elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Scegli un&apos;altra immagine</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacità: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>aggiorna</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Scegli un&apos;altra immagine</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partizione</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Crea ora</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Backup del disco</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Seleziona la dimensione dei file del backup:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>File di Office non salvati</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizza</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>La data di fine è precedente alla data di inizio.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Meno di 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Più di 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizza</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Le dimensioni non possono essere negative.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>La dimensione minima non è un numero intero.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Inserisci la dimensione massima.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>La dimensione massima non è un numero intero.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>La dimensione massima deve essere maggiore di 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Scegli un&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>La dimensione è troppo grande.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>La dimensione massima è inferiore a quella minima.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>File eliminati</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>File esistenti</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Rimuovi questo filtro</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vista HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>I byte di «%1» così come si trovano sul disco. Qui nulla viene modificato sul disco.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Impossibile leggere i byte di «%1»: il file non è più noto.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Senza i diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge soltanto i dischi e non li modifica mai, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudere Fennmark, avviarlo di nuovo e inserire la password di amministratore quando richiesta. Da un terminale è possibile avviarlo anche con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo è possibile aprire immagini disco e cercare nelle cartelle elencate sotto.</translation>
+        <translation type="vanished">&lt;b&gt;Senza i diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge soltanto i dischi e non li modifica mai, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudere Fennmark, avviarlo di nuovo e inserire la password di amministratore quando richiesta. Da un terminale è possibile avviarlo anche con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo è possibile aprire immagini disco e cercare nelle cartelle elencate sotto.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispositivi</translation>
+        <translation type="vanished">Dispositivi</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Cartelle</translation>
+        <translation type="vanished">Cartelle</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni</translation>
+        <translation type="vanished">Informazioni</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Informazioni su Fennmark</translation>
+        <translation type="vanished">Informazioni su Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recupero file
+        <translation type="vanished">Fennmark recupero file
 Versione %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Apri immagine disco...</translation>
+        <translation type="vanished">Apri immagine disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Apri immagine disco</translation>
+        <translation type="vanished">Apri immagine disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Nessun disco elencato: per leggere i dischi servono i diritti di amministratore</translation>
+        <translation type="vanished">Nessun disco elencato: per leggere i dischi servono i diritti di amministratore</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 immagini disco; per leggere i dischi servono i diritti di amministratore</translation>
+        <translation type="vanished">%1 immagini disco; per leggere i dischi servono i diritti di amministratore</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispositivi</translation>
+        <translation type="vanished">%1 dispositivi</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Scrivania</translation>
+        <translation type="vanished">Scrivania</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documenti</translation>
+        <translation type="vanished">Documenti</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Download</translation>
+        <translation type="vanished">Download</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scansione richiesta: %1</translation>
+        <translation type="vanished">Scansione richiesta: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recupera i file eliminati</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Senza diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge i dischi senza mai modificarli, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudi Fennmark, riavvialo e inserisci la password di amministratore quando richiesta. Da un terminale puoi anche avviarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo puoi comunque aprire immagini disco e cercare nelle tue cartelle.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versione %1</translation>
     <message>
         <source>I know</source>
         <translation>Ho capito</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contatta un esperto</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recupera ora</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Ho capito</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Preparazione al recupero</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Seleziona dove salvare i tuoi dati:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Seleziona la cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Selezionati:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>file, dimensione totale (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Spazio libero sul disco di destinazione</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>La cartella selezionata non ha spazio sufficiente. Seleziona una cartella su un&apos;altra partizione.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Impossibile salvare in questo percorso. Selezionalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Mantieni la struttura delle cartelle</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Salva su un&apos;unità esterna per non danneggiare i file. Collega un&apos;unità USB o esterna.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>I file non possono essere salvati nella partizione in cui si trovano. Scegli un&apos;altra posizione.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Seleziona la cartella di salvataggio dei file</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recupero completato</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperati</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>file, dimensione totale (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Mostra i file</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Salvati in: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recupera file</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recupero in corso:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperati</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>file, dimensione totale (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, velocità</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Salva in:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Conferma chiusura</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Il recupero è in corso. Chiudendo il programma alcuni file andranno persi. Si consiglia di continuare il recupero.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Interrompi il recupero</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continua il recupero</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versione %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Dimensione file</translation>
+        <translation>Dimensione file</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Stato del file</translation>
+        <translation>Stato del file</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versione %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Tipo di file</translation>
+        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Data di modifica</translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">È in corso una scansione del disco. Chiudendo il programma l&apos;avanzamento andrà perso. Si consiglia di continuare la scansione.</translation>
+        <translation>È in corso una scansione del disco. Chiudendo il programma l&apos;avanzamento andrà perso. Si consiglia di continuare la scansione.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Conferma chiusura</translation>
+        <translation>Conferma chiusura</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Chiudi il programma</translation>
+        <translation>Chiudi il programma</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continua la scansione</translation>
+        <translation>Continua la scansione</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Scansione file eliminati</translation>
+        <translation>Scansione file eliminati</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Uscire dal programma? I dati non salvati potrebbero andare persi.</translation>
+        <translation>Uscire dal programma? I dati non salvati potrebbero andare persi.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Esci</translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Uscita in corso, attendere...</translation>
+        <translation>Uscita in corso, attendere...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Promemoria</translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Scansione del desktop</translation>
+        <translation>Scansione del desktop</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Scansione del cestino</translation>
+        <translation>Scansione del cestino</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Scansione delle cartelle scelte</translation>
+        <translation>Scansione delle cartelle scelte</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Scansione: </translation>
+        <translation>Scansione: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Scansione: Desktop</translation>
+        <translation>Scansione: Desktop</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Scansione: Cestino</translation>
+        <translation>Scansione: Cestino</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> file</translation>
+        <translation> file</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(totale</translation>
+        <translation>(totale</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, file trovati </translation>
+        <translation>, file trovati </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Durante il recupero si è verificato un errore sul dispositivo di destinazione. Selezionare di nuovo il percorso dei file recuperati.</translation>
+        <translation>Durante il recupero si è verificato un errore sul dispositivo di destinazione. Selezionare di nuovo il percorso dei file recuperati.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Tempo trascorso:</translation>
+        <translation>Tempo trascorso:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Scansione estesa</translation>
+        <translation>Scansione estesa</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Risultati della ricerca: </translation>
+        <translation>Risultati della ricerca: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Scansione rapida completata, file trovati: </translation>
+        <translation>Scansione rapida completata, file trovati: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Errore di recupero</translation>
+        <translation>Errore di recupero</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scansione completata: file trovati </translation>
+        <translation>Scansione completata: file trovati </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scansione interrotta</translation>
+        <translation>Scansione interrotta</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scansione in pausa</translation>
+        <translation>Scansione in pausa</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Riorganizzazione delle cartelle: </translation>
+        <translation>Riorganizzazione delle cartelle: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Il disco non viene letto correttamente. Verificare che il dispositivo sia collegato correttamente.</translation>
+        <translation>Il disco non viene letto correttamente. Verificare che il dispositivo sia collegato correttamente.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Suggerimento: la scansione approfondita sta cercando altri file per te</translation>
+        <translation>Suggerimento: la scansione approfondita sta cercando altri file per te</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>File eliminati</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Cartella sconosciuta</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recupero approfondito</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Recupero dati</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Indietro dalla ricerca</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Posizione del file</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Modificato il:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Una scansione approfondita può trovare altri file</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Avvia scansione approfondita</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Selezionati:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>file, totale</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Recupera ora</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Rimuovi i filtri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Scansione sconosciuta</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Scansione approfondita</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Scansione dopo formattazione</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Scansione per firme</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Scansione partizioni eliminate</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Scansione dopo cambio di file system</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Scansione partizioni perse</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Anteprima elemento</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Anteprima in modalità HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Avviso di ritorno</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>La scansione del disco è in corso. Tornando alla pagina iniziale l&apos;avanzamento della scansione andrà perso. Si consiglia di continuare il recupero.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Torna alla pagina iniziale</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>La scansione del disco è terminata. Tornando alla pagina iniziale il risultato della scansione andrà perso. Si consiglia di continuare il recupero.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continua il recupero</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Ritorno alla pagina iniziale, attendere...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Avviso di interruzione</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>La scansione del disco è in corso. Interrompendola, non tutti i dati persi verranno trovati. Vuoi davvero interrompere?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Conferma interruzione</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Interruzione della scansione, attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Dimensione</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Percorso</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Scrivania</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">File eliminati</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Caricamento dei dispositivi...</translation>
+        <translation type="vanished">Caricamento dei dispositivi...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recupero dati</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Caricamento, attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Controlla i collegamenti</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Se il dispositivo di archiviazione esterno non viene riconosciuto, cambia lettore di schede o porta USB e riprova.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Il disco non compare. Il dispositivo potrebbe essere danneggiato o non leggibile dal sistema. Puoi controllare &lt;span style=&quot; color:#20b7f8;&quot;&gt;la gestione disco&lt;/span&gt; o &lt;span style=&quot; color:#20b7f8;&quot;&gt;contattare l&apos;assistenza tecnica&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Per recuperare i dati di una fotocamera</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Spegni prima la fotocamera, estrai la scheda SD, inseriscila in un lettore di schede e prova a recuperare i dati.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Se il dispositivo USB non viene riconosciuto</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Collega il dispositivo USB a una porta sul retro del computer e prova a recuperare i dati.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gestione disco</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Sito ufficiale</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recupero con scansione rapida</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recupero chiavetta USB/scheda di memoria</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recupero dopo lo svuotamento del cestino</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recupero dopo la formattazione</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recupero approfondito</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recupero di formati personalizzati</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Crea immagine disco</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recupera da immagine</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Visualizza dati HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distruzione file</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Modalità scenari</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Modalità esperto</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Modalità scenari</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versione %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Percorso personalizzato</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>File precedente</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>File successivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selezionati:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>file, in totale</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recupera</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificato il:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recuperalo</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> per vederlo.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Il file potrebbe essere stato svuotato o sovrascritto. Dati danneggiati. Anteprima e recupero non disponibili.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Anteprima non riuscita</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Questo formato di file non ha anteprima. Per vederlo, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> sul computer.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>I file cifrati non hanno anteprima. Per vederlo, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> sul computer.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Il file è troppo grande per l&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Il file supera</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Anteprima non disponibile; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Dopo la riparazione</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Anteprima non disponibile per i file cifrati</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Caricamento non riuscito o formato non supportato</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Riparazione del file in corso.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Il file è danneggiato e la riparazione non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Riparazione completata. Parte della formattazione o del contenuto potrebbe essere persa. Controlla dopo il recupero.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Riparazione non riuscita, carica il file per la riparazione online</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analisi e ricostruzione online della struttura e dei dati del file, attendi il completamento della riparazione...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versione %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Questo prodotto non può essere eseguito nell&apos;ambiente Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Avviso di rischio</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Seleziona di nuovo</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Errore di recupero</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Il disco non viene letto correttamente. Verificare che il dispositivo sia collegato correttamente.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Durante il recupero si è verificato un errore sul dispositivo di destinazione. Selezionare di nuovo il percorso dei file recuperati.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contattaci</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versione %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partizione nascosta</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Impossibile eliminare la directory radice</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Impossibile eliminare una directory di sistema essenziale (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Impossibile eliminare la directory utente</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Impossibile eliminare la directory del programma in esecuzione</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Impossibile eliminare una directory che contiene questo programma</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scansione rapida</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Chiavette USB e schede di memoria</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partizione formattata</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recupero approfondito</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipi di file personalizzati</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Crea immagine disco</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recupera da immagine disco</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visualizzatore disco</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distruzione file</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Strumenti avanzati</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Torna al recupero</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Scegli dove sono stati persi i file, poi avvia la scansione</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Scegli la chiavetta USB o la scheda di memoria da scansionare</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recupera i file svuotati dal cestino</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recupera i file da una partizione formattata</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Esamina un intero disco settore per settore</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Trova file dei tuoi tipi</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Salva un disco in un file immagine</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recupera file da un&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Guarda i settori di un disco</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Distruggi i file affinché non possano essere recuperati</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Questo strumento arriverà in una versione successiva del programma.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scansiona tutto il disco</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>L&apos;immagine non può essere salvata sul disco che copia.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>L&apos;immagine non può essere salvata sulla partizione che copia.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Spazio libero insufficiente</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 contiene file di al massimo 4 GB. Scegli un&apos;altra posizione o un&apos;unità NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Un&apos;immagine può essere salvata solo come file in una cartella su un disco.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Esiste già un file con questo nome. Scegli un nuovo nome.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Seleziona la partizione o il disco da copiare in un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Elenco partizioni</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Elenco dischi</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Il dispositivo non contiene un supporto. Collegalo e riprova.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Seleziona dove salvare il file immagine del disco!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Scansiona</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Seleziona il disco o la partizione dei file persi per la scansione approfondita</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>I dischi dinamici non supportano il recupero approfondito. Passa a </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scansione rapida</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> e seleziona una partizione da recuperare.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Elenco dischi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Seleziona una partizione o un disco per vederne i dati HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Elenco partizioni</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Visualizza dati</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Elenco dischi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Seleziona la partizione formattata per errore da scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partizione del disco locale</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partizione USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Posizione specifica</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partizione del disco locale</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Seleziona la posizione dei file persi da scansionare e recuperare</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Immagini disco salvate</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Seleziona un&apos;immagine disco salvata da scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Apri file immagine</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Questa immagine è già caricata.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Non è un&apos;immagine disco leggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Posizione specifica</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Seleziona dove si trovavano i file prima del cestino per scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partizione del disco locale</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Seleziona il disco o la partizione dei file persi da scansionare e recuperare</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispositivo esterno</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nessun dispositivo USB trovato.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark データ復元</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>サードパーティソフトウェアに関する声明</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>プログラムのクラッシュテスト</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>今すぐクラッシュ</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>バックアップの種類</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>バックアップの保存先</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>保存日</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>バックアップのサイズ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>ディスクのバックアップ</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>パーティションのバックアップ</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>完了 </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>、合計 </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/秒</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>保存先：</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>完了：</translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>バックアップを作成</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">作成中：</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">ディスク </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">パーティション </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished"> のイメージ。お待ちください...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>バックアップ成功</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>バックアップ失敗</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>バックアップを作成しました</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>バックアップを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>保存先：</translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>バックアップはキャンセルされました</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>エラーコード</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>未保存：</translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>ディスク %1 のイメージを作成しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>パーティション %1 のイメージを作成しています。お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>デバイスの詳細</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>復元を始めるには USB デバイスまたは SD カードを接続してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>スキャン</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>デバイス名：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>デバイス容量：</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>ディスク全体をスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>容量：</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>ディスクラベル：</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>モデル：</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>種類：</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB デバイス</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>デバイスを確認して</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>失われたパーティションは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>WeChat でコードを読み取ってサポートに連絡</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>技術エキスパート</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>受付時間 </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>（祝日を除く）</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>ご意見・ご要望</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>よくある質問</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>製品機能の改善についてのご提案をお待ちしています。</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>データ復元のためにすぐにご連絡できるよう、QQ、電話番号、または WeChat ID をご記入ください。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>フィードバックが入力されていません</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>フィードバックが長すぎます。最大 200 文字までです</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>連絡先が入力されていません</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>フィードバックありがとうございます。追ってご連絡いたします！</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ ID をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>デバイス一覧を更新</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>別のイメージを選択</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>デバイス名：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>デバイス容量：</translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>別のイメージを選択</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>パーティション</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>システムに従う</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>ディスクをバックアップ</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>バックアップのファイルサイズを選択してください：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>未保存の Office ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>過去 7 日間</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>過去 30 日間</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>終了日が開始日より前です。</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>1MB 未満</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>1GB 超</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>サイズに負の値は指定できません。</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>下限サイズが整数ではありません。</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>上限サイズを入力してください。</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>上限サイズが整数ではありません。</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>上限サイズは 0 より大きくしてください。</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>単位を選択してください。</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>サイズが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>上限サイズが下限サイズより小さいです。</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>削除されたファイル</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>既存のファイル</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>このフィルターを解除</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX 表示 - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>ディスク上にある「%1」のバイトです。ここでディスクが変更されることはありません。</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>「%1」のバイトを読み取れません：ファイルがもう見つかりません。</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;管理者権限がないとディスクを読み取れません。&lt;/b&gt;&lt;br&gt;Fennmark はディスクを読み取るだけで変更することはありませんが、ディスクを読み取れるのは管理者だけです。削除したファイルをディスクから探すには、Fennmark を閉じてもう一度起動し、求められたら管理者のパスワードを入力してください。端末から次のように起動することもできます:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;それまでの間も、ディスクイメージを開いたり、下のフォルダーを検索したりできます。</translation>
+        <translation type="vanished">&lt;b&gt;管理者権限がないとディスクを読み取れません。&lt;/b&gt;&lt;br&gt;Fennmark はディスクを読み取るだけで変更することはありませんが、ディスクを読み取れるのは管理者だけです。削除したファイルをディスクから探すには、Fennmark を閉じてもう一度起動し、求められたら管理者のパスワードを入力してください。端末から次のように起動することもできます:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;それまでの間も、ディスクイメージを開いたり、下のフォルダーを検索したりできます。</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>デバイス</translation>
+        <translation type="vanished">デバイス</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>フォルダー</translation>
+        <translation type="vanished">フォルダー</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <translation type="vanished">バージョン情報</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Fennmark について</translation>
+        <translation type="vanished">Fennmark について</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark ファイル復元
+        <translation type="vanished">Fennmark ファイル復元
 バージョン %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>ディスクイメージを開く...</translation>
+        <translation type="vanished">ディスクイメージを開く...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>ディスクイメージを開く</translation>
+        <translation type="vanished">ディスクイメージを開く</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>ディスクは表示されていません: ディスクの読み取りには管理者権限が必要です</translation>
+        <translation type="vanished">ディスクは表示されていません: ディスクの読み取りには管理者権限が必要です</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>ディスクイメージ %1 個。ディスクの読み取りには管理者権限が必要です</translation>
+        <translation type="vanished">ディスクイメージ %1 個。ディスクの読み取りには管理者権限が必要です</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>デバイス %1 台</translation>
+        <translation type="vanished">デバイス %1 台</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>デスクトップ</translation>
+        <translation type="vanished">デスクトップ</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>ドキュメント</translation>
+        <translation type="vanished">ドキュメント</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>ダウンロード</translation>
+        <translation type="vanished">ダウンロード</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>スキャンの要求: %1</translation>
+        <translation type="vanished">スキャンの要求: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>削除したファイルを復元</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;管理者権限がないとディスクを読み取れません。&lt;/b&gt;&lt;br&gt;Fennmark はディスクを読み取るだけで、変更することはありませんが、システムはディスクの読み取りを管理者にのみ許可しています。ディスクから削除したファイルを探すには、Fennmark を閉じて再起動し、求められたら管理者パスワードを入力してください。端末から次のように起動することもできます：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;それまでの間も、ディスクイメージを開いたり自分のフォルダーを検索したりできます。</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>わかりました</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>専門家に相談</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>今すぐ復元</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>了解</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>ファイル復元の準備</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>データの保存先を選択してください：</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>保存フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>選択済み：</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>ファイル、合計サイズ（</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>保存先ディスクの空き容量</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>選択したフォルダーの空き容量が足りません。別のパーティションのフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>選択したパスには保存できません。選択し直してください</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>フォルダー構造を復元する</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>ファイルの破損を防ぐため、外部ストレージに保存してください。USB/外付けドライブを接続してください。</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>元のファイルがあるパーティションには保存できません。別の保存先を選択してください</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>ファイルの保存フォルダーを選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>復元が完了しました</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>復元済み</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>ファイル、合計サイズ（</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>ファイルを表示</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>保存先： </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>ファイルを復元</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>復元中：</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>復元済み</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>ファイル、合計サイズ（</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>、速度</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>保存先：</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>終了の確認</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>データを復元中です。ソフトウェアを閉じるとファイルが失われます。復元を続けることをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>復元を停止</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>復元を続ける</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">ファイルサイズ</translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">ファイルの状態</translation>
+        <translation>ファイルの状態</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">ファイルの種類</translation>
+        <translation>ファイルの種類</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">更新日時</translation>
+        <translation>更新日時</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">ディスクのスキャン中です。ソフトウェアを閉じると進行状況が失われます。スキャンを続けることをお勧めします。</translation>
+        <translation>ディスクのスキャン中です。ソフトウェアを閉じると進行状況が失われます。スキャンを続けることをお勧めします。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">終了の確認</translation>
+        <translation>終了の確認</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">終了する</translation>
+        <translation>終了する</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">スキャンを続ける</translation>
+        <translation>スキャンを続ける</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">削除ファイルのスキャン</translation>
+        <translation>削除ファイルのスキャン</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">プログラムを終了しますか？保存されていないデータは失われる可能性があります。</translation>
+        <translation>プログラムを終了しますか？保存されていないデータは失われる可能性があります。</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">終了</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">終了しています。お待ちください...</translation>
+        <translation>終了しています。お待ちください...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">お知らせ</translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">デスクトップをスキャン中</translation>
+        <translation>デスクトップをスキャン中</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">ごみ箱をスキャン中</translation>
+        <translation>ごみ箱をスキャン中</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">指定したフォルダーをスキャン中</translation>
+        <translation>指定したフォルダーをスキャン中</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">スキャン中: </translation>
+        <translation>スキャン中: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">スキャン中: デスクトップ</translation>
+        <translation>スキャン中: デスクトップ</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">スキャン中: ごみ箱</translation>
+        <translation>スキャン中: ごみ箱</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> 個のファイル</translation>
+        <translation> 個のファイル</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">（合計</translation>
+        <translation>（合計</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">、見つかったファイル </translation>
+        <translation>、見つかったファイル </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">復元中に保存先のデバイスで異常が発生しました。復元したファイルの保存先を選び直してください。</translation>
+        <translation>復元中に保存先のデバイスで異常が発生しました。復元したファイルの保存先を選び直してください。</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">経過時間:</translation>
+        <translation>経過時間:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">拡張スキャン</translation>
+        <translation>拡張スキャン</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">検索結果: </translation>
+        <translation>検索結果: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">クイックスキャンが完了しました。見つかったファイル数: </translation>
+        <translation>クイックスキャンが完了しました。見つかったファイル数: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">復元エラー</translation>
+        <translation>復元エラー</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">スキャン完了: 見つかったファイル </translation>
+        <translation>スキャン完了: 見つかったファイル </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">スキャン中断のお知らせ</translation>
+        <translation>スキャン中断のお知らせ</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">スキャンを一時停止しました</translation>
+        <translation>スキャンを一時停止しました</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">フォルダーを整理中: </translation>
+        <translation>フォルダーを整理中: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">ディスクを正しく読み取れません。デバイスの接続を確認してください。</translation>
+        <translation>ディスクを正しく読み取れません。デバイスの接続を確認してください。</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">ヒント: ディープスキャンがさらに多くのファイルを探しています</translation>
+        <translation>ヒント: ディープスキャンがさらに多くのファイルを探しています</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>削除されたファイル</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>不明なフォルダー</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>ディープ復元</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>更新日</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark データ復元</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>検索から戻る</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>ファイルの場所</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>パス：</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>更新日時：</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>ディープスキャンでさらに多くのファイルが見つかる可能性があります</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>ディープスキャンを開始</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>選択済み：</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>ファイル、合計</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>今すぐ復元</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>フィルターを解除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>不明なスキャン</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>ディープスキャン</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>フォーマットスキャン</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>シグネチャスキャン</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>削除パーティションのスキャン</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>ファイルシステム変更のスキャン</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>消失パーティションのスキャン</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>項目をプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>HEX モードでプレビュー</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>戻る前の確認</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>ディスクをスキャン中です。メイン画面に戻るとスキャンの進行状況が失われます。復元を続けることをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>ホームページに戻る</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>ディスクのスキャンが完了しました。メイン画面に戻るとスキャン結果が失われます。復元を続けることをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>復元を続ける</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>ホーム画面に戻っています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>停止の確認</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>ディスクをスキャン中です。停止すると、失われたデータをすべて見つけることはできません。停止しますか？</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>停止する</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>スキャンを停止しています。お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">サイズ</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">パス</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">デスクトップ</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">削除されたファイル</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>デバイスを読み込んでいます...</translation>
+        <translation type="vanished">デバイスを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark データ復元</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>読み込み中です。お待ちください...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>デバイスの接続を確認</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* 外部ストレージが認識されない場合は、カードリーダーまたは USB ポートを変えて再試行してください。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ディスクが表示されません。デバイスが破損しているか、システムが読み取れない可能性があります。&lt;span style=&quot; color:#20b7f8;&quot;&gt;ディスクの管理&lt;/span&gt;を確認するか、&lt;span style=&quot; color:#20b7f8;&quot;&gt;テクニカルサポートに連絡&lt;/span&gt;してください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>カメラのデータを復元するとき</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>まずカメラの電源を切り、SD カードを取り出してカードリーダーに差し込んでから、データの復元をお試しください。</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>USB デバイスが認識されないとき</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>USB デバイスをパソコン本体の背面のポートに接続してから、データの復元をお試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>ディスクの管理</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>公式サイト</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>会社情報</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>クイックスキャン復元</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>USB メモリ/メモリカード復元</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>ごみ箱を空にした後の復元</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>フォーマット後の復元</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>ディープ復元</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>カスタムファイル形式の復元</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>ディスクイメージを作成</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>イメージから復元</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX データを表示</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>ファイル完全削除</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>シーン復元モード</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>エキスパートモード</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>エキスパートモード</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>シーンモード</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>カスタムパス</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>前のファイル</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>次のファイル</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>選択済み</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>ファイル、合計</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ：</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>更新日時：</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>してから表示してください。</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>ファイルが空にされたか上書きされた可能性があります。データが破損しているため、プレビューも復元もできません。</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>プレビューに失敗しました</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>このファイル形式はプレビューできません。コンピューターに</translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>してから表示してください。</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>暗号化されたファイルはプレビューできません。コンピューターに</translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>してから表示してください。</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>ファイルが大きすぎるためプレビューできません。</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>ファイルサイズが</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>を超えているためプレビューできません。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>修復後</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>暗号化されたファイルはプレビューできません</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>読み込みに失敗したか、対応していません</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>ファイルを修復しています。</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>ファイルが破損しており、修復に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>修復が完了しました。一部の書式や内容が失われている可能性があります。復元後に確認してください。</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>修復に失敗しました。オンライン修復のためにファイルをアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>オンラインでファイルの構造とデータを解析・再構築しています。修復が完了するまでお待ちください...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>この製品は Wine 環境での実行に対応していません。</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>リスクの警告</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>選択し直す</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>復元エラー</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>ディスクを正しく読み取れません。デバイスの接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>復元中に保存先のデバイスで異常が発生しました。復元したファイルの保存先を選び直してください。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>もっと見る</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元のサイズに戻す</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>非表示のパーティション</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>ルートディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>システムの重要なディレクトリは削除できません（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>ユーザーディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>実行中のプログラムのディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>このプログラムを含むディレクトリは削除できません</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>クイックスキャン</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB メモリとメモリカード</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>フォーマットしたパーティション</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>ディープ復元</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>カスタムファイル形式</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>ディスクイメージを作成</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>ディスクイメージから復元</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>ディスクビューアー</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>ファイル完全削除</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>高度なツール</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>復元に戻る</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>ファイルを失った場所を選んでスキャン</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>スキャンする USB メモリまたはメモリカードを選択</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>ごみ箱から消したファイルを復元</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>フォーマットしたパーティションからファイルを復元</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>ディスク全体をセクターごとに検索</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>独自の形式のファイルを検索</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>ディスクをイメージファイルに保存</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>ディスクイメージからファイルを復元</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>ディスクのセクターを表示</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>復元できないようにファイルを完全削除</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>このツールはプログラムの今後のバージョンで提供されます。</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>ディスク全体をスキャン</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ごみ箱</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>バックアップ元と同じディスクには保存できません</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>バックアップ元と同じパーティションには保存できません</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 では 1 ファイル 4GB までです。別の場所を選ぶか NTFS でフォーマットしてください</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>イメージはディスク上のフォルダーにファイルとしてのみ保存できます。</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>同じ名前のファイルがすでにあります。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>バックアップするパーティションまたはディスクを選んでイメージを作成</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>パーティション一覧</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>ディスク一覧</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>デバイスにメディアがありません。接続してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>ディスクイメージファイルの保存先を選択してください！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>失われたファイルのディスク/パーティションを選んでディープスキャン・復元</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>ダイナミックディスクはディープ復元に対応していません。</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>クイックスキャン</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>に切り替えて、復元するパーティションを選んでください。</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>ディスク一覧</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>パーティションまたはディスクを選んで HEX データを表示</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>パーティション一覧</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>データを表示</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>ディスク一覧</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>誤ってフォーマットしたパーティションを選んでスキャン・復元</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>ローカルディスクのパーティション</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB ディスクのパーティション</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>指定した場所</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>ローカルディスクのパーティション</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>失われたファイルの場所を選んでスキャン・復元</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>ローカルのバックアップイメージ</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>バックアップしたディスクイメージを選んでスキャン・復元を続行</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>イメージファイルを開く</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>このイメージはすでに読み込まれています</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>イメージの形式が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>指定した場所</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>ごみ箱に入れる前のファイルの場所を選んでスキャン・復元</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>ローカルディスクのパーティション</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>失われたファイルのディスク/パーティションを選んでスキャン・復元</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>外部デバイス</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>USB デバイスが見つかりません。</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 데이터 복구</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>타사 소프트웨어 고지</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>개인정보 처리방침</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>이용 약관</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>프로그램 충돌 테스트</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>지금 충돌</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>장치 이름</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>백업 유형</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>백업 경로</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>저장 날짜</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>백업 크기</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>스캔</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>디스크 백업</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>파티션 백업</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>완료 </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, 전체 </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>스캔</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>완료: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>백업 만들기</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">만드는 중: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">디스크 </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">파티션 </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">의 이미지, 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>백업 성공</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>백업 실패</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>백업을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>백업을 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>저장 경로: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>백업이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>오류 코드</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>저장 안 됨: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>디스크 %1의 이미지를 만드는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>파티션 %1의 이미지를 만드는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>장치 세부 정보</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>복구를 시작하려면 USB 장치나 SD 카드를 연결하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>스캔</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>장치 이름: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>장치 용량: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>전체 디스크 스캔</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>용량:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>디스크 레이블:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>모델:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>지금 만들기</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> 디스크</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB 장치</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>새로 고침</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>장치를 확인하고</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>잃어버린 파티션을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>WeChat으로 코드를 스캔해 지원팀에 문의</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>기술 전문가</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>서비스 시간 </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(공휴일 제외)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>의견 및 제안</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>자주 묻는 질문</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>제품 기능 개선을 위한 제안을 환영합니다.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>연락처</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>전화</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>데이터 복구를 위해 빠르게 연락드릴 수 있도록 QQ, 전화번호 또는 WeChat ID를 적어 주세요.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>의견을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>의견은 최대 200자까지 입력할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>연락처를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>의견을 보내 주셔서 감사합니다. 곧 연락드리겠습니다!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ ID가 클립보드에 복사되었습니다</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>알림</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>장치 목록 새로 고침</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>다른 이미지 선택</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>장치 이름: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>장치 용량: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>다른 이미지 선택</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>디스크</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>파티션</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>지금 만들기</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>시스템 설정 따르기</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>디스크 백업</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>백업 파일 크기를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>저장되지 않은 Office 파일</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>최근 7일</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>최근 30일</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>종료 날짜가 시작 날짜보다 이전입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>1MB 미만</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>1GB 초과</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>크기는 음수일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>최소 크기가 정수가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>최대 크기를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>최대 크기가 정수가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>최대 크기는 0보다 커야 합니다.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>단위를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>크기가 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>최대 크기가 최소 크기보다 작습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>삭제된 파일</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>기존 파일</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>이 필터 지우기</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX 보기 - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>디스크에 있는 그대로의 &quot;%1&quot; 바이트입니다. 여기서는 디스크의 어떤 것도 변경되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>&quot;%1&quot;의 바이트를 읽을 수 없습니다: 파일을 더 이상 찾을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;관리자 권한이 없으면 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다. 디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 다음, 요청할 때 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;그동안에도 디스크 이미지를 열고 아래 폴더를 검색할 수 있습니다.</translation>
+        <translation type="vanished">&lt;b&gt;관리자 권한이 없으면 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다. 디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 다음, 요청할 때 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;그동안에도 디스크 이미지를 열고 아래 폴더를 검색할 수 있습니다.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>장치</translation>
+        <translation type="vanished">장치</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>폴더</translation>
+        <translation type="vanished">폴더</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>정보</translation>
+        <translation type="vanished">정보</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Fennmark 정보</translation>
+        <translation type="vanished">Fennmark 정보</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark 파일 복구
+        <translation type="vanished">Fennmark 파일 복구
 버전 %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>디스크 이미지 열기...</translation>
+        <translation type="vanished">디스크 이미지 열기...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>디스크 이미지 열기</translation>
+        <translation type="vanished">디스크 이미지 열기</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>표시된 디스크 없음: 디스크를 읽으려면 관리자 권한이 필요합니다</translation>
+        <translation type="vanished">표시된 디스크 없음: 디스크를 읽으려면 관리자 권한이 필요합니다</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>디스크 이미지 %1개; 디스크를 읽으려면 관리자 권한이 필요합니다</translation>
+        <translation type="vanished">디스크 이미지 %1개; 디스크를 읽으려면 관리자 권한이 필요합니다</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>장치 %1개</translation>
+        <translation type="vanished">장치 %1개</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>바탕 화면</translation>
+        <translation type="vanished">바탕 화면</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>문서</translation>
+        <translation type="vanished">문서</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>다운로드</translation>
+        <translation type="vanished">다운로드</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>요청한 스캔: %1</translation>
+        <translation type="vanished">요청한 스캔: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>삭제된 파일 복구</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;관리자 권한 없이는 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다. 디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 뒤, 요청이 있으면 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;그 전에도 디스크 이미지를 열고 내 폴더를 검색할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>확인했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>전문가에게 문의</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>지금 복구</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>확인했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>파일 복구 준비</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>데이터를 저장할 위치를 선택하세요:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>저장 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>선택됨:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>개 파일, 전체 크기 (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>대상 디스크 남은 공간</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>선택한 폴더에 공간이 부족합니다. 다른 파티션의 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>선택한 경로에 저장할 수 없습니다. 다시 선택하세요</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>폴더 구조 복원</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>파일 손상을 막으려면 외부 저장소에 저장하세요. USB/외장 드라이브를 연결하세요.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>원본 파일이 있는 파티션에는 저장할 수 없습니다. 다른 저장 위치를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>파일을 저장할 폴더를 선택하세요</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>복구 완료</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>복구됨</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>개 파일, 전체 크기 (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>파일 보기</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>저장 경로: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>파일 복구</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>복구 중:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>복구됨</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>개 파일, 전체 크기 (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, 속도</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>닫기 확인</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>데이터 복구가 진행 중입니다. 프로그램을 닫으면 파일이 손실됩니다. 복구를 계속하는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>복구 중지</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>복구 계속</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">파일 크기</translation>
+        <translation>파일 크기</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">파일 상태</translation>
+        <translation>파일 상태</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">파일 형식</translation>
+        <translation>파일 형식</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">수정한 날짜</translation>
+        <translation>수정한 날짜</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">디스크 스캔이 진행 중입니다. 프로그램을 닫으면 진행 상황이 사라집니다. 스캔을 계속하는 것이 좋습니다.</translation>
+        <translation>디스크 스캔이 진행 중입니다. 프로그램을 닫으면 진행 상황이 사라집니다. 스캔을 계속하는 것이 좋습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">닫기 확인</translation>
+        <translation>닫기 확인</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">프로그램 닫기</translation>
+        <translation>프로그램 닫기</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">스캔 계속</translation>
+        <translation>스캔 계속</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">삭제된 파일 스캔</translation>
+        <translation>삭제된 파일 스캔</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">프로그램을 종료할까요? 저장하지 않은 데이터가 사라질 수 있습니다.</translation>
+        <translation>프로그램을 종료할까요? 저장하지 않은 데이터가 사라질 수 있습니다.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">종료</translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">종료하는 중입니다. 잠시 기다려 주세요...</translation>
+        <translation>종료하는 중입니다. 잠시 기다려 주세요...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">알림</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">바탕 화면 스캔 중</translation>
+        <translation>바탕 화면 스캔 중</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">휴지통 스캔 중</translation>
+        <translation>휴지통 스캔 중</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">선택한 폴더 스캔 중</translation>
+        <translation>선택한 폴더 스캔 중</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">스캔 중: </translation>
+        <translation>스캔 중: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">스캔 중: 바탕 화면</translation>
+        <translation>스캔 중: 바탕 화면</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">스캔 중: 휴지통</translation>
+        <translation>스캔 중: 휴지통</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> 개 파일</translation>
+        <translation> 개 파일</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(총</translation>
+        <translation>(총</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, 찾은 파일 </translation>
+        <translation>, 찾은 파일 </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">복구 중 대상 장치에 문제가 발생했습니다. 복구한 파일을 저장할 경로를 다시 선택하세요.</translation>
+        <translation>복구 중 대상 장치에 문제가 발생했습니다. 복구한 파일을 저장할 경로를 다시 선택하세요.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">경과 시간:</translation>
+        <translation>경과 시간:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">확장 스캔</translation>
+        <translation>확장 스캔</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">검색 결과: </translation>
+        <translation>검색 결과: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">빠른 스캔 완료, 찾은 파일 수: </translation>
+        <translation>빠른 스캔 완료, 찾은 파일 수: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">복구 오류</translation>
+        <translation>복구 오류</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">스캔 완료: 찾은 파일 </translation>
+        <translation>스캔 완료: 찾은 파일 </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">스캔이 중단됨</translation>
+        <translation>스캔이 중단됨</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">스캔 일시 중지됨</translation>
+        <translation>스캔 일시 중지됨</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">폴더 정리 중: </translation>
+        <translation>폴더 정리 중: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">디스크를 제대로 읽을 수 없습니다. 장치가 올바르게 연결되어 있는지 확인하세요.</translation>
+        <translation>디스크를 제대로 읽을 수 없습니다. 장치가 올바르게 연결되어 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">팁: 정밀 스캔이 더 많은 파일을 찾고 있습니다</translation>
+        <translation>팁: 정밀 스캔이 더 많은 파일을 찾고 있습니다</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>삭제된 파일</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>알 수 없는 폴더</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>정밀 복구</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>만든 날짜</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark 데이터 복구</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>검색에서 돌아가기</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>미리 보기 이미지</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>파일 위치</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>경로:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>수정 시간:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>정밀 스캔으로 더 많은 파일을 찾을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>정밀 스캔 시작</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>속도:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>선택됨:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>개 파일, 전체</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>지금 복구</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>필터 지우기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>알 수 없는 스캔</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>정밀 스캔</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>포맷 스캔</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>시그니처 스캔</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>삭제된 파티션 스캔</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>파일 시스템 변경 스캔</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>손실된 파티션 스캔</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>항목 미리 보기</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>HEX 모드로 미리 보기</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>돌아가기 알림</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>디스크를 스캔하는 중입니다. 메인 화면으로 돌아가면 스캔 진행 상황이 사라집니다. 복구를 계속하는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>홈페이지로 돌아가기</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>디스크 스캔이 완료되었습니다. 메인 화면으로 돌아가면 스캔 결과가 사라집니다. 복구를 계속하는 것이 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>복구 계속</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>홈으로 돌아가는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>중지 알림</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>디스크를 스캔하는 중입니다. 중지하면 손실된 데이터를 모두 찾을 수 없습니다. 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>중지 확인</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>스캔을 중지하는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">크기</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">경로</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">바탕 화면</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">삭제된 파일</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>장치를 불러오는 중...</translation>
+        <translation type="vanished">장치를 불러오는 중...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 데이터 복구</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>불러오는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>장치 연결 확인</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* 외부 저장 장치가 인식되지 않으면 카드 리더기나 USB 포트를 바꾼 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;디스크가 표시되지 않습니다. 장치가 손상되었거나 시스템에서 읽을 수 없는 상태일 수 있습니다. &lt;span style=&quot; color:#20b7f8;&quot;&gt;디스크 관리&lt;/span&gt;를 확인하거나 &lt;span style=&quot; color:#20b7f8;&quot;&gt;기술 지원에 문의&lt;/span&gt;하세요.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>카메라 데이터를 복구할 때</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>먼저 카메라 전원을 끄고 SD 카드를 꺼내 카드 리더기에 넣은 뒤 데이터 복구를 시도하세요.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>USB 장치가 인식되지 않을 때</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>USB 장치를 컴퓨터 본체 뒷면의 포트에 연결한 뒤 데이터 복구를 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>디스크 관리</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>의견 보내기</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>공식 웹사이트</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>정보</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>빠른 스캔 복구</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>USB/메모리 카드 복구</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>휴지통 비운 후 복구</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>포맷된 디스크 복구</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>정밀 복구</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>사용자 지정 파일 형식 복구</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>디스크 이미지 만들기</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>이미지에서 복구</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX 데이터 보기</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>파일 완전 삭제</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>상황별 복구 모드</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>전문가 모드</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>전문가 모드</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>상황별 모드</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>스캔</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>사용자 지정 경로</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>폴더 열기</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>이전 파일</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>다음 파일</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>선택됨:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>개 파일, 전체</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>복구</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>수정 시간:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>한 뒤 확인하세요.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>파일이 비워졌거나 덮어쓰였을 수 있습니다. 데이터가 손상되어 미리 보기와 복구를 할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>미리 보기 실패</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>이 파일 형식은 미리 볼 수 없습니다. 컴퓨터에 </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>한 뒤 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>암호화된 파일은 미리 볼 수 없습니다. 컴퓨터에 </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>한 뒤 확인하세요.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>파일이 너무 커서 미리 볼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>파일 크기가</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>를 넘어 미리 볼 수 없습니다. </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>복구 후</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>암호화된 파일은 미리 볼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>불러오지 못했거나 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>파일을 복구하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>파일이 손상되어 복구하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>복구가 완료되었습니다. 일부 서식이나 내용이 손실되었을 수 있습니다. 복원 후 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>복구하지 못했습니다. 온라인 복구를 위해 파일을 업로드하세요</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>온라인에서 파일 구조와 데이터를 분석하고 재구성하는 중입니다. 복구가 끝날 때까지 기다려 주세요...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>이 제품은 Wine 환경에서 실행할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>위험 경고</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>다시 선택</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>복구 오류</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>디스크를 제대로 읽을 수 없습니다. 장치가 올바르게 연결되어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>복구 중 대상 장치에 문제가 발생했습니다. 복구한 파일을 저장할 경로를 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>더 보기</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>이전 크기로</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>숨겨진 파티션</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>루트 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>중요한 시스템 디렉터리는 삭제할 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>사용자 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>실행 중인 프로그램의 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>이 프로그램이 있는 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>빠른 스캔</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB 드라이브 및 메모리 카드</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>포맷된 파티션</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>정밀 복구</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>사용자 지정 파일 형식</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>디스크 이미지 만들기</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>디스크 이미지에서 복구</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>디스크 뷰어</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>파일 완전 삭제</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>고급 도구</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>복구로 돌아가기</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>파일을 잃어버린 위치를 선택한 뒤 스캔하세요</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>스캔할 USB 드라이브나 메모리 카드를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>휴지통에서 비운 파일 복구</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>포맷된 파티션에서 파일 복구</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>디스크 전체를 섹터별로 검색</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>사용자 지정 형식의 파일 찾기</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>디스크를 이미지 파일로 저장</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>디스크 이미지에서 파일 복구</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>디스크 섹터 보기</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>복구할 수 없도록 파일 완전 삭제</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>이 도구는 프로그램의 이후 버전에서 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>전체 디스크 스캔</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>스캔</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>휴지통</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>백업하는 디스크와 같은 디스크에는 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>백업하는 파티션과 같은 파티션에는 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>여유 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32는 파일당 최대 4GB입니다. 다른 위치를 선택하거나 NTFS로 포맷하세요</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>이미지는 디스크의 폴더에 파일로만 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>같은 이름의 파일이 이미 있습니다. 새 이름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>백업할 파티션이나 디스크를 선택해 이미지를 만드세요</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>파티션 목록</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>디스크 목록</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>장치에 미디어가 없습니다. 연결한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>디스크 이미지 파일의 저장 경로를 선택하세요!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>스캔</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>잃어버린 파일이 있던 디스크/파티션을 선택해 정밀 스캔 및 복구</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>동적 디스크는 정밀 복구를 지원하지 않습니다. </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>빠른 스캔</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>으로 전환해 복구할 파티션을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>디스크 목록</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>파티션이나 디스크를 선택해 HEX 데이터 보기</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>파티션 목록</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>데이터 보기</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>디스크 목록</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>실수로 포맷한 파티션을 선택해 스캔 및 복구</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>로컬 디스크 파티션</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB 디스크 파티션</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>지정한 위치</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>로컬 디스크 파티션</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>잃어버린 파일의 위치를 선택해 스캔 및 복구</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>로컬 백업 이미지</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>백업한 디스크 이미지를 선택해 스캔 및 복구를 계속하세요</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>이미지 파일 열기</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>이미 불러온 이미지입니다</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>이미지 형식 오류</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>지정한 위치</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>휴지통으로 옮기기 전 파일이 있던 위치를 선택해 스캔 및 복구</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>로컬 디스크 파티션</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>잃어버린 파일이 있던 디스크/파티션을 선택해 스캔 및 복구</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>외부 장치</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>USB 장치를 찾을 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Gegevensherstel</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software van derden</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Gebruikersovereenkomst</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Crashtest van het programma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Nu laten crashen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Type schijfkopie</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Locatie van de schijfkopie</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Opgeslagen op</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Grootte van de schijfkopie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Schijfkopie</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partitiekopie</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Klaar: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, totaal </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Opslaan in:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Tonen in map</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Klaar: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Schijfkopie maken</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Bezig met kopie van </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">schijf </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partitie </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, even geduld...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Schijfkopie gemaakt</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Schijfkopie mislukt</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>De schijfkopie is gemaakt</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>De schijfkopie kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Opgeslagen in: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>De schijfkopie is geannuleerd</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Foutcode</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Niet opgeslagen: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Schijfkopie van schijf %1 wordt gemaakt, even geduld...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Kopie van partitie %1 wordt gemaakt, even geduld...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Apparaatgegevens</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Sluit uw USB-apparaat of SD-kaart aan om met het herstel te beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scannen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Apparaatnaam: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capaciteit: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Hele schijf scannen</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capaciteit:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Schijflabel:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Nu maken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> schijf</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-apparaat</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>vernieuwen</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Controleer de apparaten en</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>vernieuwen</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Er zijn geen verloren partities gevonden</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scan de WeChat-code om contact op te nemen met support</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Technisch expert</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Openingstijden </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(behalve feestdagen)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback en suggesties</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Veelgestelde vragen</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Suggesties om ons product te verbeteren zijn welkom.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Contactgegevens</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefoonnummer of WeChat-ID, zodat we snel contact met u kunnen opnemen om uw gegevens te herstellen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Verzenden</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Schrijf uw feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Feedback mag hoogstens 200 tekens lang zijn.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Vul uw contactgegevens in.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Bedankt voor uw feedback, we nemen snel contact met u op!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>De QQ-ID is naar het klembord gekopieerd</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Melding</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Apparatenlijst vernieuwen</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Andere schijfkopie kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Apparaatnaam: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capaciteit: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>vernieuwen</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Andere schijfkopie kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Schijf</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partitie</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Nu maken</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Systeemtaal volgen</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Schijf back-uppen</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Kies de bestandsgrootte voor de back-up:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Niet-opgeslagen Office-bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gisteren</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Afgelopen 7 dagen</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Afgelopen 30 dagen</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>De einddatum ligt vóór de begindatum.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Kleiner dan 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Groter dan 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Groottes kunnen niet negatief zijn.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>De ondergrens is geen geheel getal.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Voer de bovengrens in.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>De bovengrens is geen geheel getal.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>De bovengrens moet groter zijn dan 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Kies een eenheid.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>De grootte is te groot.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>De bovengrens ligt onder de ondergrens.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Verwijderde bestanden</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Bestaande bestanden</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Opnieuw instellen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Dit filter wissen</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-weergave - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>De bytes van &apos;%1&apos; zoals ze op de schijf staan. Hier wordt niets op de schijf gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>De bytes van &apos;%1&apos; kunnen niet worden gelezen: het bestand is niet meer bekend.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder schijven lezen. Om op een schijf naar verwijderde bestanden te zoeken, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook zo starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Tot die tijd kunt u schijfkopieën openen en zoeken in de mappen hieronder.</translation>
+        <translation type="vanished">&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder schijven lezen. Om op een schijf naar verwijderde bestanden te zoeken, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook zo starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Tot die tijd kunt u schijfkopieën openen en zoeken in de mappen hieronder.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Apparaten</translation>
+        <translation type="vanished">Apparaten</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Mappen</translation>
+        <translation type="vanished">Mappen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Over</translation>
+        <translation type="vanished">Over</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Over Fennmark</translation>
+        <translation type="vanished">Over Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark bestandsherstel
+        <translation type="vanished">Fennmark bestandsherstel
 Versie %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Schijfkopie openen...</translation>
+        <translation type="vanished">Schijfkopie openen...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Schijfkopie openen</translation>
+        <translation type="vanished">Schijfkopie openen</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Geen schijven weergegeven: voor het lezen van schijven zijn beheerdersrechten nodig</translation>
+        <translation type="vanished">Geen schijven weergegeven: voor het lezen van schijven zijn beheerdersrechten nodig</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 schijfkopieën; voor het lezen van schijven zijn beheerdersrechten nodig</translation>
+        <translation type="vanished">%1 schijfkopieën; voor het lezen van schijven zijn beheerdersrechten nodig</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 apparaten</translation>
+        <translation type="vanished">%1 apparaten</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Bureaublad</translation>
+        <translation type="vanished">Bureaublad</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documenten</translation>
+        <translation type="vanished">Documenten</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Downloads</translation>
+        <translation type="vanished">Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scan aangevraagd: %1</translation>
+        <translation type="vanished">Scan aangevraagd: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Verwijderde bestanden herstellen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder ze lezen. Om een schijf te doorzoeken op verwijderde bestanden, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook starten met:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Tot die tijd kunt u nog steeds schijfkopieën openen en uw eigen mappen doorzoeken.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versie %1</translation>
     <message>
         <source>I know</source>
         <translation>Begrepen</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contact met een expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Nu herstellen</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Begrepen</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Herstel voorbereiden</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Kies waar u uw gegevens wilt opslaan:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Opslagmap kiezen</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Geselecteerd:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>bestanden, totale grootte (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Vrije ruimte op de doelschijf</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>De gekozen map heeft niet genoeg ruimte. Kies een map op een andere partitie.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Op dit pad kan niet worden opgeslagen. Kies opnieuw.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Mapstructuur behouden</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Sla op naar externe opslag om schade aan bestanden te voorkomen. Sluit een USB- of externe schijf aan.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>De bestanden kunnen niet worden opgeslagen op de partitie waar ze vandaan komen. Kies een andere locatie.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Kies de map om de bestanden op te slaan</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Herstel voltooid</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Hersteld</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>bestanden, totale grootte (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Bestanden bekijken</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Opgeslagen in: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Bestanden herstellen</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Bezig met herstellen:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Hersteld</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>bestanden, totale grootte (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, snelheid</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Opslaan in:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Sluiten bevestigen</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Het herstel is bezig. Als u het programma sluit, gaan bestanden verloren. Het wordt aangeraden het herstel voort te zetten.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Herstel stoppen</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Herstel voortzetten</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versie %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Bestandsgrootte</translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Bestandsstatus</translation>
+        <translation>Bestandsstatus</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versie %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Bestandstype</translation>
+        <translation>Bestandstype</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Wijzigingsdatum</translation>
+        <translation>Wijzigingsdatum</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Er wordt een schijf gescand. Als u het programma sluit, gaat de voortgang verloren. We raden aan het scannen voort te zetten.</translation>
+        <translation>Er wordt een schijf gescand. Als u het programma sluit, gaat de voortgang verloren. We raden aan het scannen voort te zetten.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Sluiten bevestigen</translation>
+        <translation>Sluiten bevestigen</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Programma sluiten</translation>
+        <translation>Programma sluiten</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Doorgaan met scannen</translation>
+        <translation>Doorgaan met scannen</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Verwijderde bestanden scannen</translation>
+        <translation>Verwijderde bestanden scannen</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Programma afsluiten? Niet-opgeslagen gegevens kunnen verloren gaan.</translation>
+        <translation>Programma afsluiten? Niet-opgeslagen gegevens kunnen verloren gaan.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Afsluiten</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Bezig met afsluiten, even geduld...</translation>
+        <translation>Bezig met afsluiten, even geduld...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Herinnering</translation>
+        <translation>Herinnering</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Bureaublad scannen</translation>
+        <translation>Bureaublad scannen</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Prullenbak scannen</translation>
+        <translation>Prullenbak scannen</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Gekozen mappen scannen</translation>
+        <translation>Gekozen mappen scannen</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Scannen: </translation>
+        <translation>Scannen: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Scannen: Bureaublad</translation>
+        <translation>Scannen: Bureaublad</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Scannen: Prullenbak</translation>
+        <translation>Scannen: Prullenbak</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> bestanden</translation>
+        <translation> bestanden</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(totaal</translation>
+        <translation>(totaal</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, gevonden bestanden </translation>
+        <translation>, gevonden bestanden </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Tijdens het herstellen trad er een fout op bij het doelapparaat. Kies opnieuw de map voor de herstelde bestanden.</translation>
+        <translation>Tijdens het herstellen trad er een fout op bij het doelapparaat. Kies opnieuw de map voor de herstelde bestanden.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Verstreken tijd:</translation>
+        <translation>Verstreken tijd:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Uitgebreide scan</translation>
+        <translation>Uitgebreide scan</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Zoekresultaten: </translation>
+        <translation>Zoekresultaten: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Snelle scan voltooid, aantal gevonden bestanden: </translation>
+        <translation>Snelle scan voltooid, aantal gevonden bestanden: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Herstelfout</translation>
+        <translation>Herstelfout</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scan voltooid: gevonden bestanden </translation>
+        <translation>Scan voltooid: gevonden bestanden </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scan onderbroken</translation>
+        <translation>Scan onderbroken</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scan gepauzeerd</translation>
+        <translation>Scan gepauzeerd</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Mappen ordenen: </translation>
+        <translation>Mappen ordenen: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">De schijf wordt niet goed gelezen. Controleer of het apparaat goed is aangesloten.</translation>
+        <translation>De schijf wordt niet goed gelezen. Controleer of het apparaat goed is aangesloten.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tip: de diepe scan zoekt nog meer bestanden voor u</translation>
+        <translation>Tip: de diepe scan zoekt nog meer bestanden voor u</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Verwijderde bestanden</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Onbekende map</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Diep herstel</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Gemaakt</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Gewijzigd</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Gegevensherstel</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Terug van zoeken</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniaturen</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Bestandslocatie</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pad:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Gewijzigd op:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Een diepe scan kan meer bestanden vinden</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Diepe scan starten</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Geselecteerd:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>bestanden, totaal</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Nu herstellen</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Filters wissen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Onbekende scan</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Diepe scan</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Scan na formatteren</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Scan op handtekening</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Scan van verwijderde partities</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Scan na wijziging van bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Scan van verloren partities</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Voorbeeld van item</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Voorbeeld in HEX-modus</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Melding bij teruggaan</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>De schijf wordt nog gescand. Als u teruggaat naar het beginscherm, gaat de voortgang van de scan verloren. Het wordt aangeraden het herstel voort te zetten.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Terug naar beginpagina</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>De schijfscan is voltooid. Als u teruggaat naar het beginscherm, gaat het scanresultaat verloren. Het wordt aangeraden het herstel voort te zetten.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Herstel voortzetten</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Terug naar de startpagina, even geduld...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Melding bij stoppen</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>De schijf wordt nog gescand. Na het stoppen worden niet alle verloren gegevens gevonden. Weet u zeker dat u wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Stoppen bevestigen</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>De scan wordt gestopt, even geduld...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Grootte</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Pad</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Bureaublad</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Verwijderde bestanden</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Apparaten laden...</translation>
+        <translation type="vanished">Apparaten laden...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Gegevensherstel</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Bezig met laden, even geduld...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Apparaatverbindingen controleren</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Wordt het externe opslagapparaat niet herkend, gebruik dan een andere kaartlezer of USB-poort en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De schijf wordt niet weergegeven. Misschien is het apparaat beschadigd of kan het systeem het niet lezen. Kijk in &lt;span style=&quot; color:#20b7f8;&quot;&gt;schijfbeheer&lt;/span&gt; of &lt;span style=&quot; color:#20b7f8;&quot;&gt;neem contact op met technische ondersteuning&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Bij herstel van cameragegevens</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Zet eerst de camera uit, haal de SD-kaart eruit, plaats die in een kaartlezer en probeer de gegevens te herstellen.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Als het USB-apparaat niet wordt herkend</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Sluit het USB-apparaat aan op een poort aan de achterkant van de computer en probeer de gegevens te herstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Schijfbeheer</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Officiële website</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Over ons</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Herstel met snelle scan</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Herstel van USB-stick/geheugenkaart</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Herstel na legen van prullenbak</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Herstel na formatteren</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Diep herstel</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Herstel van eigen bestandsformaten</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Schijfkopie maken</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Herstellen uit schijfkopie</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX-gegevens bekijken</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Bestanden vernietigen</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Scenariomodus</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertmodus</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Expertmodus</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Scenariomodus</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versie %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Onbekend</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Eigen pad</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Map openen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Vorig bestand</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Volgend bestand</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Geselecteerd:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>bestanden, totaal</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Gewijzigd op:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>herstellen</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> om het te bekijken.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Het bestand is mogelijk leeggemaakt of overschreven. De gegevens zijn beschadigd. Voorbeeld en herstel zijn niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Voorbeeld mislukt</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Van dit bestandsformaat is geen voorbeeld. U kunt het bekijken als u het op uw computer </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Van versleutelde bestanden is geen voorbeeld. U kunt het bekijken als u het op uw computer </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Het bestand is te groot voor een voorbeeld.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Het bestand is groter dan</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Geen voorbeeld mogelijk. U kunt het </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Na herstel</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Geen voorbeeld voor versleutelde bestanden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Bezig met laden...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Laden mislukt of niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Het bestand wordt gerepareerd.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Het bestand is beschadigd en de reparatie is mislukt.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparatie voltooid. Sommige opmaak of inhoud kan verloren zijn. Controleer het na het herstel.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Reparatie mislukt. Upload het bestand voor online reparatie.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>De structuur en gegevens van het bestand worden online geanalyseerd en hersteld. Wacht tot de reparatie klaar is...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versie %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Dit product kan niet in de Wine-omgeving worden uitgevoerd.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risicowaarschuwing</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Opnieuw kiezen</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Herstelfout</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>De schijf wordt niet goed gelezen. Controleer of het apparaat goed is aangesloten.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Tijdens het herstellen trad er een fout op bij het doelapparaat. Kies opnieuw de map voor de herstelde bestanden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Meer</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versie %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Verborgen partitie</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>De hoofdmap kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Een belangrijke systeemmap kan niet worden verwijderd (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>De gebruikersmap kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>De map van het draaiende programma kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Een map die dit programma bevat, kan niet worden verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snelle scan</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB-sticks en geheugenkaarten</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Geformatteerde partitie</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Diep herstel</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Eigen bestandstypen</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Schijfkopie maken</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Herstellen uit schijfkopie</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Schijfviewer</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Bestanden vernietigen</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Geavanceerde hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Terug naar herstel</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Kies waar de bestanden verloren gingen en scan die plek</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Kies de USB-stick of geheugenkaart om te scannen</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Bestanden herstellen die uit de prullenbak zijn geleegd</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Bestanden herstellen van een geformatteerde partitie</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Een hele schijf sector voor sector doorzoeken</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Bestanden van uw eigen typen vinden</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Een schijf opslaan in een kopiebestand</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Bestanden herstellen uit een schijfkopie</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>De sectoren van een schijf bekijken</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Bestanden vernietigen zodat ze niet te herstellen zijn</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Dit hulpmiddel komt in een latere versie van het programma.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Hele schijf scannen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Prullenbak</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>De schijfkopie kan niet worden opgeslagen op de schijf die wordt gekopieerd.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>De schijfkopie kan niet worden opgeslagen op de partitie die wordt gekopieerd.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Niet genoeg vrije ruimte</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 bevat bestanden van hoogstens 4 GB. Kies een andere plek of een NTFS-schijf.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Een schijfkopie kan alleen als bestand in een map op een schijf worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Er bestaat al een bestand met deze naam. Kies een nieuwe naam.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Kies de partitie of schijf om naar een schijfkopie te kopiëren</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partitielijst</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Schijvenlijst</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Het apparaat bevat geen medium. Sluit het aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Kies waar het kopiebestand van de schijf moet worden opgeslagen!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Kies de schijf of partitie van de verloren bestanden voor een diepe scan</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamische schijven ondersteunen geen diep herstel. Schakel over naar </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snelle scan</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> en kies een partitie om te herstellen.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Schijvenlijst</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Kies een partitie of schijf om de HEX-gegevens te bekijken</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partitielijst</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Gegevens bekijken</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Schijvenlijst</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Kies de per ongeluk geformatteerde partitie om te scannen en te herstellen</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokale schijfpartitie</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-partitie</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Opgegeven locatie</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokale schijfpartitie</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Kies de locatie van de verloren bestanden om te scannen en te herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Opgeslagen schijfkopieën</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Kies een opgeslagen schijfkopie om te scannen en te herstellen</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Kopiebestand openen</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Deze schijfkopie is al geladen.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Dit is geen leesbare schijfkopie.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Opgegeven locatie</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Kies waar de bestanden stonden voordat ze in de prullenbak kwamen, om te scannen en te herstellen</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokale schijfpartitie</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Kies de schijf of partitie van de verloren bestanden om te scannen en te herstellen</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Extern apparaat</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Geen USB-apparaat gevonden.</translation>
     </message>
 </context>
 </TS>

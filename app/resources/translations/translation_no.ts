@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Datagjenoppretting</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versjon:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Programvare fra tredjeparter</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Personvernerklæring</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Brukeravtale</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Krasjtest av programmet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Krasj nå</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Enhetsnavn</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Type diskbilde</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Plassering av diskbildet</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Lagret</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Størrelse på diskbildet</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skann</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Diskbilde</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partisjonsbilde</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Ferdig: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, totalt </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Lagre i:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Vis i mappe</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Skann</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Ferdig: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Lag diskbilde</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Lager diskbilde av </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disken </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partisjonen </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, vent litt...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Diskbildet er laget</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Diskbildet mislyktes</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Diskbildet ble laget</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Diskbildet kunne ikke lages</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Lagret i: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Diskbildet ble avbrutt</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Feilkode</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Ukjent feil</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Ikke lagret: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Lager diskbilde av disken %1, vent litt...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Lager diskbilde av partisjonen %1, vent litt...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Enhetsdetaljer</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Koble til USB-enheten eller SD-kortet for å starte gjenopprettingen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Skann</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhetsnavn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapasitet: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Skann hele disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapasitet:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Disketikett:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Lag nå</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-enhet</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>oppdater</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Kontroller enhetene og</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>oppdater</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Fant ingen tapte partisjoner</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt oss</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Skann WeChat-koden for å kontakte kundestøtte</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Teknisk ekspert</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Åpningstider </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(unntatt helligdager)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Tilbakemelding og forslag</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Vanlige spørsmål</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Vi tar gjerne imot forslag til forbedringer av produktet.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktinformasjon</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefonnummer eller WeChat-ID, så vi raskt kan kontakte deg og redde dataene dine.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Skriv tilbakemeldingen din.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Tilbakemeldingen kan være på høyst 200 tegn.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Oppgi kontaktinformasjonen din.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Takk for tilbakemeldingen, vi tar snart kontakt!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ-ID-en er kopiert til utklippstavlen</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Melding</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Oppdater enhetslisten</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Velg et annet diskbilde</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhetsnavn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapasitet: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>oppdater</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Velg et annet diskbilde</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partisjon</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Lag nå</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Følg systemet</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Sikkerhetskopier disken</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Velg filstørrelse for sikkerhetskopien:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Ulagrede Office-filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Siste 7 dager</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Siste 30 dager</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Sluttdatoen er før startdatoen.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Mindre enn 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Større enn 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Størrelser kan ikke være negative.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Den nedre størrelsen er ikke et heltall.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Angi den øvre størrelsen.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Den øvre størrelsen er ikke et heltall.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Den øvre størrelsen må være større enn 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Velg en enhet.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Størrelsen er for stor.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Den øvre størrelsen er mindre enn den nedre.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Slettede filer</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Eksisterende filer</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Fjern dette filteret</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-visning - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Bytene i «%1» slik de ligger på disken. Ingenting endres her på disken.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Bytene i «%1» kan ikke leses: filen er ikke lenger kjent.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Diskene dine kan ikke leses uten administratorrettigheter.&lt;/b&gt;&lt;br&gt;Fennmark leser bare disker og endrer dem aldri, men systemet lar bare en administrator lese dem. For å søke etter slettede filer på en disk må du lukke Fennmark, starte det på nytt og skrive inn administratorpassordet når du blir bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Inntil da kan du fortsatt åpne diskavbildninger og søke i mappene nedenfor.</translation>
+        <translation type="vanished">&lt;b&gt;Diskene dine kan ikke leses uten administratorrettigheter.&lt;/b&gt;&lt;br&gt;Fennmark leser bare disker og endrer dem aldri, men systemet lar bare en administrator lese dem. For å søke etter slettede filer på en disk må du lukke Fennmark, starte det på nytt og skrive inn administratorpassordet når du blir bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Inntil da kan du fortsatt åpne diskavbildninger og søke i mappene nedenfor.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Enheter</translation>
+        <translation type="vanished">Enheter</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Mapper</translation>
+        <translation type="vanished">Mapper</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="vanished">Om</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Om Fennmark</translation>
+        <translation type="vanished">Om Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark filgjenoppretting
+        <translation type="vanished">Fennmark filgjenoppretting
 Versjon %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Åpne diskavbildning...</translation>
+        <translation type="vanished">Åpne diskavbildning...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Åpne diskavbildning</translation>
+        <translation type="vanished">Åpne diskavbildning</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Ingen disker vist: lesing av disker krever administratorrettigheter</translation>
+        <translation type="vanished">Ingen disker vist: lesing av disker krever administratorrettigheter</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 diskavbildninger; lesing av disker krever administratorrettigheter</translation>
+        <translation type="vanished">%1 diskavbildninger; lesing av disker krever administratorrettigheter</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 enheter</translation>
+        <translation type="vanished">%1 enheter</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivebord</translation>
+        <translation type="vanished">Skrivebord</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokumenter</translation>
+        <translation type="vanished">Dokumenter</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Nedlastinger</translation>
+        <translation type="vanished">Nedlastinger</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Skanning forespurt: %1</translation>
+        <translation type="vanished">Skanning forespurt: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Gjenopprett slettede filer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Diskene dine kan ikke leses uten administratorrettigheter.&lt;/b&gt;&lt;br&gt;Fennmark leser bare disker og endrer dem aldri, men systemet lar bare en administrator lese dem. For å søke etter slettede filer på en disk lukker du Fennmark, starter det på nytt og skriver inn administratorpassordet når du blir bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Inntil da kan du fortsatt åpne diskbilder og søke i dine egne mapper.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versjon %1</translation>
     <message>
         <source>I know</source>
         <translation>Forstått</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Kontakt en ekspert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Gjenopprett nå</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Jeg forstår</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Forbered gjenoppretting</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Velg hvor dataene skal lagres:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Velg målmappe</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>filer, total størrelse (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Ledig plass på måldisken</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Den valgte mappen har ikke nok plass. Velg en mappe på en annen partisjon.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Kan ikke lagre i denne banen. Velg på nytt.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Behold mappestrukturen</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Gjenopprett</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Lagre på en ekstern lagringsenhet så filene ikke blir skadet. Koble til en USB- eller ekstern stasjon.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Filene kan ikke lagres på partisjonen de kommer fra. Velg et annet sted.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Velg mappen der filene skal lagres</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Gjenopprettingen er fullført</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Gjenopprettet</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>filer, total størrelse (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Vis filer</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Lagret i: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Gjenopprett filer</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Gjenoppretter:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Gjenopprettet</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>filer, total størrelse (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, hastighet</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Lagre i:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Bekreft lukking</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Gjenopprettingen pågår. Hvis du lukker programmet, går filer tapt. Det anbefales å fortsette gjenopprettingen.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Stopp gjenopprettingen</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Fortsett gjenopprettingen</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versjon %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Filstørrelse</translation>
+        <translation>Filstørrelse</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Filstatus</translation>
+        <translation>Filstatus</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versjon %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Filtype</translation>
+        <translation>Filtype</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Endringsdato</translation>
+        <translation>Endringsdato</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">En diskskanning pågår. Hvis du lukker programmet, går fremdriften tapt. Vi anbefaler å fortsette skanningen.</translation>
+        <translation>En diskskanning pågår. Hvis du lukker programmet, går fremdriften tapt. Vi anbefaler å fortsette skanningen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Bekreft lukking</translation>
+        <translation>Bekreft lukking</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Lukk programmet</translation>
+        <translation>Lukk programmet</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Fortsett skanningen</translation>
+        <translation>Fortsett skanningen</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Skanning etter slettede filer</translation>
+        <translation>Skanning etter slettede filer</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Avslutte programmet? Data som ikke er lagret, kan gå tapt.</translation>
+        <translation>Avslutte programmet? Data som ikke er lagret, kan gå tapt.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Avslutt</translation>
+        <translation>Avslutt</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Avslutter, vent litt...</translation>
+        <translation>Avslutter, vent litt...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Påminnelse</translation>
+        <translation>Påminnelse</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Skanner skrivebordet</translation>
+        <translation>Skanner skrivebordet</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Skanner papirkurven</translation>
+        <translation>Skanner papirkurven</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Skanner valgte mapper</translation>
+        <translation>Skanner valgte mapper</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Skanner: </translation>
+        <translation>Skanner: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Skanner: Skrivebord</translation>
+        <translation>Skanner: Skrivebord</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Skanner: Papirkurv</translation>
+        <translation>Skanner: Papirkurv</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> filer</translation>
+        <translation> filer</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(totalt</translation>
+        <translation>(totalt</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, funnet filer </translation>
+        <translation>, funnet filer </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Under gjenopprettingen oppstod det en feil på målenheten. Velg mappen for de gjenopprettede filene på nytt.</translation>
+        <translation>Under gjenopprettingen oppstod det en feil på målenheten. Velg mappen for de gjenopprettede filene på nytt.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Medgått tid:</translation>
+        <translation>Medgått tid:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Utvidet skanning</translation>
+        <translation>Utvidet skanning</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Søkeresultater: </translation>
+        <translation>Søkeresultater: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Hurtigskanning fullført, antall funne filer: </translation>
+        <translation>Hurtigskanning fullført, antall funne filer: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Feil ved gjenoppretting</translation>
+        <translation>Feil ved gjenoppretting</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Skanning fullført: funnet filer </translation>
+        <translation>Skanning fullført: funnet filer </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Skanningen ble avbrutt</translation>
+        <translation>Skanningen ble avbrutt</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Skanningen er satt på pause</translation>
+        <translation>Skanningen er satt på pause</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Ordner mapper: </translation>
+        <translation>Ordner mapper: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Disken kan ikke leses riktig. Kontroller at enheten er riktig tilkoblet.</translation>
+        <translation>Disken kan ikke leses riktig. Kontroller at enheten er riktig tilkoblet.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tips: Dypskanningen leter etter flere filer for deg</translation>
+        <translation>Tips: Dypskanningen leter etter flere filer for deg</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Slettede filer</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Ukjent mappe</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Dyp gjenoppretting</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>bildefil</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Navn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Opprettet</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Bane</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Datagjenoppretting</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Tilbake fra søk</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniatyrbilder</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Filens plassering</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvis</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Bane:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Endret:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>En dyp skanning kan finne flere filer</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Start dyp skanning</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hastighet:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>filer, totalt</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Gjenopprett nå</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Fjern filtre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Ukjent skanning</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Dyp skanning</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Skanning etter formatering</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Signaturskanning</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Skanning av slettede partisjoner</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Skanning etter bytte av filsystem</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Skanning av tapte partisjoner</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Åpne mappe</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Forhåndsvis element</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Forhåndsvis i HEX-modus</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Påminnelse om å gå tilbake</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Disken skannes fortsatt. Hvis du går tilbake til startsiden, går skannefremdriften tapt. Det anbefales å fortsette gjenopprettingen.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Tilbake til startsiden</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Skanningen av disken er fullført. Hvis du går tilbake til startsiden, går skanneresultatet tapt. Det anbefales å fortsette gjenopprettingen.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Fortsett gjenopprettingen</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Går tilbake til startsiden, vent litt...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Påminnelse om å stoppe</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Disken skannes fortsatt. Etter stopp blir ikke alle tapte data funnet. Vil du virkelig stoppe?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Bekreft stopp</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Skanningen stoppes, vent litt...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Størrelse</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Bane</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Skrivebord</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Slettede filer</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Laster inn enheter...</translation>
+        <translation type="vanished">Laster inn enheter...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Datagjenoppretting</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Laster inn, vent litt...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Kontroller tilkoblingene</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Hvis den eksterne lagringsenheten ikke gjenkjennes, bytt kortleser eller USB-port og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disken vises ikke. Enheten kan være skadet eller ikke lesbar for systemet. Du kan se i &lt;span style=&quot; color:#20b7f8;&quot;&gt;diskbehandling&lt;/span&gt; eller &lt;span style=&quot; color:#20b7f8;&quot;&gt;kontakte teknisk støtte&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Ved gjenoppretting av kameradata</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Slå først av kameraet, ta ut SD-kortet, sett det i en kortleser og prøv å gjenopprette dataene.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Når USB-enheten ikke gjenkjennes</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Koble USB-enheten til en port bak på datamaskinen og prøv å gjenopprette dataene.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Diskbehandling</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Tilbakemelding</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Offisielt nettsted</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Om oss</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Gjenoppretting med hurtigskanning</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Gjenoppretting av minnepinne/minnekort</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Gjenoppretting etter tømt papirkurv</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Gjenoppretting etter formatering</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Dyp gjenoppretting</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Gjenoppretting av egne filformater</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Lag diskbilde</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Gjenopprett fra diskbilde</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Vis HEX-data</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering av filer</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Scenariomodus</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Ekspertmodus</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Ekspertmodus</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Scenariomodus</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versjon %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Ukjent</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Skann</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivebord</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Egen bane</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenter</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Nedlastinger</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Åpne mappe</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Forrige fil</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Neste fil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valgt:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>filer, totalt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Gjenopprett</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Endret:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>gjenopprett</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> den for å se den.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Filen kan være tømt eller overskrevet. Dataene er skadet. Forhåndsvisning og gjenoppretting er ikke mulig.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Forhåndsvisning mislyktes</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Dette filformatet kan ikke forhåndsvises. For å se den, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> den til datamaskinen.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Krypterte filer kan ikke forhåndsvises. For å se den, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> den til datamaskinen.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Filen er for stor til forhåndsvisning.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Filen er større enn</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Ingen forhåndsvisning; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Etter reparasjon</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Forhåndsvisning er ikke tilgjengelig for krypterte filer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvis</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Laster inn...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Innlasting mislyktes eller støttes ikke</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Filen repareres.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Filen er skadet, og reparasjonen mislyktes.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparasjonen er fullført. Noe formatering eller innhold kan ha gått tapt. Kontroller etter gjenopprettingen.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Reparasjonen mislyktes. Last opp filen for reparasjon på nett.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Filens struktur og data analyseres og gjenoppbygges på nett, vent til reparasjonen er ferdig...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versjon %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Dette produktet kan ikke kjøres i Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risikovarsel</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Velg på nytt</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Feil ved gjenoppretting</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Disken kan ikke leses riktig. Kontroller at enheten er riktig tilkoblet.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Under gjenopprettingen oppstod det en feil på målenheten. Velg mappen for de gjenopprettede filene på nytt.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Mer</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt oss</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimer</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maksimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Gjenopprett størrelse</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versjon %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Skjult partisjon</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rotkatalogen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En viktig systemkatalog kan ikke slettes (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Brukerkatalogen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Katalogen til programmet som kjører, kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En katalog som inneholder dette programmet, kan ikke slettes</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Hurtigskanning</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Minnepinner og minnekort</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formatert partisjon</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Dyp gjenoppretting</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Egne filtyper</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Lag diskbilde</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Gjenopprett fra diskbilde</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Diskviser</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering av filer</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Avanserte verktøy</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Tilbake til gjenoppretting</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Velg hvor filene gikk tapt, og skann stedet</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Velg minnepinnen eller minnekortet som skal skannes</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Gjenopprett filer tømt fra papirkurven</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Gjenopprett filer fra en formatert partisjon</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Gå gjennom en hel disk sektor for sektor</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Finn filer av egne typer</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Lagre en disk i en diskbildefil</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Gjenopprett filer fra et diskbilde</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Se på sektorene til en disk</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Makuler filer så de ikke kan gjenopprettes</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Dette verktøyet kommer i en senere versjon av programmet.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Skann hele disken</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivebord</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skann</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papirkurv</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Diskbildet kan ikke lagres på disken det kopierer.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Diskbildet kan ikke lagres på partisjonen det kopierer.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Ikke nok ledig plass</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 rommer filer på høyst 4 GB. Velg et annet sted eller en NTFS-stasjon.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Et diskbilde kan bare lagres som en fil i en mappe på en disk.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Det finnes allerede en fil med dette navnet. Velg et nytt navn.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Velg partisjonen eller disken som skal kopieres til et diskbilde</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partisjonsliste</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Diskliste</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Enheten har ikke noe medium. Koble det til og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Velg hvor diskbildefilen skal lagres!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Skann</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Velg disk eller partisjon med de tapte filene for dyp skanning</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamiske disker støtter ikke dyp gjenoppretting. Bytt til </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Hurtigskanning</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> og velg en partisjon å gjenopprette.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Diskliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Velg en partisjon eller disk og vis HEX-data</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partisjonsliste</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Vis data</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Diskliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Velg partisjonen som ble formatert ved en feil, for skanning og gjenoppretting</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartisjon</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-partisjon</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Angitt plassering</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartisjon</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Velg plasseringen til de tapte filene for skanning og gjenoppretting</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Lagrede diskbilder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Velg et lagret diskbilde å skanne og gjenopprette fra</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Åpne diskbildefil</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Dette diskbildet er allerede lastet inn.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Dette er ikke et lesbart diskbilde.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Angitt plassering</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papirkurv</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Velg hvor filene lå før de havnet i papirkurven, for skanning og gjenoppretting</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartisjon</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Velg disk eller partisjon med de tapte filene for skanning og gjenoppretting</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Ekstern enhet</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Fant ingen USB-enhet.</translation>
     </message>
 </context>
 </TS>

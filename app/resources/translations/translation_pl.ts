@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Odzyskiwanie danych</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Oprogramowanie innych firm</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Umowa użytkownika</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test awarii programu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Awaria teraz</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Rodzaj obrazu</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Lokalizacja obrazu</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Rozmiar obrazu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Obraz dysku</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Obraz partycji</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Gotowe: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, razem </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Zapisz w:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Gotowe: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Utwórz obraz</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Tworzenie obrazu: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">dysk </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partycja </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Obraz utworzony</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Błąd obrazu</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Obraz został utworzony</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Nie udało się utworzyć obrazu</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Zapisano w: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Tworzenie obrazu anulowano</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Kod błędu</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Nie zapisano: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Tworzenie obrazu dysku %1, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Tworzenie obrazu partycji %1, proszę czekać...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Szczegóły urządzenia</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Podłącz urządzenie USB lub kartę SD, aby rozpocząć odzyskiwanie.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Skanuj</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nazwa urządzenia: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Pojemność: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Skanuj cały dysk</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Pojemność:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Etykieta dysku:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Utwórz teraz</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> dysk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Urządzenie USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>odśwież</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Sprawdź urządzenia i</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>odśwież</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nie znaleziono utraconych partycji</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Zeskanuj kod WeChat, aby skontaktować się z pomocą techniczną</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Ekspert techniczny</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Godziny pracy </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(z wyjątkiem świąt)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Opinie i sugestie</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Częste pytania</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Chętnie przyjmiemy sugestie dotyczące ulepszenia produktu.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Dane kontaktowe</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, numer telefonu lub ID WeChat, abyśmy mogli szybko się z Tobą skontaktować i odzyskać Twoje dane.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Napisz swoją opinię.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Opinia może mieć najwyżej 200 znaków.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Podaj dane kontaktowe.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Dziękujemy za opinię, wkrótce się skontaktujemy!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>ID QQ skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Powiadomienie</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Odśwież listę urządzeń</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Wybierz inny obraz</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nazwa urządzenia: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Pojemność: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>odśwież</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Wybierz inny obraz</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Dysk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partycja</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Utwórz teraz</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Język systemu</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Kopia zapasowa dysku</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Wybierz rozmiar plików kopii zapasowej:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Niezapisane pliki Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Wczoraj</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Ostatnie 7 dni</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Ostatnie 30 dni</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Data końcowa jest wcześniejsza niż data początkowa.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Mniej niż 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Więcej niż 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Niestandardowy</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Rozmiary nie mogą być ujemne.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Dolny rozmiar nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Podaj górny rozmiar.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Górny rozmiar nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Górny rozmiar musi być większy od 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Wybierz jednostkę.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Rozmiar jest za duży.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Górny rozmiar jest mniejszy od dolnego.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Usunięte pliki</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Istniejące pliki</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Wyczyść ten filtr</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Widok HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Bajty pliku „%1” w postaci zapisanej na dysku. Nic nie jest tu zmieniane na dysku.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Nie można odczytać bajtów pliku „%1”: plik nie jest już znany.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Bez uprawnień administratora nie można odczytać dysków.&lt;/b&gt;&lt;br&gt;Fennmark tylko odczytuje dyski i nigdy ich nie zmienia, ale system pozwala na odczyt dysków tylko administratorowi. Aby szukać usuniętych plików na dysku, zamknij Fennmark, uruchom go ponownie i wpisz hasło administratora, gdy pojawi się prośba. Z terminala możesz go też uruchomić poleceniem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do tego czasu możesz otwierać obrazy dysków i przeszukiwać foldery wymienione poniżej.</translation>
+        <translation type="vanished">&lt;b&gt;Bez uprawnień administratora nie można odczytać dysków.&lt;/b&gt;&lt;br&gt;Fennmark tylko odczytuje dyski i nigdy ich nie zmienia, ale system pozwala na odczyt dysków tylko administratorowi. Aby szukać usuniętych plików na dysku, zamknij Fennmark, uruchom go ponownie i wpisz hasło administratora, gdy pojawi się prośba. Z terminala możesz go też uruchomić poleceniem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do tego czasu możesz otwierać obrazy dysków i przeszukiwać foldery wymienione poniżej.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Urządzenia</translation>
+        <translation type="vanished">Urządzenia</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Foldery</translation>
+        <translation type="vanished">Foldery</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programie</translation>
+        <translation type="vanished">O programie</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>O programie Fennmark</translation>
+        <translation type="vanished">O programie Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark odzyskiwanie plików
+        <translation type="vanished">Fennmark odzyskiwanie plików
 Wersja %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Otwórz obraz dysku...</translation>
+        <translation type="vanished">Otwórz obraz dysku...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Otwórz obraz dysku</translation>
+        <translation type="vanished">Otwórz obraz dysku</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Brak dysków: odczyt dysków wymaga uprawnień administratora</translation>
+        <translation type="vanished">Brak dysków: odczyt dysków wymaga uprawnień administratora</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>Obrazy dysków: %1; odczyt dysków wymaga uprawnień administratora</translation>
+        <translation type="vanished">Obrazy dysków: %1; odczyt dysków wymaga uprawnień administratora</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>Urządzenia: %1</translation>
+        <translation type="vanished">Urządzenia: %1</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Pulpit</translation>
+        <translation type="vanished">Pulpit</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokumenty</translation>
+        <translation type="vanished">Dokumenty</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Pobrane</translation>
+        <translation type="vanished">Pobrane</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Zlecone skanowanie: %1</translation>
+        <translation type="vanished">Zlecone skanowanie: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Odzyskaj usunięte pliki</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Bez uprawnień administratora nie można odczytać dysków.&lt;/b&gt;&lt;br&gt;Fennmark tylko odczytuje dyski i nigdy ich nie zmienia, ale system pozwala je odczytywać tylko administratorowi. Aby przeszukać dysk w poszukiwaniu usuniętych plików, zamknij Fennmark, uruchom go ponownie i podaj hasło administratora, gdy zostaniesz o nie poproszony. W terminalu możesz go też uruchomić poleceniem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do tego czasu nadal możesz otwierać obrazy dysków i przeszukiwać własne foldery.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Wersja %1</translation>
     <message>
         <source>I know</source>
         <translation>Rozumiem</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Skontaktuj się z ekspertem</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Odzyskaj teraz</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Rozumiem</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Przygotowanie do odzyskiwania</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Wybierz miejsce zapisu danych:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Wybierz folder zapisu</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Wybrano:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>plików, łączny rozmiar (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Wolne miejsce na dysku docelowym</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>W wybranym folderze brakuje miejsca. Wybierz folder na innej partycji.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Nie można zapisać w tej ścieżce. Wybierz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Zachowaj strukturę folderów</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Odzyskaj</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Zapisz na nośniku zewnętrznym, aby nie uszkodzić plików. Podłącz dysk USB lub zewnętrzny.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Plików nie można zapisać na partycji, z której pochodzą. Wybierz inne miejsce zapisu.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Wybierz folder zapisu plików</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Odzyskiwanie zakończone</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Odzyskano</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>plików, łączny rozmiar (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Pokaż pliki</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Zapisano w: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Odzyskiwanie plików</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Odzyskiwanie:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Odzyskano</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>plików, łączny rozmiar (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, prędkość</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Zapisz w:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Potwierdź zamknięcie</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Trwa odzyskiwanie danych. Zamknięcie programu spowoduje utratę plików. Zalecamy kontynuowanie odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Zatrzymaj odzyskiwanie</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Kontynuuj odzyskiwanie</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Wersja %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Rozmiar pliku</translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Stan pliku</translation>
+        <translation>Stan pliku</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Wersja %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Typ pliku</translation>
+        <translation>Typ pliku</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Data modyfikacji</translation>
+        <translation>Data modyfikacji</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Trwa skanowanie dysku. Zamknięcie programu spowoduje utratę postępu. Zalecamy kontynuowanie skanowania.</translation>
+        <translation>Trwa skanowanie dysku. Zamknięcie programu spowoduje utratę postępu. Zalecamy kontynuowanie skanowania.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Potwierdź zamknięcie</translation>
+        <translation>Potwierdź zamknięcie</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Zamknij program</translation>
+        <translation>Zamknij program</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Kontynuuj skanowanie</translation>
+        <translation>Kontynuuj skanowanie</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Skanowanie usuniętych plików</translation>
+        <translation>Skanowanie usuniętych plików</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Zakończyć program? Niezapisane dane mogą zostać utracone.</translation>
+        <translation>Zakończyć program? Niezapisane dane mogą zostać utracone.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Zakończ</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Zamykanie, proszę czekać...</translation>
+        <translation>Zamykanie, proszę czekać...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Przypomnienie</translation>
+        <translation>Przypomnienie</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Skanowanie pulpitu</translation>
+        <translation>Skanowanie pulpitu</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Skanowanie kosza</translation>
+        <translation>Skanowanie kosza</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Skanowanie wybranych folderów</translation>
+        <translation>Skanowanie wybranych folderów</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Skanowanie: </translation>
+        <translation>Skanowanie: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Skanowanie: Pulpit</translation>
+        <translation>Skanowanie: Pulpit</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Skanowanie: Kosz</translation>
+        <translation>Skanowanie: Kosz</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> plików</translation>
+        <translation> plików</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(łącznie</translation>
+        <translation>(łącznie</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, znalezione pliki </translation>
+        <translation>, znalezione pliki </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Podczas odzyskiwania wystąpił błąd urządzenia docelowego. Wybierz ponownie ścieżkę dla odzyskanych plików.</translation>
+        <translation>Podczas odzyskiwania wystąpił błąd urządzenia docelowego. Wybierz ponownie ścieżkę dla odzyskanych plików.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Upłynęło:</translation>
+        <translation>Upłynęło:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Rozszerzone skanowanie</translation>
+        <translation>Rozszerzone skanowanie</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Wyniki wyszukiwania: </translation>
+        <translation>Wyniki wyszukiwania: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Szybkie skanowanie zakończone, liczba znalezionych plików: </translation>
+        <translation>Szybkie skanowanie zakończone, liczba znalezionych plików: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Błąd odzyskiwania</translation>
+        <translation>Błąd odzyskiwania</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Skanowanie zakończone: znalezione pliki </translation>
+        <translation>Skanowanie zakończone: znalezione pliki </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Skanowanie przerwane</translation>
+        <translation>Skanowanie przerwane</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Skanowanie wstrzymane</translation>
+        <translation>Skanowanie wstrzymane</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Porządkowanie folderów: </translation>
+        <translation>Porządkowanie folderów: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Dysk nie jest odczytywany poprawnie. Sprawdź, czy urządzenie jest prawidłowo podłączone.</translation>
+        <translation>Dysk nie jest odczytywany poprawnie. Sprawdź, czy urządzenie jest prawidłowo podłączone.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Wskazówka: głębokie skanowanie szuka dla Ciebie kolejnych plików</translation>
+        <translation>Wskazówka: głębokie skanowanie szuka dla Ciebie kolejnych plików</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Usunięte pliki</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Nieznany folder</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Głębokie odzyskiwanie</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>obraz</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Odzyskiwanie danych</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Wróć z wyszukiwania</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniatury</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Lokalizacja pliku</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ścieżka:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Zmodyfikowano:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Głębokie skanowanie może znaleźć więcej plików</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Rozpocznij głębokie skanowanie</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Wybrano:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>plików, razem</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Odzyskaj teraz</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Wyczyść filtry</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Nieznane skanowanie</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Głębokie skanowanie</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Skanowanie po formatowaniu</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Skanowanie sygnatur</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Skanowanie usuniętych partycji</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Skanowanie po zmianie systemu plików</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Skanowanie utraconych partycji</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Podgląd elementu</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Podgląd w trybie HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Przypomnienie o powrocie</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Trwa skanowanie dysku. Powrót do ekranu głównego spowoduje utratę postępu skanowania. Zalecamy kontynuowanie odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Powrót do strony głównej</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Skanowanie dysku zostało zakończone. Powrót do ekranu głównego spowoduje utratę wyników skanowania. Zalecamy kontynuowanie odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Kontynuuj odzyskiwanie</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Powrót do strony głównej, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Przypomnienie o zatrzymaniu</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Trwa skanowanie dysku. Po zatrzymaniu nie wszystkie utracone dane zostaną znalezione. Czy na pewno zatrzymać?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Potwierdź zatrzymanie</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Zatrzymywanie skanowania, proszę czekać...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Rozmiar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Ścieżka</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Pulpit</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Usunięte pliki</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Wczytywanie urządzeń...</translation>
+        <translation type="vanished">Wczytywanie urządzeń...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Odzyskiwanie danych</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Wczytywanie, proszę czekać...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Sprawdź połączenia urządzeń</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Jeśli zewnętrzne urządzenie pamięci nie jest rozpoznawane, użyj innego czytnika kart lub portu USB i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dysk nie jest widoczny. Urządzenie może być uszkodzone lub system nie może go odczytać. Sprawdź w &lt;span style=&quot; color:#20b7f8;&quot;&gt;zarządzaniu dyskami&lt;/span&gt; lub &lt;span style=&quot; color:#20b7f8;&quot;&gt;skontaktuj się z pomocą techniczną&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Przy odzyskiwaniu danych z aparatu</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Najpierw wyłącz aparat, wyjmij kartę SD, włóż ją do czytnika kart i spróbuj odzyskać dane.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Gdy urządzenie USB nie jest rozpoznawane</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Podłącz urządzenie USB do portu z tyłu komputera i spróbuj odzyskać dane.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Zarządzanie dyskami</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Opinie</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Oficjalna strona</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>O nas</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Odzyskiwanie szybkim skanowaniem</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Odzyskiwanie z pendrive&apos;a/karty pamięci</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Odzyskiwanie po opróżnieniu kosza</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Odzyskiwanie po formatowaniu</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Głębokie odzyskiwanie</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Odzyskiwanie własnych formatów plików</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Utwórz obraz dysku</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Odzyskaj z obrazu</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Pokaż dane HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Niszczenie plików</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Tryb scenariuszy</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Tryb eksperta</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Tryb eksperta</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Tryb scenariuszy</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Wersja %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Nieznany</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Własna ścieżka</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Pobrane</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz folder</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Poprzedni plik</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Następny plik</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Wybrano:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>plików, łącznie</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Odzyskaj</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Zmodyfikowano:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>odzyskaj</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> go, aby go zobaczyć.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Plik mógł zostać opróżniony lub nadpisany. Dane są uszkodzone. Podgląd i odzyskanie są niemożliwe.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Podgląd nie powiódł się</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Ten format pliku nie ma podglądu. Aby go zobaczyć, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> go na komputer.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Pliki zaszyfrowane nie mają podglądu. Aby go zobaczyć, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> go na komputer.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Plik jest za duży na podgląd.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Plik ma ponad</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Podgląd niedostępny; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Po naprawie</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Podgląd plików zaszyfrowanych jest niedostępny</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Błąd wczytywania lub format nieobsługiwany</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Plik jest naprawiany.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Plik jest uszkodzony, a naprawa się nie powiodła.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Naprawa zakończona. Część formatowania lub zawartości mogła zostać utracona. Sprawdź po odzyskaniu.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Naprawa się nie powiodła. Prześlij plik do naprawy online.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Trwa analiza i odbudowa struktury oraz danych pliku online, poczekaj na zakończenie naprawy...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Wersja %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Ten produkt nie obsługuje uruchamiania w środowisku Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Wybierz ponownie</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Błąd odzyskiwania</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Dysk nie jest odczytywany poprawnie. Sprawdź, czy urządzenie jest prawidłowo podłączone.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Podczas odzyskiwania wystąpił błąd urządzenia docelowego. Wybierz ponownie ścieżkę dla odzyskanych plików.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Więcej</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Wersja %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Ukryta partycja</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Nie można usunąć katalogu głównego</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Nie można usunąć ważnego katalogu systemowego (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Nie można usunąć katalogu użytkownika</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Nie można usunąć katalogu działającego programu</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Nie można usunąć katalogu zawierającego ten program</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Szybkie skanowanie</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Pendrive&apos;y i karty pamięci</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Sformatowana partycja</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Głębokie odzyskiwanie</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Własne typy plików</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Utwórz obraz dysku</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Odzyskaj z obrazu dysku</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Podgląd dysku</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Niszczenie plików</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Narzędzia zaawansowane</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Powrót do odzyskiwania</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Wybierz miejsce utraty plików i przeskanuj je</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Wybierz pendrive&apos;a lub kartę pamięci do skanowania</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Odzyskaj pliki usunięte z kosza</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Odzyskaj pliki ze sformatowanej partycji</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Przeszukaj cały dysk sektor po sektorze</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Znajdź pliki własnych typów</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Zapisz dysk do pliku obrazu</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Odzyskaj pliki z obrazu dysku</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Obejrzyj sektory dysku</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Zniszcz pliki, aby nie dało się ich odzyskać</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>To narzędzie pojawi się w późniejszej wersji programu.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Skanuj cały dysk</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Kosz</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Obrazu nie można zapisać na dysku, który jest kopiowany.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Obrazu nie można zapisać na partycji, która jest kopiowana.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Za mało wolnego miejsca</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 przechowuje pliki o rozmiarze najwyżej 4 GB. Wybierz inne miejsce lub dysk NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Obraz można zapisać tylko jako plik w folderze na dysku.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Plik o tej nazwie już istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Wybierz partycję lub dysk do skopiowania do obrazu</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Lista partycji</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista dysków</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>W urządzeniu nie ma nośnika. Podłącz go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Wybierz miejsce zapisu pliku obrazu dysku!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Wybierz dysk lub partycję utraconych plików do głębokiego skanowania</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dyski dynamiczne nie obsługują głębokiego odzyskiwania. Przejdź do </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Szybkie skanowanie</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> i wybierz partycję do odzyskania.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista dysków</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Wybierz partycję lub dysk, aby zobaczyć dane HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Lista partycji</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Pokaż dane</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista dysków</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Wybierz przypadkowo sformatowaną partycję do skanowania i odzyskania</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partycja dysku lokalnego</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partycja USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Wskazane miejsce</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partycja dysku lokalnego</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Wybierz miejsce utraconych plików do skanowania i odzyskania</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Zapisane obrazy dysków</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Wybierz zapisany obraz dysku do skanowania i odzyskania</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Otwórz plik obrazu</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Ten obraz jest już wczytany.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>To nie jest czytelny obraz dysku.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Wskazane miejsce</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Wybierz miejsce, w którym pliki były przed przeniesieniem do kosza, do skanowania i odzyskania</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partycja dysku lokalnego</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Wybierz dysk lub partycję utraconych plików do skanowania i odzyskania</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Urządzenie zewnętrzne</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nie znaleziono urządzenia USB.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperação de dados</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software de terceiros</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Contrato de usuário</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Teste de falha do programa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Falhar agora</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tipo de imagem</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Local da imagem</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Salva em</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Imagem de disco</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Imagem de partição</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Concluído: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Salvar em:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Concluído: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Criar imagem</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Criando a imagem do </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disco </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">da partição </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, aguarde...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Imagem criada</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Falha na imagem</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>A imagem foi criada</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Não foi possível criar a imagem</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Salva em: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>A imagem foi cancelada</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Código de erro</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Não salva: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Criando a imagem do disco %1, aguarde...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Criando a imagem da partição %1, aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Detalhes do dispositivo</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Conecte seu dispositivo USB ou cartão SD para começar a recuperação.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Verificar</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome do dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidade: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Verificar o disco inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacidade:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Rótulo do disco:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Criar agora</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disco</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>atualizar</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Verifique os dispositivos e</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>atualizar</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nenhuma partição perdida foi encontrada</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Leia o código do WeChat para falar com o suporte</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Especialista técnico</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Horário de atendimento </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(exceto feriados)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Comentários e sugestões</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Perguntas frequentes</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Sugestões para melhorar nosso produto são bem-vindas.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Informações de contato</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefone ou ID do WeChat, para que possamos contatá-lo rapidamente e recuperar seus dados.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Escreva seu comentário.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>O comentário pode ter no máximo 200 caracteres.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Informe seus dados de contato.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Obrigado pelo comentário, entraremos em contato em breve!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>O ID do QQ foi copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Escolher outra imagem</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nome do dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacidade: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>atualizar</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Escolher outra imagem</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partição</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Criar agora</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Fazer backup do disco</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Selecione o tamanho dos arquivos do backup:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Arquivos do Office não salvos</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>A data final é anterior à data inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Menos de 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Mais de 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Os tamanhos não podem ser negativos.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>O tamanho mínimo não é um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Informe o tamanho máximo.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>O tamanho máximo não é um número inteiro.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>O tamanho máximo deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Escolha uma unidade.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>O tamanho é grande demais.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>O tamanho máximo é menor que o mínimo.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Arquivos existentes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Limpar este filtro</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Visualização HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Os bytes de &quot;%1&quot; como estão no disco. Nada é alterado no disco.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Não é possível ler os bytes de &quot;%1&quot;: o arquivo não é mais conhecido.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar nas pastas listadas abaixo.</translation>
+        <translation type="vanished">&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar nas pastas listadas abaixo.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispositivos</translation>
+        <translation type="vanished">Dispositivos</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Pastas</translation>
+        <translation type="vanished">Pastas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation type="vanished">Sobre</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Sobre o Fennmark</translation>
+        <translation type="vanished">Sobre o Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recuperação de arquivos
+        <translation type="vanished">Fennmark recuperação de arquivos
 Versão %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Abrir imagem de disco...</translation>
+        <translation type="vanished">Abrir imagem de disco...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Abrir imagem de disco</translation>
+        <translation type="vanished">Abrir imagem de disco</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Nenhum disco listado: ler discos requer direitos de administrador</translation>
+        <translation type="vanished">Nenhum disco listado: ler discos requer direitos de administrador</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 imagens de disco; ler discos requer direitos de administrador</translation>
+        <translation type="vanished">%1 imagens de disco; ler discos requer direitos de administrador</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispositivos</translation>
+        <translation type="vanished">%1 dispositivos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Área de trabalho</translation>
+        <translation type="vanished">Área de trabalho</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documentos</translation>
+        <translation type="vanished">Documentos</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Downloads</translation>
+        <translation type="vanished">Downloads</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Verificação solicitada: %1</translation>
+        <translation type="vanished">Verificação solicitada: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recuperar arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar suas próprias pastas.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versão %1</translation>
     <message>
         <source>I know</source>
         <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Falar com um especialista</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recuperar agora</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Preparar a recuperação</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Selecione onde salvar seus dados:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Selecionar a pasta de destino</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Selecionado:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>arquivos, tamanho total (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Espaço livre no disco de destino</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>A pasta selecionada não tem espaço suficiente. Selecione uma pasta em outra partição.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Não é possível salvar neste caminho. Selecione-o novamente.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Manter a estrutura de pastas</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Salve em um armazenamento externo para não danificar os arquivos. Conecte uma unidade USB ou externa.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Os arquivos não podem ser salvos na partição em que se encontram. Escolha outro local.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Selecione a pasta onde salvar os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recuperação concluída</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperados</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>arquivos, tamanho total (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Ver arquivos</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Salvo em: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recuperar arquivos</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Recuperando:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperados</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>arquivos, tamanho total (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, velocidade</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Salvar em:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Confirmar fechamento</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>A recuperação está em andamento. Fechar o programa fará com que arquivos sejam perdidos. Recomenda-se continuar a recuperação.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Parar a recuperação</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuar a recuperação</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versão %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Tamanho do arquivo</translation>
+        <translation>Tamanho do arquivo</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Estado do arquivo</translation>
+        <translation>Estado do arquivo</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versão %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Tipo de arquivo</translation>
+        <translation>Tipo de arquivo</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Data de modificação</translation>
+        <translation>Data de modificação</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Uma verificação de disco está em andamento. Fechar o programa fará perder o progresso. Recomendamos continuar a verificação.</translation>
+        <translation>Uma verificação de disco está em andamento. Fechar o programa fará perder o progresso. Recomendamos continuar a verificação.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Confirmar fechamento</translation>
+        <translation>Confirmar fechamento</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Fechar o programa</translation>
+        <translation>Fechar o programa</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continuar verificação</translation>
+        <translation>Continuar verificação</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Verificação de excluídos</translation>
+        <translation>Verificação de excluídos</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Sair do programa? Dados não salvos podem ser perdidos.</translation>
+        <translation>Sair do programa? Dados não salvos podem ser perdidos.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Sair</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Saindo, aguarde...</translation>
+        <translation>Saindo, aguarde...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Lembrete</translation>
+        <translation>Lembrete</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Verificando a área de trabalho</translation>
+        <translation>Verificando a área de trabalho</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Verificando a lixeira</translation>
+        <translation>Verificando a lixeira</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Verificando as pastas escolhidas</translation>
+        <translation>Verificando as pastas escolhidas</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Verificando: </translation>
+        <translation>Verificando: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Verificando: Área de trabalho</translation>
+        <translation>Verificando: Área de trabalho</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Verificando: Lixeira</translation>
+        <translation>Verificando: Lixeira</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> arquivos</translation>
+        <translation> arquivos</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, arquivos encontrados </translation>
+        <translation>, arquivos encontrados </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Durante a recuperação, ocorreu um erro no dispositivo de destino. Selecione novamente o local dos arquivos recuperados.</translation>
+        <translation>Durante a recuperação, ocorreu um erro no dispositivo de destino. Selecione novamente o local dos arquivos recuperados.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Tempo decorrido:</translation>
+        <translation>Tempo decorrido:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Verificação estendida</translation>
+        <translation>Verificação estendida</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Resultados da pesquisa: </translation>
+        <translation>Resultados da pesquisa: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Verificação rápida concluída, arquivos encontrados: </translation>
+        <translation>Verificação rápida concluída, arquivos encontrados: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Erro de recuperação</translation>
+        <translation>Erro de recuperação</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Verificação concluída: arquivos encontrados </translation>
+        <translation>Verificação concluída: arquivos encontrados </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Verificação interrompida</translation>
+        <translation>Verificação interrompida</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Verificação pausada</translation>
+        <translation>Verificação pausada</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Organizando pastas: </translation>
+        <translation>Organizando pastas: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">O disco não está sendo lido corretamente. Verifique se o dispositivo está bem conectado.</translation>
+        <translation>O disco não está sendo lido corretamente. Verifique se o dispositivo está bem conectado.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Dica: a verificação profunda está procurando mais arquivos para você</translation>
+        <translation>Dica: a verificação profunda está procurando mais arquivos para você</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Arquivos excluídos</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Pasta desconhecida</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperação profunda</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>imagem</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Recuperação de dados</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Voltar da pesquisa</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Local do arquivo</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Caminho:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Modificado em:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>A verificação profunda pode encontrar mais arquivos</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Iniciar verificação profunda</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Selecionado:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>arquivos, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Recuperar agora</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Verificação desconhecida</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Verificação profunda</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Verificação após formatação</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Verificação por assinatura</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Verificação de partições excluídas</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Verificação após troca de sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Verificação de partições perdidas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Visualizar item</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Visualizar item em modo HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Aviso de retorno</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>A verificação do disco está em andamento. Voltar à tela inicial fará perder o progresso da verificação. Recomenda-se continuar a recuperação.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Voltar à página inicial</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>A verificação do disco foi concluída. Voltar à tela inicial fará perder o resultado da verificação. Recomenda-se continuar a recuperação.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuar a recuperação</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Voltando à página inicial, aguarde...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Aviso de interrupção</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>A verificação do disco está em andamento. Se parar, nem todos os dados perdidos serão encontrados. Deseja mesmo parar?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirmar interrupção</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Parando a verificação, aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Tamanho</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Caminho</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Arquivos excluídos</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Carregando dispositivos...</translation>
+        <translation type="vanished">Carregando dispositivos...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperação de dados</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Carregando, aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Verificar conexões</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Se o dispositivo de armazenamento externo não for reconhecido, troque o leitor de cartões ou a porta USB e tente novamente.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O disco não aparece. O dispositivo pode estar danificado ou não pode ser lido pelo sistema. Você pode verificar o &lt;span style=&quot; color:#20b7f8;&quot;&gt;gerenciamento de disco&lt;/span&gt; ou &lt;span style=&quot; color:#20b7f8;&quot;&gt;contatar o suporte técnico&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Ao recuperar dados de uma câmera</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Desligue primeiro a câmera, retire o cartão SD, insira-o em um leitor de cartões e tente recuperar os dados.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Quando o dispositivo USB não é reconhecido</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Conecte o dispositivo USB a uma porta traseira do computador e tente recuperar os dados.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gerenciamento de disco</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Site oficial</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recuperação por verificação rápida</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recuperação de pen drive/cartão de memória</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recuperação após esvaziar a lixeira</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recuperação após formatação</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recuperação profunda</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recuperação de formatos personalizados</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Criar imagem de disco</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recuperar de uma imagem</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Ver dados HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruição de arquivos</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Modo cenários</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Modo especialista</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Modo especialista</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Modo cenários</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versão %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Caminho personalizado</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Arquivo anterior</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Próximo arquivo</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selecionado:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>arquivos, no total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificado em:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recupere-o</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> para vê-lo.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>O arquivo pode ter sido esvaziado ou sobrescrito. Dados danificados. Visualização e recuperação indisponíveis.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Falha na visualização</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Este formato de arquivo não tem visualização. Para vê-lo, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> no seu computador.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Arquivos criptografados não têm visualização. Para vê-lo, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> no seu computador.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>O arquivo é grande demais para visualização.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>O arquivo tem mais de</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Visualização indisponível; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Após o reparo</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Não há visualização para arquivos criptografados</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Falha ao carregar ou formato não suportado</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>O arquivo está sendo reparado.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>O arquivo está danificado e o reparo falhou.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparo concluído. Parte da formatação ou do conteúdo pode ter sido perdida. Verifique após a recuperação.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>O reparo falhou. Envie o arquivo para reparo on-line.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Analisando e reconstruindo on-line a estrutura e os dados do arquivo. Aguarde a conclusão do reparo...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versão %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Este produto não pode ser executado no ambiente Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Aviso de risco</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Selecionar novamente</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Erro de recuperação</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>O disco não está sendo lido corretamente. Verifique se o dispositivo está bem conectado.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Durante a recuperação, ocorreu um erro no dispositivo de destino. Selecione novamente o local dos arquivos recuperados.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Mais</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versão %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partição oculta</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Não é possível excluir o diretório raiz</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Não é possível excluir um diretório essencial do sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Não é possível excluir o diretório do usuário</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Não é possível excluir o diretório do programa em execução</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Não é possível excluir um diretório que contém este programa</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Verificação rápida</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Pen drives e cartões de memória</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partição formatada</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperação profunda</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipos de arquivo próprios</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Criar imagem de disco</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recuperar de imagem de disco</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Visualizador de disco</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruição de arquivos</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Ferramentas avançadas</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Voltar à recuperação</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Escolha onde os arquivos foram perdidos e verifique esse local</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Escolha o pen drive ou cartão de memória a verificar</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recuperar arquivos esvaziados da lixeira</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recuperar arquivos de uma partição formatada</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Examinar um disco inteiro setor por setor</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Encontrar arquivos dos seus próprios tipos</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Salvar um disco em um arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recuperar arquivos de uma imagem de disco</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Ver os setores de um disco</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Destruir arquivos para que não possam ser recuperados</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Esta ferramenta virá em uma versão futura do programa.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Verificar o disco inteiro</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>A imagem não pode ser salva no disco que ela copia.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>A imagem não pode ser salva na partição que ela copia.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Espaço livre insuficiente</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 aceita arquivos de no máximo 4 GB. Escolha outro local ou uma unidade NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Uma imagem só pode ser salva como arquivo em uma pasta de um disco.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Já existe um arquivo com este nome. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Selecione a partição ou o disco a copiar em uma imagem</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Lista de partições</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>O dispositivo não tem mídia. Conecte-a e tente novamente.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Selecione onde salvar o arquivo de imagem do disco!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Selecione o disco ou partição dos arquivos perdidos para a verificação profunda</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Discos dinâmicos não suportam recuperação profunda. Mude para </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Verificação rápida</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> e selecione uma partição para recuperar.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Selecione uma partição ou disco para ver seus dados HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Lista de partições</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Ver dados</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Selecione a partição formatada por engano para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partição de disco local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partição USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Local específico</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partição de disco local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Selecione o local dos arquivos perdidos para verificar e recuperar</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Imagens de disco salvas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Selecione uma imagem de disco salva para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abrir arquivo de imagem</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Esta imagem já está carregada.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Não é uma imagem de disco legível.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Local específico</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Selecione onde os arquivos estavam antes da lixeira para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partição de disco local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Selecione o disco ou partição dos arquivos perdidos para verificar e recuperar</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispositivo externo</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nenhum dispositivo USB encontrado.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ro" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperare date</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Versiune:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Software terț</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Politica de confidențialitate</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Acord de utilizare</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Test de blocare a programului</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Blochează acum</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Nume dispozitiv</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Tip imagine</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Locația imaginii</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Salvată la</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Dimensiunea imaginii</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanează</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Imagine de disc</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Imagine de partiție</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Gata: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, total </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Salvează în:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Arată în dosar</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Scanează</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Gata: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Creează imagine</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Se creează imaginea: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disc </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partiție </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, așteptați...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Imagine creată</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Imagine eșuată</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Imaginea a fost creată</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Imaginea nu a putut fi creată</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Salvată în: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Crearea imaginii a fost anulată</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Cod de eroare</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Eroare necunoscută</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Nesalvată: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Se creează imaginea discului %1, așteptați...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Se creează imaginea partiției %1, așteptați...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Detalii dispozitiv</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Conectați dispozitivul USB sau cardul SD pentru a începe recuperarea.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scanează</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Nume dispozitiv: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacitate: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scanează tot discul</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Capacitate:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Eticheta discului:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Creează acum</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disc</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Dispozitiv USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>reîmprospătare</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Verificați dispozitivele și</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>reîmprospătare</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Nu s-au găsit partiții pierdute</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contactați-ne</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Scanați codul WeChat pentru a contacta asistența</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Expert tehnic</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Program de lucru </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(cu excepția sărbătorilor)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback și sugestii</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Întrebări frecvente</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Sugestiile de îmbunătățire a produsului sunt binevenite.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Date de contact</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, număr de telefon sau ID WeChat, ca să vă putem contacta rapid pentru recuperarea datelor.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Trimite</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Scrieți feedbackul.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Feedbackul poate avea cel mult 200 de caractere.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Introduceți datele de contact.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Vă mulțumim pentru feedback, vă vom contacta curând!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>ID-ul QQ a fost copiat în clipboard</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Notificare</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Reîmprospătează lista</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Alege altă imagine</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Nume dispozitiv: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Capacitate: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>reîmprospătare</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Alege altă imagine</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partiție</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Creează acum</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Limba sistemului</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Copie de rezervă a discului</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Alegeți dimensiunea fișierelor copiei:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Fișiere Office nesalvate</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Astăzi</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Ultimele 7 zile</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Ultimele 30 de zile</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Toate fișierele</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Data de sfârșit este înaintea datei de început.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Mai mici de 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Mai mari de 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Toate fișierele</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Dimensiunile nu pot fi negative.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Dimensiunea minimă nu este un număr întreg.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Introduceți dimensiunea maximă.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Dimensiunea maximă nu este un număr întreg.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Dimensiunea maximă trebuie să fie mai mare decât 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Alegeți o unitate.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Dimensiunea este prea mare.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Dimensiunea maximă este mai mică decât cea minimă.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Fișiere șterse</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Fișiere existente</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Toate fișierele</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Resetare</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Șterge acest filtru</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Vizualizare HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Octeții fișierului „%1” așa cum se află pe disc. Aici nu se modifică nimic pe disc.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Octeții fișierului „%1” nu pot fi citiți: fișierul nu mai este cunoscut.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Discurile nu pot fi citite fără drepturi de administrator.&lt;/b&gt;&lt;br&gt;Fennmark doar citește discurile și nu le modifică niciodată, dar sistemul permite citirea lor doar unui administrator. Pentru a căuta fișiere șterse pe un disc, închideți Fennmark, porniți-l din nou și introduceți parola de administrator când vi se cere. Dintr-un terminal îl puteți porni și cu:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Până atunci puteți deschide imagini de disc și căuta în folderele de mai jos.</translation>
+        <translation type="vanished">&lt;b&gt;Discurile nu pot fi citite fără drepturi de administrator.&lt;/b&gt;&lt;br&gt;Fennmark doar citește discurile și nu le modifică niciodată, dar sistemul permite citirea lor doar unui administrator. Pentru a căuta fișiere șterse pe un disc, închideți Fennmark, porniți-l din nou și introduceți parola de administrator când vi se cere. Dintr-un terminal îl puteți porni și cu:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Până atunci puteți deschide imagini de disc și căuta în folderele de mai jos.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Dispozitive</translation>
+        <translation type="vanished">Dispozitive</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Foldere</translation>
+        <translation type="vanished">Foldere</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Despre</translation>
+        <translation type="vanished">Despre</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Despre Fennmark</translation>
+        <translation type="vanished">Despre Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark recuperare fișiere
+        <translation type="vanished">Fennmark recuperare fișiere
 Versiunea %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Deschide imagine de disc...</translation>
+        <translation type="vanished">Deschide imagine de disc...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Deschide imagine de disc</translation>
+        <translation type="vanished">Deschide imagine de disc</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Niciun disc afișat: citirea discurilor necesită drepturi de administrator</translation>
+        <translation type="vanished">Niciun disc afișat: citirea discurilor necesită drepturi de administrator</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 imagini de disc; citirea discurilor necesită drepturi de administrator</translation>
+        <translation type="vanished">%1 imagini de disc; citirea discurilor necesită drepturi de administrator</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 dispozitive</translation>
+        <translation type="vanished">%1 dispozitive</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Desktop</translation>
+        <translation type="vanished">Desktop</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Documente</translation>
+        <translation type="vanished">Documente</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Descărcări</translation>
+        <translation type="vanished">Descărcări</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Scanare solicitată: %1</translation>
+        <translation type="vanished">Scanare solicitată: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Recuperează fișierele șterse</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Fără drepturi de administrator discurile nu pot fi citite.&lt;/b&gt;&lt;br&gt;Fennmark doar citește discurile și nu le modifică niciodată, dar sistemul permite citirea lor doar unui administrator. Pentru a căuta fișiere șterse pe un disc, închideți Fennmark, porniți-l din nou și introduceți parola de administrator când vi se cere. Dintr-un terminal îl puteți porni și cu:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Până atunci puteți deschide imagini de disc și căuta în propriile dosare.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Versiunea %1</translation>
     <message>
         <source>I know</source>
         <translation>Am înțeles</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Contactați un expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Recuperează acum</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Am înțeles</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Pregătirea recuperării</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Alegeți unde să salvați datele:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Alegeți dosarul de salvare</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Selectate:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>fișiere, dimensiune totală (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Spațiu liber pe discul de destinație</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Dosarul ales nu are spațiu suficient. Alegeți un dosar de pe altă partiție.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Nu se poate salva în această cale. Alegeți din nou.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Păstrează structura dosarelor</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Recuperează</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Salvați pe un suport extern ca să nu deteriorați fișierele. Conectați o unitate USB sau externă.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Fișierele nu pot fi salvate pe partiția de pe care provin. Alegeți altă locație.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Alegeți dosarul în care se salvează fișierele</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Recuperare finalizată</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperate</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fișiere, dimensiune totală (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Vezi fișierele</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Salvate în: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Recuperare fișiere</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Se recuperează:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Recuperate</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>fișiere, dimensiune totală (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, viteză</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Salvează în:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Confirmare închidere</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Recuperarea datelor este în curs. Închiderea programului va duce la pierderea fișierelor. Vă recomandăm să continuați recuperarea.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Oprește recuperarea</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuă recuperarea</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Versiunea %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Dimensiune fișier</translation>
+        <translation>Dimensiune fișier</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Starea fișierului</translation>
+        <translation>Starea fișierului</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Tip fișier</translation>
+        <translation>Tip fișier</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Data modificării</translation>
+        <translation>Data modificării</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">O scanare a discului este în curs. Închiderea programului va duce la pierderea progresului. Vă recomandăm să continuați scanarea.</translation>
+        <translation>O scanare a discului este în curs. Închiderea programului va duce la pierderea progresului. Vă recomandăm să continuați scanarea.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Anulează</translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Confirmare închidere</translation>
+        <translation>Confirmare închidere</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Închide programul</translation>
+        <translation>Închide programul</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Continuă scanarea</translation>
+        <translation>Continuă scanarea</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Scanare fișiere șterse</translation>
+        <translation>Scanare fișiere șterse</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Închideți programul? Datele nesalvate se pot pierde.</translation>
+        <translation>Închideți programul? Datele nesalvate se pot pierde.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Ieșire</translation>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Se închide, așteptați...</translation>
+        <translation>Se închide, așteptați...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Memento</translation>
+        <translation>Memento</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Se scanează desktopul</translation>
+        <translation>Se scanează desktopul</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Se scanează Coșul de reciclare</translation>
+        <translation>Se scanează Coșul de reciclare</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Se scanează folderele alese</translation>
+        <translation>Se scanează folderele alese</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Se scanează: </translation>
+        <translation>Se scanează: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Se scanează: Desktop</translation>
+        <translation>Se scanează: Desktop</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Se scanează: Coș de reciclare</translation>
+        <translation>Se scanează: Coș de reciclare</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> fișiere</translation>
+        <translation> fișiere</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(total</translation>
+        <translation>(total</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, fișiere găsite </translation>
+        <translation>, fișiere găsite </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">În timpul recuperării, dispozitivul de destinație a avut o problemă. Selectați din nou calea fișierelor recuperate.</translation>
+        <translation>În timpul recuperării, dispozitivul de destinație a avut o problemă. Selectați din nou calea fișierelor recuperate.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Timp scurs:</translation>
+        <translation>Timp scurs:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Scanare extinsă</translation>
+        <translation>Scanare extinsă</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Rezultatele căutării: </translation>
+        <translation>Rezultatele căutării: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Scanare rapidă încheiată, fișiere găsite: </translation>
+        <translation>Scanare rapidă încheiată, fișiere găsite: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Eroare de recuperare</translation>
+        <translation>Eroare de recuperare</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Scanare încheiată: fișiere găsite </translation>
+        <translation>Scanare încheiată: fișiere găsite </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Scanare întreruptă</translation>
+        <translation>Scanare întreruptă</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Scanare întreruptă temporar</translation>
+        <translation>Scanare întreruptă temporar</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Se organizează folderele: </translation>
+        <translation>Se organizează folderele: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Discul nu este citit corect. Verificați dacă dispozitivul este conectat corect.</translation>
+        <translation>Discul nu este citit corect. Verificați dacă dispozitivul este conectat corect.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Sfat: scanarea în profunzime caută mai multe fișiere pentru dvs.</translation>
+        <translation>Sfat: scanarea în profunzime caută mai multe fișiere pentru dvs.</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Fișiere șterse</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Coș de reciclare</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Dosar necunoscut</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperare profundă</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Coș de reciclare</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>imagine</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Nume</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Creat</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Modificat</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Recuperare date</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Înapoi din căutare</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniaturi</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Listă</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Caută</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Locația fișierului</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Previzualizare</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensiune:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Cale:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Modificat la:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Scanarea profundă poate găsi mai multe fișiere</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Pornește scanarea profundă</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Viteză:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Selectate:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>fișiere, total</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Recuperează acum</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Șterge filtrele</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Scanare necunoscută</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Scanare profundă</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Scanare după formatare</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Scanare după semnături</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Scanarea partițiilor șterse</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Scanare după schimbarea sistemului de fișiere</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Scanarea partițiilor pierdute</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Previzualizează elementul</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Previzualizare în mod HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Avertisment la revenire</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Scanarea discului este în curs. Revenirea la pagina principală va pierde progresul scanării. Vă recomandăm să continuați recuperarea.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Înapoi la pagina principală</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Scanarea discului s-a încheiat. Revenirea la pagina principală va pierde rezultatul scanării. Vă recomandăm să continuați recuperarea.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Continuă recuperarea</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Revenire la pagina principală, așteptați...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Avertisment la oprire</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Scanarea discului este în curs. După oprire nu vor fi găsite toate datele pierdute. Sigur doriți să opriți?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Confirmă oprirea</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Scanarea se oprește, așteptați...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Dimensiune</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Cale</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Desktop</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Fișiere șterse</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Se încarcă dispozitivele...</translation>
+        <translation type="vanished">Se încarcă dispozitivele...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Recuperare date</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Se încarcă, așteptați...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Verificați conexiunile</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Dacă dispozitivul de stocare extern nu este recunoscut, schimbați cititorul de carduri sau portul USB și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Discul nu apare. Dispozitivul poate fi deteriorat sau nu poate fi citit de sistem. Puteți verifica în &lt;span style=&quot; color:#20b7f8;&quot;&gt;gestionarea discurilor&lt;/span&gt; sau &lt;span style=&quot; color:#20b7f8;&quot;&gt;contacta asistența tehnică&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>La recuperarea datelor de pe o cameră foto</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Opriți mai întâi camera, scoateți cardul SD, introduceți-l într-un cititor de carduri și încercați să recuperați datele.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Când dispozitivul USB nu este recunoscut</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Conectați dispozitivul USB la un port din spatele computerului și încercați să recuperați datele.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Limbă</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Gestionare discuri</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Site oficial</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Despre noi</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Recuperare prin scanare rapidă</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Recuperare stick USB/card de memorie</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Recuperare după golirea coșului</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Recuperare după formatare</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Recuperare profundă</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Recuperare formate proprii de fișiere</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Creează imagine de disc</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Recuperează din imagine</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Vezi datele HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distrugere fișiere</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Mod scenarii</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Mod expert</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Mod expert</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Mod scenarii</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Versiunea %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Necunoscut</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Scanează</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Coș de reciclare</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Cale proprie</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documente</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Descărcări</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Deschide dosarul</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Previzualizare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Fișierul anterior</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Fișierul următor</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Selectate:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>fișiere, în total</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperează</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nume:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensiune:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Modificat la:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>recuperați-l</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> pentru a-l vedea.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Fișierul poate fi golit sau suprascris. Date deteriorate. Previzualizarea și recuperarea nu sunt posibile.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Previzualizare eșuată</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Acest format de fișier nu are previzualizare. Pentru a-l vedea, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> pe computer.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Fișierele criptate nu au previzualizare. Pentru a-l vedea, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> pe computer.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Fișierul este prea mare pentru previzualizare.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Fișierul depășește</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Previzualizare indisponibilă; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>După reparare</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Previzualizarea nu este disponibilă pentru fișierele criptate</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Previzualizare</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Se încarcă...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Încărcare eșuată sau format neacceptat</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Fișierul se repară.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Fișierul este deteriorat și repararea a eșuat.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparare finalizată. Unele formatări sau conținuturi se pot fi pierdut. Verificați după recuperare.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Repararea a eșuat. Încărcați fișierul pentru reparare online.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Se analizează și se reconstruiesc online structura și datele fișierului, așteptați finalizarea reparării...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Versiunea %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Acest produs nu poate rula în mediul Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Avertisment de risc</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Alege din nou</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Eroare de recuperare</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Discul nu este citit corect. Verificați dacă dispozitivul este conectat corect.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>În timpul recuperării, dispozitivul de destinație a avut o problemă. Selectați din nou calea fișierelor recuperate.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Mai mult</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contactați-ne</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meniu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizare</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximizare</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restabilire</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Versiunea %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Partiție ascunsă</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Directorul rădăcină nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Un director esențial al sistemului nu poate fi șters (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Directorul utilizatorului nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Directorul programului care rulează nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Un director care conține acest program nu poate fi șters</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scanare rapidă</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Stickuri USB și carduri de memorie</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Coș de reciclare</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Partiție formatată</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Recuperare profundă</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Tipuri de fișiere proprii</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Creează imagine de disc</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Recuperează din imagine de disc</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Vizualizator de disc</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distrugere fișiere</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Instrumente avansate</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Înapoi la recuperare</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Alegeți unde s-au pierdut fișierele, apoi scanați acel loc</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Alegeți stickul USB sau cardul de memorie de scanat</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Recuperați fișiere golite din coș</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Recuperați fișiere de pe o partiție formatată</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Parcurgeți un disc întreg sector cu sector</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Găsiți fișiere de tipurile dvs.</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Salvați un disc într-un fișier imagine</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Recuperați fișiere dintr-o imagine de disc</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Priviți sectoarele unui disc</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Distrugeți fișiere ca să nu mai poată fi recuperate</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Acest instrument vine într-o versiune ulterioară a programului.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Scanează tot discul</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scanează</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Coș de reciclare</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Imaginea nu poate fi salvată pe discul pe care îl copiază.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Imaginea nu poate fi salvată pe partiția pe care o copiază.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Spațiu liber insuficient</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 păstrează fișiere de cel mult 4 GB. Alegeți alt loc sau o unitate NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>O imagine poate fi salvată doar ca fișier într-un dosar de pe un disc.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Există deja un fișier cu acest nume. Alegeți alt nume.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Alegeți partiția sau discul de copiat într-o imagine</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Lista partițiilor</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista discurilor</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Dispozitivul nu are mediu. Conectați-l și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Alegeți unde se salvează fișierul imagine al discului!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Scanează</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Alegeți discul sau partiția fișierelor pierdute pentru scanarea profundă</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Discurile dinamice nu acceptă recuperarea profundă. Treceți la </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Scanare rapidă</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> și alegeți o partiție de recuperat.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista discurilor</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Alegeți o partiție sau un disc pentru a vedea datele HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Lista partițiilor</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Vezi datele</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Lista discurilor</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Alegeți partiția formatată din greșeală pentru scanare și recuperare</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partiție de disc local</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Partiție USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Locație specificată</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partiție de disc local</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Alegeți locația fișierelor pierdute pentru scanare și recuperare</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Imagini de disc salvate</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Alegeți o imagine de disc salvată pentru scanare și recuperare</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Deschide fișier imagine</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Această imagine este deja încărcată.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Aceasta nu este o imagine de disc lizibilă.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Locație specificată</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Coș de reciclare</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Alegeți unde se aflau fișierele înainte de coș, pentru scanare și recuperare</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Partiție de disc local</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Alegeți discul sau partiția fișierelor pierdute pentru scanare și recuperare</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Dispozitiv extern</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Nu s-a găsit niciun dispozitiv USB.</translation>
     </message>
 </context>
 </TS>

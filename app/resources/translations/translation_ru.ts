@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Восстановление данных</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Стороннее ПО</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Политика конфиденциальности</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Пользовательское соглашение</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Проверка сбоя программы</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Вызвать сбой</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Тип образа</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Путь к образу</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Дата сохранения</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Размер образа</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить из списка</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Образ диска</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Образ раздела</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Готово: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, всего </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 КБ/с</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Сохранить в:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Готово: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Создание образа</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Создаётся образ: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">диск </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">раздел </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, подождите...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Образ создан</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Ошибка создания образа</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Образ успешно создан</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Не удалось создать образ</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Сохранено в: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Создание образа отменено</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Код ошибки</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Не сохранено: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Создаётся образ диска %1, подождите...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Создаётся образ раздела %1, подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Подключите USB-устройство или SD-карту, чтобы начать восстановление.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Сканировать</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Имя устройства: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Ёмкость: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Сканировать весь диск</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Ёмкость:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Метка диска:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Модель:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Создать</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> диск</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-устройство</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>обновить</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Проверьте устройства и</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>обновить</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Потерянные разделы не найдены</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Отсканируйте код WeChat, чтобы связаться с поддержкой</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Технический специалист</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Часы работы </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(кроме праздничных дней)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Отзывы и предложения</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Частые вопросы</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Будем рады вашим предложениям по улучшению продукта.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Контактные данные</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, номер телефона или ID WeChat, чтобы мы могли быстро связаться с вами и восстановить данные.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Напишите ваш отзыв.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Отзыв может содержать не более 200 символов.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Укажите контактные данные.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Спасибо за отзыв, мы скоро свяжемся с вами!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>ID QQ скопирован в буфер обмена</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Уведомление</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Обновить список устройств</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Выбрать другой образ</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Имя устройства: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Ёмкость: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>обновить</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Выбрать другой образ</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Раздел</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Создать</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Как в системе</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Резервная копия диска</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Выберите размер файлов резервной копии:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Несохранённые файлы Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Последние 30 дней</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Дата окончания раньше даты начала.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Меньше 1 МБ</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Больше 1 ГБ</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Размер не может быть отрицательным.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Нижняя граница размера не является целым числом.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Введите верхнюю границу размера.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Верхняя граница размера не является целым числом.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Верхняя граница размера должна быть больше 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Выберите единицу измерения.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Слишком большой размер.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Верхняя граница меньше нижней.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Удалённые файлы</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Существующие файлы</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Сбросить этот фильтр</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Просмотр HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Байты «%1» в том виде, в каком они записаны на диске. Здесь на диске ничего не изменяется.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Не удаётся прочитать байты «%1»: файл больше не известен.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Без прав администратора диски прочитать нельзя.&lt;/b&gt;&lt;br&gt;Fennmark только читает диски и никогда их не изменяет, но система разрешает читать диски только администратору. Чтобы искать удалённые файлы на диске, закройте Fennmark, запустите его снова и введите пароль администратора, когда он будет запрошен. Из терминала программу также можно запустить так:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;А пока вы можете открывать образы дисков и искать в папках, перечисленных ниже.</translation>
+        <translation type="vanished">&lt;b&gt;Без прав администратора диски прочитать нельзя.&lt;/b&gt;&lt;br&gt;Fennmark только читает диски и никогда их не изменяет, но система разрешает читать диски только администратору. Чтобы искать удалённые файлы на диске, закройте Fennmark, запустите его снова и введите пароль администратора, когда он будет запрошен. Из терминала программу также можно запустить так:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;А пока вы можете открывать образы дисков и искать в папках, перечисленных ниже.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Устройства</translation>
+        <translation type="vanished">Устройства</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Папки</translation>
+        <translation type="vanished">Папки</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>О программе</translation>
+        <translation type="vanished">О программе</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>О программе Fennmark</translation>
+        <translation type="vanished">О программе Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark — восстановление файлов
+        <translation type="vanished">Fennmark — восстановление файлов
 Версия %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Открыть образ диска...</translation>
+        <translation type="vanished">Открыть образ диска...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Открыть образ диска</translation>
+        <translation type="vanished">Открыть образ диска</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Диски не показаны: для чтения дисков нужны права администратора</translation>
+        <translation type="vanished">Диски не показаны: для чтения дисков нужны права администратора</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>Образов дисков: %1; для чтения дисков нужны права администратора</translation>
+        <translation type="vanished">Образов дисков: %1; для чтения дисков нужны права администратора</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>Устройств: %1</translation>
+        <translation type="vanished">Устройств: %1</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Рабочий стол</translation>
+        <translation type="vanished">Рабочий стол</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Документы</translation>
+        <translation type="vanished">Документы</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Загрузки</translation>
+        <translation type="vanished">Загрузки</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Запрошено сканирование: %1</translation>
+        <translation type="vanished">Запрошено сканирование: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Восстановить удалённые файлы</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Без прав администратора диски прочитать нельзя.&lt;/b&gt;&lt;br&gt;Fennmark только читает диски и никогда их не изменяет, но система разрешает читать их только администратору. Чтобы найти удалённые файлы на диске, закройте Fennmark, запустите его снова и введите пароль администратора, когда его запросят. Из терминала программу также можно запустить так:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;А пока вы можете открывать образы дисков и искать в своих папках.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>Понятно</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Связаться со специалистом</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Понятно</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Подготовка к восстановлению</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Выберите, куда сохранить данные:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Выбрать папку для сохранения</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Выбрано:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>файлов, общий размер (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Свободное место на целевом диске</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>В выбранной папке недостаточно места. Выберите папку на другом разделе.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Невозможно сохранить по этому пути. Выберите его заново.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Сохранить структуру папок</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Сохраняйте на внешний носитель, чтобы не повредить файлы. Подключите USB- или внешний диск.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Файлы нельзя сохранить на раздел, с которого они восстанавливаются. Выберите другое место.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Выберите папку для сохранения файлов</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Восстановление завершено</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Восстановлено</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>файлов, общий размер (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Показать файлы</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Путь сохранения: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Восстановление файлов</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Восстанавливается:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Восстановлено</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>файлов, общий размер (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, скорость</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Сохранить в:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Подтверждение закрытия</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Идёт восстановление данных. Если закрыть программу, файлы будут потеряны. Рекомендуется продолжить восстановление.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Остановить восстановление</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Продолжить восстановление</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Размер файла</translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Состояние файла</translation>
+        <translation>Состояние файла</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Тип файла</translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Дата изменения</translation>
+        <translation>Дата изменения</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Идёт сканирование диска. Если закрыть программу, результаты будут потеряны. Рекомендуется продолжить сканирование.</translation>
+        <translation>Идёт сканирование диска. Если закрыть программу, результаты будут потеряны. Рекомендуется продолжить сканирование.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Подтверждение закрытия</translation>
+        <translation>Подтверждение закрытия</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Закрыть программу</translation>
+        <translation>Закрыть программу</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Продолжить сканирование</translation>
+        <translation>Продолжить сканирование</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Поиск удалённых файлов</translation>
+        <translation>Поиск удалённых файлов</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Выйти из программы? Несохранённые данные могут быть потеряны.</translation>
+        <translation>Выйти из программы? Несохранённые данные могут быть потеряны.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Выйти</translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Выход, подождите...</translation>
+        <translation>Выход, подождите...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Напоминание</translation>
+        <translation>Напоминание</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Сканирование рабочего стола</translation>
+        <translation>Сканирование рабочего стола</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Сканирование корзины</translation>
+        <translation>Сканирование корзины</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Сканирование выбранных папок</translation>
+        <translation>Сканирование выбранных папок</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Сканирование: </translation>
+        <translation>Сканирование: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Сканирование: Рабочий стол</translation>
+        <translation>Сканирование: Рабочий стол</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Сканирование: Корзина</translation>
+        <translation>Сканирование: Корзина</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> файлов</translation>
+        <translation> файлов</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(всего</translation>
+        <translation>(всего</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, найдено файлов </translation>
+        <translation>, найдено файлов </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Во время восстановления на целевом устройстве произошёл сбой. Выберите путь для восстановленных файлов заново.</translation>
+        <translation>Во время восстановления на целевом устройстве произошёл сбой. Выберите путь для восстановленных файлов заново.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Прошло времени:</translation>
+        <translation>Прошло времени:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Расширенное сканирование</translation>
+        <translation>Расширенное сканирование</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Результаты поиска: </translation>
+        <translation>Результаты поиска: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Быстрое сканирование завершено, найдено файлов: </translation>
+        <translation>Быстрое сканирование завершено, найдено файлов: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Ошибка восстановления</translation>
+        <translation>Ошибка восстановления</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Сканирование завершено: найдено файлов </translation>
+        <translation>Сканирование завершено: найдено файлов </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Сканирование прервано</translation>
+        <translation>Сканирование прервано</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Сканирование приостановлено</translation>
+        <translation>Сканирование приостановлено</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Упорядочивание папок: </translation>
+        <translation>Упорядочивание папок: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Диск читается с ошибками. Проверьте подключение устройства.</translation>
+        <translation>Диск читается с ошибками. Проверьте подключение устройства.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Совет: глубокое сканирование ищет для вас ещё больше файлов</translation>
+        <translation>Совет: глубокое сканирование ищет для вас ещё больше файлов</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Удалённые файлы</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Неизвестная папка</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Глубокое восстановление</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>образ</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Восстановление данных</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Назад из поиска</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Эскизы</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Расположение файла</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Путь:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Изменён:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Глубокое сканирование может найти больше файлов</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Начать глубокое сканирование</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Выбрано:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>файлов, всего</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Сбросить фильтры</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Неизвестное сканирование</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Глубокое сканирование</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Сканирование после форматирования</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Сканирование по сигнатурам</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Сканирование удалённых разделов</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Сканирование после смены файловой системы</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Сканирование потерянных разделов</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Просмотр элемента</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Просмотр в режиме HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Напоминание о возврате</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Идёт сканирование диска. При возврате на главный экран ход сканирования будет потерян. Рекомендуется продолжить восстановление.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>На главную страницу</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Сканирование диска завершено. При возврате на главный экран результаты сканирования будут потеряны. Рекомендуется продолжить восстановление.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Продолжить восстановление</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Возврат на главную страницу, подождите...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Напоминание об остановке</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Идёт сканирование диска. После остановки будут найдены не все потерянные данные. Остановить сканирование?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Подтвердить остановку</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Сканирование останавливается, подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Размер</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Путь</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Рабочий стол</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Удалённые файлы</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Загрузка устройств...</translation>
+        <translation type="vanished">Загрузка устройств...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Восстановление данных</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Загрузка, подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Проверьте подключение устройств</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Если внешнее устройство хранения не распознаётся, смените картридер или USB-порт и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Диск не отображается. Возможно, устройство повреждено или не читается системой. Проверьте &lt;span style=&quot; color:#20b7f8;&quot;&gt;управление дисками&lt;/span&gt; или &lt;span style=&quot; color:#20b7f8;&quot;&gt;обратитесь в техподдержку&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>При восстановлении данных с фотоаппарата</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Сначала выключите фотоаппарат, извлеките SD-карту, вставьте её в картридер и попробуйте восстановить данные.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Если USB-устройство не распознаётся</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Подключите USB-устройство к разъёму на задней панели компьютера и попробуйте восстановить данные.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Управление дисками</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Обратная связь</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Официальный сайт</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Восстановление быстрым сканированием</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Восстановление с флешки/карты памяти</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Восстановление после очистки корзины</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Восстановление после форматирования</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Глубокое восстановление</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Восстановление своих форматов файлов</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Создать образ диска</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Восстановить из образа</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Просмотр данных HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Уничтожение файлов</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Режим сценариев</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Экспертный режим</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Экспертный режим</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Режим сценариев</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Свой путь</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Предыдущий файл</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Следующий файл</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Выбрано:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>файлов, всего</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Изменён:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>восстановите</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> его, чтобы просмотреть.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Возможно, файл был очищен или перезаписан. Данные повреждены. Предпросмотр и восстановление невозможны.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Ошибка предпросмотра</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Для этого формата предпросмотр недоступен. Чтобы просмотреть файл, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> его на компьютер.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Для зашифрованных файлов предпросмотр недоступен. Чтобы просмотреть файл, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> его на компьютер.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Файл слишком большой для предпросмотра.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Размер файла больше</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Предпросмотр недоступен; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>После восстановления</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Предпросмотр зашифрованных файлов недоступен</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Не удалось загрузить или формат не поддерживается</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Файл восстанавливается.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Файл повреждён, восстановить его не удалось.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Восстановление завершено. Часть форматирования или содержимого может быть потеряна. Проверьте файл после восстановления.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Восстановить не удалось. Загрузите файл для восстановления онлайн.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Структура и данные файла анализируются и восстанавливаются онлайн. Дождитесь окончания восстановления...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Этот продукт не поддерживает запуск в среде Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Выбрать заново</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Ошибка восстановления</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Диск читается с ошибками. Проверьте подключение устройства.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Во время восстановления на целевом устройстве произошёл сбой. Выберите путь для восстановленных файлов заново.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Подробнее</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить размер</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>Скрытый раздел</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Нельзя удалить корневой каталог</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Нельзя удалить важный системный каталог (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Нельзя удалить каталог пользователя</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Нельзя удалить каталог работающей программы</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Нельзя удалить каталог, содержащий эту программу</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Быстрое сканирование</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>Флешки и карты памяти</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Отформатированный раздел</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Глубокое восстановление</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Свои типы файлов</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Создать образ диска</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Восстановить из образа диска</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Просмотр диска</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Уничтожение файлов</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Дополнительные инструменты</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Назад к восстановлению</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Выберите, где были потеряны файлы, и отсканируйте это место</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Выберите флешку или карту памяти для сканирования</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Восстановить файлы из очищенной корзины</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Восстановить файлы с отформатированного раздела</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Просмотреть весь диск сектор за сектором</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Найти файлы своих типов</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Сохранить диск в файл образа</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Восстановить файлы из образа диска</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Посмотреть секторы диска</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Уничтожить файлы без возможности восстановления</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Этот инструмент появится в следующей версии программы.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Сканировать весь диск</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Корзина</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Образ нельзя сохранить на копируемый диск.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Образ нельзя сохранить на копируемый раздел.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Недостаточно свободного места</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 хранит файлы размером не более 4 ГБ. Выберите другое место или диск NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Образ можно сохранить только как файл в папке на диске.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Файл с таким именем уже существует. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Выберите раздел или диск для копирования в образ</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Список разделов</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Список дисков</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>В устройстве нет носителя. Подключите его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Выберите, куда сохранить файл образа диска!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Сканировать</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Выберите диск или раздел потерянных файлов для глубокого сканирования</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Динамические диски не поддерживают глубокое восстановление. Перейдите в </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Быстрое сканирование</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> и выберите раздел для восстановления.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Список дисков</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Выберите раздел или диск для просмотра данных HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Список разделов</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Просмотреть</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Список дисков</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Выберите случайно отформатированный раздел для сканирования и восстановления</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Раздел локального диска</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Раздел USB-диска</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Указанное место</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Раздел локального диска</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Выберите место потерянных файлов для сканирования и восстановления</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Сохранённые образы дисков</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Выберите сохранённый образ диска для сканирования и восстановления</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Открыть файл образа</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Этот образ уже загружен.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Это не читаемый образ диска.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Указанное место</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Выберите, где файлы находились до удаления в корзину, для сканирования и восстановления</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Раздел локального диска</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Выберите диск или раздел потерянных файлов для сканирования и восстановления</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Внешнее устройство</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>USB-устройства не найдены.</translation>
     </message>
 </context>
 </TS>

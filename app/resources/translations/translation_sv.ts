@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Dataräddning</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Programvara från tredje part</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Integritetspolicy</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Användaravtal</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Krasch-test av programmet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Krascha nu</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Enhetsnamn</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Typ av avbild</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Avbildens plats</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Sparad</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Avbildens storlek</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Diskavbild</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Partitionsavbild</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Klart: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, totalt </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Spara i:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Klart: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Skapa avbild</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Skapar avbild av </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disken </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">partitionen </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, vänta...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Avbilden skapades</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Avbilden misslyckades</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Avbilden har skapats</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Avbilden kunde inte skapas</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Sparad i: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Avbilden avbröts</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Felkod</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Okänt fel</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Inte sparad: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Skapar avbild av disken %1, vänta...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Skapar avbild av partitionen %1, vänta...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Enhetsinformation</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Anslut din USB-enhet eller ditt SD-kort för att börja återställningen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Sök igenom</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitet: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Sök igenom hela disken</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapacitet:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Diskens etikett:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Skapa nu</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB-enhet</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>uppdatera</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Kontrollera enheterna och</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>uppdatera</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Inga förlorade partitioner hittades</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakta oss</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Skanna WeChat-koden för att kontakta supporten</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Teknisk expert</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Öppettider </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(utom helgdagar)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Feedback och förslag</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Vanliga frågor</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Vi tar gärna emot förslag på förbättringar av vår produkt.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Kontaktuppgifter</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, telefonnummer eller WeChat-ID, så att vi snabbt kan kontakta dig och rädda dina data.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Skriv din feedback.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Feedback får vara högst 200 tecken lång.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Ange dina kontaktuppgifter.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Tack för din feedback, vi hör av oss snart!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ-ID:t har kopierats till urklipp</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Meddelande</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Uppdatera enhetslistan</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Välj en annan avbild</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapacitet: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>uppdatera</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Välj en annan avbild</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Skapa nu</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Följ systemet</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Säkerhetskopiera disken</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Välj filstorlek för säkerhetskopian:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Osparade Office-filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Igår</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Senaste 7 dagarna</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Senaste 30 dagarna</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alla filer</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Slutdatumet ligger före startdatumet.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Mindre än 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Större än 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alla filer</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Storlekar kan inte vara negativa.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Den nedre storleken är inte ett heltal.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Ange den övre storleken.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Den övre storleken är inte ett heltal.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Den övre storleken måste vara större än 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Välj en enhet.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Storleken är för stor.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Den övre storleken är mindre än den nedre.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Raderade filer</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Befintliga filer</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alla filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Nollställ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Rensa detta filter</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX-vy - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Byten i ”%1” så som de ligger på disken. Här ändras ingenting på disken.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Byten i ”%1” kan inte läsas: filen är inte längre känd.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter borttagna filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i mapparna nedan.</translation>
+        <translation type="vanished">&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter borttagna filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i mapparna nedan.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Enheter</translation>
+        <translation type="vanished">Enheter</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Mappar</translation>
+        <translation type="vanished">Mappar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Om</translation>
+        <translation type="vanished">Om</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Om Fennmark</translation>
+        <translation type="vanished">Om Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark filåterställning
+        <translation type="vanished">Fennmark filåterställning
 Version %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Öppna diskavbild...</translation>
+        <translation type="vanished">Öppna diskavbild...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Öppna diskavbild</translation>
+        <translation type="vanished">Öppna diskavbild</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Inga diskar visas: att läsa diskar kräver administratörsbehörighet</translation>
+        <translation type="vanished">Inga diskar visas: att läsa diskar kräver administratörsbehörighet</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 diskavbilder; att läsa diskar kräver administratörsbehörighet</translation>
+        <translation type="vanished">%1 diskavbilder; att läsa diskar kräver administratörsbehörighet</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 enheter</translation>
+        <translation type="vanished">%1 enheter</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivbord</translation>
+        <translation type="vanished">Skrivbord</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Dokument</translation>
+        <translation type="vanished">Dokument</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Hämtade filer</translation>
+        <translation type="vanished">Hämtade filer</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Skanning begärd: %1</translation>
+        <translation type="vanished">Skanning begärd: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Återställ raderade filer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter raderade filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i dina egna mappar.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>Jag förstår</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Kontakta en expert</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Återställ nu</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Jag förstår</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Förbered återställning</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Välj var dina data ska sparas:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Välj målmapp</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Valda:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>filer, total storlek (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Ledigt utrymme på måldisken</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Den valda mappen har inte tillräckligt med utrymme. Välj en mapp på en annan partition.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Det går inte att spara i den här sökvägen. Välj igen.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Behåll mappstrukturen</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Spara på en extern lagringsenhet så att filerna inte skadas. Anslut en USB- eller extern enhet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Filerna kan inte sparas på partitionen de kommer från. Välj en annan plats.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Välj mappen där filerna ska sparas</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Återställningen är klar</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Återställda</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>filer, total storlek (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Visa filer</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Sparade i: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Återställ filer</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Återställer:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Återställda</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>filer, total storlek (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, hastighet</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Spara i:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Bekräfta stängning</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Återställningen pågår. Om du stänger programmet går filer förlorade. Vi rekommenderar att du fortsätter återställningen.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Stoppa återställningen</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Fortsätt återställningen</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Filstorlek</translation>
+        <translation>Filstorlek</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Filstatus</translation>
+        <translation>Filstatus</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Filtyp</translation>
+        <translation>Filtyp</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Ändringsdatum</translation>
+        <translation>Ändringsdatum</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">En diskskanning pågår. Om du stänger programmet går förloppet förlorat. Vi rekommenderar att du fortsätter skanningen.</translation>
+        <translation>En diskskanning pågår. Om du stänger programmet går förloppet förlorat. Vi rekommenderar att du fortsätter skanningen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Bekräfta stängning</translation>
+        <translation>Bekräfta stängning</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Stäng programmet</translation>
+        <translation>Stäng programmet</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Fortsätt skanningen</translation>
+        <translation>Fortsätt skanningen</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Sökning efter borttagna filer</translation>
+        <translation>Sökning efter borttagna filer</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Avsluta programmet? Osparade data kan gå förlorade.</translation>
+        <translation>Avsluta programmet? Osparade data kan gå förlorade.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Avsluta</translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Avslutar, vänta...</translation>
+        <translation>Avslutar, vänta...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Påminnelse</translation>
+        <translation>Påminnelse</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Skannar skrivbordet</translation>
+        <translation>Skannar skrivbordet</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Skannar papperskorgen</translation>
+        <translation>Skannar papperskorgen</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Skannar valda mappar</translation>
+        <translation>Skannar valda mappar</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Skannar: </translation>
+        <translation>Skannar: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Skannar: Skrivbord</translation>
+        <translation>Skannar: Skrivbord</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Skannar: Papperskorg</translation>
+        <translation>Skannar: Papperskorg</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> filer</translation>
+        <translation> filer</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(totalt</translation>
+        <translation>(totalt</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, hittade filer </translation>
+        <translation>, hittade filer </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Under återställningen uppstod ett fel på målenheten. Välj sökvägen för de återställda filerna igen.</translation>
+        <translation>Under återställningen uppstod ett fel på målenheten. Välj sökvägen för de återställda filerna igen.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Förfluten tid:</translation>
+        <translation>Förfluten tid:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Utökad skanning</translation>
+        <translation>Utökad skanning</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Sökresultat: </translation>
+        <translation>Sökresultat: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Snabbskanning klar, antal hittade filer: </translation>
+        <translation>Snabbskanning klar, antal hittade filer: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Återställningsfel</translation>
+        <translation>Återställningsfel</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Skanning klar: hittade filer </translation>
+        <translation>Skanning klar: hittade filer </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Skanningen avbröts</translation>
+        <translation>Skanningen avbröts</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Skanningen är pausad</translation>
+        <translation>Skanningen är pausad</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Ordnar mappar: </translation>
+        <translation>Ordnar mappar: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Disken kan inte läsas korrekt. Kontrollera att enheten är ordentligt ansluten.</translation>
+        <translation>Disken kan inte läsas korrekt. Kontrollera att enheten är ordentligt ansluten.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Tips: Djupsökningen letar efter fler filer åt dig</translation>
+        <translation>Tips: Djupsökningen letar efter fler filer åt dig</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Raderade filer</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Okänd mapp</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Djup återställning</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>avbild</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Namn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Skapad</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Sökväg</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Dataräddning</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Tillbaka från sökningen</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Miniatyrer</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Filens plats</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Storlek:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Sökväg:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Ändrad:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>En djupsökning kan hitta fler filer</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Starta djupsökning</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hastighet:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Valda:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>filer, totalt</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Återställ nu</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Rensa filter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Okänd sökning</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Djupsökning</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Sökning efter formatering</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Signatursökning</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Sökning efter raderade partitioner</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Sökning efter byte av filsystem</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Sökning efter förlorade partitioner</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Förhandsgranska objekt</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Förhandsgranska i HEX-läge</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Påminnelse om att gå tillbaka</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Disken genomsöks just nu. Om du går tillbaka till startsidan förloras sökningens förlopp. Vi rekommenderar att du fortsätter återställningen.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Tillbaka till startsidan</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Genomsökningen av disken är klar. Om du går tillbaka till startsidan förloras sökresultatet. Vi rekommenderar att du fortsätter återställningen.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Fortsätt återställningen</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Återgår till startsidan, vänta...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Påminnelse om att stoppa</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Disken genomsöks just nu. Efter stopp hittas inte alla förlorade data. Vill du verkligen stoppa?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Bekräfta stopp</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Sökningen stoppas, vänta...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Storlek</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Sökväg</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Skrivbord</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Raderade filer</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Läser in enheter...</translation>
+        <translation type="vanished">Läser in enheter...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Dataräddning</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Läser in, vänta...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Kontrollera anslutningarna</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Om den externa lagringsenheten inte känns igen, byt kortläsare eller USB-port och försök igen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disken visas inte. Enheten kan vara skadad eller så kan systemet inte läsa den. Du kan titta i &lt;span style=&quot; color:#20b7f8;&quot;&gt;diskhanteringen&lt;/span&gt; eller &lt;span style=&quot; color:#20b7f8;&quot;&gt;kontakta teknisk support&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Vid återställning av kameradata</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Stäng först av kameran, ta ut SD-kortet, sätt in det i en kortläsare och försök återställa data.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Om USB-enheten inte känns igen</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Anslut USB-enheten till en port på datorns baksida och försök återställa data.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Diskhantering</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Officiell webbplats</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Om oss</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Återställning med snabbsökning</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Återställning av USB-minne/minneskort</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Återställning efter tömd papperskorg</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Återställning efter formatering</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Djup återställning</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Återställning av egna filformat</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Skapa diskavbild</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Återställ från avbild</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Visa HEX-data</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Filförstöring</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Scenarioläge</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Expertläge</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Expertläge</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Scenarioläge</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Okänd</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Egen sökväg</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Hämtade filer</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Öppna mapp</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Föregående fil</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Nästa fil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Valda:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>filer, totalt</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Återställ</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Storlek:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Ändrad:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>återställ</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> den för att visa den.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Filen kan ha tömts eller skrivits över. Data är skadade. Förhandsgranskning och återställning är inte möjliga.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Förhandsgranskningen misslyckades</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Det här filformatet kan inte förhandsgranskas. För att visa den, </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> den till datorn.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Krypterade filer kan inte förhandsgranskas. För att visa den, </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> den till datorn.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Filen är för stor för förhandsgranskning.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Filen är större än</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Ingen förhandsgranskning; </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Efter reparation</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Förhandsgranskning är inte tillgänglig för krypterade filer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranska</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Inläsningen misslyckades eller stöds inte</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Filen repareras.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Filen är skadad och reparationen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Reparationen är klar. En del formatering eller innehåll kan ha gått förlorat. Kontrollera efter återställningen.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Reparationen misslyckades. Ladda upp filen för reparation online.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Filens struktur och data analyseras och återskapas online, vänta tills reparationen är klar...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Den här produkten kan inte köras i Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Riskvarning</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Välj igen</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Återställningsfel</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Disken kan inte läsas korrekt. Kontrollera att enheten är ordentligt ansluten.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Under återställningen uppstod ett fel på målenheten. Välj sökvägen för de återställda filerna igen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Mer</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakta oss</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximera</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ storlek</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Dold partition</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rotkatalogen kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En viktig systemkatalog kan inte raderas (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Användarkatalogen kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Katalogen för det körande programmet kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En katalog som innehåller det här programmet kan inte raderas</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snabbsökning</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB-minnen och minneskort</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Formaterad partition</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Djup återställning</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Egna filtyper</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Skapa diskavbild</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Återställ från diskavbild</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Diskvisare</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Filförstöring</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Avancerade verktyg</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Tillbaka till återställning</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Välj var filerna förlorades och sök igenom platsen</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Välj USB-minnet eller minneskortet att söka igenom</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Återställ filer som tömts ur papperskorgen</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Återställ filer från en formaterad partition</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Sök igenom en hel disk sektor för sektor</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Hitta filer av egna typer</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Spara en disk i en avbildsfil</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Återställ filer från en diskavbild</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Titta på en disks sektorer</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Förstör filer så att de inte kan återställas</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Det här verktyget kommer i en senare version av programmet.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Sök igenom hela disken</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Avbilden kan inte sparas på disken den kopierar.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Avbilden kan inte sparas på partitionen den kopierar.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Inte tillräckligt med ledigt utrymme</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 rymmer filer på högst 4 GB. Välj en annan plats eller en NTFS-enhet.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>En avbild kan bara sparas som en fil i en mapp på en disk.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Det finns redan en fil med det namnet. Välj ett nytt namn.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Välj partitionen eller disken som ska kopieras till en avbild</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Partitionslista</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disklista</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Enheten har inget medium. Anslut det och försök igen.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Välj var diskavbildsfilen ska sparas!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Sök igenom</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Välj disk eller partition med de förlorade filerna för djupsökning</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dynamiska diskar stöder inte djup återställning. Byt till </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Snabbsökning</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> och välj en partition att återställa.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disklista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Välj en partition eller disk och visa HEX-data</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Partitionslista</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Visa data</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disklista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Välj den av misstag formaterade partitionen för sökning och återställning</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB-partition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Angiven plats</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Välj platsen för de förlorade filerna för sökning och återställning</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Sparade diskavbilder</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Välj en sparad diskavbild att söka igenom och återställa från</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Öppna avbildsfil</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Den här avbilden är redan inläst.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Det här är ingen läsbar diskavbild.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Angiven plats</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Papperskorgen</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Välj var filerna låg innan de hamnade i papperskorgen för sökning och återställning</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Lokal diskpartition</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Välj disk eller partition med de förlorade filerna för sökning och återställning</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Extern enhet</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Ingen USB-enhet hittades.</translation>
     </message>
 </context>
 </TS>

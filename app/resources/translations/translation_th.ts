@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark กู้คืนข้อมูล</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>เวอร์ชัน:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>ประกาศซอฟต์แวร์ของบุคคลที่สาม</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>ข้อตกลงผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>ทดสอบโปรแกรมขัดข้อง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>ขัดข้องทันที</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>ชื่ออุปกรณ์</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>ประเภทอิมเมจ</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>ตำแหน่งอิมเมจ</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>วันที่บันทึก</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>ขนาดอิมเมจ</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>อิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>อิมเมจพาร์ติชัน</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>เสร็จแล้ว </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation> รวม </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>บันทึกไปที่:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>แสดงในโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>เสร็จแล้ว: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>สร้างอิมเมจ</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">กำลังสร้างอิมเมจของ</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">ดิสก์ </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">พาร์ติชัน </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished"> กรุณารอสักครู่...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>สร้างอิมเมจสำเร็จ</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>สร้างอิมเมจไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>สร้างอิมเมจเรียบร้อยแล้ว</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>ไม่สามารถสร้างอิมเมจได้</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>บันทึกไว้ที่: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>ยกเลิกการสร้างอิมเมจแล้ว</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>รหัสข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>ไม่ได้บันทึก: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>กำลังสร้างอิมเมจของดิสก์ %1 กรุณารอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>กำลังสร้างอิมเมจของพาร์ติชัน %1 กรุณารอสักครู่...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>รายละเอียดอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>กรุณาเชื่อมต่ออุปกรณ์ USB หรือการ์ด SD เพื่อเริ่มการกู้คืน</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>สแกน</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>ชื่ออุปกรณ์: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>ความจุ: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>สแกนทั้งดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>ความจุ:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>ป้ายชื่อดิสก์:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>รุ่น:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>ประเภท:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>สร้างทันที</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> ดิสก์</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>อุปกรณ์ USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>รีเฟรช</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>กรุณาตรวจสอบอุปกรณ์ และ</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>ไม่พบพาร์ติชันที่สูญหาย</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>ติดต่อเรา</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>สแกนโค้ด WeChat เพื่อติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>ผู้เชี่ยวชาญด้านเทคนิค</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>เวลาทำการ </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(ยกเว้นวันหยุดนักขัตฤกษ์)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>ข้อเสนอแนะและคำแนะนำ</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>คำถามที่พบบ่อย</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>ยินดีรับข้อเสนอแนะเพื่อปรับปรุงผลิตภัณฑ์ของเรา</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>ข้อมูลติดต่อ</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>โทรศัพท์</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ หมายเลขโทรศัพท์ หรือ WeChat ID เพื่อให้เราติดต่อคุณได้ทันทีเพื่อกู้คืนข้อมูล</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>กรุณาเขียนข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>ข้อเสนอแนะยาวได้ไม่เกิน 200 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>กรุณาป้อนข้อมูลติดต่อ</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>ขอบคุณสำหรับข้อเสนอแนะ เราจะติดต่อกลับโดยเร็ว!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>คัดลอก QQ ID ไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>การแจ้งเตือน</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>รีเฟรชรายการอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>เลือกอิมเมจอื่น</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>ชื่ออุปกรณ์: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>ความจุ: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>เลือกอิมเมจอื่น</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>ดิสก์</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>พาร์ติชัน</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>สร้างทันที</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>ตามระบบ</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>สำรองดิสก์</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>กรุณาเลือกขนาดไฟล์สำหรับการสำรอง:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>ไฟล์ Office ที่ยังไม่ได้บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>วันนี้</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>เมื่อวาน</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>7 วันที่ผ่านมา</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>30 วันที่ผ่านมา</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>วันที่สิ้นสุดอยู่ก่อนวันที่เริ่มต้น</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>เล็กกว่า 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>ใหญ่กว่า 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>ขนาดต้องไม่ติดลบ</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>ขนาดต่ำสุดไม่ใช่จำนวนเต็ม</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>กรุณาป้อนขนาดสูงสุด</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>ขนาดสูงสุดไม่ใช่จำนวนเต็ม</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>ขนาดสูงสุดต้องมากกว่า 0</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>กรุณาเลือกหน่วย</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>ขนาดใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>ขนาดสูงสุดน้อยกว่าขนาดต่ำสุด</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>ไฟล์ที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>ไฟล์ที่มีอยู่</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>ไฟล์ทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>ล้างตัวกรองนี้</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>มุมมอง HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>ไบต์ของ &quot;%1&quot; ตามที่อยู่บนดิสก์ ที่นี่จะไม่มีการเปลี่ยนแปลงใดบนดิสก์</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>ไม่สามารถอ่านไบต์ของ &quot;%1&quot; ได้: ไม่พบไฟล์นี้อีกแล้ว</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;ไม่สามารถอ่านดิสก์ของคุณได้หากไม่มีสิทธิ์ผู้ดูแลระบบ&lt;/b&gt;&lt;br&gt;Fennmark อ่านดิสก์เท่านั้นและไม่เคยแก้ไขดิสก์ แต่ระบบอนุญาตให้เฉพาะผู้ดูแลระบบอ่านดิสก์ได้ หากต้องการค้นหาไฟล์ที่ถูกลบบนดิสก์ ให้ปิด Fennmark แล้วเปิดใหม่ และป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบถาม คุณยังสามารถเปิดจากเทอร์มินัลได้ด้วยคำสั่ง:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;ระหว่างนี้คุณยังเปิดอิมเมจดิสก์และค้นหาในโฟลเดอร์ด้านล่างได้</translation>
+        <translation type="vanished">&lt;b&gt;ไม่สามารถอ่านดิสก์ของคุณได้หากไม่มีสิทธิ์ผู้ดูแลระบบ&lt;/b&gt;&lt;br&gt;Fennmark อ่านดิสก์เท่านั้นและไม่เคยแก้ไขดิสก์ แต่ระบบอนุญาตให้เฉพาะผู้ดูแลระบบอ่านดิสก์ได้ หากต้องการค้นหาไฟล์ที่ถูกลบบนดิสก์ ให้ปิด Fennmark แล้วเปิดใหม่ และป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบถาม คุณยังสามารถเปิดจากเทอร์มินัลได้ด้วยคำสั่ง:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;ระหว่างนี้คุณยังเปิดอิมเมจดิสก์และค้นหาในโฟลเดอร์ด้านล่างได้</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>อุปกรณ์</translation>
+        <translation type="vanished">อุปกรณ์</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>โฟลเดอร์</translation>
+        <translation type="vanished">โฟลเดอร์</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>เกี่ยวกับ</translation>
+        <translation type="vanished">เกี่ยวกับ</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>เกี่ยวกับ Fennmark</translation>
+        <translation type="vanished">เกี่ยวกับ Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark กู้คืนไฟล์
+        <translation type="vanished">Fennmark กู้คืนไฟล์
 เวอร์ชัน %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>เปิดอิมเมจดิสก์...</translation>
+        <translation type="vanished">เปิดอิมเมจดิสก์...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>เปิดอิมเมจดิสก์</translation>
+        <translation type="vanished">เปิดอิมเมจดิสก์</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>ไม่มีดิสก์ที่แสดง: การอ่านดิสก์ต้องใช้สิทธิ์ผู้ดูแลระบบ</translation>
+        <translation type="vanished">ไม่มีดิสก์ที่แสดง: การอ่านดิสก์ต้องใช้สิทธิ์ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>อิมเมจดิสก์ %1 รายการ; การอ่านดิสก์ต้องใช้สิทธิ์ผู้ดูแลระบบ</translation>
+        <translation type="vanished">อิมเมจดิสก์ %1 รายการ; การอ่านดิสก์ต้องใช้สิทธิ์ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 อุปกรณ์</translation>
+        <translation type="vanished">%1 อุปกรณ์</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>เดสก์ท็อป</translation>
+        <translation type="vanished">เดสก์ท็อป</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>เอกสาร</translation>
+        <translation type="vanished">เอกสาร</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>ดาวน์โหลด</translation>
+        <translation type="vanished">ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>คำขอสแกน: %1</translation>
+        <translation type="vanished">คำขอสแกน: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>กู้คืนไฟล์ที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;ไม่สามารถอ่านดิสก์ได้หากไม่มีสิทธิ์ผู้ดูแลระบบ&lt;/b&gt;&lt;br&gt;Fennmark อ่านดิสก์เท่านั้นและไม่เปลี่ยนแปลงดิสก์เลย แต่ระบบอนุญาตให้ผู้ดูแลระบบเท่านั้นอ่านดิสก์ได้ หากต้องการค้นหาไฟล์ที่ถูกลบบนดิสก์ ให้ปิด Fennmark แล้วเปิดใหม่ และป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบถาม คุณยังเปิดจากเทอร์มินัลได้ด้วยคำสั่ง:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;ระหว่างนี้คุณยังเปิดอิมเมจดิสก์และค้นหาในโฟลเดอร์ของคุณเองได้</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>รับทราบ</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>ติดต่อผู้เชี่ยวชาญ</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>กู้คืนทันที</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>เข้าใจแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>เตรียมกู้คืนไฟล์</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>กรุณาเลือกที่บันทึกข้อมูลของคุณ:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>เลือกโฟลเดอร์ที่บันทึก</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>ที่เลือก:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>พื้นที่ว่างบนดิสก์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>โฟลเดอร์ที่เลือกมีพื้นที่ไม่พอ กรุณาเลือกโฟลเดอร์บนพาร์ติชันอื่น</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>ไม่สามารถบันทึกลงในเส้นทางที่เลือก กรุณาเลือกใหม่</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>คงโครงสร้างโฟลเดอร์ไว้</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>กู้คืน</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>บันทึกลงที่เก็บข้อมูลภายนอกเพื่อป้องกันไฟล์เสียหาย เชื่อมต่อไดรฟ์ USB/ไดรฟ์ภายนอก</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>ไม่สามารถบันทึกไฟล์ลงในพาร์ติชันที่มีไฟล์ต้นฉบับอยู่ กรุณาเลือกที่บันทึกใหม่</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>กรุณาเลือกโฟลเดอร์ที่จะบันทึกไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>กู้คืนเสร็จสิ้น</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>กู้คืนแล้ว</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>ดูไฟล์</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>เส้นทางที่บันทึก: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>กู้คืนไฟล์</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>กำลังกู้คืน:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>กู้คืนแล้ว</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>ไฟล์ ขนาดรวม (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, ความเร็ว</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>บันทึกไปที่:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>ยืนยันการปิด</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>กำลังกู้คืนข้อมูล การปิดโปรแกรมจะทำให้ไฟล์สูญหาย แนะนำให้กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>หยุดการกู้คืน</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>กู้คืนต่อ</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">ขนาดไฟล์</translation>
+        <translation>ขนาดไฟล์</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">สถานะไฟล์</translation>
+        <translation>สถานะไฟล์</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">ชนิดไฟล์</translation>
+        <translation>ชนิดไฟล์</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">วันที่แก้ไข</translation>
+        <translation>วันที่แก้ไข</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">กำลังสแกนดิสก์อยู่ หากปิดโปรแกรม ความคืบหน้าจะสูญหาย แนะนำให้สแกนต่อ</translation>
+        <translation>กำลังสแกนดิสก์อยู่ หากปิดโปรแกรม ความคืบหน้าจะสูญหาย แนะนำให้สแกนต่อ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">ตกลง</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">ยืนยันการปิด</translation>
+        <translation>ยืนยันการปิด</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">ปิดโปรแกรม</translation>
+        <translation>ปิดโปรแกรม</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">สแกนต่อ</translation>
+        <translation>สแกนต่อ</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">สแกนไฟล์ที่ถูกลบ</translation>
+        <translation>สแกนไฟล์ที่ถูกลบ</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">ออกจากโปรแกรมหรือไม่ ข้อมูลที่ยังไม่บันทึกอาจสูญหาย</translation>
+        <translation>ออกจากโปรแกรมหรือไม่ ข้อมูลที่ยังไม่บันทึกอาจสูญหาย</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">ออก</translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">กำลังออก โปรดรอสักครู่...</translation>
+        <translation>กำลังออก โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">ข้อแนะนำ</translation>
+        <translation>ข้อแนะนำ</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">กำลังสแกนเดสก์ท็อป</translation>
+        <translation>กำลังสแกนเดสก์ท็อป</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">กำลังสแกนถังรีไซเคิล</translation>
+        <translation>กำลังสแกนถังรีไซเคิล</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">กำลังสแกนโฟลเดอร์ที่เลือก</translation>
+        <translation>กำลังสแกนโฟลเดอร์ที่เลือก</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">กำลังสแกน: </translation>
+        <translation>กำลังสแกน: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">กำลังสแกน: เดสก์ท็อป</translation>
+        <translation>กำลังสแกน: เดสก์ท็อป</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">กำลังสแกน: ถังรีไซเคิล</translation>
+        <translation>กำลังสแกน: ถังรีไซเคิล</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> ไฟล์</translation>
+        <translation> ไฟล์</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(ทั้งหมด</translation>
+        <translation>(ทั้งหมด</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, พบไฟล์ </translation>
+        <translation>, พบไฟล์ </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">ระหว่างการกู้คืน อุปกรณ์ปลายทางเกิดความผิดปกติ โปรดเลือกตำแหน่งบันทึกไฟล์ที่กู้คืนอีกครั้ง</translation>
+        <translation>ระหว่างการกู้คืน อุปกรณ์ปลายทางเกิดความผิดปกติ โปรดเลือกตำแหน่งบันทึกไฟล์ที่กู้คืนอีกครั้ง</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">เวลาที่ใช้:</translation>
+        <translation>เวลาที่ใช้:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">การสแกนแบบขยาย</translation>
+        <translation>การสแกนแบบขยาย</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">ผลการค้นหา: </translation>
+        <translation>ผลการค้นหา: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">สแกนด่วนเสร็จแล้ว จำนวนไฟล์ที่พบ: </translation>
+        <translation>สแกนด่วนเสร็จแล้ว จำนวนไฟล์ที่พบ: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">ข้อผิดพลาดในการกู้คืน</translation>
+        <translation>ข้อผิดพลาดในการกู้คืน</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">สแกนเสร็จแล้ว: พบไฟล์ </translation>
+        <translation>สแกนเสร็จแล้ว: พบไฟล์ </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">การสแกนหยุดชะงัก</translation>
+        <translation>การสแกนหยุดชะงัก</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">หยุดการสแกนชั่วคราว</translation>
+        <translation>หยุดการสแกนชั่วคราว</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">กำลังจัดเรียงโฟลเดอร์: </translation>
+        <translation>กำลังจัดเรียงโฟลเดอร์: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">อ่านดิสก์ไม่ถูกต้อง โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์ไว้อย่างถูกต้อง</translation>
+        <translation>อ่านดิสก์ไม่ถูกต้อง โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์ไว้อย่างถูกต้อง</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">เคล็ดลับ: การสแกนแบบละเอียดกำลังค้นหาไฟล์เพิ่มเติมให้คุณ</translation>
+        <translation>เคล็ดลับ: การสแกนแบบละเอียดกำลังค้นหาไฟล์เพิ่มเติมให้คุณ</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>ไฟล์ที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>โฟลเดอร์ที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>กู้คืนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>อิมเมจ</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     ชื่อ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>วันที่สร้าง</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>วันที่แก้ไข</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>เส้นทาง</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark กู้คืนข้อมูล</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>ออกจากการค้นหา</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>ภาพย่อ</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>รายการ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>ตำแหน่งไฟล์</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>ขนาด:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>เส้นทาง:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>เวลาที่แก้ไข:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>การสแกนเชิงลึกอาจพบไฟล์เพิ่มเติม</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>เริ่มสแกนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>ความเร็ว:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>ที่เลือก:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>ไฟล์ รวม</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>กู้คืนทันที</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>ล้างตัวกรอง</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>การสแกนที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>สแกนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>สแกนหลังฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>สแกนตามลายเซ็นไฟล์</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>สแกนพาร์ติชันที่ถูกลบ</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>สแกนหลังเปลี่ยนระบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>สแกนพาร์ติชันที่สูญหาย</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>แสดงตัวอย่างรายการ</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>แสดงตัวอย่างในโหมด HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>แจ้งเตือนการย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>กำลังสแกนดิสก์ การกลับไปหน้าหลักจะทำให้ความคืบหน้าของการสแกนสูญหาย แนะนำให้กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>กลับหน้าแรก</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>สแกนดิสก์เสร็จแล้ว การกลับไปหน้าหลักจะทำให้ผลการสแกนสูญหาย แนะนำให้กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>กู้คืนต่อ</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>กำลังกลับไปหน้าแรก โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>แจ้งเตือนการหยุด</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>กำลังสแกนดิสก์ หลังหยุดแล้วจะไม่พบข้อมูลที่สูญหายทั้งหมด ต้องการหยุดจริงหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>ยืนยันการหยุด</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>กำลังหยุดการสแกน กรุณารอสักครู่...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">ขนาด</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">เส้นทาง</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">เดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">ไฟล์ที่ถูกลบ</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>กำลังโหลดอุปกรณ์...</translation>
+        <translation type="vanished">กำลังโหลดอุปกรณ์...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark กู้คืนข้อมูล</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>กำลังโหลด กรุณารอสักครู่...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>ตรวจสอบการเชื่อมต่ออุปกรณ์</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* หากไม่พบอุปกรณ์เก็บข้อมูลภายนอก ให้เปลี่ยนเครื่องอ่านการ์ดหรือพอร์ต USB แล้วลองใหม่</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ไม่แสดงดิสก์ อุปกรณ์อาจเสียหายหรือระบบอ่านไม่ได้ คุณสามารถตรวจสอบ&lt;span style=&quot; color:#20b7f8;&quot;&gt;การจัดการดิสก์&lt;/span&gt;หรือ&lt;span style=&quot; color:#20b7f8;&quot;&gt;ติดต่อฝ่ายสนับสนุนทางเทคนิค&lt;/span&gt;เพื่อขอความช่วยเหลือ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>เมื่อกู้คืนข้อมูลจากกล้อง</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>กรุณาปิดกล้องก่อน ถอดการ์ด SD ใส่ในเครื่องอ่านการ์ด แล้วลองกู้คืนข้อมูล</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>เมื่อระบบไม่รู้จักอุปกรณ์ USB</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>กรุณาเสียบอุปกรณ์ USB ที่พอร์ตด้านหลังเครื่องคอมพิวเตอร์ แล้วลองกู้คืนข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>การจัดการดิสก์</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>ข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>เว็บไซต์ทางการ</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>ตรวจหาเวอร์ชันใหม่</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>เกี่ยวกับเรา</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>กู้คืนด้วยการสแกนด่วน</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>กู้คืน USB/การ์ดหน่วยความจำ</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>กู้คืนหลังล้างถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>กู้คืนหลังฟอร์แมตดิสก์</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>กู้คืนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>กู้คืนรูปแบบไฟล์ที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>สร้างอิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>กู้คืนจากอิมเมจ</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>ดูข้อมูล HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>ทำลายไฟล์</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>โหมดกู้คืนตามสถานการณ์</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>โหมดผู้เชี่ยวชาญ</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>โหมดผู้เชี่ยวชาญ</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>โหมดสถานการณ์</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>เดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>เส้นทางที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>เอกสาร</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>ไฟล์ก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>ไฟล์ถัดไป</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>ที่เลือก:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>ไฟล์ รวม</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>กู้คืน</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>ชื่อ:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>ขนาด:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>เวลาที่แก้ไข:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>กู้คืน</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>แล้วเปิดดู</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>ไฟล์อาจถูกล้างหรือถูกเขียนทับ ข้อมูลเสียหาย ไม่สามารถแสดงตัวอย่างและกู้คืนได้</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>แสดงตัวอย่างไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>รูปแบบไฟล์นี้แสดงตัวอย่างไม่ได้ คุณสามารถดูได้หลัง</translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>ไปยังคอมพิวเตอร์ของคุณ</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>ไฟล์ที่เข้ารหัสแสดงตัวอย่างไม่ได้ กรุณาดูหลัง</translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>ไปยังคอมพิวเตอร์ของคุณ</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>ไฟล์ใหญ่เกินกว่าจะแสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>ไฟล์ใหญ่กว่า</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation> แสดงตัวอย่างไม่ได้ กรุณา</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>หลังซ่อมแซม</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>ไม่สามารถแสดงตัวอย่างไฟล์ที่เข้ารหัส</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>กำลังโหลด...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>โหลดไม่สำเร็จหรือไม่รองรับ</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>กำลังซ่อมแซมไฟล์</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>ไฟล์เสียหายและซ่อมแซมไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>ซ่อมแซมเสร็จแล้ว รูปแบบหรือเนื้อหาบางส่วนอาจสูญหาย กรุณาตรวจสอบหลังกู้คืน</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>ซ่อมแซมไม่สำเร็จ กรุณาอัปโหลดไฟล์เพื่อซ่อมแซมออนไลน์</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>กำลังวิเคราะห์และสร้างโครงสร้างและข้อมูลของไฟล์ใหม่ทางออนไลน์ กรุณารอจนซ่อมแซมเสร็จ...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>ผลิตภัณฑ์นี้ไม่รองรับการทำงานในสภาพแวดล้อม Wine</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>คำเตือนความเสี่ยง</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>เลือกใหม่</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>ข้อผิดพลาดในการกู้คืน</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>อ่านดิสก์ไม่ถูกต้อง โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์ไว้อย่างถูกต้อง</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>ระหว่างการกู้คืน อุปกรณ์ปลายทางเกิดความผิดปกติ โปรดเลือกตำแหน่งบันทึกไฟล์ที่กู้คืนอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>เพิ่มเติม</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>ติดต่อเรา</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>เมนู</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>ย่อ</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>ขยายเต็มจอ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>คืนขนาด</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>พาร์ติชันที่ซ่อน</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีราก</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>ไม่สามารถลบไดเรกทอรีสำคัญของระบบ (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีของโปรแกรมที่กำลังทำงาน</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>ไม่สามารถลบไดเรกทอรีที่มีโปรแกรมนี้อยู่</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>สแกนด่วน</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB และการ์ดหน่วยความจำ</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>พาร์ติชันที่ถูกฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>กู้คืนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>ประเภทไฟล์ที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>สร้างอิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>กู้คืนจากอิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>ตัวดูดิสก์</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>ทำลายไฟล์</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>เครื่องมือขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>กลับไปที่การกู้คืน</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>เลือกที่ที่ไฟล์หายไป แล้วสแกนที่นั่น</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>เลือก USB หรือการ์ดหน่วยความจำที่จะสแกน</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>กู้คืนไฟล์ที่ล้างออกจากถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>กู้คืนไฟล์จากพาร์ติชันที่ถูกฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>ค้นหาทั้งดิสก์ทีละเซกเตอร์</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>ค้นหาไฟล์ตามประเภทที่คุณกำหนด</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>บันทึกดิสก์เป็นไฟล์อิมเมจ</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>กู้คืนไฟล์จากอิมเมจดิสก์</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>ดูเซกเตอร์ของดิสก์</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>ทำลายไฟล์จนกู้คืนไม่ได้</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>เครื่องมือนี้จะมาในเวอร์ชันถัดไปของโปรแกรม</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>สแกนทั้งดิสก์</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>เดสก์ท็อป</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>ไม่สามารถบันทึกอิมเมจลงดิสก์ที่กำลังคัดลอก</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>ไม่สามารถบันทึกอิมเมจลงพาร์ติชันที่กำลังคัดลอก</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>พื้นที่ว่างไม่พอ</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 เก็บไฟล์ได้ไม่เกิน 4 GB กรุณาเลือกที่อื่นหรือไดรฟ์ NTFS</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>อิมเมจบันทึกได้เฉพาะเป็นไฟล์ในโฟลเดอร์บนดิสก์</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>มีไฟล์ชื่อนี้อยู่แล้ว กรุณาเลือกชื่อใหม่</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>เลือกพาร์ติชันหรือดิสก์ที่จะคัดลอกเป็นอิมเมจ</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>รายการพาร์ติชัน</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>รายการดิสก์</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>อุปกรณ์ไม่มีสื่อ กรุณาเชื่อมต่อแล้วลองใหม่</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>กรุณาเลือกที่เก็บไฟล์อิมเมจดิสก์!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>สแกน</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>เลือกดิสก์/พาร์ติชันของไฟล์ที่หายเพื่อสแกนเชิงลึกและกู้คืน</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>ดิสก์แบบไดนามิกไม่รองรับการกู้คืนเชิงลึก กรุณาเปลี่ยนไปที่ </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>สแกนด่วน</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> แล้วเลือกพาร์ติชันที่จะกู้คืน</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>รายการดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>เลือกพาร์ติชันหรือดิสก์เพื่อดูข้อมูล HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>รายการพาร์ติชัน</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>ดูข้อมูล</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>รายการดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>เลือกพาร์ติชันที่ฟอร์แมตผิดพลาดเพื่อสแกนและกู้คืน</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>พาร์ติชันดิสก์ในเครื่อง</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>พาร์ติชัน USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>ตำแหน่งที่ระบุ</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>พาร์ติชันดิสก์ในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>เลือกตำแหน่งของไฟล์ที่หายเพื่อสแกนและกู้คืน</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>อิมเมจดิสก์ที่บันทึกไว้</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>เลือกอิมเมจดิสก์ที่บันทึกไว้เพื่อสแกนและกู้คืน</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>เปิดไฟล์อิมเมจ</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>โหลดอิมเมจนี้แล้ว</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>นี่ไม่ใช่อิมเมจดิสก์ที่อ่านได้</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>ตำแหน่งที่ระบุ</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>ถังรีไซเคิล</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>เลือกตำแหน่งที่ไฟล์อยู่ก่อนถูกย้ายไปถังรีไซเคิลเพื่อสแกนและกู้คืน</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>พาร์ติชันดิสก์ในเครื่อง</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>เลือกดิสก์/พาร์ติชันของไฟล์ที่หายเพื่อสแกนและกู้คืน</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>อุปกรณ์ภายนอก</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>ไม่พบอุปกรณ์ USB</translation>
     </message>
 </context>
 </TS>

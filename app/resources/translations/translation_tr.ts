@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Veri Kurtarma</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Sürüm:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Üçüncü taraf yazılımlar</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Gizlilik politikası</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Kullanıcı sözleşmesi</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Program çökme testi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Hemen çök</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Aygıt adı</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>İmaj türü</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>İmaj konumu</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Kayıt tarihi</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>İmaj boyutu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Disk imajı</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Bölüm imajı</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Tamamlanan: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, toplam </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/sn</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Kaydedilecek yer:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Tamamlanan: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>İmaj oluştur</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">İmajı oluşturuluyor: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">disk </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">bölüm </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>İmaj oluşturuldu</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>İmaj başarısız</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>İmaj oluşturuldu</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>İmaj oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Kaydedildiği yer: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>İmaj iptal edildi</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Hata kodu</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Kaydedilmedi: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>%1 diskinin imajı oluşturuluyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>%1 bölümünün imajı oluşturuluyor, lütfen bekleyin...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Aygıt ayrıntıları</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Kurtarmaya başlamak için USB aygıtınızı veya SD kartınızı bağlayın.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Tara</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Aygıt adı: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapasite: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Tüm diski tara</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Kapasite:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Disk etiketi:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Tür:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Şimdi oluştur</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> disk</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB aygıtı</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>yenile</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Aygıtları denetleyin ve</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>yenile</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Kayıp bölüm bulunamadı</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Bize ulaşın</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Destek ekibine ulaşmak için WeChat kodunu tarayın</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Teknik uzman</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Hizmet saatleri </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(resmi tatiller hariç)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Geri bildirim ve öneriler</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Sık sorulan sorular</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Ürünümüzü geliştirmek için önerilerinizi bekliyoruz.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>İletişim bilgileri</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>Verilerinizi kurtarmak için size hemen ulaşabilmemiz amacıyla QQ, telefon numarası veya WeChat kimliği.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Lütfen geri bildiriminizi yazın.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Geri bildirim en fazla 200 karakter olabilir.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Lütfen iletişim bilgilerinizi girin.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Geri bildiriminiz için teşekkürler, en kısa sürede size ulaşacağız!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ kimliği panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Bildirim</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Aygıt listesini yenile</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Başka bir imaj seç</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Aygıt adı: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Kapasite: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>yenile</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Başka bir imaj seç</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Şimdi oluştur</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Sistemi izle</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Diski yedekle</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Yedeğin dosya boyutunu seçin:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Kaydedilmemiş Office dosyaları</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>Son 7 gün</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>Son 30 gün</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Özelleştir</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tüm dosyalar</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Bitiş tarihi başlangıç tarihinden önce.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>1 MB&apos;tan küçük</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>1 GB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Özelleştir</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tüm dosyalar</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Boyutlar negatif olamaz.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Alt boyut bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Üst boyutu girin.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Üst boyut bir tam sayı değil.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Üst boyut 0&apos;dan büyük olmalıdır.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Bir birim seçin.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Boyut çok büyük.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Üst boyut alt boyuttan küçük.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Silinen dosyalar</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Mevcut dosyalar</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tüm dosyalar</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Bu filtreyi temizle</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>HEX görünümü - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>&quot;%1&quot; dosyasının diskteki haliyle baytları. Burada diskte hiçbir şey değiştirilmez.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>&quot;%1&quot; dosyasının baytları okunamıyor: dosya artık bilinmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem diskleri yalnızca yöneticinin okumasına izin verir. Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve sorulduğunda yönetici parolasını girin. Uçbirimden şu şekilde de başlatabilirsiniz:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;O zamana kadar disk görüntülerini açabilir ve aşağıdaki klasörlerde arama yapabilirsiniz.</translation>
+        <translation type="vanished">&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem diskleri yalnızca yöneticinin okumasına izin verir. Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve sorulduğunda yönetici parolasını girin. Uçbirimden şu şekilde de başlatabilirsiniz:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;O zamana kadar disk görüntülerini açabilir ve aşağıdaki klasörlerde arama yapabilirsiniz.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Aygıtlar</translation>
+        <translation type="vanished">Aygıtlar</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Klasörler</translation>
+        <translation type="vanished">Klasörler</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Hakkında</translation>
+        <translation type="vanished">Hakkında</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Fennmark hakkında</translation>
+        <translation type="vanished">Fennmark hakkında</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark dosya kurtarma
+        <translation type="vanished">Fennmark dosya kurtarma
 Sürüm %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Disk görüntüsü aç...</translation>
+        <translation type="vanished">Disk görüntüsü aç...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Disk görüntüsü aç</translation>
+        <translation type="vanished">Disk görüntüsü aç</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Disk listelenmedi: diskleri okumak için yönetici hakları gerekir</translation>
+        <translation type="vanished">Disk listelenmedi: diskleri okumak için yönetici hakları gerekir</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 disk görüntüsü; diskleri okumak için yönetici hakları gerekir</translation>
+        <translation type="vanished">%1 disk görüntüsü; diskleri okumak için yönetici hakları gerekir</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 aygıt</translation>
+        <translation type="vanished">%1 aygıt</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Masaüstü</translation>
+        <translation type="vanished">Masaüstü</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Belgeler</translation>
+        <translation type="vanished">Belgeler</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>İndirilenler</translation>
+        <translation type="vanished">İndirilenler</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Tarama istendi: %1</translation>
+        <translation type="vanished">Tarama istendi: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Silinen dosyaları kurtar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem bunları yalnızca bir yöneticinin okumasına izin verir. Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve istendiğinde yönetici parolasını girin. Bir terminalden şu komutla da başlatabilirsiniz:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;O zamana kadar disk imajlarını açabilir ve kendi klasörlerinizde arama yapabilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Sürüm %1</translation>
     <message>
         <source>I know</source>
         <translation>Anladım</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Bir uzmana ulaşın</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Şimdi kurtar</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Anladım</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Kurtarmaya hazırlanılıyor</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Verilerinizin kaydedileceği yeri seçin:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Kayıt klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Seçilen:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>dosya, toplam boyut (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Hedef diskte kalan alan</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Seçilen klasörde yeterli alan yok. Lütfen başka bir bölümdeki bir klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Bu yola kaydedilemiyor. Lütfen yeniden seçin.</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Klasör yapısını koru</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Kurtar</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Dosyaların zarar görmemesi için harici bir depolamaya kaydedin. Bir USB veya harici sürücü bağlayın.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Dosyalar geldikleri bölüme kaydedilemez. Başka bir konum seçin.</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Lütfen dosyaların kaydedileceği klasörü seçin</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Kurtarma tamamlandı</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Kurtarılan</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>dosya, toplam boyut (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Dosyaları göster</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Kayıt yolu: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Dosyaları kurtar</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Kurtarılıyor:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Kurtarılan</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>dosya, toplam boyut (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, hız</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Kaydedilecek yer:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Kapatmayı onayla</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Veri kurtarma sürüyor. Programı kapatmak dosyaların kaybolmasına yol açar. Kurtarmaya devam etmeniz önerilir.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Kurtarmayı durdur</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Kurtarmaya devam et</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Sürüm %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Dosya boyutu</translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Dosya durumu</translation>
+        <translation>Dosya durumu</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Dosya türü</translation>
+        <translation>Dosya türü</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Değiştirilme tarihi</translation>
+        <translation>Değiştirilme tarihi</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Bir disk taraması sürüyor. Programı kapatırsanız ilerleme kaybolur. Taramaya devam etmeniz önerilir.</translation>
+        <translation>Bir disk taraması sürüyor. Programı kapatırsanız ilerleme kaybolur. Taramaya devam etmeniz önerilir.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Kapatmayı onayla</translation>
+        <translation>Kapatmayı onayla</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Programı kapat</translation>
+        <translation>Programı kapat</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Taramaya devam et</translation>
+        <translation>Taramaya devam et</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Silinen dosya taraması</translation>
+        <translation>Silinen dosya taraması</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Programdan çıkılsın mı? Kaydedilmemiş veriler kaybolabilir.</translation>
+        <translation>Programdan çıkılsın mı? Kaydedilmemiş veriler kaybolabilir.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Çıkış</translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Çıkılıyor, lütfen bekleyin...</translation>
+        <translation>Çıkılıyor, lütfen bekleyin...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Hatırlatma</translation>
+        <translation>Hatırlatma</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Masaüstü taranıyor</translation>
+        <translation>Masaüstü taranıyor</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Geri Dönüşüm Kutusu taranıyor</translation>
+        <translation>Geri Dönüşüm Kutusu taranıyor</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Seçilen klasörler taranıyor</translation>
+        <translation>Seçilen klasörler taranıyor</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Taranıyor: </translation>
+        <translation>Taranıyor: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Taranıyor: Masaüstü</translation>
+        <translation>Taranıyor: Masaüstü</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Taranıyor: Geri Dönüşüm Kutusu</translation>
+        <translation>Taranıyor: Geri Dönüşüm Kutusu</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> dosya</translation>
+        <translation> dosya</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(toplam</translation>
+        <translation>(toplam</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, bulunan dosya </translation>
+        <translation>, bulunan dosya </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Kurtarma sırasında hedef aygıtta bir sorun oluştu. Lütfen kurtarılan dosyaların yolunu yeniden seçin.</translation>
+        <translation>Kurtarma sırasında hedef aygıtta bir sorun oluştu. Lütfen kurtarılan dosyaların yolunu yeniden seçin.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Geçen süre:</translation>
+        <translation>Geçen süre:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Genişletilmiş tarama</translation>
+        <translation>Genişletilmiş tarama</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Arama sonuçları: </translation>
+        <translation>Arama sonuçları: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Hızlı tarama tamamlandı, bulunan dosya sayısı: </translation>
+        <translation>Hızlı tarama tamamlandı, bulunan dosya sayısı: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Kurtarma hatası</translation>
+        <translation>Kurtarma hatası</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Tarama tamamlandı: bulunan dosya </translation>
+        <translation>Tarama tamamlandı: bulunan dosya </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Tarama kesildi</translation>
+        <translation>Tarama kesildi</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Tarama duraklatıldı</translation>
+        <translation>Tarama duraklatıldı</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Klasörler düzenleniyor: </translation>
+        <translation>Klasörler düzenleniyor: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Disk doğru okunamıyor. Lütfen aygıt bağlantısını kontrol edin.</translation>
+        <translation>Disk doğru okunamıyor. Lütfen aygıt bağlantısını kontrol edin.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">İpucu: Derin tarama sizin için daha fazla dosya arıyor</translation>
+        <translation>İpucu: Derin tarama sizin için daha fazla dosya arıyor</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Silinen dosyalar</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Bilinmeyen klasör</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Derin kurtarma</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>imaj</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Oluşturulma</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Değiştirilme</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Veri Kurtarma</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Aramadan geri dön</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Küçük resimler</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Dosya konumu</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Yol:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Değiştirilme zamanı:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Derin tarama daha fazla dosya bulabilir</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Derin taramayı başlat</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Seçilen:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>dosya, toplam</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Şimdi kurtar</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Filtreleri temizle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Bilinmeyen tarama</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Derin tarama</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Biçimlendirme sonrası tarama</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>İmza taraması</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Silinmiş bölüm taraması</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Dosya sistemi değişikliği taraması</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Kayıp bölüm taraması</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Klasörü aç</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Öğeyi önizle</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>HEX modunda önizle</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Geri dönüş uyarısı</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Disk taraması sürüyor. Ana ekrana dönmek tarama ilerlemesinin kaybolmasına yol açar. Kurtarmaya devam etmeniz önerilir.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Ana sayfaya dön</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Disk taraması tamamlandı. Ana ekrana dönmek tarama sonucunun kaybolmasına yol açar. Kurtarmaya devam etmeniz önerilir.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Kurtarmaya devam et</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Ana sayfaya dönülüyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Durdurma uyarısı</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Disk taraması sürüyor. Durdurulduktan sonra kayıp verilerin tümü bulunamayacak. Durdurmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Durdurmayı onayla</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Tarama durduruluyor, lütfen bekleyin...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Boyut</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Yol</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Masaüstü</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Silinen dosyalar</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Aygıtlar yükleniyor...</translation>
+        <translation type="vanished">Aygıtlar yükleniyor...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Veri Kurtarma</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Yükleniyor, lütfen bekleyin...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Aygıt bağlantılarını denetleyin</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Harici depolama aygıtı tanınmazsa kart okuyucuyu veya USB bağlantı noktasını değiştirip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disk görünmüyor. Aygıt zarar görmüş olabilir veya sistem tarafından okunamıyor olabilir. &lt;span style=&quot; color:#20b7f8;&quot;&gt;Disk yönetimine&lt;/span&gt; bakabilir veya &lt;span style=&quot; color:#20b7f8;&quot;&gt;teknik destekle iletişime geçebilirsiniz&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Kamera verilerini kurtarırken</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Önce kamerayı kapatın, SD kartı çıkarın, bir kart okuyucuya takın ve verileri kurtarmayı deneyin.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>USB aygıtı tanınmadığında</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>USB aygıtını bilgisayarın arkasındaki bir bağlantı noktasına takın ve verileri kurtarmayı deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Disk Yönetimi</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Resmi web sitesi</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Hakkımızda</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Hızlı tarama ile kurtarma</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>USB bellek/hafıza kartı kurtarma</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Boşaltılan Geri Dönüşüm Kutusu&apos;ndan kurtarma</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Biçimlendirme sonrası kurtarma</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Derin kurtarma</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Özel dosya biçimlerini kurtarma</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Disk imajı oluştur</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>İmajdan kurtar</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>HEX verilerini görüntüle</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dosya imha</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Senaryo modu</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Uzman modu</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Uzman modu</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Senaryo modu</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Sürüm %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Masaüstü</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Özel yol</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>İndirilenler</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Klasörü aç</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Önceki dosya</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Sonraki dosya</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Seçilen:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>dosya, toplam</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Kurtar</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Değiştirilme zamanı:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>kurtarın</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>, ardından görüntüleyin.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Dosya boşaltılmış veya üzerine yazılmış olabilir. Veriler bozuk. Önizleme ve kurtarma yapılamaz.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Önizleme başarısız</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Bu dosya biçimi önizlenemez. Görüntülemek için dosyayı bilgisayarınıza </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Şifreli dosyalar önizlenemez. Görüntülemek için dosyayı bilgisayarınıza </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Dosya önizleme için çok büyük.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Dosya şu boyutu aşıyor:</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Önizleme yapılamaz. Dosyayı </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Onarımdan sonra</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Şifreli dosyalar için önizleme yapılamaz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Yükleniyor...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Yüklenemedi veya desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Dosya onarılıyor.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Dosya bozuk ve onarım başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Onarım tamamlandı. Bazı biçimler veya içerikler kaybolmuş olabilir. Kurtarmadan sonra kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Onarım başarısız oldu. Lütfen dosyayı çevrimiçi onarım için yükleyin.</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Dosya yapısı ve verileri çevrimiçi olarak inceleniyor ve yeniden oluşturuluyor, lütfen onarım bitene kadar bekleyin...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Sürüm %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Bu ürün Wine ortamında çalıştırılamaz.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Risk uyarısı</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Yeniden seç</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Kurtarma hatası</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Disk doğru okunamıyor. Lütfen aygıt bağlantısını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Kurtarma sırasında hedef aygıtta bir sorun oluştu. Lütfen kurtarılan dosyaların yolunu yeniden seçin.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Daha fazla</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Bize ulaşın</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Ekranı kapla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Önceki boyut</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Sürüm %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Gizli bölüm</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Kök dizin silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Önemli bir sistem dizini silinemez (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Kullanıcı dizini silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Çalışan programın dizini silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Bu programı içeren dizin silinemez</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Hızlı Tarama</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB bellekler ve hafıza kartları</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Biçimlendirilmiş bölüm</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Derin kurtarma</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Özel dosya türleri</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Disk imajı oluştur</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Disk imajından kurtar</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Disk görüntüleyici</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dosya imha</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Gelişmiş araçlar</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Kurtarmaya dön</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Dosyaların kaybolduğu yeri seçin ve orayı tarayın</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Taranacak USB belleği veya hafıza kartını seçin</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Geri Dönüşüm Kutusu&apos;ndan boşaltılan dosyaları kurtarın</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Biçimlendirilmiş bir bölümden dosya kurtarın</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Tüm bir diski sektör sektör tarayın</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Kendi türlerinizdeki dosyaları bulun</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Bir diski imaj dosyasına kaydedin</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Bir disk imajından dosya kurtarın</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Bir diskin sektörlerine bakın</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Dosyaları kurtarılamayacak biçimde imha edin</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Bu araç programın sonraki bir sürümünde gelecek.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Tüm diski tara</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Masaüstü</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>İmaj, kopyaladığı diske kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>İmaj, kopyaladığı bölüme kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Yeterli boş alan yok</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 en fazla 4 GB&apos;lık dosyaları tutar. Başka bir yer veya NTFS sürücü seçin.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>İmaj yalnızca bir diskteki klasöre dosya olarak kaydedilebilir.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Bu adla bir dosya zaten var. Lütfen yeni bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>İmaja kopyalanacak bölümü veya diski seçin</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Bölüm listesi</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disk listesi</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Aygıtta ortam yok. Lütfen bağlayıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Lütfen disk imaj dosyasının kaydedileceği yeri seçin!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Derin tarama için kayıp dosyaların diskini veya bölümünü seçin</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Dinamik diskler derin kurtarmayı desteklemez. Şuna geçin: </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Hızlı Tarama</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> ve kurtarılacak bir bölüm seçin.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disk listesi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Bir bölüm veya disk seçip HEX verilerini görüntüleyin</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Bölüm listesi</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Verileri görüntüle</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Disk listesi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Taramak ve kurtarmak için yanlışlıkla biçimlendirilen bölümü seçin</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Yerel disk bölümü</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>USB disk bölümü</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Belirtilen konum</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Yerel disk bölümü</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Taramak ve kurtarmak için kayıp dosyaların konumunu seçin</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Kayıtlı disk imajları</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Taramak ve kurtarmak için kayıtlı bir disk imajı seçin</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>İmaj dosyası aç</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Bu imaj zaten yüklü.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Bu okunabilir bir disk imajı değil.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Belirtilen konum</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Geri Dönüşüm Kutusu</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Taramak ve kurtarmak için dosyaların Geri Dönüşüm Kutusu&apos;ndan önceki konumunu seçin</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Yerel disk bölümü</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Taramak ve kurtarmak için kayıp dosyaların diskini veya bölümünü seçin</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Harici aygıt</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>USB aygıtı bulunamadı.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Khôi phục dữ liệu</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>Phiên bản:</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>Thông báo phần mềm bên thứ ba</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>Chính sách quyền riêng tư</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>Thỏa thuận người dùng</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>Kiểm tra sự cố chương trình</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>Gây sự cố ngay</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>Tên thiết bị</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>Loại bản sao</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>Đường dẫn bản sao</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>Ngày lưu</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>Kích thước bản sao</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Gỡ bỏ</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Quét</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>Bản sao ổ đĩa</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>Bản sao phân vùng</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>Đã xong: </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>, tổng </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tốc độ</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/s</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>Lưu vào:</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Hiện trong thư mục</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>Quét</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>Đã xong: </translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>Tạo bản sao</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">Đang tạo ảnh của </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">ổ đĩa </translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">phân vùng </translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>Sao lưu thành công</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>Sao lưu thất bại</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>Đã tạo bản sao</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>Không tạo được bản sao</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>Đã lưu vào: </translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>Đã hủy tạo bản sao</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>Mã lỗi</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>Lỗi không rõ</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>Chưa lưu: </translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>Đang tạo ảnh của ổ đĩa %1, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>Đang tạo ảnh của phân vùng %1, vui lòng chờ...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>Chi tiết thiết bị</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>Hãy kết nối thiết bị USB hoặc thẻ SD để bắt đầu khôi phục.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Quét</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>Tên thiết bị: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Dung lượng: </translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Quét toàn bộ ổ đĩa</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>Dung lượng:</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>Nhãn ổ đĩa:</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>Kiểu ổ đĩa:</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>Loại:</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>Tạo ngay</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>Không rõ</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation> ổ đĩa</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>Thiết bị USB</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>làm mới</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>Hãy kiểm tra thiết bị và</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>làm mới</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>Không tìm thấy phân vùng bị mất</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Liên hệ</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>Quét mã WeChat để liên hệ hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>Chuyên gia kỹ thuật</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ: %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>Giờ phục vụ </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>(trừ ngày lễ)</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>Góp ý và đề xuất</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>Câu hỏi thường gặp</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>Rất hoan nghênh các đề xuất cải tiến sản phẩm của chúng tôi.</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>Thông tin liên hệ</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Điện thoại</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ, số điện thoại hoặc ID WeChat, để chúng tôi liên hệ ngay và khôi phục dữ liệu cho bạn.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gửi</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>Hãy viết góp ý của bạn.</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>Góp ý dài tối đa 200 ký tự.</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>Hãy nhập thông tin liên hệ.</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>Cảm ơn góp ý của bạn, chúng tôi sẽ liên hệ sớm!</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>Đã sao chép ID QQ vào bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>Thông báo</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>Làm mới danh sách thiết bị</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Chọn ảnh đĩa khác</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>Tên thiết bị: </translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>Dung lượng: </translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>làm mới</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>Chọn ảnh đĩa khác</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>Ổ đĩa</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>Phân vùng</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>Tạo ngay</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>Theo hệ thống</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>Sao lưu ổ đĩa</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>Hãy chọn kích thước tệp cho bản sao lưu:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>Tệp Office chưa lưu</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hôm qua</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>7 ngày qua</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>30 ngày qua</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tất cả tệp</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>Ngày kết thúc ở trước ngày bắt đầu.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>Nhỏ hơn 1 MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>Lớn hơn 1 GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tất cả tệp</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>Kích thước không được âm.</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>Kích thước dưới không phải là số nguyên.</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>Hãy nhập kích thước trên.</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>Kích thước trên không phải là số nguyên.</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>Kích thước trên phải lớn hơn 0.</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>Hãy chọn đơn vị.</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>Kích thước quá lớn.</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>Kích thước trên nhỏ hơn kích thước dưới.</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>Tệp đã xóa</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>Tệp hiện có</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tất cả tệp</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>Xóa bộ lọc này</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>Xem HEX - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>Các byte của &quot;%1&quot; như trên đĩa. Không có gì trên đĩa bị thay đổi ở đây.</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>Không đọc được các byte của &quot;%1&quot;: tệp không còn được biết đến.</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;Không thể đọc ổ đĩa nếu không có quyền quản trị.&lt;/b&gt;&lt;br&gt;Fennmark chỉ đọc ổ đĩa và không bao giờ thay đổi chúng, nhưng hệ thống chỉ cho phép quản trị viên đọc ổ đĩa. Để tìm tệp đã xóa trên ổ đĩa, hãy đóng Fennmark, khởi động lại và nhập mật khẩu quản trị khi được hỏi. Bạn cũng có thể khởi động từ terminal bằng lệnh:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Trong lúc chờ, bạn vẫn có thể mở ảnh đĩa và tìm trong các thư mục bên dưới.</translation>
+        <translation type="vanished">&lt;b&gt;Không thể đọc ổ đĩa nếu không có quyền quản trị.&lt;/b&gt;&lt;br&gt;Fennmark chỉ đọc ổ đĩa và không bao giờ thay đổi chúng, nhưng hệ thống chỉ cho phép quản trị viên đọc ổ đĩa. Để tìm tệp đã xóa trên ổ đĩa, hãy đóng Fennmark, khởi động lại và nhập mật khẩu quản trị khi được hỏi. Bạn cũng có thể khởi động từ terminal bằng lệnh:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Trong lúc chờ, bạn vẫn có thể mở ảnh đĩa và tìm trong các thư mục bên dưới.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>Thiết bị</translation>
+        <translation type="vanished">Thiết bị</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>Thư mục</translation>
+        <translation type="vanished">Thư mục</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Giới thiệu</translation>
+        <translation type="vanished">Giới thiệu</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>Giới thiệu Fennmark</translation>
+        <translation type="vanished">Giới thiệu Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark khôi phục tệp
+        <translation type="vanished">Fennmark khôi phục tệp
 Phiên bản %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>Mở ảnh đĩa...</translation>
+        <translation type="vanished">Mở ảnh đĩa...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>Mở ảnh đĩa</translation>
+        <translation type="vanished">Mở ảnh đĩa</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>Không có ổ đĩa nào: đọc ổ đĩa cần quyền quản trị</translation>
+        <translation type="vanished">Không có ổ đĩa nào: đọc ổ đĩa cần quyền quản trị</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 ảnh đĩa; đọc ổ đĩa cần quyền quản trị</translation>
+        <translation type="vanished">%1 ảnh đĩa; đọc ổ đĩa cần quyền quản trị</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 thiết bị</translation>
+        <translation type="vanished">%1 thiết bị</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Màn hình nền</translation>
+        <translation type="vanished">Màn hình nền</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>Tài liệu</translation>
+        <translation type="vanished">Tài liệu</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Tải xuống</translation>
+        <translation type="vanished">Tải xuống</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>Yêu cầu quét: %1</translation>
+        <translation type="vanished">Yêu cầu quét: %1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>Khôi phục tệp đã xóa</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;Không có quyền quản trị thì không đọc được ổ đĩa.&lt;/b&gt;&lt;br&gt;Fennmark chỉ đọc ổ đĩa và không bao giờ thay đổi chúng, nhưng hệ thống chỉ cho phép quản trị viên đọc ổ đĩa. Để tìm tệp đã xóa trên một ổ đĩa, hãy đóng Fennmark, khởi động lại và nhập mật khẩu quản trị khi được hỏi. Từ cửa sổ dòng lệnh, bạn cũng có thể khởi động bằng:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Trong lúc đó, bạn vẫn có thể mở ảnh đĩa và tìm trong các thư mục của mình.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Phiên bản %1</translation>
     <message>
         <source>I know</source>
         <translation>Tôi đã hiểu</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>Liên hệ chuyên gia</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>Khôi phục ngay</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>Tôi đã hiểu</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>Chuẩn bị khôi phục tệp</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>Hãy chọn nơi lưu dữ liệu của bạn:</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>Chọn thư mục lưu</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>Đã chọn:</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>tệp, tổng dung lượng (</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>Dung lượng trống trên đĩa đích</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>Thư mục đã chọn không đủ dung lượng. Hãy chọn thư mục trên phân vùng khác</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>Không thể lưu vào đường dẫn đã chọn. Hãy chọn lại</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>Khôi phục cấu trúc thư mục</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>Khôi phục</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>Hãy lưu vào bộ nhớ ngoài để tránh hỏng tệp. Kết nối ổ USB/ổ ngoài.</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>Không thể lưu tệp vào phân vùng chứa tệp gốc. Hãy chọn vị trí lưu mới</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>Hãy chọn thư mục lưu tệp</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>Khôi phục hoàn tất</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Đã khôi phục</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>tệp, tổng dung lượng (</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>Xem tệp</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>Đường dẫn lưu: </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>Khôi phục tệp</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>Đang khôi phục:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Đã khôi phục</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>tệp, tổng dung lượng (</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>, tốc độ</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>Lưu vào:</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>Xác nhận đóng</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>Đang khôi phục dữ liệu. Đóng phần mềm sẽ làm mất tệp. Bạn nên tiếp tục khôi phục.</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>Dừng khôi phục</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Tiếp tục khôi phục</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Phiên bản %1</translation>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">Kích thước tệp</translation>
+        <translation>Kích thước tệp</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">Trạng thái tệp</translation>
+        <translation>Trạng thái tệp</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">Loại tệp</translation>
+        <translation>Loại tệp</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">Ngày sửa đổi</translation>
+        <translation>Ngày sửa đổi</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">Đang quét ổ đĩa. Nếu đóng phần mềm, tiến trình quét sẽ bị mất. Bạn nên tiếp tục quét.</translation>
+        <translation>Đang quét ổ đĩa. Nếu đóng phần mềm, tiến trình quét sẽ bị mất. Bạn nên tiếp tục quét.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">Xác nhận đóng</translation>
+        <translation>Xác nhận đóng</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">Đóng phần mềm</translation>
+        <translation>Đóng phần mềm</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">Tiếp tục quét</translation>
+        <translation>Tiếp tục quét</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">Quét tệp đã xóa</translation>
+        <translation>Quét tệp đã xóa</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">Thoát chương trình? Dữ liệu chưa lưu có thể bị mất.</translation>
+        <translation>Thoát chương trình? Dữ liệu chưa lưu có thể bị mất.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Thoát</translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">Đang thoát, vui lòng chờ...</translation>
+        <translation>Đang thoát, vui lòng chờ...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">Lời nhắc</translation>
+        <translation>Lời nhắc</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">Đang quét màn hình nền</translation>
+        <translation>Đang quét màn hình nền</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">Đang quét Thùng rác</translation>
+        <translation>Đang quét Thùng rác</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">Đang quét các thư mục đã chọn</translation>
+        <translation>Đang quét các thư mục đã chọn</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">Đang quét: </translation>
+        <translation>Đang quét: </translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">Đang quét: Màn hình nền</translation>
+        <translation>Đang quét: Màn hình nền</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">Đang quét: Thùng rác</translation>
+        <translation>Đang quét: Thùng rác</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> tệp</translation>
+        <translation> tệp</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">(tổng</translation>
+        <translation>(tổng</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">, tệp đã tìm thấy </translation>
+        <translation>, tệp đã tìm thấy </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">Trong quá trình khôi phục, thiết bị đích gặp sự cố. Vui lòng chọn lại đường dẫn lưu tệp khôi phục.</translation>
+        <translation>Trong quá trình khôi phục, thiết bị đích gặp sự cố. Vui lòng chọn lại đường dẫn lưu tệp khôi phục.</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">Thời gian đã qua:</translation>
+        <translation>Thời gian đã qua:</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">Quét mở rộng</translation>
+        <translation>Quét mở rộng</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">Kết quả tìm kiếm: </translation>
+        <translation>Kết quả tìm kiếm: </translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">Đã quét nhanh xong, số tệp tìm thấy: </translation>
+        <translation>Đã quét nhanh xong, số tệp tìm thấy: </translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">Lỗi khôi phục</translation>
+        <translation>Lỗi khôi phục</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">Đã quét xong: tìm thấy tệp </translation>
+        <translation>Đã quét xong: tìm thấy tệp </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">Quá trình quét bị gián đoạn</translation>
+        <translation>Quá trình quét bị gián đoạn</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">Đã tạm dừng quét</translation>
+        <translation>Đã tạm dừng quét</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">Đang sắp xếp thư mục: </translation>
+        <translation>Đang sắp xếp thư mục: </translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">Không đọc được ổ đĩa đúng cách. Vui lòng kiểm tra kết nối thiết bị.</translation>
+        <translation>Không đọc được ổ đĩa đúng cách. Vui lòng kiểm tra kết nối thiết bị.</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">Mẹo: Quét sâu đang tìm thêm tệp cho bạn</translation>
+        <translation>Mẹo: Quét sâu đang tìm thêm tệp cho bạn</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Tệp đã xóa</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>Thùng rác</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>Thư mục không rõ</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Khôi phục sâu</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>Thùng rác</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     Tên</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Kích thước</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Ngày tạo</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>Ngày sửa đổi</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Đường dẫn</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark Khôi phục dữ liệu</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>Thoát tìm kiếm</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Hình thu nhỏ</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Danh sách</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Tìm</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>Vị trí tệp</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Kích thước:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Đường dẫn:</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>Thời gian sửa đổi:</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>Quét sâu có thể tìm thấy thêm tệp</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>Bắt đầu quét sâu</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Tốc độ:</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>Đã chọn:</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>tệp, tổng cộng</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>Khôi phục ngay</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Xóa bộ lọc</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>Kiểu quét không rõ</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Quét sâu</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>Quét sau định dạng</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>Quét theo chữ ký</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>Quét phân vùng đã xóa</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>Quét sau khi đổi hệ thống tệp</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>Quét phân vùng bị mất</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Mở thư mục</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>Xem trước mục</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>Xem trước ở chế độ HEX</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>Nhắc nhở khi quay lại</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>Đang quét đĩa. Quay lại màn hình chính sẽ làm mất tiến trình quét. Bạn nên tiếp tục khôi phục.</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>Về trang chủ</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>Đã quét xong đĩa. Quay lại màn hình chính sẽ làm mất kết quả quét. Bạn nên tiếp tục khôi phục.</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>Tiếp tục khôi phục</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>Đang quay về trang chủ, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>Nhắc nhở khi dừng</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>Đang quét đĩa. Sau khi dừng sẽ không tìm được toàn bộ dữ liệu bị mất. Bạn có chắc muốn dừng?</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>Xác nhận dừng</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>Đang dừng quét, vui lòng chờ...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">Kích thước</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">Đường dẫn</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">Màn hình nền</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">Tệp đã xóa</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>Đang tải thiết bị...</translation>
+        <translation type="vanished">Đang tải thiết bị...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark Khôi phục dữ liệu</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>Đang tải, vui lòng chờ...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>Kiểm tra kết nối thiết bị</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* Nếu không nhận được thiết bị lưu trữ ngoài, hãy đổi đầu đọc thẻ hoặc cổng USB rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ổ đĩa không hiển thị. Có thể thiết bị bị hỏng hoặc hệ thống không đọc được. Bạn có thể kiểm tra &lt;span style=&quot; color:#20b7f8;&quot;&gt;trình quản lý đĩa&lt;/span&gt; hoặc &lt;span style=&quot; color:#20b7f8;&quot;&gt;liên hệ hỗ trợ kỹ thuật&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>Khi khôi phục dữ liệu máy ảnh</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>Hãy tắt nguồn máy ảnh trước, tháo thẻ SD, cắm vào đầu đọc thẻ rồi thử khôi phục dữ liệu.</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>Khi không nhận được thiết bị USB</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>Hãy cắm thiết bị USB vào cổng phía sau thân máy tính rồi thử khôi phục dữ liệu.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Quản lý đĩa</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>Góp ý</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>Trang web chính thức</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>Giới thiệu</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>Khôi phục bằng quét nhanh</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>Khôi phục USB/thẻ nhớ</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>Khôi phục sau khi dọn thùng rác</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>Khôi phục sau khi định dạng</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>Khôi phục sâu</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>Khôi phục định dạng tệp tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>Tạo ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>Khôi phục từ ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>Xem dữ liệu HEX</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Hủy tệp</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>Chế độ theo tình huống</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>Chế độ chuyên gia</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>Chế độ chuyên gia</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>Chế độ tình huống</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Phiên bản %1</translation>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>Không rõ</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>Quét</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Màn hình nền</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>Thùng rác</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>Đường dẫn tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Tài liệu</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>WeChat</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Mở thư mục</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Tệp trước</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>Tệp sau</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>Đã chọn:</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>tệp, tổng cộng</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Khôi phục</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Kích thước:</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>Thời gian sửa đổi:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>khôi phục</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation> để xem.</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>Tệp có thể đã bị làm trống hoặc ghi đè. Dữ liệu bị hỏng. Không thể xem trước và khôi phục.</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>Xem trước thất bại</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>Định dạng tệp này không xem trước được, bạn có thể xem sau khi </translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation> về máy tính.</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>Không thể xem trước tệp được mã hóa. Hãy xem sau khi </translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation> về máy tính.</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>Tệp quá lớn để xem trước.</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>Tệp lớn hơn</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>. Không thể xem trước. Hãy </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>Sau khi sửa</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>Không thể xem trước tệp được mã hóa</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Xem trước</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Đang tải...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>Tải thất bại hoặc không được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>Đang sửa tệp.</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>Tệp bị hỏng và sửa thất bại.</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>Đã sửa xong. Một số định dạng hoặc nội dung có thể bị mất. Hãy kiểm tra sau khi khôi phục.</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>Sửa thất bại, hãy tải tệp lên để sửa trực tuyến</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>Đang phân tích và dựng lại cấu trúc và dữ liệu của tệp trực tuyến, vui lòng chờ đến khi sửa xong...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Phiên bản %1</translation>
         <source>This product does not support running in the Wine environment.</source>
         <translation>Sản phẩm này không hỗ trợ chạy trong môi trường Wine.</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>Cảnh báo rủi ro</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>Chọn lại</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>Lỗi khôi phục</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>Không đọc được ổ đĩa đúng cách. Vui lòng kiểm tra kết nối thiết bị.</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>Trong quá trình khôi phục, thiết bị đích gặp sự cố. Vui lòng chọn lại đường dẫn lưu tệp khôi phục.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>Xem thêm</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Liên hệ</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Thu nhỏ</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Phóng to</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Khôi phục kích thước</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Phiên bản %1</translation>
     <message>
         <source>Hide Partition</source>
         <translation>Phân vùng ẩn</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Không thể xóa thư mục gốc</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Không thể xóa thư mục hệ thống quan trọng (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Không thể xóa thư mục người dùng</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Không thể xóa thư mục của chương trình đang chạy</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Không thể xóa thư mục chứa chương trình này</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Quét nhanh</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>USB và thẻ nhớ</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Thùng rác</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>Phân vùng đã định dạng</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>Khôi phục sâu</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>Loại tệp tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>Tạo ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>Khôi phục từ ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>Trình xem đĩa</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Hủy tệp</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>Công cụ nâng cao</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>Quay lại khôi phục</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>Chọn nơi tệp bị mất rồi quét nơi đó</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>Chọn USB hoặc thẻ nhớ để quét</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>Khôi phục tệp đã dọn khỏi thùng rác</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>Khôi phục tệp từ phân vùng đã định dạng</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>Tìm khắp ổ đĩa theo từng sector</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>Tìm tệp thuộc loại riêng của bạn</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>Lưu ổ đĩa thành tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>Khôi phục tệp từ ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>Xem các sector của ổ đĩa</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>Hủy tệp để không thể khôi phục</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>Công cụ này có trong phiên bản sau của chương trình.</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>Quét toàn bộ ổ đĩa</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Màn hình nền</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Quét</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Thùng rác</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>Không thể lưu ảnh đĩa lên chính ổ đĩa đang sao chép.</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>Không thể lưu ảnh đĩa lên chính phân vùng đang sao chép.</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>Không đủ dung lượng trống</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 chỉ chứa tệp tối đa 4 GB. Hãy chọn nơi khác hoặc ổ NTFS.</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>Ảnh đĩa chỉ có thể lưu thành tệp trong một thư mục trên ổ đĩa.</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>Đã có tệp trùng tên. Hãy chọn tên mới.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>Chọn phân vùng hoặc ổ đĩa để sao chép thành ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>Danh sách phân vùng</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Danh sách ổ đĩa</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>Thiết bị không có phương tiện. Hãy kết nối rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>Hãy chọn nơi lưu tệp ảnh đĩa!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>Quét</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>Chọn ổ đĩa/phân vùng chứa tệp bị mất để quét sâu và khôi phục</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>Ổ đĩa động không hỗ trợ khôi phục sâu. Hãy chuyển sang </translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>Quét nhanh</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation> và chọn phân vùng để khôi phục.</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Danh sách ổ đĩa</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>Chọn phân vùng hoặc ổ đĩa để xem dữ liệu HEX</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>Danh sách phân vùng</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>Xem dữ liệu</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>Danh sách ổ đĩa</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>Chọn phân vùng bị định dạng nhầm để quét và khôi phục</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Phân vùng ổ cục bộ</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>Phân vùng USB</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>Vị trí chỉ định</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Phân vùng ổ cục bộ</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>Chọn vị trí tệp bị mất để quét và khôi phục</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>Ảnh đĩa đã lưu</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>Chọn một ảnh đĩa đã lưu để quét và khôi phục</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Mở tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>Ảnh đĩa này đã được tải.</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>Đây không phải ảnh đĩa đọc được.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>Vị trí chỉ định</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>Thùng rác</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>Chọn nơi chứa tệp trước khi vào thùng rác để quét và khôi phục</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>Phân vùng ổ cục bộ</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>Chọn ổ đĩa/phân vùng chứa tệp bị mất để quét và khôi phục</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>Thiết bị ngoài</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>Không tìm thấy thiết bị USB.</translation>
     </message>
 </context>
 </TS>

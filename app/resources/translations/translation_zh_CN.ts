@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 数据恢复</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>第三方软件声明</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>隐私协议</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>用户协议</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>程序崩溃测试</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>立即崩溃</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>备份类型</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>备份路径</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>保存日期</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>备份大小</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>磁盘备份</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>分区备份</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>已完成 </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>，共 </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/S</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>保存到：</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>已完成：</translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>创建备份</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">正在创建</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">磁盘</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">分区</translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">的镜像，请稍候...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>备份成功</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>创建备份成功</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>创建备份失败</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>保存路径：</translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>备份已取消</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>错误码</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>未保存：</translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>正在创建磁盘 %1 的镜像，请稍候...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>正在创建分区 %1 的镜像，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>设备详情</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>请连接您的 USB 设备或 SD 卡以开始恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>扫描</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>设备容量：</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>扫描整个磁盘</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>设备容量：</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>磁盘卷标：</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>磁盘型号：</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>磁盘类型：</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即创建</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB 设备</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>请检查设备，并</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>未识别到丢失的分区</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>微信扫码联系客服</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>技术专家</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>服务时间 </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>（法定节假日除外）</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>意见和建议</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>欢迎对我们的产品功能提出改进建议。</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>联系方式</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ、手机号或微信号，方便我们及时联系您恢复数据。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>反馈内容为空</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>反馈内容过长，最多允许 200 个字符</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>联系方式为空</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>感谢您的反馈，我们会及时与您联系！</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ 号已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>刷新设备列表</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>选择其他镜像</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>设备容量：</translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>选择其他镜像</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>分区</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>立即创建</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>跟随系统</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>备份磁盘</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>请选择备份文件的大小：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>未保存的 Office 文件</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>最近 30 天</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>全部文件</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>结束日期早于开始日期。</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>小于 1MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>大于 1GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>全部文件</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>大小不能为负数。</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>下限大小不是整数。</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>请输入上限大小。</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>上限大小不是整数。</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>上限大小必须大于 0。</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>请选择单位。</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>大小超出范围。</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>上限大小小于下限大小。</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>已删除文件</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>现有文件</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>全部文件</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>清除此筛选</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>十六进制查看 - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>“%1”在磁盘上的原始字节。此处不会更改磁盘上的任何内容。</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>无法读取“%1”的字节：该文件已不存在于扫描结果中。</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;没有管理员权限，无法读取您的磁盘。&lt;/b&gt;&lt;br&gt;Fennmark 只读取磁盘，从不修改磁盘，但系统只允许管理员读取磁盘。要在磁盘上查找已删除的文件，请关闭 Fennmark 并重新启动，在系统询问时输入管理员密码。也可以在终端中这样启动：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以打开磁盘映像并搜索下面列出的文件夹。</translation>
+        <translation type="vanished">&lt;b&gt;没有管理员权限，无法读取您的磁盘。&lt;/b&gt;&lt;br&gt;Fennmark 只读取磁盘，从不修改磁盘，但系统只允许管理员读取磁盘。要在磁盘上查找已删除的文件，请关闭 Fennmark 并重新启动，在系统询问时输入管理员密码。也可以在终端中这样启动：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以打开磁盘映像并搜索下面列出的文件夹。</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>设备</translation>
+        <translation type="vanished">设备</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>文件夹</translation>
+        <translation type="vanished">文件夹</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>关于</translation>
+        <translation type="vanished">关于</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>关于 Fennmark</translation>
+        <translation type="vanished">关于 Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark 文件恢复
+        <translation type="vanished">Fennmark 文件恢复
 版本 %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>打开磁盘映像...</translation>
+        <translation type="vanished">打开磁盘映像...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>打开磁盘映像</translation>
+        <translation type="vanished">打开磁盘映像</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>未列出磁盘：读取磁盘需要管理员权限</translation>
+        <translation type="vanished">未列出磁盘：读取磁盘需要管理员权限</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 个磁盘映像；读取磁盘需要管理员权限</translation>
+        <translation type="vanished">%1 个磁盘映像；读取磁盘需要管理员权限</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 个设备</translation>
+        <translation type="vanished">%1 个设备</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>桌面</translation>
+        <translation type="vanished">桌面</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>文档</translation>
+        <translation type="vanished">文档</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>下载</translation>
+        <translation type="vanished">下载</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>已请求扫描：%1</translation>
+        <translation type="vanished">已请求扫描：%1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>恢复已删除的文件</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;没有管理员权限无法读取您的磁盘。&lt;/b&gt;&lt;br&gt;Fennmark 只读取磁盘，从不更改磁盘，但系统只允许管理员读取磁盘。要在磁盘上查找已删除的文件，请关闭 Fennmark 后重新启动，并在提示时输入管理员密码。也可以在终端中这样启动：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以打开磁盘镜像并搜索自己的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>联系专家</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>立即恢复</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>准备恢复文件</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>请选择保存数据的位置：</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>选择保存文件夹</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>已选择：</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>个文件，总大小（</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>目标磁盘剩余空间</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>所选目录空间不足，请选择其他分区的目录</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>所选路径无法保存，请重新选择</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>恢复目录结构</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>请保存到外部存储，以免损坏文件。请连接 USB/外部驱动器。</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>文件不能保存到源文件所在的分区，请选择新的保存位置</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>请选择文件保存目录</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>恢复完成</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>已恢复</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>个文件，总大小（</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>查看文件</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>保存路径： </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>恢复文件</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>正在恢复：</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>已恢复</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>个文件，总大小（</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>，速度</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>保存到：</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>关闭提示</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>数据正在恢复中，关闭软件将导致文件丢失，建议继续恢复。</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>停止恢复</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>继续恢复</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">文件大小</translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">文件状态</translation>
+        <translation>文件状态</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">文件类型</translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">修改日期</translation>
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">磁盘扫描正在进行中。关闭软件将丢失扫描进度，建议继续扫描。</translation>
+        <translation>磁盘扫描正在进行中。关闭软件将丢失扫描进度，建议继续扫描。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">关闭提示</translation>
+        <translation>关闭提示</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">关闭软件</translation>
+        <translation>关闭软件</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">继续扫描</translation>
+        <translation>继续扫描</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">已删除文件扫描</translation>
+        <translation>已删除文件扫描</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">要退出程序吗？未保存的数据可能会丢失。</translation>
+        <translation>要退出程序吗？未保存的数据可能会丢失。</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">退出</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">正在退出，请稍候...</translation>
+        <translation>正在退出，请稍候...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">温馨提示</translation>
+        <translation>温馨提示</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">正在扫描桌面</translation>
+        <translation>正在扫描桌面</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">正在扫描回收站</translation>
+        <translation>正在扫描回收站</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">正在扫描指定文件夹</translation>
+        <translation>正在扫描指定文件夹</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">正在扫描：</translation>
+        <translation>正在扫描：</translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">正在扫描：桌面</translation>
+        <translation>正在扫描：桌面</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">正在扫描：回收站</translation>
+        <translation>正在扫描：回收站</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> 个文件</translation>
+        <translation> 个文件</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">（共</translation>
+        <translation>（共</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">，已找到文件 </translation>
+        <translation>，已找到文件 </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">恢复过程中目标设备出现异常，请重新选择恢复文件的保存路径。</translation>
+        <translation>恢复过程中目标设备出现异常，请重新选择恢复文件的保存路径。</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">已用时间：</translation>
+        <translation>已用时间：</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">扩展扫描</translation>
+        <translation>扩展扫描</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">搜索结果：</translation>
+        <translation>搜索结果：</translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">快速扫描已完成，找到的文件数：</translation>
+        <translation>快速扫描已完成，找到的文件数：</translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">恢复错误提示</translation>
+        <translation>恢复错误提示</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">扫描完成：找到文件 </translation>
+        <translation>扫描完成：找到文件 </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">扫描中断提示</translation>
+        <translation>扫描中断提示</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">扫描已暂停</translation>
+        <translation>扫描已暂停</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">正在整理目录：</translation>
+        <translation>正在整理目录：</translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">磁盘读取出错，请检查设备连接是否正常。</translation>
+        <translation>磁盘读取出错，请检查设备连接是否正常。</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">提示：深度扫描正在努力为您找到更多文件</translation>
+        <translation>提示：深度扫描正在努力为您找到更多文件</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>已删除文件</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>未知文件夹</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>深度恢复</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark 数据恢复</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>退出搜索</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>文件位置</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>修改时间：</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>深度扫描可以找到更多文件</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>开始深度扫描</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>已选择：</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>个文件，共</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>立即恢复</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>未知扫描</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>深度扫描</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>格式化扫描</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>特征扫描</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>已删除分区扫描</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>文件系统变更扫描</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>丢失分区扫描</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>预览此项</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>以十六进制模式预览</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>返回提示</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>磁盘正在扫描中，返回主界面将丢失扫描进度，建议继续恢复。</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>返回首页</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>磁盘扫描已完成，返回主界面将丢失扫描结果，建议继续恢复。</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>继续恢复</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>正在返回首页，请稍候...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>停止提示</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>磁盘正在扫描中，停止后将无法找到全部丢失的数据，确定要停止吗？</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>确认停止</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>正在停止扫描，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">大小</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">路径</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">桌面</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">已删除文件</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>正在加载设备...</translation>
+        <translation type="vanished">正在加载设备...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 数据恢复</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>正在加载，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>检查设备连接</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* 如果无法识别外部存储设备，请更换读卡器或 USB 接口后重试。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;磁盘未显示。可能是设备意外损坏或系统无法读取。您可以查看&lt;span style=&quot; color:#20b7f8;&quot;&gt;磁盘管理&lt;/span&gt;或&lt;span style=&quot; color:#20b7f8;&quot;&gt;联系技术支持&lt;/span&gt;获取帮助。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>恢复相机数据时</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>请先关闭相机电源，取出 SD 卡，插入读卡器后再尝试恢复数据。</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>无法识别 USB 设备时</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>请将 USB 设备连接到电脑主机后面的接口，再尝试恢复数据。</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>磁盘管理</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>官方网站</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>检查新版本</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>关于我们</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>快速扫描恢复</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>U 盘/存储卡恢复</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>清空回收站恢复</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>格式化磁盘恢复</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>深度恢复</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>自定义文件格式恢复</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>创建磁盘镜像</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>从镜像恢复</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>查看十六进制数据</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>文件粉碎</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>场景恢复模式</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>专家模式</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>专家模式</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>场景模式</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>自定义路径</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>上一个文件</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>下一个文件</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>个文件，共</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>修改时间：</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>后查看。</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>文件可能已被清空或覆盖，数据已损坏，无法预览和恢复。</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>预览失败</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>此文件格式不支持预览，您可以在</translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>到电脑后查看。</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>加密文件不支持预览，请在</translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>到电脑后查看。</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>文件过大，无法预览。</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>文件超过</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>，无法预览。请</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>修复后</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>加密文件不支持预览</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>加载失败或不支持</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>文件正在修复中。</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>文件已损坏，修复失败。</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>修复完成。部分格式或内容可能丢失，请在恢复后检查。</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>修复失败，请上传文件进行在线修复</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>正在在线分析并重建文件结构和数据，请耐心等待修复完成...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>本产品不支持在 Wine 环境中运行。</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>风险提示</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>重新选择</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>恢复错误提示</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>磁盘读取出错，请检查设备连接是否正常。</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>恢复过程中目标设备出现异常，请重新选择恢复文件的保存路径。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>隐藏分区</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>不能删除根目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>不能删除系统关键目录（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>不能删除用户目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>不能删除当前进程目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>不能删除包含本程序的目录</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速扫描</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>U 盘和存储卡</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>格式化分区</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>深度恢复</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>自定义文件类型</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>创建磁盘镜像</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>从磁盘镜像恢复</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>磁盘查看器</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>文件粉碎</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>高级工具</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>返回恢复</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>选择文件丢失的位置，然后扫描</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>选择要扫描的 U 盘或存储卡</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>恢复从回收站清空的文件</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>从格式化分区恢复文件</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>逐扇区搜索整个磁盘</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>查找自定义类型的文件</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>将磁盘保存为镜像文件</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>从磁盘镜像恢复文件</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>查看磁盘扇区</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>粉碎文件使其无法恢复</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>此工具将在程序的后续版本中提供。</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>扫描整个磁盘</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>回收站</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>不能保存到被备份的同一磁盘</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>不能保存到被备份的同一分区</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>空间不足</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 单个文件最大 4G，请重新选择或格式化为 NTFS</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>镜像只能作为文件保存在磁盘上的文件夹中。</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>已存在同名文件，请换一个名称。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>选择要备份的分区或磁盘，创建镜像</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>分区列表</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁盘列表</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>设备中没有介质，请连接后重试。</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>请选择磁盘镜像文件的存储路径！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>选择丢失文件所在的磁盘/分区进行深度扫描和恢复</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>动态磁盘不支持深度恢复，请切换到</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速扫描</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>，选择分区进行恢复。</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁盘列表</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>选择分区或磁盘查看十六进制数据</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>分区列表</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>查看数据</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁盘列表</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>选择误格式化的分区进行扫描和恢复</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本地磁盘分区</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>U 盘分区</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本地磁盘分区</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>选择丢失文件的位置进行扫描和恢复</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>本地备份镜像</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>选择已备份的磁盘镜像，继续扫描和恢复</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>打开镜像文件</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>镜像已加载</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>镜像格式错误</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>选择文件进入回收站前所在的位置进行扫描和恢复</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本地磁盘分区</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>选择丢失文件所在的磁盘/分区进行扫描和恢复</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>外部设备</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>未找到 USB 设备。</translation>
     </message>
 </context>
 </TS>

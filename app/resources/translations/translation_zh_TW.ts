@@ -2,10 +2,388 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 資料復原</translation>
+    </message>
+    <message>
+        <source>version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>thirdparty software statement</source>
+        <translation>第三方軟體聲明</translation>
+    </message>
+    <message>
+        <source>privacy contract</source>
+        <translation>隱私權協議</translation>
+    </message>
+    <message>
+        <source>user contract</source>
+        <translation>使用者協議</translation>
+    </message>
+    <message>
+        <source>Program crash testing</source>
+        <translation>程式當機測試</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Crash Immediately</source>
+        <translation>立即當機</translation>
+    </message>
+</context>
+<context>
+    <name>BackupListItem</name>
+    <message>
+        <source>Device name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>backup mode</source>
+        <translation>備份類型</translation>
+    </message>
+    <message>
+        <source>Backup path</source>
+        <translation>備份路徑</translation>
+    </message>
+    <message>
+        <source>Saving date</source>
+        <translation>儲存日期</translation>
+    </message>
+    <message>
+        <source>Size of the backup</source>
+        <translation>備份大小</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>disk backup</source>
+        <translation>磁碟備份</translation>
+    </message>
+    <message>
+        <source>partition backup</source>
+        <translation>分割區備份</translation>
+    </message>
+</context>
+<context>
+    <name>CreateMirrorDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>had finished</source>
+        <translation>已完成 </translation>
+    </message>
+    <message>
+        <source>, total size</source>
+        <translation>，共 </translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>0 KB/S</source>
+        <translation>0 KB/S</translation>
+    </message>
+    <message>
+        <source>save to:</source>
+        <translation>儲存到：</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>finished:</source>
+        <translation>已完成：</translation>
+    </message>
+    <message>
+        <source>create backup</source>
+        <translation>建立備份</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>creating</source>
+        <translation type="vanished">正在建立</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation type="vanished">磁碟</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation type="vanished">分割區</translation>
+    </message>
+    <message>
+        <source>&apos;s mirror, please wait...</source>
+        <translation type="vanished">的映像檔，請稍候...</translation>
+    </message>
+    <message>
+        <source>backup succ</source>
+        <translation>備份成功</translation>
+    </message>
+    <message>
+        <source>backup fail</source>
+        <translation>備份失敗</translation>
+    </message>
+    <message>
+        <source>create backup succ</source>
+        <translation>建立備份成功</translation>
+    </message>
+    <message>
+        <source>create backup fail</source>
+        <translation>建立備份失敗</translation>
+    </message>
+    <message>
+        <source>saved path:</source>
+        <translation>儲存路徑：</translation>
+    </message>
+    <message>
+        <source>backup was canceled</source>
+        <translation>備份已取消</translation>
+    </message>
+    <message>
+        <source>error code</source>
+        <translation>錯誤碼</translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Not saved:</source>
+        <translation>未儲存：</translation>
+    </message>
+    <message>
+        <source>Creating an image of the disk %1, please wait...</source>
+        <translation>正在建立磁碟 %1 的映像檔，請稍候...</translation>
+    </message>
+    <message>
+        <source>Creating an image of the partition %1, please wait...</source>
+        <translation>正在建立分割區 %1 的映像檔，請稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWidget</name>
+    <message>
+        <source>Device Details</source>
+        <translation>裝置詳細資料</translation>
+    </message>
+    <message>
+        <source>Please connect your USB device or SD card to begin the recovery process.</source>
+        <translation>請連接您的 USB 裝置或 SD 卡以開始復原。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>掃描</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar</name>
+    <message>
+        <source>Device name: </source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>裝置容量：</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>掃描整個磁碟</translation>
+    </message>
+</context>
+<context>
+    <name>DiskItemHorizBar2</name>
+    <message>
+        <source>Device Capacity:</source>
+        <translation>裝置容量：</translation>
+    </message>
+    <message>
+        <source>Disk Label:</source>
+        <translation>磁碟標籤：</translation>
+    </message>
+    <message>
+        <source>Disk Model:</source>
+        <translation>磁碟型號：</translation>
+    </message>
+    <message>
+        <source>Disk Type:</source>
+        <translation>磁碟類型：</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即建立</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWithPartition</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source> Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>USB Device</source>
+        <translation>USB 裝置</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
         <translation>重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyTabPage</name>
+    <message>
+        <source>please check devices, and</source>
+        <translation>請檢查裝置，並</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>No lost partitions were identified</source>
+        <translation>未識別到遺失的分割區</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Feedback</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Wechat scan the code to contact sppport</source>
+        <translation>微信掃碼聯絡客服</translation>
+    </message>
+    <message>
+        <source>Technical expert</source>
+        <translation>技術專家</translation>
+    </message>
+    <message>
+        <source>QQ：%1</source>
+        <translation>QQ：%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Service Hours </source>
+        <translation>服務時間 </translation>
+    </message>
+    <message>
+        <source>(Excluding public holidays)</source>
+        <translation>（國定假日除外）</translation>
+    </message>
+    <message>
+        <source>Feedback and suggestions</source>
+        <translation>意見和建議</translation>
+    </message>
+    <message>
+        <source>Frequently asked questions</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>Welcome to suggest improvements for our product features.</source>
+        <translation>歡迎對我們的產品功能提出改進建議。</translation>
+    </message>
+    <message>
+        <source>Contact information</source>
+        <translation>聯絡方式</translation>
+    </message>
+    <message>
+        <source>QQ</source>
+        <translation>QQ</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>手機</translation>
+    </message>
+    <message>
+        <source>微信</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>QQ, phone number, or WeChat ID, so we can promptly contact you to restore your data.</source>
+        <translation>QQ、手機號碼或微信號，方便我們及時聯絡您復原資料。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送出</translation>
+    </message>
+    <message>
+        <source>feedback message is empty</source>
+        <translation>回饋內容為空</translation>
+    </message>
+    <message>
+        <source>Feedback messages are too long, with a maximum of 200 characters allowed</source>
+        <translation>回饋內容過長，最多允許 200 個字元</translation>
+    </message>
+    <message>
+        <source>Contact Information is empty</source>
+        <translation>聯絡方式為空</translation>
+    </message>
+    <message>
+        <source>Thank you for your feedback, we will contact you in time!</source>
+        <translation>感謝您的回饋，我們會及時與您聯絡！</translation>
+    </message>
+    <message>
+        <source>QQ ID has been copied to clipboard</source>
+        <translation>QQ 號已複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>notification</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -56,6 +434,222 @@
     </message>
 </context>
 <context>
+    <name>GroupNormalDiskList</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>refresh device list</source>
+        <translation>重新整理裝置清單</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>選擇其他映像檔</translation>
+    </message>
+</context>
+<context>
+    <name>GroupUsbDisk</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Device name: </source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device capacity: </source>
+        <translation>裝置容量：</translation>
+    </message>
+</context>
+<context>
+    <name>ImageGroup</name>
+    <message>
+        <source>refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>select other backup mirror</source>
+        <translation>選擇其他映像檔</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSourceRow</name>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>Partition</source>
+        <translation>分割區</translation>
+    </message>
+    <message>
+        <source>create now</source>
+        <translation>立即建立</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Follow System</source>
+        <translation>跟隨系統</translation>
+    </message>
+</context>
+<context>
+    <name>MBackupSizeDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up the disk</source>
+        <translation>備份磁碟</translation>
+    </message>
+    <message>
+        <source>Please select the file size for the backup:</source>
+        <translation>請選擇備份檔案的大小：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MDirTreeAdapter</name>
+    <message>
+        <source>Unsaved Office Files</source>
+        <translation>未儲存的 Office 檔案</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterDate</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Past 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>Past 30 days</source>
+        <translation>最近 30 天</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>全部檔案</translation>
+    </message>
+    <message>
+        <source>The end date is before the start date.</source>
+        <translation>結束日期早於開始日期。</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterSize</name>
+    <message>
+        <source>Less than 1MB</source>
+        <translation>小於 1MB</translation>
+    </message>
+    <message>
+        <source>Greater than 1GB</source>
+        <translation>大於 1GB</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>全部檔案</translation>
+    </message>
+    <message>
+        <source>Sizes cannot be negative.</source>
+        <translation>大小不能為負數。</translation>
+    </message>
+    <message>
+        <source>The lower size is not a whole number.</source>
+        <translation>下限大小不是整數。</translation>
+    </message>
+    <message>
+        <source>Enter the upper size.</source>
+        <translation>請輸入上限大小。</translation>
+    </message>
+    <message>
+        <source>The upper size is not a whole number.</source>
+        <translation>上限大小不是整數。</translation>
+    </message>
+    <message>
+        <source>The upper size must be greater than 0.</source>
+        <translation>上限大小必須大於 0。</translation>
+    </message>
+    <message>
+        <source>Choose a unit.</source>
+        <translation>請選擇單位。</translation>
+    </message>
+    <message>
+        <source>The size is too large.</source>
+        <translation>大小超出範圍。</translation>
+    </message>
+    <message>
+        <source>The upper size is below the lower size.</source>
+        <translation>上限大小小於下限大小。</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterState</name>
+    <message>
+        <source>Deleted files</source>
+        <translation>已刪除檔案</translation>
+    </message>
+    <message>
+        <source>Existing files</source>
+        <translation>現有檔案</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>全部檔案</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterType</name>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MFilterWidget</name>
+    <message>
+        <source>Clear this filter</source>
+        <translation>清除此篩選</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -67,68 +661,95 @@
     </message>
 </context>
 <context>
+    <name>MHexFileWindow</name>
+    <message>
+        <source>HEX view - %1</source>
+        <translation>十六進位檢視 - %1</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
+        <translation>「%1」在磁碟上的原始位元組。此處不會變更磁碟上的任何內容。</translation>
+    </message>
+    <message>
+        <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
+        <translation>無法讀取「%1」的位元組：該檔案已不在掃描結果中。</translation>
+    </message>
+</context>
+<context>
     <name>MMainDialog</name>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search the folders listed below.</source>
-        <translation>&lt;b&gt;沒有系統管理員權限，無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不修改磁碟，但系統只允許系統管理員讀取磁碟。若要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 並重新啟動，在系統詢問時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可開啟磁碟映像並搜尋下方列出的資料夾。</translation>
+        <translation type="vanished">&lt;b&gt;沒有系統管理員權限，無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不修改磁碟，但系統只允許系統管理員讀取磁碟。若要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 並重新啟動，在系統詢問時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可開啟磁碟映像並搜尋下方列出的資料夾。</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation>裝置</translation>
+        <translation type="vanished">裝置</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation>資料夾</translation>
+        <translation type="vanished">資料夾</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>關於</translation>
+        <translation type="vanished">關於</translation>
     </message>
     <message>
         <source>About Fennmark</source>
-        <translation>關於 Fennmark</translation>
+        <translation type="vanished">關於 Fennmark</translation>
     </message>
     <message>
         <source>Fennmark file recovery
 Version %1</source>
-        <translation>Fennmark 檔案復原
+        <translation type="vanished">Fennmark 檔案復原
 版本 %1</translation>
     </message>
     <message>
         <source>Open disk image...</source>
-        <translation>開啟磁碟映像...</translation>
+        <translation type="vanished">開啟磁碟映像...</translation>
     </message>
     <message>
         <source>Open disk image</source>
-        <translation>開啟磁碟映像</translation>
+        <translation type="vanished">開啟磁碟映像</translation>
     </message>
     <message>
         <source>No disks listed: reading disks needs administrator rights</source>
-        <translation>未列出磁碟：讀取磁碟需要系統管理員權限</translation>
+        <translation type="vanished">未列出磁碟：讀取磁碟需要系統管理員權限</translation>
     </message>
     <message>
         <source>%1 disk images; reading disks needs administrator rights</source>
-        <translation>%1 個磁碟映像；讀取磁碟需要系統管理員權限</translation>
+        <translation type="vanished">%1 個磁碟映像；讀取磁碟需要系統管理員權限</translation>
     </message>
     <message>
         <source>%1 devices</source>
-        <translation>%1 個裝置</translation>
+        <translation type="vanished">%1 個裝置</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>桌面</translation>
+        <translation type="vanished">桌面</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation>文件</translation>
+        <translation type="vanished">文件</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation>下載</translation>
+        <translation type="vanished">下載</translation>
     </message>
     <message>
         <source>Scan requested: %1</source>
-        <translation>已要求掃描：%1</translation>
+        <translation type="vanished">已要求掃描：%1</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>recovery deleted files</source>
+        <translation>復原已刪除的檔案</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
+        <translation>&lt;b&gt;沒有系統管理員權限無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不變更磁碟，但系統只允許系統管理員讀取磁碟。要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 後重新啟動，並在提示時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以開啟磁碟映像檔並搜尋自己的資料夾。</translation>
     </message>
 </context>
 <context>
@@ -167,6 +788,146 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MRawInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Contact an expert</source>
+        <translation>聯絡專家</translation>
+    </message>
+    <message>
+        <source>Restore now</source>
+        <translation>立即復原</translation>
+    </message>
+    <message>
+        <source>I see</source>
+        <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryDlg</name>
+    <message>
+        <source>Prepare to recover files</source>
+        <translation>準備復原檔案</translation>
+    </message>
+    <message>
+        <source>Please select a destination to save your data:</source>
+        <translation>請選擇儲存資料的位置：</translation>
+    </message>
+    <message>
+        <source>Select the save folder</source>
+        <translation>選擇儲存資料夾</translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation>已選擇：</translation>
+    </message>
+    <message>
+        <source>Files,Total size (</source>
+        <translation>個檔案，總大小（</translation>
+    </message>
+    <message>
+        <source>Target disk remaining space</source>
+        <translation>目標磁碟剩餘空間</translation>
+    </message>
+    <message>
+        <source>The selected directory does not have enough space. Please select another partition directory</source>
+        <translation>所選目錄空間不足，請選擇其他分割區的目錄</translation>
+    </message>
+    <message>
+        <source>The selected path cannot be saved, Please select it again</source>
+        <translation>所選路徑無法儲存，請重新選擇</translation>
+    </message>
+    <message>
+        <source>Restore the directory structure</source>
+        <translation>復原目錄結構</translation>
+    </message>
+    <message>
+        <source>recover</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Save to external storage to prevent file damage. Connect USB/external drive.</source>
+        <translation>請儲存到外部儲存裝置，以免損壞檔案。請連接 USB/外接磁碟。</translation>
+    </message>
+    <message>
+        <source>The file cannot be saved to the partition where the source file resides. Select a new location for saving the file</source>
+        <translation>檔案不能儲存到來源檔案所在的分割區，請選擇新的儲存位置</translation>
+    </message>
+    <message>
+        <source>Please select the file saving directory</source>
+        <translation>請選擇檔案儲存目錄</translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryFinishDlg</name>
+    <message>
+        <source>Recovery completed</source>
+        <translation>復原完成</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>已復原</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>個檔案，總大小（</translation>
+    </message>
+    <message>
+        <source>View Files</source>
+        <translation>檢視檔案</translation>
+    </message>
+    <message>
+        <source>Save path: </source>
+        <translation>儲存路徑： </translation>
+    </message>
+</context>
+<context>
+    <name>MRecoveryProcessDlg</name>
+    <message>
+        <source>Recover files</source>
+        <translation>復原檔案</translation>
+    </message>
+    <message>
+        <source>Recovering:</source>
+        <translation>正在復原：</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>已復原</translation>
+    </message>
+    <message>
+        <source>files, Total size (</source>
+        <translation>個檔案，總大小（</translation>
+    </message>
+    <message>
+        <source>,Speed</source>
+        <translation>，速度</translation>
+    </message>
+    <message>
+        <source>Save To:</source>
+        <translation>儲存到：</translation>
+    </message>
+    <message>
+        <source>Close prompt</source>
+        <translation>關閉提示</translation>
+    </message>
+    <message>
+        <source>Data recovery is currently in progress, Closing the software will result in file loss, It is recommended to continue recovery.</source>
+        <translation>資料正在復原中，關閉軟體將導致檔案遺失，建議繼續復原。</translation>
+    </message>
+    <message>
+        <source>Stop recovery</source>
+        <translation>停止復原</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>繼續復原</translation>
     </message>
 </context>
 <context>
@@ -226,11 +987,11 @@ Version %1</source>
     <name>MScanDialog</name>
     <message>
         <source>File Size</source>
-        <translation type="vanished">檔案大小</translation>
+        <translation>檔案大小</translation>
     </message>
     <message>
         <source>File State</source>
-        <translation type="vanished">檔案狀態</translation>
+        <translation>檔案狀態</translation>
     </message>
     <message>
         <source>File Tags</source>
@@ -238,146 +999,506 @@ Version %1</source>
     </message>
     <message>
         <source>File Type</source>
-        <translation type="vanished">檔案類型</translation>
+        <translation>檔案類型</translation>
     </message>
     <message>
         <source>Modified Date</source>
-        <translation type="vanished">修改日期</translation>
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>A disk scan is currently in progress. Closing the software will cause the progress to be lost. It is recommended to continue scanning.</source>
-        <translation type="vanished">磁碟掃描正在進行中。關閉軟體將遺失掃描進度，建議繼續掃描。</translation>
+        <translation>磁碟掃描正在進行中。關閉軟體將遺失掃描進度，建議繼續掃描。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="vanished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="vanished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Close prompt</source>
-        <translation type="vanished">關閉提示</translation>
+        <translation>關閉提示</translation>
     </message>
     <message>
         <source>Close software</source>
-        <translation type="vanished">關閉軟體</translation>
+        <translation>關閉軟體</translation>
     </message>
     <message>
         <source>Continue scanning</source>
-        <translation type="vanished">繼續掃描</translation>
+        <translation>繼續掃描</translation>
     </message>
     <message>
         <source>Delete Scan</source>
-        <translation type="vanished">已刪除檔案掃描</translation>
+        <translation>已刪除檔案掃描</translation>
     </message>
     <message>
         <source>Exit Program? Unsaved data may be lost.</source>
-        <translation type="vanished">要結束程式嗎？未儲存的資料可能會遺失。</translation>
+        <translation>要結束程式嗎？未儲存的資料可能會遺失。</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">結束</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Exiting, please wait...</source>
-        <translation type="vanished">正在結束，請稍候...</translation>
+        <translation>正在結束，請稍候...</translation>
     </message>
     <message>
         <source>Friendly Reminder</source>
-        <translation type="vanished">溫馨提示</translation>
+        <translation>溫馨提示</translation>
     </message>
     <message>
         <source>Scanning Desktop</source>
-        <translation type="vanished">正在掃描桌面</translation>
+        <translation>正在掃描桌面</translation>
     </message>
     <message>
         <source>Scanning Recycle Bin</source>
-        <translation type="vanished">正在掃描資源回收筒</translation>
+        <translation>正在掃描資源回收筒</translation>
     </message>
     <message>
         <source>Scanning custom folders</source>
-        <translation type="vanished">正在掃描指定資料夾</translation>
+        <translation>正在掃描指定資料夾</translation>
     </message>
     <message>
         <source>Scanning: </source>
-        <translation type="vanished">正在掃描：</translation>
+        <translation>正在掃描：</translation>
     </message>
     <message>
         <source>Scanning: Desktop</source>
-        <translation type="vanished">正在掃描：桌面</translation>
+        <translation>正在掃描：桌面</translation>
     </message>
     <message>
         <source>Scanning: Recycle Bin</source>
-        <translation type="vanished">正在掃描：資源回收筒</translation>
+        <translation>正在掃描：資源回收筒</translation>
     </message>
     <message>
         <source> Files</source>
-        <translation type="vanished"> 個檔案</translation>
+        <translation> 個檔案</translation>
     </message>
     <message>
         <source>(total</source>
-        <translation type="vanished">（共</translation>
+        <translation>（共</translation>
     </message>
     <message>
         <source>, File found </source>
-        <translation type="vanished">，已找到檔案 </translation>
+        <translation>，已找到檔案 </translation>
     </message>
     <message>
         <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
-        <translation type="vanished">復原過程中目標裝置發生異常，請重新選擇復原檔案的儲存路徑。</translation>
+        <translation>復原過程中目標裝置發生異常，請重新選擇復原檔案的儲存路徑。</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation type="vanished">已用時間：</translation>
+        <translation>已用時間：</translation>
     </message>
     <message>
         <source>Extended Scan</source>
-        <translation type="vanished">延伸掃描</translation>
+        <translation>延伸掃描</translation>
     </message>
     <message>
         <source>Find results: </source>
-        <translation type="vanished">搜尋結果：</translation>
+        <translation>搜尋結果：</translation>
     </message>
     <message>
         <source>Quick scan completed, number of files found: </source>
-        <translation type="vanished">快速掃描已完成，找到的檔案數：</translation>
+        <translation>快速掃描已完成，找到的檔案數：</translation>
     </message>
     <message>
         <source>Restore the error message</source>
-        <translation type="vanished">復原錯誤提示</translation>
+        <translation>復原錯誤提示</translation>
     </message>
     <message>
         <source>Scan completed: File found </source>
-        <translation type="vanished">掃描完成：找到檔案 </translation>
+        <translation>掃描完成：找到檔案 </translation>
     </message>
     <message>
         <source>Scan interruption alert</source>
-        <translation type="vanished">掃描中斷提示</translation>
+        <translation>掃描中斷提示</translation>
     </message>
     <message>
         <source>Scan is paused</source>
-        <translation type="vanished">掃描已暫停</translation>
+        <translation>掃描已暫停</translation>
     </message>
     <message>
         <source>Sorting out directories: </source>
-        <translation type="vanished">正在整理目錄：</translation>
+        <translation>正在整理目錄：</translation>
     </message>
     <message>
         <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
-        <translation type="vanished">磁碟讀取錯誤，請檢查裝置連線是否正常。</translation>
+        <translation>磁碟讀取錯誤，請檢查裝置連線是否正常。</translation>
     </message>
     <message>
         <source>Tip: Deep Scan is working hard to find more files for you</source>
-        <translation type="vanished">提示：深度掃描正在努力為您找到更多檔案</translation>
+        <translation>提示：深度掃描正在努力為您找到更多檔案</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>已刪除檔案</translation>
+    </message>
+    <message>
+        <source>Recycle</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>UnknownDirectoryName</source>
+        <translation>未知資料夾</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>深度復原</translation>
+    </message>
+    <message>
+        <source>recyclebin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>映像檔</translation>
+    </message>
+    <message>
+        <source>     Name</source>
+        <translation>     名稱</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>建立日期</translation>
+    </message>
+    <message>
+        <source>Change Date</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Fennmark Data Recovery</source>
+        <translation>Fennmark 資料復原</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>back from search</source>
+        <translation>離開搜尋</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>縮圖</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>清單</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>File Location</source>
+        <translation>檔案位置</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路徑：</translation>
+    </message>
+    <message>
+        <source>Change the Time:</source>
+        <translation>修改時間：</translation>
+    </message>
+    <message>
+        <source>Deep scan can find more files</source>
+        <translation>深度掃描可以找到更多檔案</translation>
+    </message>
+    <message>
+        <source>Start Deep Scan</source>
+        <translation>開始深度掃描</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>Chosen:</source>
+        <translation>已選擇：</translation>
+    </message>
+    <message>
+        <source>files, total</source>
+        <translation>個檔案，共</translation>
+    </message>
+    <message>
+        <source>Restore Now</source>
+        <translation>立即復原</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除篩選</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Unknow Scan</source>
+        <translation>未知掃描</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>深度掃描</translation>
+    </message>
+    <message>
+        <source>Format Scan</source>
+        <translation>格式化掃描</translation>
+    </message>
+    <message>
+        <source>Feature Scan</source>
+        <translation>特徵掃描</translation>
+    </message>
+    <message>
+        <source>Delete Partition Scan</source>
+        <translation>已刪除分割區掃描</translation>
+    </message>
+    <message>
+        <source>File System Change Scan</source>
+        <translation>檔案系統變更掃描</translation>
+    </message>
+    <message>
+        <source>Lost Partition Scan</source>
+        <translation>遺失分割區掃描</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Preview item</source>
+        <translation>預覽此項</translation>
+    </message>
+    <message>
+        <source>Preview item in HEX mode</source>
+        <translation>以十六進位模式預覽</translation>
+    </message>
+    <message>
+        <source>Return reminder</source>
+        <translation>返回提示</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. Returning to the main interface will cause the scanning progress to be lost. It is recommended to continue recovery.</source>
+        <translation>磁碟正在掃描中，返回主畫面將遺失掃描進度，建議繼續復原。</translation>
+    </message>
+    <message>
+        <source>Return to home page</source>
+        <translation>返回首頁</translation>
+    </message>
+    <message>
+        <source>The disk scan has been completed. Returning to the main interface will cause the scan progress to be lost. It is recommended to continue the recovery.</source>
+        <translation>磁碟掃描已完成，返回主畫面將遺失掃描結果，建議繼續復原。</translation>
+    </message>
+    <message>
+        <source>Continue recovery</source>
+        <translation>繼續復原</translation>
+    </message>
+    <message>
+        <source>Returning to the homepage, please wait...</source>
+        <translation>正在返回首頁，請稍候...</translation>
+    </message>
+    <message>
+        <source>Stop prompt</source>
+        <translation>停止提示</translation>
+    </message>
+    <message>
+        <source>Disk scanning is currently in progress. After stopping, all lost data will not be found. Are you sure to stop?</source>
+        <translation>磁碟正在掃描中，停止後將無法找到全部遺失的資料，確定要停止嗎？</translation>
+    </message>
+    <message>
+        <source>Confirm stop</source>
+        <translation>確認停止</translation>
+    </message>
+    <message>
+        <source>Scan is stopping, please wait...</source>
+        <translation>正在停止掃描，請稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MScanResultPane</name>
+    <message>
+        <source>Size</source>
+        <translation type="vanished">大小</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="vanished">路徑</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="vanished">桌面</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation type="vanished">已刪除檔案</translation>
     </message>
 </context>
 <context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
-        <translation>正在載入裝置...</translation>
+        <translation type="vanished">正在載入裝置...</translation>
+    </message>
+    <message>
+        <source>MStartDialog</source>
+        <translation>MStartDialog</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation>Fennmark 資料復原</translation>
+    </message>
+    <message>
+        <source>Loading, wait...</source>
+        <translation>正在載入，請稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>MUSBRemind</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Check device connections</source>
+        <translation>檢查裝置連線</translation>
+    </message>
+    <message>
+        <source>* If the external storage device is not recognized, please change the card reader or USB interface and try again.</source>
+        <translation>* 如果無法識別外部儲存裝置，請更換讀卡機或 USB 連接埠後重試。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The disk is not displayed. It may be because the device is accidentally damaged or cannot be read by the system. You can check &lt;span style=&quot; color:#20b7f8;&quot;&gt;the disk manager&lt;/span&gt; or &lt;span style=&quot; color:#20b7f8;&quot;&gt;contact technical support&lt;/span&gt; for help.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;磁碟未顯示。可能是裝置意外損壞或系統無法讀取。您可以查看&lt;span style=&quot; color:#20b7f8;&quot;&gt;磁碟管理&lt;/span&gt;或&lt;span style=&quot; color:#20b7f8;&quot;&gt;聯絡技術支援&lt;/span&gt;取得協助。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>When recovering camera data</source>
+        <translation>復原相機資料時</translation>
+    </message>
+    <message>
+        <source>Please turn off the camera power first, then remove the SD card, insert it into the card reader and try to recover the data.</source>
+        <translation>請先關閉相機電源，取出 SD 卡，插入讀卡機後再嘗試復原資料。</translation>
+    </message>
+    <message>
+        <source>When the USB device cannot be recognized</source>
+        <translation>無法識別 USB 裝置時</translation>
+    </message>
+    <message>
+        <source>Please connect the USB device to the rear interface of the computer host and try to recover the data.</source>
+        <translation>請將 USB 裝置連接到電腦主機背面的連接埠，再嘗試復原資料。</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Language_ML</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>磁碟管理</translation>
+    </message>
+    <message>
+        <source>Feedback_ML</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>OfficeWebsite_ML</source>
+        <translation>官方網站</translation>
+    </message>
+    <message>
+        <source>CheckNewVersion_ML</source>
+        <translation>檢查新版本</translation>
+    </message>
+    <message>
+        <source>AboutUs_ML</source>
+        <translation>關於我們</translation>
+    </message>
+</context>
+<context>
+    <name>MainSidebar</name>
+    <message>
+        <source>Quick scan recovery</source>
+        <translation>快速掃描復原</translation>
+    </message>
+    <message>
+        <source>U disk/memory card recovery</source>
+        <translation>隨身碟/記憶卡復原</translation>
+    </message>
+    <message>
+        <source>Recovery for emptying the recycle bin</source>
+        <translation>清空資源回收筒復原</translation>
+    </message>
+    <message>
+        <source>Recovery for formatting the disk</source>
+        <translation>格式化磁碟復原</translation>
+    </message>
+    <message>
+        <source>Deep recovery</source>
+        <translation>深度復原</translation>
+    </message>
+    <message>
+        <source>Recovery for custom file format</source>
+        <translation>自訂檔案格式復原</translation>
+    </message>
+    <message>
+        <source>Create disk backup</source>
+        <translation>建立磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>Recover from backup image</source>
+        <translation>從映像檔復原</translation>
+    </message>
+    <message>
+        <source>View HEX data</source>
+        <translation>檢視十六進位資料</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>檔案粉碎</translation>
+    </message>
+    <message>
+        <source>Scene recovery mode</source>
+        <translation>場景復原模式</translation>
+    </message>
+    <message>
+        <source>Expert mode</source>
+        <translation>專家模式</translation>
+    </message>
+    <message>
+        <source>Expert Mode</source>
+        <translation>專家模式</translation>
+    </message>
+    <message>
+        <source>Scene Mode</source>
+        <translation>場景模式</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1517,193 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MirrorTrailer</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>PathItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scan it</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>RecycleBin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>Custom path</source>
+        <translation>自訂路徑</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Wechat</source>
+        <translation>微信</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟目錄</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>上一個檔案</translation>
+    </message>
+    <message>
+        <source>Next file</source>
+        <translation>下一個檔案</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Had selected</source>
+        <translation>已選擇</translation>
+    </message>
+    <message>
+        <source>files, with a total of</source>
+        <translation>個檔案，共</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復原</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewFailItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Modify time:</source>
+        <translation>修改時間：</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source> to view.</source>
+        <translation>後檢視。</translation>
+    </message>
+    <message>
+        <source>File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable.</source>
+        <translation>檔案可能已被清空或覆寫，資料已損壞，無法預覽和復原。</translation>
+    </message>
+    <message>
+        <source>preview fail</source>
+        <translation>預覽失敗</translation>
+    </message>
+    <message>
+        <source>This file format is not supported for preview, you can view it after </source>
+        <translation>此檔案格式不支援預覽，您可以在</translation>
+    </message>
+    <message>
+        <source> it to your computer.</source>
+        <translation>到電腦後檢視。</translation>
+    </message>
+    <message>
+        <source>Encrypted files are not supported for preview. Please view it after </source>
+        <translation>加密檔案不支援預覽，請在</translation>
+    </message>
+    <message>
+        <source> to your computer.</source>
+        <translation>到電腦後檢視。</translation>
+    </message>
+    <message>
+        <source>File over XX MB. Preview unavailable. </source>
+        <translation>檔案過大，無法預覽。</translation>
+    </message>
+    <message>
+        <source>File over</source>
+        <translation>檔案超過</translation>
+    </message>
+    <message>
+        <source>. Preview unavailable. </source>
+        <translation>，無法預覽。請</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewItem</name>
+    <message>
+        <source>After repair</source>
+        <translation>修復後</translation>
+    </message>
+    <message>
+        <source>File previews are unavailable for encrypted files</source>
+        <translation>加密檔案不支援預覽</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>正在載入...</translation>
+    </message>
+    <message>
+        <source>load fail or not support</source>
+        <translation>載入失敗或不支援</translation>
+    </message>
+    <message>
+        <source>The file is being repaired.</source>
+        <translation>檔案正在修復中。</translation>
+    </message>
+    <message>
+        <source>The file is corrupted and the repair has failed.</source>
+        <translation>檔案已損壞，修復失敗。</translation>
+    </message>
+    <message>
+        <source>Repair completed. Some formats or contents may be lost. Check after restoration.</source>
+        <translation>修復完成。部分格式或內容可能遺失，請在復原後檢查。</translation>
+    </message>
+    <message>
+        <source>Repair failed, please upload the file for cloud repair</source>
+        <translation>修復失敗，請上傳檔案進行線上修復</translation>
+    </message>
+    <message>
+        <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
+        <translation>正在線上分析並重建檔案結構和資料，請耐心等待修復完成...</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -405,12 +1713,67 @@ Version %1</source>
         <source>This product does not support running in the Wine environment.</source>
         <translation>本產品不支援在 Wine 環境中執行。</translation>
     </message>
+    <message>
+        <source>Risk Warning</source>
+        <translation>風險提示</translation>
+    </message>
+    <message>
+        <source>Re-select</source>
+        <translation>重新選擇</translation>
+    </message>
+    <message>
+        <source>Restore the error message</source>
+        <translation>復原錯誤提示</translation>
+    </message>
+    <message>
+        <source>The disk is read incorrectly, please check whether the device connection is normal.</source>
+        <translation>磁碟讀取錯誤，請檢查裝置連線是否正常。</translation>
+    </message>
+    <message>
+        <source>During the recovery process, the target device is abnormal, please select the recovery file path again.</source>
+        <translation>復原過程中目標裝置發生異常，請重新選擇復原檔案的儲存路徑。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>QuestAndAnswer</name>
     <message>
         <source>More</source>
         <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>RightTitleBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
     </message>
 </context>
 <context>
@@ -422,6 +1785,354 @@ Version %1</source>
     <message>
         <source>Hide Partition</source>
         <translation>隱藏磁碟分割</translation>
+    </message>
+</context>
+<context>
+    <name>ShredPageStandIn</name>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>不能刪除根目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>不能刪除系統關鍵目錄（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>不能刪除使用者目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>不能刪除目前處理程序目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>不能刪除包含本程式的目錄</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStandIn</name>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速掃描</translation>
+    </message>
+    <message>
+        <source>USB Drives and Memory Cards</source>
+        <translation>隨身碟和記憶卡</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>Formatted Partition</source>
+        <translation>格式化分割區</translation>
+    </message>
+    <message>
+        <source>Deep Recovery</source>
+        <translation>深度復原</translation>
+    </message>
+    <message>
+        <source>Custom File Types</source>
+        <translation>自訂檔案類型</translation>
+    </message>
+    <message>
+        <source>Create Disk Image</source>
+        <translation>建立磁碟映像檔</translation>
+    </message>
+    <message>
+        <source>Recover from Disk Image</source>
+        <translation>從磁碟映像檔復原</translation>
+    </message>
+    <message>
+        <source>Disk Viewer</source>
+        <translation>磁碟檢視器</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>檔案粉碎</translation>
+    </message>
+    <message>
+        <source>Advanced tools</source>
+        <translation>進階工具</translation>
+    </message>
+    <message>
+        <source>Back to recovery</source>
+        <translation>返回復原</translation>
+    </message>
+</context>
+<context>
+    <name>StandInPage</name>
+    <message>
+        <source>Choose where the files were lost, then scan it</source>
+        <translation>選擇檔案遺失的位置，然後掃描</translation>
+    </message>
+    <message>
+        <source>Choose the USB drive or memory card to scan</source>
+        <translation>選擇要掃描的隨身碟或記憶卡</translation>
+    </message>
+    <message>
+        <source>Recover files emptied from the Recycle Bin</source>
+        <translation>復原從資源回收筒清空的檔案</translation>
+    </message>
+    <message>
+        <source>Recover files from a formatted partition</source>
+        <translation>從格式化分割區復原檔案</translation>
+    </message>
+    <message>
+        <source>Search a whole disk sector by sector</source>
+        <translation>逐磁區搜尋整個磁碟</translation>
+    </message>
+    <message>
+        <source>Find files of your own types</source>
+        <translation>尋找自訂類型的檔案</translation>
+    </message>
+    <message>
+        <source>Save a disk to an image file</source>
+        <translation>將磁碟儲存為映像檔</translation>
+    </message>
+    <message>
+        <source>Recover files from a disk image</source>
+        <translation>從磁碟映像檔復原檔案</translation>
+    </message>
+    <message>
+        <source>Look at a disk&apos;s sectors</source>
+        <translation>檢視磁碟磁區</translation>
+    </message>
+    <message>
+        <source>Shred files so they cannot be recovered</source>
+        <translation>粉碎檔案使其無法復原</translation>
+    </message>
+    <message>
+        <source>This tool comes with a later version of the program.</source>
+        <translation>此工具將在程式的後續版本中提供。</translation>
+    </message>
+    <message>
+        <source>Scan the whole disk</source>
+        <translation>掃描整個磁碟</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>資源回收筒</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCreateDiskBackup</name>
+    <message>
+        <source>save to same disk</source>
+        <translation>不能儲存到被備份的同一磁碟</translation>
+    </message>
+    <message>
+        <source>save to same partition</source>
+        <translation>不能儲存到被備份的同一分割區</translation>
+    </message>
+    <message>
+        <source>too small</source>
+        <translation>空間不足</translation>
+    </message>
+    <message>
+        <source>FAT 32 4G limit, please reselect or format as NTFS</source>
+        <translation>FAT32 單一檔案最大 4G，請重新選擇或格式化為 NTFS</translation>
+    </message>
+    <message>
+        <source>An image can only be saved as a file in a folder on a disk.</source>
+        <translation>映像檔只能作為檔案儲存在磁碟上的資料夾中。</translation>
+    </message>
+    <message>
+        <source>A file with this name exists already. Please choose a new name.</source>
+        <translation>已存在同名檔案，請換一個名稱。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the partition or disk to be backed up, and create the mirror</source>
+        <translation>選擇要備份的分割區或磁碟，建立映像檔</translation>
+    </message>
+    <message>
+        <source>partitions list</source>
+        <translation>分割區清單</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁碟清單</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>The device has no medium. Please connect it and try again.</source>
+        <translation>裝置中沒有媒體，請連接後重試。</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Please select the storage path of the disk image file!</source>
+        <translation>請選擇磁碟映像檔的儲存路徑！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDeepRecoveryLite</name>
+    <message>
+        <source>scan</source>
+        <translation>掃描</translation>
+    </message>
+    <message>
+        <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
+        <translation>選擇遺失檔案所在的磁碟/分割區進行深度掃描和復原</translation>
+    </message>
+    <message>
+        <source>Dynamic disks don’t support deep recovery. Switch to </source>
+        <translation>動態磁碟不支援深度復原，請切換到</translation>
+    </message>
+    <message>
+        <source>Quick Scan</source>
+        <translation>快速掃描</translation>
+    </message>
+    <message>
+        <source>, select a partition for recovery.</source>
+        <translation>，選擇分割區進行復原。</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁碟清單</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDiskHexViewer</name>
+    <message>
+        <source>Select partition or disk and view HEX data</source>
+        <translation>選擇分割區或磁碟檢視十六進位資料</translation>
+    </message>
+    <message>
+        <source>partition list</source>
+        <translation>分割區清單</translation>
+    </message>
+    <message>
+        <source>view data</source>
+        <translation>檢視資料</translation>
+    </message>
+    <message>
+        <source>disk list</source>
+        <translation>磁碟清單</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageFormat</name>
+    <message>
+        <source>Select misformatted partition for scan &amp; recovery</source>
+        <translation>選擇誤格式化的分割區進行掃描和復原</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本機磁碟分割區</translation>
+    </message>
+    <message>
+        <source>USB disk partition</source>
+        <translation>隨身碟分割區</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageQuickScan</name>
+    <message>
+        <source>specified location</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本機磁碟分割區</translation>
+    </message>
+    <message>
+        <source>Select location of lost files for scan &amp; recovery</source>
+        <translation>選擇遺失檔案的位置進行掃描和復原</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecovFromMirror</name>
+    <message>
+        <source>Local backup mirror</source>
+        <translation>本機備份映像檔</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Select the backed-up disk mirror, continue to scan and recover</source>
+        <translation>選擇已備份的磁碟映像檔，繼續掃描和復原</translation>
+    </message>
+    <message>
+        <source>error title</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>開啟映像檔</translation>
+    </message>
+    <message>
+        <source>image had loaded already</source>
+        <translation>映像檔已載入</translation>
+    </message>
+    <message>
+        <source>image format error</source>
+        <translation>映像檔格式錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageRecycleBin</name>
+    <message>
+        <source>Specified location</source>
+        <translation>指定位置</translation>
+    </message>
+    <message>
+        <source>global recyclebin</source>
+        <translation>資源回收筒</translation>
+    </message>
+    <message>
+        <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
+        <translation>選擇檔案進入資源回收筒前所在的位置進行掃描和復原</translation>
+    </message>
+    <message>
+        <source>Local disk partition</source>
+        <translation>本機磁碟分割區</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageUSBScan</name>
+    <message>
+        <source>Select disk/partition of lost files for scan/recovery</source>
+        <translation>選擇遺失檔案所在的磁碟/分割區進行掃描和復原</translation>
+    </message>
+    <message>
+        <source>External device</source>
+        <translation>外部裝置</translation>
+    </message>
+    <message>
+        <source>no usb device found.</source>
+        <translation>找不到 USB 裝置。</translation>
     </message>
 </context>
 </TS>

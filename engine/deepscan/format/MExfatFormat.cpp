@@ -10,10 +10,6 @@
 #include "device/fat/MFatDevice.h"
 
 namespace {
-quint32 Le32(const quint8 *p, quint32 at)
-{
-    return quint32(p[at]) | quint32(p[at + 1]) << 8 | quint32(p[at + 2]) << 16 | quint32(p[at + 3]) << 24;
-}
 // Directory chains longer than this are cut: a damaged FAT must not walk the
 // whole volume as one directory.
 constexpr quint32 kMaxDirClusters = 65536;
@@ -40,7 +36,9 @@ bool MExfatFormat::BeginsEntrySet(const quint8 *sector, quint32 bytes)
 {
     if (!sector || bytes < 96)
         return false;
-    return IsSetType(sector[0]) && IsSetType(sector[32]) && IsSetType(sector[64]);
+    const MByteView entries(sector, bytes);
+    return IsSetType(entries.U8(0)) && IsSetType(entries.U8(MEXFAT::kEntrySize)) &&
+           IsSetType(entries.U8(2 * MEXFAT::kEntrySize));
 }
 
 bool MExfatFormat::InitFromDevice()
@@ -63,18 +61,20 @@ bool MExfatFormat::InitFromDevice()
         QByteArray first(int(qMax<quint32>(m_sectorSize, 512)), '\0');
         if (!boot && m_scanned->Read(0, first.data(), quint32(first.size()), 0, false))
             boot = reinterpret_cast<const quint8 *>(first.constData());
-        if (!boot || own.clusterSize == 0 || own.size == 0 || boot[510] != 0x55 || boot[511] != 0xAA)
+        if (!boot || own.clusterSize == 0 || own.size == 0)
+            return false;
+        const MEXFAT::BootSector b = MEXFAT::BootSector::Parse(MByteView(boot, 512));
+        if (!b.signature)
             return false;
         m_boot = QByteArray(reinterpret_cast<const char *>(boot), 512);
-        const quint8 *b = reinterpret_cast<const quint8 *>(m_boot.constData());
-        m_fatOffset = quint64(m_sectorSize) * Le32(b, 80);
-        m_clusterCount = Le32(b, 92);
-        m_table.Open(m_device, m_fatOffset, m_sectorSize * Le32(b, 84));
+        m_fatOffset = quint64(m_sectorSize) * b.fatOffset;
+        m_clusterCount = b.clusterCount;
+        m_table.Open(m_device, m_fatOffset, m_sectorSize * b.fatLength);
         MDeviceGeometry g = RelativeGeometry(m_device);
         g.claimed = 1;
         g.fileSystemType = MFS_ExFAT;
         m_volumes.append(new MDeviceGeometry(g));
-        QueueDir(Le32(b, 96), 0);
+        QueueDir(b.rootCluster, 0);
         m_known = true;
         return true;
     }

@@ -9,12 +9,6 @@
 #include "device/fat/MFatDevice.h"
 
 namespace {
-quint16 Le16(const quint8 *p, quint32 size, quint32 at) { return at + 2 <= size ? quint16(p[at] | p[at + 1] << 8) : 0; }
-quint32 Le32(const quint8 *p, quint32 size, quint32 at)
-{
-    return at + 4 <= size ? quint32(p[at]) | quint32(p[at + 1]) << 8 | quint32(p[at + 2]) << 16 | quint32(p[at + 3]) << 24
-                          : 0;
-}
 bool IsDotName(const QString &name) { return name == QLatin1String(".") || name == QLatin1String(".."); }
 } // namespace
 
@@ -49,9 +43,9 @@ bool MFat32Format::InitFromDevice()
         if (!boot || own.clusterSize == 0 || own.size == 0)
             return false;
         m_boot = QByteArray(reinterpret_cast<const char *>(boot), 512);
-        const quint8 *b = reinterpret_cast<const quint8 *>(m_boot.constData());
+        const MFAT::BootSector b = MFAT::BootSector::Parse(MByteView(m_boot.constData(), size_t(m_boot.size())));
         m_fat32 = fs == MFS_FAT32;
-        const quint32 rootCluster = m_fat32 ? Le32(b, 512, 44) : 0;
+        const quint32 rootCluster = m_fat32 ? b.rootCluster : 0;
         if (m_makeWorkVolume) {
             IMDevice *child = MakeVolume(own.rangeStart, own.rangeEnd, own.clusterSize, own.startOffset, fs, rootCluster);
             if (!child)
@@ -67,7 +61,7 @@ bool MFat32Format::InitFromDevice()
         own.claimed = 1;
         own.fileSystemType = fs;
         m_volumes.append(new MDeviceGeometry(own));
-        m_clusterSize = quint32(b[13]) * m_sectorSize;
+        m_clusterSize = quint32(b.sectorsPerCluster) * m_sectorSize;
         if (m_clusterSize == 0)
             m_clusterSize = own.clusterSize;
         m_tag = VolumeTag(own);
@@ -75,14 +69,14 @@ bool MFat32Format::InitFromDevice()
         if (!m_fat32) {
             // FAT16 keeps its root directory in a fixed region before the
             // data area, counted from the volume start.
-            const quint64 first = quint64(Le16(b, 512, 14)) + quint64(b[16]) * Le16(b, 512, 22);
+            const quint64 first = quint64(b.reservedSectors) + quint64(b.fatCount) * b.sectorsPerFat16;
             m_rootStart = own.rangeStart + first * m_sectorSize;
-            m_rootEnd = m_rootStart + quint64(Le16(b, 512, 17)) * MFAT::kEntrySize;
+            m_rootEnd = m_rootStart + quint64(b.rootEntries) * MFAT::kEntrySize;
         }
         if (m_fat32) {
             MapClusterChain(rootCluster);
-            m_fatOffset = quint32(Le16(b, 512, 14)) * m_sectorSize;
-            m_table.Open(m_device, m_fatOffset, m_sectorSize * Le32(b, 512, 36));
+            m_fatOffset = quint32(b.reservedSectors) * m_sectorSize;
+            m_table.Open(m_device, m_fatOffset, m_sectorSize * b.sectorsPerFat32);
         }
         return true;
     }
@@ -212,7 +206,7 @@ bool MFat32Format::InRootChain(quint64 o)
 {
     if (!m_fat32 || m_boot.size() < 48)
         return false;
-    const quint32 root = Le32(reinterpret_cast<const quint8 *>(m_boot.constData()), 512, 44);
+    const quint32 root = MFAT::BootSector::Parse(MByteView(m_boot.constData(), size_t(m_boot.size()))).rootCluster;
     const quint64 cluster = m_device->OffsetToCluster(o);
     if (cluster < 2 || cluster > 0xFFFFFFFFULL || o < m_device->GetStartOffset())
         return false;
@@ -360,13 +354,13 @@ bool MFat32Format::FindVolume(quint64 o, const quint8 *sector, quint32 ss)
 {
     if (!(m_mode || !m_found) || !sector || ss < 512)
         return false;
-    if (sector[510] == 0x55 && sector[511] == 0xAA) {
+    if (MFAT::BootSector::Parse(MByteView(sector, ss)).signature) {
         MDeviceGeometry g;
         if (MFAT::VerifyFat32BootSector(m_device, o, sector, ss, &g) ||
             MFAT::VerifyFat16BootSector(m_device, o, sector, ss, &g)) {
             m_tag = VolumeTag(g);
             if (g.fileSystemType == MFS_FAT32 && m_rootSectors.size() < kMaxVolumes) {
-                const quint32 root = Le32(sector, ss, 44);
+                const quint32 root = MFAT::BootSector::Parse(MByteView(sector, ss)).rootCluster;
                 if (root >= 2)
                     m_rootSectors.insert(g.rangeStart + g.startOffset + quint64(root) * g.clusterSize);
             }

@@ -113,6 +113,7 @@ BootSector BootSector::Parse(const MByteView &sector)
     boot.fatOffset = sector.U32(80);
     boot.fatLength = sector.U32(84);
     boot.heapOffset = sector.U32(88);
+    boot.clusterCount = sector.U32(92);
     boot.rootCluster = sector.U32(96);
     boot.serial = sector.U32(100);
     boot.sectorShift = sector.U8(108);

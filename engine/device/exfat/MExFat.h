@@ -19,6 +19,7 @@ struct BootSector {
     quint32 fatOffset = 0;       // sectors
     quint32 fatLength = 0;       // sectors
     quint32 heapOffset = 0;      // sectors
+    quint32 clusterCount = 0;    // clusters in the heap
     quint32 rootCluster = 0;
     quint32 serial = 0;
     quint8 sectorShift = 0;

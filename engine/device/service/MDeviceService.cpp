@@ -1,5 +1,7 @@
 #include "device/service/MDeviceService.h"
 
+#include "device/MBytes.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -17,17 +19,15 @@ quint32 g_sequence = 0;
 int g_connectMs = 1000;
 int g_receiveMs = 5000;
 
-void PutLe32(quint8 *p, quint32 v)
+// Every packet starts with magic, sequence, command and total length, each a
+// little-endian 32-bit word; a field the bytes do not hold reads as 0.
+constexpr size_t kSequenceAt = 4;
+constexpr size_t kLengthAt = 12;
+
+quint32 PacketSequence(const quint8 *packet, qint32 length)
 {
-    p[0] = quint8(v);
-    p[1] = quint8(v >> 8);
-    p[2] = quint8(v >> 16);
-    p[3] = quint8(v >> 24);
+    return MBytes::Reader(packet, length > 0 ? size_t(length) : 0).U32(kSequenceAt);
 }
-
-quint32 GetLe32(const quint8 *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
-
-quint32 PacketSequence(const quint8 *packet, qint32 length) { return length >= 8 ? GetLe32(packet + 4) : 0; }
 } // namespace
 
 bool MDeviceServiceLoopbackAddress(const QString &host, quint32 *address)
@@ -65,8 +65,9 @@ void MDeviceService::SetTimeouts(int connectMs, int receiveMs)
     g_receiveMs = receiveMs;
 }
 
-quint32 MDeviceService::ReplySequence() const { return m_received >= 8 ? GetLe32(m_buffer.data() + 4) : 0; }
-quint32 MDeviceService::ReplyLength() const { return m_received >= 16 ? GetLe32(m_buffer.data() + 12) : 0; }
+MBytes::Reader MDeviceService::Reply() const { return MBytes::Reader(m_buffer.data(), m_received); }
+quint32 MDeviceService::ReplySequence() const { return Reply().U32(kSequenceAt); }
+quint32 MDeviceService::ReplyLength() const { return Reply().U32(kLengthAt); }
 
 void MDeviceService::CloseSocket()
 {
@@ -82,12 +83,12 @@ QByteArray MDeviceService::BuildPacket(quint32 command, const qint32 *values, in
     const quint32 length = kHeaderSize + quint32(count) * 4;
     QByteArray packet(int(length), '\0');
     auto *p = reinterpret_cast<quint8 *>(packet.data());
-    PutLe32(p, kMagic);
-    PutLe32(p + 4, ++g_sequence);
-    PutLe32(p + 8, command);
-    PutLe32(p + 12, length);
+    MBytes::PutLe(p, 0, kMagic, 4);
+    MBytes::PutLe(p, int(kSequenceAt), ++g_sequence, 4);
+    MBytes::PutLe(p, 8, command, 4);
+    MBytes::PutLe(p, int(kLengthAt), length, 4);
     for (int i = 0; i < count; ++i)
-        PutLe32(p + 16 + 4 * i, quint32(values[i]));
+        MBytes::PutLe(p, int(kHeaderSize) + 4 * i, quint32(values[i]), 4);
     return packet;
 }
 
@@ -177,8 +178,8 @@ bool MDeviceService::ReplyComplete() const
 {
     if (m_received < kHeaderSize)
         return false;
-    const quint8 *p = m_buffer.data();
-    return GetLe32(p) == kMagic && m_received >= GetLe32(p + 12);
+    const MBytes::Reader reply = Reply();
+    return reply.U32(0) == kMagic && m_received >= reply.U32(kLengthAt);
 }
 
 bool MDeviceService::ReceiveReply()

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/MBytes.h"
+
 class MDeviceService {
 public:
     enum Command : quint32 { Hello = 14, Start = 15, StopCmd = 16, MouseKeyCmd = 18 };
@@ -46,6 +48,8 @@ private:
     bool ReceiveReply();
     bool SendAll(const quint8 *bytes, qint32 length);
     bool ReplyComplete() const;
+    // The bytes of the reply received so far.
+    MBytes::Reader Reply() const;
     void CloseSocket();
     static QByteArray BuildPacket(quint32 command, const qint32 *values, int count);
 

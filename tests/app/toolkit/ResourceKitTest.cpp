@@ -31,6 +31,10 @@ const QSet<QString> kTranslatedContexts{
     "FileTypeMgr",        "MMessageDlg",    "MessageDialog", "MNotSelectRecovDlg", "MRefeshDevicesDlg",
     "MReturnHomepageDlg", "MScanAnimation", "SdkWrapper",    "MDelScanFinishDlg",  "MPathFrame",
     "MMainDialog",        "MStartDialog",
+    // The scan window, its result views and filters, and the recovery dialogs.
+    "MScanDialog",        "MDirTreeAdapter", "MFilterDate",   "MFilterSize",        "MFilterState",
+    "MFilterType",        "MFilterWidget",  "MHex",          "MRecoveryDlg",       "MRecoveryFinishDlg",
+    "MRecoveryProcessDlg",
 };
 
 // ":/x" and "://x" name the same resource.
@@ -126,6 +130,10 @@ TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
         {"MScanAnimation", "Deep scanning"},
         {"MNotSelectRecovDlg", "1. Select the files or folders you want to restore"},
         {"MMessageDlg", "Cancel"},
+        {"MScanDialog", "Start Deep Scan"},
+        {"MFilterState", "Deleted files"},
+        {"MRecoveryDlg", "Restore the directory structure"},
+        {"MRecoveryProcessDlg", "Continue recovery"},
     };
     for (const auto &entry : table) {
         QTranslator translator;
