@@ -306,6 +306,7 @@ TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
     for (const QFileInfo &f : QDir(runtime).entryInfoList({"tessivo-*"}, QDir::Dirs))
         tempEmpty = tempEmpty && QDir(f.absoluteFilePath()).isEmpty();
     EXPECT_TRUE(tempEmpty);
+}
 
 TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
 {
