@@ -651,6 +651,7 @@ void MScanDialog::resetForScan()
     // Views first let go of the nodes, then the managers free them.
     m_shownNode = m_folderTabNode = m_typeTabNode = m_currentRow = nullptr;
     m_pane->clear();
+    m_previewTile->setFileNode(nullptr, nullptr, true, -1);
     m_rootKinds.clear();
     m_allFiles->clear();
     m_deleted->clear();
@@ -2038,6 +2039,15 @@ void MScanDialog::slotFilterResult()
     emit filterApplied();
 }
 
+void MScanDialog::forgetSearchRow()
+{
+    // The search hits are about to be freed: nothing may keep one.
+    if (m_currentRow && m_search->isValidNode(m_currentRow)) {
+        m_currentRow = nullptr;
+        m_previewTile->setFileNode(nullptr, nullptr, true, -1);
+    }
+}
+
 void MScanDialog::switchToNormalMode()
 {
     ui->BackFromSearchButton->hide();
@@ -2045,6 +2055,7 @@ void MScanDialog::switchToNormalMode()
         qDebug() << "switch to normal when it's not search mode";
     m_searchMode = false;
     m_pane->clear();
+    forgetSearchRow();
     m_search->clear();
     ui->FindResult->clear();
     ui->Line->hide();
@@ -2060,6 +2071,7 @@ void MScanDialog::showFilterResults()
     ui->Line->show();
     ui->LeftFrame->hide();
     m_pane->clear();
+    forgetSearchRow();
     m_search->clear();
     for (MFileID id : std::as_const(m_filterResults))
         m_search->addNode(0, id);

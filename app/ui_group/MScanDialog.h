@@ -245,6 +245,7 @@ private:
     void setPreviewPaneVisible(bool visible);
     void showFilterResults();
     void switchToNormalMode();
+    void forgetSearchRow();
     QList<MFileID> searchByKeyword(const QString &keyword) const;
     void startFilterPass();
     void showErrorPrompt(bool scanEnded, int recoveryError);
