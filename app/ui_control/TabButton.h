@@ -20,10 +20,4 @@ enum TabButton : int {
     TabBtn_Shredding = 108,
 };
 
-// The sidebar's two modes: the scene tabs (below 100) and the expert tabs (from 101).
-enum RecovMode : int {
-    RecovMode_Normal = 1,
-    RecovMode_Expert = 2,
-};
-
 Q_DECLARE_METATYPE(TabButton)
