@@ -20,6 +20,7 @@
 #include "MFun.h"
 #include "MWin.h"
 #include "QtHelper.h"
+#include "RightTitleBar.h"
 #include "StartUpdater.h"
 #include "system/Process.h"
 #include "user/DesktopUser.h"
@@ -390,13 +391,8 @@ void MainMenu::OnMenuCommand(int id)
     case Homepage: HelpLink::openWebPage(MLanguage::instance()->webUrl(1)); break;
     case CheckUpdate: startUpdater(false); break;
     case About: {
-        auto *owner = qobject_cast<MWinFrameBase *>(top);
         AboutDialog about(m_owner);
-        if (owner)
-            about.darkenOwner(owner);
-        about.centreOn(top, 0);
-        about.exec();
-        about.undarkenOwner();
+        runDarkenedOver(about, top);
         break;
     }
     default: break;
