@@ -14,6 +14,7 @@
 #include "AppServices.h"
 #include "HelpLink.h"
 #include "MMessageDlg.h"
+#include "MainMenu.h"
 
 namespace {
 int g_logoClicks = 0;
@@ -86,7 +87,7 @@ AboutDialog::AboutDialog(QWidget *parent) : MWin(parent)
     column->addWidget(logoRow);
     column->addStretch(10);
 
-    auto *product = new QLabel(tr("product name"), root);
+    auto *product = new QLabel(MainMenu::productName(), root);
     product->setObjectName("productLabel");
     product->setFixedHeight(22);
     product->setAlignment(Qt::AlignCenter);

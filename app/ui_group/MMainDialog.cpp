@@ -574,24 +574,23 @@ bool MMainDialog::canPromptUpdate() { return g_currentMainTab != TabBtn_DiskBack
 
 void MMainDialog::handleScanTarget(const QString &text)
 {
+    QString target;
     if (text.size() <= 2)
-        return;
-    if (!text.startsWith(QLatin1Char('$'))) {
-        if (QFileInfo(text).isDir())
-            scanTarget(text);
-        return;
-    }
-    if (text == QLatin1String("$recyclebin") || text == QLatin1String("$raw")) {
-        scanTarget(text);
-        return;
-    }
-    QString folder;
-    if (text == QLatin1String("$wechat"))
-        folder = MFun::GetWeChatFilesPath();
+        target.clear();
+    else if (!text.startsWith(QLatin1Char('$')))
+        target = QFileInfo(text).isDir() ? text : QString();
+    else if (text == QLatin1String("$recyclebin") || text == QLatin1String("$raw"))
+        target = text;
+    else if (text == QLatin1String("$wechat"))
+        target = MFun::GetWeChatFilesPath();
     else if (text == QLatin1String("$qq"))
-        folder = MFun::GetQQFilesPath();
-    if (!folder.isEmpty())
-        scanTarget(folder);
+        target = MFun::GetQQFilesPath();
+    if (target.isEmpty()) {
+        qDebug().noquote() << "Scan target ignored: " + text;
+        return;
+    }
+    qDebug().noquote() << "Scan target: " + target;
+    scanTarget(target);
 }
 
 SdkWrapper::PartitionInfo *MMainDialog::partitionOfTarget(const QString &path)
@@ -669,8 +668,13 @@ void MMainDialog::scanTarget(const QString &text)
 
 void MMainDialog::handleShredTarget(const QString &text)
 {
-    if (text.size() <= 2 || CloudConfig::instance()->intValue(kEnableFileShredKey, 0) == 0)
+    if (text.size() <= 2)
         return;
+    qDebug().noquote() << "Shred target: " + text;
+    if (CloudConfig::instance()->intValue(kEnableFileShredKey, 0) == 0) {
+        qDebug() << "Shred target ignored: file shredding is switched off";
+        return;
+    }
     if (text != QLatin1String("$recyclebin")) {
         QStringList kept;
         for (QString part : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {

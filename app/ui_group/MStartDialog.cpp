@@ -11,6 +11,7 @@
 #include "AppServices.h"
 #include "MFun.h"
 #include "MMainDialog.h"
+#include "MainMenu.h"
 #include "QtHelper.h"
 #include "SdkWrapper.h"
 #include "StartupOption.h"
@@ -57,7 +58,7 @@ MStartDialog::MStartDialog(MMainDialog **mainWindowSlot, QWidget *parent)
     smallLogo->setFixedSize(16, 16);
     smallLogo->setScaledContents(true);
     smallLogo->setPixmap(QPixmap(":/images/logo_16.png"));
-    auto *titleText = new QLabel(tr("product name"), titlebar);
+    auto *titleText = new QLabel(MainMenu::productName(), titlebar);
     titleText->setObjectName("titlebarText");
     titleLayout->addWidget(smallLogo);
     titleLayout->addWidget(titleText);
@@ -74,7 +75,7 @@ MStartDialog::MStartDialog(MMainDialog **mainWindowSlot, QWidget *parent)
     logo->setScaledContents(true);
     logo->setPixmap(QPixmap(":/images/logo_80.png"));
     centre->addWidget(logo, 0, Qt::AlignHCenter);
-    auto *name = new QLabel(tr("product name"), container);
+    auto *name = new QLabel(MainMenu::productName(), container);
     name->setObjectName("productName");
     name->setAlignment(Qt::AlignCenter);
     centre->addWidget(name);

@@ -2,6 +2,7 @@
 #include "MainMenu.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include "MFun.h"
 #include "MWin.h"
 #include "QtHelper.h"
+#include "RightTitleBar.h"
 #include "StartUpdater.h"
 #include "system/Process.h"
 #include "user/DesktopUser.h"
@@ -297,10 +299,25 @@ void LanguageMenu::OnMenuCommand(int id)
 
 // ---------------------------------------------------------------- main menu
 
+QString MainMenu::keyText(const char *key)
+{
+    static const QHash<QByteArray, const char *> english = {
+        {"Feedback_ML", "Guidelines"},         {"OfficeWebsite_ML", "Homepage"},
+        {"CheckNewVersion_ML", "Check for Updates"}, {"Language_ML", "Language"},
+        {"AboutUs_ML", "About Us"},            {"product name", "Fennmark"},
+    };
+    const QString text = QCoreApplication::translate("MainMenu", key);
+    if (text == QLatin1String(key) && english.contains(key))
+        return QLatin1String(english.value(key));
+    return text;
+}
+
+QString MainMenu::productName() { return keyText(QT_TR_NOOP("product name")); }
+
 QString MainMenu::languageCaption()
 {
-    const QString text = tr("Language_ML");
-    if (text.compare(QLatin1String("Language"), Qt::CaseInsensitive) == 0 || text == QLatin1String("Language_ML"))
+    const QString text = keyText(QT_TR_NOOP("Language_ML"));
+    if (text.compare(QLatin1String("Language"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Language");
     return text + "/Language";
 }
@@ -310,11 +327,11 @@ MainMenu::MainMenu(QWidget *owner) : MenuBase(owner), m_owner(owner)
     setObjectName("MainMenu");
     setFixedWidth(260);
     addItem(DiskManager, tr("Disk Manager"), false, false);
-    addItem(Guide, tr("Feedback_ML"), false, false);
-    addItem(Homepage, tr("OfficeWebsite_ML"), false, false);
-    addItem(CheckUpdate, tr("CheckNewVersion_ML"), false, false);
+    addItem(Guide, keyText(QT_TR_NOOP("Feedback_ML")), false, false);
+    addItem(Homepage, keyText(QT_TR_NOOP("OfficeWebsite_ML")), false, false);
+    addItem(CheckUpdate, keyText(QT_TR_NOOP("CheckNewVersion_ML")), false, false);
     addItem(Language, languageCaption(), false, true);
-    addItem(About, tr("AboutUs_ML"), false, false);
+    addItem(About, keyText(QT_TR_NOOP("AboutUs_ML")), false, false);
     connect(this, &MenuBase::enterItem, this, &MainMenu::OnEnterItem);
     connect(this, &MenuBase::leaveItem, this, &MainMenu::OnLeaveItem);
     connect(this, &MenuBase::onMenuClicked, this, &MainMenu::OnMenuCommand);
@@ -374,13 +391,8 @@ void MainMenu::OnMenuCommand(int id)
     case Homepage: HelpLink::openWebPage(MLanguage::instance()->webUrl(1)); break;
     case CheckUpdate: startUpdater(false); break;
     case About: {
-        auto *owner = qobject_cast<MWinFrameBase *>(top);
         AboutDialog about(m_owner);
-        if (owner)
-            about.darkenOwner(owner);
-        about.centreOn(top, 0);
-        about.exec();
-        about.undarkenOwner();
+        runDarkenedOver(about, top);
         break;
     }
     default: break;

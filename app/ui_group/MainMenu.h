@@ -113,6 +113,10 @@ public:
     LanguageMenu *languageMenu() const { return m_languageMenu; }
     // The caption of the "Language" row in the current language.
     static QString languageCaption();
+    // A key text's translation; its English text while no translation names it.
+    static QString keyText(const char *key);
+    // The product's name in the current language ("Fennmark" without one).
+    static QString productName();
 
     // The disk tool "Disk Manager" starts: the settings value "disk_manager"
     // (a program name or path), else the desktop's disk tool when installed;

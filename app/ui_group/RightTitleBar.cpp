@@ -166,13 +166,17 @@ void showFeedbackDialog(QWidget *widget)
     if (g_feedbackOpen || !widget)
         return;
     g_feedbackOpen = true;
-    QWidget *top = widget->window();
-    auto *owner = qobject_cast<MWinFrameBase *>(top);
-    Feedback dialog(top);
-    if (owner)
+    Feedback dialog(widget->window());
+    runDarkenedOver(dialog, widget);
+    g_feedbackOpen = false;
+}
+
+void runDarkenedOver(MWin &dialog, QWidget *over)
+{
+    QWidget *top = over ? over->window() : nullptr;
+    if (auto *owner = qobject_cast<MWinFrameBase *>(top))
         dialog.darkenOwner(owner);
     dialog.centreOn(top, 0);
     dialog.exec();
     dialog.undarkenOwner();
-    g_feedbackOpen = false;
 }

@@ -63,6 +63,11 @@ public:
     QWidget *openMenu() const { return m_openMenu; }
 };
 
+class MWin;
+// Runs a dialog modally centred over `over`'s window, darkening that window
+// (when it is one of ours) while the dialog runs.
+void runDarkenedOver(MWin &dialog, QWidget *over);
+
 // Shows the contact dialog modally over the widget's window, one at a time:
 // a call while one is open does nothing.
 void showFeedbackDialog(QWidget *widget);

@@ -34,7 +34,7 @@ QString buttonText(TabButton tab)
 {
     switch (tab) {
     case TabBtn_QuickScan: return SidebarStandIn::tr("Quick Scan");
-    case TabBtn_UsbScan: return SidebarStandIn::tr("USB Drives and Memory Cards");
+    case TabBtn_UsbScan: return SidebarStandIn::tr("USB and Memory Cards");
     case TabBtn_RecycleBin: return SidebarStandIn::tr("Recycle Bin");
     case TabBtn_FormatPartition: return SidebarStandIn::tr("Formatted Partition");
     case TabBtn_DeepRecovery: return SidebarStandIn::tr("Deep Recovery");

@@ -12,6 +12,9 @@
 #include "TabButton.h"
 #include "TabPageBase.h"
 
+// The sidebar's two modes: the scene tabs (below 100) and the expert tabs (from 101).
+enum RecovMode { RecovMode_None = 0, RecovMode_Normal = 1, RecovMode_Expert = 2 };
+
 class QButtonGroup;
 class QLabel;
 class QPushButton;
