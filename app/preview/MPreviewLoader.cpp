@@ -58,6 +58,12 @@ MPreviewLoader *MPreviewLoader::instance()
     return g_loader;
 }
 
+MPreviewLoader *MPreviewLoader::existing()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_loader;
+}
+
 MPreviewLoader::MPreviewLoader()
 {
     qRegisterMetaType<MFileID>("MFileID");

@@ -47,6 +47,8 @@ public:
     static constexpr int kCacheSize = 200;
 
     static MPreviewLoader *instance();
+    // The loader when one exists (null after quit): for tiles that go at exit.
+    static MPreviewLoader *existing();
     // Tells the preview worker to quit, stops the loader's thread and resets it.
     static void quit();
     // The worker's supervisor (made on first use, on the loader's thread).

@@ -84,7 +84,8 @@ PreviewItem::PreviewItem(QWidget *parent) : MPreviewTile(parent) { setMouseTrack
 PreviewItem::~PreviewItem()
 {
     if (m_registered)
-        MPreviewLoader::instance()->unregisterItem(this);
+        if (MPreviewLoader *loader = MPreviewLoader::existing())
+            loader->unregisterItem(this);
 }
 
 void PreviewItem::setFileNode(FileSystemMgr *manager, FileNodeFT *node, bool, int index)
