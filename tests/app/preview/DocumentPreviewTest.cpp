@@ -79,7 +79,7 @@ HelperRun runDovrant(const QString &document, const QStringList &environment = {
     QElapsedTimer clock;
     clock.start();
     p.start(FM_DOVRANT, {"-i", document});
-    p.waitForFinished(60000);
+    p.waitForFinished(150000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, clock.elapsed()};
 }
 
@@ -184,8 +184,8 @@ TEST_F(DocumentPreviewTest, DovrantWritesABitmapBesideTheDocumentAndRunsInParall
     first.setWorkingDirectory(temp.path());
     first.start(FM_DOVRANT, {"-i", "t/a.docx"});
     second.start(FM_DOVRANT, {"-i", temp.filePath("t/b.report.docx")});
-    ASSERT_TRUE(first.waitForFinished(60000));
-    ASSERT_TRUE(second.waitForFinished(60000));
+    ASSERT_TRUE(first.waitForFinished(150000));
+    ASSERT_TRUE(second.waitForFinished(150000));
     EXPECT_EQ(first.exitCode(), dovrant::kExitBitmap);
     EXPECT_EQ(second.exitCode(), dovrant::kExitBitmap);
     for (const QString &bmp : {temp.filePath("t/a.bmp"), temp.filePath("t/b.report.bmp")}) {

@@ -82,6 +82,14 @@ private:
     QTemporaryDir m_home;
     QString m_folder;
 };
+// One listing run of the engine's reader over the device.
+void ListOffice(OfficeDevice &device, TestCallback &cb)
+{
+    device.manager.SetCallback(&cb);
+    MOffice office;
+    ASSERT_TRUE(office.Start(&device, &cb));
+    office.Stop();
+}
 } // namespace
 
 TEST(Office, ListsConvertedDocumentsAndWritesOutcomes)
@@ -115,10 +123,7 @@ TEST(Office, ListsConvertedDocumentsAndWritesOutcomes)
 
     OfficeDevice device;
     TestCallback cb;
-    device.manager.SetCallback(&cb);
-    MOffice office;
-    ASSERT_TRUE(office.Start(&device, &cb));
-    office.Stop();
+    ASSERT_NO_FATAL_FAILURE(ListOffice(device, cb));
 
     const QStringList got = Listing(device.manager);
     const QStringList want{
@@ -281,10 +286,7 @@ TEST(Office, ListsWhatTheConversionRunWrote)
 
     OfficeDevice device;
     TestCallback cb;
-    device.manager.SetCallback(&cb);
-    MOffice office;
-    ASSERT_TRUE(office.Start(&device, &cb));
-    office.Stop();
+    ASSERT_NO_FATAL_FAILURE(ListOffice(device, cb));
     const QStringList got = Listing(device.manager);
     // Both plain documents under Word by their display names, with their sizes; Deck.TMP is not listed.
     const QStringList files = got.filter(QRegularExpression(" \\d+ d0$")).filter(QRegularExpression("[^/] \\d+ d0$"));
