@@ -52,20 +52,11 @@ protected:
         QString why;
         const QString image =
             playertest::MediaVolume({"clip12.mp4", "clip10.mp4", "broken.mp4", "tone.wav"}, &why);
-        IMDevice *device = image.isEmpty() ? nullptr : scantest::OpenImageUnit(image, &why);
-        if (!device) {
+        g_files = scantest::ScanFilesByName(image, &why);
+        if (g_files.isEmpty()) {
             g_skip = why;
             return;
         }
-        scantest::RecordingSink sink;
-        MCallBack cb(&sink);
-        scantest::ScanRunner runner(scantest::Engine::sdk, &cb);
-        runner.start(device, 1);
-        runner.wait(60000);
-        scantest::WaitForQuietIntake(&sink);
-        const auto files = scantest::EngineFiles(device->GetFileManager());
-        for (auto it = files.begin(); it != files.end(); ++it)
-            g_files.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
         if (g_files.size() < 4)
             g_skip = "the scan listed too few files";
     }

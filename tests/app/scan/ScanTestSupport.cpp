@@ -202,6 +202,24 @@ IMDevice *ScanNtfsFixture(const char *script, const QString &imageName, const QS
     return device;
 }
 
+QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why)
+{
+    QHash<QString, MFileID> byName;
+    IMDevice *device = image.isEmpty() ? nullptr : OpenImageUnit(image, why);
+    if (!device)
+        return byName;
+    RecordingSink sink;
+    MCallBack cb(&sink);
+    ScanRunner runner(Engine::sdk, &cb);
+    runner.start(device, 1);
+    runner.wait(60000);
+    WaitForQuietIntake(&sink);
+    const auto files = EngineFiles(device->GetFileManager());
+    for (auto it = files.begin(); it != files.end(); ++it)
+        byName.insert(QFileInfo(it.value()).fileName().toLower(), it.key());
+    return byName;
+}
+
 int RunScanTests(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

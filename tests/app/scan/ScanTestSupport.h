@@ -56,6 +56,10 @@ QHash<MFileID, QString> EngineFiles(IMFileManager *manager, bool foldersToo = fa
 // file, opened through the engine; null with *why set when the engine lists none.
 IMDevice *OpenImageUnit(const QString &image, QString *why, const QList<int> &fsTypes = {1, 2});
 
+// Opens the image's unit, runs one quick scan and returns the found files by
+// their lower-case names; empty with *why set when the image cannot be opened.
+QHash<QString, MFileID> ScanFilesByName(const QString &image, QString *why);
+
 // Runs one engine scan on a thread of its own, as the scan window's scan thread does.
 class ScanRunner {
 public:
