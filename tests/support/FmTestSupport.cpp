@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -42,18 +42,7 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-bool WaitFor(const std::function<bool()> &done, int ms = 120000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+bool WaitFor(const std::function<bool()> &done) { return fmtest::WaitFor(done, 120000); }
 
 class Mount {
 public:
