@@ -156,19 +156,6 @@ LoopDevice::~LoopDevice()
         Run("losetup", {"-d", m_node});
 }
 
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 } // namespace fmtest
 
 // Under the address sanitizer the test programs check for leaks at exit. What
