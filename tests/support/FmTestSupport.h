@@ -30,8 +30,6 @@ QString SharedData(const QString &name);
 QString UnpackedSharedImage(const QString &packedPath);
 QByteArray Sha256OfFile(const QString &path);
 QByteArray Sha256(const QByteArray &data);
-// Runs the event loop until done() is true; false after ms milliseconds.
-bool WaitFor(const std::function<bool()> &done, int ms = 60000);
 
 // An attached loop device; detached on destruction.
 class LoopDevice {
