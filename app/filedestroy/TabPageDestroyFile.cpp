@@ -359,6 +359,15 @@ void TabPageDestroyFile::addPaths(const QStringList &paths)
                                    false, {tr("Ok")});
 }
 
+QStringList TabPageDestroyFile::addedPaths() const
+{
+    QStringList out;
+    for (const FileDestroyListItem::Item *item : m_adapter->rows())
+        if (item->kind == 1 && item->realFilePath.isEmpty())
+            out << item->filePath;
+    return out;
+}
+
 void TabPageDestroyFile::setPendingPaths(const QStringList &paths) { m_pending += paths; }
 
 void TabPageDestroyFile::onShow()

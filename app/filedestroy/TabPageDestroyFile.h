@@ -77,6 +77,9 @@ public:
     void retranslate() override;
 
     FileListAdapter *listAdapter() const { return m_adapter; }
+    const QStringList &pendingPaths() const { return m_pending; }
+    // The targets of the "My Added Files" group, in list order.
+    QStringList addedPaths() const;
     MShredFile *shredder() const { return m_shredder; }
     bool isBusy() const { return m_busy; }
 

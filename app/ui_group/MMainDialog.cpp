@@ -25,6 +25,9 @@
 #include "MWaitDialogs.h"
 #include "QtHelper.h"
 #include "StandInPages.h"
+#include "TabPageCreateDiskBackup.h"
+#include "TabPageDestroyFile.h"
+#include "TabPageRecovFromMirror.h"
 #include "StartUpdater.h"
 #include "StartupOption.h"
 #include "krinto/Krinto.h"
@@ -180,7 +183,13 @@ void MMainDialog::createPages()
                               TabBtn_DiskBackup,   TabBtn_ImageRecovery, TabBtn_DiskViewer,
                               TabBtn_Shredding};
     for (TabButton tab : tabs) {
-        TabPageBase *page = tab == TabBtn_Shredding ? new ShredPageStandIn(this) : new StandInPage(tab, this);
+        TabPageBase *page = nullptr;
+        switch (tab) {
+        case TabBtn_Shredding: page = new TabPageDestroyFile(this); break;
+        case TabBtn_DiskBackup: page = new TabPageCreateDiskBackup(this); break;
+        case TabBtn_ImageRecovery: page = new TabPageRecovFromMirror(this); break;
+        default: page = new StandInPage(tab, this); break;
+        }
         page->hide();
         page->setTabID(tab);
         content->addWidget(page, 1);
@@ -685,7 +694,7 @@ void MMainDialog::handleShredTarget(const QString &text)
                 kept << part;
         }
         if (!kept.isEmpty()) {
-            auto *shred = qobject_cast<ShredPageStandIn *>(m_pages.value(TabBtn_Shredding));
+            auto *shred = qobject_cast<TabPageDestroyFile *>(m_pages.value(TabBtn_Shredding));
             if (shred && m_currentPage == shred)
                 shred->addPaths(kept);
             else if (shred)

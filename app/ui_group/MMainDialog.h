@@ -25,7 +25,6 @@ class MScanDialog;
 class QLabel;
 class QTimer;
 class SidebarStandIn;
-class ShredPageStandIn;
 class TabPageBase;
 namespace fmplat {
 class DeviceMonitor;

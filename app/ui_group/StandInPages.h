@@ -12,8 +12,6 @@
 #include "TabButton.h"
 #include "TabPageBase.h"
 
-// The sidebar's two modes: the scene tabs (below 100) and the expert tabs (from 101).
-enum RecovMode { RecovMode_None = 0, RecovMode_Normal = 1, RecovMode_Expert = 2 };
 
 class QButtonGroup;
 class QLabel;
@@ -73,26 +71,3 @@ private:
     QStringList m_listed;
 };
 
-// The shredding tab: takes paths from outside after the protection check.
-class ShredPageStandIn : public StandInPage {
-    Q_OBJECT
-public:
-    explicit ShredPageStandIn(QWidget *parent);
-    // Adds the paths that pass the check; refused ones are logged with their reason.
-    void addPaths(const QStringList &paths);
-    // Remembered until the page is shown next.
-    void setPendingPaths(const QStringList &paths) { m_pending = paths; }
-    void onShow() override;
-    bool usesDiskList() override { return false; }
-    const QStringList &paths() const { return m_paths; }
-    const QStringList &pendingPaths() const { return m_pending; }
-    // Why a path may not be shredded (empty: allowed): the root, mount points,
-    // system folders, the home and desktop folders themselves, the program
-    // folder, what lies inside it and every folder that holds it.
-    static QString refusal(const QString &path);
-
-private:
-    QStringList m_paths;
-    QStringList m_pending;
-    QLabel *m_shown;
-};

@@ -37,6 +37,9 @@
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
 #include "StandInPages.h"
+#include "TabPageDestroyFile.h"
+#include "WindowWatcher.h"
+#include "MessageDialog.h"
 #include "StartupOption.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
@@ -125,6 +128,11 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
 
 TEST_F(MainWindowTest, ShredTargetsFromOutside)
 {
+    // The page answers a refused path with one reminder box; the user closes it.
+    WindowWatcher boxes([](QWidget *w) {
+        if (auto *box = qobject_cast<MessageDialog *>(w))
+            QTimer::singleShot(0, box->findChild<QPushButton *>("mainBtn"), &QPushButton::click);
+    });
     const QString a = m_dir.path() + "/a";
     const QString b = m_dir.path() + "/b dir";
     QDir().mkpath(a);
@@ -153,7 +161,7 @@ TEST_F(MainWindowTest, ShredTargetsFromOutside)
         showWindow(w);
         w.handleShredTarget(c.text);
         QTest::qWait(30);
-        auto *shred = qobject_cast<ShredPageStandIn *>(w.page(TabBtn_Shredding));
+        auto *shred = qobject_cast<TabPageDestroyFile *>(w.page(TabBtn_Shredding));
         ASSERT_NE(shred, nullptr);
         if (!c.opens) {
             EXPECT_EQ(w.currentPage()->tabID(), TabBtn_QuickScan);
@@ -164,13 +172,13 @@ TEST_F(MainWindowTest, ShredTargetsFromOutside)
         EXPECT_EQ(w.currentPage()->tabID(), TabBtn_Shredding);
         EXPECT_EQ(w.sidebar()->recovMode(), RecovMode_Expert);
         EXPECT_FALSE(w.descriptionVisible());
-        EXPECT_EQ(shred->paths().join(" : ").toStdString(), c.expected.join(" : ").toStdString());
+        EXPECT_EQ(shred->addedPaths().join(" : ").toStdString(), c.expected.join(" : ").toStdString());
         // A second request while the page shows goes straight into its list.
         const QString later = m_dir.path() + "/later";
         QDir().mkpath(later);
         w.handleShredTarget(later + "/");
         QTest::qWait(30);
-        EXPECT_TRUE(shred->paths().contains(later));
+        EXPECT_TRUE(shred->addedPaths().contains(later));
     }
 }
 
