@@ -66,6 +66,9 @@ PathSafeDetect::Places PathSafeDetect::machinePlaces()
     if (!desktop.isEmpty())
         p.desktopFolder = canonical(desktop);
     p.mountRoots = readMountRoots();
+    for (const QString &home : {fmplat::DesktopUserOrSelf().home, QDir::homePath()})
+        if (!home.isEmpty() && !p.userHomes.contains(canonical(home)))
+            p.userHomes << canonical(home);
     return p;
 }
 
@@ -115,7 +118,8 @@ QString PathSafeDetect::detect(const QString &input)
 
     if (path == places.homeRoot)
         return tr("Cannot delete users directory");
-    if (path.startsWith(places.homeRoot + '/') && path.indexOf('/', places.homeRoot.size() + 1) < 0)
+    if ((path.startsWith(places.homeRoot + '/') && path.indexOf('/', places.homeRoot.size() + 1) < 0) ||
+        places.userHomes.contains(path))
         return tr("Cannot delete user directory");
 
     for (const QString &root : places.mountRoots) {

@@ -1,8 +1,8 @@
 // Decides whether a path may go onto the shred list. The path is made
 // canonical first (absolute, "." and ".." and links resolved), so a link or a
 // detour never hides a protected folder. Refused: the file system root, the
-// system's own folders and everything below them, /home and each user's home
-// folder, every mount root, the Recycle Bin and volume-information folders of
+// system's own folders and everything below them, /home, each home folder
+// in it and the user's own home wherever it lies, every mount root, the Recycle Bin and volume-information folders of
 // mounted volumes, the desktop folder itself, the program folder with
 // everything inside it and every folder that holds it, and device nodes,
 // pipes and sockets.
@@ -29,6 +29,7 @@ public:
         QString programFolder;
         QString desktopFolder;
         QString homeRoot = QStringLiteral("/home");
+        QStringList userHomes; // the desktop user's and this process's home folders
         QStringList mountRoots; // every mount point of the machine
     };
     static Places machinePlaces();

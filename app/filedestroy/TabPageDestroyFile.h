@@ -74,6 +74,8 @@ public:
     void onHide() override;
     QString contentTitle() override;
     void refreshContent() override {}
+    // The page lists no devices: a device change waits for a page that does.
+    bool usesDiskList() override { return false; }
     void retranslate() override;
 
     FileListAdapter *listAdapter() const { return m_adapter; }

@@ -396,6 +396,8 @@ TEST(PathSafety, RefusesWhatMustNeverBeShredded)
     places.programFolder = base + "/opt/fennmark/bin";
     places.desktopFolder = base + "/home/ann/Desktop";
     places.homeRoot = base + "/home";
+    places.userHomes = QStringList{base + "/users/bob"};
+    QDir().mkpath(base + "/users/bob/Music");
     places.mountRoots = QStringList{"/", base + "/media/usb"};
     QDir().mkpath(places.programFolder + "/lang");
     QDir().mkpath(places.desktopFolder);
@@ -425,6 +427,8 @@ TEST(PathSafety, RefusesWhatMustNeverBeShredded)
         {base + "/home", "Cannot delete users directory"},
         {base + "/home/ann/", "Cannot delete user directory"},
         {base + "/home/ann/Documents", ""},
+        {base + "/users/bob", "Cannot delete user directory"},
+        {base + "/users/bob/Music", ""},
         {places.desktopFolder, "Cannot delete current user's desktop directory"},
         {places.desktopFolder + "/note.txt", ""},
         {base + "/media/usb", "Cannot delete root directory"},
