@@ -297,8 +297,11 @@ void MPreviewLoader::OnCorruptedDetectFinishForRemotePreviewSlot(bool corrupted,
     obj->category = category;
     obj->fileSize = qint64(QtHelper::GetFileSize(fileId));
     obj->path = FileSystemPathOf(fileId);
+    // Drawings and Office documents go through a helper program (LibreOffice
+    // takes 12-25 s per document), so they get the long limit.
     const bool longTime = suffix.compare("dwg", Qt::CaseInsensitive) == 0 ||
-                          suffix.compare("dxf", Qt::CaseInsensitive) == 0;
+                          suffix.compare("dxf", Qt::CaseInsensitive) == 0 ||
+                          (category == kCategoryDocument && suffix.compare("pdf", Qt::CaseInsensitive) != 0);
     manager()->AddTask(obj, highestProp, longTime);
 }
 
