@@ -89,15 +89,15 @@ TEST_F(ShredPage, ShredsTheTickedTargetsAndSumsUp)
 
     BoxDriver driver;
     QTest::mouseClick(start, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(driver.titles.size() >= 2 && !page.isBusy(), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(driver.texts.size(), 2, 5000);
+    ASSERT_TRUE(fmtest::WaitFor([&] { return driver.titles.size() >= 2 && !page.isBusy(); }, 20000));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return driver.texts.size() == 2; }, 5000));
     EXPECT_EQ(driver.progressDialogs, 1);
     EXPECT_EQ(driver.texts[1].toStdString(), "3 shred targets selected, 3 successfully shredded");
     for (const QString &f : files)
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/c"));
     EXPECT_EQ(page.listAdapter()->itemCount(), 0);
-    QTRY_VERIFY(page.findChild<QWidget *>("dropArea")->isVisible());
+    EXPECT_TRUE(fmtest::WaitFor([&] { return page.findChild<QWidget *>("dropArea")->isVisible(); }, 5000));
 
     // The history holds the three targets with their counts.
     RecordDataStorage::instance()->waitForSave();
@@ -128,7 +128,7 @@ TEST_F(ShredPage, AFailedTargetStaysListedAndTheSummarySaysSo)
     page.addPaths({dir.path() + "/ok1.txt", dir.path() + "/ro/held.txt", dir.path() + "/ok2.txt"});
     BoxDriver driver;
     QTest::mouseClick(page.findChild<QPushButton *>("startBtn"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(driver.texts.size(), 2, 20000);
+    ASSERT_TRUE(fmtest::WaitFor([&] { return driver.texts.size() == 2; }, 20000));
     EXPECT_EQ(driver.texts[1].toStdString(),
               "3 shred targets selected, 2 successfully shredded, 1 failed. Please exit the occupied program or "
               "restart your computer and try again.");

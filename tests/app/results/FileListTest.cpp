@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "FmRecyclerMultiColumnListView.h"
+#include "FmTestSupport.h"
 #include "MFileListAdapter.h"
 #include "ResultFixture.h"
 
@@ -140,7 +141,9 @@ TEST(FileList, TickingAPartlyCheckedBoxReportsCheckedAfterTwoHops)
     QSignalSpy spy(l.adapter, &MFileListAdapter::checkStateChanged);
     QTest::mouseClick(rec.firstCell->checkBox(), Qt::LeftButton);
     EXPECT_EQ(spy.count(), 0) << "nothing inside the box's own signal";
-    QTest::qWait(20); // the cell's hop, then the adapter's
+    // The cell's hop, then the adapter's (a loaded machine may take longer than one turn).
+    fmtest::WaitFor([&] { return spy.count() > 0; }, 5000);
+    QTest::qWait(20);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].value<FileNodeFT *>(), rec.node);
     EXPECT_EQ(spy[0][1].value<Qt::CheckState>(), Qt::Checked);

@@ -43,7 +43,8 @@ struct Bar {
     void open()
     {
         QTest::mouseClick(bar.button(), Qt::LeftButton);
-        QTest::qWait(MFilterPopupBase::kUpdateDelayMs + 40);
+        // The popup fills itself after its update delay; a loaded machine runs timers late.
+        QTest::qWait(MFilterPopupBase::kUpdateDelayMs + 300);
     }
     template <typename W = QRadioButton>
     W *child(const char *name)
