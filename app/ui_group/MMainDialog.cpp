@@ -20,10 +20,13 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MPreviewLoader.h"
+#include "MRawInfo.h"
 #include "MScanDialog.h"
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
+#include "MainSidebar.h"
 #include "QtHelper.h"
+#include "ScenePages.h"
 #include "StandInPages.h"
 #include "TabPageCreateDiskBackup.h"
 #include "TabPageDestroyFile.h"
@@ -38,6 +41,7 @@ namespace {
 MMainDialog *g_instance = nullptr;
 TabButton g_currentMainTab = TabBtn_None;
 MMainDialog::ScanLauncher g_launcher;
+std::function<void()> g_quit;
 constexpr int kEnableFileShredKey = 27;
 
 bool isUsablePartition(IMDevice *device)
@@ -61,6 +65,7 @@ QString driveOfTarget(const QString &path)
 MMainDialog *MMainDialog::instance() { return g_instance; }
 TabButton MMainDialog::currentMainTab() { return g_currentMainTab; }
 void MMainDialog::setScanLauncher(ScanLauncher launcher) { g_launcher = std::move(launcher); }
+void MMainDialog::setQuitAction(std::function<void()> quit) { g_quit = std::move(quit); }
 
 MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
 {
@@ -75,7 +80,7 @@ MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
     m_titleBar->setHandlesOwnButtons(false);
     m_titleBar->setSideMargins(20, 10);
     connect(m_titleBar, &RightTitleBar::onTitleBarBtnClicked, this, &MMainDialog::onTitleBarBtnClicked);
-    connect(m_sidebar, &SidebarStandIn::OnSwitchTabBtn, this, &MMainDialog::SwitchTabPage);
+    connect(m_sidebar, &MainSidebar::OnSwitchTabBtn, this, &MMainDialog::SwitchTabPage);
     createPages();
 
     g_instance = this;
@@ -92,11 +97,6 @@ MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
     if (StartupOption::instance().id() != 0)
         connect(this, &MMainDialog::sigInitDialog, this, &MMainDialog::onInitDialog, Qt::QueuedConnection);
     connect(MLanguage::instance(), &MLanguage::languageChange, this, &MMainDialog::retranslateUi);
-    // The shredding tab is offered once the remote configuration allows it.
-    connect(CloudConfig::instance(), &CloudConfig::finished, this, [this]() {
-        m_sidebar->setShredButtonVisible(CloudConfig::instance()->intValue(kEnableFileShredKey, 0) != 0);
-    });
-    m_sidebar->setShredButtonVisible(CloudConfig::instance()->intValue(kEnableFileShredKey, 0) != 0);
 }
 
 MMainDialog::~MMainDialog()
@@ -130,7 +130,10 @@ void MMainDialog::buildForm()
     leftLayout->setObjectName("verticalLayout_2");
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    m_sidebar = new SidebarStandIn(left);
+    // The sidebar offers the shredding tab when the remote configuration,
+    // read before the start window opens this one, allows it.
+    m_sidebar = new MainSidebar(left);
+    m_sidebar->setObjectName("sidebar");
     leftLayout->addWidget(m_sidebar);
 
     auto *right = new QFrame(splitter);
@@ -185,10 +188,16 @@ void MMainDialog::createPages()
     for (TabButton tab : tabs) {
         TabPageBase *page = nullptr;
         switch (tab) {
-        case TabBtn_Shredding: page = new TabPageDestroyFile(this); break;
+        case TabBtn_QuickScan: page = new TabPageQuickScan(this); break;
+        case TabBtn_UsbScan: page = new TabPageUSBScan(this); break;
+        case TabBtn_RecycleBin: page = new TabPageRecycleBin(this); break;
+        case TabBtn_FormatPartition: page = new TabPageFormat(this); break;
+        case TabBtn_DeepRecovery: page = new TabPageDeepRecoveryLite(this); break;
         case TabBtn_DiskBackup: page = new TabPageCreateDiskBackup(this); break;
         case TabBtn_ImageRecovery: page = new TabPageRecovFromMirror(this); break;
-        default: page = new StandInPage(tab, this); break;
+        case TabBtn_DiskViewer: page = new TabPageDiskHexViewer(this); break;
+        case TabBtn_Shredding: page = new TabPageDestroyFile(this); break;
+        default: page = new StandInPage(tab, this); break; // custom file types: not built yet
         }
         page->hide();
         page->setTabID(tab);
@@ -646,11 +655,16 @@ void MMainDialog::scanTarget(const QString &text)
                     devices << p.unit;
             }
         if (devices.isEmpty()) {
-            QCoreApplication::quit();
+            quitApplication();
             return;
         }
-        // The RAW guide window comes with the device pickers; until then the
-        // request goes straight to the RAW scan of the partitions found.
+        // The guide explains what a RAW partition is; only "Restore now" goes on.
+        MRawInfo guide(nullptr);
+        guide.showStep(1);
+        if (guide.userChoice() != MRawInfo::ChoiceRestore) {
+            quitApplication();
+            return;
+        }
         launch({ScanLaunch::Devices, devices, ScanType_Raw, TabBtn_RawPartition, QString()});
         MTallix::instance()->reportFunction(10, devices.first()->GetName());
         return;
@@ -673,6 +687,14 @@ void MMainDialog::scanTarget(const QString &text)
     }
     launch({ScanLaunch::Devices, devices, ScanType_Delete_Deep, TabBtn_External, QString()});
     MTallix::instance()->reportFunction(11, name);
+}
+
+void MMainDialog::quitApplication()
+{
+    if (g_quit)
+        g_quit();
+    else
+        QCoreApplication::quit();
 }
 
 void MMainDialog::handleShredTarget(const QString &text)
@@ -702,8 +724,9 @@ void MMainDialog::handleShredTarget(const QString &text)
         }
     }
     QTimer::singleShot(0, this, [this]() {
-        m_sidebar->setShredButtonVisible(true);
-        m_sidebar->setRecovMode(RecovMode_Expert, TabBtn_Shredding);
+        // Already in expert mode the mode switch does nothing: select the tab itself.
+        if (!m_sidebar->setRecovMode(RecovMode_Expert, TabBtn_Shredding))
+            m_sidebar->selectTab(TabBtn_Shredding);
         SwitchTabPage(TabBtn_Shredding);
     });
 }

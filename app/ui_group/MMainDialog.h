@@ -23,8 +23,8 @@ class IMDevice;
 class MRefeshDevicesDlg;
 class MScanDialog;
 class QLabel;
+class MainSidebar;
 class QTimer;
-class SidebarStandIn;
 class TabPageBase;
 namespace fmplat {
 class DeviceMonitor;
@@ -55,6 +55,10 @@ public:
     // created once, the scan started on it and the window shown in this one's place.
     using ScanLauncher = std::function<void(const ScanLaunch &)>;
     static void setScanLauncher(ScanLauncher launcher);
+    // Replaces how the application ends when a "$raw" request finds nothing
+    // to scan or the user does not go on from the RAW guide (tests; without
+    // one the application quits).
+    static void setQuitAction(std::function<void()> quit);
 
     void showAgain();
     void showMaximizedAgain();
@@ -73,7 +77,7 @@ public:
     // State tests and the tour read.
     TabPageBase *page(TabButton tab) const { return m_pages.value(tab); }
     TabPageBase *currentPage() const { return m_currentPage; }
-    SidebarStandIn *sidebar() const { return m_sidebar; }
+    MainSidebar *sidebar() const { return m_sidebar; }
     RightTitleBar *titleBar() const { return m_titleBar; }
     MScanDialog *scanDialog() const { return m_scanDialog; }
     MRefeshDevicesDlg *refreshWaitDialog() const { return m_refreshWaitDialog; }
@@ -129,9 +133,10 @@ private:
     void showScanDialog();
     void launch(const ScanLaunch &request);
     void scanTarget(const QString &text);
+    void quitApplication();
     TabButton senderTab() const;
 
-    SidebarStandIn *m_sidebar = nullptr;
+    MainSidebar *m_sidebar = nullptr;
     RightTitleBar *m_titleBar = nullptr;
     QWidget *m_contentTop = nullptr;
     QLabel *m_topDesc = nullptr;

@@ -18,7 +18,9 @@
 #include "fm_version.h"
 #include "AboutDialog.h"
 #include "MMainDialog.h"
-#include "StandInPages.h"
+#include "DiskLists.h"
+#include "PathItem.h"
+#include "ScenePages.h"
 
 namespace {
 
@@ -66,10 +68,16 @@ TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheUsersFoldersStayOffer
                 << "how to start with rights";
         }
         // What the user can read is still offered on the first page.
-        auto *page = qobject_cast<StandInPage *>(window.currentPage());
+        auto *page = qobject_cast<TabPageQuickScan *>(window.currentPage());
         ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(page->listedNames().contains("Desktop"));
-        EXPECT_TRUE(page->listedNames().contains("Recycle Bin"));
+        QList<int> offered;
+        for (PathItem *item : page->pathItems())
+            if (item->isVisible())
+                offered << item->kind();
+        for (int kind : {int(PathItem::Desktop), int(PathItem::RecycleBin), int(PathItem::Documents),
+                         int(PathItem::Downloads)})
+            EXPECT_TRUE(offered.contains(kind)) << kind;
+        EXPECT_TRUE(page->pathGroup()->isVisible());
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +37,12 @@
 #include "MainMenu.h"
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
+#include "DiskItems.h"
+#include "DiskLists.h"
+#include "MRawInfo.h"
+#include "MainSidebar.h"
+#include "PathItem.h"
+#include "ScenePages.h"
 #include "StandInPages.h"
 #include "TabPageDestroyFile.h"
 #include "WindowWatcher.h"
@@ -96,12 +103,14 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     MMainDialog w;
     showWindow(w);
     EXPECT_EQ(w.currentPage()->tabID(), TabBtn_QuickScan);
+    EXPECT_NE(qobject_cast<TabPageQuickScan *>(w.currentPage()), nullptr);
     EXPECT_EQ(MMainDialog::currentMainTab(), TabBtn_QuickScan);
-    EXPECT_EQ(w.descriptionText(), StandInPage::titleOf(TabBtn_QuickScan));
+    EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
+    EXPECT_TRUE(w.sidebar()->tabButton(TabBtn_QuickScan)->isChecked());
 
     // A title sent by a hidden page does not change the strip.
     emit w.page(TabBtn_DeepRecovery)->updateContentTitle(TabBtn_DeepRecovery, "not shown");
-    EXPECT_EQ(w.descriptionText(), StandInPage::titleOf(TabBtn_QuickScan));
+    EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
 
     // The shredding tab hides the strip; any other tab shows it again.
     w.SwitchTabPage(TabBtn_Shredding);
@@ -110,7 +119,8 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     EXPECT_FALSE(w.page(TabBtn_QuickScan)->isVisible());
     w.SwitchTabPage(TabBtn_RecycleBin);
     EXPECT_TRUE(w.descriptionVisible());
-    EXPECT_EQ(w.descriptionText(), StandInPage::titleOf(TabBtn_RecycleBin));
+    EXPECT_EQ(w.descriptionText(),
+              "Select the location of pre-recycle bin deleted files for scanning and recovery");
 
     // A tab without a page leaves the page as it was.
     w.SwitchTabPage(TabButton(5));
@@ -124,6 +134,47 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     emit w.page(TabBtn_UsbScan)->onSwitchToTab(TabBtn_CustomFormat);
     QTest::qWait(50);
     EXPECT_EQ(w.currentPage()->tabID(), TabBtn_UsbScan);
+}
+
+TEST_F(MainWindowTest, SidebarButtonsSwitchModesAndPages)
+{
+    setShredEnabled(1);
+    MMainDialog w;
+    showWindow(w);
+    MainSidebar *bar = w.sidebar();
+    EXPECT_FALSE(bar->logo()->logoTextPath().isEmpty()) << "the product logo heads the sidebar";
+    QTest::mouseClick(bar->tabButton(TabBtn_FormatPartition), Qt::LeftButton);
+    EXPECT_NE(qobject_cast<TabPageFormat *>(w.currentPage()), nullptr);
+    EXPECT_EQ(w.descriptionText(), "Select misformatted partition for scan & recovery");
+
+    // Expert mode opens on the custom-file-types tab, which is not built yet
+    // and says so instead of showing an empty page.
+    QTest::mouseClick(bar->expertSwitch(), Qt::LeftButton);
+    EXPECT_EQ(bar->recovMode(), RecovMode_Expert);
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_CustomFormat);
+    auto *later = qobject_cast<StandInPage *>(w.currentPage());
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->noteText(), "This tool comes with a later version of the program.");
+    EXPECT_EQ(w.descriptionText(), "Find files of your own types");
+    EXPECT_FALSE(later->usesDiskList());
+
+    QTest::mouseClick(bar->tabButton(TabBtn_DiskViewer), Qt::LeftButton);
+    EXPECT_NE(qobject_cast<TabPageDiskHexViewer *>(w.currentPage()), nullptr);
+    EXPECT_TRUE(bar->tabButton(TabBtn_Shredding)->isVisible());
+    EXPECT_FALSE(bar->tabButton(TabBtn_QuickScan)->isVisible());
+
+    // Back in scene mode the last scene page returns, and expert mode its last tab.
+    QTest::mouseClick(bar->normalSwitch(), Qt::LeftButton);
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_FormatPartition);
+    QTest::mouseClick(bar->expertSwitch(), Qt::LeftButton);
+    EXPECT_EQ(w.currentPage()->tabID(), TabBtn_DiskViewer);
+
+    // The expert start option opens the window in expert mode.
+    StartupOption::instance().set(1);
+    MMainDialog expert;
+    showWindow(expert);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return expert.sidebar()->recovMode() == RecovMode_Expert; }, 5000));
+    EXPECT_EQ(expert.currentPage()->tabID(), TabBtn_CustomFormat);
 }
 
 TEST_F(MainWindowTest, ShredTargetsFromOutside)
@@ -236,17 +287,25 @@ TEST_F(MainWindowTest, DeviceChangesWaitForAPageThatListsDevices)
     EXPECT_TRUE(w.refreshPending());
     EXPECT_FALSE(w.refreshRunning());
 
-    auto *page = static_cast<StandInPage *>(w.page(TabBtn_QuickScan));
-    const int before = page->refreshCount();
+    auto *page = qobject_cast<TabPageQuickScan *>(w.page(TabBtn_QuickScan));
+    ASSERT_NE(page, nullptr);
     bool runningSeen = false;
-    QTimer::singleShot(50, &w, [&]() { runningSeen = w.refreshRunning() && w.refreshWaitDialog(); });
+    // A tile put into the partition list while the wait shows (after the
+    // page's own rebuild on showing) goes when the new list is laid out.
+    bool staleAdded = false;
+    QTimer::singleShot(50, &w, [&]() {
+        runningSeen = w.refreshRunning() && w.refreshWaitDialog();
+        page->partitionGroup()->addItem(new QLabel("stale"));
+        staleAdded = page->partitionGroup()->items().size() == 1;
+    });
     // Switching to a device page runs the pending refresh; the (empty) list
     // arrives after the wait's delay and closes the dialog.
     w.SwitchTabPage(TabBtn_QuickScan);
     EXPECT_TRUE(runningSeen);
     EXPECT_FALSE(w.refreshPending());
     EXPECT_FALSE(w.refreshRunning());
-    EXPECT_GE(page->refreshCount(), before + 2) << "shown once, refreshed once more with the new list";
+    EXPECT_TRUE(staleAdded);
+    EXPECT_TRUE(page->partitionGroup()->items().isEmpty()) << "the page was rebuilt with the new (empty) list";
 
     // While the window is hidden (the scan window in its place) a change is
     // only remembered, and carried out when the window comes back.
@@ -460,6 +519,52 @@ QString makeDiskImage(const QString &folder, QString *why)
 }
 } // namespace
 
+// Binds the image to a free loop device with its partitions and lets the
+// drive list name only that node (other tests bind loop devices too).
+// Empty when no loop device could be had.
+QString plugLoopDisk(const QString &image)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QByteArray free;
+        if (fmtest::Run("losetup", {"-f"}, &free) != 0)
+            return QString();
+        const QString candidate = QString::fromUtf8(free).trimmed();
+        qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(candidate));
+        if (fmtest::Run("losetup", {"-P", candidate, image}) == 0)
+            return candidate;
+    }
+    return QString();
+}
+
+struct Detach {
+    QString node;
+    ~Detach()
+    {
+        if (!node.isEmpty())
+            fmtest::Run("losetup", {"-d", node});
+        qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-main-window-drive");
+    }
+};
+
+// Has the device lists read anew and waits for them.
+bool relist()
+{
+    bool updated = false;
+    QObject guard;
+    QObject::connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, &guard, [&] { updated = true; });
+    SdkWrapper::instance()->refresh();
+    return fmtest::WaitFor([&] { return updated; }, 30000);
+}
+
+QStringList tileNames(GroupNormalDiskList *group)
+{
+    QStringList names;
+    for (QWidget *item : group->items())
+        if (auto *tile = qobject_cast<DiskItem *>(item))
+            names << tile->nameLabel()->text();
+    return names;
+}
+
 TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved)
 {
     FM_REQUIRE_ROOT();
@@ -472,46 +577,136 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     MMainDialog w;
     showWindow(w);
     ASSERT_TRUE(w.deviceMonitorRunning());
-    // The deep-recovery page lists whole disks; only the test's loop node can be one.
-    w.SwitchTabPage(TabBtn_DeepRecovery);
-    auto *page = static_cast<StandInPage *>(w.currentPage());
-    auto listsPlugged = [page]() { return !page->listedNames().isEmpty(); };
-    EXPECT_FALSE(listsPlugged());
+    // The quick-scan page lists the partitions; only the test's loop node is a drive.
+    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    GroupNormalDiskList *partitions = page->partitionGroup();
+    EXPECT_TRUE(partitions->items().isEmpty());
+    EXPECT_FALSE(partitions->isVisible()) << "no partition group without partitions";
 
     bool waitSeen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() { waitSeen = waitSeen || (w.refreshWaitDialog() && w.refreshWaitDialog()->isVisible()); });
     poll.start(20);
-    // The drive list names only the node this test binds (other tests bind loop devices too).
-    QString node;
-    for (int attempt = 0; attempt < 10 && node.isEmpty(); ++attempt) {
-        QByteArray free;
-        ASSERT_EQ(fmtest::Run("losetup", {"-f"}, &free), 0);
-        const QString candidate = QString::fromUtf8(free).trimmed();
-        qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(candidate));
-        if (fmtest::Run("losetup", {"-P", candidate, image}) == 0)
-            node = candidate;
-    }
-    ASSERT_FALSE(node.isEmpty()) << "no free loop device";
-    struct Detach {
-        QString node;
-        ~Detach() { fmtest::Run("losetup", {"-d", node}); }
-    } detach{node};
+    Detach detach{plugLoopDisk(image)};
+    ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && listsPlugged(); }, 30000))
-        << page->listedNames().join(", ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && !partitions->items().isEmpty(); }, 30000));
+    EXPECT_TRUE(partitions->isVisible());
+    EXPECT_EQ(partitions->title(), "Local disk partition (1)") << tileNames(partitions).join(", ").toStdString();
+    auto *tile = qobject_cast<DiskItem *>(partitions->items().value(0));
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->unit() && tile->unit()->unit);
+    const QString name = tile->unit()->unit->GetName();
 
-    // Detaching is a device change too: the wait shows again and the list is read anew.
-    const int refreshes = page->refreshCount();
+    // The partition lies on an empty card reader: the reminder shows (the
+    // user closes it) and no scan starts.
+    int reminders = 0;
+    WindowWatcher closer([&reminders](QWidget *window) {
+        if (auto *remind = qobject_cast<MUSBRemind *>(window)) {
+            ++reminders;
+            QTimer::singleShot(0, remind, &QWidget::close);
+        }
+    });
+    MUSBRemind::setEmptyReaderQuery([name]() { return QStringList{name.toLower()}; });
+    QTest::mouseClick(tile, Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_TRUE(m_launches.isEmpty());
+    // With a card in it the click starts the scan of that partition from this page.
+    MUSBRemind::setEmptyReaderQuery([]() { return QStringList(); });
+    QTest::mouseClick(tile, Qt::LeftButton);
+    ASSERT_EQ(m_launches.size(), 1);
+    EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::Devices);
+    EXPECT_EQ(m_launches[0].type, ScanType_Delete_Deep);
+    EXPECT_EQ(m_launches[0].origin, TabBtn_QuickScan);
+    ASSERT_EQ(m_launches[0].devices.size(), 1);
+    EXPECT_EQ(m_launches[0].devices[0]->GetName(), name);
+
+    // Detaching is a device change too: the wait shows again and the partition goes.
     waitSeen = false;
-    ASSERT_EQ(fmtest::Run("losetup", {"-d", node}), 0);
+    ASSERT_EQ(fmtest::Run("losetup", {"-d", detach.node}), 0);
+    detach.node.clear();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && page->refreshCount() > refreshes; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && partitions->items().isEmpty(); }, 30000))
+        << tileNames(partitions).join(", ").toStdString();
 
     // While the window is hidden (a scan in its place) nothing is watched.
     w.hide();
     EXPECT_FALSE(w.deviceMonitorRunning());
-    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-main-window-drive");
+}
+
+TEST_F(MainWindowTest, RawPartitionFromOutsideGoesThroughTheGuide)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    int quits = 0;
+    MMainDialog::setQuitAction([&quits]() { ++quits; });
+    struct ResetQuit {
+        ~ResetQuit() { MMainDialog::setQuitAction(nullptr); }
+    } resetQuit;
+
+    MMainDialog w;
+    showWindow(w);
+    // Without a RAW partition "$raw" has nothing to do and ends the program.
+    w.handleScanTarget("$raw");
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(m_launches.isEmpty());
+
+    Detach detach{plugLoopDisk(image)};
+    ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
+    // Mounted first, then its boot sector zeroed through the loop device: the
+    // mount stays, but nothing recognises the file system any more.
+    const QString point = m_dir.path() + "/mnt";
+    QDir().mkpath(point);
+    const QString partition = detach.node + "p1";
+    ASSERT_TRUE(fmtest::WaitFor([&]() { return QFile::exists(partition); }, 10000));
+    ASSERT_EQ(fmtest::Run("mount", {"-t", "vfat", partition, point}), 0);
+    struct Unmount {
+        QString point;
+        ~Unmount() { fmtest::Unmount(point); }
+    } unmount{point};
+    ASSERT_EQ(fmtest::Run("dd", {"if=/dev/zero", "of=" + partition, "bs=512", "count=1", "conv=notrunc,fsync"}), 0);
+    w.hide(); // the device changes above are not this test's subject
+    ASSERT_TRUE(relist());
+
+    // The drive itself is scanned as RAW from outside, without the guide.
+    w.handleScanTarget(point);
+    ASSERT_EQ(m_launches.size(), 1);
+    EXPECT_EQ(m_launches[0].type, ScanType_Raw);
+    EXPECT_EQ(m_launches[0].origin, TabBtn_RawPartition);
+
+    // "$raw" explains first; only "Restore now" goes on, anything else ends the program.
+    struct Case {
+        const char *button;
+        bool scans;
+    } cases[] = {{"Close", false}, {"ContactExper", false}, {"Restore", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        m_launches.clear();
+        quits = 0;
+        QString guideText;
+        WindowWatcher answer([&](QWidget *window) {
+            auto *guide = qobject_cast<MRawInfo *>(window);
+            if (!guide || !guideText.isEmpty())
+                return;
+            guideText = guide->textBrowser()->toPlainText();
+            QTimer::singleShot(0, guide->findChild<QPushButton *>(c.button), &QPushButton::click);
+        });
+        w.handleScanTarget("$raw");
+        EXPECT_FALSE(guideText.isEmpty()) << "the guide says what a RAW partition is";
+        EXPECT_EQ(quits, c.scans ? 0 : 1);
+        ASSERT_EQ(m_launches.size(), c.scans ? 1 : 0);
+        if (c.scans) {
+            EXPECT_EQ(m_launches[0].type, ScanType_Raw);
+            EXPECT_EQ(m_launches[0].origin, TabBtn_RawPartition);
+            ASSERT_EQ(m_launches[0].devices.size(), 1);
+        }
+    }
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens

@@ -35,6 +35,11 @@ const QSet<QString> kTranslatedContexts{
     "MScanDialog",        "MDirTreeAdapter", "MFilterDate",   "MFilterSize",        "MFilterState",
     "MFilterType",        "MFilterWidget",  "MHex",          "MRecoveryDlg",       "MRecoveryFinishDlg",
     "MRecoveryProcessDlg",
+    // The main window's pages, their pickers, the sidebar and the RAW guide.
+    "MainSidebar",        "TabPageTemplate", "TabPageQuickScan", "TabPageUSBScan",   "TabPageRecycleBin",
+    "TabPageFormat",      "TabPageDeepRecoveryLite", "TabPageDiskHexViewer", "StandInPage", "PathItem",
+    "DiskItem",           "DiskItemHorizBar", "DiskItemHorizBar2", "DiskWithPartition", "EmptyTabPage",
+    "GroupNormalDiskList", "GroupUsbDisk",   "MRawInfo",
 };
 
 // ":/x" and "://x" name the same resource.

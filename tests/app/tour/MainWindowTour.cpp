@@ -1,7 +1,8 @@
 // The main window and the windows around it: the start window, the main
-// window in scene and expert mode, the "Loading disk..." wait, the main and
-// language menus, the about box and its crash-test box, the contact dialog
-// and the USB reminder.
+// window on each scene page and in expert mode (listing the loop disks of
+// the pages' tour setup when it runs as root), the "Loading disk..." wait,
+// the main and language menus, the about box and its crash-test box, the
+// contact dialog and the USB reminder.
 #include <QTimer>
 
 #include "AboutDialog.h"
@@ -12,7 +13,8 @@
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
 #include "MainMenu.h"
-#include "StandInPages.h"
+#include "MainSidebar.h"
+#include "TabPageBase.h"
 #include "Tour.h"
 
 namespace {
@@ -21,7 +23,12 @@ MMainDialog *g_startSlot = nullptr;
 MMainDialog *mainWindowOn(RecovMode mode, TabButton tab)
 {
     auto *w = new MMainDialog;
-    w->sidebar()->setRecovMode(mode, tab);
+    // The sidebar is in scene mode on quick scan from the start; the window
+    // shows the page the sidebar selects, or the one asked for.
+    if (!w->sidebar()->setRecovMode(mode, tab))
+        w->sidebar()->selectTab(tab);
+    if (!w->currentPage() || w->currentPage()->tabID() != tab)
+        w->SwitchTabPage(tab);
     return w;
 }
 } // namespace
@@ -39,9 +46,20 @@ FM_TOUR_WINDOW(main_window_scene)
     return mainWindowOn(RecovMode_Normal, TabBtn_QuickScan);
 }
 
+FM_TOUR_WINDOW(main_window_usb) { return mainWindowOn(RecovMode_Normal, TabBtn_UsbScan); }
+FM_TOUR_WINDOW(main_window_recycle_bin) { return mainWindowOn(RecovMode_Normal, TabBtn_RecycleBin); }
+FM_TOUR_WINDOW(main_window_format) { return mainWindowOn(RecovMode_Normal, TabBtn_FormatPartition); }
+FM_TOUR_WINDOW(main_window_deep_recovery) { return mainWindowOn(RecovMode_Normal, TabBtn_DeepRecovery); }
+
 FM_TOUR_WINDOW(main_window_expert)
 {
     return mainWindowOn(RecovMode_Expert, TabBtn_DiskViewer);
+}
+
+// Custom file types: the one expert tool still to come says so.
+FM_TOUR_WINDOW(main_window_custom_format)
+{
+    return mainWindowOn(RecovMode_Expert, TabBtn_CustomFormat);
 }
 
 FM_TOUR_WINDOW(refresh_wait_dialog)
