@@ -133,7 +133,6 @@ void MMainDialog::buildForm()
     // The sidebar offers the shredding tab when the remote configuration,
     // read before the start window opens this one, allows it.
     m_sidebar = new MainSidebar(left);
-    m_sidebar->setObjectName("sidebar");
     leftLayout->addWidget(m_sidebar);
 
     auto *right = new QFrame(splitter);

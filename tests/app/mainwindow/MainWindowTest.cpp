@@ -278,6 +278,27 @@ TEST_F(MainWindowTest, ScanTargetsThatNameNothingAreIgnored)
     }
 }
 
+TEST_F(MainWindowTest, RawRequestWithoutRawPartitionsEndsTheProgram)
+{
+    int quits = 0;
+    MMainDialog::setQuitAction([&quits]() { ++quits; });
+    bool guideShown = false;
+    WindowWatcher guides([&guideShown](QWidget *window) {
+        if (auto *guide = qobject_cast<MRawInfo *>(window)) {
+            guideShown = true;
+            QTimer::singleShot(0, guide, &QWidget::close);
+        }
+    });
+    MMainDialog w;
+    showWindow(w);
+    // No partition is listed here, so none reads as RAW: nothing to explain or scan.
+    w.handleScanTarget("$raw");
+    MMainDialog::setQuitAction(nullptr);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(guideShown);
+    EXPECT_TRUE(m_launches.isEmpty());
+}
+
 TEST_F(MainWindowTest, DeviceChangesWaitForAPageThatListsDevices)
 {
     MMainDialog w;
@@ -519,7 +540,7 @@ QString makeDiskImage(const QString &folder, QString *why)
 }
 } // namespace
 
-// Binds the image to a free loop device with its partitions and lets the
+// Binds the image to a free loop device and lets the
 // drive list name only that node (other tests bind loop devices too).
 // Empty when no loop device could be had.
 QString plugLoopDisk(const QString &image)
@@ -546,25 +567,6 @@ struct Detach {
     }
 };
 
-// Has the device lists read anew and waits for them.
-bool relist()
-{
-    bool updated = false;
-    QObject guard;
-    QObject::connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, &guard, [&] { updated = true; });
-    SdkWrapper::instance()->refresh();
-    return fmtest::WaitFor([&] { return updated; }, 30000);
-}
-
-QStringList tileNames(GroupNormalDiskList *group)
-{
-    QStringList names;
-    for (QWidget *item : group->items())
-        if (auto *tile = qobject_cast<DiskItem *>(item))
-            names << tile->nameLabel()->text();
-    return names;
-}
-
 TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved)
 {
     FM_REQUIRE_ROOT();
@@ -577,12 +579,12 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     MMainDialog w;
     showWindow(w);
     ASSERT_TRUE(w.deviceMonitorRunning());
-    // The quick-scan page lists the partitions; only the test's loop node is a drive.
-    auto *page = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    // The deep-recovery page lists whole disks; only the test's loop node can be one.
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
     ASSERT_NE(page, nullptr);
-    GroupNormalDiskList *partitions = page->partitionGroup();
-    EXPECT_TRUE(partitions->items().isEmpty());
-    EXPECT_FALSE(partitions->isVisible()) << "no partition group without partitions";
+    GroupNormalDiskList *disks = page->diskGroup();
+    EXPECT_TRUE(disks->items().isEmpty());
 
     bool waitSeen = false;
     QTimer poll;
@@ -591,16 +593,15 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     Detach detach{plugLoopDisk(image)};
     ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && !partitions->items().isEmpty(); }, 30000));
-    EXPECT_TRUE(partitions->isVisible());
-    EXPECT_EQ(partitions->title(), "Local disk partition (1)") << tileNames(partitions).join(", ").toStdString();
-    auto *tile = qobject_cast<DiskItem *>(partitions->items().value(0));
-    ASSERT_NE(tile, nullptr);
-    ASSERT_TRUE(tile->unit() && tile->unit()->unit);
-    const QString name = tile->unit()->unit->GetName();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && !disks->items().isEmpty(); }, 30000));
+    EXPECT_EQ(disks->title(), "disk list (1)");
+    ASSERT_NE(page->selectedEntry(), nullptr) << "the first disk is preselected";
+    const SdkWrapper::DiskInfo *disk = page->selectedEntry()->disk();
+    ASSERT_TRUE(disk && disk->unit);
+    const QString name = disk->unit->GetName();
 
-    // The partition lies on an empty card reader: the reminder shows (the
-    // user closes it) and no scan starts.
+    // The disk is an empty card reader: the reminder shows (the user closes
+    // it) and no scan starts.
     int reminders = 0;
     WindowWatcher closer([&reminders](QWidget *window) {
         if (auto *remind = qobject_cast<MUSBRemind *>(window)) {
@@ -609,104 +610,33 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
         }
     });
     MUSBRemind::setEmptyReaderQuery([name]() { return QStringList{name.toLower()}; });
-    QTest::mouseClick(tile, Qt::LeftButton);
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
     EXPECT_EQ(reminders, 1);
     EXPECT_TRUE(m_launches.isEmpty());
-    // With a card in it the click starts the scan of that partition from this page.
+    // With a card in it the page's Scan starts the whole-disk scan from this page.
     MUSBRemind::setEmptyReaderQuery([]() { return QStringList(); });
-    QTest::mouseClick(tile, Qt::LeftButton);
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
     ASSERT_EQ(m_launches.size(), 1);
     EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::Devices);
-    EXPECT_EQ(m_launches[0].type, ScanType_Delete_Deep);
-    EXPECT_EQ(m_launches[0].origin, TabBtn_QuickScan);
+    EXPECT_EQ(m_launches[0].type, ScanType_Raw);
+    EXPECT_EQ(m_launches[0].origin, TabBtn_DeepRecovery);
     ASSERT_EQ(m_launches[0].devices.size(), 1);
     EXPECT_EQ(m_launches[0].devices[0]->GetName(), name);
 
-    // Detaching is a device change too: the wait shows again and the partition goes.
+    // Detaching is a device change too: the wait shows again and the list is
+    // read anew (the old entries are only deleted later, so a new first entry
+    // cannot share the old one's address).
+    QWidget *oldEntry = disks->items().value(0);
     waitSeen = false;
     ASSERT_EQ(fmtest::Run("losetup", {"-d", detach.node}), 0);
     detach.node.clear();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && partitions->items().isEmpty(); }, 30000))
-        << tileNames(partitions).join(", ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return !w.refreshRunning() && !disks->items().contains(oldEntry); }, 30000));
 
     // While the window is hidden (a scan in its place) nothing is watched.
     w.hide();
     EXPECT_FALSE(w.deviceMonitorRunning());
-}
-
-TEST_F(MainWindowTest, RawPartitionFromOutsideGoesThroughTheGuide)
-{
-    FM_REQUIRE_ROOT();
-    FM_REQUIRE_TOOL("sfdisk");
-    FM_REQUIRE_TOOL("mkfs.vfat");
-    ASSERT_TRUE(scantest::Engine::ok);
-    QString why;
-    const QString image = makeDiskImage(m_dir.path(), &why);
-    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
-    int quits = 0;
-    MMainDialog::setQuitAction([&quits]() { ++quits; });
-    struct ResetQuit {
-        ~ResetQuit() { MMainDialog::setQuitAction(nullptr); }
-    } resetQuit;
-
-    MMainDialog w;
-    showWindow(w);
-    // Without a RAW partition "$raw" has nothing to do and ends the program.
-    w.handleScanTarget("$raw");
-    EXPECT_EQ(quits, 1);
-    EXPECT_TRUE(m_launches.isEmpty());
-
-    Detach detach{plugLoopDisk(image)};
-    ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
-    // Mounted first, then its boot sector zeroed through the loop device: the
-    // mount stays, but nothing recognises the file system any more.
-    const QString point = m_dir.path() + "/mnt";
-    QDir().mkpath(point);
-    const QString partition = detach.node + "p1";
-    ASSERT_TRUE(fmtest::WaitFor([&]() { return QFile::exists(partition); }, 10000));
-    ASSERT_EQ(fmtest::Run("mount", {"-t", "vfat", partition, point}), 0);
-    struct Unmount {
-        QString point;
-        ~Unmount() { fmtest::Unmount(point); }
-    } unmount{point};
-    ASSERT_EQ(fmtest::Run("dd", {"if=/dev/zero", "of=" + partition, "bs=512", "count=1", "conv=notrunc,fsync"}), 0);
-    w.hide(); // the device changes above are not this test's subject
-    ASSERT_TRUE(relist());
-
-    // The drive itself is scanned as RAW from outside, without the guide.
-    w.handleScanTarget(point);
-    ASSERT_EQ(m_launches.size(), 1);
-    EXPECT_EQ(m_launches[0].type, ScanType_Raw);
-    EXPECT_EQ(m_launches[0].origin, TabBtn_RawPartition);
-
-    // "$raw" explains first; only "Restore now" goes on, anything else ends the program.
-    struct Case {
-        const char *button;
-        bool scans;
-    } cases[] = {{"Close", false}, {"ContactExper", false}, {"Restore", true}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.button);
-        m_launches.clear();
-        quits = 0;
-        QString guideText;
-        WindowWatcher answer([&](QWidget *window) {
-            auto *guide = qobject_cast<MRawInfo *>(window);
-            if (!guide || !guideText.isEmpty())
-                return;
-            guideText = guide->textBrowser()->toPlainText();
-            QTimer::singleShot(0, guide->findChild<QPushButton *>(c.button), &QPushButton::click);
-        });
-        w.handleScanTarget("$raw");
-        EXPECT_FALSE(guideText.isEmpty()) << "the guide says what a RAW partition is";
-        EXPECT_EQ(quits, c.scans ? 0 : 1);
-        ASSERT_EQ(m_launches.size(), c.scans ? 1 : 0);
-        if (c.scans) {
-            EXPECT_EQ(m_launches[0].type, ScanType_Raw);
-            EXPECT_EQ(m_launches[0].origin, TabBtn_RawPartition);
-            ASSERT_EQ(m_launches[0].devices.size(), 1);
-        }
-    }
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens

@@ -13,7 +13,9 @@
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
 #include "MainMenu.h"
+#include "MLanguage.h"
 #include "MainSidebar.h"
+#include "QtHelper.h"
 #include "TabPageBase.h"
 #include "Tour.h"
 
@@ -22,6 +24,14 @@ MMainDialog *g_startSlot = nullptr;
 
 MMainDialog *mainWindowOn(RecovMode mode, TabButton tab)
 {
+    // In English as the program shows it: the translation gives the sidebar
+    // its short captions.
+    static const bool english = [] {
+        MLanguage::instance()->addBuiltInTranslations();
+        QtHelper::SetLanguageID(1, false);
+        return true;
+    }();
+    Q_UNUSED(english);
     auto *w = new MMainDialog;
     // The sidebar is in scene mode on quick scan from the start; the window
     // shows the page the sidebar selects, or the one asked for.
