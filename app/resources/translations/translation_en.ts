@@ -1474,39 +1474,39 @@ Version %1</translation>
     <name>MainSidebar</name>
     <message>
         <source>Quick scan recovery</source>
-        <translation>Quick scan recovery</translation>
+        <translation>Quick Recovery</translation>
     </message>
     <message>
         <source>U disk/memory card recovery</source>
-        <translation>U disk/memory card recovery</translation>
+        <translation>USB and Memory Cards</translation>
     </message>
     <message>
         <source>Recovery for emptying the recycle bin</source>
-        <translation>Recovery for emptying the recycle bin</translation>
+        <translation>Recycle Bin Recovery</translation>
     </message>
     <message>
         <source>Recovery for formatting the disk</source>
-        <translation>Recovery for formatting the disk</translation>
+        <translation>Format Recovery</translation>
     </message>
     <message>
         <source>Deep recovery</source>
-        <translation>Deep recovery</translation>
+        <translation>Deep Recovery</translation>
     </message>
     <message>
         <source>Recovery for custom file format</source>
-        <translation>Recovery for custom file format</translation>
+        <translation>Custom File Types</translation>
     </message>
     <message>
         <source>Create disk backup</source>
-        <translation>Create disk backup</translation>
+        <translation>Create Disk Image</translation>
     </message>
     <message>
         <source>Recover from backup image</source>
-        <translation>Recover from backup image</translation>
+        <translation>Recover from Image</translation>
     </message>
     <message>
         <source>View HEX data</source>
-        <translation>View HEX data</translation>
+        <translation>Hex Viewer</translation>
     </message>
     <message>
         <source>File Shredding</source>
@@ -1514,11 +1514,11 @@ Version %1</translation>
     </message>
     <message>
         <source>Scene recovery mode</source>
-        <translation>Scene recovery mode</translation>
+        <translation>Standard Mode</translation>
     </message>
     <message>
         <source>Expert mode</source>
-        <translation>Expert mode</translation>
+        <translation>Expert Mode</translation>
     </message>
     <message>
         <source>Expert Mode</source>
@@ -1526,7 +1526,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Scene Mode</source>
-        <translation>Scene Mode</translation>
+        <translation>Standard Mode</translation>
     </message>
 </context>
 <context>

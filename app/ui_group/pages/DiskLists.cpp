@@ -101,6 +101,12 @@ void GroupNormalDiskList::addItem(QWidget *item)
 {
     m_items.append(item);
     m_list->layout()->addWidget(item);
+    // A tile added while the list shows (the page rebuilt after a device
+    // change or a language change) shows at once, and the groups above make
+    // room for it.
+    if (m_list->isVisible() && !item->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        item->show();
+    m_list->updateGeometry();
 }
 
 void GroupNormalDiskList::removeItem(QWidget *item, bool deleteIt)

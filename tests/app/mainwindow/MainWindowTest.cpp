@@ -107,6 +107,14 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     EXPECT_EQ(MMainDialog::currentMainTab(), TabBtn_QuickScan);
     EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
     EXPECT_TRUE(w.sidebar()->tabButton(TabBtn_QuickScan)->isChecked());
+    // A tile that arrives while the page shows (a device refresh) is shown at once.
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    quick->partitionGroup()->show();
+    auto *late = new QLabel("late tile");
+    quick->partitionGroup()->addItem(late);
+    EXPECT_TRUE(late->isVisible());
+    quick->refreshContent();
 
     // A title sent by a hidden page does not change the strip.
     emit w.page(TabBtn_DeepRecovery)->updateContentTitle(TabBtn_DeepRecovery, "not shown");
