@@ -1567,7 +1567,7 @@ Version %1</translation>
     </message>
     <message>
         <source>RecycleBin</source>
-        <translation>RecycleBin</translation>
+        <translation>Recycle Bin</translation>
     </message>
     <message>
         <source>Custom path</source>
@@ -1583,7 +1583,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Wechat</source>
-        <translation>Wechat</translation>
+        <translation>WeChat</translation>
     </message>
     <message>
         <source>Open Directory</source>
@@ -2130,11 +2130,11 @@ Version %1</translation>
     </message>
     <message>
         <source>global recyclebin</source>
-        <translation>global recyclebin</translation>
+        <translation>All Recycle Bins</translation>
     </message>
     <message>
         <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
-        <translation>Select the location of pre-recycle bin deleted files for scanning and recovery</translation>
+        <translation>Select where the emptied Recycle Bin files were</translation>
     </message>
     <message>
         <source>Local disk partition</source>
