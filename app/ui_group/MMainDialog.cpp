@@ -163,6 +163,8 @@ void MMainDialog::buildForm()
     m_rightsNotice->setObjectName("rightsNotice");
     m_rightsNotice->setWordWrap(true);
     m_rightsNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Only as tall as its text: the page below keeps the room.
+    m_rightsNotice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_rightsNotice->setVisible(AppGlobals::instance().diskRightsMissing);
     rightLayout->addWidget(m_rightsNotice);
 

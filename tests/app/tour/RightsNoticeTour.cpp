@@ -6,6 +6,7 @@
 
 #include "AppGlobals.h"
 #include "MMainDialog.h"
+#include "TabButton.h"
 #include "Tour.h"
 
 FM_TOUR_WINDOW(rights_notice)
@@ -19,5 +20,7 @@ FM_TOUR_WINDOW(rights_notice)
         QDir().mkpath(home + "/" + name);
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-    return new MMainDialog;
+    auto *w = new MMainDialog;
+    w->SwitchTabPage(TabBtn_QuickScan); // as showAgain leaves it
+    return w;
 }
