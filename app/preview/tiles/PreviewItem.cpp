@@ -417,13 +417,19 @@ void PreviewItem::paintEvent(QPaintEvent *)
             break;
         default: break;
         }
+        // The band grows to hold the whole line in a narrow tile (the
+        // preview window's half beside the damaged side).
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const int bandHeight =
+            qMax(22, p.fontMetrics().boundingRect(QRect(8, 0, qMax(1, width() - 16), height()), flags, line).height() + 6);
         if (m_state == Repaired && !m_preview.isNull()) {
-            const QSize s = QtHelper::FitSize(m_preview.size(), QSize(width(), height() - 22));
-            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - 22 - s.height()) / 2), s), m_preview);
+            const QSize s = QtHelper::FitSize(m_preview.size(), QSize(width(), height() - bandHeight));
+            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - bandHeight - s.height()) / 2), s),
+                         m_preview);
         }
-        p.fillRect(QRect(0, height() - 22, width(), 22), band);
+        p.fillRect(QRect(0, height() - bandHeight, width(), bandHeight), band);
         p.setPen(ink);
-        p.drawText(QRect(0, height() - 22, width(), 22), Qt::AlignCenter, line);
+        p.drawText(QRect(8, height() - bandHeight, width() - 16, bandHeight), flags, line);
     }
     if (m_stateMark && m_node && !m_node->isFolder && MFun::GetConfigValue("show_corrupt_icon") == "1") {
         const quint32 f = GetFileFlags(m_node->fileId);
