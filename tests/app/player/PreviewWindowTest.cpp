@@ -15,6 +15,7 @@
 
 #include "FileSystemMgr.h"
 #include "MPreviewLoader.h"
+#include "NamedFiles.h"
 #include "PreviewChannel.h"
 #include "PreviewDialog.h"
 #include "PreviewItem.h"
@@ -34,24 +35,6 @@ struct Files {
     ~Files() { qDeleteAll(nodes); }
 };
 
-// Display names for made-up file ids (no engine record behind them).
-class NamedFiles : public FileSystemMgr {
-public:
-    FileNodeFT *add(MFileID id, const QString &name)
-    {
-        auto *n = addNode(0, id);
-        m_names.insert(n, name);
-        return n;
-    }
-    const QString &nodeName(FileNodeFT *node) override
-    {
-        auto it = m_names.find(node);
-        return it == m_names.end() ? emptyText() : it.value();
-    }
-
-private:
-    QHash<FileNodeFT *, QString> m_names;
-};
 
 QSharedPointer<QPixmap> pagePicture()
 {

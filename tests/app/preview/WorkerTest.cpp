@@ -197,6 +197,25 @@ protected:
         o->fileSize = m ? qint64(m->GetSize(o->fileId)) : 0;
         return o;
     }
+    // The damaged "cut.pdf" previewed with the automatic repair on and the
+    // test plug-in (qpdf) in the worker; true once the worker answered.
+    bool previewCutPdfWithAutomaticRepair()
+    {
+        // The worker reads its settings beside itself; the plug-in's path comes through its environment.
+        SetAppPaths(FM_PROGRAM_DIR);
+        MFun::SetConfigValue("auto_pdf_repair", "1");
+        MFun::SetConfigValue("auto_pdf_repair_size", "20");
+        qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(QString(FM_PDF_PLUGIN)));
+        const MFileID id = g_files.value("cut.pdf");
+        if (id == 0)
+            return false;
+        ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+        manager->AddTask(obj("cut.pdf"), false, true);
+        const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
+        MFun::RemoveConfigValue("auto_pdf_repair");
+        MFun::RemoveConfigValue("auto_pdf_repair_size");
+        return answered;
+    }
     const Outcome *outcomeOf(MFileID id) const
     {
         for (const Outcome &o : outcomes)
@@ -343,22 +362,10 @@ TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
 
 TEST_F(WorkerTest, ADamagedPdfComesBackRepairedWithItsBytes)
 {
-    const QString plugin = FM_PDF_PLUGIN;
-    if (plugin.isEmpty())
+    if (QString(FM_PDF_PLUGIN).isEmpty())
         GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
-    // The worker reads its settings beside itself; the plug-in's path comes through its environment.
-    SetAppPaths(FM_PROGRAM_DIR);
-    MFun::SetConfigValue("auto_pdf_repair", "1");
-    MFun::SetConfigValue("auto_pdf_repair_size", "20");
-    qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(plugin));
     const MFileID id = g_files.value("cut.pdf");
-    ASSERT_NE(id, 0u);
-    ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
-    manager->AddTask(obj("cut.pdf"), false, true);
-    const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
-    MFun::RemoveConfigValue("auto_pdf_repair");
-    MFun::RemoveConfigValue("auto_pdf_repair_size");
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(previewCutPdfWithAutomaticRepair());
     EXPECT_EQ(outcomes[0].code, 0);
     EXPECT_EQ(outcomes[0].picture.height(), 368);
     EXPECT_EQ(GetFileFlags(id) & (kPreviewOk | kPreviewFailed | kRepaired), quint32(kPreviewOk | kRepaired));
@@ -378,19 +385,11 @@ TEST_F(WorkerTest, RecoveryWritesTheRepairedBytesOfARepairedPdf)
     // kept, from a new repair the recovery asks for. With the repair not
     // wanted ("recover_repaired_documents" = 0) the found bytes are written
     // as they are on the disk (mtools reads them from the image).
-    const QString plugin = FM_PDF_PLUGIN;
-    if (plugin.isEmpty())
+    if (QString(FM_PDF_PLUGIN).isEmpty())
         GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
-    SetAppPaths(FM_PROGRAM_DIR);
-    MFun::SetConfigValue("auto_pdf_repair", "1");
-    MFun::SetConfigValue("auto_pdf_repair_size", "20");
-    qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(plugin));
     const MFileID id = g_files.value("cut.pdf");
-    ASSERT_NE(id, 0u);
-    ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
     RepairedDataCache::instance().clear();
-    manager->AddTask(obj("cut.pdf"), false, true);
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, 30000));
+    ASSERT_TRUE(previewCutPdfWithAutomaticRepair());
     ASSERT_EQ(outcomes[0].code, 0);
     ASSERT_TRUE(GetFileFlags(id) & kRepaired);
     QSharedPointer<QByteArray> kept;
@@ -468,9 +467,6 @@ TEST_F(WorkerTest, RecoveryWritesTheRepairedBytesOfARepairedPdf)
     MFun::RemoveConfigValue("recover_repaired_documents");
     EXPECT_TRUE(MRecoveryProcessDlg::writesRepairedDocuments());
     EXPECT_EQ(recover("unwanted", false), onDisk);
-
-    MFun::RemoveConfigValue("auto_pdf_repair");
-    MFun::RemoveConfigValue("auto_pdf_repair_size");
 }
 
 TEST_F(WorkerTest, DataChannelCases)

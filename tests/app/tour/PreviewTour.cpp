@@ -29,38 +29,15 @@
 #include "PreviewFailItem.h"
 #include "PreviewItem.h"
 #include "Tour.h"
+#include "../player/NamedFiles.h"
 
 using namespace preview;
 
 namespace {
 
-// Names for made-up file ids: the tiles ask the manager, not the engine.
-class TourFiles : public FileSystemMgr {
-public:
-    FileNodeFT *add(MFileID id, const QString &name)
-    {
-        auto *n = addNode(0, id);
-        m_names.insert(n, name);
-        return n;
-    }
-    const QString &nodeName(FileNodeFT *node) override
-    {
-        auto it = m_names.find(node);
-        return it == m_names.end() ? emptyText() : it.value();
-    }
-    QString &nodePath(QString *out, FileNodeFT *node, IMFileManager *) override
-    {
-        *out = "/DCIM/" + nodeName(node);
-        return *out;
-    }
-
-private:
-    QHash<FileNodeFT *, QString> m_names;
-};
-
-TourFiles &files()
+NamedFiles &files()
 {
-    static TourFiles f;
+    static NamedFiles f;
     return f;
 }
 
