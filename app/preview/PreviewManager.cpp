@@ -119,6 +119,12 @@ int RepairedDataCache::size()
     return m_entries.size();
 }
 
+void RepairedDataCache::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_entries.clear();
+}
+
 QString PreviewRuntimeFolder()
 {
     fmplat::DesktopUserInfo user;

@@ -147,6 +147,8 @@ public:
     bool add(MFileID fileId, const QByteArray &bytes);
     bool find(MFileID fileId, QSharedPointer<QByteArray> *bytes);
     int size();
+    // Emptied at every scan start: file ids of a new scan name other files.
+    void clear();
 
 private:
     QMutex m_mutex;

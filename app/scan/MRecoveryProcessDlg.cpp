@@ -8,6 +8,7 @@
 
 #include "DiskInfoForReport.h"
 #include "FmResources.h"
+#include "MFun.h"
 #include "MMessageDlg.h"
 #include "QtHelper.h"
 #include "RecoveryWidgets.h"
@@ -17,7 +18,13 @@ using recoveryui::label;
 
 std::function<bool(MRecoveryProcessDlg *)> MRecoveryProcessDlg::closePromptAnswer;
 std::function<QByteArray(MFileID)> MRecoveryProcessDlg::repairedDataLookup;
-std::function<void(MFileID, const QString &)> MRecoveryProcessDlg::repairRequest;
+std::function<bool(MFileID, const QString &)> MRecoveryProcessDlg::repairRequest;
+std::function<void(MRecoveryProcessDlg *)> MRecoveryProcessDlg::connectFixFinish;
+
+bool MRecoveryProcessDlg::writesRepairedDocuments()
+{
+    return MFun::GetConfigValue(QStringLiteral("recover_repaired_documents")).trimmed() != QLatin1String("0");
+}
 
 MRecoveryProcessDlg::MRecoveryProcessDlg(DiskInfoForReport *reportInfo, bool shadowCopyFlag, qint64 scanFileCount,
                                          qint64 scanFileSize, QList<MFileID> ids, qint64 totalSize,
@@ -129,9 +136,13 @@ MRecoveryProcessDlg::MRecoveryProcessDlg(DiskInfoForReport *reportInfo, bool sha
         emit recoverProgress(p.bytes, p.files, p.deltaBytes, p.deltaNs);
     };
     m_job->onFileName = [this](const QString &name) { emit recoverFileName(name); };
-    m_job->findRepaired = repairedDataLookup;
-    m_job->requestRepair = repairRequest;
-    m_job->fixWaiter = &m_fixWaiter;
+    if (writesRepairedDocuments()) {
+        m_job->findRepaired = repairedDataLookup;
+        m_job->requestRepair = repairRequest;
+        m_job->fixWaiter = &m_fixWaiter;
+        if (connectFixFinish)
+            connectFixFinish(this);
+    }
     m_thread = new MThread<MRecoveryProcessDlg>(this, &MRecoveryProcessDlg::recoverThreadRun, this);
     m_thread->start();
     m_thread->waitStarted();
@@ -204,7 +215,7 @@ void MRecoveryProcessDlg::slotRecoverFileName(QString name)
 
 void MRecoveryProcessDlg::slotTargetDeviceError(int er) { errorCode = er; }
 
-void MRecoveryProcessDlg::slotFixFinish(MFileID) { m_fixWaiter.fixed(); }
+void MRecoveryProcessDlg::slotFixFinish(MFileID fid) { m_fixWaiter.fixed(fid); }
 
 void MRecoveryProcessDlg::slotRecoverFinish()
 {

@@ -46,10 +46,15 @@ public:
 
     // The close prompt, set up but not shown (caller owns it).
     static MMessageDlg *newClosePrompt(QWidget *parent);
-    // Where the preview side keeps repaired documents and how to ask it for
-    // one; unset, repaired documents are written from their raw data.
+    // Where the preview side keeps repaired documents, how to ask it for one
+    // (false: no repair can be queued for the file) and how a window learns
+    // that a repair ended (it connects to slotFixFinish); unset, repaired
+    // documents are written from their raw data. The setting
+    // "recover_repaired_documents" = 0 writes every file from its raw data.
     static std::function<QByteArray(MFileID)> repairedDataLookup;
-    static std::function<void(MFileID, const QString &)> repairRequest;
+    static std::function<bool(MFileID, const QString &)> repairRequest;
+    static std::function<void(MRecoveryProcessDlg *)> connectFixFinish;
+    static bool writesRepairedDocuments();
 
     // Test seam: the close prompt's answer without showing it (true: continue).
     static std::function<bool(MRecoveryProcessDlg *)> closePromptAnswer;
@@ -65,7 +70,7 @@ public slots:
     void slotRecoverFileName(QString name);
     void slotTargetDeviceError(int er);
     void slotRecoverFinish();
-    // A document repair of the preview side finished (any file).
+    // A document repair of the preview side ended for `fid` (repaired or not).
     void slotFixFinish(MFileID fid);
     void on_CloseButton_clicked();
     void on_SelectFolder_clicked();

@@ -101,20 +101,21 @@ quint64 FixWaiter::mark()
     return m_fixes;
 }
 
-void FixWaiter::fixed()
+void FixWaiter::fixed(MFileID fileId)
 {
     QMutexLocker lock(&m_mutex);
     ++m_fixes;
+    m_lastFix.insert(fileId, m_fixes);
     m_condition.wakeAll();
 }
 
-bool FixWaiter::waitSince(quint64 mark, int ms)
+bool FixWaiter::waitSince(quint64 mark, MFileID fileId, int ms)
 {
     QDeadlineTimer deadline(ms);
     QMutexLocker lock(&m_mutex);
-    while (m_fixes == mark)
+    while (m_lastFix.value(fileId) <= mark)
         if (!m_condition.wait(&m_mutex, deadline))
-            return m_fixes != mark;
+            return m_lastFix.value(fileId) > mark;
     return true;
 }
 
@@ -289,10 +290,11 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
         QByteArray bytes = findRepaired(id);
         if (bytes.isNull() && requestRepair && fixWaiter) {
             const quint64 mark = fixWaiter->mark();
-            requestRepair(id, fm->GetName(id));
-            if (!fixWaiter->waitSince(mark, repairWaitMs))
-                ++repairWaitTimeouts;
-            bytes = findRepaired(id);
+            if (requestRepair(id, fm->GetName(id))) {
+                if (!fixWaiter->waitSince(mark, id, repairWaitMs))
+                    ++repairWaitTimeouts;
+                bytes = findRepaired(id);
+            }
         }
         if (!bytes.isNull()) {
             *size = bytes.size();

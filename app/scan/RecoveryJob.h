@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QList>
@@ -49,18 +50,22 @@ QString baseOf(const QString &name);
 QString typeFolderOf(const QString &name);
 
 // Counts finished document repairs, so that a wait that begins after a
-// repair already finished still sees it (a bare wake-up would be lost).
+// repair already finished still sees it (a bare wake-up would be lost). A
+// repair's end names its file: a wait for one file is not cut short by the
+// end of another file's repair.
 class FixWaiter {
 public:
     quint64 mark();
-    void fixed();
-    // True when a repair finished after `mark`; false after `ms`.
-    bool waitSince(quint64 mark, int ms);
+    // A repair of `fileId` ended (with or without repaired bytes).
+    void fixed(MFileID fileId);
+    // True when a repair of `fileId` ended after `mark`; false after `ms`.
+    bool waitSince(quint64 mark, MFileID fileId, int ms);
 
 private:
     QMutex m_mutex;
     QWaitCondition m_condition;
     quint64 m_fixes = 0;
+    QHash<MFileID, quint64> m_lastFix; // file -> the count at its last repair end
 };
 
 struct Progress {
@@ -86,10 +91,11 @@ public:
     // Documents whose preview was made from a repaired copy (attribute
     // 0x10000) are written from the repaired bytes the preview side keeps:
     // findRepaired answers them (a null array when none are stored);
-    // requestRepair asks for a repair, whose end fixWaiter learns; the worker
-    // waits at most repairWaitMs, then copies the raw data.
+    // requestRepair asks for a repair (false: none can be queued for this
+    // file), whose end fixWaiter learns; the worker waits at most
+    // repairWaitMs, then copies the raw data.
     std::function<QByteArray(MFileID)> findRepaired;
-    std::function<void(MFileID, const QString &)> requestRepair;
+    std::function<bool(MFileID, const QString &)> requestRepair;
     FixWaiter *fixWaiter = nullptr;
     int repairWaitMs = 60000;
     int repairWaitTimeouts = 0;

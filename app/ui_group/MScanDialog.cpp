@@ -28,6 +28,7 @@
 #include "MMessageDlg.h"
 #include "MPathFrame.h"
 #include "MRecoveryFlow.h"
+#include "PreviewManager.h"
 #include "MRoundProgress.h"
 #include "MScanAnimation.h"
 #include "MScanNotices.h"
@@ -36,6 +37,7 @@
 #include "MFilterPopups.h"
 #include "MFilterWidget.h"
 #include "MHexFileWindow.h"
+#include "MPreviewLoader.h"
 #include "MPreviewTile.h"
 #include "MTallix.h"
 #include "MRecoveryFlow.h"
@@ -684,9 +686,14 @@ void MScanDialog::resetForScan()
     }
     updateScanPanel();
     on_FileLocation_clicked();
+    // Previews, outcomes and repaired documents belong to the file ids of the
+    // last scan; the new scan's ids name other files.
+    if (MPreviewLoader *loader = MPreviewLoader::existing())
+        loader->reset();
     resetNotSelectedPromptCount();
     ui->PauseButton->show();
     ui->PlayButton->hide();
+    RepairedDataCache::instance().clear();
     ui->WaitImage->setText(QString());
     ui->Speed->setText("0KB/S");
     m_iconMode = MFun::GetConfigValue("file_show_mode") == "2";

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "FileSystemMgr.h"
+#include "FmResources.h"
 #include "MIODevice.h"
 #include "MMsg.h"
 #include "MMsgServer.h"
@@ -20,6 +21,7 @@
 #include "MScanDialog.h"
 #include "PreviewChannel.h"
 #include "PreviewExtensionTable.h"
+#include "PreviewItem.h"
 #include "QtHelper.h"
 
 namespace {
@@ -31,7 +33,12 @@ const char *kSheet =
     "#PreviewDialog{background:#FFFFFF;}"
     "#filename{font-size:14px;color:#111111;}"
     "#closeBtn{border:none;font-size:18px;color:#888888;}#closeBtn:hover{color:#DB2C21;}"
-    "#previewFrame{border-radius:4px;border:1px solid #DCDCDC;}"
+    "#previewFrame,#repair_frame{border-radius:4px;border:1px solid #DCDCDC;}"
+    "#left_tips{border-radius:9px;border:1px solid #FBA3A3;color:#DB2C21;background:#FEEDED;font-size:12px;"
+    "padding:1px 8px;}"
+    "#right_tips{border-radius:9px;border:1px solid #4DC5F9;color:#20B7F8;background:#F2FBFF;font-size:12px;"
+    "padding:1px 8px;}"
+    "#center_tips{font-size:14px;color:#888888;}"
     "#lastItemBtn,#nextItemBtn{border:1px solid #DCDCDC;border-radius:16px;font-size:16px;color:#20B7F8;"
     "background:#FFFFFF;}#lastItemBtn:hover,#nextItemBtn:hover{border-color:#20B7F8;}"
     "#lastItemBtn:disabled,#nextItemBtn:disabled{color:#DCDCDC;}"
@@ -125,6 +132,36 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     middle->setFixedHeight(370);
     auto *middleRow = new QHBoxLayout(middle);
     middleRow->setContentsMargins(20, 0, 20, 0);
+    middleRow->setSpacing(20);
+    // The damaged document's side: shown only while a damaged file is shown.
+    m_repairFrame = new QFrame(middle);
+    m_repairFrame->setObjectName("repair_frame");
+    auto *repairColumn = new QVBoxLayout(m_repairFrame);
+    repairColumn->setContentsMargins(0, 0, 0, 0);
+    repairColumn->setSpacing(0);
+    auto *tipsRow = new QHBoxLayout;
+    tipsRow->setContentsMargins(20, 20, 0, 0);
+    auto *beforeTips = new QLabel(tr("Before repair"), m_repairFrame);
+    beforeTips->setObjectName("left_tips");
+    tipsRow->addWidget(beforeTips);
+    tipsRow->addStretch(1);
+    repairColumn->addLayout(tipsRow);
+    repairColumn->addSpacing(82);
+    m_badLogo = new QLabel(m_repairFrame);
+    m_badLogo->setObjectName("bad_logo");
+    m_badLogo->setFixedSize(80, 80);
+    m_badLogo->setScaledContents(true);
+    repairColumn->addWidget(m_badLogo, 0, Qt::AlignHCenter);
+    repairColumn->addSpacing(16);
+    auto *centerTips = new QLabel(tr("Corrupted file, unable to preview"), m_repairFrame);
+    centerTips->setObjectName("center_tips");
+    centerTips->setAlignment(Qt::AlignCenter);
+    centerTips->setMaximumHeight(20);
+    repairColumn->addWidget(centerTips);
+    repairColumn->addSpacing(40);
+    repairColumn->addStretch(1);
+    m_repairFrame->hide();
+    middleRow->addWidget(m_repairFrame, 1);
     m_previewFrame = new QFrame(middle);
     m_previewFrame->setObjectName("previewFrame");
     auto *previewRow = new QHBoxLayout(m_previewFrame);
@@ -132,7 +169,13 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     m_preview = MPreviewTile::create(m_previewFrame);
     m_preview->setObjectName("previewContent");
     previewRow->addWidget(m_preview);
-    middleRow->addWidget(m_previewFrame);
+    middleRow->addWidget(m_previewFrame, 1);
+    if (auto *item = qobject_cast<PreviewItem *>(m_preview)) {
+        connect(item, &PreviewItem::notifyFileCorrupted, this, &PreviewDialog::onFileCorrupted);
+        connect(item, &PreviewItem::stateChanged, this,
+                [this](PreviewItem::PreviewState state) { onPreviewItemStateChanged(int(state)); });
+        connect(item, &PreviewItem::notifyRecovery, this, [this] { emit notifyRecovery(this); });
+    }
     outer->addWidget(middle);
 
     auto *strip = new QWidget(this);
@@ -257,7 +300,11 @@ void PreviewDialog::select(int index)
     if (index >= 0 && index < m_nodes.size()) {
         m_current = index;
         FileNodeFT *node = m_nodes.at(index);
-        m_preview->setFileNode(m_manager, node, true, index);
+        m_repairFrame->hide();
+        m_recover->setText(tr("Recover"));
+        m_recover->setEnabled(true);
+        // Index -1: the large tile (asked first; failure panel and repair states).
+        m_preview->setFileNode(m_manager, node, true, -1);
         m_fileName->setText(m_manager ? m_manager->nodeName(node) : QString());
         playMedia(node);
         const quint32 flags = GetFileFlags(node->fileId);
@@ -381,6 +428,44 @@ void PreviewDialog::onMsgType(int type)
     if (type == mmsg::kPlayerLoaded && isVisible())
         placePlayerFrame();
     m_player->onMessage(type);
+}
+
+QString PreviewDialog::damagedPictureFor(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == "pdf")
+        return QStringLiteral(":/images/corrupted/pdf.png");
+    if (suffix == "doc" || suffix == "docx")
+        return QStringLiteral(":/images/corrupted/doc.png");
+    if (suffix == "ppt" || suffix == "pptx")
+        return QStringLiteral(":/images/corrupted/ppt.png");
+    if (suffix == "xls" || suffix == "xlsx")
+        return QStringLiteral(":/images/corrupted/xls.png");
+    return {};
+}
+
+void PreviewDialog::onFileCorrupted(FileSystemMgr *manager, FileNodeFT *node, int)
+{
+    if (!node || node != currentItem())
+        return;
+    const QString picture = damagedPictureFor(manager ? manager->nodeName(node) : QString());
+    FmInitResources();
+    m_badLogo->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
+    m_repairFrame->show();
+    if (m_playerFrame->isVisible())
+        placePlayerFrame();
+}
+
+void PreviewDialog::onPreviewItemStateChanged(int state)
+{
+    // While a repair runs the button says so; during an online repair the
+    // user cannot recover the half-repaired file. (The upload to the online
+    // repair is not started from this window: state 8 keeps Recover.)
+    if (state == PreviewItem::Repairing || state == PreviewItem::CloudRepairing)
+        m_recover->setText(tr("under repair"));
+    else
+        m_recover->setText(tr("Recover"));
+    m_recover->setEnabled(state != PreviewItem::CloudRepairing);
 }
 
 void PreviewDialog::paintEvent(QPaintEvent *event)

@@ -3,6 +3,8 @@
 // Audio and video play in it: the media player (Tessivo in player mode, as
 // the desktop user) is started for the shown file and its window embedded
 // over the preview area; showing another file or closing the window kills it.
+// A damaged document gets a "Before repair" side beside the large preview,
+// which then shows the repaired document under "After repair".
 #pragma once
 
 #include <QList>
@@ -42,6 +44,10 @@ public:
     QPushButton *recoverButton() const { return m_recover; }
     QPushButton *lastButton() const { return m_last; }
     QPushButton *nextButton() const { return m_next; }
+    QFrame *repairFrame() const { return m_repairFrame; }
+    QLabel *damagedPicture() const { return m_badLogo; }
+    // The picture the "Before repair" side shows for a damaged file of this name.
+    static QString damagedPictureFor(const QString &name);
     bool isFlashing() const { return m_flashTimer.isActive(); }
     // Whether a file of this name is played rather than pictured (video: *video).
     static bool isMediaName(const QString &name, bool *video);
@@ -64,6 +70,8 @@ public slots:
     void on_selAllCheckBox_stateChanged(int newCheckState);
     void slotCheckBoxFlash();
     void onMsgType(int type);
+    void onFileCorrupted(FileSystemMgr *manager, FileNodeFT *node, int code);
+    void onPreviewItemStateChanged(int state);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -86,6 +94,8 @@ private:
 
     QLabel *m_fileName;
     QPushButton *m_close;
+    QFrame *m_repairFrame;
+    QLabel *m_badLogo;
     QFrame *m_previewFrame;
     MPreviewTile *m_preview;
     QWidget *m_thumbs;

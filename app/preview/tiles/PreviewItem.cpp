@@ -15,6 +15,7 @@
 #include "FmResources.h"
 #include "MFun.h"
 #include "MIODevice.h"
+#include "MRecoveryProcessDlg.h"
 #include "PreviewChannel.h"
 #include "PreviewExtensionTable.h"
 #include "PreviewFailItem.h"
@@ -184,9 +185,15 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
         requestRepaint();
         return;
     }
+    // A preview the worker made from a PDF it repaired on its own (kRepaired)
+    // is shown as the repaired side, as a requested repair is.
+    bool autoRepaired = false;
     if (code == kOk && pixmap && !pixmap->isNull()) {
         m_preview = *pixmap;
         m_taskType = taskType;
+        autoRepaired = taskType != kFixFile && (GetFileFlags(m_node->fileId) & kRepaired);
+        if (autoRepaired)
+            emit notifyFileCorrupted(m_manager, m_node, kPdfDamaged);
         setState(taskType == kFixFile ? Repaired : Shown);
     } else {
         m_failText.clear();
@@ -209,7 +216,7 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
                 showFailPanel(code);
         }
     }
-    if (m_full && (taskType == kFixFile || code == kRepairFailed))
+    if (m_full && (taskType == kFixFile || code == kRepairFailed || autoRepaired))
         showAfterRepairLabel();
     requestRepaint();
 }
@@ -410,13 +417,19 @@ void PreviewItem::paintEvent(QPaintEvent *)
             break;
         default: break;
         }
+        // The band grows to hold the whole line in a narrow tile (the
+        // preview window's half beside the damaged side).
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const int bandHeight =
+            qMax(22, p.fontMetrics().boundingRect(QRect(8, 0, qMax(1, width() - 16), height()), flags, line).height() + 6);
         if (m_state == Repaired && !m_preview.isNull()) {
-            const QSize s = QtHelper::FitSize(m_preview.size(), QSize(width(), height() - 22));
-            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - 22 - s.height()) / 2), s), m_preview);
+            const QSize s = QtHelper::FitSize(m_preview.size(), QSize(width(), height() - bandHeight));
+            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - bandHeight - s.height()) / 2), s),
+                         m_preview);
         }
-        p.fillRect(QRect(0, height() - 22, width(), 22), band);
+        p.fillRect(QRect(0, height() - bandHeight, width(), bandHeight), band);
         p.setPen(ink);
-        p.drawText(QRect(0, height() - 22, width(), 22), Qt::AlignCenter, line);
+        p.drawText(QRect(8, height() - bandHeight, width() - 16, bandHeight), flags, line);
     }
     if (m_stateMark && m_node && !m_node->isFolder && MFun::GetConfigValue("show_corrupt_icon") == "1") {
         const quint32 f = GetFileFlags(m_node->fileId);
@@ -502,8 +515,44 @@ void PreviewItem::changeEvent(QEvent *event)
     MPreviewTile::changeEvent(event);
 }
 
+void InstallRepairedDocumentRecovery()
+{
+    MRecoveryProcessDlg::repairedDataLookup = [](MFileID fileId) {
+        QSharedPointer<QByteArray> bytes;
+        if (!RepairedDataCache::instance().find(fileId, &bytes) || !bytes)
+            return QByteArray();
+        return *bytes;
+    };
+    // Called on the recovery worker's thread: the loader and its manager live
+    // on the GUI thread, so the request is handed over there.
+    MRecoveryProcessDlg::repairRequest = [](MFileID fileId, const QString &name) {
+        if (!fileId || !name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            return false;
+        MPreviewLoader *loader = MPreviewLoader::instance();
+        QMetaObject::invokeMethod(loader, [loader, fileId, name] { loader->addPdfRepairTask(fileId, name); },
+                                  Qt::QueuedConnection);
+        return true;
+    };
+    // A repair's end wakes the waiting worker: with bytes (fixFinish) or
+    // without (a failed repair answers only with its status). The bytes are
+    // in the cache before either signal leaves the manager.
+    MRecoveryProcessDlg::connectFixFinish = [](MRecoveryProcessDlg *dialog) {
+        MPreviewLoader *loader = MPreviewLoader::instance();
+        QObject::connect(loader, &MPreviewLoader::fixFinish, dialog, &MRecoveryProcessDlg::slotFixFinish,
+                         Qt::QueuedConnection);
+        QObject::connect(
+            loader, &MPreviewLoader::onRemoteTaskFinish, dialog,
+            [dialog](MFileID fileId, int, int taskType, QSharedPointer<QPixmap>) {
+                if (taskType == kFixFile)
+                    dialog->slotFixFinish(fileId);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
 void InstallPreviewTiles()
 {
+    InstallRepairedDocumentRecovery();
     MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
     MPreviewLoader *loader = MPreviewLoader::instance();
     CloudConfig *config = CloudConfig::instance();

@@ -113,6 +113,11 @@ private:
     QPushButton *m_hoverButton = nullptr;
 };
 
-// Makes the thumbnail view and the preview pane show previews, and keeps the
-// loader's size limits in step with the remote configuration.
+// Makes the thumbnail view and the preview pane show previews, keeps the
+// loader's size limits in step with the remote configuration, and installs
+// InstallRepairedDocumentRecovery.
 void InstallPreviewTiles();
+// Recovery writes a document whose preview was made from a repaired copy
+// from the repaired bytes the preview side keeps (RepairedDataCache), asking
+// for a new repair of a PDF whose bytes are no longer kept.
+void InstallRepairedDocumentRecovery();

@@ -1,7 +1,8 @@
 // The preview window's own behaviour, offscreen: paging with the buttons and
 // the arrow keys stops at both ends, the opened file becomes checked, and
 // Recover with nothing chosen blinks the check boxes six times and recovers
-// nothing.
+// nothing. A repaired document shows its damaged side beside the repaired
+// picture, and leaving it hides that side.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,8 +11,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QLabel>
+
 #include "FileSystemMgr.h"
+#include "MPreviewLoader.h"
+#include "NamedFiles.h"
+#include "PreviewChannel.h"
 #include "PreviewDialog.h"
+#include "PreviewItem.h"
 
 namespace {
 
@@ -28,7 +35,86 @@ struct Files {
     ~Files() { qDeleteAll(nodes); }
 };
 
+
+QSharedPointer<QPixmap> pagePicture()
+{
+    auto p = QSharedPointer<QPixmap>::create(300, 368);
+    p->fill(Qt::white);
+    return p;
+}
+
 } // namespace
+
+TEST(PreviewWindow, ARepairedDocumentShowsBeforeAndAfter)
+{
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->stop(); // the cached pictures below are all the window may show
+    NamedFiles files;
+    FileNodeFT *repaired = files.add(0x9101, "Annual report.pdf");
+    FileNodeFT *photo = files.add(0x9102, "photo.jpg");
+    loader->addImageCache(0x9101, preview::kFixFile, pagePicture());
+    loader->addImageCache(0x9102, preview::kPreview, pagePicture());
+    {
+        PreviewDialog dialog(0);
+        dialog.setNodes(&files, {repaired, photo});
+        dialog.show();
+        auto *tile = dialog.findChild<PreviewItem *>("previewContent");
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->state(), PreviewItem::Repaired);
+        EXPECT_TRUE(dialog.repairFrame()->isVisible());
+        EXPECT_FALSE(dialog.damagedPicture()->pixmap(Qt::ReturnByValue).isNull());
+        ASSERT_TRUE(tile->afterRepairLabel());
+        EXPECT_TRUE(tile->afterRepairLabel()->isVisible());
+        EXPECT_EQ(tile->afterRepairLabel()->text(), "After repair");
+        // Both sides share the row: the repaired picture keeps half of it.
+        QApplication::processEvents();
+        EXPECT_GT(dialog.previewFrame()->width(), 380);
+        EXPECT_EQ(dialog.recoverButton()->text(), "Recover");
+
+        // The next file is an ordinary picture: no damaged side, no label.
+        QTest::keyClick(&dialog, Qt::Key_Right);
+        EXPECT_EQ(dialog.currentIndex(), 1);
+        EXPECT_FALSE(dialog.repairFrame()->isVisible());
+        EXPECT_FALSE(tile->afterRepairLabel() && tile->afterRepairLabel()->isVisible());
+        EXPECT_EQ(tile->state(), PreviewItem::Shown);
+        QTest::keyClick(&dialog, Qt::Key_Left);
+        EXPECT_TRUE(dialog.repairFrame()->isVisible());
+
+        // The Recover button follows the large tile's repair state.
+        struct Step {
+            PreviewItem::PreviewState state;
+            const char *text;
+            bool enabled;
+        };
+        for (const Step &s : {Step{PreviewItem::Repairing, "under repair", true},
+                              Step{PreviewItem::AwaitingUpload, "Recover", true},
+                              Step{PreviewItem::CloudRepairing, "under repair", false},
+                              Step{PreviewItem::Repaired, "Recover", true}}) {
+            dialog.onPreviewItemStateChanged(s.state);
+            EXPECT_EQ(dialog.recoverButton()->text(), s.text) << s.state;
+            EXPECT_EQ(dialog.recoverButton()->isEnabled(), s.enabled) << s.state;
+        }
+    }
+    loader->reset();
+    MPreviewTile::setFactory({});
+}
+
+TEST(PreviewWindow, TheDamagedSidePicturesTheDocumentKind)
+{
+    const struct {
+        const char *name;
+        const char *picture;
+    } cases[] = {
+        {"a.pdf", ":/images/corrupted/pdf.png"}, {"b.DOCX", ":/images/corrupted/doc.png"},
+        {"c.doc", ":/images/corrupted/doc.png"}, {"d.pptx", ":/images/corrupted/ppt.png"},
+        {"e.xls", ":/images/corrupted/xls.png"}, {"f.txt", ""},
+        {"pdf", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PreviewDialog::damagedPictureFor(c.name), QString(c.picture)) << c.name;
+}
 
 TEST(PreviewWindow, PagingStopsAtBothEnds)
 {

@@ -19,6 +19,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "FmTestSupport.h"
 #include "IoData.h"
 #include "MCallBack.h"
@@ -31,6 +34,9 @@
 #include "AppGlobals.h"
 #include "MFun.h"
 #include "MOfficeLoader.h"
+#include "MRecoveryProcessDlg.h"
+#include "PreviewItem.h"
+#include "RecoveryJob.h"
 #include "ScanTestSupport.h"
 #include "system/ChildProcess.h"
 
@@ -191,6 +197,25 @@ protected:
         o->fileSize = m ? qint64(m->GetSize(o->fileId)) : 0;
         return o;
     }
+    // The damaged "cut.pdf" previewed with the automatic repair on and the
+    // test plug-in (qpdf) in the worker; true once the worker answered.
+    bool previewCutPdfWithAutomaticRepair()
+    {
+        // The worker reads its settings beside itself; the plug-in's path comes through its environment.
+        SetAppPaths(FM_PROGRAM_DIR);
+        MFun::SetConfigValue("auto_pdf_repair", "1");
+        MFun::SetConfigValue("auto_pdf_repair_size", "20");
+        qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(QString(FM_PDF_PLUGIN)));
+        const MFileID id = g_files.value("cut.pdf");
+        if (id == 0)
+            return false;
+        ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
+        manager->AddTask(obj("cut.pdf"), false, true);
+        const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
+        MFun::RemoveConfigValue("auto_pdf_repair");
+        MFun::RemoveConfigValue("auto_pdf_repair_size");
+        return answered;
+    }
     const Outcome *outcomeOf(MFileID id) const
     {
         for (const Outcome &o : outcomes)
@@ -337,22 +362,10 @@ TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
 
 TEST_F(WorkerTest, ADamagedPdfComesBackRepairedWithItsBytes)
 {
-    const QString plugin = FM_PDF_PLUGIN;
-    if (plugin.isEmpty())
+    if (QString(FM_PDF_PLUGIN).isEmpty())
         GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
-    // The worker reads its settings beside itself; the plug-in's path comes through its environment.
-    SetAppPaths(FM_PROGRAM_DIR);
-    MFun::SetConfigValue("auto_pdf_repair", "1");
-    MFun::SetConfigValue("auto_pdf_repair_size", "20");
-    qputenv("FM_TESSIVO_PDF_PLUGIN", QFile::encodeName(plugin));
     const MFileID id = g_files.value("cut.pdf");
-    ASSERT_NE(id, 0u);
-    ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
-    manager->AddTask(obj("cut.pdf"), false, true);
-    const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
-    MFun::RemoveConfigValue("auto_pdf_repair");
-    MFun::RemoveConfigValue("auto_pdf_repair_size");
-    ASSERT_TRUE(answered);
+    ASSERT_TRUE(previewCutPdfWithAutomaticRepair());
     EXPECT_EQ(outcomes[0].code, 0);
     EXPECT_EQ(outcomes[0].picture.height(), 368);
     EXPECT_EQ(GetFileFlags(id) & (kPreviewOk | kPreviewFailed | kRepaired), quint32(kPreviewOk | kRepaired));
@@ -363,6 +376,97 @@ TEST_F(WorkerTest, ADamagedPdfComesBackRepairedWithItsBytes)
     EXPECT_TRUE(bytes->contains("trailer") || bytes->contains("/XRef")) << "the repaired file has its table again";
     QImage page;
     EXPECT_TRUE(RenderPdfDataPage(*bytes, page, 2)) << "all three pages are there";
+}
+
+TEST_F(WorkerTest, RecoveryWritesTheRepairedBytesOfARepairedPdf)
+{
+    // A PDF the worker repaired while previewing it is recovered as the
+    // repaired document: from the kept bytes, or, once they are no longer
+    // kept, from a new repair the recovery asks for. With the repair not
+    // wanted ("recover_repaired_documents" = 0) the found bytes are written
+    // as they are on the disk (mtools reads them from the image).
+    if (QString(FM_PDF_PLUGIN).isEmpty())
+        GTEST_SKIP() << "needs the qpdf library (libqpdf-dev) for the test plug-in";
+    const MFileID id = g_files.value("cut.pdf");
+    RepairedDataCache::instance().clear();
+    ASSERT_TRUE(previewCutPdfWithAutomaticRepair());
+    ASSERT_EQ(outcomes[0].code, 0);
+    ASSERT_TRUE(GetFileFlags(id) & kRepaired);
+    QSharedPointer<QByteArray> kept;
+    ASSERT_TRUE(RepairedDataCache::instance().find(id, &kept));
+
+    QTemporaryDir work;
+    QString why;
+    QByteArray onDisk;
+    {
+        const QString copy = work.filePath("cut_from_image.pdf");
+        qputenv("MTOOLS_SKIP_CHECK", "1");
+        ASSERT_EQ(fmtest::Run("mcopy", {"-n", "-i", previewImage(&why), "::/cut.pdf", copy}), 0);
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        onDisk = f.readAll();
+    }
+    ASSERT_FALSE(onDisk.isEmpty());
+    ASSERT_NE(onDisk, *kept);
+
+    InstallRepairedDocumentRecovery();
+    // Only a PDF is sent for a new repair (the online repair of Office files is asked by the user).
+    EXPECT_FALSE(MRecoveryProcessDlg::repairRequest(id, "letter.docx"));
+    recovery::FixWaiter waiter;
+    // The manager of this test stands in for the loader's: the same repair road.
+    QObject::connect(manager.get(), &PreviewManager::onTaskFinish,
+                     [&waiter](MFileID fileId, int, int type, QSharedPointer<QPixmap>) {
+                         if (type == kFixFile)
+                             waiter.fixed(fileId);
+                     });
+    QList<MFileID> asked;
+    auto recover = [&](const QString &folder, bool wanted) {
+        QDir().mkpath(work.filePath(folder));
+        auto job = std::make_unique<recovery::RecoveryJob>(QList<MFileID>{id}, work.filePath(folder + "/FMDR/1"));
+        job->keepTree = false;
+        if (wanted) {
+            job->findRepaired = MRecoveryProcessDlg::repairedDataLookup;
+            job->fixWaiter = &waiter;
+            job->repairWaitMs = 30000;
+            job->requestRepair = [&](MFileID fileId, const QString &name) {
+                asked << fileId;
+                // As the installed hook does: the manager lives on this (the GUI) thread.
+                QMetaObject::invokeMethod(manager.get(), [this] { manager->AddFixTask(obj("cut.pdf")); },
+                                          Qt::QueuedConnection);
+                return name.endsWith(".pdf");
+            };
+        }
+        std::atomic<bool> done{false};
+        std::thread runner([&] {
+            job->run();
+            done = true;
+        });
+        WaitFor([&] { return done.load(); }, 40000);
+        runner.join();
+        EXPECT_EQ(job->errorCode, 0);
+        EXPECT_EQ(job->repairWaitTimeouts, 0);
+        QFile f(work.filePath(folder + "/FMDR/1/cut.pdf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    EXPECT_EQ(recover("kept", true), *kept);
+    EXPECT_TRUE(asked.isEmpty());
+
+    // A new scan (or two later repairs) lets go of the bytes: the recovery
+    // has the worker repair the file again and writes that result.
+    RepairedDataCache::instance().clear();
+    const QByteArray again = recover("again", true);
+    EXPECT_EQ(asked, QList<MFileID>{id});
+    EXPECT_TRUE(again.startsWith("%PDF"));
+    EXPECT_NE(again, onDisk);
+    QImage page;
+    EXPECT_TRUE(RenderPdfDataPage(again, page, 2)) << "the repaired file has all three pages";
+
+    MFun::SetConfigValue("recover_repaired_documents", "0");
+    EXPECT_FALSE(MRecoveryProcessDlg::writesRepairedDocuments());
+    MFun::RemoveConfigValue("recover_repaired_documents");
+    EXPECT_TRUE(MRecoveryProcessDlg::writesRepairedDocuments());
+    EXPECT_EQ(recover("unwanted", false), onDisk);
 }
 
 TEST_F(WorkerTest, DataChannelCases)

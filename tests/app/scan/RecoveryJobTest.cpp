@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "FakeFileManager.h"
 #include "FmTestSupport.h"
 #include "RecoveryJob.h"
@@ -333,7 +336,8 @@ TEST(RecoveryJob, ARepairedDocumentIsWrittenFromItsRepairedBytes)
     job->requestRepair = [&](MFileID id, const QString &) {
         requested << id;
         cache.insert(id, QByteArray("%PDF-1.7 repaired and longer than the record"));
-        waiter.fixed();
+        waiter.fixed(id);
+        return true;
     };
     job->run();
     EXPECT_EQ(job->errorCode, 0);
@@ -343,6 +347,66 @@ TEST(RecoveryJob, ARepairedDocumentIsWrittenFromItsRepairedBytes)
     EXPECT_EQ(files.value("report.pdf"), cache.value(doc));
     EXPECT_EQ(files.value("plain.pdf"), QByteArray("plain bytes"));
     EXPECT_EQ(job->completedBytes, cache.value(doc).size() + 11);
+}
+
+TEST(RecoveryJob, ARepairWaitEndsOnlyWithItsOwnFile)
+{
+    // The wait for one document is not cut short by another file's repair;
+    // a repair that ends without bytes, or a file no repair can be queued
+    // for, is written from its raw data at once.
+    struct Case {
+        const char *what;
+        bool queued;          // requestRepair could queue a repair
+        bool otherFileFirst;  // another file's repair ends before this one's
+        bool ownEnds;         // this file's repair ends within the wait
+        bool repaired;        // the repair left bytes in the cache
+        QByteArray expected;
+        int timeouts;
+    };
+    const QByteArray raw("raw damaged bytes");
+    const QByteArray fixedBytes("%PDF-1.4 repaired");
+    const Case cases[] = {
+        {"own repair after another", true, true, true, true, fixedBytes, 0},
+        {"repair failed", true, false, true, false, raw, 0},
+        {"nothing queued", false, false, false, false, raw, 0},
+        {"only another file ended", true, true, false, false, raw, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Target run;
+        FakeFileManager fm;
+        const MFileID doc = fm.add("scan.pdf", raw, 1, 0x10 | 0x10000);
+        recovery::FixWaiter waiter;
+        QHash<MFileID, QByteArray> cache;
+        std::thread repairer;
+        auto job = run.job(&fm, {doc});
+        job->keepTree = false;
+        job->fixWaiter = &waiter;
+        job->repairWaitMs = 1500;
+        job->findRepaired = [&](MFileID id) { return cache.value(id); };
+        job->requestRepair = [&](MFileID id, const QString &name) {
+            EXPECT_EQ(name, "scan.pdf");
+            if (!c.queued)
+                return false;
+            repairer = std::thread([&, id] {
+                if (c.otherFileFirst)
+                    waiter.fixed(id + 1000);
+                if (!c.ownEnds)
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (c.repaired)
+                    cache.insert(id, fixedBytes); // before the end is announced, as the manager does
+                waiter.fixed(id);
+            });
+            return true;
+        };
+        job->run();
+        if (repairer.joinable())
+            repairer.join();
+        EXPECT_EQ(job->errorCode, 0);
+        EXPECT_EQ(job->repairWaitTimeouts, c.timeouts);
+        EXPECT_EQ(Target::files(run.savePath).value("scan.pdf"), c.expected);
+    }
 }
 
 TEST(RecoveryJob, WhatRootWritesBelongsToTheOwnerOfTheChosenFolder)

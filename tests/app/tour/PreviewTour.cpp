@@ -3,56 +3,41 @@
 // ffmpeg, python and bsdtar (the worker's own producers draw them; the raw
 // photo through the test decoder plug-in), and the preview pane's failure
 // panel for a file over its size limit, an encrypted one and a damaged one.
+// The preview window pages through a JPEG, a PDF, a Word document (made and
+// pictured by LibreOffice), a video still and an archive listing, and shows
+// a repaired PDF beside its damaged side.
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "ArchiveCard.h"
 #include "BoundedImage.h"
 #include "FileSystemMgr.h"
 #include "GlimmetLoader.h"
 #include "MFrameReader.h"
+#include "MOfficeLoader.h"
 #include "MPreviewLoader.h"
 #include "PreviewChannel.h"
+#include "PreviewDialog.h"
 #include "PreviewFailItem.h"
 #include "PreviewItem.h"
 #include "Tour.h"
+#include "../player/NamedFiles.h"
 
 using namespace preview;
 
 namespace {
 
-// Names for made-up file ids: the tiles ask the manager, not the engine.
-class TourFiles : public FileSystemMgr {
-public:
-    FileNodeFT *add(MFileID id, const QString &name)
-    {
-        auto *n = addNode(0, id);
-        m_names.insert(n, name);
-        return n;
-    }
-    const QString &nodeName(FileNodeFT *node) override
-    {
-        auto it = m_names.find(node);
-        return it == m_names.end() ? emptyText() : it.value();
-    }
-    QString &nodePath(QString *out, FileNodeFT *node, IMFileManager *) override
-    {
-        *out = "/DCIM/" + nodeName(node);
-        return *out;
-    }
-
-private:
-    QHash<FileNodeFT *, QString> m_names;
-};
-
-TourFiles &files()
+NamedFiles &files()
 {
-    static TourFiles f;
+    static NamedFiles f;
     return f;
 }
 
@@ -131,7 +116,116 @@ QWidget *failurePane(MFileID id, const QString &name, qint64 size, int code, qin
     return pane;
 }
 
+// A two-page report drawn by Qt's PDF writer, its first page rendered by
+// poppler as the worker does.
+QImage reportPage()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        QFont title("DejaVu Sans", 22, QFont::Bold);
+        painter.setFont(title);
+        painter.drawText(QRect(50, 50, 500, 40), Qt::AlignLeft, "Annual report 2025");
+        painter.setFont(QFont("DejaVu Sans", 11));
+        const char *lines[] = {"Sales rose in every region but the north.", "Costs stayed within the plan.",
+                               "The new warehouse opened in September.", "Staff: 48 people at the end of the year."};
+        int y = 120;
+        for (const char *line : lines) {
+            painter.drawText(QPoint(50, y), line);
+            y += 22;
+        }
+        const int bars[] = {120, 160, 90, 200};
+        for (int i = 0; i < 4; ++i)
+            painter.fillRect(QRect(70 + i * 70, 460 - bars[i], 40, bars[i]), QColor(32, 183, 248));
+        painter.drawLine(50, 460, 380, 460);
+        writer.newPage();
+        painter.drawText(QPoint(50, 80), "Page two");
+    }
+    QImage page;
+    if (!RenderPdfDataPage(bytes, page, 0))
+        return {};
+    return FitPreviewBox(page);
+}
+
+// A Word letter made by LibreOffice from HTML and pictured by LibreOffice
+// (its first page as PNG), kept in the fixture folder between runs.
+QImage letterPage()
+{
+    const QString cached = QStringLiteral(FM_FIXTURE_DIR "/tour_letter_docx.png");
+    if (!QFile::exists(cached)) {
+        QTemporaryDir work;
+        QFile html(work.filePath("Letter.html"));
+        if (!html.open(QIODevice::WriteOnly))
+            return {};
+        html.write("<html><body><h2>Dear Ms Lindqvist,</h2>"
+                   "<p>Thank you for your order of 14 November. The parts will leave our warehouse on Monday "
+                   "and should reach you within three working days.</p>"
+                   "<p>Please find the invoice attached. Do not hesitate to call us with any question.</p>"
+                   "<p>Kind regards,<br>Jonas Berg<br>Fennmark Supplies</p></body></html>");
+        html.close();
+        const QString profile = "-env:UserInstallation=file://" + work.filePath("profile");
+        QProcess::execute("soffice", {profile, "--headless", "--norestore", "--convert-to", "docx:MS Word 2007 XML",
+                                      "--outdir", work.path(), html.fileName()});
+        QProcess::execute("soffice", {profile, "--headless", "--norestore", "--convert-to", "png", "--outdir",
+                                      work.filePath("png"), work.filePath("Letter.docx")});
+        QFile::copy(work.filePath("png/Letter.png"), cached);
+    }
+    return FitPreviewBox(QImage(cached));
+}
+
+// The preview window over made-up files whose pictures are in the loader's
+// cache; the large tile and the thumbnails are the real preview tiles.
+QWidget *previewWindow(int start, bool repaired)
+{
+    const QString media = mediaFolder();
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->stop();
+    struct File {
+        MFileID id;
+        const char *name;
+        QImage picture;
+    };
+    const QList<File> list = {
+        {0x7401, "IMG_2041.jpg", pictureOf(media + "/photo.jpg")},
+        {0x7402, "Annual report 2025.pdf", reportPage()},
+        {0x7403, "Letter to Ms Lindqvist.docx", letterPage()},
+        {0x7404, "Holiday clip.mp4", stillOf(media + "/clip.mp4")},
+        {0x7405, "Project files.zip", cardOf(media + "/ten.zip", "Project files.zip")},
+    };
+    QList<FileNodeFT *> nodes;
+    for (const File &f : list) {
+        const bool fixed = repaired && f.id == 0x7402;
+        loader->addImageCache(f.id, fixed ? kFixFile : kPreview,
+                              QSharedPointer<QPixmap>::create(QPixmap::fromImage(f.picture)));
+        FileNodeFT *n = files().add(f.id, f.name);
+        n->checkState = f.id % 2 ? Qt::Checked : Qt::Unchecked;
+        nodes << n;
+    }
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    auto *dialog = new PreviewDialog(start);
+    QObject::connect(dialog, &QObject::destroyed, [] {
+        MPreviewTile::setFactory({});
+        MPreviewLoader::instance()->reset();
+    });
+    dialog->setNodes(&files(), nodes);
+    dialog->updateSelectionSummary(Qt::PartiallyChecked, "3", "2.84 MB");
+    return dialog;
+}
+
 } // namespace
+
+FM_TOUR_WINDOW(preview_window_jpeg) { return previewWindow(0, false); }
+FM_TOUR_WINDOW(preview_window_pdf) { return previewWindow(1, false); }
+FM_TOUR_WINDOW(preview_window_docx) { return previewWindow(2, false); }
+FM_TOUR_WINDOW(preview_window_mp4_still) { return previewWindow(3, false); }
+FM_TOUR_WINDOW(preview_window_zip) { return previewWindow(4, false); }
+FM_TOUR_WINDOW(preview_window_repaired_pdf) { return previewWindow(1, true); }
 
 FM_TOUR_WINDOW(preview_thumbnails)
 {
