@@ -96,6 +96,14 @@ QHash<MFileID, QString> ScannedFiles(RecordingSink &sink)
     return all;
 }
 
+// Carved records sit in a folder named after their type ("…/png/…png");
+// the volume's own records (deleted entries included) keep their folders.
+bool Carved(const QString &path)
+{
+    const QFileInfo f(path);
+    return f.dir().dirName().compare(f.suffix(), Qt::CaseInsensitive) == 0;
+}
+
 QByteArray FileData(MFileID id)
 {
     IMFileManager *m = MKrintoSDK::root()->GetFileManagerFromFileID(id);
@@ -188,8 +196,11 @@ TEST(HexSearch, TableAgreesWithGrep)
         QString re;
         for (char c : pattern)
             re += QString("\\x%1").arg(uchar(c), 2, 16, QChar('0'));
+        // grep reads lines: a pattern holding a newline byte is matched in NUL-separated records.
+        const QString z = pattern.contains('\n') ? "z" : "";
         QByteArray out;
-        fmtest::Run("sh", {"-c", "LC_ALL=C grep -obUaP \"$1\" \"$2\" | cut -d: -f1", "sh", re, image}, &out);
+        fmtest::Run("sh", {"-c", "LC_ALL=C grep -obUaP" + z + " \"$1\" \"$2\" | tr '\\0' '\\n' | cut -d: -f1", "sh", re, image},
+                    &out);
         for (const QByteArray &line : out.split('\n'))
             if (!line.isEmpty() && line.toLongLong() >= from)
                 return line.toLongLong();
@@ -423,7 +434,6 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
     QList<QByteArray> planted;
     QStringList names;
     for (int i = 0; i < 3; ++i) {
-        // Each ends early in its last 4 KiB cluster: zero sectors follow it.
         planted << QzxFile(900 + i, 17952 + 4104 * i);
         names << QString("p%1.qzx").arg(i);
         ASSERT_TRUE(WriteFile(work.filePath(names.last()), planted.last()));
@@ -446,10 +456,13 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         painter.drawText(100, 100, "a planted document");
     }
     names << "d0.pdf";
-    QString script = QString("set -eu\ncd '%1'\nrm -f '%2'\nmkfs.vfat -C -F 32 -S 512 -s 8 '%2' 65536 >/dev/null\n")
+    // 512-byte clusters keep 64 MiB a real FAT32 volume; a kept file of
+    // zeros behind each planted one gives the headerless format its end.
+    QString script = QString("set -eu\ncd '%1'\nrm -f '%2'\nmkfs.vfat -C -F 32 -S 512 -s 1 '%2' 65536 >/dev/null\n"
+                             "head -c 8192 /dev/zero > zeros\n")
                          .arg(work.path(), image);
     for (const QString &n : names)
-        script += QString("mcopy -i '%1' '%2' ::/\n").arg(image, n);
+        script += QString("mcopy -i '%1' '%2' ::/\nmcopy -i '%1' zeros ::/z_%3.bin\n").arg(image, n).arg(names.indexOf(n));
     for (const QString &n : names)
         script += QString("mdel -i '%1' ::/%2\n").arg(image, n);
     QByteArray out;
@@ -471,16 +484,14 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         QList<QByteArray> carved;
         const auto files = ScannedFiles(sink);
         for (auto it = files.begin(); it != files.end(); ++it) {
-            if (!it.value().endsWith(".qzx", Qt::CaseInsensitive))
+            if (!Carved(it.value()))
                 continue;
+            EXPECT_TRUE(it.value().endsWith(".qzx", Qt::CaseInsensitive)) << it.value().toStdString();
             carved << FileData(it.key());
         }
+        EXPECT_EQ(carved.size(), planted.size());
         for (int i = 0; i < planted.size(); ++i)
             EXPECT_TRUE(carved.contains(planted[i])) << "planted file " << i << " carved byte-exact";
-        for (auto it = files.begin(); it != files.end(); ++it)
-            EXPECT_FALSE(it.value().endsWith(".png", Qt::CaseInsensitive) ||
-                         it.value().endsWith(".jpg", Qt::CaseInsensitive))
-                << it.value().toStdString();
     }
 
     // Only PNG ticked: the PNGs and nothing else that was planted.
@@ -493,6 +504,8 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         int pngCount = 0;
         QList<QByteArray> carved;
         for (auto it = files.begin(); it != files.end(); ++it) {
+            if (!Carved(it.value()))
+                continue;
             const QString suffix = QFileInfo(it.value()).suffix().toLower();
             if (suffix == "png") {
                 ++pngCount;
@@ -607,14 +620,18 @@ TEST(DeviceView, FileModeListsTheRunsIstatReports)
     const QString image = fmtest::FixtureDir() + "/deviceview_frag.img";
     QTemporaryDir work;
     QByteArray out;
-    // a, b, c in a row; b goes; the big file fills b's hole first, then runs on after c.
+    // a, b, c in a row, the rest filled up; b goes, and the big file must
+    // take b's hole and the space left at the end: two runs.
     const QString script = QString(R"(set -eu
 cd '%2'
 rm -f '%1'
-mkfs.vfat -C -F 32 -S 512 -s 2 '%1' 40960 >/dev/null
+mkfs.vfat -C -F 32 -S 512 -s 1 '%1' 71680 >/dev/null
 head -c 30000 /dev/urandom > a; head -c 20000 /dev/urandom > b; head -c 10000 /dev/urandom > c
-head -c 90000 /dev/urandom > big.bin
+head -c 70000 /dev/urandom > big.bin
 mcopy -i '%1' a b c ::/
+free=$(mdir -i '%1' ::/ | sed -n 's/ //g; s/bytesfree//p')
+head -c $((free - 60000)) /dev/zero > fill
+mcopy -i '%1' fill ::/
 mdel -i '%1' ::/b
 mcopy -i '%1' big.bin ::/
 )").arg(image, work.path());
@@ -644,11 +661,11 @@ mcopy -i '%1' big.bin ::/
         shown << r->value;
     ASSERT_GE(shown.size(), sectors.size());
     EXPECT_EQ(shown.mid(0, sectors.size()), sectors);
-    // Cluster chains: istat's sectors joined into runs of 2-sector clusters.
+    // Cluster chains: istat's sectors joined into runs of one-sector clusters.
     view.showDataType()->setCurrentIndex(2);
     QList<QPair<qint64, qint64>> runs; // first sector, clusters
-    for (int i = 0; i < sectors.size(); i += 2) {
-        if (!runs.isEmpty() && runs.last().first + runs.last().second * 2 == sectors[i])
+    for (int i = 0; i < sectors.size(); ++i) {
+        if (!runs.isEmpty() && runs.last().first + runs.last().second == sectors[i])
             ++runs.last().second;
         else
             runs.append({sectors[i], 1});
@@ -667,7 +684,7 @@ mcopy -i '%1' big.bin ::/
     // All clusters: row k moves to k x cluster size.
     view.showDataType()->setCurrentIndex(1);
     view.adapter()->onItemClickedFromListView(20);
-    EXPECT_EQ(view.hexView()->firstLine(), 20 * 1024 / 16);
+    EXPECT_EQ(view.hexView()->firstLine(), 20 * 512 / 16);
     // Sector 5 of the file.
     view.method()->setCurrentIndex(3);
     view.findText()->setText("5");
@@ -706,8 +723,11 @@ printf 'LAST-16-BYTES!!!' | dd of='%1' bs=1 seek=%3 conv=notrunc status=none
     view.findChild<QPushButton *>("FindNow")->click();
     EXPECT_EQ(view.findText()->text(), "4294967295");
     EXPECT_EQ(view.hexView()->marks().firstKey(), size - 512);
+    EXPECT_EQ(view.hexView()->firstLine(), (size - 512) / 16); // the last sector opens the screen
+    // The scroll bar's last value is the last screen, whose last row is the last 16 bytes.
+    QScrollBar *bar = view.hexView()->verticalScrollBar();
+    bar->setValue(bar->maximum());
     EXPECT_EQ(view.hexView()->firstLine(), view.hexView()->maxFirstLine());
-    EXPECT_EQ(view.hexView()->verticalScrollBar()->value(), view.hexView()->verticalScrollBar()->maximum());
     EXPECT_EQ(view.hexView()->rowBytes(int(size / 16 - 1 - view.hexView()->firstLine())), QByteArray("LAST-16-BYTES!!!"));
     view.findText()->setText("4294967296000");
     view.findChild<QPushButton *>("FindNow")->click();

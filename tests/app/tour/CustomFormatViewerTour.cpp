@@ -139,7 +139,7 @@ FM_TOUR_WINDOW(device_view_file)
 {
     IMDevice *device = imageDevice(QStringLiteral(FM_FIXTURE_DIR "/tour_deviceview_fat.img"), R"(set -e
 d=$(mktemp -d)
-mkfs.vfat -C -F 32 -S 512 -s 2 -n HOLIDAY '%1.tmp' 40960 >/dev/null
+mkfs.vfat -C -F 32 -S 512 -s 1 -n HOLIDAY '%1.tmp' 71680 >/dev/null
 head -c 30000 /dev/urandom > "$d/a"; head -c 20000 /dev/urandom > "$d/b"; head -c 90000 /dev/urandom > "$d/report.pdf"
 mcopy -i '%1.tmp' "$d/a" "$d/b" ::/; mdel -i '%1.tmp' ::/b; mcopy -i '%1.tmp' "$d/report.pdf" ::/
 rm -rf "$d"; mv '%1.tmp' '%1')");
