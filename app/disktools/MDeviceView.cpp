@@ -415,6 +415,30 @@ QString MDeviceView::volumeCaption(const MVolumeInfo *volume)
     return volume->rootPath.isEmpty() ? name : name + " (" + volume->rootPath + ")";
 }
 
+QString MDeviceView::partitionTypeName(int type)
+{
+    switch (type) {
+    case 0x01:
+    case 0x04:
+    case 0x06:
+    case 0x0e:
+        return "FAT";
+    case 0x0b:
+    case 0x0c:
+        return "FAT32";
+    case 0x07:
+        return "NTFS / exFAT";
+    case 0x83:
+        return "Linux";
+    case 0xaf:
+        return "HFS+";
+    case 0xee:
+        return "GPT";
+    default:
+        return QString("0x%1").arg(type, 2, 16, QChar('0'));
+    }
+}
+
 QString MDeviceView::propertyValue(const QString &name) const
 {
     for (const auto &p : m_properties)
@@ -437,11 +461,13 @@ void MDeviceView::fillProperties()
     info.loadVolumes(m_device);
     if (m_device->IsPartition()) {
         info.getVolumeProperties(m_device->GetName(), &m_volumes, &m_properties);
-    } else if (m_device->IsDisk()) {
+    } else if (m_device->IsDisk() || m_device->GetFirstChild()) { // an opened disk image holds its partitions too
         info.getDiskProperties(m_device->GetName(), &m_volumes, &m_properties);
         if (m_volumes.isEmpty()) {
             // An image disk has no volumes on the machine: its partitions as the engine reads them.
             for (IMDevice *c = m_device->GetFirstChild(); c; c = c->GetNextSibling()) {
+                if (c->GetFileSystemType() == 8) // an unallocated stretch
+                    continue;
                 quint64 start = 0, end = 0;
                 c->GetRange(&start, &end);
                 auto *v = new MVolumeInfo;
@@ -449,6 +475,20 @@ void MDeviceView::fillProperties()
                 v->start = start;
                 v->length = c->GetSize();
                 c->GetFileSystemName(&v->fileSystem, c->GetFileSystemType());
+                m_volumes.append(v);
+            }
+        }
+        if (m_volumes.isEmpty()) {
+            // An image disk without child devices: the entries of its partition table.
+            QList<MPartitionEntry> entries;
+            m_device->EnumPartitions(&entries);
+            int n = 0;
+            for (const MPartitionEntry &e : qAsConst(entries)) {
+                auto *v = new MVolumeInfo;
+                v->label = tr("Partition %1").arg(++n);
+                v->start = e.start;
+                v->length = e.end > e.start ? e.end - e.start : 0;
+                v->fileSystem = partitionTypeName(e.type);
                 m_volumes.append(v);
             }
         }
@@ -464,8 +504,12 @@ void MDeviceView::fillProperties()
             item->setData(0, kVolumeRole, QVariant::fromValue(static_cast<void *>(v)));
         }
     }
-    if (m_device->IsPartition() || m_device->IsDisk())
-        m_title->setText(propertyValue("Product ID") + "--" + propertyValue("Serial Number"));
+    if (m_device->IsPartition() || m_device->IsDisk() || m_device->GetFirstChild()) {
+        const QString product = propertyValue("Product ID"), serial = propertyValue("Serial Number");
+        // An image or a device without descriptor properties is named instead of showing a bare "--".
+        m_title->setText(product.isEmpty() && serial.isEmpty() ? m_device->GetDisplayName()
+                                                               : product + "--" + serial);
+    }
     QString keys = "<html><body style='line-height: 30px;color:rgb(136,136,136);'>";
     QString values = "<html><body style='line-height: 30px;'>";
     auto line = [&](const QString &k, const QString &v) {

@@ -82,6 +82,8 @@ public:
     // 2 cluster runs); no rows for a file without runs.
     static QList<MFileDataRow> dataRows(IMFileManager *manager, MFileID id, int kind);
     static QString volumeCaption(const MVolumeInfo *volume);
+    // A short name for an MBR partition-type byte (the hexadecimal byte when unknown).
+    static QString partitionTypeName(int type);
     qint64 totalSize() const;
 
     MHex *hexView() const { return m_hex; }

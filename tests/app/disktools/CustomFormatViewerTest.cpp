@@ -49,11 +49,15 @@ IMDevice *ImageDevice(const QString &path)
     QString p = path;
     root->OpenImage(nullptr, &p);
     QList<IMDevice *> *units = nullptr;
-    root->GetDeviceList(nullptr, &units, false);
-    for (IMDevice *d : units ? *units : QList<IMDevice *>())
-        if (d->IsImage() && QFileInfo(d->GetPath()) == QFileInfo(path))
-            return d;
-    return nullptr;
+    root->GetDeviceList(nullptr, &units, true);
+    IMDevice *found = nullptr;
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(path) && d->GetFirstChild())
+            return d; // a disk image with its partitions
+        if (!found && d->IsImage() && QFileInfo(d->GetPath()) == QFileInfo(path))
+            found = d;
+    }
+    return found;
 }
 
 // A file of the invented format: a shared header, then bytes without zeros,
@@ -533,6 +537,7 @@ TEST(DeviceView, SectorGotoAndSearchOnAnImageDisk)
     const QString script = QString(R"(set -eu
 rm -f '%1'; truncate -s 64M '%1'
 printf 'label: dos\nstart=2048, size=61440, type=c\n' | sfdisk -q '%1'
+mkfs.vfat -F 32 -S 512 -s 1 -n PLANTS --offset 2048 '%1' 30720 >/dev/null 2>&1
 printf 'NEEDLE-ONE' | dd of='%1' bs=1 seek=3000000 conv=notrunc status=none
 printf 'NEEDLE-ONE' | dd of='%1' bs=1 seek=40000000 conv=notrunc status=none
 )").arg(image);
@@ -544,6 +549,15 @@ printf 'NEEDLE-ONE' | dd of='%1' bs=1 seek=40000000 conv=notrunc status=none
     view.show();
     const qint64 total = qint64(device->GetSize());
     ASSERT_EQ(total, 64 * 1024 * 1024);
+    // The image disk's partition, as the engine reads its table; a click moves to its start.
+    ASSERT_EQ(view.partitionInfo()->topLevelItemCount(), 1);
+    QTreeWidgetItem *partition = view.partitionInfo()->topLevelItem(0);
+    EXPECT_EQ(partition->text(3), "2048");
+    EXPECT_EQ(partition->text(1), "FAT32");
+    view.on_PartitionInfo_itemClicked(partition, 0);
+    EXPECT_EQ(view.hexView()->firstLine(), 2048 * 512 / 16);
+    EXPECT_FALSE(view.titleText().isEmpty());
+    EXPECT_TRUE(view.valuesText().contains("<br>67108864<br>")) << view.valuesText().toStdString();
     view.method()->setCurrentIndex(3);
     EXPECT_EQ(view.findText()->text(), "0");
     view.findText()->setText("5");

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "AppGlobals.h"
@@ -48,11 +49,15 @@ IMDevice *imageDevice(const QString &image, const QString &script)
     QString path = image;
     MKrintoSDK::root()->OpenImage(nullptr, &path);
     QList<IMDevice *> *units = nullptr;
-    MKrintoSDK::root()->GetDeviceList(nullptr, &units, false);
-    for (IMDevice *d : units ? *units : QList<IMDevice *>())
-        if (d->IsImage() && QFileInfo(d->GetPath()) == QFileInfo(image))
-            return d;
-    return nullptr;
+    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
+    IMDevice *found = nullptr;
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image) && d->GetFirstChild())
+            return d; // a disk image with its partitions
+        if (!found && d->IsImage() && QFileInfo(d->GetPath()) == QFileInfo(image))
+            found = d;
+    }
+    return found;
 }
 
 TabPageCustomFmtReco *page()
@@ -131,7 +136,8 @@ mv '%1.tmp' '%1')");
     view->resize(1100, 700);
     view->method()->setCurrentIndex(3);
     view->findText()->setText("2048");
-    view->findChild<QPushButton *>("FindNow")->click();
+    // Once shown and laid out, as a user would: the first partition's boot sector.
+    QTimer::singleShot(300, view, [view] { view->findChild<QPushButton *>("FindNow")->click(); });
     return view;
 }
 
