@@ -113,9 +113,7 @@ MDeviceView::MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent)
     auto *close = new QPushButton(titleFrame);
     close->setObjectName("Close");
     close->setFixedSize(32, 32);
-    close->setStyleSheet("QPushButton { border: none; image: url(:/images/title_bar/btn_close_n.png); }"
-                         "QPushButton:hover { image: url(:/images/title_bar/btn_close_h.png); }"
-                         "QPushButton:pressed { image: url(:/images/title_bar/btn_close_p.png); }");
+    close->setStyleSheet(CloseButtonStyle());
     titleLayout->addWidget(close);
     root->addWidget(titleFrame);
 

@@ -143,6 +143,13 @@ qint64 HexSearch::run() const
 
 // ---------------------------------------------------------------------------
 
+QString CloseButtonStyle()
+{
+    return QStringLiteral("QPushButton { border: none; image: url(:/images/title_bar/btn_close_n.png); }"
+                          "QPushButton:hover { image: url(:/images/title_bar/btn_close_h.png); }"
+                          "QPushButton:pressed { image: url(:/images/title_bar/btn_close_p.png); }");
+}
+
 MFindHex::MFindHex(QWidget *parent) : MWin(parent)
 {
     setObjectName("MFindHex");
@@ -157,9 +164,7 @@ MFindHex::MFindHex(QWidget *parent) : MWin(parent)
     auto *close = new QPushButton(this);
     close->setObjectName("Close");
     close->setFixedSize(32, 32);
-    close->setStyleSheet("QPushButton { border: none; image: url(:/images/title_bar/btn_close_n.png); }"
-                         "QPushButton:hover { image: url(:/images/title_bar/btn_close_h.png); }"
-                         "QPushButton:pressed { image: url(:/images/title_bar/btn_close_p.png); }");
+    close->setStyleSheet(CloseButtonStyle());
     layout->addWidget(close);
     useDefaultBackground();
     disableResize();

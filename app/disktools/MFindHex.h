@@ -49,6 +49,9 @@ struct HexSearch {
     bool readAligned(qint64 position, char *destination, int length) const;
 };
 
+// The style of the disk tools' borderless close buttons (normal, hover, pressed pictures).
+QString CloseButtonStyle();
+
 class MFindHex : public MWin {
     Q_OBJECT
 public:
