@@ -1,0 +1,154 @@
+// The sector viewer: the raw bytes of a disk, a partition or one found file in
+// a hex view, with a go-to by sector or cluster number and a text, UTF-16 or
+// hex search (MFindHex, on its own thread). Device mode lists the device's
+// properties and, for a disk, its partitions; file mode describes the file
+// and lists its sectors, clusters or cluster runs. Positions are 64-bit.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QStringList>
+
+#include "FmRecyclerViewBase.h"
+#include "MWin.h"
+#include "krinto/KrintoTypes.h"
+
+class IMDevice;
+class IMFileManager;
+class MHex;
+class MVolumeInfo;
+class FmRecyclerMultiColumnListView;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QHBoxLayout;
+
+struct MFileDataRow {
+    qint64 number = 0;
+    qint64 value = 0;
+    qint64 unitIndex = 0;
+};
+
+class MFileDataAdapter : public QObject, public FmRecyclerMultiColumnListViewAdapter {
+    Q_OBJECT
+public:
+    explicit MFileDataAdapter(QObject *parent = nullptr) : QObject(parent) {}
+    ~MFileDataAdapter() override { qDeleteAll(m_rows); }
+
+    void setRows(const QList<MFileDataRow> &rows);
+    const QList<MFileDataRow *> &rows() const { return m_rows; }
+    void setView(FmRecyclerMultiColumnListView *view) { m_view = view; }
+
+    int headerHeight() override { return 25; }
+    QStringList columnTitles() override { return {tr("Number"), tr("Value")}; }
+    QWidget *createCell(int row, int column, QWidget *parent) override;
+    void destroyCell(QWidget *cell, int, int) override { delete cell; }
+    int rowHeight() override { return 25; }
+    int rowCount() override { return m_rows.size(); }
+    int columnCount() override { return 2; }
+    void bindCell(QWidget *cell, int row, int column) override;
+    void onItemClicked(int row) override { onItemClickedFromListView(row); }
+    void onItemDoubleClickedFromListView(int row) override;
+    void onCustomContextMenuRequestedFromListView(int row, int x, int y) override;
+    void startRebuildList() override;
+    int currentRow() override;
+    void sortByColumn(int, int) override {}
+    void onLayoutEnd() override {}
+
+    void onItemClickedFromListView(int row);
+
+signals:
+    void onItemClickedSignal(int row);
+
+private:
+    QList<MFileDataRow *> m_rows;
+    int m_clicked = -1;
+    FmRecyclerMultiColumnListView *m_view = nullptr;
+};
+
+class MDeviceView : public MWin {
+    Q_OBJECT
+public:
+    MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent = nullptr);
+    ~MDeviceView() override;
+
+    // The rows of a file's data list for a view kind (0 sectors, 1 clusters,
+    // 2 cluster runs); no rows for a file without runs.
+    static QList<MFileDataRow> dataRows(IMFileManager *manager, MFileID id, int kind);
+    static QString volumeCaption(const MVolumeInfo *volume);
+    // A short name for an MBR partition-type byte (the hexadecimal byte when unknown).
+    static QString partitionTypeName(int type);
+    qint64 totalSize() const;
+
+    MHex *hexView() const { return m_hex; }
+    QLineEdit *findText() const { return m_findText; }
+    QComboBox *method() const { return m_method; }
+    QComboBox *showDataType() const { return m_showDataType; }
+    QTreeWidget *partitionInfo() const { return m_partitionInfo; }
+    QTextEdit *infoBox() const { return m_info; }
+    MFileDataAdapter *adapter() const { return m_adapter; }
+    QString keysText() const;
+    QString valuesText() const;
+    QString titleText() const;
+    qint64 lastFoundPosition() const { return m_lastFoundPosition; }
+    qint64 lastFoundLength() const { return m_lastFoundLength; }
+
+    // Runs before every search dialog's exec (tests press Close there).
+    static std::function<void(class MFindHex *)> beforeSearchExec;
+
+public slots:
+    void on_Close_clicked();
+    void on_FindNow_clicked();
+    void on_Previous_clicked();
+    void on_Next_clicked();
+    void on_Method_currentIndexChanged(int index);
+    void on_PartitionInfo_itemClicked(QTreeWidgetItem *item, int column);
+    void on_ShowDataType_currentIndexChanged(int index);
+    void slotItemClicked(int row);
+    void slotHexResize(QRect rect);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool onTitleDoubleClick() override;
+
+private:
+    IMFileManager *fileManager() const;
+    IMDevice *shownDevice() const;
+    void gotoUnit(int step);
+    void search(qint64 start, bool forward);
+    void fillFileInfo();
+    void fillProperties();
+    QString propertyValue(const QString &name) const;
+    QString propertyTitle(const QString &name) const;
+
+    IMDevice *m_device = nullptr;
+    MFileID m_fileId = 0;
+    MHex *m_hex = nullptr;
+    qint64 m_lastFoundPosition = 0;
+    qint64 m_lastFoundLength = 0;
+    QTextEdit *m_info = nullptr;
+    QList<MVolumeInfo *> m_volumes;
+    QList<QPair<QString, QString>> m_properties;
+    QList<QPair<QString, QString>> m_propertyTitles;
+    MFileDataAdapter *m_adapter;
+    QRect m_normalGeometry;
+    bool m_fullHeight = false;
+
+    QLabel *m_title;
+    QFrame *m_fileInfoFrame;
+    QComboBox *m_showDataType;
+    FmRecyclerMultiColumnListView *m_dataList;
+    QFrame *m_rightFrame;
+    QTreeWidget *m_partitionInfo;
+    QLabel *m_keys;
+    QLabel *m_values;
+    QComboBox *m_method;
+    QLineEdit *m_findText;
+};

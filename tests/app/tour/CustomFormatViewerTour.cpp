@@ -1,0 +1,185 @@
+// The custom-format page (built-in types, learnt types, the partition step),
+// the sector viewer over a partitioned disk image and over one found file of
+// a FAT32 image, and the search dialog while it searches.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "AppGlobals.h"
+#include "CustomRecoFormats.h"
+#include "MCallBack.h"
+#include "MDeviceView.h"
+#include "MFindHex.h"
+#include "MKrintoSDK.h"
+#include "SdkWrapper.h"
+#include "TabPageCustomFmtReco.h"
+#include "Tour.h"
+#include "krinto/Krinto.h"
+#include "mhex/MHex.h"
+
+namespace {
+
+bool engine()
+{
+    if (MKrintoSDK::root())
+        return true;
+    if (qEnvironmentVariableIsEmpty("FM_PHYSICAL_DRIVES"))
+        qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-tour-drive");
+    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+    static MKrintoSDK *sdk = new MKrintoSDK; // lives as long as the tour
+    return sdk->init();
+}
+
+IMDevice *imageDevice(const QString &image, const QString &script)
+{
+    QDir().mkpath(QFileInfo(image).absolutePath());
+    if (!QFile::exists(image))
+        QProcess::execute("sh", {"-c", script.arg(image)});
+    if (!engine())
+        return nullptr;
+    QString path = image;
+    MKrintoSDK::root()->OpenImage(nullptr, &path);
+    QList<IMDevice *> *units = nullptr;
+    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
+    IMDevice *found = nullptr;
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image) && d->GetFirstChild())
+            return d; // a disk image with its partitions
+        if (!found && d->IsImage() && QFileInfo(d->GetPath()) == QFileInfo(image))
+            found = d;
+    }
+    return found;
+}
+
+TabPageCustomFmtReco *page()
+{
+    engine();
+    auto *p = new TabPageCustomFmtReco;
+    p->resize(1000, 680);
+    p->setStyleSheet(p->styleSheet() + "TabPageCustomFmtReco { background: #F5F7FA; }");
+    return p;
+}
+
+class NullSink : public MScanEventSink {
+public:
+    void AddFileToTempList(MFileID) override {}
+    void OnScanProgress(MCallbackProgress *) override {}
+    void SetScanType(qint32) override {}
+    void OnIoError(IMDevice *, quint32) override {}
+};
+
+} // namespace
+
+FM_TOUR_WINDOW(custom_format_default)
+{
+    TabPageCustomFmtReco *p = page();
+    p->tabWidget()->setCurrentIndex(0);
+    QTreeWidget *tree = p->defaultFormats()->tree();
+    for (int i = 0; i < 100 && tree->topLevelItemCount() == 0; ++i) {
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+    if (QTreeWidgetItem *first = tree->topLevelItem(0)) {
+        first->setExpanded(true);
+        if (first->childCount() > 1)
+            first->child(1)->setCheckState(0, Qt::Checked);
+    }
+    return p;
+}
+
+FM_TOUR_WINDOW(custom_format_user)
+{
+    TabPageCustomFmtReco *p = page();
+    p->userFormats()->pathEdit()->setText(QDir::homePath() + "/Documents/plotter-samples");
+    p->userFormats()->onExtFileNamesUpdatedSlot0(
+        true, new QList<QStringList>{{"qzx", "learnt from samples", "252"}, {"plt3", "learnt from samples", "252"},
+                                     {"dxr", "learnt from samples", "252"}});
+    p->userFormats()->tree()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    return p;
+}
+
+FM_TOUR_WINDOW(custom_format_user_empty) { return page(); }
+
+FM_TOUR_WINDOW(custom_format_step2)
+{
+    TabPageCustomFmtReco *p = page();
+    p->userFormats()->onExtFileNamesUpdatedSlot0(true, new QList<QStringList>{{"qzx", "learnt", "252"}});
+    p->userFormats()->tree()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    SdkWrapper::instance()->refresh();
+    for (int i = 0; i < 250 && !SdkWrapper::instance()->isReady(); ++i) {
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+    p->nextButton()->click();
+    return p;
+}
+
+FM_TOUR_WINDOW(device_view_disk)
+{
+    IMDevice *device = imageDevice(QStringLiteral(FM_FIXTURE_DIR "/tour_deviceview_disk.img"), R"(set -e
+truncate -s 96M '%1.tmp'
+printf 'label: dos\nstart=2048, size=81920, type=c\nstart=83968, type=7\n' | sfdisk -q '%1.tmp'
+mkfs.vfat -F 32 -n PHOTOS --offset 2048 '%1.tmp' 40960 >/dev/null
+mv '%1.tmp' '%1')");
+    if (!device)
+        return nullptr;
+    auto *view = new MDeviceView(device, 0);
+    view->resize(1100, 700);
+    view->method()->setCurrentIndex(3);
+    view->findText()->setText("2048");
+    // Once shown and laid out, as a user would: the first partition's boot sector.
+    QTimer::singleShot(300, view, [view] { view->findChild<QPushButton *>("FindNow")->click(); });
+    return view;
+}
+
+FM_TOUR_WINDOW(device_view_file)
+{
+    IMDevice *device = imageDevice(QStringLiteral(FM_FIXTURE_DIR "/tour_deviceview_fat.img"), R"(set -e
+d=$(mktemp -d)
+mkfs.vfat -C -F 32 -S 512 -s 1 -n HOLIDAY '%1.tmp' 71680 >/dev/null
+head -c 30000 /dev/urandom > "$d/a"; head -c 20000 /dev/urandom > "$d/b"; head -c 90000 /dev/urandom > "$d/report.pdf"
+mcopy -i '%1.tmp' "$d/a" "$d/b" ::/; mdel -i '%1.tmp' ::/b; mcopy -i '%1.tmp' "$d/report.pdf" ::/
+rm -rf "$d"; mv '%1.tmp' '%1')");
+    if (!device)
+        return nullptr;
+    IMDevice *unit = device->GetFirstChild() ? device->GetFirstChild() : device;
+    NullSink sink;
+    MCallBack cb(&sink);
+    MKrintoSDK::root()->Reset();
+    MKrintoSDK::instance()->setScanTarget(unit, 1);
+    MKrintoSDK::instance()->scan(&cb);
+    QThread::msleep(800); // the tree builder links the records
+    IMFileManager *manager = unit->GetFileManager();
+    MFileID root = 0, child = 0, found = 0;
+    if (manager && manager->GetRoot(&root) && manager->GetFirstChild(root, &child))
+        for (MFileID c = child; c && !found;) {
+            if (manager->GetName(c) == "report.pdf")
+                found = c;
+            MFileID next = 0;
+            if (!manager->GetNextSibling(c, &next))
+                break;
+            c = next;
+        }
+    if (!found)
+        return nullptr;
+    auto *view = new MDeviceView(nullptr, found);
+    view->resize(1100, 760);
+    view->showDataType()->setCurrentIndex(2);
+    return view;
+}
+
+FM_TOUR_WINDOW(find_hex_dialog)
+{
+    auto *finder = new MFindHex;
+    finder->slotFindProgress(1024000, 67108864);
+    return finder;
+}
