@@ -40,6 +40,9 @@ const QSet<QString> kTranslatedContexts{
     "TabPageFormat",      "TabPageDeepRecoveryLite", "TabPageDiskHexViewer", "StandInPage", "PathItem",
     "DiskItem",           "DiskItemHorizBar", "DiskItemHorizBar2", "DiskWithPartition", "EmptyTabPage",
     "GroupNormalDiskList", "GroupUsbDisk",   "MRawInfo",
+    // The shredding page, its list, progress and history windows and the path check.
+    "TabPageDestroyFile", "DropAreaForFileDestroy", "FileDestroyDialog", "FileDestroyListHeader",
+    "FileDestroyListItem", "FileDestroyRecordDialog", "FileListAdapter", "PathSafeDetect",
 };
 
 // ":/x" and "://x" name the same resource.
@@ -139,6 +142,9 @@ TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
         {"MFilterState", "Deleted files"},
         {"MRecoveryDlg", "Restore the directory structure"},
         {"MRecoveryProcessDlg", "Continue recovery"},
+        {"TabPageDestroyFile", "One-Click Shred"},
+        {"FileDestroyRecordDialog", "Shred History"},
+        {"PathSafeDetect", "Cannot shred a device, pipe or socket"},
     };
     for (const auto &entry : table) {
         QTranslator translator;
