@@ -18,6 +18,7 @@
 #include "AppServices.h"
 #include "Feedback.h"
 #include "MFun.h"
+#include "MDeviceView.h"
 #include "MKrintoSDK.h"
 #include "MPreviewLoader.h"
 #include "MRawInfo.h"
@@ -27,8 +28,8 @@
 #include "MainSidebar.h"
 #include "QtHelper.h"
 #include "ScenePages.h"
-#include "StandInPages.h"
 #include "TabPageCreateDiskBackup.h"
+#include "TabPageCustomFmtReco.h"
 #include "TabPageDestroyFile.h"
 #include "TabPageRecovFromMirror.h"
 #include "StartUpdater.h"
@@ -186,6 +187,11 @@ void MMainDialog::createPages()
                               TabBtn_FormatPartition, TabBtn_DeepRecovery, TabBtn_CustomFormat,
                               TabBtn_DiskBackup,   TabBtn_ImageRecovery, TabBtn_DiskViewer,
                               TabBtn_Shredding};
+    // The disk viewer page opens the sector viewer over the chosen disk or partition.
+    TabPageDiskHexViewer::setDeviceViewer([](IMDevice *unit, QWidget *window) {
+        MDeviceView view(unit, 0, window);
+        view.exec();
+    });
     for (TabButton tab : tabs) {
         TabPageBase *page = nullptr;
         switch (tab) {
@@ -194,11 +200,12 @@ void MMainDialog::createPages()
         case TabBtn_RecycleBin: page = new TabPageRecycleBin(this); break;
         case TabBtn_FormatPartition: page = new TabPageFormat(this); break;
         case TabBtn_DeepRecovery: page = new TabPageDeepRecoveryLite(this); break;
+        case TabBtn_CustomFormat: page = new TabPageCustomFmtReco(this); break;
         case TabBtn_DiskBackup: page = new TabPageCreateDiskBackup(this); break;
         case TabBtn_ImageRecovery: page = new TabPageRecovFromMirror(this); break;
         case TabBtn_DiskViewer: page = new TabPageDiskHexViewer(this); break;
         case TabBtn_Shredding: page = new TabPageDestroyFile(this); break;
-        default: page = new StandInPage(tab, this); break; // custom file types: not built yet
+        default: continue;
         }
         page->hide();
         page->setTabID(tab);

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QDebug>
-#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +12,6 @@
 
 #include "DiskItems.h"
 #include "DiskLists.h"
-#include "MHex.h"
 #include "PathItem.h"
 #include "QtHelper.h"
 #include "krinto/Krinto.h"
@@ -378,26 +376,11 @@ void TabPageDeepRecoveryLite::onScanClicked()
 // ---------------------------------------------------------------- disk viewer
 
 namespace {
-// A read-only sector window: the unit's bytes in the hex view with its name and size.
-void plainDeviceViewer(IMDevice *unit, QWidget *window)
-{
-    QDialog dialog(window);
-    dialog.setObjectName(QStringLiteral("DeviceViewStandIn"));
-    dialog.setWindowTitle(unit->GetName());
-    dialog.resize(900, 600);
-    auto *column = new QVBoxLayout(&dialog);
-    column->addWidget(new QLabel(QStringLiteral("%1  %2").arg(unit->GetName(),
-                                                             QtHelper::FormatSize(qint64(unit->GetSize()), true)),
-                                 &dialog));
-    auto *hex = new MHex(&dialog);
-    hex->SetDevice(unit);
-    column->addWidget(hex, 1);
-    dialog.exec();
-}
-
+// The main window installs the sector viewer of the disk tools; a page on its
+// own opens nothing.
 TabPageDiskHexViewer::DeviceViewer &deviceViewer()
 {
-    static TabPageDiskHexViewer::DeviceViewer viewer = plainDeviceViewer;
+    static TabPageDiskHexViewer::DeviceViewer viewer;
     return viewer;
 }
 } // namespace
@@ -450,12 +433,12 @@ void TabPageDiskHexViewer::refreshContent()
 
 void TabPageDiskHexViewer::SlotOnClickPartitions(QList<const SdkWrapper::PartitionInfo *> partitions, MScanType)
 {
-    if (!partitions.isEmpty() && partitions.first() && partitions.first()->unit)
+    if (deviceViewer() && !partitions.isEmpty() && partitions.first() && partitions.first()->unit)
         deviceViewer()(partitions.first()->unit, window());
 }
 
 void TabPageDiskHexViewer::SlotOnClickDisk(const SdkWrapper::DiskInfo *disk, MScanType)
 {
-    if (disk && disk->unit)
+    if (deviceViewer() && disk && disk->unit)
         deviceViewer()(disk->unit, window());
 }

@@ -43,7 +43,7 @@
 #include "MainSidebar.h"
 #include "PathItem.h"
 #include "ScenePages.h"
-#include "StandInPages.h"
+#include "TabPageCustomFmtReco.h"
 #include "TabPageDestroyFile.h"
 #include "WindowWatcher.h"
 #include "MessageDialog.h"
@@ -155,16 +155,14 @@ TEST_F(MainWindowTest, SidebarButtonsSwitchModesAndPages)
     EXPECT_NE(qobject_cast<TabPageFormat *>(w.currentPage()), nullptr);
     EXPECT_EQ(w.descriptionText(), "Select misformatted partition for scan & recovery");
 
-    // Expert mode opens on the custom-file-types tab, which is not built yet
-    // and says so instead of showing an empty page.
+    // Expert mode opens on the custom-file-types page at its first step.
     QTest::mouseClick(bar->expertSwitch(), Qt::LeftButton);
     EXPECT_EQ(bar->recovMode(), RecovMode_Expert);
     EXPECT_EQ(w.currentPage()->tabID(), TabBtn_CustomFormat);
-    auto *later = qobject_cast<StandInPage *>(w.currentPage());
-    ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->noteText(), "This tool comes with a later version of the program.");
-    EXPECT_EQ(w.descriptionText(), "Find files of your own types");
-    EXPECT_FALSE(later->usesDiskList());
+    auto *custom = qobject_cast<TabPageCustomFmtReco *>(w.currentPage());
+    ASSERT_NE(custom, nullptr);
+    EXPECT_TRUE(custom->isFirstStep());
+    EXPECT_EQ(w.descriptionText(), "Select sample folder, and conduct feature extraction and recovery");
 
     QTest::mouseClick(bar->tabButton(TabBtn_DiskViewer), Qt::LeftButton);
     EXPECT_NE(qobject_cast<TabPageDiskHexViewer *>(w.currentPage()), nullptr);

@@ -37,7 +37,7 @@ const QSet<QString> kTranslatedContexts{
     "MRecoveryProcessDlg",
     // The main window's pages, their pickers, the sidebar and the RAW guide.
     "MainSidebar",        "TabPageTemplate", "TabPageQuickScan", "TabPageUSBScan",   "TabPageRecycleBin",
-    "TabPageFormat",      "TabPageDeepRecoveryLite", "TabPageDiskHexViewer", "StandInPage", "PathItem",
+    "TabPageFormat",      "TabPageDeepRecoveryLite", "TabPageDiskHexViewer", "PathItem",
     "DiskItem",           "DiskItemHorizBar", "DiskItemHorizBar2", "DiskWithPartition", "EmptyTabPage",
     "GroupNormalDiskList", "GroupUsbDisk",   "MRawInfo",
     // The shredding page, its list, progress and history windows and the path check.

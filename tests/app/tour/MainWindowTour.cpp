@@ -66,7 +66,7 @@ FM_TOUR_WINDOW(main_window_expert)
     return mainWindowOn(RecovMode_Expert, TabBtn_DiskViewer);
 }
 
-// Custom file types: the one expert tool still to come says so.
+// Custom file types: the first step, the two lists of types.
 FM_TOUR_WINDOW(main_window_custom_format)
 {
     return mainWindowOn(RecovMode_Expert, TabBtn_CustomFormat);
