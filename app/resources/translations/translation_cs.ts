@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Přetáhněte sem soubory nebo složky ke skartaci</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Upozornění</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Skartace souborů</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Probíhá skartace, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Datum změny</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Akce</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Historie skartace</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Čas operace</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Skartované soubory/složky</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Vymazat historii</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Přidané soubory</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Soubory v koši</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Verze %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Zařízení, rouru ani soket nelze skartovat</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Kořenový adresář nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Důležitý systémový adresář nelze smazat (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Adresář se všemi uživatelskými adresáři nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Adresář uživatele nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Chráněný systémový adresář ($Recycle.Bin) nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Chráněný systémový adresář (System Volume Information) nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Adresář plochy aktuálního uživatele nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Adresář běžícího programu nelze smazat</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Adresář obsahující tento program nelze smazat</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Verze %1</translation>
     <message>
         <source>disk list</source>
         <translation>Seznam disků</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Přidejte soubory nebo složky ke skartaci</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Pozor: Skartované soubory už nelze obnovit, postupujte opatrně.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Skartovat nyní</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Historie skartace</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Přidat soubor</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Přidat složku</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Přidat soubory nebo složky ke skartaci</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Systémové soubory a složky nelze skartovat; mohlo by to narušit chod systému.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Vybrat soubory</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Skartace souborů</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Vybrané soubory nebo složky budou úplně smazány a nepůjde je obnovit. Chcete pokračovat?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Vybráno položek ke skartaci: {0}, úspěšně skartováno: {1}, nezdařilo se: {2}. Ukončete program, který je používá, nebo restartujte počítač a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Vybráno položek ke skartaci: 0, úspěšně skartováno: 0</translation>
     </message>
 </context>
 <context>

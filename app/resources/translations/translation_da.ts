@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Træk og slip de filer eller mapper, der skal makuleres, hertil</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Meddelelse</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering af filer</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Makulering i gang, vent venligst...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Sti</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Handling</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Makuleringshistorik</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Tidspunkt</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Makulerede filer/mapper</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Ryd historik</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Tilføjede filer</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Filer i papirkurven</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>En enhed, pipe eller socket kan ikke makuleres</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rodmappen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En vigtig systemmappe kan ikke slettes (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Mappen med alle brugermapperne kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Brugermappen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Den beskyttede systemmappe ($Recycle.Bin) kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Den beskyttede systemmappe (System Volume Information) kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Den aktuelle brugers skrivebordsmappe kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Mappen for det kørende program kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En mappe, der indeholder dette program, kan ikke slettes</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</translation>
     <message>
         <source>disk list</source>
         <translation>Diskliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Tilføj filer eller mapper, der skal makuleres</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Bemærk: Makulerede filer kan ikke gendannes, så vær forsigtig.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Makulér nu</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Makuleringshistorik</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Tilføj fil</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Tilføj mappe</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Tilføj filer eller mapper til makulering</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Venlig påmindelse</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Systemfiler og -mapper kan ikke makuleres; det kan få systemet til at fungere forkert.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Vælg filer</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Vælg mappe</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering af filer</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>De valgte filer eller mapper bliver slettet fuldstændigt og kan ikke gendannes. Vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} elementer valgt til makulering, {1} makuleret, {2} mislykkedes. Luk det program, der bruger dem, eller genstart computeren, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>0 elementer valgt til makulering, 0 makuleret</translation>
     </message>
 </context>
 <context>

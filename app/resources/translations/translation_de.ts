@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Ziehen Sie die zu schreddernden Dateien oder Ordner hierher</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dateien schreddern</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Schreddern läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Geändert am</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Schredder-Verlauf</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Geschredderte Dateien/Ordner</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Hinzugefügte Dateien</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Dateien im Papierkorb</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Geräte, Pipes und Sockets können nicht geschreddert werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Das Stammverzeichnis kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Ein wichtiges Systemverzeichnis kann nicht gelöscht werden (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Das Verzeichnis mit allen Benutzerverzeichnissen kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Das Benutzerverzeichnis kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Das geschützte Systemverzeichnis ($Recycle.Bin) kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Das geschützte Systemverzeichnis (System Volume Information) kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Das Desktop-Verzeichnis des aktuellen Benutzers kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Das Verzeichnis des laufenden Programms kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Ein Verzeichnis, das dieses Programm enthält, kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</translation>
     <message>
         <source>disk list</source>
         <translation>Datenträgerliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Dateien oder Ordner zum Schreddern hinzufügen</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Hinweis: Geschredderte Dateien lassen sich nicht wiederherstellen. Bitte gehen Sie vorsichtig vor.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Jetzt schreddern</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Schredder-Verlauf</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Dateien oder Ordner zum Schreddern hinzufügen</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Systemdateien und -ordner können nicht geschreddert werden, da das System sonst nicht mehr richtig funktionieren könnte.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dateien schreddern</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Die ausgewählten Dateien oder Ordner werden vollständig gelöscht und können nicht wiederhergestellt werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} Elemente zum Schreddern ausgewählt, {1} erfolgreich geschreddert, {2} fehlgeschlagen. Bitte beenden Sie das Programm, das sie verwendet, oder starten Sie den Computer neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>0 Elemente zum Schreddern ausgewählt, 0 erfolgreich geschreddert</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Σύρετε και αφήστε εδώ τα αρχεία ή τους φακέλους προς καταστροφή</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Ειδοποίηση</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Καταστροφή αρχείων</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Καταστροφή σε εξέλιξη, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Διαδρομή</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Ενέργεια</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Ιστορικό καταστροφής</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Ώρα ενέργειας</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Αρχεία/φάκελοι που καταστράφηκαν</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Πλήθος</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Διαγραφή ιστορικού</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Αρχεία που προσθέσατε</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Αρχεία στον κάδο ανακύκλωσης</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Δεν είναι δυνατή η καταστροφή συσκευής, διοχέτευσης ή υποδοχής</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Ο ριζικός κατάλογος δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Ένας σημαντικός κατάλογος συστήματος δεν μπορεί να διαγραφεί (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Ο κατάλογος με τους καταλόγους όλων των χρηστών δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Ο κατάλογος χρήστη δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Ο προστατευμένος κατάλογος συστήματος ($Recycle.Bin) δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Ο προστατευμένος κατάλογος συστήματος (System Volume Information) δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Ο κατάλογος επιφάνειας εργασίας του τρέχοντος χρήστη δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Ο κατάλογος του προγράμματος που εκτελείται δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Κατάλογος που περιέχει αυτό το πρόγραμμα δεν μπορεί να διαγραφεί</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>Λίστα δίσκων</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Προσθέστε αρχεία ή φακέλους προς καταστροφή</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Σημείωση: Τα αρχεία που καταστρέφονται δεν μπορούν να ανακτηθούν. Προχωρήστε με προσοχή.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Καταστροφή τώρα</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Ιστορικό καταστροφής</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Προσθήκη αρχείου</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Προσθήκη φακέλου</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Προσθήκη αρχείων ή φακέλων προς καταστροφή</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Φιλική υπενθύμιση</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Δεν μπορείτε να καταστρέψετε αρχεία ή φακέλους συστήματος· αυτό μπορεί να προκαλέσει δυσλειτουργία του συστήματος.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Επιλογή αρχείων</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Επιλογή φακέλου</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Καταστροφή αρχείων</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Τα επιλεγμένα αρχεία ή φάκελοι θα διαγραφούν οριστικά και δεν θα μπορούν να ανακτηθούν. Θέλετε να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Επιλέχθηκαν για καταστροφή: {0}, καταστράφηκαν επιτυχώς: {1}, απέτυχαν: {2}. Κλείστε το πρόγραμμα που τα χρησιμοποιεί ή επανεκκινήστε τον υπολογιστή και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Επιλέχθηκαν για καταστροφή: 0, καταστράφηκαν επιτυχώς: 0</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Drag and drop the files or folders that need shredding</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>notification</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>File Shredding</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Shredding in progress, please wait...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Modify Time</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Shred History</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Operation Time</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Shredded Files/Folders</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Clear Records</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>My Added Files</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Recycle Bin Files</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1673,49 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Cannot shred a device, pipe or socket</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Cannot delete root directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Cannot delete system critical directory (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Cannot delete users directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Cannot delete user directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Cannot delete protected system directory ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Cannot delete protected system directory (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Cannot delete current user&apos;s desktop directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Cannot delete current process directory</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Cannot delete directory containing this process</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2036,6 +2161,81 @@ Version %1</translation>
     <message>
         <source>disk list</source>
         <translation>disk list</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Add files or folders for shredding</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Note: Files cannot be recovered after shredding, please operate with caution.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>One-Click Shred</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Shred History</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Add File</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Add Files or Folders to Shred</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Friendly Reminder</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>You cannot shred system files or folders; this may cause abnormal system operation.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>File Shredding</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>0 shred targets selected, 0 successfully shredded</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Arrastre y suelte aquí los archivos o carpetas que desea destruir</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destrucción de archivos</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Destrucción en curso, espere...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Acción</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Historial de destrucción</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Archivos/carpetas destruidos</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Borrar historial</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Archivos añadidos</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Archivos de la papelera</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>No se puede destruir un dispositivo, una tubería ni un socket</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>No se puede eliminar el directorio raíz</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>No se puede eliminar un directorio esencial del sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>No se puede eliminar el directorio que contiene los directorios de todos los usuarios</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>No se puede eliminar el directorio del usuario</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>No se puede eliminar el directorio protegido del sistema ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>No se puede eliminar el directorio protegido del sistema (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>No se puede eliminar el directorio del escritorio del usuario actual</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>No se puede eliminar el directorio del programa en ejecución</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>No se puede eliminar un directorio que contiene este programa</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versión %1</translation>
     <message>
         <source>disk list</source>
         <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Añada archivos o carpetas para destruir</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Nota: los archivos destruidos no se pueden recuperar. Actúe con precaución.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Destruir ahora</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Historial de destrucción</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Añadir archivo</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Añadir archivos o carpetas para destruir</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>No se pueden destruir archivos ni carpetas del sistema; podría provocar un funcionamiento anómalo del sistema.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Seleccionar archivos</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destrucción de archivos</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Los archivos o carpetas seleccionados se eliminarán por completo y no se podrán recuperar. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Elementos seleccionados para destruir: {0}; destruidos correctamente: {1}; con error: {2}. Cierre el programa que los está usando o reinicie el equipo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Elementos seleccionados para destruir: 0; destruidos correctamente: 0</translation>
     </message>
 </context>
 <context>

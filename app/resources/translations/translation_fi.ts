@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Vedä ja pudota tähän tuhottavat tiedostot tai kansiot</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Ilmoitus</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Tiedostojen tuhoaminen</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Tuhoaminen käynnissä, odota...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Tiedostonimi</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Polku</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Muokattu</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Toiminto</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Poista listalta</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Tuhoamishistoria</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Tuhotut tiedostot/kansiot</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Määrä</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Tyhjennä historia</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Lisäämäni tiedostot</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Roskakorin tiedostot</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versio %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Laitetta, putkea tai pistoketta ei voi tuhota</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Juurihakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Tärkeää järjestelmähakemistoa ei voi poistaa (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Kaikkien käyttäjien hakemistot sisältävää hakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Käyttäjän hakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Suojattua järjestelmähakemistoa ($Recycle.Bin) ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Suojattua järjestelmähakemistoa (System Volume Information) ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Nykyisen käyttäjän työpöytähakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Käynnissä olevan ohjelman hakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Tämän ohjelman sisältävää hakemistoa ei voi poistaa</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versio %1</translation>
     <message>
         <source>disk list</source>
         <translation>Levyluettelo</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Lisää tuhottavat tiedostot tai kansiot</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Huomio: Tuhottuja tiedostoja ei voi palauttaa, joten toimi varoen.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Tuhoa nyt</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Tuhoamishistoria</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Lisää tiedosto</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Lisää kansio</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Lisää tuhottavia tiedostoja tai kansioita</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Muistutus</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Järjestelmätiedostoja tai -kansioita ei voi tuhota; se voisi häiritä järjestelmän toimintaa.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Valitse tiedostot</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Valitse kansio</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Tiedostojen tuhoaminen</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Valitut tiedostot tai kansiot poistetaan kokonaan, eikä niitä voi palauttaa. Haluatko jatkaa?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Tuhottavaksi valittu: {0}, tuhottu onnistuneesti: {1}, epäonnistui: {2}. Sulje ohjelma, joka käyttää niitä, tai käynnistä tietokone uudelleen ja yritä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Tuhottavaksi valittu: 0, tuhottu onnistuneesti: 0</translation>
     </message>
 </context>
 <context>

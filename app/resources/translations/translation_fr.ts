@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Glissez-déposez ici les fichiers ou dossiers à détruire</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruction de fichiers</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Destruction en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Modifié le</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Historique des destructions</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Fichiers/dossiers détruits</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Fichiers ajoutés</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Fichiers de la corbeille</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Impossible de détruire un périphérique, un tube ou un socket</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Impossible de supprimer le répertoire racine</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Impossible de supprimer un répertoire système essentiel (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Impossible de supprimer le répertoire qui contient les répertoires de tous les utilisateurs</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Impossible de supprimer le répertoire utilisateur</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Impossible de supprimer le répertoire système protégé ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Impossible de supprimer le répertoire système protégé (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Impossible de supprimer le répertoire du bureau de l&apos;utilisateur actuel</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Impossible de supprimer le répertoire du programme en cours</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Impossible de supprimer un répertoire contenant ce programme</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</translation>
     <message>
         <source>disk list</source>
         <translation>Liste des disques</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Ajoutez des fichiers ou dossiers à détruire</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Remarque : les fichiers détruits ne peuvent pas être récupérés, soyez prudent.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Détruire maintenant</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Historique des destructions</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Ajouter des fichiers ou dossiers à détruire</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Vous ne pouvez pas détruire des fichiers ou dossiers système ; cela pourrait perturber le fonctionnement du système.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Sélectionner des fichiers</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruction de fichiers</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Les fichiers ou dossiers sélectionnés seront supprimés définitivement et ne pourront pas être récupérés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Éléments sélectionnés : {0}, détruits avec succès : {1}, échecs : {2}. Fermez le programme qui les utilise ou redémarrez l&apos;ordinateur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Éléments sélectionnés : 0, détruits avec succès : 0</translation>
     </message>
 </context>
 <context>

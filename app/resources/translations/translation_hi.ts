@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>नष्ट की जाने वाली फ़ाइलें या फ़ोल्डर यहाँ खींचकर छोड़ें</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>सूचना</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>फ़ाइलें नष्ट करें</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>नष्ट किया जा रहा है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>पथ</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>संशोधन समय</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>कार्रवाई</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>नष्ट करने का इतिहास</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>कार्य का समय</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>नष्ट की गई फ़ाइलें/फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>संख्या</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>इतिहास साफ़ करें</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>मेरे द्वारा जोड़ी गई फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>रीसायकल बिन की फ़ाइलें</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>डिवाइस, पाइप या सॉकेट नष्ट नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>रूट निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>महत्वपूर्ण सिस्टम निर्देशिका हटाई नहीं जा सकती (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>सभी उपयोगकर्ताओं की निर्देशिकाओं वाली निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>उपयोगकर्ता निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>संरक्षित सिस्टम निर्देशिका ($Recycle.Bin) हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>संरक्षित सिस्टम निर्देशिका (System Volume Information) हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>वर्तमान उपयोगकर्ता की डेस्कटॉप निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>चल रहे प्रोग्राम की निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>इस प्रोग्राम वाली निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>डिस्क सूची</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>नष्ट करने के लिए फ़ाइलें या फ़ोल्डर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>ध्यान दें: नष्ट की गई फ़ाइलें पुनर्प्राप्त नहीं की जा सकतीं, कृपया सावधानी से काम करें।</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>अभी नष्ट करें</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>नष्ट करने का इतिहास</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>फ़ाइल जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>फ़ोल्डर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>नष्ट करने के लिए फ़ाइलें या फ़ोल्डर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>सूचना</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>सिस्टम फ़ाइलें या फ़ोल्डर नष्ट नहीं किए जा सकते; इससे सिस्टम ठीक से काम करना बंद कर सकता है।</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>फ़ाइलें चुनें</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>फ़ाइलें नष्ट करें</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>चुनी गई फ़ाइलें या फ़ोल्डर पूरी तरह हटा दिए जाएँगे और पुनर्प्राप्त नहीं किए जा सकेंगे। क्या आप जारी रखना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>नष्ट करने के लिए चुने गए आइटम: {0}, सफलतापूर्वक नष्ट: {1}, विफल: {2}। कृपया उन्हें उपयोग कर रहा प्रोग्राम बंद करें या कंप्यूटर पुनः आरंभ करें और फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>नष्ट करने के लिए चुने गए आइटम: 0, सफलतापूर्वक नष्ट: 0</translation>
     </message>
 </context>
 <context>

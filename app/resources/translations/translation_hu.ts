@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Húzza ide a megsemmisítendő fájlokat vagy mappákat</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Értesítés</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Fájlok megsemmisítése</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Megsemmisítés folyamatban, kérjük, várjon...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Útvonal</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Módosítva</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Művelet</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Megsemmisítési előzmények</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Megsemmisített fájlok/mappák</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Darab</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Előzmények törlése</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Hozzáadott fájlok</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Lomtárban lévő fájlok</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Verzió: %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Eszköz, csővezeték vagy socket nem semmisíthető meg</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>A gyökérkönyvtár nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Fontos rendszerkönyvtár nem törölhető (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Az összes felhasználói könyvtárat tartalmazó könyvtár nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>A felhasználói könyvtár nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>A védett rendszerkönyvtár ($Recycle.Bin) nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>A védett rendszerkönyvtár (System Volume Information) nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Az aktuális felhasználó asztalkönyvtára nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>A futó program könyvtára nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>A programot tartalmazó könyvtár nem törölhető</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Verzió: %1</translation>
     <message>
         <source>disk list</source>
         <translation>Lemezlista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Adjon hozzá megsemmisítendő fájlokat vagy mappákat</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Megjegyzés: A megsemmisített fájlok nem állíthatók helyre, ezért járjon el körültekintően.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Megsemmisítés most</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Megsemmisítési előzmények</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Fájl hozzáadása</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Mappa hozzáadása</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Megsemmisítendő fájlok vagy mappák hozzáadása</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Emlékeztető</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Rendszerfájlok és -mappák nem semmisíthetők meg, mert ez a rendszer hibás működését okozhatja.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Fájlok kiválasztása</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Fájlok megsemmisítése</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>A kijelölt fájlok vagy mappák véglegesen törlődnek, és nem állíthatók helyre. Folytatja?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Megsemmisítésre kijelölve: {0}, sikeresen megsemmisítve: {1}, sikertelen: {2}. Zárja be az őket használó programot, vagy indítsa újra a számítógépet, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Megsemmisítésre kijelölve: 0, sikeresen megsemmisítve: 0</translation>
     </message>
 </context>
 <context>

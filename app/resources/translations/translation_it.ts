@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Trascina qui i file o le cartelle da distruggere</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distruzione file</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Distruzione in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Modificato il</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Azione</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Cronologia distruzioni</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>File/cartelle distrutti</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>File aggiunti</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>File nel Cestino</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versione %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Impossibile distruggere un dispositivo, una pipe o un socket</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Impossibile eliminare la directory radice</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Impossibile eliminare una directory di sistema essenziale (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Impossibile eliminare la directory che contiene le directory di tutti gli utenti</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Impossibile eliminare la directory utente</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Impossibile eliminare la directory di sistema protetta ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Impossibile eliminare la directory di sistema protetta (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Impossibile eliminare la directory del desktop dell&apos;utente corrente</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Impossibile eliminare la directory del programma in esecuzione</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Impossibile eliminare una directory che contiene questo programma</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versione %1</translation>
     <message>
         <source>disk list</source>
         <translation>Elenco dischi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Aggiungi file o cartelle da distruggere</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Nota: i file distrutti non possono essere recuperati, procedi con cautela.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Distruggi ora</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Cronologia distruzioni</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Aggiungi file o cartelle da distruggere</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Non è possibile distruggere file o cartelle di sistema: il sistema potrebbe non funzionare più correttamente.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distruzione file</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>I file o le cartelle selezionati verranno eliminati completamente e non potranno essere recuperati. Continuare?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Elementi selezionati da distruggere: {0}, distrutti correttamente: {1}, non riusciti: {2}. Chiudi il programma che li sta usando o riavvia il computer e riprova.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Elementi selezionati da distruggere: 0, distrutti correttamente: 0</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>完全削除するファイルやフォルダーをここにドラッグ＆ドロップ</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>ファイル完全削除</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>完全削除しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>除外</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>完全削除の履歴</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>実行日時</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>完全削除したファイル/フォルダー</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>件数</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>履歴を消去</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>追加したファイル</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>ごみ箱のファイル</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>デバイス、パイプ、ソケットは完全削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>ルートディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>システムの重要なディレクトリは削除できません（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>すべてのユーザーディレクトリを含むディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>ユーザーディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>保護されたシステムディレクトリ（$Recycle.Bin）は削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>保護されたシステムディレクトリ（System Volume Information）は削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>現在のユーザーのデスクトップディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>実行中のプログラムのディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>このプログラムを含むディレクトリは削除できません</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>ディスク一覧</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>完全削除するファイルやフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>注意：完全削除したファイルは復元できません。慎重に操作してください。</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>今すぐ完全削除</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>完全削除の履歴</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>完全削除するファイルやフォルダーの追加</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>システムのファイルやフォルダーは完全削除できません。システムが正常に動作しなくなるおそれがあります。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>ファイル完全削除</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>選択したファイルやフォルダーは完全に削除され、復元できなくなります。続行しますか？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>完全削除の対象 {0} 件のうち、{1} 件が成功し、{2} 件が失敗しました。使用中のプログラムを終了するか、コンピューターを再起動してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>完全削除の対象 0 件のうち、0 件が成功しました</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>완전 삭제할 파일이나 폴더를 여기에 끌어다 놓으세요</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>파일 완전 삭제</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>완전 삭제 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>수정한 시간</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>작업</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>완전 삭제 기록</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>작업 시간</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>완전 삭제한 파일/폴더</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>개수</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>기록 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>내가 추가한 파일</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>휴지통 파일</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>장치, 파이프 또는 소켓은 완전 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>루트 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>중요한 시스템 디렉터리는 삭제할 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>모든 사용자 디렉터리가 들어 있는 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>사용자 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>보호된 시스템 디렉터리($Recycle.Bin)는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>보호된 시스템 디렉터리(System Volume Information)는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>현재 사용자의 바탕 화면 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>실행 중인 프로그램의 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>이 프로그램이 있는 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>디스크 목록</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>완전 삭제할 파일 또는 폴더 추가</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>참고: 완전 삭제한 파일은 복구할 수 없으니 신중하게 진행하세요.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>지금 완전 삭제</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>완전 삭제 기록</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>완전 삭제할 파일 또는 폴더 추가</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>시스템 파일이나 폴더는 완전 삭제할 수 없습니다. 시스템이 비정상적으로 작동할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>파일 완전 삭제</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>선택한 파일 또는 폴더가 완전히 삭제되며 복구할 수 없습니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>완전 삭제 대상 {0}개 중 {1}개 성공, {2}개 실패했습니다. 파일을 사용 중인 프로그램을 종료하거나 컴퓨터를 다시 시작한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>완전 삭제 대상 0개 중 0개 성공</translation>
     </message>
 </context>
 <context>

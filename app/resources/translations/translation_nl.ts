@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Sleep de bestanden of mappen die vernietigd moeten worden hierheen</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Melding</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Bestanden vernietigen</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Bezig met vernietigen, even geduld...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Gewijzigd op</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Actie</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Vernietigingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Tijdstip</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Vernietigde bestanden/mappen</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Toegevoegde bestanden</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Bestanden in de prullenbak</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versie %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Een apparaat, pipe of socket kan niet worden vernietigd</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>De hoofdmap kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Een belangrijke systeemmap kan niet worden verwijderd (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>De map met de mappen van alle gebruikers kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>De gebruikersmap kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>De beveiligde systeemmap ($Recycle.Bin) kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>De beveiligde systeemmap (System Volume Information) kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>De bureaubladmap van de huidige gebruiker kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>De map van het draaiende programma kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Een map die dit programma bevat, kan niet worden verwijderd</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versie %1</translation>
     <message>
         <source>disk list</source>
         <translation>Schijvenlijst</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Voeg bestanden of mappen toe om te vernietigen</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Let op: vernietigde bestanden kunnen niet worden hersteld. Ga voorzichtig te werk.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Nu vernietigen</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Vernietigingsgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Map toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Bestanden of mappen toevoegen om te vernietigen</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Herinnering</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Systeembestanden of -mappen kunnen niet worden vernietigd; daardoor kan het systeem niet meer goed werken.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Bestanden selecteren</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Map selecteren</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Bestanden vernietigen</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>De geselecteerde bestanden of mappen worden volledig verwijderd en kunnen niet worden hersteld. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} items geselecteerd om te vernietigen, {1} vernietigd, {2} mislukt. Sluit het programma dat ze gebruikt of start de computer opnieuw op en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>0 items geselecteerd om te vernietigen, 0 vernietigd</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Dra og slipp filene eller mappene som skal makuleres, hit</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Melding</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering av filer</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Makulering pågår, vent litt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Bane</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Handling</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Makuleringslogg</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Tidspunkt</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Makulerte filer/mapper</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antall</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Tøm loggen</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Filer du har lagt til</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Filer i papirkurven</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versjon %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>En enhet, pipe eller socket kan ikke makuleres</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rotkatalogen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En viktig systemkatalog kan ikke slettes (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Katalogen med alle brukerkatalogene kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Brukerkatalogen kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Den beskyttede systemkatalogen ($Recycle.Bin) kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Den beskyttede systemkatalogen (System Volume Information) kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Skrivebordskatalogen til gjeldende bruker kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Katalogen til programmet som kjører, kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En katalog som inneholder dette programmet, kan ikke slettes</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versjon %1</translation>
     <message>
         <source>disk list</source>
         <translation>Diskliste</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Legg til filer eller mapper som skal makuleres</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Merk: Makulerte filer kan ikke gjenopprettes, så vær forsiktig.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Makuler nå</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Makuleringslogg</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Legg til fil</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Legg til mappe</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Legg til filer eller mapper for makulering</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Systemfiler og -mapper kan ikke makuleres; det kan føre til at systemet ikke fungerer som det skal.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Velg filer</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Velg mappe</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Makulering av filer</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>De valgte filene eller mappene blir slettet fullstendig og kan ikke gjenopprettes. Vil du fortsette?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} elementer valgt for makulering, {1} makulert, {2} mislyktes. Lukk programmet som bruker dem, eller start datamaskinen på nytt, og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>0 elementer valgt for makulering, 0 makulert</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Przeciągnij i upuść tutaj pliki lub foldery do zniszczenia</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Powiadomienie</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Niszczenie plików</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Trwa niszczenie, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Akcja</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń z listy</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Historia niszczenia</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Czas operacji</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Zniszczone pliki/foldery</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Dodane pliki</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Pliki z Kosza</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Wersja %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Nie można zniszczyć urządzenia, potoku ani gniazda</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Nie można usunąć katalogu głównego</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Nie można usunąć ważnego katalogu systemowego (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Nie można usunąć katalogu zawierającego katalogi wszystkich użytkowników</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Nie można usunąć katalogu użytkownika</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Nie można usunąć chronionego katalogu systemowego ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Nie można usunąć chronionego katalogu systemowego (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Nie można usunąć katalogu pulpitu bieżącego użytkownika</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Nie można usunąć katalogu działającego programu</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Nie można usunąć katalogu zawierającego ten program</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Wersja %1</translation>
     <message>
         <source>disk list</source>
         <translation>Lista dysków</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Dodaj pliki lub foldery do zniszczenia</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Uwaga: zniszczonych plików nie da się odzyskać, postępuj ostrożnie.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Zniszcz teraz</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Historia niszczenia</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Dodaj folder</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Dodaj pliki lub foldery do zniszczenia</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Przypomnienie</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Nie można niszczyć plików ani folderów systemowych; mogłoby to zakłócić działanie systemu.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Niszczenie plików</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Wybrane pliki lub foldery zostaną całkowicie usunięte i nie będzie można ich odzyskać. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Wybrano do zniszczenia: {0}, zniszczono: {1}, niepowodzenia: {2}. Zamknij program, który ich używa, lub uruchom ponownie komputer i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Wybrano do zniszczenia: 0, zniszczono: 0</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Arraste e solte aqui os arquivos ou pastas que deseja destruir</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruição de arquivos</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Destruição em andamento, aguarde...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Modificado em</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Ação</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Histórico de destruição</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Arquivos/pastas destruídos</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Itens</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Limpar histórico</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Arquivos adicionados</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Arquivos da Lixeira</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versão %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Não é possível destruir um dispositivo, pipe ou socket</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Não é possível excluir o diretório raiz</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Não é possível excluir um diretório essencial do sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Não é possível excluir o diretório que contém os diretórios de todos os usuários</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Não é possível excluir o diretório do usuário</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Não é possível excluir o diretório protegido do sistema ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Não é possível excluir o diretório protegido do sistema (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Não é possível excluir o diretório da área de trabalho do usuário atual</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Não é possível excluir o diretório do programa em execução</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Não é possível excluir um diretório que contém este programa</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versão %1</translation>
     <message>
         <source>disk list</source>
         <translation>Lista de discos</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Adicione arquivos ou pastas para destruir</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Observação: arquivos destruídos não podem ser recuperados. Tenha cuidado.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Destruir agora</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Histórico de destruição</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Adicionar arquivos ou pastas para destruir</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Não é possível destruir arquivos ou pastas do sistema; isso pode fazer o sistema funcionar de forma anormal.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Selecionar arquivos</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Destruição de arquivos</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Os arquivos ou pastas selecionados serão excluídos por completo e não poderão ser recuperados. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Itens selecionados para destruição: {0}, destruídos com sucesso: {1}, com falha: {2}. Feche o programa que os está usando ou reinicie o computador e tente novamente.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Itens selecionados para destruição: 0, destruídos com sucesso: 0</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Trageți și plasați aici fișierele sau folderele de distrus</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Notificare</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distrugere fișiere</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Distrugere în curs, așteptați...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Nume fișier</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Modificat</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Acțiune</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Istoric distrugeri</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Data și ora</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Fișiere/foldere distruse</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Șterge istoricul</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Fișiere adăugate</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Fișiere din Coșul de reciclare</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Versiunea %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Un dispozitiv, un pipe sau un socket nu poate fi distrus</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Directorul rădăcină nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Un director esențial al sistemului nu poate fi șters (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Directorul care conține directoarele tuturor utilizatorilor nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Directorul utilizatorului nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Directorul de sistem protejat ($Recycle.Bin) nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Directorul de sistem protejat (System Volume Information) nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Directorul desktopului utilizatorului curent nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Directorul programului care rulează nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Un director care conține acest program nu poate fi șters</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Versiunea %1</translation>
     <message>
         <source>disk list</source>
         <translation>Lista discurilor</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Adăugați fișiere sau foldere de distrus</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Notă: fișierele distruse nu mai pot fi recuperate, procedați cu atenție.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Distruge acum</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Istoric distrugeri</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Adaugă fișier</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Adaugă folder</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Adăugați fișiere sau foldere de distrus</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Memento</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Fișierele sau folderele de sistem nu pot fi distruse; acest lucru poate duce la funcționarea anormală a sistemului.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Selectați fișiere</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selectați folderul</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Distrugere fișiere</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Fișierele sau folderele selectate vor fi șterse complet și nu vor mai putea fi recuperate. Doriți să continuați?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Elemente selectate pentru distrugere: {0}, distruse cu succes: {1}, eșuate: {2}. Închideți programul care le folosește sau reporniți computerul și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Elemente selectate pentru distrugere: 0, distruse cu succes: 0</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Перетащите сюда файлы или папки, которые нужно уничтожить</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Уведомление</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Уничтожение файлов</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Идёт уничтожение, подождите...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Действие</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>История уничтожения</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Время операции</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Уничтоженные файлы/папки</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Кол-во</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Очистить историю</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Добавленные файлы</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Файлы в корзине</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Нельзя уничтожить устройство, канал или сокет</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Нельзя удалить корневой каталог</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Нельзя удалить важный системный каталог (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Нельзя удалить каталог с каталогами всех пользователей</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Нельзя удалить каталог пользователя</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Нельзя удалить защищённый системный каталог ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Нельзя удалить защищённый системный каталог (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Нельзя удалить каталог рабочего стола текущего пользователя</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Нельзя удалить каталог работающей программы</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Нельзя удалить каталог, содержащий эту программу</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>Список дисков</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Добавьте файлы или папки для уничтожения</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Внимание: уничтоженные файлы невозможно восстановить, будьте осторожны.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Уничтожить</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>История уничтожения</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Добавить файл</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Добавить файлы или папки для уничтожения</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Нельзя уничтожать системные файлы и папки: это может нарушить работу системы.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Выбор файлов</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Уничтожение файлов</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Выбранные файлы или папки будут полностью удалены без возможности восстановления. Продолжить?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Выбрано для уничтожения: {0}, успешно уничтожено: {1}, ошибок: {2}. Закройте программу, которая их использует, или перезагрузите компьютер и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Выбрано для уничтожения: 0, успешно уничтожено: 0</translation>
     </message>
 </context>
 <context>

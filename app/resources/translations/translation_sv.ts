@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Dra och släpp filerna eller mapparna som ska förstöras hit</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Filförstöring</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Förstöring pågår, vänta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Sökväg</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Åtgärd</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Förstöringshistorik</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Tidpunkt</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Förstörda filer/mappar</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Rensa historik</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Tillagda filer</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Filer i papperskorgen</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>En enhet, pipe eller socket kan inte förstöras</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Rotkatalogen kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>En viktig systemkatalog kan inte raderas (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Katalogen med alla användarkataloger kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Användarkatalogen kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Den skyddade systemkatalogen ($Recycle.Bin) kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Den skyddade systemkatalogen (System Volume Information) kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Den aktuella användarens skrivbordskatalog kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Katalogen för det körande programmet kan inte raderas</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>En katalog som innehåller det här programmet kan inte raderas</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</translation>
     <message>
         <source>disk list</source>
         <translation>Disklista</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Lägg till filer eller mappar som ska förstöras</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Obs! Förstörda filer kan inte återställas, så var försiktig.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Förstör nu</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Förstöringshistorik</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Lägg till mapp</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Lägg till filer eller mappar att förstöra</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Systemfiler och systemmappar kan inte förstöras; det kan göra att systemet slutar fungera normalt.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Välj filer</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Filförstöring</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>De valda filerna eller mapparna raderas helt och kan inte återställas. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>{0} objekt valda för förstöring, {1} förstördes, {2} misslyckades. Stäng programmet som använder dem eller starta om datorn och försök igen.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>0 objekt valda för förstöring, 0 förstördes</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>ลากและวางไฟล์หรือโฟลเดอร์ที่ต้องการทำลายไว้ที่นี่</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>การแจ้งเตือน</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>ทำลายไฟล์</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>กำลังทำลาย โปรดรอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>เส้นทาง</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>เวลาที่แก้ไข</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>การดำเนินการ</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>ประวัติการทำลาย</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>เวลาดำเนินการ</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>ไฟล์/โฟลเดอร์ที่ทำลายแล้ว</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>จำนวน</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>ล้างประวัติ</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>ไฟล์ที่ฉันเพิ่ม</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>ไฟล์ในถังรีไซเคิล</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>ไม่สามารถทำลายอุปกรณ์ ไปป์ หรือซ็อกเก็ต</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีราก</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>ไม่สามารถลบไดเรกทอรีสำคัญของระบบ (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีที่เก็บไดเรกทอรีของผู้ใช้ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีผู้ใช้</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>ไม่สามารถลบไดเรกทอรีระบบที่ได้รับการป้องกัน ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>ไม่สามารถลบไดเรกทอรีระบบที่ได้รับการป้องกัน (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีเดสก์ท็อปของผู้ใช้ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>ไม่สามารถลบไดเรกทอรีของโปรแกรมที่กำลังทำงาน</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>ไม่สามารถลบไดเรกทอรีที่มีโปรแกรมนี้อยู่</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>รายการดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>เพิ่มไฟล์หรือโฟลเดอร์ที่ต้องการทำลาย</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>หมายเหตุ: ไฟล์ที่ทำลายแล้วจะกู้คืนไม่ได้ โปรดดำเนินการอย่างระมัดระวัง</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>ทำลายทันที</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>ประวัติการทำลาย</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>เพิ่มไฟล์</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>เพิ่มโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>เพิ่มไฟล์หรือโฟลเดอร์ที่จะทำลาย</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>ข้อแนะนำ</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>ไม่สามารถทำลายไฟล์หรือโฟลเดอร์ของระบบได้ เนื่องจากอาจทำให้ระบบทำงานผิดปกติ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>เลือกไฟล์</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>เลือกโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>ทำลายไฟล์</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>ไฟล์หรือโฟลเดอร์ที่เลือกจะถูกลบอย่างถาวรและกู้คืนไม่ได้ ต้องการดำเนินการต่อหรือไม่</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>เลือกรายการที่จะทำลาย {0} รายการ ทำลายสำเร็จ {1} รายการ ล้มเหลว {2} รายการ โปรดปิดโปรแกรมที่กำลังใช้ไฟล์เหล่านั้นหรือรีสตาร์ทคอมพิวเตอร์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>เลือกรายการที่จะทำลาย 0 รายการ ทำลายสำเร็จ 0 รายการ</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>İmha edilecek dosya veya klasörleri buraya sürükleyip bırakın</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Bildirim</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dosya imha</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>İmha ediliyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Değiştirilme</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>İşlem</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>İmha geçmişi</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>İşlem zamanı</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>İmha edilen dosyalar/klasörler</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Adet</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Geçmişi temizle</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Eklediğim dosyalar</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Geri Dönüşüm Kutusu dosyaları</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Sürüm %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Aygıt, kanal veya soket imha edilemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Kök dizin silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Önemli bir sistem dizini silinemez (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Tüm kullanıcı dizinlerini içeren dizin silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Kullanıcı dizini silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Korumalı sistem dizini ($Recycle.Bin) silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Korumalı sistem dizini (System Volume Information) silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Geçerli kullanıcının masaüstü dizini silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Çalışan programın dizini silinemez</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Bu programı içeren dizin silinemez</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Sürüm %1</translation>
     <message>
         <source>disk list</source>
         <translation>Disk listesi</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>İmha edilecek dosya veya klasörleri ekleyin</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Not: İmha edilen dosyalar kurtarılamaz, lütfen dikkatli olun.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Şimdi imha et</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>İmha geçmişi</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Klasör ekle</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>İmha edilecek dosya veya klasör ekleyin</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Hatırlatma</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Sistem dosyaları veya klasörleri imha edilemez; bu, sistemin düzgün çalışmamasına yol açabilir.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Dosyaları seçin</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Klasör seçin</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Dosya imha</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Seçilen dosyalar veya klasörler tamamen silinecek ve kurtarılamayacak. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>İmha için seçilen: {0}, başarıyla imha edilen: {1}, başarısız: {2}. Lütfen bunları kullanan programı kapatın veya bilgisayarı yeniden başlatıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>İmha için seçilen: 0, başarıyla imha edilen: 0</translation>
     </message>
 </context>
 <context>

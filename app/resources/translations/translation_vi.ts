@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>Kéo và thả các tệp hoặc thư mục cần tiêu hủy vào đây</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>Thông báo</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>Hủy tệp</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>Đang tiêu hủy, vui lòng đợi...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>Tên tệp</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Đường dẫn</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>Ngày sửa đổi</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Thao tác</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Gỡ bỏ</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>Lịch sử tiêu hủy</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>Thời gian</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>Tệp/thư mục đã tiêu hủy</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Số lượng</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>Xóa lịch sử</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>Tệp tôi đã thêm</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>Tệp trong Thùng rác</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Phiên bản %1</translation>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>Không thể tiêu hủy thiết bị, pipe hoặc socket</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>Không thể xóa thư mục gốc</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>Không thể xóa thư mục hệ thống quan trọng (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>Không thể xóa thư mục chứa thư mục của mọi người dùng</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>Không thể xóa thư mục người dùng</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>Không thể xóa thư mục hệ thống được bảo vệ ($Recycle.Bin)</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>Không thể xóa thư mục hệ thống được bảo vệ (System Volume Information)</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>Không thể xóa thư mục màn hình nền của người dùng hiện tại</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>Không thể xóa thư mục của chương trình đang chạy</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>Không thể xóa thư mục chứa chương trình này</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Phiên bản %1</translation>
     <message>
         <source>disk list</source>
         <translation>Danh sách ổ đĩa</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>Thêm tệp hoặc thư mục cần tiêu hủy</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>Lưu ý: Tệp đã tiêu hủy sẽ không thể khôi phục, vui lòng thao tác cẩn thận.</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>Tiêu hủy ngay</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>Lịch sử tiêu hủy</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Thêm tệp</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Thêm thư mục</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>Thêm tệp hoặc thư mục cần tiêu hủy</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>Lời nhắc</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>Không thể tiêu hủy tệp hoặc thư mục hệ thống; việc này có thể khiến hệ thống hoạt động bất thường.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>Chọn tệp</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Chọn thư mục</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>Hủy tệp</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>Các tệp hoặc thư mục đã chọn sẽ bị xóa hoàn toàn và không thể khôi phục. Bạn có muốn tiếp tục không?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>Đã chọn {0} mục cần tiêu hủy, tiêu hủy thành công {1}, thất bại {2}. Vui lòng đóng chương trình đang sử dụng chúng hoặc khởi động lại máy tính rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>Đã chọn 0 mục cần tiêu hủy, tiêu hủy thành công 0</translation>
     </message>
 </context>
 <context>

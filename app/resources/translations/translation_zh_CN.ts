@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>将需要粉碎的文件或文件夹拖放到此处</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>文件粉碎</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>正在粉碎，请稍候...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>粉碎记录</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>操作时间</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>已粉碎的文件/文件夹</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>清空记录</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>我添加的文件</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>回收站文件</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>不能粉碎设备、管道或套接字</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>不能删除根目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>不能删除系统关键目录（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>不能删除存放所有用户目录的目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>不能删除用户目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>不能删除受保护的系统目录（$Recycle.Bin）</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>不能删除受保护的系统目录（System Volume Information）</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>不能删除当前用户的桌面目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>不能删除当前进程目录</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>不能删除包含本程序的目录</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>磁盘列表</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>添加需要粉碎的文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>注意：文件粉碎后将无法恢复，请谨慎操作。</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>一键粉碎</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>粉碎记录</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>添加要粉碎的文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>不能粉碎系统文件或文件夹，否则可能导致系统运行异常。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>文件粉碎</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>所选文件或文件夹将被彻底删除且无法恢复，是否继续？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>共选择 {0} 个粉碎对象，成功粉碎 {1} 个，失败 {2} 个。请退出占用这些文件的程序或重启电脑后重试。</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>共选择 0 个粉碎对象，成功粉碎 0 个</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,13 @@
     </message>
 </context>
 <context>
+    <name>DropAreaForFileDestroy</name>
+    <message>
+        <source>Drag and drop the files or folders that need shredding</source>
+        <translation>將需要粉碎的檔案或資料夾拖放到此處</translation>
+    </message>
+</context>
+<context>
     <name>EmptyPagePlaceholder</name>
     <message>
         <source>refresh</source>
@@ -384,6 +391,81 @@
     <message>
         <source>notification</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyDialog</name>
+    <message>
+        <source>File Shredding</source>
+        <translation>檔案粉碎</translation>
+    </message>
+    <message>
+        <source>Shredding in progress, please wait...</source>
+        <translation>正在粉碎，請稍候...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListHeader</name>
+    <message>
+        <source>File Name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Modify Time</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyListItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>FileDestroyRecordDialog</name>
+    <message>
+        <source>Shred History</source>
+        <translation>粉碎記錄</translation>
+    </message>
+    <message>
+        <source>Operation Time</source>
+        <translation>操作時間</translation>
+    </message>
+    <message>
+        <source>Shredded Files/Folders</source>
+        <translation>已粉碎的檔案/資料夾</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>Clear Records</source>
+        <translation>清除記錄</translation>
+    </message>
+</context>
+<context>
+    <name>FileListAdapter</name>
+    <message>
+        <source>My Added Files</source>
+        <translation>我新增的檔案</translation>
+    </message>
+    <message>
+        <source>Recycle Bin Files</source>
+        <translation>資源回收筒檔案</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1645,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PathSafeDetect</name>
+    <message>
+        <source>Cannot shred a device, pipe or socket</source>
+        <translation>不能粉碎裝置、管道或通訊端</translation>
+    </message>
+    <message>
+        <source>Cannot delete root directory</source>
+        <translation>不能刪除根目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete system critical directory (%1)</source>
+        <translation>不能刪除系統關鍵目錄（%1）</translation>
+    </message>
+    <message>
+        <source>Cannot delete users directory</source>
+        <translation>不能刪除存放所有使用者目錄的目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete user directory</source>
+        <translation>不能刪除使用者目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory ($Recycle.Bin)</source>
+        <translation>不能刪除受保護的系統目錄（$Recycle.Bin）</translation>
+    </message>
+    <message>
+        <source>Cannot delete protected system directory (System Volume Information)</source>
+        <translation>不能刪除受保護的系統目錄（System Volume Information）</translation>
+    </message>
+    <message>
+        <source>Cannot delete current user&apos;s desktop directory</source>
+        <translation>不能刪除目前使用者的桌面目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete current process directory</source>
+        <translation>不能刪除目前處理程序目錄</translation>
+    </message>
+    <message>
+        <source>Cannot delete directory containing this process</source>
+        <translation>不能刪除包含本程式的目錄</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
@@ -2008,6 +2133,81 @@ Version %1</source>
     <message>
         <source>disk list</source>
         <translation>磁碟清單</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageDestroyFile</name>
+    <message>
+        <source>Add files or folders for shredding</source>
+        <translation>新增需要粉碎的檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>Note: Files cannot be recovered after shredding, please operate with caution.</source>
+        <translation>注意：檔案粉碎後將無法復原，請謹慎操作。</translation>
+    </message>
+    <message>
+        <source>One-Click Shred</source>
+        <translation>一鍵粉碎</translation>
+    </message>
+    <message>
+        <source>Shred History</source>
+        <translation>粉碎記錄</translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders to Shred</source>
+        <translation>新增要粉碎的檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>Friendly Reminder</source>
+        <translation>溫馨提示</translation>
+    </message>
+    <message>
+        <source>You cannot shred system files or folders; this may cause abnormal system operation.</source>
+        <translation>不能粉碎系統檔案或資料夾，否則可能導致系統運作異常。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>File Shredding</source>
+        <translation>檔案粉碎</translation>
+    </message>
+    <message>
+        <source>The selected files or folders will be completely deleted and cannot be recovered. Do you want to continue?</source>
+        <translation>所選檔案或資料夾將被徹底刪除且無法復原，是否繼續？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the occupied program or restart your computer and try again.</source>
+        <translation>共選擇 {0} 個粉碎目標，成功粉碎 {1} 個，失敗 {2} 個。請結束佔用這些檔案的程式或重新啟動電腦後再試。</translation>
+    </message>
+    <message>
+        <source>0 shred targets selected, 0 successfully shredded</source>
+        <translation>共選擇 0 個粉碎目標，成功粉碎 0 個</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,9 @@ const QSet<QString> kTranslatedContexts{
     "MScanDialog",        "MDirTreeAdapter", "MFilterDate",   "MFilterSize",        "MFilterState",
     "MFilterType",        "MFilterWidget",  "MHex",          "MRecoveryDlg",       "MRecoveryFinishDlg",
     "MRecoveryProcessDlg",
+    // The shredding page, its list, progress and history windows and the path check.
+    "TabPageDestroyFile", "DropAreaForFileDestroy", "FileDestroyDialog", "FileDestroyListHeader",
+    "FileDestroyListItem", "FileDestroyRecordDialog", "FileListAdapter", "PathSafeDetect",
 };
 
 // ":/x" and "://x" name the same resource.
@@ -134,6 +137,9 @@ TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
         {"MFilterState", "Deleted files"},
         {"MRecoveryDlg", "Restore the directory structure"},
         {"MRecoveryProcessDlg", "Continue recovery"},
+        {"TabPageDestroyFile", "One-Click Shred"},
+        {"FileDestroyRecordDialog", "Shred History"},
+        {"PathSafeDetect", "Cannot shred a device, pipe or socket"},
     };
     for (const auto &entry : table) {
         QTranslator translator;
