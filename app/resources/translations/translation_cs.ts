@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Vyberte typy souborů k obnovení</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Rozpoznávání charakteristik bylo dokončeno. Vyberte formáty souborů k obnovení</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Uložte do jedné složky více než 10 souborů stejného formátu, ale s různým obsahem</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Vyberte složku...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analýza souborů...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Hudba</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivy</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Vyberte typy souborů k obnovení</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Všechny sektory</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Všechny clustery</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Řetězce clusterů</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Souborový systém</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Počáteční sektor</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Způsob hledání</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Hledaný text</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Předchozí</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Najít</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Číslo disku</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produktu</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Revize produktu</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Sběrnice</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Tabulka oddílů</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID souboru:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Název souboru:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Velikost souboru:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Hlavička v pořádku</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Hlavička poškozena</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Náhled úspěšný</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Náhled selhal</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Stav souboru:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Název zařízení: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Typ zařízení: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>oddíl</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Velikost zařízení: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Souborový systém: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Velikost sektoru: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Velikost clusteru: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Posun zařízení: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Posun prvního clusteru: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Bez názvu</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Oddíl %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Vlastnost</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Celková kapacita</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bajtů na sektor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bajtů na cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Celkem sektorů</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Neuložené soubory Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Zrušit tento filtr</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Hledání</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Verze %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Vyberte, kam uložit soubor obrazu disku!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Místní oddíly</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Vyberte složku se vzorky pro získání charakteristik a obnovení</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Výchozí formáty</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Vlastní formáty</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Pokud potřebný formát souboru nenajdete, použijte vlastní formát souboru</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Vyberte složku se vzorky</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Vyberte typy souborů k obnovení</translation>
     </message>
 </context>
 <context>

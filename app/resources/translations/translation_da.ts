@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Åbn mappe</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Vælg de filtyper, der skal gendannes</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Genkendelsen af kendetegn er fuldført. Vælg de filformater, der skal gendannes</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Gem mere end 10 filer i samme format, men med forskelligt indhold, i den samme mappe</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Vælg en mappe...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Vælg mappe</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analyserer filer...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Billeder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumenter</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arkiver</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Brugerdefineret</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Vælg de filtyper, der skal gendannes</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Alle sektorer</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Alle klynger</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Klyngekæder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Filsystem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Startsektor</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Søgemetode</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Klynge</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Søgetekst</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Forrige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Søg nu</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Disknummer</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-id</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Produktrevision</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partitionstabel</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Fil-id:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Header intakt</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Header beskadiget</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Forhåndsvisning lykkedes</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Forhåndsvisning mislykkedes</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Filstatus:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Enhedsnavn: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Enhedstype: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partition</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Enhedsstørrelse: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Filsystem: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sektorstørrelse: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Klyngestørrelse: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Enhedsforskydning: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Forskydning for første klynge: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Intet navn</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partition %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Egenskab</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Samlet kapacitet</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Byte pr. sektor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Byte pr. klynge</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Sektorer i alt</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Ikke-gemte Office-filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Ryd dette filter</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Søger</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Vælg, hvor diskaftryksfilen skal gemmes!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Lokale partitioner</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Vælg en eksempelmappe for at udtrække kendetegn og gendanne</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Standardformater</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Brugerdefinerede formater</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Hvis det ønskede filformat ikke findes, så brug et brugerdefineret filformat</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Næste</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Vælg eksempelmappen</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Vælg de filtyper, der skal gendannes</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Wählen Sie die wiederherzustellenden Dateitypen</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Die Merkmalserkennung ist abgeschlossen. Bitte wählen Sie die wiederherzustellenden Dateiformate</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Legen Sie mehr als 10 Dateien desselben Formats mit unterschiedlichem Inhalt in denselben Ordner</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Bitte wählen Sie einen Ordner...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Dateien werden analysiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Wählen Sie die wiederherzustellenden Dateitypen</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Alle Sektoren</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Alle Cluster</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Clusterketten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Dateisystem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Startsektor</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Suchmethode</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Suchtext</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Datenträgernummer</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Produktrevision</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partitionstabelle</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Datei-ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dateigröße:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Header intakt</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Header beschädigt</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Vorschau erfolgreich</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Vorschau fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Dateistatus:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Gerätename: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Gerätetyp: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Gerätegröße: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Dateisystem: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sektorgröße: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Clustergröße: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Geräte-Offset: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Offset des ersten Clusters: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partition %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Gesamtkapazität</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bytes pro Sektor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bytes pro Cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Sektoren gesamt</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Nicht gespeicherte Office-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Diesen Filter entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Suche läuft</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Bitte wählen Sie den Speicherort der Abbilddatei!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Lokale Partitionen</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Beispielordner wählen, Merkmale erkennen und wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Standardformate</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Eigene Formate</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Ist das gewünschte Dateiformat nicht dabei, verwenden Sie ein eigenes Dateiformat</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Bitte wählen Sie den Beispielordner</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Bitte wählen Sie die wiederherzustellenden Dateitypen</translation>
     </message>
 </context>
 <context>

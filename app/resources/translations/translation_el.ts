@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Άνοιγμα φακέλου</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Επιλέξτε τους τύπους αρχείων για ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Η αναγνώριση χαρακτηριστικών ολοκληρώθηκε. Επιλέξτε τις μορφές αρχείων για ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Αποθηκεύστε στον ίδιο φάκελο περισσότερα από 10 αρχεία ίδιας μορφής αλλά με διαφορετικό περιεχόμενο</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Επιλέξτε φάκελο...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Επιλογή φακέλου</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Ανάλυση αρχείων...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Βίντεο</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Μουσική</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Έγγραφα</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Συμπιεσμένα αρχεία</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Προσαρμοσμένο</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλο</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Επιλέξτε τους τύπους αρχείων για ανάκτηση</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Όλοι οι τομείς</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Όλες οι συστοιχίες</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Αλυσίδες συστοιχιών</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Σύστημα αρχείων</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Αρχικός τομέας</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Μέθοδος αναζήτησης</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Τομέας</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Συστοιχία</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Κείμενο αναζήτησης</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Προηγούμενο</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Εύρεση τώρα</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Αριθμός δίσκου</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Αναγνωριστικό προϊόντος</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Σειριακός αριθμός</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Αναθεώρηση προϊόντος</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Δίαυλος</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Πίνακας διαμερισμάτων</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Αναγνωριστικό αρχείου:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Όνομα αρχείου:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Μέγεθος αρχείου:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Κεφαλίδα ακέραιη</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Κεφαλίδα κατεστραμμένη</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Επιτυχής προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Αποτυχία προεπισκόπησης</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Κατάσταση αρχείου:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Όνομα συσκευής: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Τύπος συσκευής: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>δίσκος</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>διαμέρισμα</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Μέγεθος συσκευής: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Σύστημα αρχείων: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Μέγεθος τομέα: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Μέγεθος συστοιχίας: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Μετατόπιση συσκευής: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Μετατόπιση πρώτης συστοιχίας: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Χωρίς όνομα</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Διαμέρισμα %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Ιδιότητα</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Τιμή</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Συνολική χωρητικότητα</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Byte ανά τομέα</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Byte ανά συστοιχία</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Σύνολο τομέων</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Μη αποθηκευμένα αρχεία Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Αριθμός</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Τιμή</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Απαλοιφή αυτού του φίλτρου</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Αναζήτηση</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Επιλέξτε πού θα αποθηκευτεί το αρχείο ειδώλου δίσκου!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Συμβουλή</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Τοπικά διαμερίσματα</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Επιλέξτε φάκελο δειγμάτων για εξαγωγή χαρακτηριστικών και ανάκτηση</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Προεπιλεγμένες μορφές</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Προσαρμοσμένες μορφές</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Αν η μορφή αρχείου που χρειάζεστε δεν υπάρχει, χρησιμοποιήστε προσαρμοσμένη μορφή αρχείου</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Επιλέξτε τον φάκελο δειγμάτων</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Επιλέξτε τους τύπους αρχείων για ανάκτηση</translation>
     </message>
 </context>
 <context>

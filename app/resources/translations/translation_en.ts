@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Select the file types to recover</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Feature recognition is complete. Please select the file formats to recover</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Save more than 10 files of the same format but with different contents to one folder</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Please select a folder...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analyzing files...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Select the file types to recover</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>All sectors</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>All clusters</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Cluster chains</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>File System</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Start Sector</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Search method</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Find text</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Find Now</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Disk Number</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Product Revision</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partition Table</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>File ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>File Size:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Header intact</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Header damaged</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Preview successful</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Preview failed</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>File State:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Device Name: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Device Type: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partition</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Device Size: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>File System: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sector Size: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Cluster Size: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Device Offset: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>First Cluster Offset: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>No Name</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partition %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Property name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Total Capacity</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bytes per sector</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bytes per cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Total sectors</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Unsaved Office Files</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Clear this filter</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Searching</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2425,61 @@ Version %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Please select the storage path of the disk image file!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Local partitions</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Select a sample folder to extract its file features and recover files of that format</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Default formats</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Custom formats</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>If the file format you need is not listed, use a custom file format</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Please select the sample folder</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Please select the file types to recover</translation>
     </message>
 </context>
 <context>

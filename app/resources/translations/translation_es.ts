@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Seleccione los tipos de archivo que desea recuperar</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>El reconocimiento de características ha finalizado. Seleccione los formatos de archivo que desea recuperar</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Guarde en una misma carpeta más de 10 archivos del mismo formato pero con contenido distinto</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Seleccione una carpeta...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analizando archivos...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivos comprimidos</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Seleccione los tipos de archivo que desea recuperar</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Todos los sectores</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Todos los clústeres</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Cadenas de clústeres</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Sector inicial</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Método de búsqueda</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Clúster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Número de disco</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID del producto</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Revisión del producto</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Tabla de particiones</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID del archivo:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre del archivo:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamaño del archivo:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Encabezado intacto</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Encabezado dañado</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Vista previa correcta</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Error en la vista previa</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Estado del archivo:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nombre del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Tipo de dispositivo: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disco</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partición</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Tamaño del dispositivo: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Sistema de archivos: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Tamaño de sector: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Tamaño de clúster: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Desplazamiento del dispositivo: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Desplazamiento del primer clúster: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partición %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Capacidad total</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bytes por sector</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bytes por clúster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Total de sectores</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Archivos de Office sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Quitar este filtro</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Buscando</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versión %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Seleccione dónde guardar el archivo de imagen del disco.</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Particiones locales</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Seleccione una carpeta de muestra para extraer sus características y recuperar</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Formatos predeterminados</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Formatos personalizados</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Si no encuentra el formato de archivo que necesita, use un formato de archivo personalizado</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Seleccione la carpeta de muestra</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Seleccione los tipos de archivo que desea recuperar</translation>
     </message>
 </context>
 <context>

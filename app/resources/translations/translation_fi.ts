@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Avaa kansio</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Valitse palautettavat tiedostotyypit</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Tunnistepiirteiden tunnistus on valmis. Valitse palautettavat tiedostomuodot</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Tallenna samaan kansioon yli 10 samanmuotoista tiedostoa, joiden sisältö on erilainen</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Valitse kansio...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Valitse kansio</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analysoidaan tiedostoja...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Kuvat</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videot</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musiikki</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Asiakirjat</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arkistot</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Mukautettu</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Muut</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Valitse palautettavat tiedostotyypit</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Kaikki sektorit</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Kaikki klusterit</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Klusteriketjut</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Tiedostojärjestelmä</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Aloitussektori</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Hakutapa</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektori</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Klusteri</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Haettava teksti</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Edellinen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seuraava</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Hae nyt</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Levyn numero</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Tuotetunnus</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Sarjanumero</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Tuoteversio</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Väylä</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Osiotaulu</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Tiedoston tunnus:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Tiedoston nimi:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tiedoston koko:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Otsake kunnossa</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Otsake vioittunut</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Esikatselu onnistui</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Esikatselu epäonnistui</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Tiedoston tila:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Laitteen nimi: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Laitteen tyyppi: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>levy</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>osio</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Laitteen koko: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Tiedostojärjestelmä: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sektorin koko: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Klusterin koko: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Laitteen siirtymä: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Ensimmäisen klusterin siirtymä: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Nimetön</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Osio %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Ominaisuus</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Arvo</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Kokonaiskapasiteetti</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Tavua sektoria kohden</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Tavua klusteria kohden</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Sektoreita yhteensä</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Tallentamattomat Office-tiedostot</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Arvo</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Poista tämä suodatin</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Haetaan</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versio %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Valitse levykuvatiedoston tallennuspaikka!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Vihje</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Paikalliset osiot</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Seuraava</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Valitse mallikansio, josta tunnistepiirteet poimitaan palautusta varten</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Oletusmuodot</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Mukautetut muodot</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Jos tarvitsemaasi tiedostomuotoa ei löydy, käytä mukautettua tiedostomuotoa</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seuraava</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Edellinen</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Valitse mallikansio</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Valitse palautettavat tiedostotyypit</translation>
     </message>
 </context>
 <context>

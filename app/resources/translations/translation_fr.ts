@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Sélectionnez les types de fichiers à récupérer</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>La reconnaissance des caractéristiques est terminée. Veuillez sélectionner les formats de fichier à récupérer</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Placez dans un même dossier plus de 10 fichiers du même format mais au contenu différent</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Veuillez sélectionner un dossier...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analyse des fichiers...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Sélectionnez les types de fichiers à récupérer</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Tous les secteurs</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Tous les clusters</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Chaînes de clusters</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Système de fichiers</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Secteur de début</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Méthode de recherche</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Secteur</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Numéro de disque</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID du produit</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Révision du produit</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Table des partitions</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID du fichier :</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Taille du fichier :</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>En-tête intact</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>En-tête endommagé</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Aperçu réussi</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Échec de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>État du fichier :</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nom du périphérique : </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Type de périphérique : </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disque</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partition</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Taille du périphérique : </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Système de fichiers : </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Taille de secteur : </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Taille de cluster : </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Décalage du périphérique : </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Décalage du premier cluster : </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partition %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Capacité totale</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Octets par secteur</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Octets par cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Nombre total de secteurs</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Fichiers Office non enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Effacer ce filtre</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Recherche en cours</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Veuillez choisir où enregistrer le fichier image du disque !</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Partitions locales</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Sélectionnez un dossier d&apos;exemples pour en extraire les caractéristiques et récupérer</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Formats par défaut</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Formats personnalisés</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Si le format de fichier voulu est introuvable, utilisez un format de fichier personnalisé</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Veuillez sélectionner le dossier d&apos;exemples</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Veuillez sélectionner les types de fichiers à récupérer</translation>
     </message>
 </context>
 <context>

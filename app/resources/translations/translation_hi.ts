@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>फ़ोल्डर खोलें</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>पुनर्प्राप्त की जाने वाली फ़ाइल के प्रकार चुनें</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>विशेषताओं की पहचान पूरी हो गई है। कृपया पुनर्प्राप्त किए जाने वाले फ़ाइल फ़ॉर्मैट चुनें</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>एक ही फ़ॉर्मैट परंतु अलग-अलग सामग्री वाली 10 से अधिक फ़ाइलें एक ही फ़ोल्डर में सहेजें</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>कृपया एक फ़ोल्डर चुनें...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>फ़ाइलों का विश्लेषण हो रहा है...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>चित्र</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>संगीत</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>आर्काइव</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>कस्टम</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>अन्य</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>पुनर्प्राप्त की जाने वाली फ़ाइल के प्रकार चुनें</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>सभी सेक्टर</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>सभी क्लस्टर</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>क्लस्टर शृंखलाएँ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>फ़ाइल सिस्टम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>आरंभिक सेक्टर</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>खोज विधि</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>सेक्टर</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>क्लस्टर</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>खोजने हेतु टेक्स्ट</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>अभी खोजें</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>डिस्क संख्या</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>उत्पाद ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>सीरियल नंबर</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>उत्पाद संशोधन</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>बस</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>पार्टीशन तालिका</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>फ़ाइल ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>फ़ाइल का नाम:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>फ़ाइल का आकार:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>हेडर सामान्य</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>हेडर क्षतिग्रस्त</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>पूर्वावलोकन सफल</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>पूर्वावलोकन विफल</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>फ़ाइल की स्थिति:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>डिवाइस का नाम: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>डिवाइस का प्रकार: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>डिस्क</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>पार्टीशन</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>डिवाइस का आकार: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>फ़ाइल सिस्टम: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>सेक्टर का आकार: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>क्लस्टर का आकार: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>डिवाइस ऑफ़सेट: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>पहले क्लस्टर का ऑफ़सेट: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>कोई नाम नहीं</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>पार्टीशन %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>गुण का नाम</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>मान</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>कुल क्षमता</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>प्रति सेक्टर बाइट</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>प्रति क्लस्टर बाइट</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>कुल सेक्टर</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>बिना सहेजी Office फ़ाइलें</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>क्रमांक</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>मान</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>यह फ़िल्टर हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>खोज जारी है</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>कृपया डिस्क इमेज फ़ाइल सहेजने का स्थान चुनें!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>सुझाव</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>स्थानीय पार्टीशन</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>नमूना फ़ोल्डर चुनें, विशेषताएँ निकालें और पुनर्प्राप्त करें</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>डिफ़ॉल्ट फ़ॉर्मैट</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>कस्टम फ़ॉर्मैट</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>यदि आवश्यक फ़ाइल फ़ॉर्मैट नहीं मिलता, तो कस्टम फ़ाइल फ़ॉर्मैट का उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>कृपया नमूना फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>कृपया पुनर्प्राप्त की जाने वाली फ़ाइल के प्रकार चुनें</translation>
     </message>
 </context>
 <context>

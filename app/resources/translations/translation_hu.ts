@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Válassza ki a helyreállítandó fájltípusokat</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>A jellemzők felismerése befejeződött. Válassza ki a helyreállítandó fájlformátumokat</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Mentsen egy mappába több mint 10 azonos formátumú, de eltérő tartalmú fájlt</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Válasszon mappát...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Fájlok elemzése...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Képek</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videók</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Zene</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumentumok</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archívumok</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Válassza ki a helyreállítandó fájltípusokat</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Összes szektor</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Összes klaszter</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Klaszterláncok</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Fájlrendszer</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Kezdő szektor</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Keresési mód</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Szektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Klaszter</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Keresett szöveg</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Előző</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Következő</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Lemezszám</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Termékazonosító</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Sorozatszám</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Termékváltozat</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Busz</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partíciós tábla</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Fájlazonosító:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Fájlnév:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Fájlméret:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Fejléc ép</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Fejléc sérült</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Előnézet sikeres</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Előnézet sikertelen</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Fájl állapota:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Eszköz neve: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Eszköz típusa: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>lemez</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partíció</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Eszköz mérete: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Fájlrendszer: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Szektorméret: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Klaszterméret: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Eszköz eltolása: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Első klaszter eltolása: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Névtelen</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>%1. partíció</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Tulajdonság</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Teljes kapacitás</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bájt szektoronként</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bájt klaszterenként</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Összes szektor</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Nem mentett Office-fájlok</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Sorszám</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Érték</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Szűrő törlése</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Keresés folyamatban</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Verzió: %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Válassza ki a lemezképfájl mentési helyét!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Helyi partíciók</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Tovább</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Válasszon mintamappát a jellemzők kinyeréséhez és a helyreállításhoz</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Alapértelmezett formátumok</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Egyéni formátumok</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Ha a szükséges fájlformátum nem található, használjon egyéni fájlformátumot</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Tovább</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Válassza ki a mintamappát</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Válassza ki a helyreállítandó fájltípusokat</translation>
     </message>
 </context>
 <context>

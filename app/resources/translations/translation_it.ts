@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Seleziona i tipi di file da recuperare</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Il riconoscimento delle caratteristiche è completato. Seleziona i formati di file da recuperare</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Salva nella stessa cartella più di 10 file dello stesso formato ma con contenuto diverso</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Seleziona una cartella...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analisi dei file...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivi</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Seleziona i tipi di file da recuperare</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Tutti i settori</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Tutti i cluster</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Catene di cluster</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Settore iniziale</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Metodo di ricerca</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Settore</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Testo da cercare</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Numero disco</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID prodotto</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Revisione prodotto</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Tabella delle partizioni</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID file:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dimensione file:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Intestazione integra</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Intestazione danneggiata</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Anteprima riuscita</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Anteprima non riuscita</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Stato del file:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nome dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Tipo di dispositivo: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disco</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partizione</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Dimensione dispositivo: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>File system: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Dimensione settore: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Dimensione cluster: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Offset dispositivo: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Offset del primo cluster: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Senza nome</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partizione %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Capacità totale</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Byte per settore</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Byte per cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Settori totali</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>File di Office non salvati</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Rimuovi questo filtro</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Ricerca in corso</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versione %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Seleziona dove salvare il file immagine del disco!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Partizioni locali</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Seleziona una cartella di esempio per estrarre le caratteristiche e recuperare</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Formati predefiniti</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Formati personalizzati</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Se il formato di file necessario non è presente, usa un formato di file personalizzato</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Seleziona la cartella di esempio</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Seleziona i tipi di file da recuperare</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>復元するファイルの種類を選択してください</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>特徴の認識が完了しました。復元するファイル形式を選択してください</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>同じ形式で内容の異なるファイルを10個以上、同じフォルダーに保存してください</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>フォルダーを選択してください...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>ファイルを解析中...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>復元するファイルの種類を選択してください</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>全セクター</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>全クラスター</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>クラスターチェーン</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>ファイルシステム</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>開始セクター</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>検索方法</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>16進数</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>セクター</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>クラスター</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>検索テキスト</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>今すぐ検索</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>ディスク番号</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>製品ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>製品リビジョン</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>バス</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>パーティションテーブル</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ファイルID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>ファイルサイズ:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>ヘッダー正常</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>ヘッダー破損</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>プレビュー成功</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>プレビュー失敗</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>ファイルの状態:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>デバイス名: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>デバイスの種類: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>パーティション</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>デバイスサイズ: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>ファイルシステム: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>セクターサイズ: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>クラスターサイズ: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>デバイスオフセット: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>先頭クラスターのオフセット: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>パーティション %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>プロパティ名</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>総容量</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>セクターあたりのバイト数</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>クラスターあたりのバイト数</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>総セクター数</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>未保存の Office ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>このフィルターを解除</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>検索中</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>ディスクイメージファイルの保存先を選択してください！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>ローカルパーティション</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>サンプルフォルダーを選択して特徴を抽出し、復元します</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>既定の形式</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>カスタム形式</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>復元したいファイル形式が見つからない場合は、カスタムファイル形式を使用してください</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>復元するサンプルフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>復元するファイルの種類を選択してください</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>복구할 파일 형식을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>특징 인식이 완료되었습니다. 복구할 파일 형식을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>형식은 같지만 내용이 다른 파일 10개 이상을 같은 폴더에 저장해야 합니다</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>폴더를 선택하세요...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>파일 분석 중...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>압축 파일</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>복구할 파일 형식을 선택하세요</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>모든 섹터</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>모든 클러스터</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>클러스터 체인</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>파일 시스템</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>시작 섹터</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>검색 방법</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>16진수</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>섹터</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>클러스터</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>찾을 텍스트</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>지금 찾기</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>디스크 번호</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>제품 ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>제품 리비전</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>버스</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>파티션 테이블</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>파일 ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>파일 이름:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>파일 크기:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>헤더 정상</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>헤더 손상</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>미리 보기 성공</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>미리 보기 실패</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>파일 상태:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>장치 이름: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>장치 유형: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>디스크</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>파티션</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>장치 크기: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>파일 시스템: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>섹터 크기: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>클러스터 크기: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>장치 오프셋: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>첫 클러스터 오프셋: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>이름 없음</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>파티션 %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>속성 이름</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>총 용량</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>섹터당 바이트 수</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>클러스터당 바이트 수</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>총 섹터 수</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>저장되지 않은 Office 파일</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>이 필터 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>검색 중</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>디스크 이미지 파일의 저장 경로를 선택하세요!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>로컬 파티션</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>샘플 폴더를 선택하여 특징을 추출하고 복구합니다</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>기본 형식</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>사용자 지정 형식</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>복구할 파일 형식을 찾을 수 없으면 사용자 지정 파일 형식을 사용하세요</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>복구할 샘플 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>복구할 파일 형식을 선택하세요</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Selecteer de bestandstypen die u wilt herstellen</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Kenmerkherkenning is voltooid. Selecteer de bestandsformaten die u wilt herstellen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Sla meer dan 10 bestanden van hetzelfde formaat maar met verschillende inhoud op in dezelfde map</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Selecteer een map...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Map selecteren</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Bestanden analyseren...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video&apos;s</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archieven</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Selecteer de bestandstypen die u wilt herstellen</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Alle sectoren</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Alle clusters</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Clusterketens</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Startsector</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Zoekmethode</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Zoektekst</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Nu zoeken</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Schijfnummer</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product-ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Productrevisie</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partitietabel</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Bestands-ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Bestandsgrootte:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Header intact</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Header beschadigd</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Voorbeeld geslaagd</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Voorbeeld mislukt</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Bestandsstatus:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Apparaatnaam: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Apparaattype: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>schijf</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partitie</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Apparaatgrootte: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Bestandssysteem: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sectorgrootte: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Clustergrootte: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Apparaatoffset: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Offset eerste cluster: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Geen naam</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partitie %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Eigenschap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Totale capaciteit</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bytes per sector</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bytes per cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Totaal aantal sectoren</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Niet-opgeslagen Office-bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Dit filter wissen</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Zoeken</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versie %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Kies waar het kopiebestand van de schijf moet worden opgeslagen!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Lokale partities</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Selecteer een voorbeeldmap om kenmerken te extraheren en te herstellen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Standaardformaten</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Aangepaste formaten</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Staat het gewenste bestandsformaat er niet bij, gebruik dan een aangepast bestandsformaat</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Selecteer de voorbeeldmap</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Selecteer de bestandstypen die u wilt herstellen</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Åpne mappe</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Velg filtypene som skal gjenopprettes</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Gjenkjenningen av kjennetegn er fullført. Velg filformatene som skal gjenopprettes</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Lagre mer enn 10 filer i samme format, men med ulikt innhold, i samme mappe</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Velg en mappe...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Velg mappe</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Velg alle</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analyserer filer...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musikk</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumenter</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arkiver</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Velg filtypene som skal gjenopprettes</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Alle sektorer</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Alle klynger</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Klyngekjeder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Filsystem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Startsektor</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Søkemetode</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Klynge</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Søketekst</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Forrige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Søk nå</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Disknummer</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Produktrevisjon</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Buss</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partisjonstabell</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Fil-ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Filstørrelse:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Header intakt</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Header skadet</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Forhåndsvisning vellykket</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Forhåndsvisning mislyktes</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Filstatus:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Enhetsnavn: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Enhetstype: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partisjon</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Enhetsstørrelse: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Filsystem: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sektorstørrelse: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Klyngestørrelse: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Enhetsforskyvning: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Forskyvning for første klynge: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Uten navn</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partisjon %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Total kapasitet</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Byte per sektor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Byte per klynge</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Sektorer totalt</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Ulagrede Office-filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Fjern dette filteret</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Søker</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versjon %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Velg hvor diskbildefilen skal lagres!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Lokale partisjoner</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Velg en eksempelmappe for å hente ut kjennetegn og gjenopprette</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Standardformater</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Egendefinerte formater</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Hvis filformatet du trenger ikke finnes, bruker du et egendefinert filformat</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Velg eksempelmappen</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Velg filtypene som skal gjenopprettes</translation>
     </message>
 </context>
 <context>

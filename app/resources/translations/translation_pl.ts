@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Wybierz typy plików do odzyskania</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Rozpoznawanie cech zostało zakończone. Wybierz formaty plików do odzyskania</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Zapisz w jednym folderze ponad 10 plików w tym samym formacie, ale o różnej zawartości</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Wybierz folder...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analizowanie plików...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiwa</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Niestandardowe</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Wybierz typy plików do odzyskania</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Wszystkie sektory</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Wszystkie klastry</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Łańcuchy klastrów</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>System plików</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Sektor początkowy</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Metoda wyszukiwania</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Klaster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Szukany tekst</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzedni</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Znajdź teraz</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Numer dysku</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produktu</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Wersja produktu</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Magistrala</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Tablica partycji</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID pliku:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Rozmiar pliku:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Nagłówek poprawny</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Nagłówek uszkodzony</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Podgląd udany</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Podgląd nieudany</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Stan pliku:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nazwa urządzenia: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Typ urządzenia: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>dysk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partycja</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Rozmiar urządzenia: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>System plików: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Rozmiar sektora: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Rozmiar klastra: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Przesunięcie urządzenia: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Przesunięcie pierwszego klastra: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partycja %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Właściwość</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Całkowita pojemność</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bajty na sektor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bajty na klaster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Liczba sektorów</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Niezapisane pliki Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Wyczyść ten filtr</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Wyszukiwanie</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Wersja %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Wybierz miejsce zapisu pliku obrazu dysku!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Partycje lokalne</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Wybierz folder z przykładami, aby wyodrębnić cechy i odzyskać pliki</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Formaty domyślne</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Formaty niestandardowe</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Jeśli nie ma potrzebnego formatu pliku, użyj niestandardowego formatu pliku</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Wybierz folder z przykładami</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Wybierz typy plików do odzyskania</translation>
     </message>
 </context>
 <context>

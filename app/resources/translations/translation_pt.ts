@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Selecione os tipos de arquivo a recuperar</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>O reconhecimento de características foi concluído. Selecione os formatos de arquivo a recuperar</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Salve mais de 10 arquivos do mesmo formato, mas com conteúdos diferentes, na mesma pasta</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Selecione uma pasta...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analisando arquivos...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Músicas</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivos compactados</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Selecione os tipos de arquivo a recuperar</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Todos os setores</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Todos os clusters</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Cadeias de clusters</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Setor inicial</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Método de pesquisa</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Setor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Texto a localizar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Localizar agora</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Número do disco</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID do produto</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Revisão do produto</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Barramento</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Tabela de partições</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID do arquivo:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Tamanho do arquivo:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Cabeçalho íntegro</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Cabeçalho danificado</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Visualização bem-sucedida</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Falha na visualização</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Estado do arquivo:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nome do dispositivo: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Tipo de dispositivo: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disco</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partição</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Tamanho do dispositivo: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Sistema de arquivos: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Tamanho do setor: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Tamanho do cluster: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Deslocamento do dispositivo: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Deslocamento do primeiro cluster: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partição %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Capacidade total</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Bytes por setor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Bytes por cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Total de setores</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Arquivos do Office não salvos</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Limpar este filtro</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Pesquisando</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versão %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Selecione onde salvar o arquivo de imagem do disco!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Partições locais</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Selecione uma pasta de amostra para extrair as características e recuperar</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Formatos padrão</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Formatos personalizados</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Se o formato de arquivo desejado não estiver na lista, use um formato de arquivo personalizado</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Selecione a pasta de amostra</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Selecione os tipos de arquivo a recuperar</translation>
     </message>
 </context>
 <context>

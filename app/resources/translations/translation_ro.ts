@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Deschide folderul</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Selectați tipurile de fișiere de recuperat</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Recunoașterea caracteristicilor s-a încheiat. Selectați formatele de fișiere de recuperat</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Salvați în același folder peste 10 fișiere de același format, dar cu conținut diferit</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Selectați un folder...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Selectare folder</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Selectează tot</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Se analizează fișierele...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagini</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzică</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documente</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arhive</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Selectați tipurile de fișiere de recuperat</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Toate sectoarele</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Toate clusterele</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Lanțuri de clustere</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nume</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistem de fișiere</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensiune</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Sector de început</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Metodă de căutare</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Text căutat</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Următor</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Caută acum</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Număr disc</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produs</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Număr de serie</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Revizie produs</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Magistrală</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Tabel de partiții</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID fișier:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nume fișier:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dimensiune fișier:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Antet intact</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Antet deteriorat</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Previzualizare reușită</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Previzualizare eșuată</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Stare fișier:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Nume dispozitiv: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Tip dispozitiv: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disc</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partiție</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Dimensiune dispozitiv: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Sistem de fișiere: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Dimensiune sector: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Dimensiune cluster: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Decalaj dispozitiv: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Decalajul primului cluster: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Fără nume</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partiția %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Proprietate</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valoare</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Capacitate totală</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Octeți pe sector</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Octeți pe cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Total sectoare</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Fișiere Office nesalvate</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Număr</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valoare</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Șterge acest filtru</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Se caută</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Versiunea %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Alegeți unde se salvează fișierul imagine al discului!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Sfat</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Partiții locale</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Selectați un folder cu mostre pentru extragerea caracteristicilor și recuperare</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Formate implicite</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Formate personalizate</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Dacă formatul de fișier necesar nu există, folosiți un format de fișier personalizat</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Selectați folderul cu mostre</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Selectați tipurile de fișiere de recuperat</translation>
     </message>
 </context>
 <context>

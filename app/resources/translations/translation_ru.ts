@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Выберите типы файлов для восстановления</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Распознавание признаков завершено. Выберите форматы файлов для восстановления</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Сохраните в одну папку более 10 файлов одного формата, но с разным содержимым</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Выберите папку...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Анализ файлов...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архивы</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Пользовательские</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Выберите типы файлов для восстановления</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Все секторы</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Все кластеры</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Цепочки кластеров</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Файловая система</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Начальный сектор</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Способ поиска</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Сектор</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Кластер</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Искомый текст</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущее</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующее</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Номер диска</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID продукта</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Версия продукта</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Шина</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Таблица разделов</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID файла:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Размер файла:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Заголовок в норме</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Заголовок повреждён</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Просмотр выполнен</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Просмотр не удался</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Состояние файла:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Имя устройства: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Тип устройства: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>диск</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>раздел</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Размер устройства: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Файловая система: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Размер сектора: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Размер кластера: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Смещение устройства: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Смещение первого кластера: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Раздел %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Общий объём</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Байт на сектор</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Байт на кластер</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Всего секторов</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Несохранённые файлы Office</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Сбросить этот фильтр</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Выберите, куда сохранить файл образа диска!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Локальные разделы</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Выберите папку с образцами, чтобы выделить признаки и восстановить файлы</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Стандартные форматы</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Пользовательские форматы</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Если нужного формата файла нет, используйте пользовательский формат файла</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Выберите папку с образцами</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Выберите типы файлов для восстановления</translation>
     </message>
 </context>
 <context>

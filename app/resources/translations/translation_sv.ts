@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Välj de filtyper som ska återställas</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Igenkänningen av kännetecken är klar. Välj de filformat som ska återställas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Spara fler än 10 filer i samma format men med olika innehåll i samma mapp</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Välj en mapp...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Analyserar filer...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassat</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Välj de filtyper som ska återställas</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Alla sektorer</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Alla kluster</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Klusterkedjor</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Filsystem</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Startsektor</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Sökmetod</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektor</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Kluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Söktext</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Sök nu</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Disknummer</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Produktrevision</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Buss</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Partitionstabell</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Fil-ID:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Filstorlek:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Huvud intakt</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Huvud skadat</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Förhandsvisning lyckades</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Förhandsvisning misslyckades</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Filstatus:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Enhetsnamn: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Enhetstyp: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>partition</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Enhetsstorlek: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Filsystem: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sektorstorlek: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Klusterstorlek: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Enhetsförskjutning: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Förskjutning för första klustret: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Inget namn</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Partition %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Total kapacitet</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Byte per sektor</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Byte per kluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Totalt antal sektorer</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Osparade Office-filer</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Rensa detta filter</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Söker</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Välj var diskavbildsfilen ska sparas!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Lokala partitioner</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Välj en exempelmapp för att extrahera kännetecken och återställa</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Standardformat</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Anpassade format</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Om filformatet du behöver inte finns, använd ett anpassat filformat</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Välj exempelmappen</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Välj de filtyper som ska återställas</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>เปิดโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>เลือกชนิดไฟล์ที่ต้องการกู้คืน</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>การจดจำลักษณะเฉพาะเสร็จสิ้นแล้ว โปรดเลือกรูปแบบไฟล์ที่ต้องการกู้คืน</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>ต้องบันทึกไฟล์รูปแบบเดียวกันแต่เนื้อหาต่างกันมากกว่า 10 ไฟล์ไว้ในโฟลเดอร์เดียวกัน</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>โปรดเลือกโฟลเดอร์...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>เลือกโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>กำลังวิเคราะห์ไฟล์...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>เพลง</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>เอกสาร</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>ไฟล์บีบอัด</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>เลือกชนิดไฟล์ที่ต้องการกู้คืน</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>เซกเตอร์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>คลัสเตอร์ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>สายคลัสเตอร์</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>ระบบไฟล์</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>เซกเตอร์เริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>วิธีค้นหา</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>เซกเตอร์</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>คลัสเตอร์</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>ข้อความที่ค้นหา</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>ก่อนหน้า</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>ค้นหาเดี๋ยวนี้</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>หมายเลขดิสก์</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>รหัสผลิตภัณฑ์</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>หมายเลขซีเรียล</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>รุ่นปรับปรุงผลิตภัณฑ์</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>บัส</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>ตารางพาร์ทิชัน</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>รหัสไฟล์:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>ชื่อไฟล์:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>ขนาดไฟล์:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>ส่วนหัวปกติ</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>ส่วนหัวเสียหาย</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>แสดงตัวอย่างสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>แสดงตัวอย่างไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>สถานะไฟล์:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>ชื่ออุปกรณ์: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>ชนิดอุปกรณ์: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>ดิสก์</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>พาร์ทิชัน</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>ขนาดอุปกรณ์: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>ระบบไฟล์: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>ขนาดเซกเตอร์: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>ขนาดคลัสเตอร์: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>ออฟเซ็ตอุปกรณ์: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>ออฟเซ็ตคลัสเตอร์แรก: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>ไม่มีชื่อ</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>พาร์ทิชัน %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>ชื่อคุณสมบัติ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ค่า</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>ความจุทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>ไบต์ต่อเซกเตอร์</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>ไบต์ต่อคลัสเตอร์</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>จำนวนเซกเตอร์ทั้งหมด</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>ไฟล์ Office ที่ยังไม่ได้บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>ลำดับ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ค่า</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>ล้างตัวกรองนี้</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>กำลังค้นหา</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>กรุณาเลือกที่เก็บไฟล์อิมเมจดิสก์!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>คำแนะนำ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>พาร์ทิชันในเครื่อง</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>เลือกโฟลเดอร์ตัวอย่าง เพื่อดึงลักษณะเฉพาะและกู้คืน</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>รูปแบบเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>รูปแบบที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>หากไม่พบรูปแบบไฟล์ที่ต้องการกู้คืน โปรดใช้รูปแบบไฟล์ที่กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>โปรดเลือกโฟลเดอร์ตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>โปรดเลือกชนิดไฟล์ที่ต้องการกู้คืน</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Klasörü Aç</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Kurtarılacak dosya türlerini seçin</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Özellik tanıma tamamlandı. Lütfen kurtarılacak dosya biçimlerini seçin</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Aynı biçimde ancak farklı içerikte 10&apos;dan fazla dosyayı aynı klasöre kaydedin</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Lütfen bir klasör seçin...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Klasör seç</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Dosyalar çözümleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Belge</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arşiv</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Kurtarılacak dosya türlerini seçin</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Tüm sektörler</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Tüm kümeler</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Küme zincirleri</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Dosya Sistemi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Başlangıç Sektörü</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Arama yöntemi</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sektör</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Küme</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Aranacak metin</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Şimdi Bul</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Disk Numarası</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Ürün Kimliği</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seri Numarası</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Ürün Revizyonu</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Veri Yolu</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Bölüm Tablosu</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>Dosya Kimliği:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Dosya Adı:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Dosya Boyutu:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Başlık sağlam</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Başlık bozuk</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Önizleme başarılı</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Önizleme başarısız</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Dosya Durumu:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Aygıt Adı: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Aygıt Türü: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>disk</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>bölüm</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Aygıt Boyutu: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Dosya Sistemi: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Sektör Boyutu: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Küme Boyutu: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Aygıt Konumu: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>İlk Küme Konumu: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Bölüm %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Özellik adı</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Toplam Kapasite</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Sektör başına bayt</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Küme başına bayt</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Toplam sektör</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Kaydedilmemiş Office dosyaları</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Bu filtreyi temizle</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Aranıyor</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Sürüm %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Lütfen disk imaj dosyasının kaydedileceği yeri seçin!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Yerel bölümler</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Örnek klasörü seçin, özellikleri çıkarın ve kurtarın</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Varsayılan biçimler</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Özel biçimler</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Gereken dosya biçimi bulunamazsa özel dosya biçimini kullanın</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Lütfen örnek klasörü seçin</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Lütfen kurtarılacak dosya türlerini seçin</translation>
     </message>
 </context>
 <context>

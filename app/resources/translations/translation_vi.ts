@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>Mở thư mục</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>Chọn loại tệp cần khôi phục</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>Đã nhận dạng xong đặc trưng. Vui lòng chọn định dạng tệp cần khôi phục</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>Cần lưu hơn 10 tệp cùng định dạng nhưng khác nội dung vào cùng một thư mục</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>Vui lòng chọn thư mục...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>Chọn thư mục</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>Đang phân tích tệp...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Âm nhạc</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Tài liệu</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Tệp nén</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Khác</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>Chọn loại tệp cần khôi phục</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>Tất cả sector</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>Tất cả cluster</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>Chuỗi cluster</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Hệ thống tệp</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Kích thước</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Sector bắt đầu</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>Phương thức tìm</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>Văn bản cần tìm</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Trước</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Tiếp</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>Tìm ngay</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Số đĩa</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID sản phẩm</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>Phiên bản sản phẩm</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>Bảng phân vùng</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>ID tệp:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Tên tệp:</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Kích thước tệp:</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>Phần đầu bình thường</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>Phần đầu bị hỏng</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>Xem trước thành công</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Xem trước thất bại</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>Trạng thái tệp:</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>Tên thiết bị: </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>Loại thiết bị: </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>đĩa</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>phân vùng</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>Kích thước thiết bị: </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>Hệ thống tệp: </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>Kích thước sector: </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>Kích thước cluster: </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>Độ lệch thiết bị: </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>Độ lệch cluster đầu tiên: </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Không tên</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>Phân vùng %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>Tên thuộc tính</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Giá trị</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>Tổng dung lượng</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>Số byte mỗi sector</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>Số byte mỗi cluster</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>Tổng số sector</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>Tệp Office chưa lưu</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>Số thứ tự</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Giá trị</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>Xóa bộ lọc này</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>Đang tìm</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Phiên bản %1</translation>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>Hãy chọn nơi lưu tệp ảnh đĩa!</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>Mẹo</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Đồng ý</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>Phân vùng cục bộ</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Tiếp theo</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>Chọn thư mục mẫu để trích xuất đặc trưng và khôi phục</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>Định dạng mặc định</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>Định dạng tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>Nếu không tìm thấy định dạng tệp cần khôi phục, hãy dùng định dạng tệp tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Tiếp theo</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>Vui lòng chọn thư mục mẫu cần khôi phục</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>Vui lòng chọn loại tệp cần khôi phục</translation>
     </message>
 </context>
 <context>

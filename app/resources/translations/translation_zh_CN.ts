@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>选择需要恢复的文件类型</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>特征识别已完成，请选择需要恢复的文件格式</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>需要将10个以上格式相同但内容不同的文件保存到同一文件夹中</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>请选择文件夹...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>正在解析文件...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>压缩包</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>选择需要恢复的文件类型</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>所有扇区</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>所有簇</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>簇链</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>文件系统</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>起始扇区</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>搜索方式</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>扇区</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>簇</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>查找文本</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>立即查找</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>磁盘编号</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>产品ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>产品版本</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>分区表</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>文件ID：</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>文件大小：</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>文件头正常</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>文件头损坏</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>预览成功</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>预览失败</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>文件状态：</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>设备名称： </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>设备类型： </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>分区</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>设备大小： </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>文件系统： </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>扇区大小： </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>簇大小： </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>设备偏移： </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>首簇偏移： </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>无名称</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>分区 %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>属性名</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>总容量</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>每扇区字节数</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>每簇字节数</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>总扇区数</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>未保存的 Office 文件</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>清除此筛选</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>正在搜索</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>请选择磁盘镜像文件的存储路径！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>本地分区</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>选择样本文件夹，进行特征提取并恢复</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>默认格式</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>自定义格式</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>如果找不到需要恢复的文件格式，请使用自定义文件格式</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>请选择要恢复的样本文件夹</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>请选择要恢复的文件类型</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,80 @@
     </message>
 </context>
 <context>
+    <name>CustomRecoCustomFmt</name>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Select the file type that needs to be recovered</source>
+        <translation>選擇需要復原的檔案類型</translation>
+    </message>
+    <message>
+        <source>Feature recognition has been completed. Please select the file format that needs to be recovered</source>
+        <translation>特徵辨識已完成，請選擇需要復原的檔案格式</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Need to save more than 10 files with the same format but different contents to the same folder</source>
+        <translation>需要將10個以上格式相同但內容不同的檔案儲存到同一資料夾中</translation>
+    </message>
+    <message>
+        <source>Please select a folder...</source>
+        <translation>請選擇資料夾...</translation>
+    </message>
+    <message>
+        <source>select folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>parse files...</source>
+        <translation>正在解析檔案...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoDefaultFmt</name>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>壓縮檔</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Select the type of file that needs to be restored</source>
+        <translation>選擇需要復原的檔案類型</translation>
+    </message>
+</context>
+<context>
     <name>DetailWidget</name>
     <message>
         <source>Device Details</source>
@@ -602,10 +676,220 @@
     </message>
 </context>
 <context>
+    <name>MDeviceView</name>
+    <message>
+        <source>All sectors</source>
+        <translation>所有磁區</translation>
+    </message>
+    <message>
+        <source>All clusters</source>
+        <translation>所有叢集</translation>
+    </message>
+    <message>
+        <source>Cluster chains</source>
+        <translation>叢集鏈</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>檔案系統</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>起始磁區</translation>
+    </message>
+    <message>
+        <source>Search method</source>
+        <translation>搜尋方式</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>十六進位</translation>
+    </message>
+    <message>
+        <source>Sector</source>
+        <translation>磁區</translation>
+    </message>
+    <message>
+        <source>Cluster</source>
+        <translation>叢集</translation>
+    </message>
+    <message>
+        <source>Find text</source>
+        <translation>尋找文字</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>Find Now</source>
+        <translation>立即尋找</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>磁碟編號</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>產品ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Product Revision</source>
+        <translation>產品版本</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>匯流排</translation>
+    </message>
+    <message>
+        <source>Partition Table</source>
+        <translation>分割表</translation>
+    </message>
+    <message>
+        <source>File ID:</source>
+        <translation>檔案ID：</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>檔案名稱：</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>檔案大小：</translation>
+    </message>
+    <message>
+        <source>header Normal</source>
+        <translation>檔頭正常</translation>
+    </message>
+    <message>
+        <source>header Corruption</source>
+        <translation>檔頭損毀</translation>
+    </message>
+    <message>
+        <source>Preview successful</source>
+        <translation>預覽成功</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>預覽失敗</translation>
+    </message>
+    <message>
+        <source>File State:</source>
+        <translation>檔案狀態：</translation>
+    </message>
+    <message>
+        <source>Device Name: </source>
+        <translation>裝置名稱： </translation>
+    </message>
+    <message>
+        <source>Device Type: </source>
+        <translation>裝置類型： </translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>partition</source>
+        <translation>分割區</translation>
+    </message>
+    <message>
+        <source>Device Size: </source>
+        <translation>裝置大小： </translation>
+    </message>
+    <message>
+        <source>File System: </source>
+        <translation>檔案系統： </translation>
+    </message>
+    <message>
+        <source>Sector Size: </source>
+        <translation>磁區大小： </translation>
+    </message>
+    <message>
+        <source>Cluster Size: </source>
+        <translation>叢集大小： </translation>
+    </message>
+    <message>
+        <source>Device Offset: </source>
+        <translation>裝置偏移： </translation>
+    </message>
+    <message>
+        <source>First Cluster Offset: </source>
+        <translation>首叢集偏移： </translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>無名稱</translation>
+    </message>
+    <message>
+        <source>Partition %1</source>
+        <translation>分割區 %1</translation>
+    </message>
+    <message>
+        <source>Property name</source>
+        <translation>屬性名稱</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Total Capacity</source>
+        <translation>總容量</translation>
+    </message>
+    <message>
+        <source>Bytes per sector</source>
+        <translation>每磁區位元組數</translation>
+    </message>
+    <message>
+        <source>Bytes per cluster</source>
+        <translation>每叢集位元組數</translation>
+    </message>
+    <message>
+        <source>Total sectors</source>
+        <translation>總磁區數</translation>
+    </message>
+</context>
+<context>
     <name>MDirTreeAdapter</name>
     <message>
         <source>Unsaved Office Files</source>
         <translation>未儲存的 Office 檔案</translation>
+    </message>
+</context>
+<context>
+    <name>MFileDataAdapter</name>
+    <message>
+        <source>Number</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -729,6 +1013,13 @@
     <message>
         <source>Clear this filter</source>
         <translation>清除此篩選</translation>
+    </message>
+</context>
+<context>
+    <name>MFindHex</name>
+    <message>
+        <source>Searching</source>
+        <translation>正在搜尋</translation>
     </message>
 </context>
 <context>
@@ -2106,6 +2397,61 @@ Version %1</source>
     <message>
         <source>Please select the storage path of the disk image file!</source>
         <translation>請選擇磁碟映像檔的儲存路徑！</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageCustomFmtReco</name>
+    <message>
+        <source>Kind tips</source>
+        <translation>溫馨提示</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>local partitions</source>
+        <translation>本機分割區</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Select sample folder, and conduct feature extraction and recovery</source>
+        <translation>選擇樣本資料夾，進行特徵擷取並復原</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>default format</source>
+        <translation>預設格式</translation>
+    </message>
+    <message>
+        <source>user defined format</source>
+        <translation>自訂格式</translation>
+    </message>
+    <message>
+        <source>if the required file format for recovery is not found, please use the custom file format</source>
+        <translation>如果找不到需要復原的檔案格式，請使用自訂檔案格式</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Please select the sample folder to restore</source>
+        <translation>請選擇要復原的樣本資料夾</translation>
+    </message>
+    <message>
+        <source>Please select the file type you want to recover</source>
+        <translation>請選擇要復原的檔案類型</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,9 @@ const QSet<QString> kTranslatedContexts{
     // The shredding page, its list, progress and history windows and the path check.
     "TabPageDestroyFile", "DropAreaForFileDestroy", "FileDestroyDialog", "FileDestroyListHeader",
     "FileDestroyListItem", "FileDestroyRecordDialog", "FileListAdapter", "PathSafeDetect",
+    // The custom-format recovery page and its format lists, the sector viewer and its search.
+    "TabPageCustomFmtReco", "CustomRecoDefaultFmt", "CustomRecoCustomFmt", "MDeviceView", "MFileDataAdapter",
+    "MFindHex",
 };
 
 // ":/x" and "://x" name the same resource.
@@ -145,6 +148,9 @@ TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
         {"TabPageDestroyFile", "One-Click Shred"},
         {"FileDestroyRecordDialog", "Shred History"},
         {"PathSafeDetect", "Cannot shred a device, pipe or socket"},
+        {"CustomRecoDefaultFmt", "Document"},
+        {"MDeviceView", "Cluster chains"},
+        {"MFindHex", "Searching"},
     };
     for (const auto &entry : table) {
         QTranslator translator;
