@@ -74,9 +74,9 @@ struct BlendCase {
     bool perPixel;
 };
 
-class AlphaBlendArithmetic : public ::testing::TestWithParam<BlendCase> {};
+class GdiAlphaBlendArithmetic : public ::testing::TestWithParam<BlendCase> {};
 
-TEST_P(AlphaBlendArithmetic, MatchesTheBlendFormula)
+TEST_P(GdiAlphaBlendArithmetic, MatchesTheBlendFormula)
 {
     const BlendCase c = GetParam();
     Surface src(4, 4), dst(4, 4);
@@ -100,7 +100,7 @@ TEST_P(AlphaBlendArithmetic, MatchesTheBlendFormula)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AlphaBlendArithmetic,
+    Cases, GdiAlphaBlendArithmetic,
     ::testing::Values(BlendCase{"constant_half", argb(255, 200, 100, 50), argb(255, 0, 0, 255), 128, false},
                       BlendCase{"constant_full", argb(255, 200, 100, 50), argb(255, 9, 9, 9), 255, false},
                       BlendCase{"constant_zero", argb(255, 200, 100, 50), argb(255, 9, 8, 7), 0, false},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlendCase{"transparent_source", argb(0, 0, 0, 0), argb(255, 1, 2, 3), 255, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AlphaBlend, SourceReachingPastTheBitmapIsRefusedAndTheClippedSourceStretches)
+TEST(GdiAlphaBlend, SourceReachingPastTheBitmapIsRefusedAndTheClippedSourceStretches)
 {
     Surface src(10, 1), dst(8, 2);
     for (int x = 0; x < 10; ++x)
@@ -133,11 +133,11 @@ TEST(AlphaBlend, SourceReachingPastTheBitmapIsRefusedAndTheClippedSourceStretche
 
 // --- Mask draw ------------------------------------------------------------
 
-class MaskDraw : public ::testing::TestWithParam<int> {};
+class GdiMaskDraw : public ::testing::TestWithParam<int> {};
 
 // The transparent-colour draw: a 1-bit mask from the mask colour, the colour
 // bitmap blacked out under it, then SRCAND of the mask and SRCPAINT of the colours.
-TEST_P(MaskDraw, MaskedPixelsStayUntouched)
+TEST_P(GdiMaskDraw, MaskedPixelsStayUntouched)
 {
     const COLORREF key = RGB(255, 0, 255);
     const int w = 6, h = 4;
@@ -167,9 +167,9 @@ TEST_P(MaskDraw, MaskedPixelsStayUntouched)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, MaskDraw, ::testing::Values(32, 24));
+INSTANTIATE_TEST_SUITE_P(Depths, GdiMaskDraw, ::testing::Values(32, 24));
 
-TEST(BitBlt, OneBitSourceTakesTheDestinationColoursAndStretchPicksNearestPixels)
+TEST(GdiBitBlt, OneBitSourceTakesTheDestinationColoursAndStretchPicksNearestPixels)
 {
     Surface mono(2, 1, 1), dst(4, 1);
     SetPixel(mono.dc, 1, 0, RGB(255, 255, 255));
@@ -192,9 +192,9 @@ struct GradientCase {
     COLORREF from, to;
 };
 
-class GradientEnds : public ::testing::TestWithParam<GradientCase> {};
+class GdiGradientEnds : public ::testing::TestWithParam<GradientCase> {};
 
-TEST_P(GradientEnds, FirstAndLastPixelsCarryTheEndColours)
+TEST_P(GdiGradientEnds, FirstAndLastPixelsCarryTheEndColours)
 {
     const GradientCase c = GetParam();
     const int w = c.vertical ? 3 : c.length, h = c.vertical ? c.length : 3;
@@ -229,7 +229,7 @@ TEST_P(GradientEnds, FirstAndLastPixelsCarryTheEndColours)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GradientEnds,
+INSTANTIATE_TEST_SUITE_P(Sizes, GdiGradientEnds,
                          ::testing::Values(GradientCase{2, false, RGB(0, 0, 0), RGB(255, 255, 255)},
                                            GradientCase{7, false, RGB(250, 10, 3), RGB(3, 200, 250)},
                                            GradientCase{256, true, RGB(0, 128, 255), RGB(255, 127, 0)},
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GradientEnds,
 
 // --- Regions and clipping -------------------------------------------------
 
-TEST(Regions, CombineOffsetAndHitTest)
+TEST(GdiRegions, CombineOffsetAndHitTest)
 {
     HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(5, 5, 15, 15), out = CreateRectRgn(0, 0, 0, 0);
     struct { int mode, type; bool at7, at2, at12; } cases[] = {
@@ -264,7 +264,7 @@ TEST(Regions, CombineOffsetAndHitTest)
         DeleteObject(r);
 }
 
-TEST(Clipping, HonoursTheViewportOrigin)
+TEST(GdiClipping, HonoursTheViewportOrigin)
 {
     Surface s(40, 40);
     SetViewportOrgEx(s.dc, 10, 20, nullptr);
@@ -303,7 +303,7 @@ TEST(Clipping, HonoursTheViewportOrigin)
     DeleteObject(red);
 }
 
-TEST(Objects, SelectedObjectsAreNotDeletedAndStockObjectsStay)
+TEST(GdiObjects, SelectedObjectsAreNotDeletedAndStockObjectsStay)
 {
     Surface s(2, 2);
     HBRUSH b = CreateSolidBrush(RGB(1, 2, 3));
@@ -411,7 +411,7 @@ TEST(GdiPlus, LockBitsWritesBackOnlyInWriteMode)
 
 // --- Text -----------------------------------------------------------------
 
-class TextTest : public ::testing::Test {
+class GdiTextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -449,7 +449,7 @@ protected:
     HGDIOBJ old = nullptr;
 };
 
-TEST_F(TextTest, LogFontHeightsGivePixelSizeOrCellHeight)
+TEST_F(GdiTextTest, LogFontHeightsGivePixelSizeOrCellHeight)
 {
     for (int h : {-14, 14, -12, 20}) {
         LOGFONTW lf;
@@ -478,9 +478,9 @@ struct WrapCase {
     int width;
 };
 
-class CalcRect : public TextTest, public ::testing::WithParamInterface<WrapCase> {};
+class GdiCalcRect : public GdiTextTest, public ::testing::WithParamInterface<WrapCase> {};
 
-TEST_P(CalcRect, GivesTheRectangleTheDrawFillsWithNoInkOutside)
+TEST_P(GdiCalcRect, GivesTheRectangleTheDrawFillsWithNoInkOutside)
 {
     const WrapCase c = GetParam();
     RECT r{20, 30, 20 + c.width, 31};
@@ -498,14 +498,14 @@ TEST_P(CalcRect, GivesTheRectangleTheDrawFillsWithNoInkOutside)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, CalcRect,
+    Texts, GdiCalcRect,
     ::testing::Values(WrapCase{"latin", u"Recovered files are written to the folder you choose, never to the scanned disk.", 150},
                       WrapCase{"cjk_without_blanks", u"数据恢复软件可以从损坏的磁盘中找回丢失的文件和照片", 120},
                       WrapCase{"mixed", u"扫描完成：找到 1234 个文件，其中 56 个可以完整恢复。", 100},
                       WrapCase{"line_feeds", u"First line\nSecond line\r\nThird", 300}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TextTest, AWordWiderThanTheRectangleWidensItUnlessEditControlBreaksIt)
+TEST_F(GdiTextTest, AWordWiderThanTheRectangleWidensItUnlessEditControlBreaksIt)
 {
     const char16_t *word = u"Supercalifragilisticexpialidocious";
     RECT r{0, 0, 60, 1};
@@ -523,9 +523,9 @@ struct EllipsisCase {
     const char16_t *text;
 };
 
-class Ellipses : public TextTest, public ::testing::WithParamInterface<EllipsisCase> {};
+class GdiEllipses : public GdiTextTest, public ::testing::WithParamInterface<EllipsisCase> {};
 
-TEST_P(Ellipses, EachModeFitsTheRectangle)
+TEST_P(GdiEllipses, EachModeFitsTheRectangle)
 {
     const EllipsisCase c = GetParam();
     RECT r{10, 10, 160, 40};
@@ -553,14 +553,14 @@ TEST_P(Ellipses, EachModeFitsTheRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, Ellipses,
+    Modes, GdiEllipses,
     ::testing::Values(EllipsisCase{"end", DT_END_ELLIPSIS, u"The scan found far more files than this line can show"},
                       EllipsisCase{"word", DT_WORD_ELLIPSIS, u"The scan found far more files than this line can show"},
                       EllipsisCase{"path", DT_PATH_ELLIPSIS, u"D:\\Users\\someone\\Documents\\Projects\\report-2026.docx"},
                       EllipsisCase{"end_cjk", DT_END_ELLIPSIS, u"数据恢复软件可以从损坏的磁盘中找回丢失的文件和照片"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TextTest, EditControlShowsOnlyWholeLinesAndEndsTheLastWithAnEllipsis)
+TEST_F(GdiTextTest, EditControlShowsOnlyWholeLinesAndEndsTheLastWithAnEllipsis)
 {
     TEXTMETRICW tm;
     GetTextMetricsW(s.dc, &tm);
@@ -578,7 +578,7 @@ TEST_F(TextTest, EditControlShowsOnlyWholeLinesAndEndsTheLastWithAnEllipsis)
     EXPECT_GT(DrawTextW(s.dc, text, -1, &calc, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT), lines * tm.tmHeight);
 }
 
-TEST_F(TextTest, PrefixAndTabStopFlags)
+TEST_F(GdiTextTest, PrefixAndTabStopFlags)
 {
     SIZE plain, amp;
     GetTextExtentPoint32W(s.dc, u"Save", 4, &plain);
@@ -602,7 +602,7 @@ TEST_F(TextTest, PrefixAndTabStopFlags)
     EXPECT_NE(render(DT_SINGLELINE | DT_NOPREFIX), prefixed);
 }
 
-TEST_F(TextTest, TextOutAndShadowTextDrawWhereAsked)
+TEST_F(GdiTextTest, TextOutAndShadowTextDrawWhereAsked)
 {
     SIZE ext;
     ASSERT_TRUE(GetTextExtentPoint32W(s.dc, u"Ab", 2, &ext));
@@ -623,7 +623,7 @@ TEST_F(TextTest, TextOutAndShadowTextDrawWhereAsked)
     EXPECT_TRUE(red) << "the shadow shows";
 }
 
-TEST(FontConfig, ShippedFileMapsTheLayoutFaceNames)
+TEST(GdiFontConfig, ShippedFileMapsTheLayoutFaceNames)
 {
     const QString conf = QStringLiteral(FM_PROGRAM_DIR "/fonts.conf");
     ASSERT_TRUE(QFile::exists(conf));
