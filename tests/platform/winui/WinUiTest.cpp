@@ -1,0 +1,336 @@
+// Windows and message queues on the headless backend: message order, sends
+// across threads during nested modal loops, quitting one loop at a time,
+// timers, capture, mouse leave and layered surfaces.
+#include "WinUi.h"
+
+#include "../gdi/GdiTestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace fmwin;
+
+namespace {
+
+std::mutex g_logLock;
+std::vector<UINT> g_log;
+std::vector<LPARAM> g_params;
+
+const std::vector<UINT> kInteresting = {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                                        WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATE,
+                                        WM_SETFOCUS, WM_PAINT, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                        WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_MOUSELEAVE, WM_CAPTURECHANGED, WM_TIMER};
+
+LRESULT CALLBACK_recorder(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (std::find(kInteresting.begin(), kInteresting.end(), m) != kInteresting.end()) {
+        std::lock_guard lk(g_logLock);
+        g_log.push_back(m);
+        g_params.push_back(l);
+    }
+    if (m == WM_MOUSEMOVE) {
+        TRACKMOUSEEVENT t;
+        t.dwFlags = TME_LEAVE;
+        t.hwndTrack = h;
+        TrackMouseEvent(&t);
+    }
+    if (m == WM_LBUTTONDOWN)
+        SetCapture(h);
+    if (m == WM_LBUTTONUP)
+        ReleaseCapture();
+    return DefWindowProcW(h, m, w, l);
+}
+
+void registerOnce(const char16_t *name, WNDPROC proc)
+{
+    WNDCLASSEXW wc;
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc); // a second registration of a name fails harmlessly
+}
+
+void pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+std::vector<UINT> takeLog()
+{
+    std::lock_guard lk(g_logLock);
+    g_params.clear();
+    return std::exchange(g_log, {});
+}
+
+HWND makeWindow(const char16_t *cls, int x, int y, int w, int h, DWORD style = WS_POPUP | WS_VISIBLE, DWORD ex = 0)
+{
+    return CreateWindowExW(ex, cls, u"test", style, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+TEST(WinUiMessages, CreationShowMouseAndKeysArriveInOrder)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    takeLog();
+    HWND hwnd = makeWindow(u"Recorder", 100, 100, 200, 100);
+    ASSERT_NE(hwnd, nullptr);
+    pump();
+    EXPECT_EQ(takeLog(), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                                            WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATE,
+                                            WM_SETFOCUS, WM_PAINT}));
+    headless::injectMouse(headless::Mouse::Move, 110, 120);
+    headless::injectMouse(headless::Mouse::LeftDown, 110, 120);
+    headless::injectMouse(headless::Mouse::LeftUp, 110, 120);
+    headless::injectKey('A');
+    pump();
+    std::vector<LPARAM> params;
+    {
+        std::lock_guard lk(g_logLock);
+        params = g_params;
+    }
+    EXPECT_EQ(takeLog(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_KEYDOWN,
+                                            WM_CHAR, WM_KEYUP}));
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(GET_X_LPARAM(params[0]), 10) << "client coordinates";
+    EXPECT_EQ(GET_Y_LPARAM(params[0]), 20);
+    DestroyWindow(hwnd);
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
+namespace {
+
+std::atomic<std::thread::id> g_ranOn;
+std::atomic<int> g_innerResult{0};
+std::atomic<bool> g_outerGoesOn{false};
+
+LRESULT modalProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    switch (m) {
+    case WM_APP + 1:
+        g_ranOn = std::this_thread::get_id();
+        return LRESULT(w * 2);
+    case WM_APP + 2: {
+        // A modal loop inside a message handler, as a message box runs one.
+        std::thread worker([h] {
+            g_innerResult = int(SendMessageW(h, WM_APP + 1, 21, 0));
+            PostMessageW(h, WM_APP + 3, 0, 0);
+        });
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0))
+            DispatchMessageW(&msg);
+        worker.join();
+        PostMessageW(h, WM_APP + 4, 0, 0);
+        return 0;
+    }
+    case WM_APP + 3:
+        PostQuitMessage(0);
+        return 0;
+    case WM_APP + 4:
+        g_outerGoesOn = true;
+        PostQuitMessage(7);
+        return 0;
+    default:
+        return DefWindowProcW(h, m, w, l);
+    }
+}
+
+} // namespace
+
+TEST(WinUiMessages, WorkerSendRunsOnTheWindowThreadDuringANestedLoopAndQuitEndsOnlyThatLoop)
+{
+    registerOnce(u"Modal", modalProc);
+    HWND hwnd = makeWindow(u"Modal", 0, 0, 10, 10, WS_POPUP);
+    PostMessageW(hwnd, WM_APP + 2, 0, 0);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0))
+        DispatchMessageW(&msg);
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 7u) << "the outer loop ends on its own quit";
+    EXPECT_TRUE(g_outerGoesOn);
+    EXPECT_EQ(g_innerResult, 42);
+    EXPECT_EQ(g_ranOn.load(), std::this_thread::get_id());
+    DestroyWindow(hwnd);
+}
+
+namespace {
+
+LRESULT echoProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == WM_APP + 1)
+        return LRESULT(w + 1);
+    if (m == WM_APP + 5) // forwards to another thread's window and answers its result
+        return SendMessageW(reinterpret_cast<HWND>(l), WM_APP + 1, w, 0) + 100;
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace
+
+TEST(WinUiMessages, TwoThreadsSendingToEachOthersWindowsNeverDeadlock)
+{
+    registerOnce(u"Echo", echoProc);
+    std::promise<HWND> aWin, bWin;
+    auto aWinF = aWin.get_future().share(), bWinF = bWin.get_future().share();
+    std::atomic<int> finished{0};
+    auto side = [&finished](std::promise<HWND> &mine, std::shared_future<HWND> theirs) {
+        HWND own = makeWindow(u"Echo", 0, 0, 10, 10, WS_POPUP);
+        mine.set_value(own);
+        const HWND other = theirs.get();
+        int ok = 0;
+        for (int i = 0; i < 300; ++i) {
+            // Both directions at once, and a send that comes back to this thread.
+            if (SendMessageW(other, WM_APP + 1, WPARAM(i), 0) == i + 1)
+                ++ok;
+            if (SendMessageW(other, WM_APP + 5, WPARAM(i), LPARAM(own)) == i + 101)
+                ++ok;
+        }
+        // Serve the other side until it is done too.
+        ++finished;
+        while (finished < 2) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return ok;
+    };
+    auto a = std::async(std::launch::async, side, std::ref(aWin), bWinF);
+    auto b = std::async(std::launch::async, side, std::ref(bWin), aWinF);
+    ASSERT_EQ(a.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "deadlock";
+    ASSERT_EQ(b.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "deadlock";
+    EXPECT_EQ(a.get(), 600);
+    EXPECT_EQ(b.get(), 600);
+}
+
+TEST(WinUiMessages, SendToAWindowWhoseThreadEndsReturnsZero)
+{
+    registerOnce(u"Echo", echoProc);
+    std::promise<HWND> made;
+    auto madeF = made.get_future();
+    std::promise<void> sending;
+    std::thread owner([&] {
+        made.set_value(makeWindow(u"Echo", 0, 0, 10, 10, WS_POPUP));
+        sending.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Ends without ever reading its queue.
+    });
+    const HWND hwnd = madeF.get();
+    auto result = std::async(std::launch::async, [&] {
+        sending.set_value();
+        return SendMessageW(hwnd, WM_APP + 1, 1, 0);
+    });
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the sender hangs";
+    EXPECT_EQ(result.get(), 0);
+    owner.join();
+}
+
+TEST(WinUiMessages, TimerTicksEveryHundredMilliseconds)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 0, 0, 10, 10, WS_POPUP);
+    takeLog();
+    ASSERT_EQ(SetTimer(hwnd, 9, 100, nullptr), 9u);
+    const auto start = std::chrono::steady_clock::now();
+    int ticks = 0;
+    MSG msg;
+    while (ticks < 3 && GetMessageW(&msg, nullptr, 0, 0)) {
+        if (msg.message == WM_TIMER) {
+            EXPECT_EQ(msg.wParam, 9u);
+            ++ticks;
+        }
+        DispatchMessageW(&msg);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(295));
+    EXPECT_TRUE(KillTimer(hwnd, 9));
+    EXPECT_FALSE(PeekMessageW(&msg, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE));
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiInput, CaptureKeepsTheMouseAndEachLeaveGivesOneMouseLeave)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 100, 100, 200, 100);
+    pump();
+    takeLog();
+    using headless::Mouse;
+    headless::injectMouse(Mouse::Move, 150, 150);
+    headless::injectMouse(Mouse::LeftDown, 150, 150); // the handler captures
+    pump();
+    headless::injectMouse(Mouse::Move, 500, 500);
+    headless::injectMouse(Mouse::LeftUp, 500, 500); // released outside: still ours
+    pump();
+    std::vector<LPARAM> params;
+    {
+        std::lock_guard lk(g_logLock);
+        params = g_params;
+    }
+    EXPECT_EQ(takeLog(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP,
+                                            WM_CAPTURECHANGED, WM_MOUSELEAVE}));
+    ASSERT_GE(params.size(), 4u);
+    EXPECT_EQ(GET_X_LPARAM(params[3]), 400);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // In and out twice without capture: one leave each time.
+    for (int round = 0; round < 2; ++round) {
+        headless::injectMouse(Mouse::Move, 150, 150);
+        pump();
+        headless::injectMouse(Mouse::Move, 160, 150);
+        pump();
+        headless::injectMouse(Mouse::Move, 10, 10);
+        headless::injectMouse(Mouse::Move, 12, 10);
+        pump();
+    }
+    const auto log = takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), WM_MOUSELEAVE), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), WM_MOUSEMOVE), 4);
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiLayered, SavedSurfaceEqualsItsCanvas)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 0, 0, 10, 10, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+    HDC mem = fmgdi::CreateCompatibleDC(nullptr);
+    fmgdi::HBITMAP canvas = fmgdi::CreateDIBSection(64, 32, 32, nullptr);
+    fmgdi::HGDIOBJ old = fmgdi::SelectObject(mem, canvas);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            canvas->image.setPixel(x, y, qPremultiply(qRgba(x * 4, y * 8, 100, (x * 7 + y * 3) % 256)));
+    POINT pos{30, 40}, src{0, 0};
+    SIZE size{64, 32};
+    fmgdi::BLENDFUNCTION blend{fmgdi::AC_SRC_OVER, 0, 255, fmgdi::AC_SRC_ALPHA};
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &pos, &size, mem, &src, 0, &blend, ULW_ALPHA));
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.right, 94);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("layered.png"));
+    ASSERT_TRUE(headless::saveSurface(hwnd, png));
+    const QImage saved(png);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32_Premultiplied), canvas->image);
+    fmgdi::SelectObject(mem, old);
+    fmgdi::DeleteObject(canvas);
+    fmgdi::DeleteDC(mem);
+    DestroyWindow(hwnd);
+}
+
+int main(int argc, char **argv)
+{
+    gditest::pinFonts();
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
