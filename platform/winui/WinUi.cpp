@@ -1,4 +1,5 @@
 #include "WinUi.h"
+#include "WinUiPrivate.h"
 
 #include "Text.h"
 
@@ -320,6 +321,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     }
     callProc(hwnd, WM_SIZE, 0, MAKELPARAM(w, h));
     callProc(hwnd, WM_MOVE, 0, MAKELPARAM(x, y));
+    if (!parent)
+        detail::bus::ensureListening();
     if (style & WS_VISIBLE)
         ShowWindow(hwnd, SW_SHOW);
     return hwnd;
@@ -676,6 +679,19 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT *pos, const SIZE *size, HDC
 
 // --- Messages --------------------------------------------------------------
 
+void detail::postLocalBroadcast(UINT msg, WPARAM w, LPARAM l)
+{
+    std::vector<std::pair<HWND, std::shared_ptr<ThreadQueue>>> tops;
+    {
+        std::lock_guard lk(g_lock);
+        for (auto &[h, win] : g_windows)
+            if (!win->parent)
+                tops.emplace_back(h, win->queue.lock());
+    }
+    for (auto &[h, q] : tops)
+        postTo(q, makeMsg(h, msg, w, l));
+}
+
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 {
     if (hwnd == HWND_BROADCAST) {
@@ -727,15 +743,8 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 {
     if (hwnd == HWND_BROADCAST) {
-        std::vector<std::pair<HWND, std::shared_ptr<ThreadQueue>>> tops;
-        {
-            std::lock_guard lk(g_lock);
-            for (auto &[h, win] : g_windows)
-                if (!win->parent)
-                    tops.emplace_back(h, win->queue.lock());
-        }
-        for (auto &[h, q] : tops)
-            postTo(q, makeMsg(h, msg, w, l));
+        detail::postLocalBroadcast(msg, w, l);
+        detail::bus::broadcast(msg, w, l);
         return 1;
     }
     if (!hwnd)

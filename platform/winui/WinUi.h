@@ -156,7 +156,9 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC screen, const POINT *pos, const SIZE *si
 
 // Messages.
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
-BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l); // null hwnd: this thread's queue
+// Null hwnd: this thread's queue. HWND_BROADCAST: every top-level window of
+// this process and, over the local bus, of the product's other processes.
+BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
 void PostQuitMessage(int code);
 BOOL GetMessageW(MSG *msg, HWND hwnd, UINT min, UINT max);
 BOOL PeekMessageW(MSG *msg, HWND hwnd, UINT min, UINT max, UINT remove);
@@ -173,6 +175,13 @@ HWND GetCapture();
 BOOL TrackMouseEvent(TRACKMOUSEEVENT *tme);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
+
+// One number per name on the whole machine (0xC000 and up; names compare
+// without case); 0 for an empty or over-long name.
+UINT RegisterWindowMessageW(LPCWSTR name);
+constexpr DWORD MSGFLT_ADD = 1, MSGFLT_REMOVE = 2;
+// Lets processes of other users deliver this id to our windows over the bus.
+BOOL ChangeWindowMessageFilter(UINT msg, DWORD action);
 
 namespace headless {
 

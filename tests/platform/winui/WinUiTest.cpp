@@ -5,7 +5,12 @@
 
 #include "../gdi/GdiTestSupport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -213,27 +218,42 @@ TEST(WinUiMessages, TwoThreadsSendingToEachOthersWindowsNeverDeadlock)
     EXPECT_EQ(b.get(), 600);
 }
 
-TEST(WinUiMessages, SendToAWindowWhoseThreadEndsReturnsZero)
+class WinUiGoneTarget : public ::testing::TestWithParam<bool> {};
+
+// The owner never reads its queue; then either its thread ends or it destroys
+// the window and lives on. The waiting sender gets 0 either way.
+TEST_P(WinUiGoneTarget, SendReturnsZeroInsteadOfWaitingForever)
 {
+    const bool threadEnds = GetParam();
     registerOnce(u"Echo", echoProc);
     std::promise<HWND> made;
     auto madeF = made.get_future();
-    std::promise<void> sending;
+    std::promise<void> sending, finished;
+    auto finishedF = finished.get_future().share();
     std::thread owner([&] {
-        made.set_value(makeWindow(u"Echo", 0, 0, 10, 10, WS_POPUP));
+        HWND hwnd = makeWindow(u"Echo", 0, 0, 10, 10, WS_POPUP);
+        made.set_value(hwnd);
         sending.get_future().wait();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        // Ends without ever reading its queue.
+        if (!threadEnds) {
+            DestroyWindow(hwnd);
+            finishedF.wait();
+        }
     });
     const HWND hwnd = madeF.get();
     auto result = std::async(std::launch::async, [&] {
         sending.set_value();
         return SendMessageW(hwnd, WM_APP + 1, 1, 0);
     });
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the sender hangs";
-    EXPECT_EQ(result.get(), 0);
+    const bool ready = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    finished.set_value();
     owner.join();
+    ASSERT_TRUE(ready) << "the sender hangs";
+    EXPECT_EQ(result.get(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, WinUiGoneTarget, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "thread_ends" : "window_destroyed"; });
 
 TEST(WinUiMessages, TimerTicksEveryHundredMilliseconds)
 {
@@ -327,8 +347,111 @@ TEST(WinUiLayered, SavedSurfaceEqualsItsCanvas)
     DestroyWindow(hwnd);
 }
 
+// --- Two processes over the local bus ---------------------------------------
+
+namespace {
+
+UINT g_broadcastId, g_allowedId, g_quitId;
+
+LRESULT busProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == g_broadcastId || m == g_allowedId) {
+        std::printf("got %s %d\n", m == g_broadcastId ? "id" : "allowed", int(w));
+        std::fflush(stdout);
+    }
+    if (m == g_quitId)
+        PostQuitMessage(0);
+    return DefWindowProcW(h, m, w, l);
+}
+
+void registerBusIds()
+{
+    g_broadcastId = RegisterWindowMessageW(u"FM_TEST_BROADCAST");
+    g_allowedId = RegisterWindowMessageW(u"fm_test_allowed");
+    g_quitId = RegisterWindowMessageW(u"FM_TEST_QUIT");
+}
+
+// The other process: a window that reports the registered messages it gets.
+int busReceiver()
+{
+    registerBusIds();
+    ChangeWindowMessageFilter(g_allowedId, MSGFLT_ADD);
+    registerOnce(u"BusReceiver", busProc);
+    HWND hwnd = makeWindow(u"BusReceiver", 0, 0, 10, 10, WS_POPUP);
+    SetTimer(hwnd, 1, 20000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(3); });
+    std::printf("ready %u\n", g_broadcastId);
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0))
+        DispatchMessageW(&msg);
+    return int(msg.wParam);
+}
+
+int busSender(const char *name, int value)
+{
+    const std::u16string wide = QString::fromUtf8(name).toStdU16String();
+    const UINT id = RegisterWindowMessageW(wide.c_str());
+    return id && PostMessageW(HWND_BROADCAST, id, WPARAM(value), 0) ? 0 : 1;
+}
+
+bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
+{
+    for (int i = 0; i < 100; ++i) {
+        *all += p.readAllStandardOutput();
+        if (all->contains(line))
+            return true;
+        p.waitForReadyRead(100);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAreFiltered)
+{
+    QTemporaryDir bus(QStringLiteral(FM_FIXTURE_DIR "/winui-bus-XXXXXX"));
+    ASSERT_TRUE(bus.isValid());
+    ::chmod(QFile::encodeName(bus.path()).constData(), 01777);
+    qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(bus.path()));
+    QProcess receiver;
+    receiver.setProgram(QCoreApplication::applicationFilePath());
+    receiver.setArguments({QStringLiteral("--bus-receive")});
+    receiver.start();
+    ASSERT_TRUE(receiver.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(waitForLine(receiver, "ready", &out)) << out.toStdString();
+    registerBusIds();
+    EXPECT_NE(g_broadcastId, 0u);
+    EXPECT_TRUE(out.contains("ready " + QByteArray::number(g_broadcastId))) << "one name, one number in both";
+    EXPECT_EQ(RegisterWindowMessageW(u"fm_test_broadcast"), g_broadcastId) << "names compare without case";
+
+    ASSERT_TRUE(PostMessageW(HWND_BROADCAST, g_broadcastId, 77, 0));
+    EXPECT_TRUE(waitForLine(receiver, "got id 77", &out)) << out.toStdString();
+
+    if (::geteuid() == 0) {
+        // A peer of another user: refused for an id the window did not allow.
+        const QString self = QCoreApplication::applicationFilePath();
+        const QStringList asNobody = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                      QStringLiteral("--clear-groups"), self, QStringLiteral("--bus-send")};
+        EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_BROADCAST"), QStringLiteral("5")}), 0);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_ALLOWED"), QStringLiteral("6")}), 0);
+        EXPECT_TRUE(waitForLine(receiver, "got allowed 6", &out)) << out.toStdString();
+        EXPECT_FALSE(out.contains("got id 5")) << out.toStdString();
+    } else {
+        std::printf("another user's peer not tried: needs root to run as nobody\n");
+    }
+    PostMessageW(HWND_BROADCAST, g_quitId, 0, 0);
+    ASSERT_TRUE(receiver.waitForFinished(10000));
+    EXPECT_EQ(receiver.exitCode(), 0);
+    qunsetenv("FM_WINUI_BUS_DIR");
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--bus-receive") == 0)
+        return busReceiver();
+    if (argc > 3 && std::strcmp(argv[1], "--bus-send") == 0)
+        return busSender(argv[2], std::atoi(argv[3]));
     gditest::pinFonts();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
