@@ -343,6 +343,7 @@ BOOL DestroyWindow(HWND hwnd)
     for (HWND c : children)
         DestroyWindow(c);
     callProc(hwnd, WM_NCDESTROY, 0, 0);
+    detail::native::destroy(hwnd);
     std::shared_ptr<ThreadQueue> q;
     {
         std::lock_guard lk(g_lock);
@@ -414,6 +415,13 @@ BOOL ShowWindow(HWND hwnd, int cmd)
             }
         }
     }
+    bool layered = false;
+    {
+        std::lock_guard lk(g_lock);
+        if (Window *w = find(hwnd))
+            layered = w->exStyle & WS_EX_LAYERED;
+    }
+    detail::native::show(hwnd, r, layered, show);
     sendPosChange(hwnd, r, show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     if (show && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA) {
         callProc(hwnd, WM_ACTIVATE, 1, 0);
@@ -442,6 +450,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int w, int h, UINT flags)
             win->update = QRegion(QRect(QPoint(0, 0), r.size()));
         }
     }
+    detail::native::setGeometry(hwnd, r);
     sendPosChange(hwnd, r, flags);
     if (!(flags & SWP_NOSIZE))
         callProc(hwnd, WM_SIZE, 0, MAKELPARAM(r.width(), r.height()));
@@ -620,11 +629,21 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT *ps)
     return dc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT *ps)
+static void presentSurface(HWND hwnd)
+{
+    if (!detail::native::enabled())
+        return;
+    const QImage img = headless::surface(hwnd);
+    if (!img.isNull())
+        detail::native::present(hwnd, img);
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT *ps)
 {
     if (!ps)
         return 0;
     delete ps->hdc;
+    presentSurface(hwnd);
     return 1;
 }
 
@@ -638,14 +657,15 @@ HDC GetDC(HWND hwnd)
     return new fmgdi::Dc(&w->surface);
 }
 
-int ReleaseDC(HWND, HDC dc)
+int ReleaseDC(HWND hwnd, HDC dc)
 {
     delete dc;
+    presentSurface(hwnd);
     return dc ? 1 : 0;
 }
 
-BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT *pos, const SIZE *size, HDC src, const POINT *srcPos,
-                         fmgdi::COLORREF, const fmgdi::BLENDFUNCTION *blend, DWORD)
+static BOOL updateLayered(HWND hwnd, const POINT *pos, const SIZE *size, HDC src, const POINT *srcPos,
+                          const fmgdi::BLENDFUNCTION *blend)
 {
     std::lock_guard lk(g_lock);
     Window *w = find(hwnd);
@@ -677,7 +697,25 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT *pos, const SIZE *size, HDC
     return 1;
 }
 
+BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT *pos, const SIZE *size, HDC src, const POINT *srcPos,
+                         fmgdi::COLORREF, const fmgdi::BLENDFUNCTION *blend, DWORD)
+{
+    if (!updateLayered(hwnd, pos, size, src, srcPos, blend))
+        return 0;
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    detail::native::setGeometry(hwnd, fmgdi::toQRect(r));
+    presentSurface(hwnd);
+    return 1;
+}
+
 // --- Messages --------------------------------------------------------------
+
+void detail::postKey(UINT vk, bool down)
+{
+    if (const HWND target = GetFocus())
+        PostMessageW(target, down ? WM_KEYDOWN : WM_KEYUP, vk, down ? 1 : LPARAM(0xC0000001u));
+}
 
 void detail::postLocalBroadcast(UINT msg, WPARAM w, LPARAM l)
 {
@@ -770,10 +808,15 @@ BOOL GetMessageW(MSG *msg, HWND hwnd, UINT min, UINT max)
         Clock::duration wait;
         if (takeMessage(*q, msg, hwnd, min, max, true, &wait))
             return msg->message != WM_QUIT;
+        // With real windows the display's events arrive here too: look at
+        // them often instead of sleeping long.
+        const bool display = detail::native::enabled();
+        if (display)
+            detail::native::processEvents();
         std::unique_lock lk(q->m);
         if (!q->inbox.empty() || !q->posted.empty() || q->quit)
             continue;
-        q->cv.wait_for(lk, std::min<Clock::duration>(wait, std::chrono::milliseconds(50)));
+        q->cv.wait_for(lk, std::min<Clock::duration>(wait, std::chrono::milliseconds(display ? 5 : 50)));
     }
 }
 
@@ -782,6 +825,7 @@ BOOL PeekMessageW(MSG *msg, HWND hwnd, UINT min, UINT max, UINT remove)
     if (!msg)
         return 0;
     Clock::duration wait;
+    detail::native::processEvents();
     return takeMessage(*myQueue(), msg, hwnd, min, max, remove & PM_REMOVE, &wait);
 }
 
@@ -1023,11 +1067,8 @@ void injectWheel(int x, int y, int delta)
 
 void injectKey(UINT vk, QChar)
 {
-    const HWND target = GetFocus();
-    if (!target)
-        return;
-    PostMessageW(target, WM_KEYDOWN, vk, 1);
-    PostMessageW(target, WM_KEYUP, vk, LPARAM(0xC0000001u));
+    detail::postKey(vk, true);
+    detail::postKey(vk, false);
 }
 
 } // namespace headless
