@@ -516,6 +516,25 @@ BOOL GetViewportOrgEx(HDC dc, POINT *org)
     return 1;
 }
 
+int dpiSetting()
+{
+    bool ok = false;
+    const int dpi = qEnvironmentVariableIntValue("FM_WINUI_DPI", &ok);
+    return ok && dpi >= 48 && dpi <= 480 ? dpi : 96;
+}
+
+int GetDeviceCaps(HDC dc, int index)
+{
+    switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY: return dpiSetting();
+    case HORZRES: return dc && dc->surface() ? dc->surface()->width() : 0;
+    case VERTRES: return dc && dc->surface() ? dc->surface()->height() : 0;
+    case BITSPIXEL: return dc && dc->state.bitmap ? dc->state.bitmap->bitsPerPixel() : 32;
+    default: return 0;
+    }
+}
+
 // --- Regions -------------------------------------------------------------
 
 HRGN CreateRectRgn(int l, int t, int r, int b)

@@ -4,6 +4,8 @@
 #include "Text.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <chrono>
@@ -986,6 +988,34 @@ HWND GetFocus()
     std::lock_guard lk(g_lock);
     return g_focus;
 }
+
+// --- System settings ---------------------------------------------------------
+
+BOOL SystemParametersInfoW(UINT action, UINT, void *pv, UINT)
+{
+    switch (action) {
+    case SPI_SETFOREGROUNDLOCKTIMEOUT:
+        return 1; // a machine-wide setting: accepted, not applied
+    case SPI_GETFOREGROUNDLOCKTIMEOUT:
+        if (!pv)
+            return 0;
+        *static_cast<DWORD *>(pv) = 200000; // the system's usual value
+        return 1;
+    case SPI_GETWORKAREA: {
+        if (!pv)
+            return 0;
+        QRect area(0, 0, 1920, 1040);
+        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()); app && app->primaryScreen())
+            area = app->primaryScreen()->availableGeometry();
+        *static_cast<RECT *>(pv) = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+UINT GetDpiForWindow(HWND hwnd) { return IsWindow(hwnd) ? UINT(fmgdi::dpiSetting()) : 0; }
 
 // --- Headless backend --------------------------------------------------------
 

@@ -183,6 +183,14 @@ constexpr DWORD MSGFLT_ADD = 1, MSGFLT_REMOVE = 2;
 // Lets processes of other users deliver this id to our windows over the bus.
 BOOL ChangeWindowMessageFilter(UINT msg, DWORD action);
 
+// System settings. Setting the foreground lock time-out is accepted and
+// changes nothing on the machine; the work area is the primary screen's
+// available area (1920 x 1040 without a screen).
+constexpr UINT SPI_GETWORKAREA = 0x0030, SPI_GETFOREGROUNDLOCKTIMEOUT = 0x2000,
+               SPI_SETFOREGROUNDLOCKTIMEOUT = 0x2001;
+BOOL SystemParametersInfoW(UINT action, UINT uiParam, void *pvParam, UINT winIni);
+UINT GetDpiForWindow(HWND hwnd); // the DPI setting
+
 namespace headless {
 
 // A copy of the window's surface (premultiplied 32-bit); null when none.

@@ -347,6 +347,28 @@ TEST(WinUiLayered, SavedSurfaceEqualsItsCanvas)
     DestroyWindow(hwnd);
 }
 
+TEST(WinUiSettings, ForegroundLockTimeOutIsAcceptedAndDpiComesFromTheSetting)
+{
+    EXPECT_TRUE(SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 3));
+    DWORD timeout = 0;
+    EXPECT_TRUE(SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0));
+    EXPECT_EQ(timeout, 200000u) << "setting it changed nothing";
+    RECT work;
+    EXPECT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_GT(work.right - work.left, 0);
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 0, 0, 10, 10, WS_POPUP);
+    for (auto [setting, dpi] : {std::pair{"", 96u}, {"144", 144u}, {"9000", 96u}}) {
+        qputenv("FM_WINUI_DPI", setting);
+        EXPECT_EQ(GetDpiForWindow(hwnd), dpi) << setting;
+        HDC dc = GetDC(hwnd);
+        EXPECT_EQ(fmgdi::GetDeviceCaps(dc, fmgdi::LOGPIXELSY), int(dpi));
+        ReleaseDC(hwnd, dc);
+    }
+    qunsetenv("FM_WINUI_DPI");
+    DestroyWindow(hwnd);
+}
+
 // --- Two processes over the local bus ---------------------------------------
 
 namespace {
