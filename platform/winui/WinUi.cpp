@@ -852,12 +852,14 @@ BOOL TranslateMessage(const MSG *msg)
 
 LRESULT DispatchMessageW(const MSG *msg)
 {
-    if (!msg || !msg->hwnd)
+    if (!msg)
         return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
         reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
         return 0;
     }
+    if (!msg->hwnd)
+        return 0;
     return callProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

@@ -5,6 +5,7 @@
 
 #include "../gdi/GdiTestSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -367,6 +368,49 @@ TEST(WinUiSettings, ForegroundLockTimeOutIsAcceptedAndDpiComesFromTheSetting)
     }
     qunsetenv("FM_WINUI_DPI");
     DestroyWindow(hwnd);
+}
+
+namespace {
+
+UINT g_boxKey = 0;
+
+// Runs inside the message box's loop: keeps a picture of the box and answers it.
+void answerBox(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND box = FindWindowW(u"FmMessageBox", nullptr);
+    if (!box)
+        return;
+    KillTimer(nullptr, id);
+    headless::saveSurface(box, QStringLiteral(FM_BINARY_DIR "/screenshots/winui_messagebox.png"));
+    headless::injectMouse(headless::Mouse::Move, 0, 0);
+    headless::injectKey(g_boxKey);
+}
+
+} // namespace
+
+TEST(WinUiMessageBox, KeysAnswerTheDrawnBoxAndTheSettingAnswersWithoutIt)
+{
+    QDir().mkpath(QStringLiteral(FM_BINARY_DIR "/screenshots"));
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND owner = makeWindow(u"Recorder", 0, 0, 600, 400);
+    pump();
+    struct { UINT type; UINT key; int answer; } cases[] = {
+        {MB_YESNO, 'N', IDNO}, {MB_YESNOCANCEL, 0x1B, IDCANCEL}, {MB_OKCANCEL, 0x0D, IDOK}, {MB_OK, 0x1B, IDOK}};
+    for (const auto &c : cases) {
+        g_boxKey = c.key;
+        SetTimer(nullptr, 77, 20, answerBox);
+        EXPECT_EQ(MessageBoxW(owner, u"The recovered files could not all be written. Do you want to try the remaining files again on another disk?",
+                              u"Recovery", c.type),
+                  c.answer)
+            << c.type;
+        EXPECT_FALSE(GetWindowLongPtrW(owner, GWL_STYLE) & WS_DISABLED) << "the owner works again";
+    }
+    EXPECT_EQ(FindWindowW(u"FmMessageBox", nullptr), nullptr);
+    qputenv("FM_WINUI_MESSAGEBOX_ANSWER", "7");
+    EXPECT_EQ(MessageBoxW(owner, u"text", u"caption", MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBoxW(owner, u"text", u"caption", MB_OK), IDOK) << "an answer the box does not offer";
+    qunsetenv("FM_WINUI_MESSAGEBOX_ANSWER");
+    DestroyWindow(owner);
 }
 
 // --- Two processes over the local bus ---------------------------------------
