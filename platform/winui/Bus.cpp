@@ -55,7 +55,10 @@ bool ensureBusDir(const QString &dir)
     if (::mkdir(path.constData(), 01777) == 0)
         ::chmod(path.constData(), 01777);
     struct stat st;
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    // A folder others may write to must keep their hands off our files.
+    return !(st.st_mode & S_IWOTH) || (st.st_mode & S_ISVTX);
 }
 
 std::mutex g_filterLock;

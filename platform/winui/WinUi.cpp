@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -76,7 +77,14 @@ std::map<QString, WNDCLASSEXW> g_classes;
 HWND g_capture = nullptr;
 HWND g_focus = nullptr;
 HWND g_hover = nullptr;
-QPoint g_cursor;
+// Written under g_lock, read by every queue while it makes a message.
+std::atomic<int> g_cursorX{0}, g_cursorY{0};
+QPoint cursorPos() { return QPoint(g_cursorX.load(), g_cursorY.load()); }
+void setCursorPos(const QPoint &p)
+{
+    g_cursorX = p.x();
+    g_cursorY = p.y();
+}
 uint64_t g_zcounter = 0;
 ATOM g_nextAtom = 0xC000;
 
@@ -191,7 +199,8 @@ MSG makeMsg(HWND hwnd, UINT message, WPARAM w, LPARAM l)
     m.wParam = w;
     m.lParam = l;
     m.time = tickCount();
-    m.pt = {g_cursor.x(), g_cursor.y()};
+    const QPoint cursor = cursorPos();
+    m.pt = {cursor.x(), cursor.y()};
     return m;
 }
 
@@ -930,7 +939,7 @@ BOOL ReleaseCapture()
         old = std::exchange(g_capture, nullptr);
         // The pointer may have left while captured: the leave arrives now.
         if (Window *w = find(old)) {
-            if (w->trackLeave && !w->rect.contains(g_cursor)) {
+            if (w->trackLeave && !w->rect.contains(cursorPos())) {
                 w->trackLeave = false;
                 leave = true;
                 if (g_hover == old)
@@ -1059,8 +1068,8 @@ void injectMouse(Mouse what, int x, int y)
     QPoint client;
     {
         std::lock_guard lk(g_lock);
-        g_cursor = QPoint(x, y);
-        const HWND under = windowAt(g_cursor);
+        setCursorPos(QPoint(x, y));
+        const HWND under = windowAt(cursorPos());
         target = g_capture ? g_capture : under;
         // Leaving is judged by the window under the pointer; a captured
         // window hears of it when the capture ends.
@@ -1072,7 +1081,7 @@ void injectMouse(Mouse what, int x, int y)
             g_hover = under;
         }
         if (Window *w = find(target))
-            client = g_cursor - w->rect.topLeft();
+            client = cursorPos() - w->rect.topLeft();
         else
             target = nullptr;
     }
@@ -1090,8 +1099,8 @@ void injectWheel(int x, int y, int delta)
     HWND target;
     {
         std::lock_guard lk(g_lock);
-        g_cursor = QPoint(x, y);
-        target = g_focus ? g_focus : windowAt(g_cursor);
+        setCursorPos(QPoint(x, y));
+        target = g_focus ? g_focus : windowAt(cursorPos());
     }
     if (target)
         PostMessageW(target, WM_MOUSEWHEEL, WPARAM(uint32_t(delta & 0xFFFF) << 16), MAKELPARAM(x, y));
