@@ -16,6 +16,7 @@ BUILD_PKGS=(
   libxcb1-dev
   librsvg2-bin
   xdg-utils
+  fonts-noto-cjk
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 dbus-daemon sleuthkit

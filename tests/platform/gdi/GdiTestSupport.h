@@ -1,0 +1,30 @@
+// Start-up shared by the drawing layer's tests: the offscreen platform and a
+// pinned font (every face name resolves to WenQuanYi Micro Hei), so text
+// measures the same on every machine.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace gditest {
+
+inline void pinFonts()
+{
+    const QString dir = QStringLiteral(FM_BINARY_DIR "/fixtures/gdi");
+    QDir().mkpath(dir + QStringLiteral("/fontcache"));
+    const QString conf = dir + QStringLiteral("/fonts.conf");
+    QFile f(conf);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                               "  <dir>/usr/share/fonts/truetype/wqy</dir>\n  <cachedir>%1/fontcache</cachedir>\n"
+                               "  <match target=\"pattern\"><edit name=\"family\" mode=\"assign\" binding=\"strong\">"
+                               "<string>WenQuanYi Micro Hei</string></edit></match>\n</fontconfig>\n")
+                    .arg(dir)
+                    .toUtf8());
+    }
+    qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace gditest

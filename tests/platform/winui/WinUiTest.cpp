@@ -1,0 +1,525 @@
+// Windows and message queues on the headless backend: message order, sends
+// across threads during nested modal loops, quitting one loop at a time,
+// timers, capture, mouse leave and layered surfaces.
+#include "WinUi.h"
+
+#include "../gdi/GdiTestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace fmwin;
+
+namespace {
+
+std::mutex g_logLock;
+std::vector<UINT> g_log;
+std::vector<LPARAM> g_params;
+
+const std::vector<UINT> kInteresting = {WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                                        WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATE,
+                                        WM_SETFOCUS, WM_PAINT, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                        WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_MOUSELEAVE, WM_CAPTURECHANGED, WM_TIMER};
+
+LRESULT CALLBACK_recorder(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (std::find(kInteresting.begin(), kInteresting.end(), m) != kInteresting.end()) {
+        std::lock_guard lk(g_logLock);
+        g_log.push_back(m);
+        g_params.push_back(l);
+    }
+    if (m == WM_MOUSEMOVE) {
+        TRACKMOUSEEVENT t;
+        t.dwFlags = TME_LEAVE;
+        t.hwndTrack = h;
+        TrackMouseEvent(&t);
+    }
+    if (m == WM_LBUTTONDOWN)
+        SetCapture(h);
+    if (m == WM_LBUTTONUP)
+        ReleaseCapture();
+    return DefWindowProcW(h, m, w, l);
+}
+
+void registerOnce(const char16_t *name, WNDPROC proc)
+{
+    WNDCLASSEXW wc;
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc); // a second registration of a name fails harmlessly
+}
+
+void pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+std::vector<UINT> takeLog()
+{
+    std::lock_guard lk(g_logLock);
+    g_params.clear();
+    return std::exchange(g_log, {});
+}
+
+HWND makeWindow(const char16_t *cls, int x, int y, int w, int h, DWORD style = WS_POPUP | WS_VISIBLE, DWORD ex = 0)
+{
+    return CreateWindowExW(ex, cls, u"test", style, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+TEST(WinUiMessages, CreationShowMouseAndKeysArriveInOrder)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    takeLog();
+    HWND hwnd = makeWindow(u"Recorder", 100, 100, 200, 100);
+    ASSERT_NE(hwnd, nullptr);
+    pump();
+    EXPECT_EQ(takeLog(), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
+                                            WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATE,
+                                            WM_SETFOCUS, WM_PAINT}));
+    headless::injectMouse(headless::Mouse::Move, 110, 120);
+    headless::injectMouse(headless::Mouse::LeftDown, 110, 120);
+    headless::injectMouse(headless::Mouse::LeftUp, 110, 120);
+    headless::injectKey('A');
+    pump();
+    std::vector<LPARAM> params;
+    {
+        std::lock_guard lk(g_logLock);
+        params = g_params;
+    }
+    EXPECT_EQ(takeLog(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_CAPTURECHANGED, WM_KEYDOWN,
+                                            WM_CHAR, WM_KEYUP}));
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(GET_X_LPARAM(params[0]), 10) << "client coordinates";
+    EXPECT_EQ(GET_Y_LPARAM(params[0]), 20);
+    DestroyWindow(hwnd);
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
+namespace {
+
+std::atomic<std::thread::id> g_ranOn;
+std::atomic<int> g_innerResult{0};
+std::atomic<bool> g_outerGoesOn{false};
+
+LRESULT modalProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    switch (m) {
+    case WM_APP + 1:
+        g_ranOn = std::this_thread::get_id();
+        return LRESULT(w * 2);
+    case WM_APP + 2: {
+        // A modal loop inside a message handler, as a message box runs one.
+        std::thread worker([h] {
+            g_innerResult = int(SendMessageW(h, WM_APP + 1, 21, 0));
+            PostMessageW(h, WM_APP + 3, 0, 0);
+        });
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0))
+            DispatchMessageW(&msg);
+        worker.join();
+        PostMessageW(h, WM_APP + 4, 0, 0);
+        return 0;
+    }
+    case WM_APP + 3:
+        PostQuitMessage(0);
+        return 0;
+    case WM_APP + 4:
+        g_outerGoesOn = true;
+        PostQuitMessage(7);
+        return 0;
+    default:
+        return DefWindowProcW(h, m, w, l);
+    }
+}
+
+} // namespace
+
+TEST(WinUiMessages, WorkerSendRunsOnTheWindowThreadDuringANestedLoopAndQuitEndsOnlyThatLoop)
+{
+    registerOnce(u"Modal", modalProc);
+    HWND hwnd = makeWindow(u"Modal", 0, 0, 10, 10, WS_POPUP);
+    PostMessageW(hwnd, WM_APP + 2, 0, 0);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0))
+        DispatchMessageW(&msg);
+    EXPECT_EQ(msg.message, WM_QUIT);
+    EXPECT_EQ(msg.wParam, 7u) << "the outer loop ends on its own quit";
+    EXPECT_TRUE(g_outerGoesOn);
+    EXPECT_EQ(g_innerResult, 42);
+    EXPECT_EQ(g_ranOn.load(), std::this_thread::get_id());
+    DestroyWindow(hwnd);
+}
+
+namespace {
+
+LRESULT echoProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == WM_APP + 1)
+        return LRESULT(w + 1);
+    if (m == WM_APP + 5) // forwards to another thread's window and answers its result
+        return SendMessageW(reinterpret_cast<HWND>(l), WM_APP + 1, w, 0) + 100;
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace
+
+TEST(WinUiMessages, TwoThreadsSendingToEachOthersWindowsNeverDeadlock)
+{
+    registerOnce(u"Echo", echoProc);
+    std::promise<HWND> aWin, bWin;
+    auto aWinF = aWin.get_future().share(), bWinF = bWin.get_future().share();
+    std::atomic<int> finished{0};
+    auto side = [&finished](std::promise<HWND> &mine, std::shared_future<HWND> theirs) {
+        HWND own = makeWindow(u"Echo", 0, 0, 10, 10, WS_POPUP);
+        mine.set_value(own);
+        const HWND other = theirs.get();
+        int ok = 0;
+        for (int i = 0; i < 300; ++i) {
+            // Both directions at once, and a send that comes back to this thread.
+            if (SendMessageW(other, WM_APP + 1, WPARAM(i), 0) == i + 1)
+                ++ok;
+            if (SendMessageW(other, WM_APP + 5, WPARAM(i), LPARAM(own)) == i + 101)
+                ++ok;
+        }
+        // Serve the other side until it is done too.
+        ++finished;
+        while (finished < 2) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return ok;
+    };
+    auto a = std::async(std::launch::async, side, std::ref(aWin), bWinF);
+    auto b = std::async(std::launch::async, side, std::ref(bWin), aWinF);
+    ASSERT_EQ(a.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "deadlock";
+    ASSERT_EQ(b.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "deadlock";
+    EXPECT_EQ(a.get(), 600);
+    EXPECT_EQ(b.get(), 600);
+}
+
+class WinUiGoneTarget : public ::testing::TestWithParam<bool> {};
+
+// The owner never reads its queue; then either its thread ends or it destroys
+// the window and lives on. The waiting sender gets 0 either way.
+TEST_P(WinUiGoneTarget, SendReturnsZeroInsteadOfWaitingForever)
+{
+    const bool threadEnds = GetParam();
+    registerOnce(u"Echo", echoProc);
+    std::promise<HWND> made;
+    auto madeF = made.get_future();
+    std::promise<void> sending, finished;
+    auto finishedF = finished.get_future().share();
+    std::thread owner([&] {
+        HWND hwnd = makeWindow(u"Echo", 0, 0, 10, 10, WS_POPUP);
+        made.set_value(hwnd);
+        sending.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!threadEnds) {
+            DestroyWindow(hwnd);
+            finishedF.wait();
+        }
+    });
+    const HWND hwnd = madeF.get();
+    auto result = std::async(std::launch::async, [&] {
+        sending.set_value();
+        return SendMessageW(hwnd, WM_APP + 1, 1, 0);
+    });
+    const bool ready = result.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    finished.set_value();
+    owner.join();
+    ASSERT_TRUE(ready) << "the sender hangs";
+    EXPECT_EQ(result.get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WinUiGoneTarget, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "thread_ends" : "window_destroyed"; });
+
+TEST(WinUiMessages, TimerTicksEveryHundredMilliseconds)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 0, 0, 10, 10, WS_POPUP);
+    takeLog();
+    ASSERT_EQ(SetTimer(hwnd, 9, 100, nullptr), 9u);
+    const auto start = std::chrono::steady_clock::now();
+    int ticks = 0;
+    MSG msg;
+    while (ticks < 3 && GetMessageW(&msg, nullptr, 0, 0)) {
+        if (msg.message == WM_TIMER) {
+            EXPECT_EQ(msg.wParam, 9u);
+            ++ticks;
+        }
+        DispatchMessageW(&msg);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(295));
+    EXPECT_TRUE(KillTimer(hwnd, 9));
+    EXPECT_FALSE(PeekMessageW(&msg, hwnd, WM_TIMER, WM_TIMER, PM_REMOVE));
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiInput, CaptureKeepsTheMouseAndEachLeaveGivesOneMouseLeave)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 100, 100, 200, 100);
+    pump();
+    takeLog();
+    using headless::Mouse;
+    headless::injectMouse(Mouse::Move, 150, 150);
+    headless::injectMouse(Mouse::LeftDown, 150, 150); // the handler captures
+    pump();
+    headless::injectMouse(Mouse::Move, 500, 500);
+    headless::injectMouse(Mouse::LeftUp, 500, 500); // released outside: still ours
+    pump();
+    std::vector<LPARAM> params;
+    {
+        std::lock_guard lk(g_logLock);
+        params = g_params;
+    }
+    EXPECT_EQ(takeLog(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP,
+                                            WM_CAPTURECHANGED, WM_MOUSELEAVE}));
+    ASSERT_GE(params.size(), 4u);
+    EXPECT_EQ(GET_X_LPARAM(params[3]), 400);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // In and out twice without capture: one leave each time.
+    for (int round = 0; round < 2; ++round) {
+        headless::injectMouse(Mouse::Move, 150, 150);
+        pump();
+        headless::injectMouse(Mouse::Move, 160, 150);
+        pump();
+        headless::injectMouse(Mouse::Move, 10, 10);
+        headless::injectMouse(Mouse::Move, 12, 10);
+        pump();
+    }
+    const auto log = takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), WM_MOUSELEAVE), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), WM_MOUSEMOVE), 4);
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiLayered, SavedSurfaceEqualsItsCanvas)
+{
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 0, 0, 10, 10, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+    HDC mem = fmgdi::CreateCompatibleDC(nullptr);
+    fmgdi::HBITMAP canvas = fmgdi::CreateDIBSection(64, 32, 32, nullptr);
+    fmgdi::HGDIOBJ old = fmgdi::SelectObject(mem, canvas);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            canvas->image.setPixel(x, y, qPremultiply(qRgba(x * 4, y * 8, 100, (x * 7 + y * 3) % 256)));
+    POINT pos{30, 40}, src{0, 0};
+    SIZE size{64, 32};
+    fmgdi::BLENDFUNCTION blend{fmgdi::AC_SRC_OVER, 0, 255, fmgdi::AC_SRC_ALPHA};
+    ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &pos, &size, mem, &src, 0, &blend, ULW_ALPHA));
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.right, 94);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("layered.png"));
+    ASSERT_TRUE(headless::saveSurface(hwnd, png));
+    const QImage saved(png);
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32_Premultiplied), canvas->image);
+    fmgdi::SelectObject(mem, old);
+    fmgdi::DeleteObject(canvas);
+    fmgdi::DeleteDC(mem);
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiSettings, ForegroundLockTimeOutIsAcceptedAndDpiComesFromTheSetting)
+{
+    EXPECT_TRUE(SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 3));
+    DWORD timeout = 0;
+    EXPECT_TRUE(SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &timeout, 0));
+    EXPECT_EQ(timeout, 200000u) << "setting it changed nothing";
+    RECT work;
+    EXPECT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_GT(work.right - work.left, 0);
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND hwnd = makeWindow(u"Recorder", 0, 0, 10, 10, WS_POPUP);
+    for (auto [setting, dpi] : {std::pair{"", 96u}, {"144", 144u}, {"9000", 96u}}) {
+        qputenv("FM_WINUI_DPI", setting);
+        EXPECT_EQ(GetDpiForWindow(hwnd), dpi) << setting;
+        HDC dc = GetDC(hwnd);
+        EXPECT_EQ(fmgdi::GetDeviceCaps(dc, fmgdi::LOGPIXELSY), int(dpi));
+        ReleaseDC(hwnd, dc);
+    }
+    qunsetenv("FM_WINUI_DPI");
+    DestroyWindow(hwnd);
+}
+
+namespace {
+
+UINT g_boxKey = 0;
+
+// Runs inside the message box's loop: keeps a picture of the box and answers it.
+void answerBox(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND box = FindWindowW(u"FmMessageBox", nullptr);
+    if (!box)
+        return;
+    KillTimer(nullptr, id);
+    headless::saveSurface(box, QStringLiteral(FM_BINARY_DIR "/screenshots/winui_messagebox.png"));
+    headless::injectMouse(headless::Mouse::Move, 0, 0);
+    headless::injectKey(g_boxKey);
+}
+
+} // namespace
+
+TEST(WinUiMessageBox, KeysAnswerTheDrawnBoxAndTheSettingAnswersWithoutIt)
+{
+    QDir().mkpath(QStringLiteral(FM_BINARY_DIR "/screenshots"));
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND owner = makeWindow(u"Recorder", 0, 0, 600, 400);
+    pump();
+    struct { UINT type; UINT key; int answer; } cases[] = {
+        {MB_YESNO, 'N', IDNO}, {MB_YESNOCANCEL, 0x1B, IDCANCEL}, {MB_OKCANCEL, 0x0D, IDOK}, {MB_OK, 0x1B, IDOK}};
+    for (const auto &c : cases) {
+        g_boxKey = c.key;
+        SetTimer(nullptr, 77, 20, answerBox);
+        EXPECT_EQ(MessageBoxW(owner, u"The recovered files could not all be written. Do you want to try the remaining files again on another disk?",
+                              u"Recovery", c.type),
+                  c.answer)
+            << c.type;
+        EXPECT_FALSE(GetWindowLongPtrW(owner, GWL_STYLE) & WS_DISABLED) << "the owner works again";
+    }
+    EXPECT_EQ(FindWindowW(u"FmMessageBox", nullptr), nullptr);
+    qputenv("FM_WINUI_MESSAGEBOX_ANSWER", "7");
+    EXPECT_EQ(MessageBoxW(owner, u"text", u"caption", MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBoxW(owner, u"text", u"caption", MB_OK), IDOK) << "an answer the box does not offer";
+    qunsetenv("FM_WINUI_MESSAGEBOX_ANSWER");
+    DestroyWindow(owner);
+}
+
+// --- Two processes over the local bus ---------------------------------------
+
+namespace {
+
+UINT g_broadcastId, g_allowedId, g_quitId;
+
+LRESULT busProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == g_broadcastId || m == g_allowedId) {
+        std::printf("got %s %d\n", m == g_broadcastId ? "id" : "allowed", int(w));
+        std::fflush(stdout);
+    }
+    if (m == g_quitId)
+        PostQuitMessage(0);
+    return DefWindowProcW(h, m, w, l);
+}
+
+void registerBusIds()
+{
+    g_broadcastId = RegisterWindowMessageW(u"FM_TEST_BROADCAST");
+    g_allowedId = RegisterWindowMessageW(u"fm_test_allowed");
+    g_quitId = RegisterWindowMessageW(u"FM_TEST_QUIT");
+}
+
+// The other process: a window that reports the registered messages it gets.
+int busReceiver()
+{
+    registerBusIds();
+    ChangeWindowMessageFilter(g_allowedId, MSGFLT_ADD);
+    registerOnce(u"BusReceiver", busProc);
+    HWND hwnd = makeWindow(u"BusReceiver", 0, 0, 10, 10, WS_POPUP);
+    SetTimer(hwnd, 1, 20000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(3); });
+    std::printf("ready %u\n", g_broadcastId);
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0))
+        DispatchMessageW(&msg);
+    return int(msg.wParam);
+}
+
+int busSender(const char *name, int value)
+{
+    const std::u16string wide = QString::fromUtf8(name).toStdU16String();
+    const UINT id = RegisterWindowMessageW(wide.c_str());
+    return id && PostMessageW(HWND_BROADCAST, id, WPARAM(value), 0) ? 0 : 1;
+}
+
+bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
+{
+    for (int i = 0; i < 100; ++i) {
+        *all += p.readAllStandardOutput();
+        if (all->contains(line))
+            return true;
+        p.waitForReadyRead(100);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAreFiltered)
+{
+    QTemporaryDir bus(QStringLiteral(FM_FIXTURE_DIR "/winui-bus-XXXXXX"));
+    ASSERT_TRUE(bus.isValid());
+    ::chmod(QFile::encodeName(bus.path()).constData(), 01777);
+    qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(bus.path()));
+    QProcess receiver;
+    receiver.setProgram(QCoreApplication::applicationFilePath());
+    receiver.setArguments({QStringLiteral("--bus-receive")});
+    receiver.start();
+    ASSERT_TRUE(receiver.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(waitForLine(receiver, "ready", &out)) << out.toStdString();
+    registerBusIds();
+    EXPECT_NE(g_broadcastId, 0u);
+    EXPECT_TRUE(out.contains("ready " + QByteArray::number(g_broadcastId))) << "one name, one number in both";
+    EXPECT_EQ(RegisterWindowMessageW(u"fm_test_broadcast"), g_broadcastId) << "names compare without case";
+
+    ASSERT_TRUE(PostMessageW(HWND_BROADCAST, g_broadcastId, 77, 0));
+    EXPECT_TRUE(waitForLine(receiver, "got id 77", &out)) << out.toStdString();
+
+    if (::geteuid() == 0) {
+        // A peer of another user: refused for an id the window did not allow.
+        const QString self = QCoreApplication::applicationFilePath();
+        const QStringList asNobody = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                      QStringLiteral("--clear-groups"), self, QStringLiteral("--bus-send")};
+        EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_BROADCAST"), QStringLiteral("5")}), 0);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_ALLOWED"), QStringLiteral("6")}), 0);
+        EXPECT_TRUE(waitForLine(receiver, "got allowed 6", &out)) << out.toStdString();
+        EXPECT_FALSE(out.contains("got id 5")) << out.toStdString();
+    } else {
+        std::printf("another user's peer not tried: needs root to run as nobody\n");
+    }
+    PostMessageW(HWND_BROADCAST, g_quitId, 0, 0);
+    ASSERT_TRUE(receiver.waitForFinished(10000));
+    EXPECT_EQ(receiver.exitCode(), 0);
+    qunsetenv("FM_WINUI_BUS_DIR");
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--bus-receive") == 0)
+        return busReceiver();
+    if (argc > 3 && std::strcmp(argv[1], "--bus-send") == 0)
+        return busSender(argv[2], std::atoi(argv[3]));
+    gditest::pinFonts();
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
