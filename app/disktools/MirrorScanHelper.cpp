@@ -3,14 +3,6 @@
 #include "MirrorTrailer.h"
 #include "krinto/Krinto.h"
 
-namespace {
-bool InsideDiskImage(IMDevice *unit)
-{
-    IMDevice *parent = unit->GetParent();
-    return parent && parent != unit && parent->IsDiskImage();
-}
-} // namespace
-
 MirrorScanHelper::MirrorScanHelper(QObject *parent) : QObject(parent) {}
 
 SdkWrapper::StorageUnitBase *MirrorScanHelper::findImageUnit(const QString &path)
@@ -18,16 +10,17 @@ SdkWrapper::StorageUnitBase *MirrorScanHelper::findImageUnit(const QString &path
     SdkWrapper *sdk = SdkWrapper::instance();
     if (!sdk)
         return nullptr;
-    // A partition image stands alone; the partitions inside a disk image
-    // belong to the disk record, which is what is scanned.
-    if (auto *list = sdk->imagePartitionList())
-        for (SdkWrapper::PartitionInfo &p : *list)
-            if (p.unit && !InsideDiskImage(p.unit) && mirror::IsSameImageFile(p.unit->GetPath(), path))
-                return &p;
+    // A disk image is scanned whole: its partitions, listed with the same
+    // file path, belong to the disk record. Only a partition image stands
+    // alone.
     if (auto *list = sdk->imageDiskList())
         for (SdkWrapper::DiskInfo &d : *list)
             if (d.unit && mirror::IsSameImageFile(d.unit->GetPath(), path))
                 return &d;
+    if (auto *list = sdk->imagePartitionList())
+        for (SdkWrapper::PartitionInfo &p : *list)
+            if (p.unit && mirror::IsSameImageFile(p.unit->GetPath(), path))
+                return &p;
     return nullptr;
 }
 

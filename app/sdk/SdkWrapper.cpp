@@ -323,6 +323,16 @@ void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *parti
         d.system = system;
     }
 
+    // The partitions the engine lists for an opened disk image share its file.
+    for (DiskInfo &d : *imageDisks) {
+        for (PartitionInfo &p : *imagePartitions) {
+            if (p.unit && d.unit && p.unit->GetPath() == d.unit->GetPath()) {
+                d.partitions.append(&p);
+                p.disk = &d;
+            }
+        }
+    }
+
     if (!disks->isEmpty())
         markDynamicDisks(disks);
 }

@@ -122,6 +122,17 @@ void MDevice::ReleaseFirstChild()
     first->Release();
 }
 
+void MDevice::Adopt(MDevice *device)
+{
+    if (!device || device == this)
+        return;
+    device->SetParent(nullptr);
+    if (device->m_retiredBy)
+        device->m_retiredBy->m_retired.removeOne(device);
+    device->m_retiredBy = this;
+    m_retired.append(device);
+}
+
 MDevice *MDevice::TopLevel()
 {
     MDevice *top = this;
@@ -233,6 +244,7 @@ bool MDevice::OpenImageGeometry()
     if (ReadImageBlock(m_handle, &block)) {
         m_kind = block.kind;
         m_size = block.size;
+        m_imageDataEnd = block.size;
         m_sectorSize = block.sectorSize ? block.sectorSize : 512;
         m_clusterSize = block.clusterSize;
         m_startOffset = block.startOffset;
@@ -256,6 +268,7 @@ bool MDevice::OpenImageGeometry()
     }
 
     m_size = m_handle.Length();
+    m_imageDataEnd = m_size;
     m_sectorSize = 512;
     m_clusterSize = 512;
     m_startOffset = 0;
@@ -367,6 +380,17 @@ bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool cl
     }
     if (offset > std::numeric_limits<quint64>::max() - m_rangeStart)
         return false;
+    // An image file's engine block and trailer follow its device bytes: they
+    // are never read as part of the device, clamped or not.
+    if (m_imageDataEnd != 0) {
+        const quint64 absolute = m_rangeStart + offset;
+        if (absolute >= m_imageDataEnd)
+            return false;
+        if (length > m_imageDataEnd - absolute) {
+            std::memset(buffer, 0, length);
+            length = quint32(m_imageDataEnd - absolute);
+        }
+    }
 
     QElapsedTimer timer;
     timer.start();
@@ -478,6 +502,7 @@ MDevice *MDevice::CloneUnlinked()
     clone->m_size = m_size;
     clone->m_rangeStart = m_rangeStart;
     clone->m_rangeEnd = m_rangeEnd;
+    clone->m_imageDataEnd = m_imageDataEnd;
     clone->m_startOffset = m_startOffset;
     clone->m_clusterSize = m_clusterSize;
     clone->m_auxValue = m_auxValue;
@@ -512,6 +537,7 @@ IMDevice *MDevice::CreatePartition(quint64 start, quint64 end, quint32 clusterSi
     part->m_diskNumber = m_diskNumber;
     part->m_rangeEnd = qMin(m_rangeEnd, end);
     part->m_rangeStart = start;
+    part->m_imageDataEnd = m_imageDataEnd;
     part->m_size = part->m_rangeEnd > start ? part->m_rangeEnd - start : 0;
     part->m_clusterSize = clusterSize;
     part->m_startOffset = startOffset;
@@ -542,6 +568,7 @@ IMDevice *MDevice::GetOrCreatePartition(quint64 start, quint64 end)
     part->m_opened = true;
     part->m_rangeEnd = qMin(m_rangeEnd, end);
     part->m_rangeStart = start;
+    part->m_imageDataEnd = m_imageDataEnd;
     part->m_size = part->m_rangeEnd > start ? part->m_rangeEnd - start : 0;
     part->m_clusterSize = m_sectorSize;
     part->m_startOffset = 0;
@@ -788,7 +815,9 @@ void MDevice::BuildFileTrees()
 
 quint64 MDevice::MediumLength()
 {
-    const quint64 handleLength = m_handle.IsOpen() ? m_handle.DiskLength() : m_handle.FirstLength();
+    quint64 handleLength = m_handle.IsOpen() ? m_handle.DiskLength() : m_handle.FirstLength();
+    if (m_imageDataEnd != 0 && (handleLength == 0 || handleLength > m_imageDataEnd))
+        handleLength = m_imageDataEnd;
     quint64 length = 0;
     if (handleLength != 0)
         length = handleLength > m_rangeStart ? handleLength - m_rangeStart : 0;

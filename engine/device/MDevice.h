@@ -123,6 +123,16 @@ public:
     qint32 BootSectorOverrideLength() const { return m_bootOverride.size(); }
     MDeviceHandle &Handle() { return m_handle; }
     bool IsLost() const { return m_lost; }
+    // Keeps a device carved from this one that is listed on its own, outside
+    // the tree (a partition of an opened disk image): it has no parent, and
+    // it is released with this device unless it goes earlier.
+    void Adopt(MDevice *device);
+    // The device that releases this one: its parent, or the device that
+    // adopted or retired it; null for a device the enumerator releases.
+    MDevice *Owner() const { return m_parent ? m_parent : m_retiredBy; }
+    // Where the device bytes of an image file end on its handle (the engine
+    // block and the trailer follow); 0 for devices that are no image.
+    quint64 ImageDataEnd() const { return m_imageDataEnd; }
     // The cluster size as stored (0 until set; GetClusterSize answers the
     // sector size then) and the child count a loaded node announced.
     quint32 StoredClusterSize() const { return m_clusterSize; }
@@ -151,8 +161,9 @@ private:
     MDevice *m_parent = nullptr;
     MDevice *m_nextSibling = nullptr;
     MDevice *m_firstChild = nullptr;
-    // Children ReleaseFirstChild unlinked: out of the tree, released with this
-    // device (or earlier by whoever releases one of them).
+    // Devices carved from this one that live outside the tree: children
+    // ReleaseFirstChild unlinked and adopted ones. Released with this device
+    // (or earlier by whoever releases one of them).
     QList<MDevice *> m_retired;
     MDevice *m_retiredBy = nullptr;
     qint32 m_diskNumber = -1;
@@ -163,6 +174,8 @@ private:
     quint64 m_rangeStart = 0;
     quint64 m_rangeEnd = 0;
     quint64 m_startOffset = 0;
+    // No read of an image file goes past this handle offset (0: no bound).
+    quint64 m_imageDataEnd = 0;
     quint32 m_clusterSize = 512;
     quint32 m_auxValue = 0;
     quint32 m_reserved32 = 0;

@@ -2,6 +2,7 @@
 
 #include "device/MDevice.h"
 #include "device/MDiskEnum.h"
+#include "device/MPartitionTable.h"
 #include "device/MVolumeEnum.h"
 #include "device/service/MDeviceService.h"
 #include "storage/Storage.h"
@@ -109,12 +110,45 @@ IMDevice *MDeviceEnum::OpenImage(void *, QString *path, qint32 kind, bool forceN
         return nullptr;
     }
     m_images.append(device);
+    // An image the client opens by path lists its partitions next to it, as
+    // a drive lists its volumes. Images a saved scan reopens (kinds 8 and 9)
+    // bring their own devices.
+    if (kind == MDeviceKind_ImageOpening && device->IsDiskImage())
+        AddImagePartitions(device);
     // The client learns of the image from the device list, also when it asks
     // without a refresh: the list takes the image at once, as it loses one at
     // once on CloseImage.
     m_combined.clear();
     m_combined << m_localDevices << m_images << m_serviceDevices;
     return device;
+}
+
+void MDeviceEnum::AddImagePartitions(MDevice *image)
+{
+    MPartitionTable table;
+    if (!table.Open(image))
+        return;
+    QList<MPartitionInfo> entries;
+    table.GetPartitions(&entries);
+    // The image's device bytes end at its data size: a table entry reaching
+    // past it (an image stopped at a size limit) is cut there, one that starts
+    // beyond it is left out.
+    const quint64 dataBytes = image->GetSize();
+    int number = 0;
+    for (const MPartitionInfo &entry : MPartitionTable::EntriesOnDisk(entries, dataBytes)) {
+        const quint64 end = qMin(entry.EndByte(), dataBytes);
+        auto *part = dynamic_cast<MDevice *>(image->GetOrCreatePartition(image->RelativeToAbsolute(entry.StartByte()),
+                                                                        image->RelativeToAbsolute(end)));
+        if (!part || m_images.contains(part))
+            continue;
+        // Listed on its own, so a scan of the image (which drops the image's
+        // first child, the last deep scan's clone) never takes it away; the
+        // image still releases it.
+        image->Adopt(part);
+        part->SetDisplayName(QStringLiteral("Partition%1(%2)").arg(++number).arg(
+            MDevice::FileSystemName(part->GetFileSystemType())));
+        m_images.append(part);
+    }
 }
 
 bool MDeviceEnum::GetDevices(QList<IMDevice *> **out, bool rebuild)
@@ -218,7 +252,8 @@ void MDeviceEnum::ReleaseAll()
     for (QList<IMDevice *> *list : {&m_localDevices, &m_images, &m_serviceDevices}) {
         for (IMDevice *d : *list) {
             m_combined.removeAll(d);
-            if (!d->GetParent())
+            const auto *device = dynamic_cast<MDevice *>(d);
+            if (device ? !device->Owner() : !d->GetParent())
                 topLevel.append(d);
         }
         list->clear();

@@ -9,6 +9,8 @@
 #include "krinto/Krinto.h"
 
 // One enumerator source: adds the devices it finds to a device list.
+class MDevice;
+
 class IMEnum {
 public:
     virtual bool Enumerate(IMCallback *cb, QList<IMDevice *> *devices) = 0; // 0
@@ -38,6 +40,9 @@ public:
 
 private:
     void ReleaseServiceSources();
+    // Lists the partitions of a disk image's own table as partition devices
+    // of the image, bounded by its data size.
+    void AddImagePartitions(MDevice *image);
     // Drops from every list the devices carved from root (they go when root is released).
     void ForgetDescendants(IMDevice *root);
 

@@ -12,20 +12,6 @@ bool IsReservedName(const QString &name)
            name.compare(QLatin1String("EFI system partition"), Qt::CaseInsensitive) == 0;
 }
 
-// A disk's own table is outside input: entries that start past the disk or
-// are empty are dropped, and ends past the disk are cut at its end, so no
-// device is ever carved outside the disk.
-QList<MPartitionInfo> EntriesOnDisk(const QList<MPartitionInfo> &entries, quint64 diskBytes)
-{
-    QList<MPartitionInfo> out;
-    for (const MPartitionInfo &e : entries) {
-        if (e.count == 0 || e.StartByte() >= diskBytes || e.EndByte() <= e.StartByte())
-            continue;
-        out.append(e);
-    }
-    return out;
-}
-
 } // namespace
 
 qint32 MDiskEnum::PartitionKind() const { return m_kind == 10 ? 11 : 2; }
@@ -66,7 +52,7 @@ void MDiskEnum::AddPartitions(MDevice *disk, QList<IMDevice *> *devices)
     const quint64 diskBytes = disk->GetSize();
     if (table.Open(disk))
         table.GetPartitions(&entries);
-    entries = EntriesOnDisk(entries, diskBytes);
+    entries = MPartitionTable::EntriesOnDisk(entries, diskBytes);
     if (diskBytes == 0 || entries.isEmpty()) {
         AddWholeDiskDevice(disk, table, devices);
         return;

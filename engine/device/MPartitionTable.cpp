@@ -73,6 +73,17 @@ void MPartitionTable::GetPartitions(QList<MPartitionInfo> *out)
     out->append(entries);
 }
 
+QList<MPartitionInfo> MPartitionTable::EntriesOnDisk(const QList<MPartitionInfo> &entries, quint64 diskBytes)
+{
+    QList<MPartitionInfo> out;
+    for (const MPartitionInfo &e : entries) {
+        if (e.count == 0 || e.StartByte() >= diskBytes || e.EndByte() <= e.StartByte())
+            continue;
+        out.append(e);
+    }
+    return out;
+}
+
 bool MPartitionTable::FindVolume(qint32 diskNumber, quint64 startSector, MPartitionInfo *out) const
 {
     if (diskNumber < 0 || startSector > ~quint64(0) / m_sectorSize)

@@ -23,6 +23,10 @@ public:
     // The first volume on that disk starting at that sector (in the table's sector size).
     bool FindVolume(qint32 diskNumber, quint64 startSector, MPartitionInfo *out) const;
     static QString PartitionTypeName(int code) { return mpt::PartitionTypeName(code); }
+    // A disk's own table is outside input: entries that are empty or start at
+    // or past the disk's end are dropped (callers cut ends past it), so no
+    // device is ever carved outside the disk.
+    static QList<MPartitionInfo> EntriesOnDisk(const QList<MPartitionInfo> &entries, quint64 diskBytes);
 
     bool IsValid() const { return m_valid; }
     bool IsGpt() const { return m_gpt; }

@@ -365,6 +365,22 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     // The engine's block names the device the image came from.
     EXPECT_EQ(disk->unit->GetName(), DiskOf(g_machine->diskA->node())->unit->GetName());
     EXPECT_EQ(disk->size, s);
+    // Its two partitions are listed with it, at the table's offsets.
+    QList<qint32> fileSystems;
+    QList<quint64> starts;
+    for (const SdkWrapper::PartitionInfo &p : *SdkWrapper::instance()->imagePartitionList()) {
+        if (p.unit->GetPath() != image)
+            continue;
+        quint64 start = 0;
+        p.unit->GetRange(&start, nullptr);
+        starts << start;
+        fileSystems << p.unit->GetFileSystemType();
+        EXPECT_EQ(p.disk, disk);
+    }
+    EXPECT_EQ(starts, (QList<quint64>{2048 * 512, 206848 * 512}));
+    EXPECT_EQ(fileSystems, (QList<qint32>{MFS_FAT32, MFS_NTFS}));
+    EXPECT_EQ(disk->partitions.size(), 2);
+    EXPECT_EQ(MirrorScanHelper::findImageUnit(image), disk);
 }
 
 struct LimitCase {
