@@ -16,6 +16,7 @@ BUILD_PKGS=(
   libxcb1-dev
   librsvg2-bin
   xdg-utils
+  libstb-dev
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 dbus-daemon sleuthkit
@@ -26,6 +27,7 @@ TEST_PKGS=(
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
+  g++-multilib qemu-user
 )
 
 want=("${BUILD_PKGS[@]}")

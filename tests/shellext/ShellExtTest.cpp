@@ -12,11 +12,17 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ostream>
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using namespace fmcom;
 namespace reg = fmplat::reg;
+
+// Readable failures: texts as UTF-8 rather than as arrays of 16-bit units.
+void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QStringList &list, std::ostream *os) { *os << "[" << list.join(" | ").toStdString() << "]"; }
 
 namespace {
 
@@ -76,11 +82,14 @@ protected:
     }
 
     // One menu in a fresh host process; its printed lines.
-    QStringList host(const QStringList &args, const QString &program = FM_TEST_HOST)
+    // A 32-bit host runs through qemu-i386 where the kernel runs no 32-bit programs.
+    QStringList host(const QStringList &args, const QString &program = FM_TEST_HOST, const QString &emulator = {})
     {
         QFile::remove(log());
         QByteArray out;
-        EXPECT_EQ(fmtest::Run(program, args, &out, 60000), 0) << out.toStdString();
+        const int rc = emulator.isEmpty() ? fmtest::Run(program, args, &out, 60000)
+                                          : fmtest::Run(emulator, QStringList{"-L", "/", program} + args, &out, 60000);
+        EXPECT_EQ(rc, 0) << out.toStdString();
         return QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
     }
     static QStringList items(const QStringList &lines)
@@ -464,6 +473,12 @@ TEST_F(ShellExtTest, ThirtyTwoBitBuildPassesTheTableInChinese)
 {
     if (!QFile::exists(FM_TEST_HOST32) || !QFile::exists(FM_NEMBRA32))
         GTEST_SKIP() << "no 32-bit build (install g++-multilib and configure again)";
+    QString emulator;
+    if (fmtest::Run(FM_TEST_HOST32, {"--nothing"}) < 0) {
+        if (!fmtest::HaveTool("qemu-i386"))
+            GTEST_SKIP() << "this kernel runs no 32-bit programs and qemu-i386 (qemu-user) is missing";
+        emulator = "qemu-i386";
+    }
     copy(FM_NEMBRA32, "libNembra.so");
     const QString lib32 = m_program + "/libNembra.so";
     const QString data = m_dir.filePath("data");
@@ -483,7 +498,8 @@ TEST_F(ShellExtTest, ThirtyTwoBitBuildPassesTheTableInChinese)
     };
     for (const TargetCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList lines = host(QStringList{"--lib", lib32, "--invoke-all"} + c.target, FM_TEST_HOST32);
+        const QStringList lines =
+            host(QStringList{"--lib", lib32, "--invoke-all"} + c.target, FM_TEST_HOST32, emulator);
         ASSERT_TRUE(lines.contains("init 00000000")) << lines.join('\n').toStdString();
         EXPECT_EQ(items(lines), c.expectedItems);
         QStringList expectedLog;
