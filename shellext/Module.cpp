@@ -60,6 +60,13 @@ private:
 
 ClassFactory *g_factory = nullptr;
 
+// The cached factory goes with the module.
+__attribute__((destructor)) void releaseFactory()
+{
+    delete g_factory;
+    g_factory = nullptr;
+}
+
 const std::string kClsid = FormatGuid(CLSID_KrintoShellExt);
 const std::string kLibId = FormatGuid(LIBID_NembraLib);
 const std::string kIid = FormatGuid(IID_IKrintoShellExt);
@@ -87,7 +94,7 @@ const char *const kHandlerKeys[] = {
 HRESULT runRegistry(const std::vector<std::string> &steps)
 {
     const std::string tool = FolderOf(ModulePath()) + "/fmreg";
-    if (!IsRegularFile(tool))
+    if (!IsTrustedProgram(tool))
         return SELFREG_E_CLASS;
     std::vector<std::string> argv{tool, "--hive", g_perUser ? "HKCU" : "HKCR"};
     if (kView32)

@@ -181,6 +181,16 @@ bool IsRegularFile(const std::string &path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool IsTrustedProgram(const std::string &path)
+{
+    auto safe = [](const struct stat &st) {
+        return (st.st_uid == 0 || st.st_uid == ::geteuid()) && !(st.st_mode & (S_IWGRP | S_IWOTH));
+    };
+    struct stat file{}, folder{};
+    return ::stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && safe(file) &&
+           ::stat(FolderOf(path).c_str(), &folder) == 0 && safe(folder);
+}
+
 bool IsMountRoot(const std::string &path)
 {
     char *real = ::realpath(path.c_str(), nullptr);

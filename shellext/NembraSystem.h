@@ -29,6 +29,10 @@ std::string DocumentsFolderPath();
 bool IsMountRoot(const std::string &path);
 bool IsDirectory(const std::string &path);
 bool IsRegularFile(const std::string &path);
+// A regular file that only root or this user can change (owner root or us, no
+// group or other write), in a folder of which the same holds: what may be run
+// from the library's folder, also when the library runs inside a root process.
+bool IsTrustedProgram(const std::string &path);
 // Paths naming the same folder: equal texts once a trailing '/' is removed, or
 // the same file by device and inode.
 bool SamePath(const std::string &a, const std::string &b);

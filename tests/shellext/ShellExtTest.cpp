@@ -30,6 +30,13 @@ const char *const kClsid = "{829D1366-1D31-47C6-A1BC-0354FB3DCF43}";
 const QStringList kHandlerParents{"Drive\\shellex", "Folder\\shellex", "Directory\\shellex",
                                   "Directory\\Background\\shellex", "*\\ShellEx"};
 
+struct TargetCase {
+    const char *name;
+    QStringList target;        // the host's target arguments
+    QStringList expectedItems; // "OFFSET VERB EDGE TEXT"
+    QStringList expectedArgs;  // the Veskar argument of each item, in order
+};
+
 // A program folder of its own per test: the library, fmreg, the launcher, a
 // stand-in Veskar and the settings file; the registry, the action folders,
 // the home folder and the argument log under the same temporary folder.
@@ -112,6 +119,27 @@ protected:
         }, 10000);
         return lines;
     }
+    // Each case in a fresh host that runs every inserted item: the items, the
+    // results and what reached the stand-in pkexec and Veskar.
+    void runTable(const QList<TargetCase> &cases, const QStringList &load, const QString &program = FM_TEST_HOST,
+                  const QString &emulator = {})
+    {
+        for (const TargetCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            const QStringList lines = host(load + QStringList{"--invoke-all"} + c.target, program, emulator);
+            ASSERT_TRUE(lines.contains("init 00000000")) << lines.join('\n').toStdString();
+            EXPECT_EQ(items(lines), c.expectedItems);
+            QStringList expectedLog;
+            for (const QString &arg : c.expectedArgs)
+                expectedLog << "pkexec\t" + m_program + "/Veskar\t" + arg << "veskar\t" + arg;
+            QStringList got = logged(expectedLog.size());
+            got.sort();
+            expectedLog.sort();
+            EXPECT_EQ(got, expectedLog);
+            for (int i = 0; i < c.expectedArgs.size(); ++i)
+                EXPECT_TRUE(lines.contains(QString("invoke %1 00000000").arg(i)));
+        }
+    }
     HRESULT registerServer()
     {
         void *h = dlopen(QFile::encodeName(lib()).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -173,13 +201,6 @@ TEST_F(ShellExtTest, ServerHandsOutOnlyItsClassAndCountsReferencesAndLocks)
     factory->Release();
 }
 
-struct TargetCase {
-    const char *name;
-    QStringList target;          // host arguments; %D is the data folder, %H the home folder
-    QStringList expectedItems;   // "OFFSET VERB EDGE TEXT"
-    QStringList expectedArgs;    // the Veskar argument of each item, in order
-};
-
 TEST_F(ShellExtTest, TargetTableGivesItemsAndArgumentVectors)
 {
     ASSERT_EQ(registerServer(), S_OK);
@@ -212,23 +233,7 @@ TEST_F(ShellExtTest, TargetTableGivesItemsAndArgumentVectors)
         {"name with a bar", {"--files", piped}, {}, {}},
         {"bar among two", {"--files", ax, piped}, {}, {}},
     };
-    const QString veskar = m_program + "/Veskar";
-    for (const TargetCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QStringList lines =
-            host(QStringList{"--registry", m_program + "/fmreg", "--invoke-all"} + c.target);
-        ASSERT_TRUE(lines.contains("init 00000000")) << lines.join('\n').toStdString();
-        EXPECT_EQ(items(lines), c.expectedItems);
-        QStringList expectedLog;
-        for (const QString &arg : c.expectedArgs)
-            expectedLog << "pkexec\t" + veskar + "\t" + arg << "veskar\t" + arg;
-        QStringList got = logged(expectedLog.size());
-        got.sort();
-        expectedLog.sort();
-        EXPECT_EQ(got, expectedLog);
-        for (int i = 0; i < c.expectedArgs.size(); ++i)
-            EXPECT_TRUE(lines.contains(QString("invoke %1 00000000").arg(i)));
-    }
+    runTable(cases, {"--registry", m_program + "/fmreg"});
 }
 
 TEST_F(ShellExtTest, EmptyDropListAndUnknownBackgroundAreRefused)
@@ -341,6 +346,16 @@ TEST_F(ShellExtTest, RegisterAndUnregisterFollowTheTable)
     EXPECT_FALSE(QFile::exists(share + "/kio/servicemenus/fennmark-nembra.desktop"));
     EXPECT_FALSE(QFile::exists(share + "/nemo/actions/fennmark-nembra-recover.nemo_action"));
     dlclose(h);
+}
+
+// The registry tool runs only when nobody else could have changed it.
+TEST_F(ShellExtTest, RegistrationRefusesAToolOthersCanChange)
+{
+    QFile tool(m_program + "/fmreg");
+    ASSERT_TRUE(tool.setPermissions(tool.permissions() | QFileDevice::WriteOther));
+    EXPECT_EQ(registerServer(), SELFREG_E_CLASS);
+    EXPECT_FALSE(reg::KeyExists(reg::Hive::ClassesRoot, QString("CLSID\\") + kClsid));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("share/kio/servicemenus/fennmark-nembra.desktop")));
 }
 
 TEST_F(ShellExtTest, InstallForTheUserWritesUnderTheUsersClasses)
@@ -496,20 +511,7 @@ TEST_F(ShellExtTest, ThirtyTwoBitBuildPassesTheTableInChinese)
         {"myqq", {"--files", myqq}, {"0 recover 16 恢复QQ文件", "1 shred 16 文件粉碎"}, {"-scan:$qq", "-shred:" + myqq}},
         {"name with a bar", {"--files", piped}, {}, {}},
     };
-    for (const TargetCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QStringList lines =
-            host(QStringList{"--lib", lib32, "--invoke-all"} + c.target, FM_TEST_HOST32, emulator);
-        ASSERT_TRUE(lines.contains("init 00000000")) << lines.join('\n').toStdString();
-        EXPECT_EQ(items(lines), c.expectedItems);
-        QStringList expectedLog;
-        for (const QString &arg : c.expectedArgs)
-            expectedLog << "pkexec\t" + m_program + "/Veskar\t" + arg << "veskar\t" + arg;
-        QStringList got = logged(expectedLog.size());
-        got.sort();
-        expectedLog.sort();
-        EXPECT_EQ(got, expectedLog);
-    }
+    runTable(cases, {"--lib", lib32}, FM_TEST_HOST32, emulator);
 }
 
 } // namespace
