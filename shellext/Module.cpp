@@ -208,7 +208,7 @@ bool makeFolders(const std::string &file)
     return true;
 }
 
-bool writeFile(const std::string &path, const std::string &text)
+bool writeFile(const std::string &path, const std::string &text, mode_t mode = 0644)
 {
     if (!makeFolders(path))
         return false;
@@ -217,7 +217,7 @@ bool writeFile(const std::string &path, const std::string &text)
     if (!f)
         return false;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (std::fclose(f) != 0 || !ok || ::chmod(temp.c_str(), mode) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -247,7 +247,8 @@ bool writeDesktopActions()
         if (!writeFile(nemoActionPath(a), nemo))
             return false;
     }
-    return writeFile(serviceMenuPath(), menu);
+    // KDE runs a service menu from a user's folder only when it is executable.
+    return writeFile(serviceMenuPath(), menu, 0755);
 }
 
 void removeDesktopActions()

@@ -430,6 +430,7 @@ TEST_F(ShellExtTest, ServiceMenuRunsTheLauncherWithTheSelection)
 {
     ASSERT_EQ(registerServer(), S_OK);
     QFile f(m_dir.filePath("share/kio/servicemenus/fennmark-nembra.desktop"));
+    EXPECT_TRUE(f.permissions() & QFileDevice::ExeOther) << "KDE runs only executable service menus";
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QMap<QString, QMap<QString, QString>> groups;
     QString group;
