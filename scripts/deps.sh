@@ -17,6 +17,7 @@ BUILD_PKGS=(
   librsvg2-bin
   xdg-utils
   fonts-noto-cjk
+  libstb-dev
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 dbus-daemon sleuthkit
@@ -27,6 +28,7 @@ TEST_PKGS=(
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
+  g++-multilib qemu-user
 )
 
 want=("${BUILD_PKGS[@]}")

@@ -170,7 +170,9 @@ int MFun::RunShellExtpfn(const QString &exportName)
     fmplat::Library library;
     if (!library.load(path))
         return 0;
-    using Entry = long (*)();
+    // The entry points answer a 32-bit HRESULT; read as a long, its upper half
+    // would be whatever the register held.
+    using Entry = int32_t (*)();
     auto entry = reinterpret_cast<Entry>(library.symbol(exportName.toUtf8().constData()));
     if (!entry) {
         qDebug() << "import" << exportName << "from Nembra fail";

@@ -3,9 +3,11 @@
 // FM_TEST_NEMBRA_RESULT (0 when unset).
 #include <QString>
 
+#include <cstdint>
+
 #include "registry/Registry.h"
 
-extern "C" __attribute__((visibility("default"))) long DllRegisterServer()
+extern "C" __attribute__((visibility("default"))) int32_t DllRegisterServer()
 {
     // Records whether the plain verb was still there when registration ran.
     const bool verbPresent = fmplat::reg::KeyExists(fmplat::reg::Hive::ClassesRoot, "Directory\\shell\\FMDR");
