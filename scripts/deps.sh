@@ -26,6 +26,7 @@ TEST_PKGS=(
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
+  desktop-file-utils iproute2
 )
 
 want=("${BUILD_PKGS[@]}")
