@@ -311,7 +311,7 @@ bool WriteString(const QString &section, const std::optional<QString> &key, cons
                  const QString &file)
 {
     QLockFile lock(file + ".lock");
-    if (!lock.lock())
+    if (!lock.tryLock(30000)) // a writer holds it for milliseconds; a dead one's lock goes stale
         return false;
     Document doc = load(file);
     int begin, end;

@@ -31,12 +31,12 @@ bool record(uint32_t operation, const IconRecord &r)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     static const char *const names[] = {"add", "modify", "delete"};
-    QString line = QString("%1 window=%2 id=%3 flags=0x%4 message=%5")
-                       .arg(operation < 3 ? names[operation] : "unknown")
-                       .arg(r.window)
-                       .arg(r.id)
-                       .arg(r.flags, 0, 16)
-                       .arg(r.callbackMessage);
+    QString line = QString("%1 window=%2 id=%3").arg(operation < 3 ? names[operation] : "unknown").arg(r.window).arg(r.id);
+    if (operation == kDelete) {
+        f.write(line.toUtf8() + "\n"); // an icon is removed by its owner and id alone
+        return true;
+    }
+    line += QString(" flags=0x%1 message=%2").arg(r.flags, 0, 16).arg(r.callbackMessage);
     if (r.flags & kFlagTip)
         line += " tip=" + r.tip;
     if (r.flags & kFlagInfo)
