@@ -4,6 +4,7 @@
 
 #include "registry/Registry.h"
 #include "shell/Shell.h"
+#include "system/NamedEvent.h"
 #include "system/Processes.h"
 #include "system/System.h"
 
@@ -107,6 +108,45 @@ TEST(ProcessTest, NamedInstanceIsSeenByASecondProcessAndFreedByKill9)
     EXPECT_TRUE(AcquireNamedLock(name));
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+TEST(ProcessTest, NamedEventsReachAnotherProcess)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("FM_NAMED_OBJECT_DIR", QFile::encodeName(dir.path()));
+    NamedEvent missing;
+    EXPECT_FALSE(missing.Open("Global\\none"));
+
+    NamedEvent autoReset;
+    bool existed = true;
+    ASSERT_TRUE(autoReset.Create("Global\\go", false, false, &existed));
+    EXPECT_FALSE(existed);
+    EXPECT_FALSE(autoReset.Wait(30));
+    const pid_t waiter = ::fork();
+    ASSERT_GE(waiter, 0);
+    if (waiter == 0) {
+        NamedEvent e;
+        // Let exactly one wait through: the second finds the event reset.
+        _exit(e.Open("Global\\go") && e.Wait(10000) && !e.Wait(50) ? 0 : 1);
+    }
+    ::usleep(100 * 1000);
+    ASSERT_TRUE(autoReset.Set());
+    int status = 0;
+    ASSERT_EQ(::waitpid(waiter, &status, 0), waiter);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    NamedEvent manual;
+    ASSERT_TRUE(manual.Create("manual", true, true));
+    EXPECT_TRUE(manual.Wait(0));
+    EXPECT_TRUE(manual.Wait(0)); // stays signalled
+    ASSERT_TRUE(manual.Reset());
+    EXPECT_FALSE(manual.Wait(20));
+    NamedEvent again;
+    ASSERT_TRUE(again.Create("manual", false, true, &existed)); // an existing event keeps its mode and state
+    EXPECT_TRUE(existed);
+    EXPECT_FALSE(again.Wait(0));
+    qunsetenv("FM_NAMED_OBJECT_DIR");
 }
 
 TEST(ProcessTest, RunAppSplitsTheCommandLineAndWaits)
