@@ -1,6 +1,6 @@
 #include "system/NamedEvent.h"
+#include "system/System.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -13,15 +13,7 @@ namespace fmplat {
 namespace {
 
 // State file: byte 0 = '1' signalled / '0' not; byte 1 = 'm' manual / 'a' auto reset.
-QString eventPath(const QString &name)
-{
-    QString safe;
-    for (QChar c : name)
-        safe += (c.isLetterOrNumber() || c == '_' || c == '-') ? c : QChar('_');
-    const QByteArray env = qgetenv("FM_NAMED_OBJECT_DIR");
-    const QString dir = env.isEmpty() ? QDir::tempPath() : QFile::decodeName(env);
-    return dir + "/fm-event-" + safe;
-}
+QString eventPath(const QString &name) { return NamedObjectFile("event", name); }
 
 class LockedFile {
 public:
