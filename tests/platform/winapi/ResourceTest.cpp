@@ -1,6 +1,7 @@
 // Resources appended to a copy of a program, and the compiled-in table.
 #include "FmTestSupport.h"
 
+#include "CFileVersionInfo.h"
 #include "resource/Resources.h"
 
 #include <QCryptographicHash>
@@ -86,6 +87,14 @@ TEST(ResourceTest, AppendedResourcesAreFoundByteExactAndDamageHidesThemAll)
     const QByteArray expected = "XML 141 0 9 " + sha(xml) + "\nBTE 143 1033 1002 " + sha(small) +
                                 "\nBTE 144 0 105906180 " + bigHash.result().toHex() + "\n";
     EXPECT_EQ(out, expected);
+
+    // The program's version record reads the same through the version reader.
+    CFileVersionInfo before, after;
+    ASSERT_TRUE(before.Create(original));
+    ASSERT_TRUE(after.Create(copy));
+    EXPECT_FALSE(after.FileVersion.isEmpty());
+    EXPECT_EQ(after.FileVersion, before.FileVersion);
+    EXPECT_EQ(after.FileDescription, "Resource probe");
 
     ResourceFile file;
     ASSERT_TRUE(file.Open(copy, &why)) << qPrintable(why);
