@@ -252,11 +252,20 @@ bool ResourceFile::ExtractTo(const ContainerEntry &entry, const QString &path) c
 
 bool LoadOwnResource(const QString &type, uint32_t id, uint16_t language, QByteArray *out)
 {
-    ResourceFile own;
-    if (own.Open(QFile::symLinkTarget("/proc/self/exe"))) {
-        if (const ContainerEntry *e = own.Find(type, id, language))
-            return own.Read(*e, out);
+    // The program's own container is checked once (its digests cover every
+    // payload, which may be large) and kept for the life of the process.
+    static QMutex ownLock;
+    static ResourceFile own;
+    static bool opened = false;
+    {
+        QMutexLocker locker(&ownLock);
+        if (!opened) {
+            own.Open(QFile::symLinkTarget("/proc/self/exe"));
+            opened = true;
+        }
     }
+    if (const ContainerEntry *e = own.Find(type, id, language))
+        return own.Read(*e, out);
     return FindBuiltin(type, id, language, out);
 }
 

@@ -242,6 +242,32 @@ TEST(ShellTest, VerbsStartTheRightProgramWithOneArgumentEach)
     EXPECT_EQ(runs[4], QStringList({"xdg-open", dir.path()}));
 }
 
+TEST(ShellTest, CopyAndDelete)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString from = dir.path() + "/uninstall", to = dir.path() + "/copy of uninstall";
+    ASSERT_TRUE(copyProgram(sleepProgram(), from));
+    ASSERT_TRUE(shell::CopyFile(from, to, true));
+    EXPECT_EQ(fmtest::Sha256OfFile(to), fmtest::Sha256OfFile(from));
+    EXPECT_TRUE(QFileInfo(to).isExecutable());
+    EXPECT_FALSE(shell::CopyFile(from, to, true)); // fail-if-exists keeps the old target
+    QFile other(dir.path() + "/other");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("x");
+    other.close();
+    ASSERT_TRUE(shell::CopyFile(other.fileName(), to, false));
+    EXPECT_EQ(QFileInfo(to).size(), 1);
+    EXPECT_FALSE(shell::CopyFile(dir.path() + "/missing", to, false));
+    EXPECT_EQ(QFileInfo(to).size(), 1); // a failed copy leaves the target as it was
+
+    QFile::setPermissions(to, QFile::ReadOwner);
+    EXPECT_TRUE(shell::DeleteFileAlways(to));
+    EXPECT_FALSE(QFile::exists(to));
+    EXPECT_TRUE(shell::DeleteFileAlways(to)); // already gone
+    EXPECT_FALSE(shell::DeleteFileAlways(dir.path())); // never a folder
+}
+
 TEST(ShellTest, FoldersShortcutsAndDelayedDeletesUnderAFakeHome)
 {
     FM_REQUIRE_TOOL("desktop-file-validate");

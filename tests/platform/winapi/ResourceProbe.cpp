@@ -29,5 +29,9 @@ int main()
         std::printf("%s %u %u %llu %s\n", qPrintable(e.key.type), e.key.id, e.key.language,
                     static_cast<unsigned long long>(e.size), hash.result().toHex().constData());
     }
+    // The call the programs make for one of their own.
+    QByteArray xml;
+    if (fmplat::res::LoadOwnResource("XML", 141, 0x0804, &xml))
+        std::printf("own XML 141 %s\n", QCryptographicHash::hash(xml, QCryptographicHash::Sha256).toHex().constData());
     return 0;
 }

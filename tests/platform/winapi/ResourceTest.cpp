@@ -85,7 +85,7 @@ TEST(ResourceTest, AppendedResourcesAreFoundByteExactAndDamageHidesThemAll)
     QByteArray out;
     ASSERT_EQ(fmtest::Run(copy, {}, &out), 0);
     const QByteArray expected = "XML 141 0 9 " + sha(xml) + "\nBTE 143 1033 1002 " + sha(small) +
-                                "\nBTE 144 0 105906180 " + bigHash.result().toHex() + "\n";
+                                "\nBTE 144 0 105906180 " + bigHash.result().toHex() + "\nown XML 141 " + sha(xml) + "\n";
     EXPECT_EQ(out, expected);
 
     // The program's version record reads the same through the version reader.
