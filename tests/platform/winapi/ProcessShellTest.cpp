@@ -208,7 +208,7 @@ TEST(ProcessTest, LanguageIdsFromTheLocale)
     EXPECT_EQ(GetWindowsVersion().major, 10u);
 }
 
-TEST(ShellTest, VerbsStartTheRightProgramWithOneArgumentEach)
+TEST(ShellServicesTest, VerbsStartTheRightProgramWithOneArgumentEach)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -242,7 +242,7 @@ TEST(ShellTest, VerbsStartTheRightProgramWithOneArgumentEach)
     EXPECT_EQ(runs[4], QStringList({"xdg-open", dir.path()}));
 }
 
-TEST(ShellTest, CopyAndDelete)
+TEST(ShellServicesTest, CopyAndDelete)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -268,7 +268,7 @@ TEST(ShellTest, CopyAndDelete)
     EXPECT_FALSE(shell::DeleteFileAlways(dir.path())); // never a folder
 }
 
-TEST(ShellTest, FoldersShortcutsAndDelayedDeletesUnderAFakeHome)
+TEST(ShellServicesTest, FoldersShortcutsAndDelayedDeletesUnderAFakeHome)
 {
     FM_REQUIRE_TOOL("desktop-file-validate");
     QTemporaryDir home;
