@@ -86,14 +86,7 @@ long RegKey::SetValue(const QString &name, const Value &value)
 
 long RegKey::SetString(const QString &name, const QString &text) { return SetValue(name, StringValue(text)); }
 
-long RegKey::SetDword(const QString &name, uint32_t value)
-{
-    Value v;
-    v.type = kRegDword;
-    for (int i = 0; i < 4; ++i)
-        v.data.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-    return SetValue(name, v);
-}
+long RegKey::SetDword(const QString &name, uint32_t value) { return SetValue(name, DwordValue(value)); }
 
 long RegKey::DeleteValue(const QString &name)
 {

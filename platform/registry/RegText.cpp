@@ -69,10 +69,7 @@ bool parseData(const QString &text, Value *v, bool *remove, QString *why)
             *why = "dword needs eight hexadecimal digits";
             return false;
         }
-        v->type = kRegDword;
-        v->data.clear();
-        for (int i = 0; i < 4; ++i)
-            v->data.append(static_cast<char>((d >> (8 * i)) & 0xFF));
+        *v = DwordValue(d);
         return true;
     }
     static const QRegularExpression hexRe("^hex(?:\\(([0-9a-fA-F]+)\\))?:(.*)$");

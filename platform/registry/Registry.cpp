@@ -352,6 +352,15 @@ Value StringValue(const QString &text)
     return v;
 }
 
+Value DwordValue(uint32_t number)
+{
+    Value v;
+    v.type = kRegDword;
+    for (int i = 0; i < 4; ++i)
+        v.data.append(static_cast<char>((number >> (8 * i)) & 0xFF));
+    return v;
+}
+
 bool GetString(Hive hive, const QString &key, const QString &name, QString *out, View view)
 {
     Value v;
