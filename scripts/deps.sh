@@ -29,6 +29,7 @@ TEST_PKGS=(
   passwd procps x11-utils
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
   g++-multilib qemu-user
+  desktop-file-utils iproute2
 )
 
 want=("${BUILD_PKGS[@]}")

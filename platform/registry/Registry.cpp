@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -29,9 +30,9 @@ QStringList splitKey(const QString &key)
     return parts;
 }
 
-QString hiveFile(Hive hive)
+QString hiveFile(Hive hive, bool isVolatile = false)
 {
-    const QString root = RegistryRoot();
+    const QString root = isVolatile ? VolatileRoot() : RegistryRoot();
     if (hive == Hive::LocalMachine)
         return root + "/HKLM.json";
     return root + QString("/HKCU-%1.json").arg(::geteuid());
@@ -54,14 +55,21 @@ QStringList viewPath(QStringList path, View view, bool classes)
 }
 
 // Where a key may live, in the order reads look: the classes root is the user's
-// classes over the machine's.
+// classes over the machine's; each hive's stored keys come before its volatile
+// ones (a key is in one of the two, never both).
 QList<Location> locations(Hive hive, const QString &key, View view)
 {
     const QStringList path = splitKey(key);
-    if (hive != Hive::ClassesRoot)
-        return {{hiveFile(hive), viewPath(path, view, false)}};
+    QList<Location> out;
+    if (hive != Hive::ClassesRoot) {
+        const QStringList p = viewPath(path, view, false);
+        out << Location{hiveFile(hive), p} << Location{hiveFile(hive, true), p};
+        return out;
+    }
     const QStringList classes = QStringList{"Software", "Classes"} + viewPath(path, view, true);
-    return {{hiveFile(Hive::CurrentUser), classes}, {hiveFile(Hive::LocalMachine), classes}};
+    out << Location{hiveFile(Hive::CurrentUser), classes} << Location{hiveFile(Hive::CurrentUser, true), classes}
+        << Location{hiveFile(Hive::LocalMachine), classes} << Location{hiveFile(Hive::LocalMachine, true), classes};
+    return out;
 }
 
 class RegistryLock {
@@ -95,6 +103,7 @@ QJsonObject loadHive(const QString &file)
 
 bool saveHive(const QString &file, const QJsonObject &root)
 {
+    QDir().mkpath(QFileInfo(file).absolutePath());
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -156,9 +165,10 @@ bool modifyHive(const Location &loc, bool create, const std::function<bool(QJson
     return saveHive(loc.file, root);
 }
 
-// Writes go where the key already is; a new class key goes to the machine's
+// Writes go where the key already is; a new key goes to its hive's stored
+// file (its volatile file when asked for), a new class key to the machine's
 // classes, as a write through the merged classes root does.
-Location writeLocation(Hive hive, const QString &key, View view)
+Location writeLocation(Hive hive, const QString &key, View view, bool isVolatile = false)
 {
     const QList<Location> locs = locations(hive, key, view);
     for (const Location &loc : locs) {
@@ -166,7 +176,20 @@ Location writeLocation(Hive hive, const QString &key, View view)
         if (findNode(loadHive(loc.file), loc.path, &node))
             return loc;
     }
-    return locs.last();
+    // The new key's parent decides when it is volatile: a stored key never
+    // hangs below a volatile one.
+    const QStringList path = locs.first().path;
+    for (int depth = path.size() - 1; depth > 0 && !isVolatile; --depth) {
+        for (const Location &loc : locs) {
+            QJsonObject node;
+            if (findNode(loadHive(loc.file), path.mid(0, depth), &node)) {
+                isVolatile = loc.file.startsWith(VolatileRoot() + "/");
+                depth = 0;
+                break;
+            }
+        }
+    }
+    return locs[locs.size() - (isVolatile ? 1 : 2)];
 }
 
 QJsonObject encodeValue(const Value &v)
@@ -195,6 +218,16 @@ QString RegistryRoot()
     return QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/registry";
 }
 
+QString VolatileRoot()
+{
+    const QByteArray env = qgetenv("FM_REGISTRY_VOLATILE_ROOT");
+    if (!env.isEmpty())
+        return QFile::decodeName(env);
+    if (::geteuid() == 0)
+        return "/run/fennmark/registry";
+    return QString("/run/user/%1/fennmark-registry").arg(::geteuid());
+}
+
 bool KeyExists(Hive hive, const QString &key, View view)
 {
     RegistryLock lock(false);
@@ -206,10 +239,10 @@ bool KeyExists(Hive hive, const QString &key, View view)
     return false;
 }
 
-bool CreateKey(Hive hive, const QString &key, View view)
+bool CreateKey(Hive hive, const QString &key, View view, bool isVolatile)
 {
     RegistryLock lock(true);
-    return modifyHive(writeLocation(hive, key, view), true, [](QJsonObject &) { return true; });
+    return modifyHive(writeLocation(hive, key, view, isVolatile), true, [](QJsonObject &) { return true; });
 }
 
 bool DeleteTree(Hive hive, const QString &key, View view)
@@ -316,6 +349,15 @@ Value StringValue(const QString &text)
     }
     v.data.append('\0');
     v.data.append('\0');
+    return v;
+}
+
+Value DwordValue(uint32_t number)
+{
+    Value v;
+    v.type = kRegDword;
+    for (int i = 0; i < 4; ++i)
+        v.data.append(static_cast<char>((number >> (8 * i)) & 0xFF));
     return v;
 }
 

@@ -3,6 +3,10 @@
 // view of the two "Software\Classes" keys), keys with sub-keys and typed values,
 // and the 32-bit view that redirects to "WOW6432Node" keys.
 //
+// Volatile keys (created with isVolatile) live in the same layout under
+// VolatileRoot(), a folder below /run that the system empties at boot, so
+// they vanish with it as Windows' volatile keys vanish at restart.
+//
 // Each hive is one JSON file under RegistryRoot(): "HKLM.json" and
 // "HKCU-<uid>.json". Writers hold an exclusive flock on "<root>/.lock" and
 // replace a hive file atomically, so a reader never sees half a file.
@@ -38,9 +42,16 @@ struct Value {
 // set, else "registry" in the program folder (beside the settings files).
 QString RegistryRoot();
 
+// Root folder of the volatile hive files: FM_REGISTRY_VOLATILE_ROOT when set,
+// else "/run/fennmark/registry" for root and "/run/user/<uid>/fennmark-registry"
+// for everybody else.
+QString VolatileRoot();
+
 // Key paths use '\' (a '/' is taken as '\'); names compare without regard to case.
 bool KeyExists(Hive hive, const QString &key, View view = View::Default);
-bool CreateKey(Hive hive, const QString &key, View view = View::Default);
+// A new key below a volatile one is volatile itself; an existing key keeps
+// where it is.
+bool CreateKey(Hive hive, const QString &key, View view = View::Default, bool isVolatile = false);
 // Removes the key with everything below it; false when it did not exist.
 bool DeleteTree(Hive hive, const QString &key, View view = View::Default);
 QStringList SubKeys(Hive hive, const QString &key, View view = View::Default);
@@ -54,6 +65,8 @@ bool DeleteValue(Hive hive, const QString &key, const QString &name, View view =
 // REG_SZ helpers: the text as UTF-16LE with a terminating zero, and back (up to
 // the first zero). GetString is false for a missing value or another type.
 Value StringValue(const QString &text);
+// REG_DWORD: four bytes, little endian.
+Value DwordValue(uint32_t number);
 bool GetString(Hive hive, const QString &key, const QString &name, QString *out, View view = View::Default);
 bool SetString(Hive hive, const QString &key, const QString &name, const QString &text, View view = View::Default);
 bool GetDword(Hive hive, const QString &key, const QString &name, uint32_t *out, View view = View::Default);

@@ -51,13 +51,17 @@ bool DesktopUser(uint32_t *uid, uint32_t *gid)
     return true;
 }
 
-static QByteArray lockFilePath(const QString &name)
+QString NamedObjectFile(const QString &kind, const QString &name)
 {
     QString safe;
     for (QChar c : name)
         safe += (c.isLetterOrNumber() || c == '_' || c == '-') ? c : QChar('_');
-    return QFile::encodeName(QDir::tempPath() + "/fm-lock-" + safe);
+    const QByteArray env = qgetenv("FM_NAMED_OBJECT_DIR");
+    const QString dir = env.isEmpty() ? QDir::tempPath() : QFile::decodeName(env);
+    return dir + "/fm-" + kind + "-" + safe;
 }
+
+static QByteArray lockFilePath(const QString &name) { return QFile::encodeName(NamedObjectFile("lock", name)); }
 
 bool IsNamedLockHeld(const QString &name)
 {

@@ -27,6 +27,11 @@ bool IsTrustedPeerUser(uint32_t uid);
 // process cannot name one: work meant for the desktop user must then not start.
 bool DesktopUser(uint32_t *uid, uint32_t *gid);
 
+// The file behind a named object of the given kind ("lock", "event"): in
+// FM_NAMED_OBJECT_DIR, else the temporary folder, named "fm-<kind>-<name>"
+// with every character other than letters, digits, '_' and '-' as '_'.
+QString NamedObjectFile(const QString &kind, const QString &name);
+
 // True while another process holds the named lock (a program-wide mutex such
 // as the updater's "Global\..." instance lock). The lock is an flock on a file
 // in the temporary folder named after the lock; an absent file means not held.

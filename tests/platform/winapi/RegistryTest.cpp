@@ -1,0 +1,200 @@
+// The registry's Win32-shaped keys, the 32-bit view, volatile keys and regtool.
+#include "FmTestSupport.h"
+
+#include "registry/RegKey.h"
+#include "registry/RegText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace fmplat::reg;
+
+namespace {
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("FM_REGISTRY_ROOT", QFile::encodeName(m_dir.path() + "/registry"));
+        qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(m_dir.path() + "/run"));
+        qunsetenv("FM_WOW64");
+    }
+    void TearDown() override
+    {
+        qunsetenv("FM_REGISTRY_ROOT");
+        qunsetenv("FM_REGISTRY_VOLATILE_ROOT");
+    }
+    QString path(const QString &name) const { return m_dir.path() + "/" + name; }
+    QTemporaryDir m_dir;
+};
+
+const char kFixture[] = R"(Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\Software\Orvelle\Veskar]
+@="default text"
+"InstallDir"="C:\\Program Files\\Veskar"
+"name with blanks"="Grüße \"quoted\""
+"Count"=dword:0000002a
+"Blob"=hex:00,01,fe,ff
+"Paths"=hex(7):61,00,00,00,62,00,00,00,00,00
+"Big"=hex(b):01,00,00,00,00,00,00,80
+
+[HKEY_LOCAL_MACHINE\Software\Orvelle\Veskar\Update]
+"lanpath"="D:\\share"
+
+[HKEY_CURRENT_USER\Software\Classes\fmdr.file\shell\open\command]
+@="\"/opt/fm/Veskar\" \"%1\""
+)";
+
+} // namespace
+
+TEST_F(RegistryTest, RegtoolSeedsAFixtureAndDumpsItBack)
+{
+    QFile fixture(path("seed.reg"));
+    ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
+    fixture.write(kFixture);
+    fixture.close();
+    ASSERT_EQ(fmtest::Run(FM_REGTOOL, {"seed", path("seed.reg")}), 0);
+
+    // What the programs read back through their keys.
+    RegKey key;
+    ASSERT_EQ(key.Open(Hive::LocalMachine, "SOFTWARE\\orvelle\\VESKAR", kKeyWow64_64Key), kErrorSuccess);
+    QString text;
+    EXPECT_EQ(key.QueryString("", &text), kErrorSuccess);
+    EXPECT_EQ(text, "default text");
+    EXPECT_EQ(key.QueryString("installdir", &text), kErrorSuccess);
+    EXPECT_EQ(text, "C:\\Program Files\\Veskar");
+    EXPECT_EQ(key.QueryString("name with blanks", &text), kErrorSuccess);
+    EXPECT_EQ(text, QString::fromUtf8("Grüße \"quoted\""));
+    uint32_t count = 0;
+    EXPECT_EQ(key.QueryDword("Count", &count), kErrorSuccess);
+    EXPECT_EQ(count, 42u);
+    // A DWORD read of a string or a 64-bit value is refused.
+    EXPECT_EQ(key.QueryDword("InstallDir", &count), kErrorFileNotFound);
+    EXPECT_EQ(key.QueryDword("Big", &count), kErrorFileNotFound);
+    Value blob;
+    EXPECT_EQ(key.QueryValue("Blob", &blob), kErrorSuccess);
+    EXPECT_EQ(blob.type, kRegBinary);
+    EXPECT_EQ(blob.data, QByteArray("\x00\x01\xfe\xff", 4));
+    QString open;
+    EXPECT_TRUE(GetString(Hive::ClassesRoot, "fmdr.file\\shell\\open\\command", "", &open, View::Reg64));
+    EXPECT_EQ(open, "\"/opt/fm/Veskar\" \"%1\"");
+
+    // The dump holds every line of the fixture, and seeding the dump into a
+    // fresh registry dumps the same text again.
+    QByteArray dump;
+    ASSERT_EQ(fmtest::Run(FM_REGTOOL, {"dump", "HKEY_LOCAL_MACHINE\\Software\\Orvelle"}, &dump), 0);
+    for (const QByteArray &line : QByteArray(kFixture).split('\n')) {
+        if (!line.isEmpty() && !line.contains("HKEY_CURRENT_USER") && !line.contains("%1")) {
+            EXPECT_TRUE(dump.contains(line)) << line.constData() << "\n--- dump:\n" << dump.constData();
+        }
+    }
+    QFile again(path("dump.reg"));
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.write(dump);
+    again.close();
+    qputenv("FM_REGISTRY_ROOT", QFile::encodeName(path("registry2")));
+    ASSERT_EQ(fmtest::Run(FM_REGTOOL, {"seed", path("dump.reg")}), 0);
+    QByteArray dump2;
+    ASSERT_EQ(fmtest::Run(FM_REGTOOL, {"dump", "HKLM\\Software\\Orvelle"}, &dump2), 0);
+    EXPECT_EQ(dump2, dump);
+}
+
+TEST_F(RegistryTest, RegtoolRefusesABadLineAndNamesIt)
+{
+    QFile fixture(path("bad.reg"));
+    ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
+    fixture.write("[HKEY_LOCAL_MACHINE\\Software\\A]\n\"x\"=dword:12\n");
+    fixture.close();
+    QString error;
+    QFile f(path("bad.reg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ImportRegText(QString::fromUtf8(f.readAll()), View::Reg64, false, &error));
+    EXPECT_TRUE(error.startsWith("line 2:")) << qPrintable(error);
+    EXPECT_NE(fmtest::Run(FM_REGTOOL, {"seed", path("bad.reg")}), 0);
+    EXPECT_NE(fmtest::Run(FM_REGTOOL, {"dump", "HKLM\\Software\\Missing"}), 0);
+}
+
+TEST_F(RegistryTest, ThirtyTwoBitViewWritesLandUnderWow6432Node)
+{
+    RegKey key;
+    bool created = false;
+    // The programs' own view: no flag means the 32-bit view (they are 32-bit programs).
+    ASSERT_EQ(key.Create(Hive::LocalMachine, "SOFTWARE\\Orvelle\\Veskar\\Update", 0, 0, &created), kErrorSuccess);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(key.SetString("lanpath", "/srv/updates"), kErrorSuccess);
+    EXPECT_TRUE(KeyExists(Hive::LocalMachine, "Software\\WOW6432Node\\Orvelle\\Veskar\\Update", View::Reg64));
+    EXPECT_FALSE(KeyExists(Hive::LocalMachine, "Software\\Orvelle\\Veskar\\Update", View::Reg64));
+    QByteArray dump;
+    ASSERT_EQ(fmtest::Run(FM_REGTOOL, {"dump", "HKLM\\Software"}, &dump), 0);
+    EXPECT_TRUE(dump.contains("[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Orvelle\\Veskar\\Update]\n"
+                              "\"lanpath\"=\"/srv/updates\"")) << dump.constData();
+
+    // Both views of one removal, as the uninstaller does it.
+    RegKey classes64, classes32;
+    ASSERT_EQ(classes64.Create(Hive::ClassesRoot, "Directory\\shell\\FMDR", kKeyWow64_64Key), kErrorSuccess);
+    ASSERT_EQ(classes32.Create(Hive::ClassesRoot, "Directory\\shell\\FMDR", kKeyWow64_32Key), kErrorSuccess);
+    EXPECT_TRUE(KeyExists(Hive::ClassesRoot, "WOW6432Node\\Directory\\shell\\FMDR", View::Reg64));
+    RegKey root;
+    ASSERT_EQ(root.Open(Hive::ClassesRoot, "Directory\\shell", kKeyWow64_32Key), kErrorSuccess);
+    EXPECT_EQ(root.DeleteTree("FMDR"), kErrorSuccess);
+    EXPECT_FALSE(KeyExists(Hive::ClassesRoot, "Directory\\shell\\FMDR", View::Reg32));
+    EXPECT_TRUE(KeyExists(Hive::ClassesRoot, "Directory\\shell\\FMDR", View::Reg64));
+
+    // With FM_WOW64=0 the programs act as 64-bit programs.
+    qputenv("FM_WOW64", "0");
+    EXPECT_EQ(ViewOfAccess(0), View::Reg64);
+    qunsetenv("FM_WOW64");
+}
+
+TEST_F(RegistryTest, KeyResultsFollowWin32)
+{
+    RegKey key;
+    EXPECT_EQ(key.Open(Hive::LocalMachine, "Software\\Nothing"), kErrorFileNotFound);
+    EXPECT_EQ(key.SetString("x", "y"), kErrorInvalidHandle);
+    ASSERT_EQ(key.Create(Hive::LocalMachine, "Software\\Tree\\Leaf"), kErrorSuccess);
+    ASSERT_EQ(key.SetDword("one", 1), kErrorSuccess);
+    ASSERT_EQ(key.SetString("two", "2"), kErrorSuccess);
+    QString name;
+    EXPECT_EQ(key.EnumValue(0, &name), kErrorSuccess);
+    EXPECT_EQ(key.EnumValue(2, &name), kErrorNoMoreItems);
+    RegKey tree;
+    ASSERT_EQ(tree.Open(Hive::LocalMachine, "Software\\Tree"), kErrorSuccess);
+    EXPECT_EQ(tree.EnumKey(0, &name), kErrorSuccess);
+    EXPECT_EQ(name, "Leaf");
+    EXPECT_EQ(tree.EnumKey(1, &name), kErrorNoMoreItems);
+    RegKey software;
+    ASSERT_EQ(software.Open(Hive::LocalMachine, "Software"), kErrorSuccess);
+    EXPECT_EQ(software.DeleteSubKey("Tree"), kErrorKeyHasChildren);
+    EXPECT_EQ(tree.DeleteSubKey("Leaf"), kErrorSuccess);
+    EXPECT_EQ(software.DeleteSubKey("Tree"), kErrorSuccess);
+    EXPECT_EQ(software.DeleteSubKey("Tree"), kErrorFileNotFound);
+}
+
+TEST_F(RegistryTest, VolatileKeyIsGoneOnceItsRunFolderIsEmptied)
+{
+    RegKey stored, vol, child;
+    ASSERT_EQ(stored.Create(Hive::LocalMachine, "Software\\Orvelle\\Stored"), kErrorSuccess);
+    ASSERT_EQ(stored.SetString("keep", "yes"), kErrorSuccess);
+    ASSERT_EQ(vol.Create(Hive::LocalMachine, "Software\\Orvelle\\Session", 0, kOptionVolatile), kErrorSuccess);
+    ASSERT_EQ(vol.SetDword("pid", 1234), kErrorSuccess);
+    // A key made below a volatile one is volatile too, whatever it asks for.
+    ASSERT_EQ(child.Create(Hive::LocalMachine, "Software\\Orvelle\\Session\\Child"), kErrorSuccess);
+    ASSERT_EQ(child.SetString("x", "y"), kErrorSuccess);
+    uint32_t pid = 0;
+    EXPECT_EQ(vol.QueryDword("pid", &pid), kErrorSuccess);
+    EXPECT_EQ(pid, 1234u);
+    EXPECT_TRUE(QFileInfo::exists(path("run")));
+
+    // What a reboot does to /run.
+    ASSERT_TRUE(QDir(path("run")).removeRecursively());
+    EXPECT_FALSE(KeyExists(Hive::LocalMachine, "Software\\Orvelle\\Session", View::Reg32));
+    EXPECT_FALSE(KeyExists(Hive::LocalMachine, "Software\\Orvelle\\Session\\Child", View::Reg32));
+    RegKey again;
+    EXPECT_EQ(again.Open(Hive::LocalMachine, "Software\\Orvelle\\Session"), kErrorFileNotFound);
+    QString keep;
+    EXPECT_TRUE(GetString(Hive::LocalMachine, "Software\\Orvelle\\Stored", "keep", &keep, View::Reg32));
+    EXPECT_EQ(keep, "yes");
+}
