@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -343,8 +344,32 @@ void MMainDialog::SwitchTabPage(TabButton tab)
 
 void MMainDialog::updateContentTitle(TabButton tabID, QString title)
 {
-    if (m_currentPage && m_currentPage->tabID() == tabID)
+    if (m_currentPage && m_currentPage->tabID() == tabID) {
         m_topDesc->setText(title);
+        fitDescription();
+    }
+}
+
+void MMainDialog::fitDescription()
+{
+    const QMargins margins = m_contentTop->layout()->contentsMargins();
+    const int room = m_contentTop->width() - margins.left() - margins.right();
+    if (room <= 0)
+        return;
+    QFont font = m_topDesc->font();
+    int px = 20;
+    for (; px > 14; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(m_topDesc->text()) <= room)
+            break;
+    }
+    m_topDesc->setStyleSheet(px == 20 ? QString() : QStringLiteral("font-size: %1px;").arg(px));
+}
+
+void MMainDialog::resizeEvent(QResizeEvent *event)
+{
+    MWin::resizeEvent(event);
+    fitDescription();
 }
 
 void MMainDialog::onTitleBarBtnClicked(RightTitleBar::TitleBarBtn btn)

@@ -121,11 +121,14 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildForm();
     void createPages();
+    // Shrinks the page description's type (down to 14 px) until it fits on its line.
+    void fitDescription();
     void startShellIntegration();
     void onDeviceChange();
     bool checkUsbReminder(const QList<IMDevice *> &devices);

@@ -2447,7 +2447,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Select sample folder, and conduct feature extraction and recovery</source>
-        <translation>Select a sample folder to extract its file features and recover files of that format</translation>
+        <translation>Learn a file format from sample files and recover files of it</translation>
     </message>
     <message>
         <source>Form</source>

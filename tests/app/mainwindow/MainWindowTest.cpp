@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -119,6 +121,24 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     // A title sent by a hidden page does not change the strip.
     emit w.page(TabBtn_DeepRecovery)->updateContentTitle(TabBtn_DeepRecovery, "not shown");
     EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
+
+    // A title too long for its line (a long translation) is set in smaller
+    // type until it fits; a title that fits keeps the full 20 px.
+    auto *label = w.findChild<QLabel *>("topDescLabel");
+    ASSERT_NE(label, nullptr);
+    const QMargins margins = label->parentWidget()->layout()->contentsMargins();
+    const int room = label->parentWidget()->width() - margins.left() - margins.right();
+    label->ensurePolished();
+    EXPECT_EQ(label->font().pixelSize(), 20);
+    const QString longTitle =
+        QString::fromUtf8("Sélectionnez un dossier d'exemples pour en extraire les caractéristiques et récupérer");
+    emit w.page(TabBtn_QuickScan)->updateContentTitle(TabBtn_QuickScan, longTitle);
+    label->ensurePolished();
+    EXPECT_LT(label->font().pixelSize(), 20);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(longTitle), room);
+    emit w.page(TabBtn_QuickScan)->updateContentTitle(TabBtn_QuickScan, "Select location of lost files for scan & recovery");
+    label->ensurePolished();
+    EXPECT_EQ(label->font().pixelSize(), 20);
 
     // The shredding tab hides the strip; any other tab shows it again.
     w.SwitchTabPage(TabBtn_Shredding);
