@@ -2012,6 +2012,18 @@ Verze %1</translation>
         <source>Recover</source>
         <translation>Obnovit</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Před opravou</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Poškozený soubor, náhled nelze zobrazit</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Probíhá oprava</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

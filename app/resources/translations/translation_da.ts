@@ -2012,6 +2012,18 @@ Version %1</translation>
         <source>Recover</source>
         <translation>Gendan</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Før reparation</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Beskadiget fil, kan ikke vises</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Repareres</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Version %1</translation>
         <source>Recover</source>
         <translation>Wiederherstellen</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Vor der Reparatur</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Beschädigte Datei, keine Vorschau möglich</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Wird repariert</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

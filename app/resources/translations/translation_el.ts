@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>Ανάκτηση</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Πριν από την επιδιόρθωση</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Κατεστραμμένο αρχείο, δεν είναι δυνατή η προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Επιδιόρθωση</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2040,6 +2040,18 @@ Version %1</translation>
         <source>Recover</source>
         <translation>Recover</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Before repair</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Corrupted file, unable to preview</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Repairing...</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Versión %1</translation>
         <source>Recover</source>
         <translation>Recuperar</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Antes de la reparación</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Archivo dañado, no se puede previsualizar</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Reparando</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

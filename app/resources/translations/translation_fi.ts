@@ -2012,6 +2012,18 @@ Versio %1</translation>
         <source>Recover</source>
         <translation>Palauta</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Ennen korjausta</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Vioittunut tiedosto, esikatselu ei onnistu</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Korjataan</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Version %1</translation>
         <source>Recover</source>
         <translation>Récupérer</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Avant réparation</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Fichier endommagé, aperçu impossible</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Réparation…</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

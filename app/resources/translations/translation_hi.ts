@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>पुनर्प्राप्त करें</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>मरम्मत से पहले</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>फ़ाइल क्षतिग्रस्त है, पूर्वावलोकन संभव नहीं</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>मरम्मत जारी है</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

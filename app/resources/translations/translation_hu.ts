@@ -2012,6 +2012,18 @@ Verzió: %1</translation>
         <source>Recover</source>
         <translation>Helyreállítás</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Javítás előtt</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Sérült fájl, nem jeleníthető meg előnézet</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Javítás folyamatban</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

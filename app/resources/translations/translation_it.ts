@@ -2012,6 +2012,18 @@ Versione %1</translation>
         <source>Recover</source>
         <translation>Recupera</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Prima della riparazione</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>File danneggiato, impossibile visualizzare l'anteprima</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Riparazione in corso</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>복구</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>복구 전</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>손상된 파일이라 미리 볼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>복구 중</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Versie %1</translation>
         <source>Recover</source>
         <translation>Herstellen</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Vóór herstel</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Beschadigd bestand, geen voorbeeld mogelijk</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Wordt hersteld</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Versjon %1</translation>
         <source>Recover</source>
         <translation>Gjenopprett</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Før reparasjon</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Skadet fil, kan ikke forhåndsvises</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Repareres</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

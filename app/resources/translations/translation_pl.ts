@@ -2012,6 +2012,18 @@ Wersja %1</translation>
         <source>Recover</source>
         <translation>Odzyskaj</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Przed naprawą</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Uszkodzony plik, nie można wyświetlić podglądu</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Naprawianie</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Versão %1</translation>
         <source>Recover</source>
         <translation>Recuperar</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Antes do reparo</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Arquivo danificado, não é possível visualizar</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Reparando</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Versiunea %1</translation>
         <source>Recover</source>
         <translation>Recuperează</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Înainte de reparare</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Fișier deteriorat, previzualizare imposibilă</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Se repară</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

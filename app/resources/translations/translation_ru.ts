@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>Восстановить</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>До восстановления</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Файл повреждён, предпросмотр невозможен</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Восстановление</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Version %1</translation>
         <source>Recover</source>
         <translation>Återställ</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Före reparation</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Skadad fil, kan inte förhandsgranskas</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Repareras</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>กู้คืน</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>ก่อนซ่อมแซม</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>ไฟล์เสียหาย ไม่สามารถแสดงตัวอย่างได้</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>กำลังซ่อมแซม</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Sürüm %1</translation>
         <source>Recover</source>
         <translation>Kurtar</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Onarımdan önce</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Dosya bozuk, önizleme yapılamıyor</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Onarılıyor</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

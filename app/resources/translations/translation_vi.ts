@@ -2012,6 +2012,18 @@ Phiên bản %1</translation>
         <source>Recover</source>
         <translation>Khôi phục</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>Trước khi sửa</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>Tệp bị hỏng, không thể xem trước</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>Đang sửa</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

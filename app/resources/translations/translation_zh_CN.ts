@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>恢复</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>修复前</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>文件已损坏，无法预览</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>修复中</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -2012,6 +2012,18 @@ Version %1</source>
         <source>Recover</source>
         <translation>復原</translation>
     </message>
+    <message>
+        <source>Before repair</source>
+        <translation>修復前</translation>
+    </message>
+    <message>
+        <source>Corrupted file, unable to preview</source>
+        <translation>檔案已損毀，無法預覽</translation>
+    </message>
+    <message>
+        <source>under repair</source>
+        <translation>修復中</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>

@@ -46,6 +46,12 @@ const QSet<QString> kTranslatedContexts{
     // The custom-format recovery page and its format lists, the sector viewer and its search.
     "TabPageCustomFmtReco", "CustomRecoDefaultFmt", "CustomRecoCustomFmt", "MDeviceView", "MFileDataAdapter",
     "MFindHex",
+    // The main window's title bar, menus, boxes and reminders, the disk-image pages and the preview window.
+    "AboutDialog",        "Feedback",       "LanguageMenu",  "RightTitleBar",      "MUSBRemind",
+    "QuestAndAnswer",     "EmptyPagePlaceholder", "MHexFileWindow", "MScanResultPane", "TabPageCreateDiskBackup",
+    "TabPageRecovFromMirror", "CreateMirrorDialog", "MBackupSizeDlg", "BackupListItem", "ImageGroup",
+    "ImageSourceRow",     "MirrorTrailer",  "DetailWidget",  "PreviewDialog",      "PreviewItem",
+    "PreviewFailItem",
 };
 
 // ":/x" and "://x" name the same resource.
