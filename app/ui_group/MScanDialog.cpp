@@ -36,7 +36,7 @@
 #include "MFilter.h"
 #include "MFilterPopups.h"
 #include "MFilterWidget.h"
-#include "MHexFileWindow.h"
+#include "MDeviceView.h"
 #include "MPreviewLoader.h"
 #include "MPreviewTile.h"
 #include "MTallix.h"
@@ -1639,12 +1639,14 @@ void MScanDialog::openPreview(FileNodeFT *node, bool hexMode)
         setPreviewPaneVisible(true);
         return;
     }
-    if (m_hexWindow)
-        m_hexWindow->close();
-    auto *hex = new MHexFileWindow(node->fileId, manager->nodeName(node), this);
-    hex->setWindowFlag(Qt::Window);
-    m_hexWindow = hex;
-    hex->show();
+    // The sector viewer in file mode: the file's details, its sectors,
+    // clusters and runs, and its own bytes.
+    if (!MKrintoSDK::root() || !MKrintoSDK::root()->GetFileManagerFromFileID(node->fileId)) {
+        qDebug() << "Error: fm is null!";
+        return;
+    }
+    MDeviceView view(nullptr, node->fileId, this);
+    view.exec();
 }
 
 void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)

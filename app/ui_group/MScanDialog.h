@@ -98,7 +98,6 @@ public:
     static void setPreviewOpener(PreviewOpener opener);
     void openPreview(FileNodeFT *node, bool hexMode);
     // The hex window opened last (null when none is open).
-    QWidget *hexWindow() const { return m_hexWindow; }
     // The picture of the preview pane (made by MPreviewTile's factory).
     MPreviewTile *previewTile() const { return m_previewTile; }
     // The filter bar: state, type, date, size (in that order).
@@ -262,7 +261,6 @@ private:
     MFilter *m_filter = nullptr;
     QList<MFilterWidget *> m_filterBars;
     MPreviewTile *m_previewTile = nullptr;
-    QPointer<QWidget> m_hexWindow;
 
     QList<IMDevice *> m_devices;
     MThread<MScanDialog> *m_scanThread = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QFontMetrics>
 #include <QLabel>
@@ -654,8 +655,18 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     // cannot share the old one's address).
     QWidget *oldEntry = disks->items().value(0);
     waitSeen = false;
+    const QString sysBlock = "/sys/block/" + QFileInfo(detach.node).fileName();
     ASSERT_EQ(fmtest::Run("losetup", {"-d", detach.node}), 0);
     detach.node.clear();
+    // The kernel defers the detach of a loop device someone still holds open
+    // (udev's probe, say) and sends its removal only then; a pulled stick goes
+    // at once. A device still bound after a while gets the removal event the
+    // kernel would send, so the test does not hang on another holder.
+    if (!QTest::qWaitFor([&]() { return waitSeen; }, 3000) && QFileInfo::exists(sysBlock + "/loop/backing_file")) {
+        QFile uevent(sysBlock + "/uevent");
+        ASSERT_TRUE(uevent.open(QIODevice::WriteOnly)) << uevent.errorString().toStdString();
+        uevent.write("remove");
+    }
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
     ASSERT_TRUE(QTest::qWaitFor(
         [&]() { return !w.refreshRunning() && !disks->items().contains(oldEntry); }, 30000));

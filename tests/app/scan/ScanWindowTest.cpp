@@ -39,7 +39,7 @@
 #include "MFilter.h"
 #include "MFilterWidget.h"
 #include "MHex.h"
-#include "MHexFileWindow.h"
+#include "MDeviceView.h"
 #include "MMenu.h"
 #include "RecoveryFlowDriver.h"
 #include "ScanTestSupport.h"
@@ -964,16 +964,10 @@ TEST(ScanWindow, FilesOpenThroughThePreviewHookAndTheHexEntryShowsTheirBytes)
     using Open = QPair<FileNodeFT *, bool>;
     EXPECT_EQ(opened, (QList<Open>{Open{file, false}, Open{file, false}, Open{file, true}}));
     EXPECT_EQ(w.shownNode(), keep) << "a file never replaces the shown folder";
-    EXPECT_FALSE(w.hexWindow());
     MScanDialog::setPreviewOpener(nullptr);
 
-    // Without one, the hex entry opens the window's own byte view of the file,
-    // which shows the bytes The Sleuth Kit reads for it.
-    hex->trigger();
-    auto *window = qobject_cast<MHexFileWindow *>(w.hexWindow());
-    ASSERT_TRUE(window);
-    ASSERT_TRUE(window->isBound());
-    QTest::qWait(200);
+    // Without one, the hex entry runs the sector viewer on the file, whose hex
+    // view shows the bytes The Sleuth Kit reads for it.
     const QString start = QString::number(startSector(MFS_NTFS));
     QByteArray listing, bytes;
     fmtest::Run("fls", {"-r", "-p", "-o", start, g_disk->image}, &listing);
@@ -983,14 +977,32 @@ TEST(ScanWindow, FilesOpenThroughThePreviewHookAndTheHexEntryShowsTheirBytes)
             inode = QString::fromUtf8(line).section(' ', 1).section(':', 0, 0);
     ASSERT_FALSE(inode.isEmpty());
     ASSERT_EQ(fmtest::Run("icat", {"-o", start, g_disk->image, inode}, &bytes), 0);
-    MHex *view = window->hex();
-    ASSERT_GT(view->visibleLines(), 2);
-    EXPECT_EQ(view->dataSize(), bytes.size());
-    for (int row = 0; row < view->visibleLines() && row * 16 < bytes.size(); ++row)
-        EXPECT_EQ(view->rowBytes(row), bytes.mid(row * 16, 16)) << "row " << row;
-    window->close();
-    QTest::qWait(50);
-    EXPECT_FALSE(w.hexWindow()) << "the window deletes itself";
+    qint64 shownSize = -1;
+    int shownLines = 0;
+    QList<QByteArray> shownRows;
+    bool viewerShown = false;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *viewer = qobject_cast<MDeviceView *>(window);
+        if (!viewer)
+            return;
+        viewerShown = true;
+        // Read once the window is laid out, then close it as the user would.
+        QTimer::singleShot(300, viewer, [&, viewer] {
+            MHex *view = viewer->hexView();
+            shownSize = view->dataSize();
+            shownLines = view->visibleLines();
+            for (int row = 0; row < view->visibleLines() && row * 16 < bytes.size(); ++row)
+                shownRows.append(view->rowBytes(row));
+            viewer->on_Close_clicked();
+        });
+    });
+    hex->trigger(); // returns when the modal viewer closes
+    ASSERT_TRUE(viewerShown);
+    ASSERT_GT(shownLines, 2);
+    EXPECT_EQ(shownSize, bytes.size());
+    ASSERT_FALSE(shownRows.isEmpty());
+    for (int row = 0; row < shownRows.size(); ++row)
+        EXPECT_EQ(shownRows[row], bytes.mid(row * 16, 16)) << "row " << row;
 }
 
 TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)

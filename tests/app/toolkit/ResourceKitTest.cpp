@@ -48,7 +48,7 @@ const QSet<QString> kTranslatedContexts{
     "MFindHex",
     // The main window's title bar, menus, boxes and reminders, the disk-image pages and the preview window.
     "AboutDialog",        "Feedback",       "LanguageMenu",  "RightTitleBar",      "MUSBRemind",
-    "QuestAndAnswer",     "EmptyPagePlaceholder", "MHexFileWindow", "MScanResultPane", "TabPageCreateDiskBackup",
+    "QuestAndAnswer",     "EmptyPagePlaceholder", "MScanResultPane", "TabPageCreateDiskBackup",
     "TabPageRecovFromMirror", "CreateMirrorDialog", "MBackupSizeDlg", "BackupListItem", "ImageGroup",
     "ImageSourceRow",     "MirrorTrailer",  "DetailWidget",  "PreviewDialog",      "PreviewItem",
     "PreviewFailItem",
