@@ -18,6 +18,7 @@ BUILD_PKGS=(
   xdg-utils
   fonts-noto-cjk
   libstb-dev
+  libcurl4-openssl-dev libtinyxml-dev liblzma-dev
 )
 TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 dbus-daemon sleuthkit
@@ -30,6 +31,7 @@ TEST_PKGS=(
   libraw-dev libjxl-dev libjxl-tools libarchive-tools
   g++-multilib qemu-user
   desktop-file-utils iproute2
+  7zip
 )
 
 want=("${BUILD_PKGS[@]}")
