@@ -505,6 +505,10 @@ void MMainDialog::launch(const ScanLaunch &request)
         g_launcher(request);
         return;
     }
+    // The engine keeps the types of the last custom-format scan; a scan
+    // started from any other page looks for every type again.
+    if (request.origin != TabBtn_CustomFormat)
+        TabPageCustomFmtReco::setScanFileType({});
     ensureScanDialog();
     bool started = false;
     switch (request.kind) {

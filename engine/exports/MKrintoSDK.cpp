@@ -16,6 +16,7 @@
 #include "deepscan/MScanFactory.h"
 #include "filemodel/MScanFile.h"
 #include "filemodel/MScanState.h"
+#include "deepscan/MFeature.h"
 #include "deepscan/MSignatureApi.h"
 #include "device/service/MDeviceService.h"
 #include "filemodel/MOffice.h"
@@ -234,6 +235,9 @@ void MKrintoSDK::Scan(IMDevice *device, qint32 scanType, IMCallback *cb)
 
     const qint32 effective = (type == ScanType_Delete || type == ScanType_Delete_Deep) ? type : ScanType_Raw;
     SetDeletedMarksEnabled(effective != ScanType_Raw);
+    // A custom-format scan lists the chosen types only: the volumes' own
+    // entries of other types are left out as the carver leaves them out.
+    SetListedFileTypes(type == ScanType_Feature ? FeatureCarveFilter() : QStringList());
 
     StartShadowCopies(device, cb);
     if (!ShadowCopiesOnly()) {
@@ -287,6 +291,7 @@ void MKrintoSDK::Scan(IMDevice *device, qint32 scanType, IMCallback *cb)
         }
     }
     WaitShadowCopies();
+    SetListedFileTypes({});
 }
 
 bool MKrintoSDK::OpenImage(void *, QString *path)

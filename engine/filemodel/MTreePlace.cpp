@@ -137,6 +137,8 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
             if (const auto expand = FileModelHooks().expandFatChain)
                 expand(static_cast<MDevice *>(device), p);
         RenameFragment(p);
+        if (!FileTypeListed(p->Name))
+            return drop();
         p->id |= MID_FILE_TAG;
     }
     if (kind == MPost_ShadowCopy && !PlaceShadowCopyPath(p))

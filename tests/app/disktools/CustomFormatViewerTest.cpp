@@ -442,6 +442,15 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         names << QString("p%1.qzx").arg(i);
         ASSERT_TRUE(WriteFile(work.filePath(names.last()), planted.last()));
     }
+    // A file of the format with a sector inside that looks like a last one
+    // (data at its start, a zero word at its end, past the 1,024-byte
+    // minimum): without an end marker the carver ends the file there, at
+    // the last non-zero word, and lists it with that shorter size.
+    QByteArray inner = QzxFile(950, 9000);
+    inner.replace(3 * 512 + 512 - 16, 16, QByteArray(16, '\0'));
+    const QByteArray innerCarved = inner.left(3 * 512 + 496);
+    names << "p9.qzx";
+    ASSERT_TRUE(WriteFile(work.filePath("p9.qzx"), inner));
     QList<QByteArray> pngs;
     for (int i = 0; i < 2; ++i) {
         QImage picture(160 + 40 * i, 120, QImage::Format_RGB32);
@@ -460,6 +469,9 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         painter.drawText(100, 100, "a planted document");
     }
     names << "d0.pdf";
+    // A deleted text file: the volume's own entry, and a type no scan below ticks but the last.
+    ASSERT_TRUE(WriteFile(work.filePath("notes.txt"), QByteArray("a planted note\n").repeated(300)));
+    names << "notes.txt";
     // 512-byte clusters keep 64 MiB a real FAT32 volume; a kept file of
     // zeros behind each planted one gives the headerless format its end.
     QString script = QString("set -eu\ncd '%1'\nrm -f '%2'\nmkfs.vfat -C -F 32 -S 512 -s 1 '%2' 65536 >/dev/null\n"
@@ -488,14 +500,16 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         QList<QByteArray> carved;
         const auto files = ScannedFiles(sink);
         for (auto it = files.begin(); it != files.end(); ++it) {
-            if (!Carved(it.value()))
-                continue;
+            // Every file listed is of the ticked type, the volume's own entries too.
             EXPECT_TRUE(it.value().endsWith(".qzx", Qt::CaseInsensitive)) << it.value().toStdString();
-            carved << FileData(it.key());
+            if (Carved(it.value()))
+                carved << FileData(it.key());
         }
-        EXPECT_EQ(carved.size(), planted.size());
+        EXPECT_EQ(carved.size(), planted.size() + 1);
         for (int i = 0; i < planted.size(); ++i)
             EXPECT_TRUE(carved.contains(planted[i])) << "planted file " << i << " carved byte-exact";
+        // FileData reads as many bytes as the record's size says: the size the list shows.
+        EXPECT_TRUE(carved.contains(innerCarved)) << "ended at the sector that looks like a last one";
     }
 
     // Only PNG ticked: the PNGs and nothing else that was planted.
@@ -508,21 +522,35 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
         int pngCount = 0;
         QList<QByteArray> carved;
         for (auto it = files.begin(); it != files.end(); ++it) {
-            if (!Carved(it.value()))
-                continue;
             const QString suffix = QFileInfo(it.value()).suffix().toLower();
-            if (suffix == "png") {
+            // The deleted text file's entry and the kept zero files are not listed either.
+            EXPECT_EQ(suffix, "png") << it.value().toStdString();
+            if (suffix == "png" && Carved(it.value())) {
                 ++pngCount;
                 carved << FileData(it.key());
             }
-            EXPECT_TRUE(suffix != "jpg" && suffix != "pdf" && suffix != "qzx") << it.value().toStdString();
         }
         EXPECT_EQ(pngCount, 2);
         for (const QByteArray &p : pngs)
             EXPECT_TRUE(carved.contains(p));
     }
+    // No type chosen: every type again, the volume's deleted text entry among them.
     QStringList noTypes;
     MKrintoSDK::root()->SetScanFileType(&noTypes);
+    {
+        RecordingSink sink;
+        RunScan(device, ScanType_Feature, &sink);
+        QStringList suffixes;
+        bool note = false;
+        const auto files = ScannedFiles(sink);
+        for (const QString &path : files) {
+            suffixes << QFileInfo(path).suffix().toLower();
+            note = note || (path.endsWith("otes.txt") && !Carved(path));
+        }
+        EXPECT_TRUE(note) << "the deleted text file's own entry";
+        for (const char *kind : {"png", "jpg", "pdf", "qzx", "bin"})
+            EXPECT_TRUE(suffixes.contains(kind)) << kind;
+    }
     MKrintoSDK::root()->Reset();
 }
 
