@@ -329,9 +329,16 @@ bool MPreviewLoader::addImageCache(MFileID fileId, int taskType, QSharedPointer<
 {
     if (fileId == 0 || fileId == kAllOnes)
         return false;
-    for (const CacheEntry &e : m_cache)
-        if (e.fileId == fileId)
-            return true; // the first result stays
+    for (CacheEntry &e : m_cache)
+        if (e.fileId == fileId) {
+            // The first result stays, but a repaired document's picture
+            // takes the place of the damaged file's empty one.
+            if (taskType == kFixFile && pixmap && !pixmap->isNull() && (!e.image || e.image->isNull())) {
+                e.taskType = taskType;
+                e.image = pixmap;
+            }
+            return true;
+        }
     m_cache.append(CacheEntry{fileId, taskType, pixmap});
     if (m_cache.size() > kCacheSize)
         m_cache.removeFirst();
@@ -371,7 +378,14 @@ void MPreviewLoader::unregisterItem(PreviewResultSink *sink)
 
 void MPreviewLoader::addPdfRepairTask(MFileID fileId, const QString &name)
 {
-    if (!fileId || !name.endsWith(".pdf", Qt::CaseInsensitive))
+    if (name.endsWith(".pdf", Qt::CaseInsensitive))
+        addDocumentRepairTask(fileId, name);
+}
+
+void MPreviewLoader::addDocumentRepairTask(MFileID fileId, const QString &name)
+{
+    static const QStringList kinds = {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx"};
+    if (!fileId || !kinds.contains(QFileInfo(name).suffix().toLower()))
         return;
     auto obj = PreviewObjPtr::create();
     obj->fileId = fileId;

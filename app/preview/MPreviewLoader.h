@@ -69,6 +69,10 @@ public:
     void unregisterItem(PreviewResultSink *sink);
     // Queues a repair of a PDF (other files are ignored).
     void addPdfRepairTask(MFileID fileId, const QString &name);
+    // A repair the user asked for in the preview window: a PDF as above, or
+    // a Word, Excel or PowerPoint document, which the worker sends to the
+    // online repair service.
+    void addDocumentRepairTask(MFileID fileId, const QString &name);
 
     void clearFixFileTask();
     void clearHighestPriorityTask();

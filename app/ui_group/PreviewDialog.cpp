@@ -17,6 +17,7 @@
 #include "MMsg.h"
 #include "MMsgServer.h"
 #include "MPlayerHost.h"
+#include "MPreviewLoader.h"
 #include "MPreviewTile.h"
 #include "MScanDialog.h"
 #include "PreviewChannel.h"
@@ -171,6 +172,7 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     previewRow->addWidget(m_preview);
     middleRow->addWidget(m_previewFrame, 1);
     if (auto *item = qobject_cast<PreviewItem *>(m_preview)) {
+        item->setOnlineRepairOffered(true);
         connect(item, &PreviewItem::notifyFileCorrupted, this, &PreviewDialog::onFileCorrupted);
         connect(item, &PreviewItem::stateChanged, this,
                 [this](PreviewItem::PreviewState state) { onPreviewItemStateChanged(int(state)); });
@@ -293,9 +295,14 @@ void PreviewDialog::showEvent(QShowEvent *event)
         emit notifyCheckStateChanged(m_nodes.at(m_startIndex), Qt::Checked);
 }
 
+PreviewItem *PreviewDialog::largeTile() const { return qobject_cast<PreviewItem *>(m_preview); }
+
 void PreviewDialog::select(int index)
 {
     if (index == m_current)
+        return;
+    // Leaving a running online repair: the user may choose to stay.
+    if (PreviewItem *tile = largeTile(); tile && !tile->confirmLeaveRepair(true))
         return;
     if (index >= 0 && index < m_nodes.size()) {
         m_current = index;
@@ -361,14 +368,27 @@ void PreviewDialog::keyPressEvent(QKeyEvent *event)
     MDialogFrame::keyPressEvent(event);
 }
 
-void PreviewDialog::on_closeBtn_clicked()
+void PreviewDialog::on_closeBtn_clicked() { close(); }
+
+void PreviewDialog::reject()
 {
+    if (PreviewItem *tile = largeTile(); tile && !tile->confirmLeaveRepair(true))
+        return;
+    // Nothing of this window is waited for any more.
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->clearHighestPriorityTask();
+    loader->clearFixFileTask();
     m_player->stop();
-    close();
+    MDialogFrame::reject();
 }
 
 void PreviewDialog::on_recovBtn_clicked()
 {
+    // A damaged document waiting for the online repair: the button starts it.
+    if (PreviewItem *tile = largeTile(); tile && tile->isAwaitingUpload()) {
+        tile->startCloudRepair();
+        return;
+    }
     if (m_summary1->text().toLongLong() != 0) {
         emit notifyRecovery(this);
         return;
@@ -459,10 +479,12 @@ void PreviewDialog::onFileCorrupted(FileSystemMgr *manager, FileNodeFT *node, in
 void PreviewDialog::onPreviewItemStateChanged(int state)
 {
     // While a repair runs the button says so; during an online repair the
-    // user cannot recover the half-repaired file. (The upload to the online
-    // repair is not started from this window: state 8 keeps Recover.)
+    // user cannot recover the half-repaired file. A damaged document that
+    // the online repair takes is uploaded from this button.
     if (state == PreviewItem::Repairing || state == PreviewItem::CloudRepairing)
         m_recover->setText(tr("under repair"));
+    else if (state == PreviewItem::AwaitingUpload)
+        m_recover->setText(tr("upload for repair"));
     else
         m_recover->setText(tr("Recover"));
     m_recover->setEnabled(state != PreviewItem::CloudRepairing);

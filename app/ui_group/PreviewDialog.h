@@ -17,6 +17,7 @@ class FileNodeFT;
 class FileSystemMgr;
 class MPlayerHost;
 class MPreviewTile;
+class PreviewItem;
 class MScanDialog;
 class QCheckBox;
 class QFrame;
@@ -45,6 +46,7 @@ public:
     QPushButton *lastButton() const { return m_last; }
     QPushButton *nextButton() const { return m_next; }
     QFrame *repairFrame() const { return m_repairFrame; }
+    PreviewItem *largeTile() const;
     QLabel *damagedPicture() const { return m_badLogo; }
     // The picture the "Before repair" side shows for a damaged file of this name.
     static QString damagedPictureFor(const QString &name);
@@ -72,6 +74,10 @@ public slots:
     void onMsgType(int type);
     void onFileCorrupted(FileSystemMgr *manager, FileNodeFT *node, int code);
     void onPreviewItemStateChanged(int state);
+
+    // Close, Escape and the window's own close: while an online repair
+    // runs the user is asked first and may stay.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

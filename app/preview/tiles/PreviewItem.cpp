@@ -15,6 +15,7 @@
 #include "FmResources.h"
 #include "MFun.h"
 #include "MIODevice.h"
+#include "MMessageDlg.h"
 #include "MRecoveryProcessDlg.h"
 #include "PreviewChannel.h"
 #include "PreviewExtensionTable.h"
@@ -152,6 +153,12 @@ void PreviewItem::setupPreviewData(bool highestProp)
     }
     m_taskType = taskType;
     if (cached.isNull()) {
+        if (taskType != kFixFile && offersOnlineRepair()) {
+            setState(AwaitingUpload);
+            emit notifyFileCorrupted(m_manager, m_node, kAwaitOnlineRepair);
+            startIconTimer();
+            return;
+        }
         if (m_full) {
             const bool damaged = !ManagerOfFile(m_node->fileId) || IsFileHeaderCorrupt(m_node->fileId);
             showFailPanel(damaged ? kDataDamaged : kFailed);
@@ -203,9 +210,9 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
             setState(Repairing);
             emit notifyFileCorrupted(m_manager, m_node, code);
             MPreviewLoader::instance()->addPdfRepairTask(m_node->fileId, m_name);
-        } else if (code == kAwaitOnlineRepair && m_full) {
+        } else if ((code == kAwaitOnlineRepair && m_full) || (code == kDataDamaged && offersOnlineRepair())) {
             setState(AwaitingUpload);
-            emit notifyFileCorrupted(m_manager, m_node, code);
+            emit notifyFileCorrupted(m_manager, m_node, kAwaitOnlineRepair);
         } else if (code == kRepairFailed) {
             setState(RepairFailed);
             if (m_full)
@@ -219,6 +226,41 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
     if (m_full && (taskType == kFixFile || code == kRepairFailed || autoRepaired))
         showAfterRepairLabel();
     requestRepaint();
+}
+
+bool PreviewItem::offersOnlineRepair() const
+{
+    if (!m_full || !m_onlineRepair || !m_node || m_node->isFolder)
+        return false;
+    static const QStringList kinds = {"doc", "docx", "xls", "xlsx", "ppt", "pptx"};
+    if (!kinds.contains(QFileInfo(m_name).suffix().toLower()))
+        return false;
+    return ManagerOfFile(m_node->fileId) && IsFileHeaderCorrupt(m_node->fileId);
+}
+
+void PreviewItem::startCloudRepair()
+{
+    if (!m_node || m_state != AwaitingUpload)
+        return;
+    setState(CloudRepairing);
+    MPreviewLoader::instance()->addDocumentRepairTask(m_node->fileId, m_name);
+}
+
+std::function<bool(QWidget *)> PreviewItem::askContinueRepair = [](QWidget *window) {
+    MMessageDlg box(window);
+    box.setBackground(QStringLiteral(":/images/white_bk.png"), QMargins(37, 37, 37, 37));
+    box.setTitle(tr("Close Tips"));
+    box.setIcon(QStringLiteral(":/images/note/recover_note.png"));
+    box.setMessage(tr("Currently in the cloud document repair"), tr("Stop Repair"), tr("Continue Repair"));
+    box.hideCloseButton();
+    return box.ask();
+};
+
+bool PreviewItem::confirmLeaveRepair(bool ask)
+{
+    if (!ask || m_state != CloudRepairing)
+        return true;
+    return !askContinueRepair(window());
 }
 
 void PreviewItem::showAfterRepairLabel()

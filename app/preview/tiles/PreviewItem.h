@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <functional>
+
 #include "MPreviewLoader.h"
 #include "MPreviewTile.h"
 
@@ -58,6 +60,19 @@ public:
     const PreviewInfo &info() const { return m_info; }
     int repaintCount() const { return m_repaints; }
 
+    // The preview window's large tile offers the online repair of a damaged
+    // Word, Excel or PowerPoint document (state AwaitingUpload); the user
+    // starts it there, which uploads the document (CloudRepairing).
+    void setOnlineRepairOffered(bool on) { m_onlineRepair = on; }
+    bool isAwaitingUpload() const { return m_state == AwaitingUpload; }
+    void startCloudRepair();
+    // True when the tile may be left: always, unless ask is true and an
+    // online repair runs; then the user chooses between stopping it (true)
+    // and going on with it (false).
+    bool confirmLeaveRepair(bool ask);
+    // The question confirmLeaveRepair asks (tests answer it instead of a user).
+    static std::function<bool(QWidget *window)> askContinueRepair;
+
     void onPreviewFinishFromPreviewFactory(MFileID fileId, int code, int taskType,
                                            QSharedPointer<QPixmap> pixmap) override;
 
@@ -82,6 +97,8 @@ protected:
 
 private:
     void setState(PreviewState s);
+    // A damaged document of a kind the online repair takes, in a tile that offers it.
+    bool offersOnlineRepair() const;
     void showFailPanel(int code);
     void showAfterRepairLabel();
     void startIconTimer();
@@ -99,6 +116,7 @@ private:
     bool m_registered = false;
     bool m_stateMark = false;
     bool m_hoverButtons = false;
+    bool m_onlineRepair = false;
     PreviewState m_state = Idle;
     int m_taskType = 5200;
     int m_frame = 0;

@@ -2024,6 +2024,10 @@ Verze %1</translation>
         <source>under repair</source>
         <translation>Probíhá oprava</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Nahrát k opravě</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Verze %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Struktura a data souboru se analyzují a obnovují online, počkejte prosím na dokončení opravy...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Probíhá online oprava dokumentu</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Zastavit opravu</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Pokračovat v opravě</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</translation>
         <source>under repair</source>
         <translation>Repareres</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Upload til reparation</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Filens struktur og data analyseres og genopbygges online, vent venligst til reparationen er færdig...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Bemærk</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Dokumentet repareres online</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Stop reparation</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Fortsæt reparation</translation>
     </message>
 </context>
 <context>

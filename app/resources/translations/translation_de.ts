@@ -2024,6 +2024,10 @@ Version %1</translation>
         <source>under repair</source>
         <translation>Wird repariert</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Zur Reparatur hochladen</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Dateistruktur und Daten werden online analysiert und wiederhergestellt. Bitte warten Sie, bis die Reparatur abgeschlossen ist...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Das Dokument wird gerade online repariert</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Reparatur abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Reparatur fortsetzen</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>Επιδιόρθωση</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Αποστολή για επιδιόρθωση</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Η δομή και τα δεδομένα του αρχείου αναλύονται και ανακατασκευάζονται στο διαδίκτυο, περιμένετε να ολοκληρωθεί η επιδιόρθωση...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Γίνεται διαδικτυακή επιδιόρθωση του εγγράφου</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Διακοπή επιδιόρθωσης</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Συνέχεια επιδιόρθωσης</translation>
     </message>
 </context>
 <context>

@@ -2052,6 +2052,10 @@ Version %1</translation>
         <source>under repair</source>
         <translation>Repairing...</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Upload for repair</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2157,6 +2161,22 @@ Version %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Close Tips</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>The document is being repaired online</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Stop Repair</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Continue Repair</translation>
     </message>
 </context>
 <context>

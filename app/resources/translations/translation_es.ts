@@ -2024,6 +2024,10 @@ Versión %1</translation>
         <source>under repair</source>
         <translation>Reparando</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Subir para reparar</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versión %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Analizando y reconstruyendo en línea la estructura y los datos del archivo. Espere a que termine la reparación...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>El documento se está reparando en línea</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Detener reparación</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Continuar reparación</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Versio %1</translation>
         <source>under repair</source>
         <translation>Korjataan</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Lähetä korjattavaksi</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versio %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Tiedoston rakennetta ja tietoja analysoidaan ja rakennetaan uudelleen verkossa, odota korjauksen valmistumista...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Huomautus</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Asiakirjaa korjataan verkossa</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Lopeta korjaus</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Jatka korjausta</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</translation>
         <source>under repair</source>
         <translation>Réparation…</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Envoyer pour réparation</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Analyse et reconstruction en ligne de la structure et des données du fichier, veuillez patienter jusqu&apos;à la fin de la réparation...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Le document est en cours de réparation en ligne</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Arrêter la réparation</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Poursuivre la réparation</translation>
     </message>
 </context>
 <context>

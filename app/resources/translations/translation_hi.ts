@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>मरम्मत जारी है</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>मरम्मत के लिए अपलोड करें</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>फ़ाइल की संरचना और डेटा का ऑनलाइन विश्लेषण और पुनर्निर्माण हो रहा है, कृपया मरम्मत पूरी होने तक प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>सूचना</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>दस्तावेज़ की ऑनलाइन मरम्मत चल रही है</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>मरम्मत रोकें</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>मरम्मत जारी रखें</translation>
     </message>
 </context>
 <context>

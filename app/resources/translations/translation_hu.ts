@@ -2024,6 +2024,10 @@ Verzió: %1</translation>
         <source>under repair</source>
         <translation>Javítás folyamatban</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Feltöltés javításra</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Verzió: %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>A fájl szerkezetének és adatainak online elemzése és helyreállítása folyik, várjon a javítás végéig...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Figyelem</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>A dokumentum online javítása folyamatban van</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Javítás leállítása</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Javítás folytatása</translation>
     </message>
 </context>
 <context>

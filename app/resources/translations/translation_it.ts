@@ -2024,6 +2024,10 @@ Versione %1</translation>
         <source>under repair</source>
         <translation>Riparazione in corso</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Carica per la riparazione</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versione %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Analisi e ricostruzione online della struttura e dei dati del file, attendi il completamento della riparazione...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Riparazione online del documento in corso</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Interrompi riparazione</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Continua riparazione</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>修復中</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>アップロードして修復</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>オンラインでファイルの構造とデータを解析・再構築しています。修復が完了するまでお待ちください...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>ご注意</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>ドキュメントをオンラインで修復中です</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>修復を中止</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>修復を続ける</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>복구 중</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>업로드하여 복구</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>온라인에서 파일 구조와 데이터를 분석하고 재구성하는 중입니다. 복구가 끝날 때까지 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>문서를 온라인으로 복구하는 중입니다</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>복구 중지</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>복구 계속</translation>
     </message>
 </context>
 <context>

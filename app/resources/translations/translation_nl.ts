@@ -2024,6 +2024,10 @@ Versie %1</translation>
         <source>under repair</source>
         <translation>Wordt hersteld</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Uploaden voor herstel</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versie %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>De structuur en gegevens van het bestand worden online geanalyseerd en hersteld. Wacht tot de reparatie klaar is...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Let op</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Het document wordt online hersteld</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Herstel stoppen</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Herstel voortzetten</translation>
     </message>
 </context>
 <context>

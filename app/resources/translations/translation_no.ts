@@ -2024,6 +2024,10 @@ Versjon %1</translation>
         <source>under repair</source>
         <translation>Repareres</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Last opp for reparasjon</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versjon %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Filens struktur og data analyseres og gjenoppbygges på nett, vent til reparasjonen er ferdig...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Merk</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Dokumentet repareres på nett</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Stopp reparasjon</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Fortsett reparasjon</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Wersja %1</translation>
         <source>under repair</source>
         <translation>Naprawianie</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Prześlij do naprawy</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Wersja %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Trwa analiza i odbudowa struktury oraz danych pliku online, poczekaj na zakończenie naprawy...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Trwa naprawa dokumentu online</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Zatrzymaj naprawę</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Kontynuuj naprawę</translation>
     </message>
 </context>
 <context>

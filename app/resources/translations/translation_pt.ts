@@ -2024,6 +2024,10 @@ Versão %1</translation>
         <source>under repair</source>
         <translation>Reparando</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Enviar para reparação</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versão %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Analisando e reconstruindo on-line a estrutura e os dados do arquivo. Aguarde a conclusão do reparo...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>O documento está a ser reparado online</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Parar reparação</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Continuar reparação</translation>
     </message>
 </context>
 <context>

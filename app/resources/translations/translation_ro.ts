@@ -2024,6 +2024,10 @@ Versiunea %1</translation>
         <source>under repair</source>
         <translation>Se repară</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Încarcă pentru reparare</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Versiunea %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Se analizează și se reconstruiesc online structura și datele fișierului, așteptați finalizarea reparării...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Atenție</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Documentul este reparat online</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Oprește repararea</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Continuă repararea</translation>
     </message>
 </context>
 <context>

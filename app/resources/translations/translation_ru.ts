@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>Восстановление</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Загрузить для восстановления</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Структура и данные файла анализируются и восстанавливаются онлайн. Дождитесь окончания восстановления...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Идёт онлайн-восстановление документа</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Остановить восстановление</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Продолжить восстановление</translation>
     </message>
 </context>
 <context>

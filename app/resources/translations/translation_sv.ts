@@ -2024,6 +2024,10 @@ Version %1</translation>
         <source>under repair</source>
         <translation>Repareras</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Ladda upp för reparation</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Filens struktur och data analyseras och återskapas online, vänta tills reparationen är klar...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Observera</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Dokumentet repareras online</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Stoppa reparationen</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Fortsätt reparationen</translation>
     </message>
 </context>
 <context>

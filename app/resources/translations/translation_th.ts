@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>กำลังซ่อมแซม</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>อัปโหลดเพื่อซ่อมแซม</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>กำลังวิเคราะห์และสร้างโครงสร้างและข้อมูลของไฟล์ใหม่ทางออนไลน์ กรุณารอจนซ่อมแซมเสร็จ...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>ข้อควรทราบ</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>กำลังซ่อมแซมเอกสารทางออนไลน์</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>หยุดการซ่อมแซม</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>ซ่อมแซมต่อ</translation>
     </message>
 </context>
 <context>

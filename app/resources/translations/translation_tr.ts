@@ -2024,6 +2024,10 @@ Sürüm %1</translation>
         <source>under repair</source>
         <translation>Onarılıyor</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Onarım için yükle</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Sürüm %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Dosya yapısı ve verileri çevrimiçi olarak inceleniyor ve yeniden oluşturuluyor, lütfen onarım bitene kadar bekleyin...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Belge çevrimiçi onarılıyor</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Onarımı durdur</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Onarıma devam et</translation>
     </message>
 </context>
 <context>

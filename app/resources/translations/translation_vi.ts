@@ -2024,6 +2024,10 @@ Phiên bản %1</translation>
         <source>under repair</source>
         <translation>Đang sửa</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>Tải lên để sửa</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Phiên bản %1</translation>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>Đang phân tích và dựng lại cấu trúc và dữ liệu của tệp trực tuyến, vui lòng chờ đến khi sửa xong...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>Lưu ý</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>Tài liệu đang được sửa trực tuyến</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Dừng sửa</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>Tiếp tục sửa</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>修复中</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>上传修复</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>正在在线分析并重建文件结构和数据，请耐心等待修复完成...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>文档正在云端修复中</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>停止修复</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>继续修复</translation>
     </message>
 </context>
 <context>

@@ -2024,6 +2024,10 @@ Version %1</source>
         <source>under repair</source>
         <translation>修復中</translation>
     </message>
+    <message>
+        <source>upload for repair</source>
+        <translation>上傳修復</translation>
+    </message>
 </context>
 <context>
     <name>PreviewFailItem</name>
@@ -2129,6 +2133,22 @@ Version %1</source>
     <message>
         <source>Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for the repair to complete...</source>
         <translation>正在線上分析並重建檔案結構和資料，請耐心等待修復完成...</translation>
+    </message>
+    <message>
+        <source>Close Tips</source>
+        <translation>溫馨提示</translation>
+    </message>
+    <message>
+        <source>Currently in the cloud document repair</source>
+        <translation>文件正在雲端修復中</translation>
+    </message>
+    <message>
+        <source>Stop Repair</source>
+        <translation>停止修復</translation>
+    </message>
+    <message>
+        <source>Continue Repair</source>
+        <translation>繼續修復</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ TEST(PreviewWindow, ARepairedDocumentShowsBeforeAndAfter)
             bool enabled;
         };
         for (const Step &s : {Step{PreviewItem::Repairing, "under repair", true},
-                              Step{PreviewItem::AwaitingUpload, "Recover", true},
+                              Step{PreviewItem::AwaitingUpload, "upload for repair", true},
                               Step{PreviewItem::CloudRepairing, "under repair", false},
                               Step{PreviewItem::Repaired, "Recover", true}}) {
             dialog.onPreviewItemStateChanged(s.state);

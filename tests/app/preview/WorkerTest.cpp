@@ -8,6 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QSignalSpy>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTcpSocket>
@@ -35,7 +42,11 @@
 #include "MFun.h"
 #include "MOfficeLoader.h"
 #include "MRecoveryProcessDlg.h"
+#include "PreviewDialog.h"
 #include "PreviewItem.h"
+#include "MMessageDlg.h"
+#include "MPreviewLoader.h"
+#include "FileSystemMgr.h"
 #include "RecoveryJob.h"
 #include "ScanTestSupport.h"
 #include "system/ChildProcess.h"
@@ -69,7 +80,7 @@ QString mediaFolder(QString *why)
 // picture, and videos, audio, archives, a raw photo and a JPEG XL picture.
 QString previewImage(QString *why)
 {
-    const QString image = fmtest::FixtureDir() + "/preview_fat32_media_docs.img";
+    const QString image = fmtest::FixtureDir() + "/preview_fat32_media_docs_v2.img";
     if (QFile::exists(image))
         return image;
     if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy") || !fmtest::HaveTool("iconv")) {
@@ -91,6 +102,8 @@ QString previewImage(QString *why)
     if (!write("utf8.txt", QByteArray(kText)) || !wide.save(work.filePath("wide.png"), "PNG") ||
         !strip.save(work.filePath("strip.jpg"), "JPEG") || !write("song.mp3", QByteArray(3000, 'M')) ||
         !write("noext", QByteArray(700, 'n')) || !write("pages.pdf", previewtest::PdfFixture(2)) ||
+        // A Word document whose head was overwritten: the engine judges it damaged.
+        !write("broken.docx", QByteArray(512, '\0') + QByteArray("word/document.xml").repeated(300)) ||
         // The same kind of PDF cut short before its cross-reference table, as on a damaged disk.
         !write("cut.pdf", [] { const QByteArray p = previewtest::PdfFixture(3); return p.left(p.lastIndexOf("xref")); }())) {
         *why = "could not write the sample files";
@@ -108,7 +121,7 @@ rm -f "$img.tmp"; mkfs.vfat -F 32 -C "$img.tmp" 40000 >/dev/null
 export MTOOLS_SKIP_CHECK=1
 mmd -i "$img.tmp" ::/docs
 for f in utf8.txt gbk.txt; do mcopy -i "$img.tmp" "$w/$f" "::/docs/$f"; done
-for f in wide.png strip.jpg song.mp3 noext pages.pdf cut.pdf; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
+for f in wide.png strip.jpg song.mp3 noext pages.pdf cut.pdf broken.docx; do mcopy -i "$img.tmp" "$w/$f" "::/$f"; done
 mmd -i "$img.tmp" ::/media
 for f in clip.mp4 clip.mkv short.mp4 voice.m4a broken.mp4 ten.zip climb.zip tree.rar5 photo.cr2 picture.jxl; do
   mcopy -i "$img.tmp" "$3/$f" "::/media/$f"
@@ -467,6 +480,152 @@ TEST_F(WorkerTest, RecoveryWritesTheRepairedBytesOfARepairedPdf)
     MFun::RemoveConfigValue("recover_repaired_documents");
     EXPECT_TRUE(MRecoveryProcessDlg::writesRepairedDocuments());
     EXPECT_EQ(recover("unwanted", false), onDisk);
+}
+
+namespace {
+
+// Answers the next message box that opens with the button of this text and
+// keeps the box's texts in *seen.
+void AnswerNextBox(const QString &button, QString *seen)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, seen] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<MMessageDlg *>(w);
+            if (!box || !box->isVisible())
+                continue;
+            QStringList texts;
+            for (QLabel *l : box->findChildren<QLabel *>())
+                texts << l->text();
+            *seen = texts.join('|');
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                if (b->text() == button && b->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    b->click();
+                    return;
+                }
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+// A damaged Word document in the preview window: the window offers the
+// online repair, its button uploads the document through the real worker to
+// a stand-in of the service (python3, HTTPS with a certificate made by
+// openssl, "busy": the task never finishes), and while that repair runs,
+// leaving the document or closing the window asks first.
+TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
+{
+    if (!fmtest::HaveTool("python3") || !fmtest::HaveTool("openssl"))
+        GTEST_SKIP() << "needs python3 and openssl";
+    const MFileID id = g_files.value("broken.docx");
+    ASSERT_NE(id, 0u);
+    // The certificate must be readable by the worker, which runs as the desktop user.
+    const QString dir = user->sharedFolder();
+    const QString cert = dir + "/repair-cert.pem", key = dir + "/repair-key.pem";
+    const QString log = dir + "/repair-requests.log", repaired = dir + "/repaired.docx";
+    QFile::remove(log);
+    {
+        QFile f(repaired);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04 a repaired document");
+    }
+    ASSERT_EQ(fmtest::Run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                                      "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}),
+              0);
+    QFile::setPermissions(cert, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QProcess service;
+    service.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, repaired, log, "busy"});
+    ASSERT_TRUE(service.waitForReadyRead(20000));
+    const QString base = "https://127.0.0.1:" + QString::fromLatin1(service.readLine()).trimmed();
+    SetAppPaths(FM_PROGRAM_DIR);
+    MFun::SetConfigValue("doc_repair_url", base);
+    qputenv("FM_TESSIVO_REPAIR_CA", QFile::encodeName(cert));
+    qputenv("FM_TESSIVO_REPAIR_POLL_MS", "1500"); // ten queries: the repair runs for 15 s and more
+    MProcess::setExtraVariables({"FM_TESSIVO_IDLE_MS", "FM_TESSIVO_TASK_LIMIT_MS", "FM_DOVRANT_LIMIT_MS",
+                                 "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN", "FM_TESSIVO_REPAIR_CA",
+                                 "FM_TESSIVO_REPAIR_POLL_MS"});
+    auto requests = [&] {
+        QList<QJsonObject> out;
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : f.readAll().split('\n'))
+                if (!line.isEmpty())
+                    out << QJsonDocument::fromJson(line).object();
+        return out;
+    };
+    auto uploads = [&] {
+        int n = 0;
+        for (const QJsonObject &r : requests())
+            n += r.value("method").toString() == "PUT";
+        return n;
+    };
+
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->manager()->setWorkerProgram(FM_TESSIVO);
+    loader->manager()->SetTValue(1);
+    FileSystemMgr files;
+    FileNodeFT *broken = files.addNode(0, id);
+    FileNodeFT *text = files.addNode(0, g_files.value("utf8.txt"));
+    {
+        PreviewDialog dialog(0);
+        dialog.setNodes(&files, {broken, text});
+        dialog.updateSelectionSummary(Qt::PartiallyChecked, "1", "10 KB");
+        dialog.show();
+        PreviewItem *tile = dialog.largeTile();
+        ASSERT_TRUE(tile);
+        ASSERT_TRUE(WaitFor([&] { return tile->state() == PreviewItem::AwaitingUpload; }, 10000)) << tile->state();
+        EXPECT_TRUE(dialog.repairFrame()->isVisible());
+        EXPECT_EQ(dialog.recoverButton()->text(), "upload for repair");
+        EXPECT_TRUE(requests().isEmpty()) << "nothing leaves before the user asks";
+
+        QSignalSpy recover(&dialog, &PreviewDialog::notifyRecovery);
+        dialog.recoverButton()->click();
+        EXPECT_EQ(recover.count(), 0) << "the button uploads, it does not recover";
+        EXPECT_EQ(tile->state(), PreviewItem::CloudRepairing);
+        EXPECT_EQ(dialog.recoverButton()->text(), "under repair");
+        EXPECT_FALSE(dialog.recoverButton()->isEnabled());
+        ASSERT_TRUE(WaitFor([&] { return uploads() == 1; }, 30000)) << requests().size();
+        const QJsonObject create = requests().first().value("json").toObject();
+        EXPECT_EQ(create.value("filename").toString(), "broken.docx");
+        EXPECT_EQ(create.value("repair_filetype").toString(), "word");
+        EXPECT_EQ(create.value("filesize").toInt(), 512 + 17 * 300);
+        ASSERT_EQ(tile->state(), PreviewItem::CloudRepairing) << "the service is still working";
+
+        // The next document: asked first; going on with the repair stays.
+        QString seen;
+        AnswerNextBox("Continue Repair", &seen);
+        QTest::keyClick(&dialog, Qt::Key_Right);
+        EXPECT_TRUE(seen.contains("Currently in the cloud document repair")) << qPrintable(seen);
+        EXPECT_EQ(dialog.currentIndex(), 0);
+        EXPECT_EQ(tile->state(), PreviewItem::CloudRepairing);
+        // Closing: asked too; staying keeps the window, stopping closes it.
+        seen.clear();
+        AnswerNextBox("Continue Repair", &seen);
+        dialog.findChild<QPushButton *>("closeBtn")->click();
+        EXPECT_FALSE(seen.isEmpty());
+        EXPECT_TRUE(dialog.isVisible());
+        seen.clear();
+        AnswerNextBox("Stop Repair", &seen);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(seen.isEmpty());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    service.kill();
+    service.waitForFinished();
+    MFun::RemoveConfigValue("doc_repair_url");
+    qunsetenv("FM_TESSIVO_REPAIR_CA");
+    qunsetenv("FM_TESSIVO_REPAIR_POLL_MS");
+    loader->manager()->Quit();
+    previewtest::Pump(500);
+    loader->reset();
+    MPreviewTile::setFactory({});
 }
 
 TEST_F(WorkerTest, DataChannelCases)

@@ -13,7 +13,21 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include <QHash>
+
 #include "AppGlobals.h"
+#include "FileSystemMgr.h"
+#include "MFun.h"
+#include "MMsgServer.h"
+#include "MPlayerHost.h"
+#include "MProcess.h"
+#include "PlayerFixtures.h"
+#include "PreviewDialog.h"
+#include "PreviewTestSupport.h"
 #include "FmTestSupport.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
@@ -72,13 +86,13 @@ mv "$img.tmp" "$img"
     return QFile::exists(image) ? image : QString();
 }
 
-IMDevice *fixtureUnit(bool large = false)
+// The FAT32 unit of an image, opened through the engine once per image.
+IMDevice *imageUnit(QString image)
 {
-    static IMDevice *opened[2] = {nullptr, nullptr};
-    IMDevice *&unit = opened[large ? 1 : 0];
+    static QHash<QString, IMDevice *> opened;
+    IMDevice *&unit = opened[image];
     if (unit || !engine())
         return unit;
-    QString image = fixtureImage(large);
     if (image.isEmpty() || !MKrintoSDK::root()->OpenImage(nullptr, &image))
         return nullptr;
     QList<IMDevice *> *units = nullptr;
@@ -95,10 +109,11 @@ IMDevice *fixtureUnit(bool large = false)
     return nullptr;
 }
 
-// A window whose scan of the fixture has ended.
-MScanDialog *finishedWindow()
+IMDevice *fixtureUnit(bool large = false) { return imageUnit(fixtureImage(large)); }
+
+// A window whose scan of the fixture (or of the given unit) has ended.
+MScanDialog *finishedWindow(IMDevice *unit = fixtureUnit())
 {
-    IMDevice *unit = fixtureUnit();
     if (!unit)
         return nullptr;
     auto *w = new MScanDialog;
@@ -233,3 +248,70 @@ FM_TOUR_WINDOW(scan_window_item_menu)
 FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true); }
 
 FM_TOUR_WINDOW(scan_window_close_prompt) { return MScanDialog::makeClosePrompt(nullptr); }
+
+// The preview window over a film found by a scan (the media player's volume,
+// films made by ffmpeg): the player runs as the desktop user, reads the film
+// through the scan window's data channel and its window is embedded in the
+// preview window; the picture is taken from the screen while it plays.
+FM_TOUR_WINDOW(preview_window_mp4_playing)
+{
+    QString why;
+    IMDevice *unit = imageUnit(playertest::MediaVolume({"clip12.mp4", "clip10.mp4", "broken.mp4", "tone.wav"}, &why));
+    if (!unit) {
+        std::fprintf(stderr, "preview_window_mp4_playing: %s\n", qPrintable(why));
+        return nullptr;
+    }
+    // The player is never root: as root a desktop user of the tour's own
+    // plays the film, with a copy of the display's cookie it may read.
+    static std::unique_ptr<previewtest::DesktopUserScope> user;
+    if (!user) {
+        user = std::make_unique<previewtest::DesktopUserScope>();
+        qAddPostRoutine([] { user.reset(); });
+        const QString cookie = qEnvironmentVariable("XAUTHORITY");
+        if (fmtest::IsRoot() && !cookie.isEmpty()) {
+            const QString copy = user->sharedFolder() + "/Xauthority";
+            QFile::remove(copy);
+            QFile::copy(cookie, copy);
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            qputenv("XAUTHORITY", QFile::encodeName(copy));
+        }
+        playertest::UseNullAudio();
+        MProcess::setExtraVariables({"ALSA_CONFIG_PATH"});
+        MFun::LoadPreviewExtensions();
+        MMsgServer::instance().Init();
+    }
+    if (!user->ok())
+        return nullptr;
+    MScanDialog *scan = finishedWindow(unit);
+    if (!scan)
+        return nullptr;
+    FileSystemMgr *files = scan->allFilesManager();
+    QList<FileNodeFT *> films;
+    QList<FileNodeFT *> stack = *files->topLevelNodes();
+    while (!stack.isEmpty()) {
+        FileNodeFT *n = stack.takeFirst();
+        if (n->children)
+            stack += *n->children;
+        else if (!n->isFolder && files->nodeName(n).endsWith(".mp4", Qt::CaseInsensitive))
+            films << n;
+    }
+    std::sort(films.begin(), films.end(),
+              [files](FileNodeFT *a, FileNodeFT *b) { return files->nodeName(a) > files->nodeName(b); });
+    if (films.isEmpty()) {
+        delete scan;
+        return nullptr;
+    }
+    films.first()->checkState = Qt::Checked;
+    auto *dialog = new PreviewDialog(0);
+    QObject::connect(dialog, &QObject::destroyed, scan, &QObject::deleteLater);
+    dialog->setNodes(files, films);
+    dialog->updateSelectionSummary(Qt::PartiallyChecked, "1", "198KB");
+    dialog->playerHost()->setProgram(QStringLiteral(FM_TESSIVO));
+    // Shot once the player's window is in and has played a moment.
+    dialog->setProperty("fmTourReady", false);
+    dialog->setProperty("fmTourSettleMs", 2500);
+    dialog->setProperty("fmTourScreenGrab", true);
+    QObject::connect(dialog->playerHost(), &MPlayerHost::embedded, dialog,
+                     [dialog] { dialog->setProperty("fmTourReady", true); });
+    return dialog;
+}

@@ -7,10 +7,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QMap>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdio>
 
+#include "FmTestSupport.h"
 #include "Tour.h"
 
 namespace {
@@ -82,7 +84,16 @@ int main(int argc, char **argv)
         if (!QTest::qWaitForWindowExposed(w))
             std::fprintf(stderr, "%s: window not exposed\n", qPrintable(it.key()));
         QTest::qWait(600); // deferred layouts, 100 ms rebinds, 500 ms tree timers
-        const QImage shot = w->grab().toImage();
+        // A window that waits for another program (the embedded media
+        // player) says so with "fmTourReady" and is shot from the screen,
+        // where the other program's window is drawn too.
+        if (w->property("fmTourReady").isValid()) {
+            fmtest::WaitFor([w] { return w->property("fmTourReady").toBool(); }, 60000);
+            QTest::qWait(w->property("fmTourSettleMs").toInt());
+        }
+        const QImage shot = w->property("fmTourScreenGrab").toBool() && w->screen()
+                                ? w->screen()->grabWindow(w->winId()).toImage()
+                                : w->grab().toImage();
         const QString path = outDir + "/" + it.key() + ".png";
         if (isBlank(shot) || !shot.save(path)) {
             std::fprintf(stderr, "%s: blank or not saved\n", qPrintable(path));
