@@ -28,6 +28,7 @@
 #include "PlayerFixtures.h"
 #include "PreviewDialog.h"
 #include "PreviewTestSupport.h"
+#include "QtHelper.h"
 #include "FmTestSupport.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
@@ -305,7 +306,9 @@ FM_TOUR_WINDOW(preview_window_mp4_playing)
     auto *dialog = new PreviewDialog(0);
     QObject::connect(dialog, &QObject::destroyed, scan, &QObject::deleteLater);
     dialog->setNodes(files, films);
-    dialog->updateSelectionSummary(Qt::PartiallyChecked, "1", "198KB");
+    IMFileManager *owner = MKrintoSDK::root()->GetFileManagerFromFileID(films.first()->fileId);
+    const qint64 bytes = owner ? qint64(owner->GetSize(films.first()->fileId)) : 0;
+    dialog->updateSelectionSummary(Qt::PartiallyChecked, "1", QtHelper::FormatSize(bytes, true));
     dialog->playerHost()->setProgram(QStringLiteral(FM_TESSIVO));
     // Shot once the player's window is in and has played a moment.
     dialog->setProperty("fmTourReady", false);
