@@ -622,8 +622,11 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     MFun::RemoveConfigValue("doc_repair_url");
     qunsetenv("FM_TESSIVO_REPAIR_CA");
     qunsetenv("FM_TESSIVO_REPAIR_POLL_MS");
+    // The worker ends (its repair fails at once without the service) before
+    // the desktop user of the case is removed.
+    const qint64 worker = loader->manager()->workerPid();
     loader->manager()->Quit();
-    previewtest::Pump(500);
+    EXPECT_TRUE(WaitFor([&] { return worker <= 0 || !previewtest::ProcessAlive(worker); }, 30000));
     loader->reset();
     MPreviewTile::setFactory({});
 }
