@@ -9,6 +9,11 @@
 #include <QThread>
 #include <QWindow>
 
+#include <QCursor>
+#include <QMetaObject>
+
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -38,9 +43,15 @@ UINT virtualKey(int key)
 
 class SurfaceWindow : public QWindow {
 public:
-    SurfaceWindow(HWND hwnd, bool layered) : m_hwnd(hwnd), m_store(this)
+    SurfaceWindow(HWND hwnd, bool layered, Kind kind, bool topmost) : m_hwnd(hwnd), m_store(this)
     {
-        setFlags(Qt::Window | Qt::FramelessWindowHint);
+        // Tips and menus never take the focus from the window they belong to;
+        // the keys a menu reads reach it through the focus of this layer.
+        Qt::WindowFlags flags = kind == Kind::Window ? Qt::Window | Qt::FramelessWindowHint
+                                                     : Qt::ToolTip | Qt::FramelessWindowHint;
+        if (topmost)
+            flags |= Qt::WindowStaysOnTopHint;
+        setFlags(flags);
         if (layered) {
             QSurfaceFormat f = format();
             f.setAlphaBufferSize(8);
@@ -118,11 +129,14 @@ private:
     QImage m_image;
 };
 
+// Touched on the GUI thread only.
 std::map<HWND, std::unique_ptr<SurfaceWindow>> &windows()
 {
     static std::map<HWND, std::unique_ptr<SurfaceWindow>> all;
     return all;
 }
+
+int g_shape = Qt::ArrowCursor; // GUI thread
 
 bool onGuiThread()
 {
@@ -135,55 +149,104 @@ SurfaceWindow *find(HWND hwnd)
     return it == windows().end() ? nullptr : it->second.get();
 }
 
+// Windows of other threads: their work is queued to the GUI thread in the
+// order it was asked for, and runs when that thread next runs events.
+void onGui(std::function<void()> work)
+{
+    if (onGuiThread())
+        work();
+    else if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+}
+
 } // namespace
 
 bool enabled()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !onGuiThread())
-        return false;
-    if (qgetenv("FM_WINUI_BACKEND") == "headless")
+    static const bool headlessSetting = qgetenv("FM_WINUI_BACKEND") == "headless";
+    if (headlessSetting || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void show(HWND hwnd, const QRect &rect, bool layered, bool visible)
+void show(HWND hwnd, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost)
 {
     if (!enabled())
         return;
-    SurfaceWindow *w = find(hwnd);
-    if (!w) {
-        if (!visible)
-            return;
-        auto made = std::make_unique<SurfaceWindow>(hwnd, layered);
-        w = made.get();
-        windows()[hwnd] = std::move(made);
-    }
-    w->setGeometry(rect);
-    w->setVisible(visible);
+    onGui([=] {
+        SurfaceWindow *w = find(hwnd);
+        if (!w) {
+            if (!visible)
+                return;
+            auto made = std::make_unique<SurfaceWindow>(hwnd, layered, kind, topmost);
+            w = made.get();
+            w->setCursor(QCursor(Qt::CursorShape(g_shape)));
+            windows()[hwnd] = std::move(made);
+            // What was painted before the window was made shows at once.
+            const QImage img = headless::surface(hwnd);
+            if (!img.isNull())
+                w->present(img);
+        }
+        w->setGeometry(rect);
+        w->setVisible(visible);
+    });
 }
 
 void setGeometry(HWND hwnd, const QRect &rect)
 {
-    if (SurfaceWindow *w = enabled() ? find(hwnd) : nullptr)
-        w->setGeometry(rect);
+    if (!enabled())
+        return;
+    onGui([=] {
+        if (SurfaceWindow *w = find(hwnd))
+            w->setGeometry(rect);
+    });
 }
 
 void present(HWND hwnd, const QImage &surface)
 {
-    if (SurfaceWindow *w = enabled() ? find(hwnd) : nullptr)
-        w->present(surface);
+    if (!enabled())
+        return;
+    onGui([=] {
+        if (SurfaceWindow *w = find(hwnd))
+            w->present(surface);
+    });
+}
+
+void raise(HWND hwnd, bool activate)
+{
+    if (!enabled())
+        return;
+    onGui([=] {
+        if (SurfaceWindow *w = find(hwnd)) {
+            w->raise();
+            if (activate)
+                w->requestActivate();
+        }
+    });
 }
 
 void destroy(HWND hwnd)
 {
-    if (onGuiThread())
-        windows().erase(hwnd);
+    if (!QCoreApplication::instance())
+        return;
+    onGui([=] { windows().erase(hwnd); });
+}
+
+void setCursor(int shape)
+{
+    if (!enabled())
+        return;
+    onGui([=] {
+        g_shape = shape;
+        for (auto &[h, w] : windows())
+            w->setCursor(QCursor(Qt::CursorShape(shape)));
+    });
 }
 
 void processEvents()
 {
-    if (enabled())
+    if (enabled() && onGuiThread())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
