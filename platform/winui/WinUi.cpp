@@ -65,6 +65,7 @@ struct Window {
     DWORD style = 0, exStyle = 0;
     QRect rect;
     HWND parent = nullptr;
+    HWND owner = nullptr; // of a top-level window; destroyed with it
     LONG_PTR userData = 0;
     bool visible = false;
     bool trackLeave = false;
@@ -326,7 +327,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
         win->style = style & ~WS_VISIBLE;
         win->exStyle = exStyle;
         win->rect = QRect(x, y, std::max(0, w), std::max(0, h));
-        win->parent = parent;
+        // A popup's "parent" is its owner: it stays a top-level window.
+        if (style & WS_CHILD)
+            win->parent = parent;
+        else
+            win->owner = parent;
         win->zorder = ++g_zcounter;
         win->created = ++g_created;
         ensureSurface(*win);
@@ -371,7 +376,7 @@ BOOL DestroyWindow(HWND hwnd)
     {
         std::lock_guard lk(g_lock);
         for (auto &[h, w] : g_windows)
-            if (w->parent == hwnd)
+            if (w->parent == hwnd || w->owner == hwnd)
                 children.push_back(h);
     }
     for (HWND c : children)
@@ -488,7 +493,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
                 kind = detail::native::Kind::Menu;
         }
     }
-    if (!GetParent(hwnd))
+    if (detail::isLocalTopLevel(hwnd))
         detail::native::show(hwnd, r, layered, show, kind, topmost);
     sendPosChange(hwnd, r, show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     if (show && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA)
@@ -575,7 +580,16 @@ HWND GetParent(HWND hwnd)
 {
     std::lock_guard lk(g_lock);
     Window *w = find(hwnd);
-    return w ? w->parent : nullptr;
+    return w ? (w->parent ? w->parent : w->owner) : nullptr;
+}
+
+BOOL GetCursorPos(POINT *p)
+{
+    if (!p)
+        return 0;
+    const QPoint c = cursorPos();
+    *p = {c.x(), c.y()};
+    return 1;
 }
 
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
@@ -1150,7 +1164,13 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
     switch (msg) {
     case WM_SETCURSOR: {
         // The parent may decide first; else the class's cursor in the client area.
-        if (const HWND parent = GetParent(hwnd); parent && SendMessageW(parent, WM_SETCURSOR, w, l))
+        HWND parent = nullptr;
+        {
+            std::lock_guard lk(g_lock);
+            if (Window *win = find(hwnd))
+                parent = win->parent;
+        }
+        if (parent && SendMessageW(parent, WM_SETCURSOR, w, l))
             return 1;
         if (LOWORD(std::uintptr_t(l)) != HTCLIENT)
             return 0;

@@ -148,7 +148,9 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int w, int h, UINT flags)
 BOOL MoveWindow(HWND hwnd, int x, int y, int w, int h, BOOL repaint);
 BOOL GetWindowRect(HWND hwnd, RECT *rect);
 BOOL GetClientRect(HWND hwnd, RECT *rect);
+// A child's parent, or a popup's owner (the "parent" it was made with).
 HWND GetParent(HWND hwnd);
+BOOL GetCursorPos(POINT *p);
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);

@@ -1,0 +1,91 @@
+// The other process of the two-process tests: a test binary started again
+// with "--peer-windows" makes setup-like windows, reports on stdout what they
+// receive, and ends when its visible window gets WM_CLOSE (or after 20 s).
+#pragma once
+
+#include "WinUi.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace peer {
+
+using namespace fmwin;
+
+constexpr UINT kTriple = WM_APP + 7, kReport = WM_APP + 8;
+
+inline LRESULT peerProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    switch (m) {
+    case kTriple: return LRESULT(w * 3);
+    case kReport:
+        std::printf("got post %d\n", int(w));
+        std::fflush(stdout);
+        return 0;
+    case WM_ACTIVATE:
+        std::printf("activated %s\n", qPrintable(windowText(h)));
+        std::fflush(stdout);
+        return 0;
+    case WM_CLOSE: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(h, m, w, l);
+    }
+}
+
+// Runs in the other process: one visible and one hidden "MUI_" window and a
+// visible window of another class.
+inline int run()
+{
+    for (const char16_t *name : {u"MUI_0x5581", u"mui_hidden", u"FmOther"}) {
+        WNDCLASSEXW wc;
+        wc.lpfnWndProc = peerProc;
+        wc.lpszClassName = name;
+        RegisterClassExW(&wc);
+    }
+    CreateWindowExW(WS_EX_LAYERED, u"MUI_0x5581", u"Setup", WS_POPUP | WS_VISIBLE, 40, 40, 200, 120, nullptr, nullptr,
+                    nullptr, nullptr);
+    CreateWindowExW(WS_EX_LAYERED, u"mui_hidden", u"Hidden", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                    nullptr);
+    CreateWindowExW(0, u"FmOther", u"Other", WS_POPUP | WS_VISIBLE, 300, 40, 100, 100, nullptr, nullptr, nullptr,
+                    nullptr);
+    SetTimer(nullptr, 1, 20000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(3); });
+    std::printf("ready %d\n", int(::getpid()));
+    std::fflush(stdout);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0))
+        DispatchMessageW(&msg);
+    return int(msg.wParam);
+}
+
+inline bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
+{
+    for (int i = 0; i < 100; ++i) {
+        *all += p.readAllStandardOutput();
+        if (all->contains(line))
+            return true;
+        p.waitForReadyRead(100);
+    }
+    return false;
+}
+
+struct Found {
+    std::vector<HWND> windows;
+};
+
+// What setup does when another one runs: every visible window whose class
+// begins with "MUI_" (without regard to case).
+inline BOOL collectSetupWindows(HWND h, LPARAM param)
+{
+    WCHAR cls[256];
+    const int n = GetClassNameW(h, cls, 256);
+    const QString name = QString::fromUtf16(cls, n);
+    if (IsWindowVisible(h) && name.startsWith(QLatin1String("mui_"), Qt::CaseInsensitive))
+        reinterpret_cast<Found *>(param)->windows.push_back(h);
+    return 1;
+}
+
+} // namespace peer
