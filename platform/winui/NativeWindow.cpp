@@ -129,10 +129,16 @@ private:
     QImage m_image;
 };
 
-// Touched on the GUI thread only.
+// Touched on the GUI thread only. Emptied while the application object goes,
+// before the display connection does, for windows the program left open.
 std::map<HWND, std::unique_ptr<SurfaceWindow>> &windows()
 {
     static std::map<HWND, std::unique_ptr<SurfaceWindow>> all;
+    static const bool cleanup = [] {
+        qAddPostRoutine([] { all.clear(); });
+        return true;
+    }();
+    (void)cleanup;
     return all;
 }
 

@@ -3,6 +3,9 @@
 #include "WinUi.h"
 
 #include "../gdi/GdiTestSupport.h"
+#include "PeerProcess.h"
+
+#include <QTemporaryDir>
 
 #include <QProcess>
 #include <QScreen>
@@ -11,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -107,6 +112,158 @@ TEST(WinUiXcb, PaintShowsOnScreenAndInputArrivesInOrder)
     EXPECT_EQ(shownWindow(), nullptr);
 }
 
+namespace {
+
+std::atomic<std::thread::id> g_clickThread;
+std::atomic<int> g_clicks{0};
+
+LRESULT workerProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    switch (m) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        fmgdi::HBRUSH blue = fmgdi::CreateSolidBrush(fmgdi::RGB(20, 40, 200));
+        RECT all{0, 0, 100, 80};
+        fmgdi::FillRect(dc, &all, blue);
+        EndPaint(h, &ps);
+        fmgdi::DeleteObject(blue);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        g_clickThread = std::this_thread::get_id();
+        ++g_clicks;
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(h);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(h, m, w, l);
+    }
+}
+
+QWindow *windowAt(const QPoint &p)
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->geometry().contains(p))
+            return w;
+    return nullptr;
+}
+
+QRgb screenPixel(int x, int y)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage();
+    return shot.isNull() ? 0 : shot.pixel(0, 0);
+}
+
+} // namespace
+
+TEST(WinUiXcb, AWorkerThreadsWindowShowsAndGetsItsInputOnItsOwnThread)
+{
+    WNDCLASSEXW wc;
+    wc.lpfnWndProc = workerProc;
+    wc.lpszClassName = u"WorkerPainter";
+    RegisterClassExW(&wc);
+    std::atomic<HWND> made{nullptr};
+    std::thread::id workerId;
+    std::thread worker([&] {
+        made = CreateWindowExW(0, u"WorkerPainter", u"worker", WS_POPUP | WS_VISIBLE, 300, 300, 100, 80, nullptr,
+                               nullptr, nullptr, nullptr);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    });
+    workerId = worker.get_id();
+    // The GUI thread runs events; the worker's window is made and painted there.
+    EXPECT_TRUE(pumpUntil([] { return screenPixel(350, 340) == qRgb(20, 40, 200); }))
+        << "the worker's window is on the screen";
+    QWindow *win = windowAt(QPoint(350, 340));
+    ASSERT_NE(win, nullptr);
+    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(pumpUntil([] { return g_clicks.load() == 1; }));
+    EXPECT_EQ(g_clickThread.load(), workerId) << "input reaches the window's own thread";
+    PostMessageW(made, WM_CLOSE, 0, 0);
+    worker.join();
+    EXPECT_TRUE(pumpUntil([] { return windowAt(QPoint(350, 340)) == nullptr; })) << "its real window goes with it";
+}
+
+TEST(WinUiXcb, TheClassCursorShowsOverTheWindow)
+{
+    WNDCLASSEXW wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"HandOnScreen";
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND));
+    RegisterClassExW(&wc);
+    HWND hwnd = CreateWindowExW(0, u"HandOnScreen", u"hand", WS_POPUP | WS_VISIBLE, 500, 100, 80, 80, nullptr,
+                                nullptr, nullptr, nullptr);
+    QWindow *win = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (win = windowAt(QPoint(520, 120))) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QTest::mouseMove(win, QPoint(30, 30));
+    EXPECT_TRUE(pumpUntil([&] { return win->cursor().shape() == Qt::PointingHandCursor; }));
+    EXPECT_EQ(headless::cursorId(), IDC_HAND);
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiXcb, APopupMenuOnTheScreenAnswersAClick)
+{
+    WNDCLASSEXW wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"MenuOwner";
+    RegisterClassExW(&wc);
+    HWND owner = CreateWindowExW(0, u"MenuOwner", u"owner", WS_POPUP | WS_VISIBLE, 50, 300, 200, 200, nullptr,
+                                 nullptr, nullptr, nullptr);
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 21, u"Keep");
+    AppendMenuW(menu, MF_STRING, 22, u"Exit");
+    // Clicked on the screen from inside the menu's own loop.
+    SetTimer(nullptr, 5, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND popup = FindWindowW(u"#32768", nullptr);
+        QWindow *w = nullptr;
+        RECT r{};
+        if (popup) {
+            GetWindowRect(popup, &r);
+            for (QWindow *t : QGuiApplication::topLevelWindows())
+                if (t->isVisible() && t->geometry().topLeft() == QPoint(r.left, r.top))
+                    w = t;
+        }
+        if (!w || !w->isExposed())
+            return;
+        KillTimer(nullptr, id);
+        QTest::mouseMove(w, QPoint(30, 3 + 26 + 13));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 3 + 26 + 13));
+    });
+    EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 120, 350, owner, nullptr), 22);
+    DestroyMenu(menu);
+    DestroyWindow(owner);
+}
+
+TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
+{
+    QTemporaryDir bus(QStringLiteral(FM_BINARY_DIR "/fixtures/winui-xbus-XXXXXX"));
+    ASSERT_TRUE(bus.isValid());
+    qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(bus.path()));
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peer-windows")});
+    ASSERT_TRUE(other.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(peer::waitForLine(other, "ready", &out)) << out.toStdString();
+    peer::Found found;
+    EnumWindows(peer::collectSetupWindows, LPARAM(&found));
+    ASSERT_EQ(found.windows.size(), 1u);
+    out.clear();
+    EXPECT_TRUE(SetForegroundWindow(found.windows.front()));
+    EXPECT_TRUE(peer::waitForLine(other, "activated Setup", &out)) << out.toStdString();
+    EXPECT_EQ(SendMessageW(found.windows.front(), peer::kTriple, 5, 0), 15);
+    PostMessageW(found.windows.front(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(other.exitCode(), 0);
+    qunsetenv("FM_WINUI_BUS_DIR");
+}
+
 int main(int argc, char **argv)
 {
     // Without a display, run again inside a private X server.
@@ -120,6 +277,8 @@ int main(int argc, char **argv)
     gditest::pinFonts();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--peer-windows") == 0)
+        return peer::run();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
