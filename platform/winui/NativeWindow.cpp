@@ -13,6 +13,7 @@
 #include <QMetaObject>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,9 +132,14 @@ private:
 
 // Touched on the GUI thread only. Emptied while the application object goes,
 // before the display connection does, for windows the program left open.
-std::map<HWND, std::unique_ptr<SurfaceWindow>> &windows()
+struct Entry {
+    quint64 generation;
+    std::unique_ptr<SurfaceWindow> window;
+};
+
+std::map<HWND, Entry> &windows()
 {
-    static std::map<HWND, std::unique_ptr<SurfaceWindow>> all;
+    static std::map<HWND, Entry> all;
     static const bool cleanup = [] {
         qAddPostRoutine([] { all.clear(); });
         return true;
@@ -152,17 +158,32 @@ bool onGuiThread()
 SurfaceWindow *find(HWND hwnd)
 {
     auto it = windows().find(hwnd);
-    return it == windows().end() ? nullptr : it->second.get();
+    return it == windows().end() ? nullptr : it->second.window.get();
 }
+
+using Clock = std::chrono::steady_clock;
+std::atomic<int> g_pending{0};
+std::atomic<Clock::rep> g_pendingSince{0};
+std::atomic<bool> g_warned{false};
 
 // Windows of other threads: their work is queued to the GUI thread in the
 // order it was asked for, and runs when that thread next runs events.
 void onGui(std::function<void()> work)
 {
-    if (onGuiThread())
+    if (onGuiThread()) {
         work();
-    else if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+        return;
+    }
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (g_pending++ == 0)
+        g_pendingSince = Clock::now().time_since_epoch().count();
+    QMetaObject::invokeMethod(app, [work = std::move(work)] {
+        work();
+        if (--g_pending == 0)
+            g_pendingSince = 0;
+    }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -176,11 +197,16 @@ bool enabled()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void show(HWND hwnd, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost)
+void show(HWND hwnd, quint64 generation, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost)
 {
     if (!enabled())
         return;
     onGui([=] {
+        auto it = windows().find(hwnd);
+        if (it != windows().end() && it->second.generation > generation)
+            return; // late work of a window gone before a newer one took its address
+        if (it != windows().end() && it->second.generation < generation)
+            windows().erase(it);
         SurfaceWindow *w = find(hwnd);
         if (!w) {
             if (!visible)
@@ -188,7 +214,7 @@ void show(HWND hwnd, const QRect &rect, bool layered, bool visible, Kind kind, b
             auto made = std::make_unique<SurfaceWindow>(hwnd, layered, kind, topmost);
             w = made.get();
             w->setCursor(QCursor(Qt::CursorShape(g_shape)));
-            windows()[hwnd] = std::move(made);
+            windows()[hwnd] = Entry{generation, std::move(made)};
             // What was painted before the window was made shows at once.
             const QImage img = headless::surface(hwnd);
             if (!img.isNull())
@@ -232,11 +258,15 @@ void raise(HWND hwnd, bool activate)
     });
 }
 
-void destroy(HWND hwnd)
+void destroy(HWND hwnd, quint64 generation)
 {
     if (!QCoreApplication::instance())
         return;
-    onGui([=] { windows().erase(hwnd); });
+    onGui([=] {
+        auto it = windows().find(hwnd);
+        if (it != windows().end() && it->second.generation == generation)
+            windows().erase(it);
+    });
 }
 
 void setCursor(int shape)
@@ -245,9 +275,19 @@ void setCursor(int shape)
         return;
     onGui([=] {
         g_shape = shape;
-        for (auto &[h, w] : windows())
-            w->setCursor(QCursor(Qt::CursorShape(shape)));
+        for (auto &[h, e] : windows())
+            e.window->setCursor(QCursor(Qt::CursorShape(shape)));
     });
+}
+
+void checkGuiThread()
+{
+    const Clock::rep since = g_pendingSince.load();
+    if (onGuiThread() || !since || g_warned)
+        return;
+    if (Clock::now() - Clock::time_point(Clock::duration(since)) > std::chrono::seconds(3) && !g_warned.exchange(true))
+        qWarning("fmwin: the GUI thread has run no events for 3 s; windows of other threads neither show nor get "
+                 "input until it runs GetMessageW, PeekMessageW or a Qt event loop");
 }
 
 void processEvents()

@@ -382,7 +382,13 @@ BOOL DestroyWindow(HWND hwnd)
     for (HWND c : children)
         DestroyWindow(c);
     callProc(hwnd, WM_NCDESTROY, 0, 0);
-    detail::native::destroy(hwnd);
+    uint64_t generation = 0;
+    {
+        std::lock_guard lk(g_lock);
+        if (Window *w = find(hwnd))
+            generation = w->created;
+    }
+    detail::native::destroy(hwnd, generation);
     std::shared_ptr<ThreadQueue> q;
     {
         std::lock_guard lk(g_lock);
@@ -481,10 +487,12 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         }
     }
     bool layered = false, topmost = false;
+    uint64_t generation = 0;
     auto kind = detail::native::Kind::Window;
     {
         std::lock_guard lk(g_lock);
         if (Window *w = find(hwnd)) {
+            generation = w->created;
             layered = w->exStyle & WS_EX_LAYERED;
             topmost = w->exStyle & WS_EX_TOPMOST;
             if (w->className == QLatin1String("tooltips_class32"))
@@ -494,7 +502,7 @@ BOOL ShowWindow(HWND hwnd, int cmd)
         }
     }
     if (detail::isLocalTopLevel(hwnd))
-        detail::native::show(hwnd, r, layered, show, kind, topmost);
+        detail::native::show(hwnd, generation, r, layered, show, kind, topmost);
     sendPosChange(hwnd, r, show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     if (show && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA)
         activate(hwnd);
@@ -1105,8 +1113,10 @@ BOOL GetMessageW(MSG *msg, HWND hwnd, UINT min, UINT max)
         // With real windows the display's events arrive here too: look at
         // them often instead of sleeping long.
         const bool display = detail::native::enabled();
-        if (display)
+        if (display) {
             detail::native::processEvents();
+            detail::native::checkGuiThread();
+        }
         std::unique_lock lk(q->m);
         if (!q->inbox.empty() || !q->posted.empty() || q->quit)
             continue;

@@ -44,14 +44,19 @@ void serveOwnSent();
 namespace native {
 enum class Kind { Window, Tip, Menu };
 bool enabled();
-void show(HWND hwnd, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost);
+// `generation` tells a window from a later one made at the same address.
+void show(HWND hwnd, quint64 generation, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost);
 void setGeometry(HWND hwnd, const QRect &rect);
 void present(HWND hwnd, const QImage &surface);
 void raise(HWND hwnd, bool activate);
-void destroy(HWND hwnd);
+void destroy(HWND hwnd, quint64 generation);
 void setCursor(int shape); // a Qt::CursorShape, on every window of ours
 // Runs the display's pending events when called on the GUI thread.
 void processEvents();
+// On another thread: warns once when work handed to the GUI thread has
+// waited for seconds (the GUI thread runs no events, so windows of other
+// threads neither show nor get input until it does).
+void checkGuiThread();
 } // namespace native
 
 namespace bus {

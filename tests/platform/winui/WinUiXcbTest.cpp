@@ -264,6 +264,43 @@ TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
     qunsetenv("FM_WINUI_BUS_DIR");
 }
 
+namespace {
+
+QByteArray g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings += text.toUtf8() + '\n';
+}
+
+} // namespace
+
+TEST(WinUiXcb, AWorkerWindowWaitingForABusyGuiThreadIsReportedLoudly)
+{
+    WNDCLASSEXW wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = u"Waiting";
+    RegisterClassExW(&wc);
+    g_warnings.clear();
+    const QtMessageHandler old = qInstallMessageHandler(keepWarning);
+    // The GUI thread only waits here: it runs no events while the worker's loop runs.
+    std::thread worker([] {
+        HWND h = CreateWindowExW(0, u"Waiting", u"waiting", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, nullptr, nullptr,
+                                 nullptr, nullptr);
+        SetTimer(nullptr, 1, 3500, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(0); });
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0))
+            DispatchMessageW(&msg);
+        DestroyWindow(h);
+    });
+    worker.join();
+    qInstallMessageHandler(old);
+    EXPECT_TRUE(g_warnings.contains("GUI thread has run no events")) << g_warnings.toStdString();
+    pumpUntil([] { return false; }, 200); // the queued work runs now and ends with the window gone
+    EXPECT_EQ(windowAt(QPoint(20, 20)), nullptr);
+}
+
 int main(int argc, char **argv)
 {
     // Without a display, run again inside a private X server.
