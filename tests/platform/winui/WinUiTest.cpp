@@ -5,7 +5,7 @@
 
 #include "../gdi/GdiTestSupport.h"
 #include "FmTestSupport.h"
-#include "PeerProcess.h"
+#include "WinUiTestSupport.h"
 
 #include <QDir>
 #include <QProcess>
@@ -57,13 +57,7 @@ LRESULT CALLBACK_recorder(HWND h, UINT m, WPARAM w, LPARAM l)
     return DefWindowProcW(h, m, w, l);
 }
 
-void registerOnce(const char16_t *name, WNDPROC proc)
-{
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = proc;
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc); // a second registration of a name fails harmlessly
-}
+using winuitest::registerOnce;
 
 void pump()
 {
@@ -462,17 +456,6 @@ int busSender(const char *name, int value)
     return id && PostMessageW(HWND_BROADCAST, id, WPARAM(value), 0) ? 0 : 1;
 }
 
-bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
-{
-    for (int i = 0; i < 100; ++i) {
-        *all += p.readAllStandardOutput();
-        if (all->contains(line))
-            return true;
-        p.waitForReadyRead(100);
-    }
-    return false;
-}
-
 } // namespace
 
 TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAreFiltered)
@@ -487,14 +470,14 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
     receiver.start();
     ASSERT_TRUE(receiver.waitForStarted());
     QByteArray out;
-    ASSERT_TRUE(waitForLine(receiver, "ready", &out)) << out.toStdString();
+    ASSERT_TRUE(peer::waitForLine(receiver, "ready", &out)) << out.toStdString();
     registerBusIds();
     EXPECT_NE(g_broadcastId, 0u);
     EXPECT_TRUE(out.contains("ready " + QByteArray::number(g_broadcastId))) << "one name, one number in both";
     EXPECT_EQ(RegisterWindowMessageW(u"fm_test_broadcast"), g_broadcastId) << "names compare without case";
 
     ASSERT_TRUE(PostMessageW(HWND_BROADCAST, g_broadcastId, 77, 0));
-    EXPECT_TRUE(waitForLine(receiver, "got id 77", &out)) << out.toStdString();
+    EXPECT_TRUE(peer::waitForLine(receiver, "got id 77", &out)) << out.toStdString();
 
     if (::geteuid() == 0) {
         // A peer of another user: refused for an id the window did not allow.
@@ -503,7 +486,7 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
                                       QStringLiteral("--clear-groups"), self, QStringLiteral("--bus-send")};
         EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_BROADCAST"), QStringLiteral("5")}), 0);
         EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_ALLOWED"), QStringLiteral("6")}), 0);
-        EXPECT_TRUE(waitForLine(receiver, "got allowed 6", &out)) << out.toStdString();
+        EXPECT_TRUE(peer::waitForLine(receiver, "got allowed 6", &out)) << out.toStdString();
         EXPECT_FALSE(out.contains("got id 5")) << out.toStdString();
     } else {
         std::printf("another user's peer not tried: needs root to run as nobody\n");
@@ -531,15 +514,10 @@ int busList()
 
 TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
 {
-    QTemporaryDir bus(QStringLiteral(FM_FIXTURE_DIR "/winui-bus-XXXXXX"));
-    ASSERT_TRUE(bus.isValid());
-    ::chmod(QFile::encodeName(bus.path()).constData(), 01777);
-    qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(bus.path()));
-    QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peer-windows")});
-    ASSERT_TRUE(other.waitForStarted());
-    QByteArray out;
-    ASSERT_TRUE(peer::waitForLine(other, "ready", &out)) << out.toStdString();
+    peer::Started started(QStringLiteral(FM_FIXTURE_DIR));
+    ASSERT_TRUE(started.ready) << started.out.toStdString();
+    QProcess &other = started.process;
+    QByteArray &out = started.out;
 
     // A window of our own that must be listed first and not be taken for setup's.
     registerOnce(u"Recorder", CALLBACK_recorder);
@@ -604,7 +582,6 @@ TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
     EnumWindows(peer::collectSetupWindows, LPARAM(&found));
     EXPECT_TRUE(found.windows.empty());
     DestroyWindow(own);
-    qunsetenv("FM_WINUI_BUS_DIR");
 }
 
 // --- Cursors ------------------------------------------------------------------
@@ -633,12 +610,9 @@ TEST(WinUiCursor, TheWindowUnderThePointerChoosesItsCursor)
 {
     EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(12345)), nullptr) << "not a standard cursor";
     EXPECT_EQ(LoadCursorW(reinterpret_cast<void *>(1), MAKEINTRESOURCEW(IDC_HAND)), nullptr) << "a program's own cursor";
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = edgeProc;
-    wc.lpszClassName = u"HandWindow";
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND));
-    ASSERT_NE(wc.hCursor, nullptr);
-    RegisterClassExW(&wc);
+    const HCURSOR handCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND));
+    ASSERT_NE(handCursor, nullptr);
+    registerOnce(u"HandWindow", edgeProc, handCursor);
     registerOnce(u"Recorder", CALLBACK_recorder); // no class cursor
     HWND hand = makeWindow(u"HandWindow", 500, 500, 100, 100);
     pump();

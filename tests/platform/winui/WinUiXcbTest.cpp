@@ -3,7 +3,7 @@
 #include "WinUi.h"
 
 #include "../gdi/GdiTestSupport.h"
-#include "PeerProcess.h"
+#include "WinUiTestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -28,17 +28,23 @@ namespace {
 std::vector<UINT> g_log;
 std::vector<LPARAM> g_params;
 
+void paintIn(HWND h, fmgdi::COLORREF colour)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    fmgdi::HBRUSH brush = fmgdi::CreateSolidBrush(colour);
+    RECT all;
+    GetClientRect(h, &all);
+    fmgdi::FillRect(dc, &all, brush);
+    EndPaint(h, &ps);
+    fmgdi::DeleteObject(brush);
+}
+
 LRESULT paintingProc(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        fmgdi::HBRUSH red = fmgdi::CreateSolidBrush(fmgdi::RGB(220, 20, 30));
-        RECT all{0, 0, 120, 80};
-        fmgdi::FillRect(dc, &all, red);
-        EndPaint(h, &ps);
-        fmgdi::DeleteObject(red);
+        paintIn(h, fmgdi::RGB(220, 20, 30));
         g_log.push_back(m);
         return 0;
     }
@@ -84,10 +90,7 @@ QWindow *shownWindow()
 TEST(WinUiXcb, PaintShowsOnScreenAndInputArrivesInOrder)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = paintingProc;
-    wc.lpszClassName = u"Painter";
-    ASSERT_NE(RegisterClassExW(&wc), 0);
+    winuitest::registerOnce(u"Painter", paintingProc);
     HWND hwnd = CreateWindowExW(0, u"Painter", u"xcb", WS_POPUP | WS_VISIBLE, 50, 60, 120, 80, nullptr, nullptr,
                                 nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
@@ -120,16 +123,9 @@ std::atomic<int> g_clicks{0};
 LRESULT workerProc(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        fmgdi::HBRUSH blue = fmgdi::CreateSolidBrush(fmgdi::RGB(20, 40, 200));
-        RECT all{0, 0, 100, 80};
-        fmgdi::FillRect(dc, &all, blue);
-        EndPaint(h, &ps);
-        fmgdi::DeleteObject(blue);
+    case WM_PAINT:
+        paintIn(h, fmgdi::RGB(20, 40, 200));
         return 0;
-    }
     case WM_LBUTTONUP:
         g_clickThread = std::this_thread::get_id();
         ++g_clicks;
@@ -161,10 +157,7 @@ QRgb screenPixel(int x, int y)
 
 TEST(WinUiXcb, AWorkerThreadsWindowShowsAndGetsItsInputOnItsOwnThread)
 {
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = workerProc;
-    wc.lpszClassName = u"WorkerPainter";
-    RegisterClassExW(&wc);
+    winuitest::registerOnce(u"WorkerPainter", workerProc);
     std::atomic<HWND> made{nullptr};
     std::thread::id workerId;
     std::thread worker([&] {
@@ -192,11 +185,7 @@ TEST(WinUiXcb, AWorkerThreadsWindowShowsAndGetsItsInputOnItsOwnThread)
 
 TEST(WinUiXcb, TheClassCursorShowsOverTheWindow)
 {
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.lpszClassName = u"HandOnScreen";
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND));
-    RegisterClassExW(&wc);
+    winuitest::registerOnce(u"HandOnScreen", DefWindowProcW, LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND)));
     HWND hwnd = CreateWindowExW(0, u"HandOnScreen", u"hand", WS_POPUP | WS_VISIBLE, 500, 100, 80, 80, nullptr,
                                 nullptr, nullptr, nullptr);
     QWindow *win = nullptr;
@@ -210,10 +199,7 @@ TEST(WinUiXcb, TheClassCursorShowsOverTheWindow)
 
 TEST(WinUiXcb, APopupMenuOnTheScreenAnswersAClick)
 {
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.lpszClassName = u"MenuOwner";
-    RegisterClassExW(&wc);
+    winuitest::registerOnce(u"MenuOwner", DefWindowProcW);
     HWND owner = CreateWindowExW(0, u"MenuOwner", u"owner", WS_POPUP | WS_VISIBLE, 50, 300, 200, 200, nullptr,
                                  nullptr, nullptr, nullptr);
     HMENU menu = CreatePopupMenu();
@@ -243,14 +229,10 @@ TEST(WinUiXcb, APopupMenuOnTheScreenAnswersAClick)
 
 TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
 {
-    QTemporaryDir bus(QStringLiteral(FM_BINARY_DIR "/fixtures/winui-xbus-XXXXXX"));
-    ASSERT_TRUE(bus.isValid());
-    qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(bus.path()));
-    QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peer-windows")});
-    ASSERT_TRUE(other.waitForStarted());
-    QByteArray out;
-    ASSERT_TRUE(peer::waitForLine(other, "ready", &out)) << out.toStdString();
+    peer::Started started(QStringLiteral(FM_BINARY_DIR "/fixtures"));
+    ASSERT_TRUE(started.ready) << started.out.toStdString();
+    QProcess &other = started.process;
+    QByteArray &out = started.out;
     peer::Found found;
     EnumWindows(peer::collectSetupWindows, LPARAM(&found));
     ASSERT_EQ(found.windows.size(), 1u);
@@ -261,7 +243,6 @@ TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
     PostMessageW(found.windows.front(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(other.waitForFinished(10000));
     EXPECT_EQ(other.exitCode(), 0);
-    qunsetenv("FM_WINUI_BUS_DIR");
 }
 
 namespace {
@@ -278,10 +259,7 @@ void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text
 
 TEST(WinUiXcb, AWorkerWindowWaitingForABusyGuiThreadIsReportedLoudly)
 {
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.lpszClassName = u"Waiting";
-    RegisterClassExW(&wc);
+    winuitest::registerOnce(u"Waiting", DefWindowProcW);
     g_warnings.clear();
     const QtMessageHandler old = qInstallMessageHandler(keepWarning);
     // The GUI thread only waits here: it runs no events while the worker's loop runs.

@@ -1,5 +1,6 @@
-// The other process of the two-process tests: a test binary started again
-// with "--peer-windows" makes setup-like windows, reports on stdout what they
+// Shared by the window layer's tests: class registration, and the other
+// process of the two-process tests: a test binary started again with
+// "--peer-windows" makes setup-like windows, reports on stdout what they
 // receive, and ends when its visible window gets WM_CLOSE (or after 20 s).
 #pragma once
 
@@ -7,11 +8,27 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace winuitest {
+
+inline void registerOnce(const char16_t *name, fmwin::WNDPROC proc, fmwin::HCURSOR cursor = nullptr)
+{
+    fmwin::WNDCLASSEXW wc;
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = name;
+    wc.hCursor = cursor;
+    fmwin::RegisterClassExW(&wc); // a second registration of a name fails harmlessly
+}
+
+} // namespace winuitest
 
 namespace peer {
 
@@ -40,12 +57,8 @@ inline LRESULT peerProc(HWND h, UINT m, WPARAM w, LPARAM l)
 // visible window of another class.
 inline int run()
 {
-    for (const char16_t *name : {u"MUI_0x5581", u"mui_hidden", u"FmOther"}) {
-        WNDCLASSEXW wc;
-        wc.lpfnWndProc = peerProc;
-        wc.lpszClassName = name;
-        RegisterClassExW(&wc);
-    }
+    for (const char16_t *name : {u"MUI_0x5581", u"mui_hidden", u"FmOther"})
+        winuitest::registerOnce(name, peerProc);
     CreateWindowExW(WS_EX_LAYERED, u"MUI_0x5581", u"Setup", WS_POPUP | WS_VISIBLE, 40, 40, 200, 120, nullptr, nullptr,
                     nullptr, nullptr);
     CreateWindowExW(WS_EX_LAYERED, u"mui_hidden", u"Hidden", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr,
@@ -71,6 +84,32 @@ inline bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
     }
     return false;
 }
+
+// The other process, started with its own bus folder (under `fixtures`),
+// running and ready; the folder and the setting go with the object.
+class Started {
+public:
+    explicit Started(const QString &fixtures)
+        : m_bus(fixtures + QStringLiteral("/winui-bus-XXXXXX"))
+    {
+        ::chmod(QFile::encodeName(m_bus.path()).constData(), 01777);
+        qputenv("FM_WINUI_BUS_DIR", QFile::encodeName(m_bus.path()));
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peer-windows")});
+        ready = m_bus.isValid() && process.waitForStarted() && waitForLine(process, "ready", &out);
+    }
+    ~Started()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+        qunsetenv("FM_WINUI_BUS_DIR");
+    }
+    QProcess process;
+    QByteArray out;
+    bool ready = false;
+
+private:
+    QTemporaryDir m_bus;
+};
 
 struct Found {
     std::vector<HWND> windows;
