@@ -130,21 +130,23 @@ class Listener {
 public:
     ~Listener()
     {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            ::unlink(m_path.constData());
-        }
+        std::lock_guard lk(m_lock);
+        stop();
     }
 
+    // Listens in the bus folder of the setting; again in the new one when
+    // the setting changed since.
     void start()
     {
         std::lock_guard lk(m_lock);
+        const QString dir = busDir();
+        if (dir != m_dir) {
+            stop();
+            m_failed = false;
+            m_dir = dir;
+        }
         if (m_fd >= 0 || m_failed)
             return;
-        const QString dir = busDir();
         if (!ensureBusDir(dir)) {
             m_failed = true;
             return;
@@ -167,6 +169,7 @@ public:
         }
         ::chmod(m_path.constData(), 0666); // other users connect; their peers are filtered
         m_fd = fd;
+        m_stop = false;
         m_thread = std::thread([this] { run(); });
     }
 
@@ -177,6 +180,19 @@ public:
     }
 
 private:
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            ::unlink(m_path.constData());
+        }
+        m_fd = -1;
+        m_path.clear();
+    }
+
     void run()
     {
         while (!m_stop) {
@@ -277,6 +293,7 @@ private:
     std::mutex m_lock;
     int m_fd = -1;
     bool m_failed = false;
+    QString m_dir;
     QByteArray m_path;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};

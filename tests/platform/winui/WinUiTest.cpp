@@ -538,6 +538,8 @@ TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
     EXPECT_EQ(FindWindowW(nullptr, u"Setup"), setup);
     EXPECT_EQ(FindWindowW(nullptr, u"setup"), nullptr) << "titles compare exactly";
     EXPECT_EQ(FindWindowW(u"Recorder", nullptr), own) << "our own windows come first";
+    EXPECT_TRUE(SetForegroundWindow(own));
+    EXPECT_EQ(GetForegroundWindow(), own);
     const HWND hidden = FindWindowExW(nullptr, nullptr, u"MUI_HIDDEN", nullptr);
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(IsWindowVisible(hidden));
@@ -556,6 +558,10 @@ TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
     EXPECT_TRUE(peer::waitForLine(other, "activated Setup", &out)) << out.toStdString();
 
     EXPECT_EQ(SendMessageW(setup, peer::kTriple, 14, 0), 42) << "runs in the other process and answers";
+    registerOnce(u"FmAsked", peer::askedProc);
+    HWND asked = makeWindow(u"FmAsked", 0, 0, 10, 10, WS_POPUP);
+    EXPECT_EQ(SendMessageW(setup, peer::kAskBack, 4, 0), 41) << "the waiting sender serves the other side's send";
+    DestroyWindow(asked);
     EXPECT_TRUE(PostMessageW(setup, peer::kReport, 5, 0));
     EXPECT_TRUE(peer::waitForLine(other, "got post 5", &out)) << out.toStdString();
 

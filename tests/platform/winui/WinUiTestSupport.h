@@ -34,12 +34,20 @@ namespace peer {
 
 using namespace fmwin;
 
-constexpr UINT kTriple = WM_APP + 7, kReport = WM_APP + 8;
+constexpr UINT kTriple = WM_APP + 7, kReport = WM_APP + 8, kAskBack = WM_APP + 9, kTimesTen = WM_APP + 10;
+
+// In the test's own process: a window the other process sends back to.
+inline LRESULT askedProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    return m == kTimesTen ? LRESULT(w * 10) : DefWindowProcW(h, m, w, l);
+}
 
 inline LRESULT peerProc(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
     case kTriple: return LRESULT(w * 3);
+    case kAskBack: // sends to the asking process's window while that one waits for us
+        return SendMessageW(FindWindowW(u"FmAsked", nullptr), kTimesTen, w, 0) + 1;
     case kReport:
         std::printf("got post %d\n", int(w));
         std::fflush(stdout);

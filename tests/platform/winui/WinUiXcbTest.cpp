@@ -240,6 +240,10 @@ TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
     EXPECT_TRUE(SetForegroundWindow(found.windows.front()));
     EXPECT_TRUE(peer::waitForLine(other, "activated Setup", &out)) << out.toStdString();
     EXPECT_EQ(SendMessageW(found.windows.front(), peer::kTriple, 5, 0), 15);
+    winuitest::registerOnce(u"FmAsked", peer::askedProc);
+    HWND asked = CreateWindowExW(0, u"FmAsked", u"asked", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageW(found.windows.front(), peer::kAskBack, 2, 0), 21);
+    DestroyWindow(asked);
     PostMessageW(found.windows.front(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(other.waitForFinished(10000));
     EXPECT_EQ(other.exitCode(), 0);
