@@ -2,6 +2,7 @@
 // loop with the owner disabled. FM_WINUI_MESSAGEBOX_ANSWER (a button id) answers
 // at once without showing anything, for unattended runs and tests.
 #include "WinUi.h"
+#include "UiDraw.h"
 #include "WinUiPrivate.h"
 
 #include "Text.h"
@@ -41,36 +42,10 @@ std::vector<Button> buttonsFor(UINT type)
     }
 }
 
-fmgdi::HFONT boxFont()
-{
-    static fmgdi::HFONT font = [] {
-        fmgdi::LOGFONTW lf;
-        lf.lfHeight = -13;
-        const std::u16string face = u"微软雅黑";
-        std::copy(face.begin(), face.end(), lf.lfFaceName);
-        fmgdi::HFONT f = fmgdi::CreateFontIndirectW(&lf);
-        if (f)
-            f->stock = true; // kept for the process
-        return f;
-    }();
-    return font;
-}
+using detail::drawText;
+using detail::fillRect;
 
-void fill(HDC dc, const QRect &r, fmgdi::COLORREF c)
-{
-    fmgdi::HBRUSH b = fmgdi::CreateSolidBrush(c);
-    const RECT rc{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-    fmgdi::FillRect(dc, &rc, b);
-    fmgdi::DeleteObject(b);
-}
-
-void drawText(HDC dc, const QString &s, const QRect &r, UINT fmt, fmgdi::COLORREF c)
-{
-    const std::u16string w = s.toStdU16String();
-    RECT rc{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-    fmgdi::SetTextColor(dc, c);
-    fmgdi::DrawTextW(dc, w.c_str(), int(w.size()), &rc, fmt);
-}
+fmgdi::HFONT boxFont() { return detail::uiFont(13); }
 
 void paint(HWND h, BoxState &st)
 {
@@ -79,8 +54,8 @@ void paint(HWND h, BoxState &st)
     RECT rc;
     GetClientRect(h, &rc);
     const QRect all(0, 0, rc.right, rc.bottom);
-    fill(dc, all, fmgdi::RGB(250, 250, 250));
-    fill(dc, QRect(0, 0, rc.right, kCaption), fmgdi::RGB(38, 92, 160));
+    fillRect(dc, all, fmgdi::RGB(250, 250, 250));
+    fillRect(dc, QRect(0, 0, rc.right, kCaption), fmgdi::RGB(38, 92, 160));
     fmgdi::HGDIOBJ old = fmgdi::SelectObject(dc, boxFont());
     fmgdi::SetBkMode(dc, fmgdi::TRANSPARENT);
     drawText(dc, st.caption, QRect(12, 0, rc.right - 24, kCaption),
@@ -90,11 +65,8 @@ void paint(HWND h, BoxState &st)
              fmgdi::RGB(30, 30, 30));
     for (size_t i = 0; i < st.buttons.size(); ++i) {
         const Button &b = st.buttons[i];
-        fill(dc, b.rect, i == 0 ? fmgdi::RGB(38, 92, 160) : int(i) == st.hot ? fmgdi::RGB(225, 232, 242) : fmgdi::RGB(238, 238, 238));
-        fmgdi::HBRUSH frame = fmgdi::CreateSolidBrush(fmgdi::RGB(150, 160, 175));
-        const RECT fr{b.rect.left(), b.rect.top(), b.rect.left() + b.rect.width(), b.rect.top() + b.rect.height()};
-        fmgdi::FrameRect(dc, &fr, frame);
-        fmgdi::DeleteObject(frame);
+        fillRect(dc, b.rect, i == 0 ? fmgdi::RGB(38, 92, 160) : int(i) == st.hot ? fmgdi::RGB(225, 232, 242) : fmgdi::RGB(238, 238, 238));
+        detail::frameRect(dc, b.rect, fmgdi::RGB(150, 160, 175));
         drawText(dc, QString::fromStdU16String(b.label), b.rect,
                  fmgdi::DT_SINGLELINE | fmgdi::DT_VCENTER | fmgdi::DT_CENTER | fmgdi::DT_NOPREFIX,
                  i == 0 ? fmgdi::RGB(255, 255, 255) : fmgdi::RGB(30, 30, 30));
@@ -174,13 +146,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     st.text = fmgdi::fromWide(text, -1);
     st.buttons = std::move(buttons);
     // Size from the text, measured with the box's own font.
-    HDC measure = fmgdi::CreateCompatibleDC(nullptr);
-    fmgdi::SelectObject(measure, boxFont());
-    const std::u16string wtext = st.text.toStdU16String();
-    RECT tr{0, 0, kTextMax, 1};
-    fmgdi::DrawTextW(measure, wtext.c_str(), int(wtext.size()), &tr,
-                     fmgdi::DT_WORDBREAK | fmgdi::DT_EDITCONTROL | fmgdi::DT_NOPREFIX | fmgdi::DT_CALCRECT);
-    fmgdi::DeleteDC(measure);
+    const QSize textSize = detail::measureText(st.text, 13, kTextMax, fmgdi::DT_WORDBREAK | fmgdi::DT_EDITCONTROL | fmgdi::DT_NOPREFIX);
+    const RECT tr{0, 0, textSize.width(), textSize.height()};
     const int nb = int(st.buttons.size());
     const int buttonsW = nb * kButtonW + (nb - 1) * kGap;
     const int width = std::max({tr.right + 2 * kMargin, buttonsW + 2 * kMargin, 260});

@@ -9,6 +9,12 @@
 #include <QThread>
 #include <QWindow>
 
+#include <QCursor>
+#include <QMetaObject>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -38,9 +44,15 @@ UINT virtualKey(int key)
 
 class SurfaceWindow : public QWindow {
 public:
-    SurfaceWindow(HWND hwnd, bool layered) : m_hwnd(hwnd), m_store(this)
+    SurfaceWindow(HWND hwnd, bool layered, Kind kind, bool topmost) : m_hwnd(hwnd), m_store(this)
     {
-        setFlags(Qt::Window | Qt::FramelessWindowHint);
+        // Tips and menus never take the focus from the window they belong to;
+        // the keys a menu reads reach it through the focus of this layer.
+        Qt::WindowFlags flags = kind == Kind::Window ? Qt::Window | Qt::FramelessWindowHint
+                                                     : Qt::ToolTip | Qt::FramelessWindowHint;
+        if (topmost)
+            flags |= Qt::WindowStaysOnTopHint;
+        setFlags(flags);
         if (layered) {
             QSurfaceFormat f = format();
             f.setAlphaBufferSize(8);
@@ -118,11 +130,25 @@ private:
     QImage m_image;
 };
 
-std::map<HWND, std::unique_ptr<SurfaceWindow>> &windows()
+// Touched on the GUI thread only. Emptied while the application object goes,
+// before the display connection does, for windows the program left open.
+struct Entry {
+    quint64 generation;
+    std::unique_ptr<SurfaceWindow> window;
+};
+
+std::map<HWND, Entry> &windows()
 {
-    static std::map<HWND, std::unique_ptr<SurfaceWindow>> all;
+    static std::map<HWND, Entry> all;
+    static const bool cleanup = [] {
+        qAddPostRoutine([] { all.clear(); });
+        return true;
+    }();
+    (void)cleanup;
     return all;
 }
+
+int g_shape = Qt::ArrowCursor; // GUI thread
 
 bool onGuiThread()
 {
@@ -132,58 +158,141 @@ bool onGuiThread()
 SurfaceWindow *find(HWND hwnd)
 {
     auto it = windows().find(hwnd);
-    return it == windows().end() ? nullptr : it->second.get();
+    return it == windows().end() ? nullptr : it->second.window.get();
+}
+
+using Clock = std::chrono::steady_clock;
+std::atomic<int> g_pending{0};
+std::atomic<Clock::rep> g_pendingSince{0};
+std::atomic<bool> g_warned{false};
+
+// Windows of other threads: their work is queued to the GUI thread in the
+// order it was asked for, and runs when that thread next runs events.
+void onGui(std::function<void()> work)
+{
+    if (onGuiThread()) {
+        work();
+        return;
+    }
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (g_pending++ == 0)
+        g_pendingSince = Clock::now().time_since_epoch().count();
+    QMetaObject::invokeMethod(app, [work = std::move(work)] {
+        work();
+        if (--g_pending == 0)
+            g_pendingSince = 0;
+    }, Qt::QueuedConnection);
 }
 
 } // namespace
 
 bool enabled()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || !onGuiThread())
-        return false;
-    if (qgetenv("FM_WINUI_BACKEND") == "headless")
+    static const bool headlessSetting = qgetenv("FM_WINUI_BACKEND") == "headless";
+    if (headlessSetting || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void show(HWND hwnd, const QRect &rect, bool layered, bool visible)
+void show(HWND hwnd, quint64 generation, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost)
 {
     if (!enabled())
         return;
-    SurfaceWindow *w = find(hwnd);
-    if (!w) {
-        if (!visible)
-            return;
-        auto made = std::make_unique<SurfaceWindow>(hwnd, layered);
-        w = made.get();
-        windows()[hwnd] = std::move(made);
-    }
-    w->setGeometry(rect);
-    w->setVisible(visible);
+    onGui([=] {
+        auto it = windows().find(hwnd);
+        if (it != windows().end() && it->second.generation > generation)
+            return; // late work of a window gone before a newer one took its address
+        if (it != windows().end() && it->second.generation < generation)
+            windows().erase(it);
+        SurfaceWindow *w = find(hwnd);
+        if (!w) {
+            if (!visible)
+                return;
+            auto made = std::make_unique<SurfaceWindow>(hwnd, layered, kind, topmost);
+            w = made.get();
+            w->setCursor(QCursor(Qt::CursorShape(g_shape)));
+            windows()[hwnd] = Entry{generation, std::move(made)};
+            // What was painted before the window was made shows at once.
+            const QImage img = headless::surface(hwnd);
+            if (!img.isNull())
+                w->present(img);
+        }
+        w->setGeometry(rect);
+        w->setVisible(visible);
+    });
 }
 
 void setGeometry(HWND hwnd, const QRect &rect)
 {
-    if (SurfaceWindow *w = enabled() ? find(hwnd) : nullptr)
-        w->setGeometry(rect);
+    if (!enabled())
+        return;
+    onGui([=] {
+        if (SurfaceWindow *w = find(hwnd))
+            w->setGeometry(rect);
+    });
 }
 
 void present(HWND hwnd, const QImage &surface)
 {
-    if (SurfaceWindow *w = enabled() ? find(hwnd) : nullptr)
-        w->present(surface);
+    if (!enabled())
+        return;
+    onGui([=] {
+        if (SurfaceWindow *w = find(hwnd))
+            w->present(surface);
+    });
 }
 
-void destroy(HWND hwnd)
+void raise(HWND hwnd, bool activate)
 {
-    if (onGuiThread())
-        windows().erase(hwnd);
+    if (!enabled())
+        return;
+    onGui([=] {
+        if (SurfaceWindow *w = find(hwnd)) {
+            w->raise();
+            if (activate)
+                w->requestActivate();
+        }
+    });
+}
+
+void destroy(HWND hwnd, quint64 generation)
+{
+    if (!QCoreApplication::instance())
+        return;
+    onGui([=] {
+        auto it = windows().find(hwnd);
+        if (it != windows().end() && it->second.generation == generation)
+            windows().erase(it);
+    });
+}
+
+void setCursor(int shape)
+{
+    if (!enabled())
+        return;
+    onGui([=] {
+        g_shape = shape;
+        for (auto &[h, e] : windows())
+            e.window->setCursor(QCursor(Qt::CursorShape(shape)));
+    });
+}
+
+void checkGuiThread()
+{
+    const Clock::rep since = g_pendingSince.load();
+    if (onGuiThread() || !since || g_warned)
+        return;
+    if (Clock::now() - Clock::time_point(Clock::duration(since)) > std::chrono::seconds(3) && !g_warned.exchange(true))
+        qWarning("fmwin: the GUI thread has run no events for 3 s; windows of other threads neither show nor get "
+                 "input until it runs GetMessageW, PeekMessageW or a Qt event loop");
 }
 
 void processEvents()
 {
-    if (enabled())
+    if (enabled() && onGuiThread())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -16,6 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fmwin {
 
@@ -28,9 +31,11 @@ struct SentMessage {
     UINT msg;
     WPARAM w;
     LPARAM l;
-    std::shared_ptr<ThreadQueue> sender;
+    std::shared_ptr<ThreadQueue> sender; // null when onReply answers instead
     bool done = false; // under the sender's lock
     LRESULT result = 0;
+    std::function<LRESULT()> run;            // instead of the window procedure
+    std::function<void(LRESULT)> onReply;    // instead of waking a sender
 };
 
 struct Timer {
@@ -60,6 +65,7 @@ struct Window {
     DWORD style = 0, exStyle = 0;
     QRect rect;
     HWND parent = nullptr;
+    HWND owner = nullptr; // of a top-level window; destroyed with it
     LONG_PTR userData = 0;
     bool visible = false;
     bool trackLeave = false;
@@ -67,6 +73,8 @@ struct Window {
     QRegion update;
     bool erase = false;
     uint64_t zorder = 0;
+    uint64_t created = 0;
+    HCURSOR cursor = nullptr;
 };
 
 namespace {
@@ -77,6 +85,8 @@ std::map<QString, WNDCLASSEXW> g_classes;
 HWND g_capture = nullptr;
 HWND g_focus = nullptr;
 HWND g_hover = nullptr;
+HWND g_active = nullptr;
+uint64_t g_created = 0;
 // Written under g_lock, read by every queue while it makes a message.
 std::atomic<int> g_cursorX{0}, g_cursorY{0};
 QPoint cursorPos() { return QPoint(g_cursorX.load(), g_cursorY.load()); }
@@ -108,13 +118,10 @@ struct QueueReaper {
             q->alive = false;
             pending.swap(q->inbox);
         }
-        for (auto &s : pending) {
-            std::lock_guard lk(s->sender->m);
-            s->done = true;
-            s->result = 0;
-            s->sender->cv.notify_all();
-        }
+        for (auto &s : pending)
+            reply(s, 0);
     }
+    static void reply(const std::shared_ptr<SentMessage> &s, LRESULT result);
 };
 
 std::shared_ptr<ThreadQueue> myQueue()
@@ -157,6 +164,10 @@ LRESULT callProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 
 void reply(const std::shared_ptr<SentMessage> &s, LRESULT result)
 {
+    if (s->onReply) {
+        s->onReply(result);
+        return;
+    }
     std::lock_guard lk(s->sender->m);
     s->done = true;
     s->result = result;
@@ -175,9 +186,14 @@ void serveSent(ThreadQueue &q)
             s = q.inbox.front();
             q.inbox.pop_front();
         }
-        reply(s, IsWindow(s->hwnd) ? callProc(s->hwnd, s->msg, s->w, s->l) : 0);
+        if (s->run)
+            reply(s, IsWindow(s->hwnd) ? s->run() : 0);
+        else
+            reply(s, IsWindow(s->hwnd) ? callProc(s->hwnd, s->msg, s->w, s->l) : 0);
     }
 }
+
+void QueueReaper::reply(const std::shared_ptr<SentMessage> &s, LRESULT result) { fmwin::reply(s, result); }
 
 bool matches(const MSG &m, HWND hwnd, UINT min, UINT max)
 {
@@ -290,6 +306,12 @@ ATOM RegisterClassExW(const WNDCLASSEXW *wc)
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int w, int h,
                      HWND parent, void *, void *, void *param)
 {
+    static std::once_flag builtins;
+    std::call_once(builtins, [] { detail::registerBuiltinClasses(); });
+    if (x == CW_USEDEFAULT)
+        x = y = 0;
+    if (w == CW_USEDEFAULT)
+        w = h = 0;
     auto win = std::make_unique<Window>();
     HWND hwnd = win.get();
     {
@@ -299,13 +321,19 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
             return nullptr;
         win->className = it->first;
         win->proc = it->second.lpfnWndProc;
+        win->cursor = it->second.hCursor;
         win->text = fmgdi::fromWide(title, -1);
         win->queue = myQueue();
         win->style = style & ~WS_VISIBLE;
         win->exStyle = exStyle;
         win->rect = QRect(x, y, std::max(0, w), std::max(0, h));
-        win->parent = parent;
+        // A popup's "parent" is its owner: it stays a top-level window.
+        if (style & WS_CHILD)
+            win->parent = parent;
+        else
+            win->owner = parent;
         win->zorder = ++g_zcounter;
+        win->created = ++g_created;
         ensureSurface(*win);
         g_windows[hwnd] = std::move(win);
     }
@@ -348,19 +376,25 @@ BOOL DestroyWindow(HWND hwnd)
     {
         std::lock_guard lk(g_lock);
         for (auto &[h, w] : g_windows)
-            if (w->parent == hwnd)
+            if (w->parent == hwnd || w->owner == hwnd)
                 children.push_back(h);
     }
     for (HWND c : children)
         DestroyWindow(c);
     callProc(hwnd, WM_NCDESTROY, 0, 0);
-    detail::native::destroy(hwnd);
+    uint64_t generation = 0;
+    {
+        std::lock_guard lk(g_lock);
+        if (Window *w = find(hwnd))
+            generation = w->created;
+    }
+    detail::native::destroy(hwnd, generation);
     std::shared_ptr<ThreadQueue> q;
     {
         std::lock_guard lk(g_lock);
         if (Window *w = find(hwnd))
             q = w->queue.lock();
-        for (HWND *slot : {&g_capture, &g_focus, &g_hover})
+        for (HWND *slot : {&g_capture, &g_focus, &g_hover, &g_active})
             if (*slot == hwnd)
                 *slot = nullptr;
         g_windows.erase(hwnd);
@@ -375,15 +409,41 @@ BOOL DestroyWindow(HWND hwnd)
 
 BOOL IsWindow(HWND hwnd)
 {
-    std::lock_guard lk(g_lock);
-    return find(hwnd) != nullptr;
+    {
+        std::lock_guard lk(g_lock);
+        if (find(hwnd))
+            return 1;
+    }
+    return detail::bus::remote(hwnd) && detail::bus::remoteAction(hwnd, detail::bus::Action::IsWindow);
 }
 
 BOOL IsWindowVisible(HWND hwnd)
 {
+    {
+        std::lock_guard lk(g_lock);
+        if (Window *w = find(hwnd))
+            return w->visible;
+    }
+    const auto *r = detail::bus::remote(hwnd);
+    return r && r->visible;
+}
+
+static void activate(HWND hwnd)
+{
+    {
+        std::lock_guard lk(g_lock);
+        g_active = hwnd;
+    }
+    callProc(hwnd, WM_ACTIVATE, 1, 0);
+    SetFocus(hwnd);
+}
+
+// Above every window of its band (topmost windows stay above the others).
+static void raiseZ(HWND hwnd)
+{
     std::lock_guard lk(g_lock);
-    Window *w = find(hwnd);
-    return w && w->visible;
+    if (Window *w = find(hwnd))
+        w->zorder = ++g_zcounter;
 }
 
 static void sendPosChange(HWND hwnd, const QRect &r, UINT flags)
@@ -426,29 +486,53 @@ BOOL ShowWindow(HWND hwnd, int cmd)
             }
         }
     }
-    bool layered = false;
+    bool layered = false, topmost = false;
+    uint64_t generation = 0;
+    auto kind = detail::native::Kind::Window;
     {
         std::lock_guard lk(g_lock);
-        if (Window *w = find(hwnd))
+        if (Window *w = find(hwnd)) {
+            generation = w->created;
             layered = w->exStyle & WS_EX_LAYERED;
+            topmost = w->exStyle & WS_EX_TOPMOST;
+            if (w->className == QLatin1String("tooltips_class32"))
+                kind = detail::native::Kind::Tip;
+            else if (w->className == QLatin1String("#32768"))
+                kind = detail::native::Kind::Menu;
+        }
     }
-    detail::native::show(hwnd, r, layered, show);
+    if (detail::isLocalTopLevel(hwnd))
+        detail::native::show(hwnd, generation, r, layered, show, kind, topmost);
     sendPosChange(hwnd, r, show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
-    if (show && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA) {
-        callProc(hwnd, WM_ACTIVATE, 1, 0);
-        SetFocus(hwnd);
+    if (show && cmd != SW_SHOWNOACTIVATE && cmd != SW_SHOWNA)
+        activate(hwnd);
+    if (!show) {
+        std::lock_guard lk(g_lock);
+        if (g_active == hwnd)
+            g_active = nullptr;
     }
     return was;
 }
 
-BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int w, int h, UINT flags)
+BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int w, int h, UINT flags)
 {
+    const bool toTop = !(flags & SWP_NOZORDER) && (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST);
+    if (detail::bus::remote(hwnd)) {
+        // Another process's window: it can be brought up, nothing else.
+        if (!toTop && !(flags & SWP_SHOWWINDOW))
+            return 0;
+        return detail::bus::remoteAction(hwnd, detail::bus::Action::Raise);
+    }
     QRect r;
     {
         std::lock_guard lk(g_lock);
         Window *win = find(hwnd);
         if (!win)
             return 0;
+        if (!(flags & SWP_NOZORDER) && after == HWND_TOPMOST)
+            win->exStyle |= WS_EX_TOPMOST;
+        if (!(flags & SWP_NOZORDER) && after == HWND_NOTOPMOST)
+            win->exStyle &= ~WS_EX_TOPMOST;
         r = win->rect;
         if (!(flags & SWP_NOMOVE))
             r.moveTo(x, y);
@@ -462,6 +546,10 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int w, int h, UINT flags)
         }
     }
     detail::native::setGeometry(hwnd, r);
+    if (toTop) {
+        raiseZ(hwnd);
+        detail::native::raise(hwnd, false);
+    }
     sendPosChange(hwnd, r, flags);
     if (!(flags & SWP_NOSIZE))
         callProc(hwnd, WM_SIZE, 0, MAKELPARAM(r.width(), r.height()));
@@ -500,7 +588,16 @@ HWND GetParent(HWND hwnd)
 {
     std::lock_guard lk(g_lock);
     Window *w = find(hwnd);
-    return w ? w->parent : nullptr;
+    return w ? (w->parent ? w->parent : w->owner) : nullptr;
+}
+
+BOOL GetCursorPos(POINT *p)
+{
+    if (!p)
+        return 0;
+    const QPoint c = cursorPos();
+    *p = {c.x(), c.y()};
+    return 1;
 }
 
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
@@ -545,19 +642,172 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
 
 QString windowText(HWND hwnd)
 {
-    std::lock_guard lk(g_lock);
-    Window *w = find(hwnd);
-    return w ? w->text : QString();
+    {
+        std::lock_guard lk(g_lock);
+        if (Window *w = find(hwnd))
+            return w->text;
+    }
+    const auto *r = detail::bus::remote(hwnd);
+    return r ? r->title : QString();
 }
 
-HWND FindWindowW(LPCWSTR className, LPCWSTR title)
+static QString classNameOf(HWND hwnd)
+{
+    {
+        std::lock_guard lk(g_lock);
+        if (Window *w = find(hwnd))
+            return w->className;
+    }
+    const auto *r = detail::bus::remote(hwnd);
+    return r ? r->className : QString();
+}
+
+std::vector<detail::TopWindow> detail::localTopLevel()
+{
+    std::vector<TopWindow> out;
+    std::vector<std::pair<uint64_t, size_t>> order;
+    std::lock_guard lk(g_lock);
+    for (auto &[h, w] : g_windows) {
+        if (w->parent)
+            continue;
+        // Topmost windows first, then by their place in the z-order.
+        order.emplace_back((w->exStyle & WS_EX_TOPMOST ? (uint64_t(1) << 63) : 0) | w->zorder, out.size());
+        out.push_back(TopWindow{h, w->className, w->text, w->visible});
+    }
+    std::sort(order.begin(), order.end(), std::greater<>());
+    std::vector<TopWindow> sorted;
+    for (auto &[z, i] : order)
+        sorted.push_back(out[i]);
+    return sorted;
+}
+
+bool detail::isLocalTopLevel(HWND hwnd)
+{
+    std::lock_guard lk(g_lock);
+    Window *w = find(hwnd);
+    return w && !w->parent;
+}
+
+static std::vector<HWND> allTopLevel()
+{
+    std::vector<HWND> out;
+    for (const auto &t : detail::localTopLevel())
+        out.push_back(t.hwnd);
+    for (HWND h : detail::bus::remoteTopLevel())
+        out.push_back(h);
+    return out;
+}
+
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param)
+{
+    if (!proc)
+        return 0;
+    for (HWND h : allTopLevel())
+        if (!proc(h, param))
+            return 0;
+    return 1;
+}
+
+HWND FindWindowExW(HWND parent, HWND after, LPCWSTR className, LPCWSTR title)
 {
     const QString cls = fmgdi::fromWide(className, -1), ttl = fmgdi::fromWide(title, -1);
-    std::lock_guard lk(g_lock);
-    for (auto &[h, w] : g_windows)
-        if (!w->parent && (!className || w->className == cls) && (!title || w->text == ttl))
+    auto matches = [&](HWND h) {
+        return (!className || classNameOf(h).compare(cls, Qt::CaseInsensitive) == 0) && (!title || windowText(h) == ttl);
+    };
+    std::vector<HWND> candidates;
+    if (parent) {
+        std::vector<std::pair<uint64_t, HWND>> children;
+        {
+            std::lock_guard lk(g_lock);
+            for (auto &[h, w] : g_windows)
+                if (w->parent == parent)
+                    children.emplace_back(w->created, h);
+        }
+        std::sort(children.begin(), children.end());
+        for (auto &[c, h] : children)
+            candidates.push_back(h);
+    } else {
+        // Our own windows answer without asking the other processes.
+        for (const auto &t : detail::localTopLevel())
+            candidates.push_back(t.hwnd);
+        if (!after) {
+            for (HWND h : candidates)
+                if (matches(h))
+                    return h;
+            candidates.clear();
+        }
+        for (HWND h : detail::bus::remoteTopLevel())
+            candidates.push_back(h);
+    }
+    bool seen = !after;
+    for (HWND h : candidates) {
+        if (!seen) {
+            seen = h == after;
+            continue;
+        }
+        if (matches(h))
             return h;
+    }
     return nullptr;
+}
+
+HWND FindWindowW(LPCWSTR className, LPCWSTR title) { return FindWindowExW(nullptr, nullptr, className, title); }
+
+static int copyOut(const QString &s, LPWSTR buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    const std::u16string w = s.left(size - 1).toStdU16String();
+    std::copy(w.begin(), w.end(), buffer);
+    buffer[w.size()] = 0;
+    return int(w.size());
+}
+
+int GetClassNameW(HWND hwnd, LPWSTR buffer, int size) { return copyOut(classNameOf(hwnd), buffer, size); }
+
+int GetWindowTextW(HWND hwnd, LPWSTR buffer, int size) { return copyOut(windowText(hwnd), buffer, size); }
+
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD *processId)
+{
+    DWORD pid = 0;
+    {
+        std::lock_guard lk(g_lock);
+        if (find(hwnd))
+            pid = DWORD(::getpid());
+    }
+    if (!pid)
+        if (const auto *r = detail::bus::remote(hwnd))
+            pid = r->pid;
+    if (processId)
+        *processId = pid;
+    return pid ? 1 : 0;
+}
+
+BOOL SetForegroundWindow(HWND hwnd)
+{
+    if (detail::bus::remote(hwnd))
+        return detail::bus::remoteAction(hwnd, detail::bus::Action::Foreground);
+    if (!IsWindow(hwnd))
+        return 0;
+    raiseZ(hwnd);
+    detail::native::raise(hwnd, true);
+    // Activation runs on the window's own thread, as its messages expect.
+    if (queueOf(hwnd) == myQueue())
+        activate(hwnd);
+    else
+        detail::sendAsync(hwnd, [hwnd] { activate(hwnd); return LRESULT(1); }, [](LRESULT) {});
+    return 1;
+}
+
+HWND GetForegroundWindow()
+{
+    std::lock_guard lk(g_lock);
+    return g_active;
+}
+
+BOOL BringWindowToTop(HWND hwnd)
+{
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
@@ -755,13 +1005,17 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
             SendMessageW(h, msg, w, l);
         return 0;
     }
+    if (detail::bus::remote(hwnd))
+        return detail::bus::remoteSend(hwnd, msg, w, l);
     const auto target = queueOf(hwnd);
     if (!target)
         return 0;
     const auto self = myQueue();
     if (target == self)
         return callProc(hwnd, msg, w, l);
-    auto sent = std::make_shared<SentMessage>(SentMessage{hwnd, msg, w, l, self});
+    auto sent = std::make_shared<SentMessage>(SentMessage{hwnd, msg, w, l, self, false, 0, {}, {}});
+    // The GUI thread keeps the display going for other threads' windows.
+    const bool display = detail::native::enabled();
     {
         std::lock_guard lk(target->m);
         if (!target->alive)
@@ -771,12 +1025,14 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
     }
     for (;;) {
         serveSent(*self);
+        if (display)
+            detail::native::processEvents();
         std::unique_lock lk(self->m);
         if (sent->done)
             return sent->result;
         if (!self->inbox.empty())
             continue;
-        self->cv.wait_for(lk, std::chrono::milliseconds(20), [&] { return sent->done || !self->inbox.empty(); });
+        self->cv.wait_for(lk, std::chrono::milliseconds(display ? 5 : 20), [&] { return sent->done || !self->inbox.empty(); });
         if (sent->done)
             return sent->result;
         lk.unlock();
@@ -798,7 +1054,31 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
     }
     if (!hwnd)
         return postTo(myQueue(), makeMsg(nullptr, msg, w, l));
+    if (detail::bus::remote(hwnd))
+        return detail::bus::remotePost(hwnd, msg, w, l);
     return postTo(queueOf(hwnd), makeMsg(hwnd, msg, w, l));
+}
+
+bool detail::sendAsync(HWND hwnd, std::function<LRESULT()> run, std::function<void(LRESULT)> done)
+{
+    const auto target = queueOf(hwnd);
+    if (!target)
+        return false;
+    auto sent = std::make_shared<SentMessage>(SentMessage{hwnd, 0, 0, 0, nullptr, false, 0, {}, {}});
+    sent->run = std::move(run);
+    sent->onReply = std::move(done);
+    std::lock_guard lk(target->m);
+    if (!target->alive)
+        return false;
+    target->inbox.push_back(sent);
+    target->cv.notify_all();
+    return true;
+}
+
+void detail::serveOwnSent()
+{
+    serveSent(*myQueue());
+    detail::native::processEvents();
 }
 
 void PostQuitMessage(int code)
@@ -810,6 +1090,15 @@ void PostQuitMessage(int code)
     q->cv.notify_all();
 }
 
+// Mouse input asks the window under the pointer for its cursor first, as
+// the system does when the thread takes the message.
+static void askForCursor(const MSG &m)
+{
+    if (!m.hwnd || m.message < WM_MOUSEMOVE || m.message > WM_RBUTTONUP || GetCapture())
+        return;
+    callProc(m.hwnd, WM_SETCURSOR, WPARAM(m.hwnd), MAKELPARAM(int(HTCLIENT), int(m.message)));
+}
+
 BOOL GetMessageW(MSG *msg, HWND hwnd, UINT min, UINT max)
 {
     if (!msg)
@@ -817,13 +1106,17 @@ BOOL GetMessageW(MSG *msg, HWND hwnd, UINT min, UINT max)
     const auto q = myQueue();
     for (;;) {
         Clock::duration wait;
-        if (takeMessage(*q, msg, hwnd, min, max, true, &wait))
+        if (takeMessage(*q, msg, hwnd, min, max, true, &wait)) {
+            askForCursor(*msg);
             return msg->message != WM_QUIT;
+        }
         // With real windows the display's events arrive here too: look at
         // them often instead of sleeping long.
         const bool display = detail::native::enabled();
-        if (display)
+        if (display) {
             detail::native::processEvents();
+            detail::native::checkGuiThread();
+        }
         std::unique_lock lk(q->m);
         if (!q->inbox.empty() || !q->posted.empty() || q->quit)
             continue;
@@ -837,7 +1130,11 @@ BOOL PeekMessageW(MSG *msg, HWND hwnd, UINT min, UINT max, UINT remove)
         return 0;
     Clock::duration wait;
     detail::native::processEvents();
-    return takeMessage(*myQueue(), msg, hwnd, min, max, remove & PM_REMOVE, &wait);
+    if (!takeMessage(*myQueue(), msg, hwnd, min, max, remove & PM_REMOVE, &wait))
+        return 0;
+    if (remove & PM_REMOVE)
+        askForCursor(*msg);
+    return 1;
 }
 
 BOOL TranslateMessage(const MSG *msg)
@@ -872,9 +1169,31 @@ LRESULT DispatchMessageW(const MSG *msg)
     return callProc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM, LPARAM)
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 {
     switch (msg) {
+    case WM_SETCURSOR: {
+        // The parent may decide first; else the class's cursor in the client area.
+        HWND parent = nullptr;
+        {
+            std::lock_guard lk(g_lock);
+            if (Window *win = find(hwnd))
+                parent = win->parent;
+        }
+        if (parent && SendMessageW(parent, WM_SETCURSOR, w, l))
+            return 1;
+        if (LOWORD(std::uintptr_t(l)) != HTCLIENT)
+            return 0;
+        HCURSOR cursor = nullptr;
+        {
+            std::lock_guard lk(g_lock);
+            if (Window *win = find(hwnd))
+                cursor = win->cursor;
+        }
+        if (cursor)
+            SetCursor(cursor);
+        return 0;
+    }
     case WM_NCCREATE: return 1;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_PAINT: {
@@ -1000,6 +1319,48 @@ HWND GetFocus()
     return g_focus;
 }
 
+// --- Cursors -----------------------------------------------------------------
+
+struct CursorShape {
+    int id;
+    Qt::CursorShape shape;
+};
+
+namespace {
+
+const CursorShape kCursors[] = {
+    {IDC_ARROW, Qt::ArrowCursor},        {IDC_IBEAM, Qt::IBeamCursor},         {IDC_WAIT, Qt::WaitCursor},
+    {IDC_CROSS, Qt::CrossCursor},        {IDC_UPARROW, Qt::UpArrowCursor},     {IDC_SIZENWSE, Qt::SizeFDiagCursor},
+    {IDC_SIZENESW, Qt::SizeBDiagCursor}, {IDC_SIZEWE, Qt::SizeHorCursor},      {IDC_SIZENS, Qt::SizeVerCursor},
+    {IDC_SIZEALL, Qt::SizeAllCursor},    {IDC_NO, Qt::ForbiddenCursor},        {IDC_HAND, Qt::PointingHandCursor},
+    {IDC_APPSTARTING, Qt::BusyCursor},   {IDC_HELP, Qt::WhatsThisCursor},
+};
+
+std::atomic<HCURSOR> g_cursor{nullptr};
+
+} // namespace
+
+HCURSOR LoadCursorW(void *instance, LPCWSTR name)
+{
+    const auto id = std::uintptr_t(name);
+    if (instance || id > 0xFFFF)
+        return nullptr; // only the system's own cursors
+    for (const CursorShape &c : kCursors)
+        if (std::uintptr_t(c.id) == id)
+            return &c;
+    return nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    const HCURSOR old = g_cursor.exchange(cursor);
+    if (old != cursor)
+        detail::native::setCursor(cursor ? int(cursor->shape) : int(Qt::BlankCursor));
+    return old;
+}
+
+HCURSOR GetCursor() { return g_cursor.load(); }
+
 // --- System settings ---------------------------------------------------------
 
 BOOL SystemParametersInfoW(UINT action, UINT, void *pv, UINT)
@@ -1052,7 +1413,9 @@ HWND windowAt(const QPoint &p)
     HWND best = nullptr;
     uint64_t z = 0;
     for (auto &[h, w] : g_windows) {
-        if (!w->parent && w->visible && w->rect.contains(p) && w->zorder >= z) {
+        // A tip is never under the pointer: it shows beside it.
+        if (!w->parent && w->visible && w->rect.contains(p) && w->zorder >= z &&
+            w->className != QLatin1String("tooltips_class32")) {
             best = h;
             z = w->zorder;
         }
@@ -1104,6 +1467,12 @@ void injectWheel(int x, int y, int delta)
     }
     if (target)
         PostMessageW(target, WM_MOUSEWHEEL, WPARAM(uint32_t(delta & 0xFFFF) << 16), MAKELPARAM(x, y));
+}
+
+int cursorId()
+{
+    const HCURSOR c = g_cursor.load();
+    return c ? c->id : 0;
 }
 
 void injectKey(UINT vk, QChar)

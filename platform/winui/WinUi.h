@@ -31,6 +31,8 @@ using fmgdi::POINT;
 using fmgdi::RECT;
 using fmgdi::SIZE;
 using fmgdi::UINT;
+using fmgdi::WCHAR;
+using LPWSTR = WCHAR *;
 
 struct Window;
 using HWND = Window *;
@@ -42,8 +44,17 @@ using LONG_PTR = std::intptr_t;
 using ATOM = std::uint16_t;
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT_PTR, DWORD);
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+struct CursorShape;
+using HCURSOR = const CursorShape *;
+struct Menu;
+using HMENU = Menu *;
 
 inline HWND const HWND_BROADCAST = reinterpret_cast<HWND>(0xFFFF);
+inline HWND const HWND_TOP = nullptr;
+inline HWND const HWND_BOTTOM = reinterpret_cast<HWND>(1);
+inline HWND const HWND_TOPMOST = reinterpret_cast<HWND>(-1);
+inline HWND const HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
 
 struct MSG {
     HWND hwnd = nullptr;
@@ -59,6 +70,7 @@ struct WNDCLASSEXW {
     UINT style = 0;
     WNDPROC lpfnWndProc = nullptr;
     LPCWSTR lpszClassName = nullptr;
+    HCURSOR hCursor = nullptr; // set by DefWindowProcW on WM_SETCURSOR
 };
 
 struct CREATESTRUCTW {
@@ -107,6 +119,7 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
 constexpr DWORD WS_POPUP = 0x80000000u, WS_CHILD = 0x40000000u, WS_VISIBLE = 0x10000000u,
                 WS_DISABLED = 0x08000000u;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008u, WS_EX_TOOLWINDOW = 0x00000080u, WS_EX_LAYERED = 0x00080000u;
+constexpr int CW_USEDEFAULT = int(0x80000000u);
 constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_SHOWNA = 8;
 constexpr int GWL_STYLE = -16, GWL_EXSTYLE = -20, GWLP_USERDATA = -21, GWLP_WNDPROC = -4;
 constexpr UINT SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002, SWP_NOZORDER = 0x0004, SWP_NOACTIVATE = 0x0010,
@@ -116,6 +129,7 @@ constexpr DWORD TME_LEAVE = 0x00000002u, TME_CANCEL = 0x80000000u;
 constexpr WPARAM MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002;
 constexpr DWORD ULW_ALPHA = 0x00000002u;
 constexpr LRESULT HTCLIENT = 1;
+constexpr LRESULT HTERROR = -2, HTNOWHERE = 0;
 
 constexpr LPARAM MAKELPARAM(int lo, int hi) { return LPARAM(std::uint32_t((lo & 0xFFFF) | ((hi & 0xFFFF) << 16))); }
 constexpr int GET_X_LPARAM(LPARAM l) { return int(std::int16_t(l & 0xFFFF)); }
@@ -134,12 +148,35 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int w, int h, UINT flags)
 BOOL MoveWindow(HWND hwnd, int x, int y, int w, int h, BOOL repaint);
 BOOL GetWindowRect(HWND hwnd, RECT *rect);
 BOOL GetClientRect(HWND hwnd, RECT *rect);
+// A child's parent, or a popup's owner (the "parent" it was made with).
 HWND GetParent(HWND hwnd);
+BOOL GetCursorPos(POINT *p);
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value);
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text);
 QString windowText(HWND hwnd);
+// Top-level windows of this process first (the topmost first), then those
+// of the product's other processes on the machine (of this user or root),
+// reached over the local bus. A handle of another process's window answers
+// IsWindow, IsWindowVisible (as listed), GetClassNameW, GetWindowTextW and
+// GetWindowThreadProcessId, and takes PostMessageW, SendMessageW (plain
+// values only: a pointer means nothing in the other process),
+// SetForegroundWindow, BringWindowToTop and SetWindowPos to the top.
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
+// Class names compare without case, titles exactly; null matches anything.
 HWND FindWindowW(LPCWSTR className, LPCWSTR title);
+// Null parent: the top-level windows after `after` in EnumWindows order;
+// else the parent's child windows after `after`, in creation order.
+HWND FindWindowExW(HWND parent, HWND after, LPCWSTR className, LPCWSTR title);
+// Copies at most size - 1 characters and a terminating zero; the count copied.
+int GetClassNameW(HWND hwnd, LPWSTR buffer, int size);
+int GetWindowTextW(HWND hwnd, LPWSTR buffer, int size);
+// The window's process id (here for our own windows); 0 when no window.
+DWORD GetWindowThreadProcessId(HWND hwnd, DWORD *processId);
+// Puts the window above the others and activates it (focus, WM_ACTIVATE).
+BOOL SetForegroundWindow(HWND hwnd);
+HWND GetForegroundWindow();
+BOOL BringWindowToTop(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 
 // Painting.
@@ -176,6 +213,88 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT *tme);
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 
+// Cursors: the system's standard ids, shown as the display's matching shapes.
+constexpr int IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_UPARROW = 32516,
+              IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644, IDC_SIZENS = 32645,
+              IDC_SIZEALL = 32646, IDC_NO = 32648, IDC_HAND = 32649, IDC_APPSTARTING = 32650, IDC_HELP = 32651;
+inline LPCWSTR MAKEINTRESOURCEW(int id) { return reinterpret_cast<LPCWSTR>(std::uintptr_t(std::uint16_t(id))); }
+// Null instance and a standard id; null for anything else.
+HCURSOR LoadCursorW(void *instance, LPCWSTR name);
+// The pointer's shape over our windows; answers the one before.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// Tool tips: the system's tool-tip control. Tools are added with
+// TTM_ADDTOOLW; mouse messages relayed with TTM_RELAYEVENT show the tool's
+// text below the pointer after the initial delay and hide it on a press, on
+// leaving the tool or after the automatic pop delay; TTM_TRACKPOSITION and
+// TTM_TRACKACTIVATE show it at a given screen point at once.
+inline LPCWSTR const TOOLTIPS_CLASSW = u"tooltips_class32";
+struct TOOLINFOW {
+    UINT cbSize = sizeof(TOOLINFOW);
+    UINT uFlags = 0;
+    HWND hwnd = nullptr;
+    UINT_PTR uId = 0;
+    RECT rect;
+    void *hinst = nullptr;
+    LPWSTR lpszText = nullptr;
+    LPARAM lParam = 0;
+};
+constexpr UINT TTM_ACTIVATE = WM_USER + 1, TTM_SETDELAYTIME = WM_USER + 3, TTM_RELAYEVENT = WM_USER + 7,
+               TTM_TRACKACTIVATE = WM_USER + 17, TTM_TRACKPOSITION = WM_USER + 18,
+               TTM_SETMAXTIPWIDTH = WM_USER + 24, TTM_POP = WM_USER + 28, TTM_POPUP = WM_USER + 34,
+               TTM_ADDTOOLW = WM_USER + 50, TTM_DELTOOLW = WM_USER + 51, TTM_NEWTOOLRECTW = WM_USER + 52,
+               TTM_UPDATETIPTEXTW = WM_USER + 57;
+constexpr UINT TTF_IDISHWND = 0x0001, TTF_SUBCLASS = 0x0010, TTF_TRACK = 0x0020, TTF_ABSOLUTE = 0x0080;
+constexpr WPARAM TTDT_AUTOMATIC = 0, TTDT_RESHOW = 1, TTDT_AUTOPOP = 2, TTDT_INITIAL = 3;
+
+// Popup menus, drawn by this layer. TrackPopupMenu runs a modal loop until
+// an item is chosen (click or Enter) or the menu is dismissed (Escape, a press
+// outside it, WM_QUIT, which is posted again for the loop outside). With
+// TPM_RETURNCMD it answers the chosen id (0 when dismissed); otherwise it
+// posts WM_COMMAND with the id to the owner and answers non-zero when an item
+// was chosen. FM_WINUI_MENU_ANSWER=<id> answers without showing the menu.
+constexpr UINT MF_STRING = 0x0000, MF_GRAYED = 0x0001, MF_DISABLED = 0x0002, MF_CHECKED = 0x0008,
+               MF_SEPARATOR = 0x0800;
+constexpr UINT TPM_LEFTALIGN = 0x0000, TPM_CENTERALIGN = 0x0004, TPM_RIGHTALIGN = 0x0008, TPM_TOPALIGN = 0x0000,
+               TPM_VCENTERALIGN = 0x0010, TPM_BOTTOMALIGN = 0x0020, TPM_LEFTBUTTON = 0x0000,
+               TPM_RIGHTBUTTON = 0x0002, TPM_NONOTIFY = 0x0080, TPM_RETURNCMD = 0x0100;
+struct TPMPARAMS {
+    UINT cbSize = sizeof(TPMPARAMS);
+    RECT rcExclude;
+};
+HMENU CreatePopupMenu();
+BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
+int GetMenuItemCount(HMENU menu);
+BOOL DestroyMenu(HMENU menu);
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT *ignored);
+BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS *params);
+
+// The folder chooser. FM_WINUI_FOLDER_ANSWER answers without showing it (an
+// empty value: cancelled); otherwise a QApplication's folder dialog is shown
+// (without one nothing can be shown: cancelled, with a warning). The answer
+// is a path of this system; free it with ILFree.
+struct ItemIdList;
+using PIDLIST_ABSOLUTE = ItemIdList *;
+using BFFCALLBACK = int (*)(HWND, UINT, LPARAM, LPARAM);
+struct BROWSEINFOW {
+    HWND hwndOwner = nullptr;
+    PIDLIST_ABSOLUTE pidlRoot = nullptr; // a folder to start in
+    LPWSTR pszDisplayName = nullptr;     // MAX_PATH characters: the chosen folder's name
+    LPCWSTR lpszTitle = nullptr;
+    UINT ulFlags = 0;
+    BFFCALLBACK lpfn = nullptr;
+    LPARAM lParam = 0;
+    int iImage = 0;
+};
+constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001, BIF_DONTGOBELOWDOMAIN = 0x0002, BIF_NEWDIALOGSTYLE = 0x0040;
+constexpr int MAX_PATH = 260;
+PIDLIST_ABSOLUTE SHBrowseForFolderW(const BROWSEINFOW *info);
+// Copies the path (at most MAX_PATH characters with the zero); FALSE when it
+// does not fit or there is none.
+BOOL SHGetPathFromIDListW(PIDLIST_ABSOLUTE item, LPWSTR path);
+void ILFree(PIDLIST_ABSOLUTE item);
+
 // One number per name on the whole machine (0xC000 and up; names compare
 // without case); 0 for an empty or over-long name.
 UINT RegisterWindowMessageW(LPCWSTR name);
@@ -211,6 +330,8 @@ void injectMouse(Mouse what, int x, int y);
 void injectWheel(int x, int y, int delta);
 // A key press (down and up) of a virtual-key code to the focus window.
 void injectKey(UINT vk, QChar text = {});
+// The standard id (IDC_*) of the cursor last set; 0 for none.
+int cursorId();
 
 } // namespace headless
 

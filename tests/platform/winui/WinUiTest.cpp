@@ -4,6 +4,8 @@
 #include "WinUi.h"
 
 #include "../gdi/GdiTestSupport.h"
+#include "FmTestSupport.h"
+#include "WinUiTestSupport.h"
 
 #include <QDir>
 #include <QProcess>
@@ -55,13 +57,7 @@ LRESULT CALLBACK_recorder(HWND h, UINT m, WPARAM w, LPARAM l)
     return DefWindowProcW(h, m, w, l);
 }
 
-void registerOnce(const char16_t *name, WNDPROC proc)
-{
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = proc;
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc); // a second registration of a name fails harmlessly
-}
+using winuitest::registerOnce;
 
 void pump()
 {
@@ -460,17 +456,6 @@ int busSender(const char *name, int value)
     return id && PostMessageW(HWND_BROADCAST, id, WPARAM(value), 0) ? 0 : 1;
 }
 
-bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all)
-{
-    for (int i = 0; i < 100; ++i) {
-        *all += p.readAllStandardOutput();
-        if (all->contains(line))
-            return true;
-        p.waitForReadyRead(100);
-    }
-    return false;
-}
-
 } // namespace
 
 TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAreFiltered)
@@ -485,14 +470,14 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
     receiver.start();
     ASSERT_TRUE(receiver.waitForStarted());
     QByteArray out;
-    ASSERT_TRUE(waitForLine(receiver, "ready", &out)) << out.toStdString();
+    ASSERT_TRUE(peer::waitForLine(receiver, "ready", &out)) << out.toStdString();
     registerBusIds();
     EXPECT_NE(g_broadcastId, 0u);
     EXPECT_TRUE(out.contains("ready " + QByteArray::number(g_broadcastId))) << "one name, one number in both";
     EXPECT_EQ(RegisterWindowMessageW(u"fm_test_broadcast"), g_broadcastId) << "names compare without case";
 
     ASSERT_TRUE(PostMessageW(HWND_BROADCAST, g_broadcastId, 77, 0));
-    EXPECT_TRUE(waitForLine(receiver, "got id 77", &out)) << out.toStdString();
+    EXPECT_TRUE(peer::waitForLine(receiver, "got id 77", &out)) << out.toStdString();
 
     if (::geteuid() == 0) {
         // A peer of another user: refused for an id the window did not allow.
@@ -501,7 +486,7 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
                                       QStringLiteral("--clear-groups"), self, QStringLiteral("--bus-send")};
         EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_BROADCAST"), QStringLiteral("5")}), 0);
         EXPECT_EQ(QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("FM_TEST_ALLOWED"), QStringLiteral("6")}), 0);
-        EXPECT_TRUE(waitForLine(receiver, "got allowed 6", &out)) << out.toStdString();
+        EXPECT_TRUE(peer::waitForLine(receiver, "got allowed 6", &out)) << out.toStdString();
         EXPECT_FALSE(out.contains("got id 5")) << out.toStdString();
     } else {
         std::printf("another user's peer not tried: needs root to run as nobody\n");
@@ -512,8 +497,414 @@ TEST(WinUiBus, RegisteredNumbersAndBroadcastsReachAnotherProcessAndOtherUsersAre
     qunsetenv("FM_WINUI_BUS_DIR");
 }
 
+// --- Other processes' windows over the bus ------------------------------------
+
+namespace {
+
+// Run as another user: how many setup windows it can see.
+int busList()
+{
+    peer::Found found;
+    EnumWindows(peer::collectSetupWindows, LPARAM(&found));
+    std::printf("%d\n", int(found.windows.size()));
+    return 0;
+}
+
+} // namespace
+
+TEST(WinUiBus, AnotherProcessFindsRaisesPostsAndSendsToSetupWindows)
+{
+    peer::Started started(QStringLiteral(FM_FIXTURE_DIR));
+    ASSERT_TRUE(started.ready) << started.out.toStdString();
+    QProcess &other = started.process;
+    QByteArray &out = started.out;
+
+    // A window of our own that must be listed first and not be taken for setup's.
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND own = makeWindow(u"Recorder", 0, 0, 10, 10);
+    pump();
+    peer::Found found;
+    ASSERT_TRUE(EnumWindows(peer::collectSetupWindows, LPARAM(&found)));
+    ASSERT_EQ(found.windows.size(), 1u) << "only the visible MUI_ window of the other process";
+    const HWND setup = found.windows.front();
+    EXPECT_EQ(windowText(setup), QStringLiteral("Setup"));
+    DWORD pid = 0;
+    EXPECT_TRUE(GetWindowThreadProcessId(setup, &pid));
+    EXPECT_EQ(qint64(pid), other.processId());
+    EXPECT_TRUE(IsWindow(setup));
+
+    // Found by class (without case) and by title, across the process boundary.
+    EXPECT_EQ(FindWindowW(u"mui_0X5581", nullptr), setup);
+    EXPECT_EQ(FindWindowW(nullptr, u"Setup"), setup);
+    EXPECT_EQ(FindWindowW(nullptr, u"setup"), nullptr) << "titles compare exactly";
+    EXPECT_EQ(FindWindowW(u"Recorder", nullptr), own) << "our own windows come first";
+    EXPECT_TRUE(SetForegroundWindow(own));
+    EXPECT_EQ(GetForegroundWindow(), own);
+    const HWND hidden = FindWindowExW(nullptr, nullptr, u"MUI_HIDDEN", nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(FindWindowExW(nullptr, hidden, u"MUI_HIDDEN", nullptr), nullptr) << "only after the one given";
+    // The other process lists the topmost first: the last shown, then the hidden one, then setup's.
+    EXPECT_EQ(FindWindowExW(nullptr, hidden, nullptr, nullptr), setup);
+    WCHAR cls[8];
+    EXPECT_EQ(GetClassNameW(setup, cls, 8), 7) << "cut to the buffer, with its zero";
+    EXPECT_EQ(QString::fromUtf16(cls), QStringLiteral("MUI_0x5"));
+
+    // Raised and brought to the front the way a second setup does it.
+    out.clear();
+    EXPECT_TRUE(SetWindowPos(setup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW));
+    EXPECT_TRUE(SetWindowPos(setup, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW));
+    EXPECT_TRUE(SetForegroundWindow(setup));
+    EXPECT_TRUE(peer::waitForLine(other, "activated Setup", &out)) << out.toStdString();
+
+    EXPECT_EQ(SendMessageW(setup, peer::kTriple, 14, 0), 42) << "runs in the other process and answers";
+    registerOnce(u"FmAsked", peer::askedProc);
+    HWND asked = makeWindow(u"FmAsked", 0, 0, 10, 10, WS_POPUP);
+    EXPECT_EQ(SendMessageW(setup, peer::kAskBack, 4, 0), 41) << "the waiting sender serves the other side's send";
+    DestroyWindow(asked);
+    EXPECT_TRUE(PostMessageW(setup, peer::kReport, 5, 0));
+    EXPECT_TRUE(peer::waitForLine(other, "got post 5", &out)) << out.toStdString();
+
+    if (::geteuid() == 0) {
+        // Another user may not even list our windows.
+        QProcess nobody;
+        nobody.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                 QStringLiteral("--clear-groups"),
+                                                 QCoreApplication::applicationFilePath(), QStringLiteral("--bus-list")});
+        ASSERT_TRUE(nobody.waitForFinished(20000));
+        EXPECT_EQ(nobody.readAllStandardOutput().trimmed(), QByteArray("0"));
+    } else {
+        std::printf("another user's listing not tried: needs root to run as nobody\n");
+    }
+
+    PostMessageW(setup, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(other.exitCode(), 0);
+    // The process is gone: its handles are no windows, and a send answers 0.
+    EXPECT_FALSE(IsWindow(setup));
+    EXPECT_EQ(SendMessageW(setup, peer::kTriple, 1, 0), 0);
+    EXPECT_FALSE(PostMessageW(setup, peer::kReport, 1, 0));
+    found.windows.clear();
+    EnumWindows(peer::collectSetupWindows, LPARAM(&found));
+    EXPECT_TRUE(found.windows.empty());
+    DestroyWindow(own);
+}
+
+// --- Cursors ------------------------------------------------------------------
+
+namespace {
+
+// Answers WM_SETCURSOR itself near its left edge, as a sizing border does.
+LRESULT edgeProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == WM_SETCURSOR) {
+        POINT p;
+        RECT r;
+        GetWindowRect(h, &r);
+        GetCursorPos(&p);
+        if (p.x - r.left < 4) {
+            SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_SIZEWE)));
+            return 1;
+        }
+    }
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace
+
+TEST(WinUiCursor, TheWindowUnderThePointerChoosesItsCursor)
+{
+    EXPECT_EQ(LoadCursorW(nullptr, MAKEINTRESOURCEW(12345)), nullptr) << "not a standard cursor";
+    EXPECT_EQ(LoadCursorW(reinterpret_cast<void *>(1), MAKEINTRESOURCEW(IDC_HAND)), nullptr) << "a program's own cursor";
+    const HCURSOR handCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND));
+    ASSERT_NE(handCursor, nullptr);
+    registerOnce(u"HandWindow", edgeProc, handCursor);
+    registerOnce(u"Recorder", CALLBACK_recorder); // no class cursor
+    HWND hand = makeWindow(u"HandWindow", 500, 500, 100, 100);
+    pump();
+    struct { int x, y, cursor; } cases[] = {{550, 550, IDC_HAND}, {501, 550, IDC_SIZEWE}, {560, 520, IDC_HAND}};
+    for (const auto &c : cases) {
+        SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_ARROW)));
+        headless::injectMouse(headless::Mouse::Move, c.x, c.y);
+        pump();
+        EXPECT_EQ(headless::cursorId(), c.cursor) << c.x << "," << c.y;
+    }
+    const HCURSOR before = GetCursor();
+    EXPECT_EQ(SetCursor(nullptr), before);
+    EXPECT_EQ(headless::cursorId(), 0);
+    DestroyWindow(hand);
+}
+
+// --- Tool tips ----------------------------------------------------------------
+
+namespace {
+
+HWND g_tip = nullptr;
+
+// Hands every mouse message to the tip first, as the toolkit's windows do.
+LRESULT relayProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (g_tip && ((m >= WM_MOUSEMOVE && m <= WM_MOUSEWHEEL) || m == WM_MOUSELEAVE)) {
+        MSG msg;
+        msg.hwnd = h;
+        msg.message = m;
+        msg.wParam = w;
+        msg.lParam = l;
+        GetCursorPos(&msg.pt);
+        SendMessageW(g_tip, TTM_RELAYEVENT, 0, LPARAM(&msg));
+    }
+    return DefWindowProcW(h, m, w, l);
+}
+
+QImage tipImage() { return headless::surface(g_tip); }
+
+bool inkInside(const QImage &img)
+{
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            if (qGray(img.pixel(x, y)) < 120)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(WinUiToolTip, ShowsTheToolsTextBelowThePointerAndHidesOnAPress)
+{
+    QDir().mkpath(QStringLiteral(FM_BINARY_DIR "/screenshots"));
+    registerOnce(u"Relay", relayProc);
+    HWND owner = makeWindow(u"Relay", 100, 100, 400, 200);
+    g_tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
+    ASSERT_NE(g_tip, nullptr);
+    EXPECT_EQ(GetParent(g_tip), owner) << "its owner";
+    std::u16string text = u"Scan the whole disk again";
+    TOOLINFOW ti;
+    ti.hwnd = owner;
+    ti.uId = 1;
+    ti.rect = RECT{0, 0, 200, 200};
+    ti.lpszText = text.data();
+    ASSERT_TRUE(SendMessageW(g_tip, TTM_ADDTOOLW, 0, LPARAM(&ti)));
+    SendMessageW(g_tip, TTM_SETDELAYTIME, TTDT_INITIAL, 60);
+    pump();
+
+    headless::injectMouse(headless::Mouse::Move, 150, 150);
+    pump();
+    EXPECT_FALSE(IsWindowVisible(g_tip)) << "not before the initial delay";
+    ASSERT_TRUE(fmtest::WaitFor([] { pump(); return IsWindowVisible(g_tip) != 0; }, 5000));
+    RECT r;
+    GetWindowRect(g_tip, &r);
+    EXPECT_EQ(r.left, 150);
+    EXPECT_EQ(r.top, 170) << "below the pointer";
+    const QImage shot = tipImage();
+    ASSERT_TRUE(headless::saveSurface(g_tip, QStringLiteral(FM_BINARY_DIR "/screenshots/winui_tooltip.png")));
+    EXPECT_EQ(shot.pixel(0, 0), qRgb(150, 150, 150)) << "its frame";
+    EXPECT_TRUE(inkInside(shot)) << "its text";
+    EXPECT_GT(shot.width(), 100);
+
+    headless::injectMouse(headless::Mouse::LeftDown, 150, 150);
+    headless::injectMouse(headless::Mouse::LeftUp, 150, 150);
+    pump();
+    EXPECT_FALSE(IsWindowVisible(g_tip)) << "a press hides it";
+
+    // Moving into the other half (no tool) shows nothing.
+    headless::injectMouse(headless::Mouse::Move, 350, 150);
+    pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    pump();
+    EXPECT_FALSE(IsWindowVisible(g_tip));
+
+    // At a point given by the program, at once, and wrapped to the widest line allowed.
+    SendMessageW(g_tip, TTM_SETMAXTIPWIDTH, 0, 120);
+    std::u16string longer = u"The recovered files go to the folder you choose, never to the disk being scanned";
+    ti.lpszText = longer.data();
+    SendMessageW(g_tip, TTM_UPDATETIPTEXTW, 0, LPARAM(&ti));
+    SendMessageW(g_tip, TTM_TRACKPOSITION, 0, MAKELPARAM(300, 400));
+    SendMessageW(g_tip, TTM_TRACKACTIVATE, 1, LPARAM(&ti));
+    EXPECT_TRUE(IsWindowVisible(g_tip));
+    GetWindowRect(g_tip, &r);
+    EXPECT_EQ(r.left, 300);
+    EXPECT_EQ(r.top, 400);
+    EXPECT_LE(r.right - r.left, 120 + 14);
+    EXPECT_GT(r.bottom - r.top, 3 * 14) << "several lines";
+    ASSERT_TRUE(headless::saveSurface(g_tip, QStringLiteral(FM_BINARY_DIR "/screenshots/winui_tooltip_wrapped.png")));
+    SendMessageW(g_tip, TTM_TRACKACTIVATE, 0, LPARAM(&ti));
+    EXPECT_FALSE(IsWindowVisible(g_tip));
+    DestroyWindow(g_tip);
+    g_tip = nullptr;
+    DestroyWindow(owner);
+}
+
+// --- Popup menus --------------------------------------------------------------
+
+namespace {
+
+struct MenuInput {
+    std::vector<std::function<void(const RECT &)>> steps;
+    bool saved = false;
+};
+MenuInput g_menuInput;
+
+// Runs inside the menu's loop: one picture, then the case's input.
+void driveMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menu = FindWindowW(u"#32768", nullptr);
+    if (!menu)
+        return;
+    KillTimer(nullptr, id);
+    if (!g_menuInput.saved) {
+        headless::saveSurface(menu, QStringLiteral(FM_BINARY_DIR "/screenshots/winui_menu.png"));
+        g_menuInput.saved = true;
+    }
+    RECT r;
+    GetWindowRect(menu, &r);
+    for (auto &step : g_menuInput.steps)
+        step(r);
+}
+
+// Items: "Open" 10, separator, "Recover" 11 (checked), "Shred" 12 (grayed), "Exit" 9002.
+HMENU sampleMenu()
+{
+    HMENU m = CreatePopupMenu();
+    AppendMenuW(m, MF_STRING, 10, u"Open");
+    AppendMenuW(m, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(m, MF_STRING | MF_CHECKED, 11, u"Recover");
+    AppendMenuW(m, MF_STRING | MF_GRAYED, 12, u"Shred");
+    AppendMenuW(m, MF_STRING, 9002, u"Exit");
+    return m;
+}
+
+// Screen point of the middle of item `row` (items are 26 high after a 3-pixel
+// top, a separator 9).
+std::function<void(const RECT &)> click(int y)
+{
+    return [y](const RECT &r) {
+        headless::injectMouse(headless::Mouse::Move, r.left + 40, r.top + y);
+        headless::injectMouse(headless::Mouse::LeftDown, r.left + 40, r.top + y);
+        headless::injectMouse(headless::Mouse::LeftUp, r.left + 40, r.top + y);
+    };
+}
+
+std::function<void(const RECT &)> key(UINT vk)
+{
+    return [vk](const RECT &) { headless::injectKey(vk); };
+}
+
+} // namespace
+
+TEST(WinUiMenu, TrackPopupMenuAnswersTheChosenItem)
+{
+    QDir().mkpath(QStringLiteral(FM_BINARY_DIR "/screenshots"));
+    registerOnce(u"Recorder", CALLBACK_recorder);
+    HWND owner = makeWindow(u"Recorder", 0, 0, 600, 400);
+    pump();
+    HMENU menu = sampleMenu();
+    EXPECT_EQ(GetMenuItemCount(menu), 5);
+    const int open = 3 + 13, recover = 3 + 26 + 9 + 13, shred = recover + 26, exitRow = shred + 26;
+    struct Case {
+        const char *what;
+        std::vector<std::function<void(const RECT &)>> steps;
+        BOOL answer;
+    } cases[] = {
+        {"click on an item", {click(recover)}, 11},
+        {"click on the first item", {click(open)}, 10},
+        {"a grayed item does not answer; Escape then dismisses", {click(shred), key(0x1B)}, 0},
+        {"a press outside dismisses", {[](const RECT &r) { headless::injectMouse(headless::Mouse::LeftDown, r.right + 50, r.top); }}, 0},
+        {"keys skip the separator and the grayed item", {key(0x28), key(0x28), key(0x28), key(0x0D)}, 9002},
+        {"up from nothing wraps to the last", {key(0x26), key(0x0D)}, 9002},
+        {"the last item by click", {click(exitRow)}, 9002},
+    };
+    for (auto &c : cases) {
+        g_menuInput.steps = c.steps;
+        SetTimer(nullptr, 78, 20, driveMenu);
+        EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 200, 150, owner, nullptr), c.answer) << c.what;
+        EXPECT_EQ(FindWindowW(u"#32768", nullptr), nullptr) << "the menu window is gone";
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(GetFocus(), owner) << "the focus goes back";
+    }
+
+    // Without TPM_RETURNCMD the owner hears of the choice through WM_COMMAND.
+    g_menuInput.steps = {click(recover)};
+    SetTimer(nullptr, 78, 20, driveMenu);
+    EXPECT_TRUE(TrackPopupMenu(menu, 0, 200, 150, 0, owner, nullptr));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(LOWORD(msg.wParam), 11);
+
+    // Near the bottom right of the work area it opens up and to the left.
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    g_menuInput.steps = {[&](const RECT &r) {
+        EXPECT_EQ(r.right, work.right - 5);
+        EXPECT_EQ(r.bottom, work.bottom - 5);
+        headless::injectKey(0x1B);
+    }};
+    SetTimer(nullptr, 78, 20, driveMenu);
+    EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, work.right - 5, work.bottom - 5, owner, nullptr), 0);
+
+    // A quit that arrives while it is open dismisses it and reaches the loop outside.
+    g_menuInput.steps = {[](const RECT &) { PostQuitMessage(4); }};
+    SetTimer(nullptr, 78, 20, driveMenu);
+    EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 10, 10, owner, nullptr), 0);
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 4u);
+
+    qputenv("FM_WINUI_MENU_ANSWER", "9002");
+    EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 10, 10, owner, nullptr), 9002);
+    qputenv("FM_WINUI_MENU_ANSWER", "12");
+    EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 10, 10, owner, nullptr), 0) << "a grayed item cannot be chosen";
+    qunsetenv("FM_WINUI_MENU_ANSWER");
+    EXPECT_TRUE(DestroyMenu(menu));
+    EXPECT_FALSE(DestroyMenu(menu));
+    EXPECT_FALSE(AppendMenuW(menu, MF_STRING, 1, u"x"));
+    DestroyWindow(owner);
+}
+
+// --- Folder chooser -----------------------------------------------------------
+
+TEST(WinUiFolderChooser, TheSettingAnswersAndWithoutAQApplicationItIsCancelled)
+{
+    WCHAR name[MAX_PATH];
+    WCHAR path[MAX_PATH];
+    BROWSEINFOW info;
+    info.pszDisplayName = name;
+    info.lpszTitle = u"Select the installation folder";
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN | BIF_NEWDIALOGSTYLE;
+    struct { const char *setting; const char16_t *path, *name; } cases[] = {
+        {"/home/anna/Programs/", u"/home/anna/Programs", u"Programs"},
+        {"/", u"/", u"/"},
+        {"", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        qputenv("FM_WINUI_FOLDER_ANSWER", c.setting);
+        PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
+        if (!c.path) {
+            EXPECT_EQ(item, nullptr) << "an empty answer is a cancel";
+            continue;
+        }
+        ASSERT_NE(item, nullptr) << c.setting;
+        ASSERT_TRUE(SHGetPathFromIDListW(item, path));
+        EXPECT_EQ(std::u16string(path), std::u16string(c.path));
+        EXPECT_EQ(std::u16string(name), std::u16string(c.name));
+        ILFree(item);
+    }
+    const std::string tooLong = "/" + std::string(300, 'a');
+    qputenv("FM_WINUI_FOLDER_ANSWER", tooLong.c_str());
+    PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(SHGetPathFromIDListW(item, path)) << "does not fit MAX_PATH";
+    ILFree(item);
+    qunsetenv("FM_WINUI_FOLDER_ANSWER");
+    EXPECT_EQ(SHBrowseForFolderW(&info), nullptr) << "no QApplication: nothing can be asked";
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--peer-windows") == 0)
+        return peer::run();
+    if (argc > 1 && std::strcmp(argv[1], "--bus-list") == 0)
+        return busList();
+
     if (argc > 1 && std::strcmp(argv[1], "--bus-receive") == 0)
         return busReceiver();
     if (argc > 3 && std::strcmp(argv[1], "--bus-send") == 0)

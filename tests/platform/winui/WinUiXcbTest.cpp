@@ -3,6 +3,9 @@
 #include "WinUi.h"
 
 #include "../gdi/GdiTestSupport.h"
+#include "WinUiTestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <QProcess>
 #include <QScreen>
@@ -11,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -23,17 +28,23 @@ namespace {
 std::vector<UINT> g_log;
 std::vector<LPARAM> g_params;
 
+void paintIn(HWND h, fmgdi::COLORREF colour)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    fmgdi::HBRUSH brush = fmgdi::CreateSolidBrush(colour);
+    RECT all;
+    GetClientRect(h, &all);
+    fmgdi::FillRect(dc, &all, brush);
+    EndPaint(h, &ps);
+    fmgdi::DeleteObject(brush);
+}
+
 LRESULT paintingProc(HWND h, UINT m, WPARAM w, LPARAM l)
 {
     switch (m) {
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(h, &ps);
-        fmgdi::HBRUSH red = fmgdi::CreateSolidBrush(fmgdi::RGB(220, 20, 30));
-        RECT all{0, 0, 120, 80};
-        fmgdi::FillRect(dc, &all, red);
-        EndPaint(h, &ps);
-        fmgdi::DeleteObject(red);
+        paintIn(h, fmgdi::RGB(220, 20, 30));
         g_log.push_back(m);
         return 0;
     }
@@ -79,10 +90,7 @@ QWindow *shownWindow()
 TEST(WinUiXcb, PaintShowsOnScreenAndInputArrivesInOrder)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    WNDCLASSEXW wc;
-    wc.lpfnWndProc = paintingProc;
-    wc.lpszClassName = u"Painter";
-    ASSERT_NE(RegisterClassExW(&wc), 0);
+    winuitest::registerOnce(u"Painter", paintingProc);
     HWND hwnd = CreateWindowExW(0, u"Painter", u"xcb", WS_POPUP | WS_VISIBLE, 50, 60, 120, 80, nullptr, nullptr,
                                 nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
@@ -107,6 +115,174 @@ TEST(WinUiXcb, PaintShowsOnScreenAndInputArrivesInOrder)
     EXPECT_EQ(shownWindow(), nullptr);
 }
 
+namespace {
+
+std::atomic<std::thread::id> g_clickThread;
+std::atomic<int> g_clicks{0};
+
+LRESULT workerProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    switch (m) {
+    case WM_PAINT:
+        paintIn(h, fmgdi::RGB(20, 40, 200));
+        return 0;
+    case WM_LBUTTONUP:
+        g_clickThread = std::this_thread::get_id();
+        ++g_clicks;
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(h);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(h, m, w, l);
+    }
+}
+
+QWindow *windowAt(const QPoint &p)
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->geometry().contains(p))
+            return w;
+    return nullptr;
+}
+
+QRgb screenPixel(int x, int y)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage();
+    return shot.isNull() ? 0 : shot.pixel(0, 0);
+}
+
+} // namespace
+
+TEST(WinUiXcb, AWorkerThreadsWindowShowsAndGetsItsInputOnItsOwnThread)
+{
+    winuitest::registerOnce(u"WorkerPainter", workerProc);
+    std::atomic<HWND> made{nullptr};
+    std::thread::id workerId;
+    std::thread worker([&] {
+        made = CreateWindowExW(0, u"WorkerPainter", u"worker", WS_POPUP | WS_VISIBLE, 300, 300, 100, 80, nullptr,
+                               nullptr, nullptr, nullptr);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    });
+    workerId = worker.get_id();
+    // The GUI thread runs events; the worker's window is made and painted there.
+    EXPECT_TRUE(pumpUntil([] { return screenPixel(350, 340) == qRgb(20, 40, 200); }))
+        << "the worker's window is on the screen";
+    QWindow *win = windowAt(QPoint(350, 340));
+    ASSERT_NE(win, nullptr);
+    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(pumpUntil([] { return g_clicks.load() == 1; }));
+    EXPECT_EQ(g_clickThread.load(), workerId) << "input reaches the window's own thread";
+    PostMessageW(made, WM_CLOSE, 0, 0);
+    worker.join();
+    EXPECT_TRUE(pumpUntil([] { return windowAt(QPoint(350, 340)) == nullptr; })) << "its real window goes with it";
+}
+
+TEST(WinUiXcb, TheClassCursorShowsOverTheWindow)
+{
+    winuitest::registerOnce(u"HandOnScreen", DefWindowProcW, LoadCursorW(nullptr, MAKEINTRESOURCEW(IDC_HAND)));
+    HWND hwnd = CreateWindowExW(0, u"HandOnScreen", u"hand", WS_POPUP | WS_VISIBLE, 500, 100, 80, 80, nullptr,
+                                nullptr, nullptr, nullptr);
+    QWindow *win = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (win = windowAt(QPoint(520, 120))) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    QTest::mouseMove(win, QPoint(30, 30));
+    EXPECT_TRUE(pumpUntil([&] { return win->cursor().shape() == Qt::PointingHandCursor; }));
+    EXPECT_EQ(headless::cursorId(), IDC_HAND);
+    DestroyWindow(hwnd);
+}
+
+TEST(WinUiXcb, APopupMenuOnTheScreenAnswersAClick)
+{
+    winuitest::registerOnce(u"MenuOwner", DefWindowProcW);
+    HWND owner = CreateWindowExW(0, u"MenuOwner", u"owner", WS_POPUP | WS_VISIBLE, 50, 300, 200, 200, nullptr,
+                                 nullptr, nullptr, nullptr);
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 21, u"Keep");
+    AppendMenuW(menu, MF_STRING, 22, u"Exit");
+    // Clicked on the screen from inside the menu's own loop.
+    SetTimer(nullptr, 5, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        HWND popup = FindWindowW(u"#32768", nullptr);
+        QWindow *w = nullptr;
+        RECT r{};
+        if (popup) {
+            GetWindowRect(popup, &r);
+            for (QWindow *t : QGuiApplication::topLevelWindows())
+                if (t->isVisible() && t->geometry().topLeft() == QPoint(r.left, r.top))
+                    w = t;
+        }
+        if (!w || !w->isExposed())
+            return;
+        KillTimer(nullptr, id);
+        QTest::mouseMove(w, QPoint(30, 3 + 26 + 13));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 3 + 26 + 13));
+    });
+    EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 120, 350, owner, nullptr), 22);
+    DestroyMenu(menu);
+    DestroyWindow(owner);
+}
+
+TEST(WinUiXcb, AnotherProcessRaisesAndSendsToOurSetupWindowsOnTheScreen)
+{
+    peer::Started started(QStringLiteral(FM_BINARY_DIR "/fixtures"));
+    ASSERT_TRUE(started.ready) << started.out.toStdString();
+    QProcess &other = started.process;
+    QByteArray &out = started.out;
+    peer::Found found;
+    EnumWindows(peer::collectSetupWindows, LPARAM(&found));
+    ASSERT_EQ(found.windows.size(), 1u);
+    out.clear();
+    EXPECT_TRUE(SetForegroundWindow(found.windows.front()));
+    EXPECT_TRUE(peer::waitForLine(other, "activated Setup", &out)) << out.toStdString();
+    EXPECT_EQ(SendMessageW(found.windows.front(), peer::kTriple, 5, 0), 15);
+    winuitest::registerOnce(u"FmAsked", peer::askedProc);
+    HWND asked = CreateWindowExW(0, u"FmAsked", u"asked", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SendMessageW(found.windows.front(), peer::kAskBack, 2, 0), 21);
+    DestroyWindow(asked);
+    PostMessageW(found.windows.front(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(other.exitCode(), 0);
+}
+
+namespace {
+
+QByteArray g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings += text.toUtf8() + '\n';
+}
+
+} // namespace
+
+TEST(WinUiXcb, AWorkerWindowWaitingForABusyGuiThreadIsReportedLoudly)
+{
+    winuitest::registerOnce(u"Waiting", DefWindowProcW);
+    g_warnings.clear();
+    const QtMessageHandler old = qInstallMessageHandler(keepWarning);
+    // The GUI thread only waits here: it runs no events while the worker's loop runs.
+    std::thread worker([] {
+        HWND h = CreateWindowExW(0, u"Waiting", u"waiting", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, nullptr, nullptr,
+                                 nullptr, nullptr);
+        SetTimer(nullptr, 1, 3500, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(0); });
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0))
+            DispatchMessageW(&msg);
+        DestroyWindow(h);
+    });
+    worker.join();
+    qInstallMessageHandler(old);
+    EXPECT_TRUE(g_warnings.contains("GUI thread has run no events")) << g_warnings.toStdString();
+    pumpUntil([] { return false; }, 200); // the queued work runs now and ends with the window gone
+    EXPECT_EQ(windowAt(QPoint(20, 20)), nullptr);
+}
+
 int main(int argc, char **argv)
 {
     // Without a display, run again inside a private X server.
@@ -120,6 +296,8 @@ int main(int argc, char **argv)
     gditest::pinFonts();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--peer-windows") == 0)
+        return peer::run();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

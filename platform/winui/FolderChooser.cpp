@@ -1,0 +1,80 @@
+// The folder chooser. Tests and unattended runs answer it through
+// FM_WINUI_FOLDER_ANSWER (a folder; empty: cancelled); otherwise the folder
+// dialog of the running QApplication asks the user. The owner is disabled
+// while it is open, as for every modal window.
+#include "WinUi.h"
+
+#include "Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace fmwin {
+
+struct ItemIdList {
+    QString path;
+};
+
+namespace {
+
+// Null when cancelled or nothing could be shown.
+ItemIdList *ask(const BROWSEINFOW &info)
+{
+    if (qEnvironmentVariableIsSet("FM_WINUI_FOLDER_ANSWER")) {
+        const QString answer = qEnvironmentVariable("FM_WINUI_FOLDER_ANSWER");
+        return answer.isEmpty() ? nullptr : new ItemIdList{QDir::cleanPath(answer)};
+    }
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qWarning("fmwin: the folder chooser needs a QApplication; answered as cancelled");
+        return nullptr;
+    }
+    const QString start = info.pidlRoot ? info.pidlRoot->path : QDir::homePath();
+    const bool ownerWasEnabled = info.hwndOwner && !(GetWindowLongPtrW(info.hwndOwner, GWL_STYLE) & WS_DISABLED);
+    if (ownerWasEnabled)
+        EnableWindow(info.hwndOwner, 0);
+    const QString chosen = QFileDialog::getExistingDirectory(nullptr, fmgdi::fromWide(info.lpszTitle, -1), start,
+                                                             QFileDialog::ShowDirsOnly);
+    if (ownerWasEnabled) {
+        EnableWindow(info.hwndOwner, 1);
+        SetFocus(info.hwndOwner);
+    }
+    return chosen.isEmpty() ? nullptr : new ItemIdList{QDir::cleanPath(chosen)};
+}
+
+} // namespace
+
+PIDLIST_ABSOLUTE SHBrowseForFolderW(const BROWSEINFOW *info)
+{
+    if (!info)
+        return nullptr;
+    ItemIdList *item = ask(*info);
+    if (item && info->pszDisplayName) {
+        QString name = QFileInfo(item->path).fileName();
+        if (name.isEmpty())
+            name = item->path; // the root folder
+        const std::u16string w = name.left(MAX_PATH - 1).toStdU16String();
+        std::copy(w.begin(), w.end(), info->pszDisplayName);
+        info->pszDisplayName[w.size()] = 0;
+    }
+    return item;
+}
+
+BOOL SHGetPathFromIDListW(PIDLIST_ABSOLUTE item, LPWSTR path)
+{
+    if (!item || !path)
+        return 0;
+    const std::u16string w = item->path.toStdU16String();
+    if (w.empty() || w.size() >= size_t(MAX_PATH)) {
+        path[0] = 0;
+        return 0;
+    }
+    std::copy(w.begin(), w.end(), path);
+    path[w.size()] = 0;
+    return 1;
+}
+
+void ILFree(PIDLIST_ABSOLUTE item) { delete item; }
+
+} // namespace fmwin
