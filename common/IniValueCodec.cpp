@@ -1,0 +1,70 @@
+#include "IniValueCodec.h"
+
+#include <cstdint>
+
+namespace fmcodec {
+
+namespace {
+
+// One byte mask for every value of every settings file; other programs compare
+// stored tokens such as "37EDSTRING" ("1") against this form.
+constexpr std::uint8_t kValueMask = 0x06;
+constexpr char kSuffix[] = "EDSTRING";
+constexpr std::size_t kSuffixLength = sizeof kSuffix - 1;
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool IsEncodedIniValue(const std::string &text)
+{
+    return text.size() >= kSuffixLength && text.compare(text.size() - kSuffixLength, kSuffixLength, kSuffix) == 0;
+}
+
+std::string EncodeIniValue(const std::string &plain)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(plain.size() * 2 + kSuffixLength);
+    for (const char c : plain) {
+        const std::uint8_t b = std::uint8_t(std::uint8_t(c) ^ kValueMask);
+        out += digits[b >> 4];
+        out += digits[b & 0x0F];
+    }
+    return out + kSuffix;
+}
+
+std::string DecodeIniValue(const std::string &encoded)
+{
+    const std::size_t end = encoded.size() >= kSuffixLength ? encoded.size() - kSuffixLength : 0;
+    std::string out;
+    int high = -1;
+    for (std::size_t i = 0; i < end; ++i) {
+        const int d = hexDigit(encoded[i]);
+        if (d < 0)
+            continue;
+        if (high < 0) {
+            high = d;
+        } else {
+            out += char(std::uint8_t((high << 4) | d) ^ kValueMask);
+            high = -1;
+        }
+    }
+    return out;
+}
+
+std::string DecodeIfEncoded(const std::string &text)
+{
+    return IsEncodedIniValue(text) ? DecodeIniValue(text) : text;
+}
+
+} // namespace fmcodec
