@@ -176,7 +176,7 @@ TEST_F(SkinTest, FrameSkinsCutTheirBitmap)
     EXPECT_EQ(m.px(1, 0), kGrey) << "\"middle\": the side borders cover the whole height, no top";
     EXPECT_EQ(m.px(20, 15), 0xFF000000u) << "no crbg: the centre stays";
 
-    Surface h(10, 10, 0xFF000000u);
+    Surface h(30, 10, 0xFF000000u);
     skin("bar")->Draw(h.dc, RECT{0, 0, 10, 8}, 0x02);
     EXPECT_EQ(h.px(19, 4), kBlue) << "narrower than the bitmap: drawn 20 wide, pushed frame";
     EXPECT_EQ(h.px(0, 0), 0xFF000000u) << "mask colour transparent";
@@ -287,7 +287,7 @@ TEST_F(SkinTest, ControlPaintsItsSkinAndGdiplusTextWithAlpha254)
 {
     VxStylePool::Instance().Clear();
     ASSERT_TRUE(VxStylePool::Instance().AddStylesFromText(
-        R"(<style><class name="boxed" skin="btn"/><class name="plus" gdiplus="1" crtext="000000" textmode="24"/></style>)"));
+        R"(<style><class name="boxed" skin="frame"/><class name="plus" gdiplus="1" crtext="000000" textmode="24"/></style>)"));
     struct Ctl : CVxWindow {
         VX_DECLARE_CLASS("ctl")
     };
@@ -296,8 +296,9 @@ TEST_F(SkinTest, ControlPaintsItsSkinAndGdiplusTextWithAlpha254)
     boxed.SetRect(RECT{0, 0, 40, 20});
     Surface s(40, 20, 0);
     EXPECT_TRUE(boxed.RedrawRegion(s.dc, nullptr));
-    EXPECT_EQ(s.px(0, 10), 0xFF2060C0u) << "the style's skin is painted";
-    EXPECT_TRUE(boxed.NeedRedrawOnStateChange());
+    EXPECT_EQ(s.px(0, 0), 0xFF202020u) << "the style's skin is painted";
+    EXPECT_EQ(s.px(20, 10), 0xFFFFF4D6u);
+    EXPECT_FALSE(boxed.NeedRedrawOnStateChange()) << "a frame without state frames looks the same in every state";
 
     Ctl text;
     text.SetAttribute("class", "plus", 1);
@@ -332,7 +333,7 @@ TEST_F(SkinTest, SheetOfEveryKindAtBothScales)
         {"tiles", 60, 10, {0}},                      {"photo", 40, 20, {0}},
         {"skinpng", 22, 12, {0, 1, 2}},              {"skinjpg", 40, 20, {0}},
     };
-    const int rowHeight = 70, labelWidth = 90, cell = 120;
+    const int rowHeight = 84, labelWidth = 90, cell = 120;
     QImage sheet(labelWidth + 2 * 4 * cell + 20, 40 + rowHeight * int(std::size(rows)), QImage::Format_ARGB32_Premultiplied);
     sheet.fill(0xFFFAFAFAu);
     Dc dc(&sheet);
@@ -359,17 +360,20 @@ TEST_F(SkinTest, SheetOfEveryKindAtBothScales)
             const SheetRow &row = rows[i];
             const int top = 30 + rowHeight * int(i);
             if (scaleIndex == 0)
-                label(QString::fromLatin1(row.skin), 6, top);
+                label(QString::fromLatin1(row.skin), 6, top + 18);
             CVxSkinBase *s = registry.FindSkin(row.skin);
             ASSERT_NE(s, nullptr) << row.skin;
             for (std::size_t k = 0; k < row.states.size(); ++k) {
                 const int left = labelWidth + scaleIndex * (4 * cell + 10) + int(k) * cell;
-                const RECT rc{left, top, left + int(row.width * scale), top + int(row.height * scale)};
-                if (scaleIndex == 1 && s->IsClass("png"))
-                    s->DrawEx(&dc, rc, row.states[k], true, 255);
+                label(QStringLiteral("state %1").arg(row.states[k]), left, top);
+                const int y = top + 18;
+                const RECT rc{left, y, left + int(row.width * scale), y + int(row.height * scale)};
+                // Controls paint "png" skins through DrawEx (scaled by the DPI
+                // at 1.5); the other kinds are drawn into the scaled rectangle.
+                if (s->IsClass("png"))
+                    s->DrawEx(&dc, rc, row.states[k], scaleIndex == 1, 255);
                 else
                     s->Draw(&dc, rc, row.states[k]);
-                label(QStringLiteral("state %1").arg(row.states[k]), left, top + 46);
             }
         }
     }

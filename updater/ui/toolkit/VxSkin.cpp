@@ -270,6 +270,8 @@ void FillGradient(HDC dc, const RECT &rect, COLORREF first, COLORREF second, boo
     v[1].Red = COLOR16(GetRValue(second) << 8);
     v[1].Green = COLOR16(GetGValue(second) << 8);
     v[1].Blue = COLOR16(GetBValue(second) << 8);
+    // Opaque: a gradient drawn into a layered window's buffer must show.
+    v[0].Alpha = v[1].Alpha = 0xFF00;
     GRADIENT_RECT mesh{0, 1};
     GradientFill(dc, v, 2, &mesh, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
 }
