@@ -12,7 +12,9 @@ constexpr std::uint8_t kValueMask = 0x06;
 constexpr char kSuffix[] = "EDSTRING";
 constexpr std::size_t kSuffixLength = sizeof kSuffix - 1;
 
-int hexDigit(char c)
+} // namespace
+
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -22,8 +24,6 @@ int hexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 bool IsEncodedIniValue(const std::string &text)
 {
@@ -49,7 +49,7 @@ std::string DecodeIniValue(const std::string &encoded)
     std::string out;
     int high = -1;
     for (std::size_t i = 0; i < end; ++i) {
-        const int d = hexDigit(encoded[i]);
+        const int d = HexDigitValue(encoded[i]);
         if (d < 0)
             continue;
         if (high < 0) {

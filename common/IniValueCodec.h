@@ -18,5 +18,7 @@ std::string DecodeIniValue(const std::string &encoded);
 // Decodes a text that ends with "EDSTRING", returns any other unchanged (the
 // reading side of the updater and setup).
 std::string DecodeIfEncoded(const std::string &text);
+// The value of one hexadecimal digit (either case), -1 for any other character.
+int HexDigitValue(char c);
 
 } // namespace fmcodec

@@ -1,5 +1,7 @@
 #include "VxBase.h"
 
+#include "IniValueCodec.h"
+
 #include <cstring>
 
 namespace vx {
@@ -31,17 +33,6 @@ template <typename Char> int strToInt(const Char *text)
     return int(std::int32_t(std::uint32_t(negative ? -value : value)));
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 int StrToInt(const char *text) { return strToInt(text); }
@@ -53,7 +44,7 @@ std::uint32_t ParseHex(const char *text, int maxLength)
         return 0;
     std::uint32_t value = 0;
     for (int i = 0; (maxLength < 0 || i < maxLength) && text[i]; ++i) {
-        const int d = hexDigit(text[i]);
+        const int d = fmcodec::HexDigitValue(text[i]);
         if (d < 0)
             return 0;
         value = (value << 4) | std::uint32_t(d);

@@ -146,7 +146,8 @@ bool CVxImage::Draw(HDC dc, int x, int y, int frame) const
     }
 }
 
-bool CVxImage::DrawPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int frame) const
+bool CVxImage::copyPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh, int frame,
+                        bool stretch) const
 {
     if (!bitmap)
         return false;
@@ -154,26 +155,22 @@ bool CVxImage::DrawPart(HDC dc, int x, int y, int width, int height, int sx, int
         sx += frame * frameWidth;
     if (drawMode == 0) {
         CanvasDc source(bitmap);
-        return BitBlt(dc, x, y, width, height, source.dc(), sx, sy, SRCCOPY);
+        return stretch ? StretchBlt(dc, x, y, width, height, source.dc(), sx, sy, sw, sh, SRCCOPY)
+                       : BitBlt(dc, x, y, width, height, source.dc(), sx, sy, SRCCOPY);
     }
     if (drawMode == 1)
-        return transparentPart(dc, x, y, width, height, bitmap, sx, sy, width, height, maskColour, false);
+        return transparentPart(dc, x, y, width, height, bitmap, sx, sy, sw, sh, maskColour, stretch);
     return false;
+}
+
+bool CVxImage::DrawPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int frame) const
+{
+    return copyPart(dc, x, y, width, height, sx, sy, width, height, frame, false);
 }
 
 bool CVxImage::StretchPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh, int frame) const
 {
-    if (!bitmap)
-        return false;
-    if (frame != -1 && frameWidth != 0)
-        sx += frame * frameWidth;
-    if (drawMode == 0) {
-        CanvasDc source(bitmap);
-        return StretchBlt(dc, x, y, width, height, source.dc(), sx, sy, sw, sh, SRCCOPY);
-    }
-    if (drawMode == 1)
-        return transparentPart(dc, x, y, width, height, bitmap, sx, sy, sw, sh, maskColour, true);
-    return false;
+    return copyPart(dc, x, y, width, height, sx, sy, sw, sh, frame, true);
 }
 
 // --- CVxBitmap ---

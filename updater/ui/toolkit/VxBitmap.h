@@ -27,6 +27,10 @@ public:
     bool Draw(HDC dc, int x, int y, int frame) const;
     bool DrawPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int frame) const;
     bool StretchPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh, int frame) const;
+
+private:
+    bool copyPart(HDC dc, int x, int y, int width, int height, int sx, int sy, int sw, int sh, int frame,
+                  bool stretch) const;
 };
 
 // A 32-bit canvas with per-pixel alpha (premultiplied once GDI+ has drawn into

@@ -49,7 +49,84 @@ void makeGray(CVxBitmap &canvas)
 
 int undoType(int type) { return type == 1 ? 3 : type == 3 ? 1 : type; }
 
+// The pieces of a state-frame or margin skin, each blended from the canvas
+// (picture size IW x IH) with alpha. A file skin ("skinpng"/"skinjpg") cuts
+// its side pieces and stretched middle to the full height; "png" keeps the
+// picture's height for a left/right split, and fit mode 1 (DrawFit) stretches
+// the frame or the middle over the whole rectangle.
+enum class PieceRules { Png, PngFit, FileSkin };
+
+void drawStatePieces(HDC dc, const RECT &rc, int state, const CVxBitmap &canvas, int IW, int IH,
+                     const VxImageGeometry &g, int alpha, PieceRules rules)
+{
+    const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
+    const int W = r - l, H = b - t;
+    auto piece = [&](int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
+        AlphaBlendBitmap(dc, dx, dy, dw, dh, canvas, sx, sy, sw, sh, alpha);
+    };
+    const bool file = rules == PieceRules::FileSkin;
+    const bool stretchAll = rules == PieceRules::PngFit;
+    const int F = g.frameWidth ? g.frameWidth : IW;
+    if (g.frameWidth) {
+        const int n = IW / F;
+        std::uint32_t k = std::uint32_t(state);
+        if (n > 0)
+            k %= std::uint32_t(n);
+        if (stretchAll)
+            piece(l, t, W, H, F * int(k), 0, F, IH);
+        else
+            piece(l, t, F, IH, F * int(k), 0, F, IH);
+        return;
+    }
+    const int LM = g.marginLeft, RM = g.marginRight, TM = g.marginTop, BM = g.marginBottom;
+    const int sideHeight = file ? H : std::min(H, IH);
+    if (LM > 0)
+        piece(l, t, LM, sideHeight, g.left, g.top, LM, H);
+    else if (TM > 0)
+        piece(l, t, W, TM, g.left, g.top, W, TM);
+    if (TM > 0 || BM > 0) {
+        piece(l + LM, t + TM, W - RM - LM, H - BM - TM, g.left + LM, g.top + TM, std::min(F, W) - RM - LM,
+              std::min(IH, H) - BM - TM);
+    } else if (g.middleTile) {
+        const int tile = IW - RM - LM;
+        int space = W - LM - RM;
+        if (tile > 0 && space > 0) {
+            int x = l + LM;
+            for (; space >= tile; space -= tile, x += tile)
+                piece(x, t, tile, H, g.left + LM, g.top, tile, H);
+            if (space > 0)
+                piece(x, t, space, H, g.left + LM, g.top, space, H);
+        }
+    } else if (file) {
+        piece(l + LM, t, W - RM - LM, H, g.left + LM, g.top, std::min(W, F - RM - LM), std::min(H, IH - g.top));
+    } else if (stretchAll) {
+        piece(l + LM, t, W, H, g.left + LM, g.top, std::min(F, W) - RM - LM, H);
+    } else {
+        piece(l + LM, t, W - RM - LM, std::min(H, IH), g.left + LM, g.top, std::min(F, W) - RM - LM, H);
+    }
+    if (RM > 0)
+        piece(r - RM, t, RM, sideHeight, F - RM, g.top, RM, H);
+    else if (BM > 0)
+        piece(l, b - BM, W, BM, g.left, IH - BM, W, BM);
+}
+
 } // namespace
+
+bool VxImageGeometry::Set(const char *name, const char *value)
+{
+    const IntAttribute table[] = {{"src", &source},
+                                  {"subwidth", &frameWidth},
+                                  {"left", &left},
+                                  {"top", &top},
+                                  {"margin_left", &marginLeft},
+                                  {"margin_right", &marginRight},
+                                  {"margin_top", &marginTop},
+                                  {"margin_bottom", &marginBottom},
+                                  {"middle_tile", &middleTile},
+                                  {"flip", &flip}};
+    return setInt(table, std::size(table), name, value);
+}
+
 
 // --- png ---
 
@@ -57,18 +134,9 @@ HRESULT CVxPngSkin::SetAttribute(const char *name, const char *value, BOOL loadi
 {
     if (CVxSkinBase::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    const IntAttribute table[] = {{"src", &m_source},
-                                  {"subwidth", &m_frameWidth},
-                                  {"left", &m_left},
-                                  {"top", &m_top},
-                                  {"margin_left", &m_marginLeft},
-                                  {"margin_right", &m_marginRight},
-                                  {"margin_top", &m_marginTop},
-                                  {"margin_bottom", &m_marginBottom},
-                                  {"middle_tile", &m_middleTile},
-                                  {"flip", &m_flip},
-                                  {"fliptype", &m_flipType},
-                                  {"wantimgwidth", &m_wantWidth}};
+    if (m_g.Set(name, value))
+        return S_OK;
+    const IntAttribute table[] = {{"fliptype", &m_flipType}, {"wantimgwidth", &m_wantWidth}};
     return setInt(table, std::size(table), name, value) ? S_OK : E_FAIL;
 }
 
@@ -76,8 +144,8 @@ bool CVxPngSkin::Prepare()
 {
     if (m_prepared)
         return true;
-    m_image = VxPngPool::Instance().GetPng(m_source);
-    m_dpiImage = VxPngPool::Instance().GetDpiPng(m_source, &m_dpiScale);
+    m_image = VxPngPool::Instance().GetPng(m_g.source);
+    m_dpiImage = VxPngPool::Instance().GetDpiPng(m_g.source, &m_dpiScale);
     m_prepared = m_image != nullptr;
     return m_prepared;
 }
@@ -86,7 +154,7 @@ SIZE CVxPngSkin::GetSkinSize(SIZE *out)
 {
     SIZE s;
     if (m_image) {
-        s.cx = m_frameWidth ? m_frameWidth : LONG(m_image->GetWidth());
+        s.cx = m_g.frameWidth ? m_g.frameWidth : LONG(m_image->GetWidth());
         s.cy = LONG(m_image->GetHeight());
     }
     if (out)
@@ -96,9 +164,9 @@ SIZE CVxPngSkin::GetSkinSize(SIZE *out)
 
 void CVxPngSkin::flipBefore(bool fullType)
 {
-    if (m_flip)
+    if (m_g.flip)
         m_flipType = plus::RotateNoneFlipX;
-    m_appliedType = fullType ? m_flipType : (m_flip ? int(plus::RotateNoneFlipX) : 0);
+    m_appliedType = fullType ? m_flipType : (m_g.flip ? int(plus::RotateNoneFlipX) : 0);
     if (m_appliedType > 0 && m_appliedType <= 7)
         m_image->RotateFlip(plus::RotateFlipType(m_appliedType));
     else
@@ -112,56 +180,6 @@ void CVxPngSkin::flipAfter(bool)
     m_appliedType = 0;
 }
 
-void CVxPngSkin::drawPieces(HDC dc, const RECT &rc, int state, double factor, int fitMode, bool fit)
-{
-    const int IW = int(m_image->GetWidth() * factor);
-    const int IH = int(m_image->GetHeight() * factor);
-    const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    const int W = r - l, H = b - t;
-    auto piece = [&](int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
-        AlphaBlendBitmap(dc, dx, dy, dw, dh, m_canvas, sx, sy, sw, sh, 255);
-    };
-    const int F = m_frameWidth ? m_frameWidth : IW;
-    if (m_frameWidth) {
-        const int n = IW / F;
-        std::uint32_t k = std::uint32_t(state);
-        if (n > 0)
-            k %= std::uint32_t(n);
-        if (fit && fitMode == 1)
-            piece(l, t, W, H, F * int(k), 0, F, IH);
-        else
-            piece(l, t, F, IH, F * int(k), 0, F, IH);
-        return;
-    }
-    const int LM = m_marginLeft, RM = m_marginRight, TM = m_marginTop, BM = m_marginBottom;
-    if (LM > 0)
-        piece(l, t, LM, std::min(H, IH), m_left, m_top, LM, H);
-    else if (TM > 0)
-        piece(l, t, W, TM, m_left, m_top, W, TM);
-    if (TM > 0 || BM > 0) {
-        piece(l + LM, t + TM, W - RM - LM, H - BM - TM, m_left + LM, m_top + TM, std::min(F, W) - RM - LM,
-              std::min(IH, H) - BM - TM);
-    } else if (m_middleTile) {
-        const int tile = IW - RM - LM;
-        int space = W - LM - RM;
-        if (tile > 0 && space > 0) {
-            int x = l + LM;
-            for (; space >= tile; space -= tile, x += tile)
-                piece(x, t, tile, H, m_left + LM, m_top, tile, H);
-            if (space > 0)
-                piece(x, t, space, H, m_left + LM, m_top, space, H);
-        }
-    } else if (fit && fitMode == 1) {
-        piece(l + LM, t, W, H, m_left + LM, m_top, std::min(F, W) - RM - LM, H);
-    } else {
-        piece(l + LM, t, W - RM - LM, std::min(H, IH), m_left + LM, m_top, std::min(F, W) - RM - LM, H);
-    }
-    if (RM > 0)
-        piece(r - RM, t, RM, std::min(H, IH), F - RM, m_top, RM, H);
-    else if (BM > 0)
-        piece(l, b - BM, W, BM, m_left, IH - BM, W, BM);
-}
-
 void CVxPngSkin::Draw(HDC dc, const RECT &rect, int state)
 {
     if (!m_prepared || !m_image)
@@ -169,7 +187,8 @@ void CVxPngSkin::Draw(HDC dc, const RECT &rect, int state)
     flipBefore(true);
     if (!m_canvas.handle)
         m_canvas.CreateFromImage(m_image);
-    drawPieces(dc, rect, state, 1.0, 0, false);
+    drawStatePieces(dc, rect, state, m_canvas, int(m_image->GetWidth()), int(m_image->GetHeight()), m_g, 255,
+                    PieceRules::Png);
     flipAfter(true);
 }
 
@@ -181,7 +200,8 @@ void CVxPngSkin::DrawFit(HDC dc, const RECT &rect, int state, int fitMode)
     flipBefore(true);
     if (!m_canvas.handle)
         m_canvas.CreateScaled(factor, m_image, 0);
-    drawPieces(dc, rect, state, factor, fitMode, true);
+    drawStatePieces(dc, rect, state, m_canvas, int(m_image->GetWidth() * factor), int(m_image->GetHeight() * factor),
+                    m_g, 255, fitMode == 1 ? PieceRules::PngFit : PieceRules::Png);
     flipAfter(true);
 }
 
@@ -191,12 +211,12 @@ void CVxPngSkin::DrawEx(HDC dc, const RECT &rc, int state, bool scaleByDpi, int 
         return;
     double s = 1.0;
     plus::Image *picture = m_image;
-    int F = m_frameWidth;
+    int F = m_g.frameWidth;
     if (scaleByDpi) {
         s = VxDpi::Instance().GetScale();
         if (m_dpiImage && s != 1.0 && float(s) == float(m_dpiScale)) {
             picture = m_dpiImage;
-            F = int(m_frameWidth * m_dpiScale);
+            F = int(m_g.frameWidth * m_dpiScale);
             s = 1.0;
         }
     }
@@ -206,7 +226,7 @@ void CVxPngSkin::DrawEx(HDC dc, const RECT &rc, int state, bool scaleByDpi, int 
     const int k = state == -1 ? 0 : int(std::uint32_t(state) % std::uint32_t(n));
     const int FW = m_canvas.width / n;
     const int CH = m_canvas.height;
-    int LM = m_marginLeft, RM = m_marginRight, TM = m_marginTop, BM = m_marginBottom, left = m_left, top = m_top;
+    int LM = m_g.marginLeft, RM = m_g.marginRight, TM = m_g.marginTop, BM = m_g.marginBottom, left = m_g.left, top = m_g.top;
     if (scaleByDpi) {
         LM = int(LM * s);
         RM = int(RM * s);
@@ -253,7 +273,7 @@ void CVxPngSkin::DrawNineGrid(HDC dc, int state, const RECT &rect, int left, int
     flipBefore(true);
     if (!m_canvas.handle)
         m_canvas.CreateScaled(factor, m_image, 0);
-    const int F = m_frameWidth;
+    const int F = m_g.frameWidth;
     const int frames = F > 0 ? std::max(1, m_canvas.width / F) : 1;
     const int k = int(std::uint32_t(state) % std::uint32_t(frames));
     const int w = F > 0 ? F : int(m_image->GetWidth() * factor);
@@ -458,19 +478,12 @@ HRESULT CVxNormalSkin::SetAttribute(const char *name, const char *value, BOOL lo
 {
     if (CVxSkinBase::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    const IntAttribute table[] = {{"src", &m_source},
-                                  {"subwidth", &m_frameWidth},
-                                  {"left", &m_left},
-                                  {"top", &m_top},
-                                  {"margin_left", &m_marginLeft},
-                                  {"margin_right", &m_marginRight},
-                                  {"margin_top", &m_marginTop},
-                                  {"margin_bottom", &m_marginBottom},
-                                  {"middle_tile", &m_middleTile},
-                                  {"flip", &m_flip},
-                                  {"alpha", &m_alpha}};
-    if (setInt(table, std::size(table), name, value))
+    if (m_g.Set(name, value))
         return S_OK;
+    if (is(name, "alpha")) {
+        m_alpha = DecimalValue(value);
+        return S_OK;
+    }
     if (is(name, "file")) {
         m_file = value ? value : "";
         return S_OK;
@@ -494,7 +507,7 @@ bool CVxNormalSkin::PrepareFrom(const char *type, bool useAlphaKey)
 {
     if (m_prepared)
         return true;
-    m_prepared = VxSkinPool::Instance().LoadImage(m_source, m_file, m_canvas, type);
+    m_prepared = VxSkinPool::Instance().LoadImage(m_g.source, m_file, m_canvas, type);
     if (useAlphaKey && !m_alphaKey.empty()) {
         const QString ini = VxResourceSettings::Instance().ProgramFolder() + QStringLiteral("/data/skin/skincfg.ini");
         m_alpha = fmplat::profile::GetInt(QStringLiteral("alpha"), QString::fromStdString(m_alphaKey), 255, ini);
@@ -506,7 +519,7 @@ SIZE CVxNormalSkin::GetSkinSize(SIZE *out)
 {
     SIZE s;
     if (m_canvas.handle) {
-        s.cx = m_frameWidth ? m_frameWidth : m_canvas.width;
+        s.cx = m_g.frameWidth ? m_g.frameWidth : m_canvas.width;
         s.cy = m_canvas.height;
     }
     if (out)
@@ -516,47 +529,8 @@ SIZE CVxNormalSkin::GetSkinSize(SIZE *out)
 
 void CVxNormalSkin::Draw(HDC dc, const RECT &rc, int state)
 {
-    if (!m_prepared || !m_canvas.handle)
-        return;
-    const int IW = m_canvas.width, IH = m_canvas.height;
-    const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom, W = r - l, H = b - t;
-    auto piece = [&](int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
-        AlphaBlendBitmap(dc, dx, dy, dw, dh, m_canvas, sx, sy, sw, sh, m_alpha);
-    };
-    const int F = m_frameWidth ? m_frameWidth : IW;
-    if (m_frameWidth) {
-        const int n = IW / F;
-        std::uint32_t k = std::uint32_t(state);
-        if (n > 0)
-            k %= std::uint32_t(n);
-        piece(l, t, F, IH, F * int(k), 0, F, IH);
-        return;
-    }
-    const int LM = m_marginLeft, RM = m_marginRight, TM = m_marginTop, BM = m_marginBottom;
-    if (LM > 0)
-        piece(l, t, LM, H, m_left, m_top, LM, H);
-    else if (TM > 0)
-        piece(l, t, W, TM, m_left, m_top, W, TM);
-    if (TM > 0 || BM > 0) {
-        piece(l + LM, t + TM, W - RM - LM, H - BM - TM, m_left + LM, m_top + TM, std::min(F, W) - RM - LM,
-              std::min(IH, H) - BM - TM);
-    } else if (m_middleTile) {
-        const int tile = IW - RM - LM;
-        int space = W - LM - RM;
-        if (tile > 0 && space > 0) {
-            int x = l + LM;
-            for (; space >= tile; space -= tile, x += tile)
-                piece(x, t, tile, H, m_left + LM, m_top, tile, H);
-            if (space > 0)
-                piece(x, t, space, H, m_left + LM, m_top, space, H);
-        }
-    } else {
-        piece(l + LM, t, W - RM - LM, H, m_left + LM, m_top, std::min(W, F - RM - LM), std::min(H, IH - m_top));
-    }
-    if (RM > 0)
-        piece(r - RM, t, RM, H, F - RM, m_top, RM, H);
-    else if (BM > 0)
-        piece(l, b - BM, W, BM, m_left, IH - BM, W, BM);
+    if (m_prepared && m_canvas.handle)
+        drawStatePieces(dc, rc, state, m_canvas, m_canvas.width, m_canvas.height, m_g, m_alpha, PieceRules::FileSkin);
 }
 
 void CVxNormalSkin::DrawAlpha(HDC dc, const RECT &d, const RECT &s, int alpha)

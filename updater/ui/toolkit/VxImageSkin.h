@@ -8,6 +8,16 @@
 
 namespace vx {
 
+// The attributes "png", "skinpng" and "skinjpg" share: source id, state frame
+// width, origin, the four margins, middle tiling and mirroring.
+struct VxImageGeometry {
+    int source = 0, frameWidth = 0, left = 0, top = 0;
+    int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
+    int middleTile = 0, flip = 0;
+    // True when name is one of them (the value read as a decimal number).
+    bool Set(const char *name, const char *value);
+};
+
 class CVxPngSkin : public CVxSkinBase {
 public:
     VX_DECLARE_CLASS("png")
@@ -22,7 +32,7 @@ public:
     void DrawGray(HDC dc, const RECT &dest, const RECT &source) override;
     void DrawMirrored(HDC dc, const RECT &rect) override;
     SIZE GetSkinSize(SIZE *out) override;
-    bool IgnoreState() override { return m_frameWidth == 0; }
+    bool IgnoreState() override { return m_g.frameWidth == 0; }
     bool Prepare() override;
     void DrawEx(HDC dc, const RECT &rect, int state, bool scaleByDpi, int alpha) override;
     void DrawNineGrid(HDC dc, int state, const RECT &rect, int left, int top, int right, int bottom,
@@ -33,15 +43,13 @@ private:
     void flipBefore(bool fullType);
     void flipAfter(bool fullType);
     void drawFrom(plus::Graphics &g, const RECT &dest, const RECT &source, const plus::ImageAttributes *a);
-    void drawPieces(HDC dc, const RECT &rect, int state, double factor, int fitMode, bool fit);
 
     bool m_prepared = false;
     plus::Image *m_image = nullptr;
     plus::Image *m_dpiImage = nullptr;
     double m_dpiScale = 1.0;
-    int m_source = 0, m_frameWidth = 0, m_left = 0, m_top = 0;
-    int m_marginLeft = 0, m_marginRight = 0, m_marginTop = 0, m_marginBottom = 0;
-    int m_middleTile = 0, m_flip = 0, m_flipType = 0;
+    VxImageGeometry m_g;
+    int m_flipType = 0;
     CVxBitmap m_gray;
     bool m_grayValid = false;
     CVxBitmap m_canvas;
@@ -76,7 +84,7 @@ public:
     void Tile(HDC dc, const RECT &rect) override;
     void DrawGray(HDC dc, const RECT &dest, const RECT &source) override;
     SIZE GetSkinSize(SIZE *out) override;
-    bool IgnoreState() override { return m_frameWidth == 0; }
+    bool IgnoreState() override { return m_g.frameWidth == 0; }
     virtual void DrawOnGraphics(plus::Graphics *, const RECT &, const RECT &) {}
     int Alpha() const { return m_alpha; }
 
@@ -84,9 +92,8 @@ protected:
     bool PrepareFrom(const char *type, bool useAlphaKey);
 
     bool m_prepared = false;
-    int m_source = 0, m_frameWidth = 0, m_left = 0, m_top = 0;
-    int m_marginLeft = 0, m_marginRight = 0, m_marginTop = 0, m_marginBottom = 0;
-    int m_middleTile = 0, m_flip = 0, m_alpha = 255;
+    VxImageGeometry m_g;
+    int m_alpha = 255;
     CVxBitmap m_gray;
     bool m_grayValid = false;
     CVxBitmap m_canvas;

@@ -119,7 +119,7 @@ constexpr PartBorders kParts[] = {{"all", true, true, true, true},      {"top", 
 
 } // namespace
 
-HRESULT CVxSkinImgFrame::SetAttribute(const char *name, const char *value, BOOL loading)
+HRESULT CVxImageBasedSkin::SetAttribute(const char *name, const char *value, BOOL loading)
 {
     if (CVxSkinBase::SetAttribute(name, value, loading) >= 0)
         return S_OK;
@@ -127,7 +127,14 @@ HRESULT CVxSkinImgFrame::SetAttribute(const char *name, const char *value, BOOL 
         return S_OK;
     if (is(name, "left")) {
         m_left = DecimalValue(value);
-    } else if (is(name, "top")) {
+        return S_OK;
+    }
+    return SetOwnAttribute(name, value);
+}
+
+HRESULT CVxSkinImgFrame::SetOwnAttribute(const char *name, const char *value)
+{
+    if (is(name, "top")) {
         m_top = DecimalValue(value);
     } else if (is(name, "crbg")) {
         m_background = ParseColor(value);
@@ -187,18 +194,7 @@ void CVxSkinImgFrame::Draw(HDC dc, const RECT &rect, int)
 
 // --- imghorzex ---
 
-HRESULT CVxSkinImgHorzExtend::SetAttribute(const char *name, const char *value, BOOL loading)
-{
-    if (CVxSkinBase::SetAttribute(name, value, loading) >= 0)
-        return S_OK;
-    if (m_image.SetAttribute(name, value, loading) >= 0)
-        return S_OK;
-    if (is(name, "left")) {
-        m_left = DecimalValue(value);
-        return S_OK;
-    }
-    return E_FAIL;
-}
+HRESULT CVxSkinImgHorzExtend::SetOwnAttribute(const char *, const char *) { return E_FAIL; }
 
 SIZE CVxSkinImgHorzExtend::GetSkinSize(SIZE *out)
 {
@@ -358,26 +354,25 @@ VxSkinRegistry &VxSkinRegistry::Instance()
     return registry;
 }
 
+namespace {
+
+template <typename Kind> std::unique_ptr<CVxSkinBase> makeSkin() { return std::make_unique<Kind>(); }
+
+} // namespace
+
 std::unique_ptr<CVxSkinBase> VxSkinRegistry::CreateSkin(const char *tag)
 {
-    if (is(tag, "imglst"))
-        return std::make_unique<CVxImageSkin>();
-    if (is(tag, "imgframe"))
-        return std::make_unique<CVxSkinImgFrame>();
-    if (is(tag, "button"))
-        return std::make_unique<CVxSkinButton>();
-    if (is(tag, "imghorzex"))
-        return std::make_unique<CVxSkinImgHorzExtend>();
-    if (is(tag, "gradation"))
-        return std::make_unique<CVxSkinGradation>();
-    if (is(tag, "png"))
-        return std::make_unique<CVxPngSkin>();
-    if (is(tag, "jpg"))
-        return std::make_unique<CVxJpgSkin>();
-    if (is(tag, "skinpng"))
-        return std::make_unique<CVxNormalPngSkin>();
-    if (is(tag, "skinjpg"))
-        return std::make_unique<CVxNormalJPGSkin>();
+    static const struct {
+        const char *tag;
+        std::unique_ptr<CVxSkinBase> (*make)();
+    } kinds[] = {{"imglst", makeSkin<CVxImageSkin>},       {"imgframe", makeSkin<CVxSkinImgFrame>},
+                 {"button", makeSkin<CVxSkinButton>},      {"imghorzex", makeSkin<CVxSkinImgHorzExtend>},
+                 {"gradation", makeSkin<CVxSkinGradation>}, {"png", makeSkin<CVxPngSkin>},
+                 {"jpg", makeSkin<CVxJpgSkin>},            {"skinpng", makeSkin<CVxNormalPngSkin>},
+                 {"skinjpg", makeSkin<CVxNormalJPGSkin>}};
+    for (const auto &kind : kinds)
+        if (is(tag, kind.tag))
+            return kind.make();
     return nullptr;
 }
 

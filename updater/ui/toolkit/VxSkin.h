@@ -65,38 +65,44 @@ public:
     std::string source;
 };
 
-class CVxSkinImgFrame : public CVxSkinBase {
+// A GDI skin that cuts the bitmap of an embedded "imglst" image; every
+// attribute is offered to the image first, so "src", "mode", "maskcolor",
+// "subwidth" and the stretch sizes apply.
+class CVxImageBasedSkin : public CVxSkinBase {
 public:
-    VX_DECLARE_CLASS("imgframe")
     HRESULT SetAttribute(const char *name, const char *value, BOOL loading) override;
-    void Draw(HDC dc, const RECT &rect, int state) override;
     void DrawEx(HDC dc, const RECT &rect, int state, bool, int) override { Draw(dc, rect, state); }
     bool IgnoreState() override { return m_image.IgnoreState(); }
     bool Prepare() override { return m_prepared = m_image.Prepare(); }
 
-private:
+protected:
+    // The kind's own attributes; E_FAIL for a name it does not know.
+    virtual HRESULT SetOwnAttribute(const char *name, const char *value) = 0;
     bool m_prepared = false;
     CVxImageSkin m_image;
     int m_left = 0;
+};
+
+class CVxSkinImgFrame : public CVxImageBasedSkin {
+public:
+    VX_DECLARE_CLASS("imgframe")
+    void Draw(HDC dc, const RECT &rect, int state) override;
+
+private:
+    HRESULT SetOwnAttribute(const char *name, const char *value) override;
     int m_top = 0;
     COLORREF m_background = CLR_INVALID;
     int m_part = 0; // index into the part table
 };
 
-class CVxSkinImgHorzExtend : public CVxSkinBase {
+class CVxSkinImgHorzExtend : public CVxImageBasedSkin {
 public:
     VX_DECLARE_CLASS("imghorzex")
-    HRESULT SetAttribute(const char *name, const char *value, BOOL loading) override;
     void Draw(HDC dc, const RECT &rect, int state) override;
-    void DrawEx(HDC dc, const RECT &rect, int state, bool, int) override { Draw(dc, rect, state); }
     SIZE GetSkinSize(SIZE *out) override;
-    bool IgnoreState() override { return m_image.IgnoreState(); }
-    bool Prepare() override { return m_prepared = m_image.Prepare(); }
 
 private:
-    bool m_prepared = false;
-    CVxImageSkin m_image;
-    int m_left = 0;
+    HRESULT SetOwnAttribute(const char *name, const char *value) override;
 };
 
 class CVxSkinButton : public CVxSkinBase {
