@@ -270,6 +270,26 @@ TEST_F(SkinTest, PngDrawExTakesStateMinusOneAsFrameZero)
     delete frames;
 }
 
+TEST_F(SkinTest, PngGrayAndAlphaParts)
+{
+    CVxSkinBase *frames = VxSkinRegistry::CreateSkin("png").release();
+    TiXmlDocument doc;
+    doc.Parse("<png name=\"x\" src=\"7105\"/>");
+    frames->Load(doc.RootElement());
+    ASSERT_TRUE(frames->Prepare());
+    // Red 0xE03030 in grey: (30 * 224 + 59 * 48 + 11 * 48) / 100 = 100.
+    Surface s(60, 60);
+    frames->DrawGray(s.dc, RECT{0, 0, 20, 20}, RECT{0, 0, 22, 11});
+    EXPECT_EQ(s.px(10, 10), 0xFF646464u);
+    // A later, larger call shows the grey picture made the first time, stretched.
+    frames->DrawGray(s.dc, RECT{20, 20, 60, 60}, RECT{44, 0, 66, 11});
+    EXPECT_EQ(s.px(40, 40), 0xFF646464u) << "the first call fixed the source part";
+    Surface a(22, 11, 0xFF000000u);
+    frames->DrawAlpha(a.dc, RECT{0, 0, 22, 11}, RECT{44, 0, 66, 11}, 128);
+    EXPECT_NEAR(qBlue(a.px(5, 5)), 0xE0 / 2, 2) << "the blue frame at half alpha";
+    delete frames;
+}
+
 TEST_F(SkinTest, JpgAndFileSkins)
 {
     Surface s(40, 20);

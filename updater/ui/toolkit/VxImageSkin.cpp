@@ -326,20 +326,25 @@ void CVxPngSkin::DrawPoints(HDC dc, const POINT *points, const RECT &s)
     flipAfter(false);
 }
 
-void CVxPngSkin::DrawAlpha(HDC dc, const RECT &dest, const RECT &source, int alpha)
+bool CVxPngSkin::renderPart(CVxBitmap &target, const RECT &dest, const RECT &source)
 {
-    if (!m_prepared || !m_image)
-        return;
-    CVxBitmap scratch;
-    if (!scratch.Create(dest.width(), dest.height()))
-        return;
+    if (!target.Create(dest.width(), dest.height()))
+        return false;
     flipBefore(false);
     {
-        CanvasDc canvas(scratch.handle);
+        CanvasDc canvas(target.handle);
         plus::Graphics g(canvas.dc());
         drawFrom(g, RECT{0, 0, dest.width(), dest.height()}, source, nullptr);
     }
     flipAfter(false);
+    return true;
+}
+
+void CVxPngSkin::DrawAlpha(HDC dc, const RECT &dest, const RECT &source, int alpha)
+{
+    CVxBitmap scratch;
+    if (!m_prepared || !m_image || !renderPart(scratch, dest, source))
+        return;
     AlphaBlendBitmap(dc, dest.left, dest.top, dest.width(), dest.height(), scratch, 0, 0, scratch.width,
                      scratch.height, alpha);
 }
@@ -349,15 +354,8 @@ void CVxPngSkin::DrawGray(HDC dc, const RECT &dest, const RECT &source)
     if (!m_prepared || !m_image)
         return;
     if (!m_grayValid) {
-        if (!m_gray.Create(dest.width(), dest.height()))
+        if (!renderPart(m_gray, dest, source))
             return;
-        flipBefore(false);
-        {
-            CanvasDc canvas(m_gray.handle);
-            plus::Graphics g(canvas.dc());
-            drawFrom(g, RECT{0, 0, dest.width(), dest.height()}, source, nullptr);
-        }
-        flipAfter(false);
         makeGray(m_gray);
         m_grayValid = true;
     }
