@@ -135,3 +135,23 @@ TEST(ToolkitDpi, FontCodesGiveHeightsCachedApartForAwareControls)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ToolkitText, GlowTextDrawsAHaloAroundTheText)
+{
+    tktest::Surface s(160, 40, 0xFFFFFFFFu);
+    SelectObject(s.dc, VxFontPool::Instance().GetFont(0x0800, false));
+    SetTextColor(s.dc, RGB(255, 255, 255));
+    EXPECT_EQ(DrawGlowText(s.dc, u"Halo", RECT{0, 0, 160, 40}, DT_SINGLELINE | DT_CENTER | DT_VCENTER, 0), 1);
+    int dark = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 160; ++x)
+            dark += qRed(s.px(x, y)) < 128;
+    EXPECT_GT(dark, 20) << "white text on white shows only through its halo";
+    EXPECT_EQ(DrawGlowText(s.dc, u"x", RECT{0, 0, 10, 0}, 0, 0), 1) << "the rectangle grows by a pixel";
+    EXPECT_EQ(DrawGlowText(s.dc, u"x", RECT{0, 0, 0, -2}, 0, 0), 0) << "no canvas, nothing drawn";
+    EXPECT_FALSE(LoadDwmFunctions());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "VxDpi.h"
 
+#include "VxBitmap.h"
 #include "VxResources.h"
 
 #include "profile/Profile.h"
@@ -327,5 +328,90 @@ std::unique_ptr<plus::Font> VxFontPool::CreateGdiplusFont(HDC dc, HFONT font)
         return nullptr;
     return std::make_unique<plus::Font>(dc, font);
 }
+
+plus::StringFormat StringFormatFromDrawText(UINT format)
+{
+    plus::StringFormat sf;
+    if (format & DT_CENTER)
+        sf.SetAlignment(plus::StringAlignmentCenter);
+    if (format & DT_VCENTER)
+        sf.SetLineAlignment(plus::StringAlignmentCenter);
+    if (format & DT_SINGLELINE)
+        sf.SetFormatFlags(plus::StringFormatFlagsLineLimit);
+    if (format & DT_RIGHT)
+        sf.SetAlignment(plus::StringAlignmentFar);
+    if (format & DT_BOTTOM)
+        sf.SetLineAlignment(plus::StringAlignmentFar);
+    SetTrimmingFromDrawText(sf, format);
+    return sf;
+}
+
+void SetTrimmingFromDrawText(plus::StringFormat &sf, UINT format)
+{
+    if (format & DT_END_ELLIPSIS)
+        sf.SetTrimming(plus::StringTrimmingEllipsisCharacter);
+    if (format & DT_WORD_ELLIPSIS)
+        sf.SetTrimming(plus::StringTrimmingEllipsisWord);
+    if (format & DT_PATH_ELLIPSIS)
+        sf.SetTrimming(plus::StringTrimmingEllipsisPath);
+}
+
+int DrawGlowText(HDC dc, const WString &text, RECT rect, UINT format, int renderingHint)
+{
+    VxFontPool &fonts = VxFontPool::Instance();
+    if (!fonts.IsYaHeiFace()) {
+        rect.top -= 1;
+        rect.bottom += 1;
+    }
+    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    CVxBitmap canvas, second;
+    if (!dc || !canvas.Create(w, h) || !second.Create(w, h))
+        return 0;
+    const COLORREF tc = GetTextColor(dc);
+    const plus::SolidBrush colour(plus::Color(254, BYTE(GetRValue(tc)), BYTE(GetGValue(tc)), BYTE(GetBValue(tc))));
+    HFONT font = static_cast<HFONT>(GetCurrentObject(dc, GdiObject::Kind::Font));
+    {
+        // The canvas leaves the memory context before it is blended.
+        CanvasDc memory(canvas.handle);
+        HGDIOBJ oldFont = font ? SelectObject(memory.dc(), font) : nullptr;
+        std::unique_ptr<plus::Font> gfont = fonts.CreateGdiplusFont(memory.dc(), font);
+        const plus::StringFormat sf = StringFormatFromDrawText(format);
+        const QString qtext = ToQString(text);
+        const plus::RectF layout{0, 0, qreal(w), qreal(h)};
+        {
+            plus::Graphics g(memory.dc());
+            g.SetTextRenderingHint(renderingHint);
+            if (gfont) {
+                struct Layer {
+                    qreal factor, dx, dy;
+                };
+                const Layer layers[] = {{0.5, 0, 0}, {0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {0.75, 0.5, 0.5}};
+                const plus::SolidBrush black(plus::Color(0xFF000000u));
+                g.SetInterpolationMode(plus::InterpolationModeHighQuality);
+                for (const Layer &layer : layers) {
+                    plus::Bitmap halo(std::max(1, int(layer.factor * w)), std::max(1, int(layer.factor * h)));
+                    {
+                        plus::Graphics hg(&halo);
+                        hg.TranslateTransform(layer.dx, layer.dy);
+                        hg.ScaleTransform(layer.factor, layer.factor);
+                        hg.SetTextRenderingHint(4);
+                        hg.DrawString(qtext, *gfont, layout, &sf, black);
+                    }
+                    g.DrawImage(&halo, layout);
+                }
+            }
+            const plus::Font plain(memory.dc(), font);
+            for (int i = 0; i < 2; ++i)
+                g.DrawString(qtext, gfont ? *gfont : plain, layout, &sf, colour);
+        }
+        if (oldFont)
+            SelectObject(memory.dc(), oldFont);
+    }
+    AlphaBlendBitmap(dc, rect.left, rect.top, w, h, canvas, 0, 0, w, h, 255);
+    return 1;
+}
+
+bool LoadDwmFunctions() { return false; }
+void UnloadDwmFunctions() {}
 
 } // namespace vx

@@ -102,4 +102,19 @@ private:
     HFONT m_defaultFont = nullptr;
 };
 
+// The DrawText format's alignments and ellipses as a GDI+ string format.
+plus::StringFormat StringFormatFromDrawText(UINT format);
+// DT_END_ELLIPSIS, DT_WORD_ELLIPSIS, DT_PATH_ELLIPSIS as trimming (the later wins).
+void SetTrimmingFromDrawText(plus::StringFormat &sf, UINT format);
+
+// Text with a dark halo (the shadow-text control): four black layers rendered
+// at reduced size and stretched back over the text, then the text itself in
+// the DC's text colour, blended onto dc. 0 when no canvas could be made.
+int DrawGlowText(HDC dc, const WString &text, RECT rect, UINT format, int renderingHint);
+
+// The desktop window manager's functions. This platform has no DWM: the holder
+// loads nothing and answers false, and the views draw without glass or blur.
+bool LoadDwmFunctions();
+void UnloadDwmFunctions();
+
 } // namespace vx

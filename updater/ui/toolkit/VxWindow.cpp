@@ -677,12 +677,7 @@ void CVxWindow::OnTextPaint(HDC dc)
             sf.SetLineAlignment(plus::StringAlignmentCenter);
         if (style->textmodeex & 0x8)
             sf.SetLineAlignment(plus::StringAlignmentFar);
-        if (format & DT_END_ELLIPSIS)
-            sf.SetTrimming(plus::StringTrimmingEllipsisCharacter);
-        if (format & DT_WORD_ELLIPSIS)
-            sf.SetTrimming(plus::StringTrimmingEllipsisWord);
-        if (format & DT_PATH_ELLIPSIS)
-            sf.SetTrimming(plus::StringTrimmingEllipsisPath);
+        SetTrimmingFromDrawText(sf, format);
         plus::Graphics g(dc);
         g.SetTextRenderingHint(style->gditxtrndhit);
         std::unique_ptr<plus::Font> font = fonts.CreateGdiplusFont(dc, nullptr);
