@@ -46,19 +46,16 @@ std::string EncodeIniValue(const std::string &plain)
 std::string DecodeIniValue(const std::string &encoded)
 {
     const std::size_t end = encoded.size() >= kSuffixLength ? encoded.size() - kSuffixLength : 0;
+    std::string digits;
+    for (std::size_t i = 0; i < end; ++i)
+        if (HexDigitValue(encoded[i]) >= 0)
+            digits += encoded[i];
+    // Digits pair up from the end: an odd leading digit is a byte of its own.
+    if (digits.size() % 2)
+        digits.insert(digits.begin(), '0');
     std::string out;
-    int high = -1;
-    for (std::size_t i = 0; i < end; ++i) {
-        const int d = HexDigitValue(encoded[i]);
-        if (d < 0)
-            continue;
-        if (high < 0) {
-            high = d;
-        } else {
-            out += char(std::uint8_t((high << 4) | d) ^ kValueMask);
-            high = -1;
-        }
-    }
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        out += char(std::uint8_t((HexDigitValue(digits[i]) << 4) | HexDigitValue(digits[i + 1])) ^ kValueMask);
     return out;
 }
 

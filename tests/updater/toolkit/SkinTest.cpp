@@ -94,7 +94,7 @@ void WritePictures(const QString &dir)
     tktest::SaveImage(photo, dir + "/7108.jpg", "JPG");
 }
 
-class SkinTest : public ::testing::Test {
+class ToolkitSkin : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -113,7 +113,7 @@ protected:
     }
 };
 
-TEST_F(SkinTest, RegistryKeepsTheFirstOfANameAndSkipsTheUnknown)
+TEST_F(ToolkitSkin, RegistryKeepsTheFirstOfANameAndSkipsTheUnknown)
 {
     EXPECT_EQ(VxSkinRegistry::Instance().FindSkin("nothing"), nullptr);
     EXPECT_EQ(VxSkinRegistry::Instance().FindSkin("undeclared"), nullptr);
@@ -128,7 +128,7 @@ TEST_F(SkinTest, RegistryKeepsTheFirstOfANameAndSkipsTheUnknown)
     EXPECT_EQ(VxSkinRegistry::CreateSkin("PNG"), nullptr);
 }
 
-TEST_F(SkinTest, ParseColorAndParseHex)
+TEST_F(ToolkitSkin, ParseColorAndParseHex)
 {
     const COLORREF c = ParseColor("12G456");
     EXPECT_EQ(GetRValue(c), 0x12);
@@ -142,7 +142,7 @@ TEST_F(SkinTest, ParseColorAndParseHex)
     EXPECT_EQ(ParseHex("12345", 2), 0x12u);
 }
 
-TEST_F(SkinTest, ImageListDrawsTheFrameOfTheState)
+TEST_F(ToolkitSkin, ImageListDrawsTheFrameOfTheState)
 {
     CVxSkinBase *strip = skin("strip");
     Surface s(100, 20);
@@ -163,7 +163,7 @@ TEST_F(SkinTest, ImageListDrawsTheFrameOfTheState)
     EXPECT_EQ(u.px(30, 0), 0xFFFFFFFFu);
 }
 
-TEST_F(SkinTest, FrameSkinsCutTheirBitmap)
+TEST_F(ToolkitSkin, FrameSkinsCutTheirBitmap)
 {
     Surface s(40, 30, 0xFF000000u);
     skin("frame")->Draw(s.dc, RECT{0, 0, 40, 30}, 0);
@@ -187,7 +187,7 @@ TEST_F(SkinTest, FrameSkinsCutTheirBitmap)
     EXPECT_EQ(skin("bar")->GetSkinSize(nullptr).cy, 8);
 }
 
-TEST_F(SkinTest, ButtonAndGradation)
+TEST_F(ToolkitSkin, ButtonAndGradation)
 {
     CVxSkinBase *btn = skin("btn");
     Surface d(40, 20);
@@ -210,7 +210,7 @@ TEST_F(SkinTest, ButtonAndGradation)
     EXPECT_EQ(g.rgb(5, 99), 0xFFFFFFu);
 }
 
-TEST_F(SkinTest, PngFramesMarginsAndTiles)
+TEST_F(ToolkitSkin, PngFramesMarginsAndTiles)
 {
     CVxSkinBase *frames = skin("frames");
     Surface s(30, 15);
@@ -255,7 +255,7 @@ TEST_F(SkinTest, PngFramesMarginsAndTiles)
     EXPECT_EQ(mirror.px(19, 5), kRed);
 }
 
-TEST_F(SkinTest, PngDrawExTakesStateMinusOneAsFrameZero)
+TEST_F(ToolkitSkin, PngDrawExTakesStateMinusOneAsFrameZero)
 {
     CVxSkinBase *frames = VxSkinRegistry::CreateSkin("png").release();
     TiXmlDocument doc;
@@ -270,7 +270,7 @@ TEST_F(SkinTest, PngDrawExTakesStateMinusOneAsFrameZero)
     delete frames;
 }
 
-TEST_F(SkinTest, PngGrayAndAlphaParts)
+TEST_F(ToolkitSkin, PngGrayAndAlphaParts)
 {
     CVxSkinBase *frames = VxSkinRegistry::CreateSkin("png").release();
     TiXmlDocument doc;
@@ -290,7 +290,7 @@ TEST_F(SkinTest, PngGrayAndAlphaParts)
     delete frames;
 }
 
-TEST_F(SkinTest, JpgAndFileSkins)
+TEST_F(ToolkitSkin, JpgAndFileSkins)
 {
     Surface s(40, 20);
     skin("photo")->Draw(s.dc, RECT{0, 0, 40, 20}, 0);
@@ -303,7 +303,7 @@ TEST_F(SkinTest, JpgAndFileSkins)
     EXPECT_EQ(file->GetSkinSize(nullptr).cx, 22);
 }
 
-TEST_F(SkinTest, ControlPaintsItsSkinAndGdiplusTextWithAlpha254)
+TEST_F(ToolkitSkin, ControlPaintsItsSkinAndGdiplusTextWithAlpha254)
 {
     VxStylePool::Instance().Clear();
     ASSERT_TRUE(VxStylePool::Instance().AddStylesFromText(
@@ -343,7 +343,7 @@ struct SheetRow {
     std::vector<int> states;
 };
 
-TEST_F(SkinTest, SheetOfEveryKindAtBothScales)
+TEST_F(ToolkitSkin, SheetOfEveryKindAtBothScales)
 {
     const SheetRow rows[] = {
         {"strip", 30, 10, {-1, 0, 1, 2}},           {"frame", 60, 30, {0}},

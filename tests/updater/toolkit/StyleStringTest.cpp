@@ -51,7 +51,7 @@ TEST(ToolkitStyle, UndeclaredClassGivesTheDefaultStyle)
     pool.Clear();
 }
 
-class StringTable : public ::testing::Test {
+class ToolkitStringTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,7 +77,7 @@ protected:
     void TearDown() override { VxString::Instance().Clear(); }
 };
 
-TEST_F(StringTable, LookupExpandsReferencesOnlyWhenAsked)
+TEST_F(ToolkitStringTable, LookupExpandsReferencesOnlyWhenAsked)
 {
     VxString &t = VxString::Instance();
     EXPECT_EQ(t.Lookup(350, true).value(), u"Restarting P, please wait...");
@@ -94,7 +94,7 @@ TEST_F(StringTable, LookupExpandsReferencesOnlyWhenAsked)
     EXPECT_EQ(t.Lookup(4242), nullptr);
 }
 
-TEST_F(StringTable, ReferencesToEachOtherEnd)
+TEST_F(ToolkitStringTable, ReferencesToEachOtherEnd)
 {
     const std::optional<WString> text = VxString::Instance().Lookup(10, true);
     ASSERT_TRUE(text.has_value());
@@ -105,7 +105,7 @@ TEST_F(StringTable, ReferencesToEachOtherEnd)
     EXPECT_LT(marked.size(), 100000u);
 }
 
-TEST_F(StringTable, ControlTextsExpandMarkers)
+TEST_F(ToolkitStringTable, ControlTextsExpandMarkers)
 {
     struct Ctl : CVxWindow {
         VX_DECLARE_CLASS("ctl")
@@ -176,6 +176,8 @@ TEST(ToolkitStrings, SettingsValueCodec)
     EXPECT_EQ(fmcodec::DecodeIfEncoded("plain"), "plain");
     EXPECT_EQ(fmcodec::EncodeIniValue(""), "EDSTRING");
     EXPECT_EQ(fmcodec::DecodeIfEncoded(fmcodec::EncodeIniValue("Grüße")), "Grüße");
+    EXPECT_EQ(fmcodec::DecodeIfEncoded("3 7EDSTRING"), "1") << "characters that are no digits are skipped";
+    EXPECT_EQ(fmcodec::DecodeIfEncoded("637EDSTRING"), std::string("\x00" "1", 2)) << "digits pair from the end";
 }
 
 } // namespace
