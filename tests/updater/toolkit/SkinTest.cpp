@@ -290,6 +290,26 @@ TEST_F(ToolkitSkin, PngGrayAndAlphaParts)
     delete frames;
 }
 
+TEST_F(ToolkitSkin, PngFitAndNineGrid)
+{
+    CVxSkinBase *panel = VxSkinRegistry::CreateSkin("png").release();
+    TiXmlDocument doc;
+    doc.Parse("<png name=\"x\" src=\"7107\" wantimgwidth=\"48\"/>");
+    panel->Load(doc.RootElement());
+    ASSERT_TRUE(panel->Prepare());
+    // Scaled to 48 x 48: corners of 12 kept, the middle stretched.
+    Surface s(100, 80);
+    panel->DrawNineGrid(s.dc, 0, RECT{0, 0, 100, 80}, 12, 12, 12, 12, 255);
+    EXPECT_EQ(s.px(5, 40), 0xFF304060u);
+    EXPECT_EQ(s.px(50, 40), 0xFFE8EEF8u);
+    EXPECT_EQ(s.px(94, 74), 0xFF304060u);
+    Surface f(100, 80);
+    panel->DrawFit(f.dc, RECT{0, 0, 100, 80}, 0, 1);
+    EXPECT_EQ(f.px(50, 40), 0xFFE8EEF8u) << "fit mode 1 stretches over the whole rectangle";
+    EXPECT_EQ(f.px(97, 40), 0xFF304060u) << "the right border reaches the right edge";
+    delete panel;
+}
+
 TEST_F(ToolkitSkin, JpgAndFileSkins)
 {
     Surface s(40, 20);

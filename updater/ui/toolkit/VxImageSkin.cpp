@@ -192,14 +192,20 @@ void CVxPngSkin::Draw(HDC dc, const RECT &rect, int state)
     flipAfter(true);
 }
 
-void CVxPngSkin::DrawFit(HDC dc, const RECT &rect, int state, int fitMode)
+double CVxPngSkin::fitCanvas()
 {
-    if (!m_prepared || !m_image)
-        return;
     const double factor = m_wantWidth ? double(m_wantWidth) / m_image->GetWidth() : 1.0;
     flipBefore(true);
     if (!m_canvas.handle)
         m_canvas.CreateScaled(factor, m_image, 0);
+    return factor;
+}
+
+void CVxPngSkin::DrawFit(HDC dc, const RECT &rect, int state, int fitMode)
+{
+    if (!m_prepared || !m_image)
+        return;
+    const double factor = fitCanvas();
     drawStatePieces(dc, rect, state, m_canvas, int(m_image->GetWidth() * factor), int(m_image->GetHeight() * factor),
                     m_g, 255, fitMode == 1 ? PieceRules::PngFit : PieceRules::Png);
     flipAfter(true);
@@ -269,10 +275,7 @@ void CVxPngSkin::DrawNineGrid(HDC dc, int state, const RECT &rect, int left, int
 {
     if (!m_prepared || !m_image)
         return;
-    const double factor = m_wantWidth ? double(m_wantWidth) / m_image->GetWidth() : 1.0;
-    flipBefore(true);
-    if (!m_canvas.handle)
-        m_canvas.CreateScaled(factor, m_image, 0);
+    const double factor = fitCanvas();
     const int F = m_g.frameWidth;
     const int frames = F > 0 ? std::max(1, m_canvas.width / F) : 1;
     const int k = int(std::uint32_t(state) % std::uint32_t(frames));

@@ -42,6 +42,9 @@ public:
 private:
     void flipBefore(bool fullType);
     void flipAfter(bool fullType);
+    // Applies the rotate-flip and makes the canvas scaled to "wantimgwidth"
+    // (DrawFit, DrawNineGrid); answers the factor.
+    double fitCanvas();
     // The source part of the image drawn into a new canvas of the destination's size.
     bool renderPart(CVxBitmap &target, const RECT &dest, const RECT &source);
     void drawFrom(plus::Graphics &g, const RECT &dest, const RECT &source, const plus::ImageAttributes *a);
