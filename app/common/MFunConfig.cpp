@@ -10,17 +10,13 @@
 #include <QSettings>
 
 #include "AppGlobals.h"
+#include "IniValueCodec.h"
 
 #ifndef FM_FEATURE_PASSPHRASE
 #error "FM_FEATURE_PASSPHRASE (12 ASCII characters shared with the engine) must be defined"
 #endif
 
 namespace {
-
-// One byte mask for every value of every settings file; the other deliverables
-// compare stored tokens such as "37EDSTRING" ("1") against this form.
-constexpr quint8 kValueMask = 0x06;
-const QString kSuffix = QStringLiteral("EDSTRING");
 
 class IniFile {
 public:
@@ -46,25 +42,16 @@ private:
 
 } // namespace
 
-bool MFun::IsEncodedIniValue(const QString &text) { return text.endsWith(kSuffix); }
+bool MFun::IsEncodedIniValue(const QString &text) { return fmcodec::IsEncodedIniValue(text.toStdString()); }
 
 QString MFun::EncodeIniValue(const QString &text)
 {
-    QByteArray bytes = text.toUtf8();
-    for (char &b : bytes)
-        b = static_cast<char>(static_cast<quint8>(b) ^ kValueMask);
-    return QString::fromLatin1(bytes.toHex()) + kSuffix;
+    return QString::fromStdString(fmcodec::EncodeIniValue(text.toStdString()));
 }
 
 QString MFun::DecodeIniValue(const QString &text)
 {
-    const QString hex = text.left(text.size() - kSuffix.size());
-    // Characters that are no hexadecimal digits are skipped, as the codec reads them.
-    const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    QByteArray plain = bytes;
-    for (char &b : plain)
-        b = static_cast<char>(static_cast<quint8>(b) ^ kValueMask);
-    return QString::fromUtf8(plain);
+    return QString::fromStdString(fmcodec::DecodeIniValue(text.toStdString()));
 }
 
 QString MFun::CodeIniValue(const QString &text)
