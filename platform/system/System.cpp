@@ -6,6 +6,8 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -73,6 +75,14 @@ bool IsNamedLockHeld(const QString &name)
     return held;
 }
 
+// The descriptors of the locks this process holds, by lock name.
+static std::mutex g_heldLock;
+static std::map<QString, int> &heldLocks()
+{
+    static std::map<QString, int> held;
+    return held;
+}
+
 bool AcquireNamedLock(const QString &name)
 {
     const int fd = ::open(lockFilePath(name).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -82,7 +92,26 @@ bool AcquireNamedLock(const QString &name)
         ::close(fd);
         return false;
     }
-    return true; // the descriptor stays open: the lock lives as long as the process
+    // The descriptor stays open: the lock lives as long as the process, or
+    // until ReleaseNamedLock.
+    std::lock_guard lk(g_heldLock);
+    auto &held = heldLocks();
+    if (auto it = held.find(name); it != held.end())
+        ::close(it->second);
+    held[name] = fd;
+    return true;
+}
+
+bool ReleaseNamedLock(const QString &name)
+{
+    std::lock_guard lk(g_heldLock);
+    auto &held = heldLocks();
+    const auto it = held.find(name);
+    if (it == held.end())
+        return false;
+    ::close(it->second);
+    held.erase(it);
+    return true;
 }
 
 } // namespace fmplat

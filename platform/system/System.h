@@ -38,5 +38,8 @@ QString NamedObjectFile(const QString &kind, const QString &name);
 bool IsNamedLockHeld(const QString &name);
 // Takes the named lock for the life of the process; false when another holds it.
 bool AcquireNamedLock(const QString &name);
+// Gives up a lock this process took (a program that starts its successor
+// hands the lock over this way); false when it held none of that name.
+bool ReleaseNamedLock(const QString &name);
 
 } // namespace fmplat
