@@ -206,6 +206,13 @@ TEST_F(UpwellProcess, RebootIsRecordedAndFailureCountsFollowTheResult)
     const QString after = QString::fromUtf8(readFile(path("reg") + QStringLiteral("/HKLM.json")));
     EXPECT_FALSE(after.contains(QStringLiteral("pellupFailTime"))) << "a good run clears it";
     EXPECT_TRUE(after.contains(QStringLiteral("WOW6432Node"))) << "32-bit view";
+
+    // Without a window and without the update driver the run fails and says so.
+    EXPECT_EQ(run({}, QString()), 255);
+    EXPECT_TRUE(log().contains(QStringLiteral("no update engine in this build")));
+    const QString failed = QString::fromUtf8(readFile(path("reg") + QStringLiteral("/HKLM.json")));
+    EXPECT_TRUE(failed.contains(QStringLiteral("pellupFailTime")));
+    EXPECT_FALSE(failed.contains(QStringLiteral("pellupManualFailTime"))) << "counted for window runs only";
 }
 
 TEST_F(UpwellProcess, LogIsUtf16WithItsPrefixRollsOverAndAnotherProcessSwitchesItOffAndOn)

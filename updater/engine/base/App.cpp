@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "CFileVersionInfo.h"
 #include "CmdLine.h"
 #include "Log.h"
 #include "Machine.h"
@@ -107,6 +108,9 @@ int KUpdateApp::Run(const QString &commandLine)
 {
     KUpdateState &s = State();
     ReportEventText(QStringLiteral("升级模块路径：%1").arg(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()));
+    CFileVersionInfo version;
+    if (version.Create(nullptr) && !version.GetFileVersion().isEmpty())
+        ReportEventText(QStringLiteral("升级模块文件版本：%1(upwell)").arg(version.GetFileVersion()));
     ReportEventText(QStringLiteral("命令行：%1").arg(commandLine));
     int result = 0;
     if (m_ui->InitUi() != 0) {

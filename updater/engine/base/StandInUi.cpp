@@ -20,6 +20,8 @@ uint32_t RegisteredMessage(const QString &name)
 int AbsentUpdate::Init()
 {
     LogPrintf("KUpdater::Init no update engine in this build");
+    // Nothing was updated: the failure counters must not be cleared.
+    State().runResult = -1;
     return -1;
 }
 
