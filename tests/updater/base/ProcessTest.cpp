@@ -164,6 +164,34 @@ TEST_F(UpwellProcess, SecondInstanceExitsAndSignalsTheFirstOnceUnlessSilent)
     EXPECT_TRUE(log().contains(QStringLiteral("PrepareRun another upwell runs")));
 }
 
+TEST_F(UpwellProcess, AnotherProcessSwitchesARunningUpwellsLogOffAndOn)
+{
+    QProcess first;
+    first.setProcessEnvironment(env(QStringLiteral("wait,result=1")));
+    first.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), QStringList());
+    QByteArray out;
+    ASSERT_TRUE(waitForLine(first, "ready", &out)) << out.toStdString();
+    const qint64 pid = first.processId();
+    fmplat::NamedEvent enabled;
+    ASSERT_TRUE(enabled.Open(KLogWriter::EnabledEventName(pid)));
+
+    // Each second start makes the first one log that it was asked to show itself.
+    ASSERT_TRUE(enabled.Reset());
+    EXPECT_EQ(run({}, QString()), 255);
+    ASSERT_TRUE(waitForLine(first, "show", &out));
+    ASSERT_TRUE(enabled.Set());
+    out.clear();
+    EXPECT_EQ(run({}, QString()), 255);
+    ASSERT_TRUE(waitForLine(first, "show", &out));
+
+    fmwin::PostMessageW(fmwin::HWND_BROADCAST, RegisteredMessage(QStringLiteral("FM_UPWELL_STANDIN_QUIT")), 0, 0);
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(log().count(QStringLiteral("PellupMainDlg::OnShowMsg")), 1) << log().toStdString();
+    EXPECT_FALSE(QFile::exists(path("obj") + QStringLiteral("/fm-event-Global_F93DB58D-141B-43d2-BC67-36412B298D13-") +
+                               QString::number(pid)))
+        << "the switch goes with its process";
+}
+
 TEST_F(UpwellProcess, RestartPassesItsSwitchesAndHandsOverTheLock)
 {
     const QString lock = path("obj") + QStringLiteral("/fm-lock-Global_KUpdateInstance_7A0E034E-6270-4EB1-8552-7A586065F5BE_");
