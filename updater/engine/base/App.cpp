@@ -24,18 +24,15 @@ namespace upwell {
 namespace {
 
 // Named locks and events live in /run, made by this user (root for the
-// installed updater), so nobody else can take or signal them.
+// installed updater), so nobody else can take or signal them. Only this
+// process uses that folder: the programs it starts keep their own setting.
 void useRunFolderForNamedObjects()
 {
     if (!qEnvironmentVariableIsEmpty("FM_NAMED_OBJECT_DIR"))
         return;
-    const QString dir = ::geteuid() == 0 ? QStringLiteral("/run/fennmark")
-                                         : QStringLiteral("/run/user/%1/fennmark").arg(::geteuid());
-    ::mkdir(QFile::encodeName(dir).constData(), 0755);
-    struct stat st {};
-    if (::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-        !(st.st_mode & (S_IWGRP | S_IWOTH)))
-        qputenv("FM_NAMED_OBJECT_DIR", QFile::encodeName(dir));
+    const QString dir = fmplat::PrivateRunFolder();
+    if (!dir.isEmpty())
+        fmplat::SetNamedObjectDir(dir);
 }
 
 void logParentProcess()
