@@ -66,6 +66,8 @@ protected:
         return p.exitCode();
     }
     QString log() const { return fromUtf16Le(readFile(prog() + QStringLiteral("upwell.log"))); }
+    // An upwell whose stand-in window stays until told to quit.
+    bool startWaiting(QProcess &p, QByteArray *out) const;
 };
 
 bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all, int ms = 10000)
@@ -75,6 +77,13 @@ bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all, int ms = 
         *all += p.readAllStandardOutput();
         return all->contains(line);
     }, ms);
+}
+
+bool UpwellProcess::startWaiting(QProcess &p, QByteArray *out) const
+{
+    p.setProcessEnvironment(env(QStringLiteral("wait,result=1")));
+    p.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), QStringList());
+    return waitForLine(p, "ready", out);
 }
 
 // The other process of the log test: opens a log and writes a line per
@@ -144,10 +153,8 @@ TEST_F(UpwellProcess, CommandLineCases)
 TEST_F(UpwellProcess, SecondInstanceExitsAndSignalsTheFirstOnceUnlessSilent)
 {
     QProcess first;
-    first.setProcessEnvironment(env(QStringLiteral("wait,result=1")));
-    first.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), QStringList());
     QByteArray out;
-    ASSERT_TRUE(waitForLine(first, "ready", &out)) << out.toStdString();
+    ASSERT_TRUE(startWaiting(first, &out)) << out.toStdString();
 
     EXPECT_EQ(run({QStringLiteral("-autorun")}, QString()), 255) << "-1 as an exit code";
     EXPECT_EQ(run({}, QString()), 255);
@@ -167,10 +174,8 @@ TEST_F(UpwellProcess, SecondInstanceExitsAndSignalsTheFirstOnceUnlessSilent)
 TEST_F(UpwellProcess, AnotherProcessSwitchesARunningUpwellsLogOffAndOn)
 {
     QProcess first;
-    first.setProcessEnvironment(env(QStringLiteral("wait,result=1")));
-    first.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), QStringList());
     QByteArray out;
-    ASSERT_TRUE(waitForLine(first, "ready", &out)) << out.toStdString();
+    ASSERT_TRUE(startWaiting(first, &out)) << out.toStdString();
     const qint64 pid = first.processId();
     fmplat::NamedEvent enabled;
     ASSERT_TRUE(enabled.Open(KLogWriter::EnabledEventName(pid)));

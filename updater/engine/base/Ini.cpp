@@ -52,14 +52,8 @@ QByteArray encodeText(const QString &text, int encoding, bool *ok)
         return text.toUtf8();
     case kUtf8:
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    case kUtf16Le: {
-        QByteArray out("\xFF\xFE", 2);
-        for (QChar c : text) {
-            out.append(char(c.unicode() & 0xFF));
-            out.append(char(c.unicode() >> 8));
-        }
-        return out;
-    }
+    case kUtf16Le:
+        return QByteArray("\xFF\xFE", 2) + EncodeUtf16Le(text);
     default:
         *ok = false;
         return {};
@@ -114,6 +108,16 @@ template <typename T> T toIntegral(const QString &text)
     return value == minValue ? std::numeric_limits<T>::max() : T(-value);
 }
 
+// The value of section/key in a map with lower-cased names; null when absent.
+const QString *lookup(const SectionMap &sections, const QString &section, const QString &key)
+{
+    const auto s = sections.find(asciiLower(section));
+    if (s == sections.end())
+        return nullptr;
+    const auto k = s->second.find(asciiLower(key));
+    return k == s->second.end() ? nullptr : &k->second;
+}
+
 } // namespace
 
 QString DecodeText(const QByteArray &bytes, int encoding)
@@ -121,6 +125,17 @@ QString DecodeText(const QByteArray &bytes, int encoding)
     if (encoding == kUtf16Le)
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
     return QString::fromUtf8(bytes);
+}
+
+QByteArray EncodeUtf16Le(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (QChar c : text) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
 }
 
 int32_t ToInt(const QString &text) { return toIntegral<int32_t>(text); }
@@ -195,11 +210,8 @@ bool KIniWrapper::Serialize(QString *out) const
 
 QString KIniWrapper::GetString(const QString &section, const QString &key) const
 {
-    const auto s = m_sections.find(asciiLower(section));
-    if (s == m_sections.end())
-        return {};
-    const auto k = s->second.find(asciiLower(key));
-    return k == s->second.end() ? QString() : k->second;
+    const QString *value = lookup(m_sections, section, key);
+    return value ? *value : QString();
 }
 
 int32_t KIniWrapper::GetInt(const QString &section, const QString &key) const { return ToInt(GetString(section, key)); }
@@ -297,13 +309,7 @@ void KIniReader::parse(const QString &text)
 
 const QString *KIniReader::find(const QString &section, const QString &key) const
 {
-    if (!m_loaded)
-        return nullptr;
-    const auto s = m_sections.find(asciiLower(section.trimmed()));
-    if (s == m_sections.end())
-        return nullptr;
-    const auto k = s->second.find(asciiLower(key.trimmed()));
-    return k == s->second.end() ? nullptr : &k->second;
+    return m_loaded ? lookup(m_sections, section.trimmed(), key.trimmed()) : nullptr;
 }
 
 int32_t KIniReader::GetInt(const QString &section, const QString &key, int32_t defaultValue) const
@@ -380,11 +386,8 @@ int32_t KIniParser::GetInt(const QString &section, const QString &key) const { r
 
 QString KIniParser::GetString(const QString &section, const QString &key) const
 {
-    const auto s = m_sections.find(asciiLower(section));
-    if (s == m_sections.end())
-        return {};
-    const auto k = s->second.find(asciiLower(key));
-    return k == s->second.end() ? QString() : k->second;
+    const QString *value = lookup(m_sections, section, key);
+    return value ? *value : QString();
 }
 
 } // namespace fm::ini

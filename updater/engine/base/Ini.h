@@ -30,6 +30,8 @@ using SectionMap = std::map<QString, KeyMap>;
 
 // Bytes in the given encoding to text (UTF-16LE taken as it is, no BOM handling).
 QString DecodeText(const QByteArray &bytes, int encoding);
+// Text as UTF-16 little-endian bytes, without a byte-order mark.
+QByteArray EncodeUtf16Le(const QString &text);
 // Base-10 conversion like wcstol: leading blanks and a sign, stops at the first non-digit.
 int32_t ToInt(const QString &text);
 int64_t ToInt64(const QString &text);

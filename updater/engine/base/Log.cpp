@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include "Ini.h"
 #include "Machine.h"
 #include "system/NamedEvent.h"
 #include "system/System.h"
@@ -99,13 +100,8 @@ void KLogWriter::run()
         if (!f.open(QIODevice::Append))
             continue; // this batch is lost; the next one tries again
         QByteArray bytes;
-        for (const QString &line : batch) {
-            const QString text = line + QStringLiteral("\r\n");
-            for (QChar c : text) {
-                bytes.append(char(c.unicode() & 0xFF));
-                bytes.append(char(c.unicode() >> 8));
-            }
-        }
+        for (const QString &line : batch)
+            bytes += fm::ini::EncodeUtf16Le(line + QStringLiteral("\r\n"));
         f.write(bytes);
     }
 }
