@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QSharedMemory>
 
+#include <unistd.h>
+
 #include "AppGlobals.h"
 #include "MMsg.h"
 #include "MMsgSender.h"
@@ -58,5 +60,9 @@ void MFun::ShowRunningInstance() { MMsgSender::SendMsg(MMsgShowWindow()); }
 bool MFun::IsUpdaterRunning()
 {
     // The updater holds its instance lock while it runs.
-    return fmplat::IsNamedLockHeld(QString::fromLatin1(kUpdaterMutex));
+    // The updater keeps its lock in its user's run folder (root's, or the
+    // user's own when it runs unprivileged).
+    const QString name = QString::fromLatin1(kUpdaterMutex);
+    return fmplat::IsNamedLockHeld(name) || fmplat::IsNamedLockHeldIn(fmplat::RunFolderOf(0), name) ||
+           fmplat::IsNamedLockHeldIn(fmplat::RunFolderOf(::geteuid()), name);
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,25 +53,76 @@ bool DesktopUser(uint32_t *uid, uint32_t *gid)
     return true;
 }
 
-QString NamedObjectFile(const QString &kind, const QString &name)
+static std::mutex g_namedObjectDirLock;
+static QString g_namedObjectDir;
+
+static QString namedObjectFileIn(const QString &dir, const QString &kind, const QString &name)
 {
     QString safe;
     for (QChar c : name)
         safe += (c.isLetterOrNumber() || c == '_' || c == '-') ? c : QChar('_');
-    const QByteArray env = qgetenv("FM_NAMED_OBJECT_DIR");
-    const QString dir = env.isEmpty() ? QDir::tempPath() : QFile::decodeName(env);
     return dir + "/fm-" + kind + "-" + safe;
+}
+
+QString NamedObjectFile(const QString &kind, const QString &name)
+{
+    const QByteArray env = qgetenv("FM_NAMED_OBJECT_DIR");
+    QString dir = env.isEmpty() ? QDir::tempPath() : QFile::decodeName(env);
+    {
+        std::lock_guard lk(g_namedObjectDirLock);
+        if (!g_namedObjectDir.isEmpty())
+            dir = g_namedObjectDir;
+    }
+    return namedObjectFileIn(dir, kind, name);
+}
+
+QString RunFolderOf(uint32_t uid)
+{
+    return uid == 0 ? QStringLiteral("/run/fennmark") : QStringLiteral("/run/user/%1/fennmark").arg(uid);
+}
+
+QString PrivateRunFolder()
+{
+    const QString dir = RunFolderOf(::geteuid());
+    const QByteArray path = QFile::encodeName(dir);
+    ::mkdir(path.constData(), 0755);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)))
+        return {};
+    return dir;
+}
+
+void SetNamedObjectDir(const QString &dir)
+{
+    std::lock_guard lk(g_namedObjectDirLock);
+    g_namedObjectDir = dir;
 }
 
 static QByteArray lockFilePath(const QString &name) { return QFile::encodeName(NamedObjectFile("lock", name)); }
 
-bool IsNamedLockHeld(const QString &name)
+static bool lockFileHeld(const QByteArray &path)
 {
-    const int fd = ::open(lockFilePath(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd); // also drops the probe's own lock
+    return held;
+}
+
+bool IsNamedLockHeld(const QString &name) { return lockFileHeld(lockFilePath(name)); }
+
+bool IsNamedLockHeldIn(const QString &folder, const QString &name)
+{
+    return !folder.isEmpty() && lockFileHeld(QFile::encodeName(namedObjectFileIn(folder, "lock", name)));
+}
+
+// The descriptors of the locks this process holds, by lock name.
+static std::mutex g_heldLock;
+static std::map<QString, int> &heldLocks()
+{
+    static std::map<QString, int> held;
     return held;
 }
 
@@ -82,7 +135,26 @@ bool AcquireNamedLock(const QString &name)
         ::close(fd);
         return false;
     }
-    return true; // the descriptor stays open: the lock lives as long as the process
+    // The descriptor stays open: the lock lives as long as the process, or
+    // until ReleaseNamedLock.
+    std::lock_guard lk(g_heldLock);
+    auto &held = heldLocks();
+    if (auto it = held.find(name); it != held.end())
+        ::close(it->second);
+    held[name] = fd;
+    return true;
+}
+
+bool ReleaseNamedLock(const QString &name)
+{
+    std::lock_guard lk(g_heldLock);
+    auto &held = heldLocks();
+    const auto it = held.find(name);
+    if (it == held.end())
+        return false;
+    ::close(it->second);
+    held.erase(it);
+    return true;
 }
 
 } // namespace fmplat

@@ -31,12 +31,26 @@ bool DesktopUser(uint32_t *uid, uint32_t *gid);
 // FM_NAMED_OBJECT_DIR, else the temporary folder, named "fm-<kind>-<name>"
 // with every character other than letters, digits, '_' and '-' as '_'.
 QString NamedObjectFile(const QString &kind, const QString &name);
+// This process's own folder for its named objects, ahead of the setting and
+// not passed on to the programs it starts (empty: back to the setting).
+void SetNamedObjectDir(const QString &dir);
+// A user's folder for named objects no other user can touch: "/run/fennmark"
+// for root, "/run/user/<uid>/fennmark" for others (emptied at boot).
+QString RunFolderOf(uint32_t uid);
+// This user's run folder, made when missing; empty when it cannot be made or
+// is not this user's alone.
+QString PrivateRunFolder();
 
 // True while another process holds the named lock (a program-wide mutex such
 // as the updater's "Global\..." instance lock). The lock is an flock on a file
 // in the temporary folder named after the lock; an absent file means not held.
 bool IsNamedLockHeld(const QString &name);
+// The same for a lock kept in the given folder.
+bool IsNamedLockHeldIn(const QString &folder, const QString &name);
 // Takes the named lock for the life of the process; false when another holds it.
 bool AcquireNamedLock(const QString &name);
+// Gives up a lock this process took (a program that starts its successor
+// hands the lock over this way); false when it held none of that name.
+bool ReleaseNamedLock(const QString &name);
 
 } // namespace fmplat

@@ -1,0 +1,55 @@
+// A private machine for one upwell test: registry, volatile registry, named
+// objects, window bus and program folder in a temporary folder, and a fixed
+// clock.
+#pragma once
+
+#include "Machine.h"
+#include "State.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace upwelltest {
+
+inline const QDateTime kNow(QDate(2024, 3, 2), QTime(9, 5, 3, 7));
+
+class UpwellEnv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(QStringLiteral(FM_FIXTURE_DIR));
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char *sub : {"prog", "reg", "vol", "obj", "bus"})
+            QDir(m_dir.path()).mkpath(QLatin1String(sub));
+        ::chmod(QFile::encodeName(path("bus")).constData(), 01777);
+        set("FM_UPWELL_PROGRAM_DIR", path("prog"));
+        set("FM_REGISTRY_ROOT", path("reg"));
+        set("FM_REGISTRY_VOLATILE_ROOT", path("vol"));
+        set("FM_NAMED_OBJECT_DIR", path("obj"));
+        set("FM_WINUI_BUS_DIR", path("bus"));
+        set("FM_WINUI_BACKEND", QStringLiteral("headless"));
+        upwell::ResetMachine();
+        upwell::ResetState();
+        upwell::machine().now = [] { return kNow; };
+        upwell::State().SetAppDir(prog());
+    }
+    void TearDown() override
+    {
+        upwell::ResetMachine();
+        upwell::ResetState();
+    }
+    QString path(const char *sub) const { return m_dir.path() + QLatin1Char('/') + QLatin1String(sub); }
+    QString prog() const { return path("prog") + QLatin1Char('/'); }
+    QString root() const { return m_dir.path(); }
+    static void set(const char *name, const QString &value) { qputenv(name, QFile::encodeName(value)); }
+
+private:
+    QTemporaryDir m_dir{QStringLiteral(FM_FIXTURE_DIR "/upwell-XXXXXX")};
+};
+
+} // namespace upwelltest

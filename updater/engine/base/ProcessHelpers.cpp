@@ -1,0 +1,109 @@
+#include "ProcessHelpers.h"
+
+#include "Log.h"
+#include "Machine.h"
+#include "State.h"
+#include "system/Processes.h"
+
+#include <QFileInfo>
+
+namespace upwell {
+
+std::atomic<int> g_exitUiFlag{0};
+std::atomic<int> g_cancelUpdate{0};
+
+namespace KFunction {
+
+bool RunApp(const QString &path, const QString &arguments, int waitMs)
+{
+    if (fmplat::RunApp(path, arguments, waitMs))
+        return true;
+    LogPrintf("KFunction::RunApp CreateProcessW error:%d, wait:%d, show:%d, path:%s, cmd:%s", errno, waitMs, 1,
+              qUtf8Printable(path), qUtf8Printable(arguments));
+    return false;
+}
+
+} // namespace KFunction
+
+int StartMainExe(bool flag)
+{
+    const bool ok = KFunction::RunApp(State().GetAppDir() + QStringLiteral("Veskar"),
+                                      flag ? QStringLiteral("/fromupdate") : QStringLiteral("/runhide /fromupdate"), 0);
+    const int rc = ok ? 0 : -1;
+    LogPrintf("StartMainExe return:%d", rc);
+    return rc;
+}
+
+namespace KHelper {
+
+QString GetModuleDir() { return machine().programDir; }
+
+QString GetModuleName()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).fileName();
+}
+
+int NotifyTrevtrayExit()
+{
+    const QString main = GetModuleDir() + QStringLiteral("Veskar");
+    int rc = -1;
+    if (QFileInfo(main).isFile()) {
+        QString args = QStringLiteral("/exit");
+        if (g_exitUiFlag)
+            args += QStringLiteral(" /exit_ui");
+        rc = KFunction::RunApp(main, args, 0) ? 0 : -1;
+    }
+    LogPrintf("KHelper::NotifyTrevtrayExit return:%d", rc);
+    return rc;
+}
+
+int ExitTrevtray()
+{
+    const QString main = QFileInfo(State().GetAppDir() + QStringLiteral("Veskar")).absoluteFilePath();
+    const QString canonical = QFileInfo(main).canonicalFilePath();
+    int rc = 0;
+    const QList<fmplat::ProcessEntry> all = fmplat::ListProcesses();
+    if (all.isEmpty())
+        rc = -1;
+    for (const fmplat::ProcessEntry &p : all) {
+        if (p.image.isEmpty() || (p.image != main && (canonical.isEmpty() || p.image != canonical)))
+            continue;
+        if (fmplat::TerminateProcess(p.pid)) {
+            LogPrintf("KHelper::ExitTrevtray TerminateProcess success %s", qUtf8Printable(p.image));
+        } else {
+            LogPrintf("KHelper::ExitTrevtray TerminateProcess failed, error:%d", errno);
+            rc = -1;
+        }
+    }
+    LogPrintf("KHelper::Exittray return %d", rc);
+    return rc;
+}
+
+QString RestartArguments()
+{
+    QString args = QStringLiteral("-std -continue");
+    if (State().options.silent)
+        args += QStringLiteral(" -autorun");
+    if (State().networkRestartRequested)
+        args += QStringLiteral(" -networkrestart");
+    return args;
+}
+
+int RestartApp()
+{
+    const QString path = State().GetAppDir() + QStringLiteral("upwell");
+    const QString args = RestartArguments();
+    const int rc = KFunction::RunApp(path, args, 0) ? 0 : -1;
+    LogPrintf("KHelper::RestartApp appPath:%s, cmdline:%s, return %d", qUtf8Printable(path), qUtf8Printable(args), rc);
+    return rc;
+}
+
+bool RebootSystem()
+{
+    const bool ok = machine().reboot && machine().reboot();
+    LogPrintf("KHelper::RebootSystem return:%d", ok);
+    return ok;
+}
+
+} // namespace KHelper
+} // namespace upwell
