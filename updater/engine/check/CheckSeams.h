@@ -34,6 +34,15 @@ struct IndexTransport {
     std::function<int(const QString &url, const QString &file, const QString &expectedDigest)> object;
 };
 
+// The same two downloads put together from lower calls: fetch one https
+// address into bytes (with whatever attempts the transport makes; false when
+// they all failed), and decode a body (a ".datx" signature check and decode,
+// or zlib inflate; false when it does not decode). The result codes are the
+// ones above.
+using FetchFn = std::function<bool(const QString &url, QByteArray *body)>;
+using DecodeFn = std::function<bool(const QByteArray &in, QByteArray *out)>;
+IndexTransport MakeIndexTransport(FetchFn fetch, DecodeFn decodeDatx, DecodeFn inflate, LogSink log);
+
 // Progress of an index download for the update window: the two short texts of
 // the event reporter and event 8 with its file record.
 struct IndexFileEvent {

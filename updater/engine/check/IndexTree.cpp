@@ -126,6 +126,10 @@ int ParseIndexFile(const QString &file, IndexFileGroup *group, const LogSink &lo
     std::sort(sections.begin(), sections.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (const QString &section : sections) {
+        // "info" holds the sub-index count under "c", the same key as a file's
+        // checksum: it is never a file section.
+        if (section.compare(kInfo, Qt::CaseInsensitive) == 0)
+            continue;
         IndexItem item;
         bool hasFn = false, hasC = false, hasSfn = false;
         QString cv;
