@@ -156,4 +156,41 @@ TEST_F(ChannelListTest, SelfDefinedInstallFolderMustLieUnderAnAllowedRoot)
     EXPECT_TRUE(ParseChannelList(missing, 1, settings, logs.sink()).isEmpty());
 }
 
+TEST_F(ChannelListTest, LocalFolderCheckFindsAnApplicableChannelIndex)
+{
+    QTemporaryDir lan;
+    writeExtern("[Common]\nChannelCount=2\n[Channel0]\nIndexName=plugin\nMethod=bin\nCheckFile=PlugIn\n"
+                "[Channel1]\nIndexName=indexfmrecovery64\nMethod=bin\nCheckFile=gone\n");
+    struct Case {
+        const char *indexFile; // below <folder>/fmdata/
+        bool kid;
+        int result;
+    };
+    const Case cases[] = {
+        {nullptr, false, -1},
+        {"plugin.txt", false, -1},                // its CheckFile has no ".kid" twin
+        {"plugin.txt", true, 0},                  // the CheckFile is lower-cased before ".kid" is appended
+        {"indexfmrecovery64.txt", false, -1},     // the file's entry replaced the built-in one and does not apply
+        {"other.txt", true, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.indexFile ? c.indexFile : "none");
+        QDir(lan.path()).removeRecursively();
+        QDir().mkpath(lan.path());
+        QFile::remove(dir.path() + "/plugin.kid");
+        if (c.indexFile)
+            WriteFile(lan.path() + "/fmdata/" + c.indexFile, "[info]\n");
+        if (c.kid)
+            WriteFile(dir.path() + "/plugin.kid", "");
+        EXPECT_EQ(CheckLocalFolderIndex(lan.path(), settings.programDir), c.result); // no trailing '/' given
+    }
+    // The built-in channel alone, and the command line's filters.
+    QFile::remove(dir.path() + "/ressrc/chs/sarnic.svr");
+    WriteFile(lan.path() + "/fmdata/indexfmrecovery64.txt", "[info]\n");
+    EXPECT_EQ(CheckLocalFolderIndex(lan.path() + "/", settings.programDir), 0);
+    LanFolderFilters onlyFast;
+    onlyFast.type = [](const QString &method) { return method.compare("fast", Qt::CaseInsensitive) == 0; };
+    EXPECT_EQ(CheckLocalFolderIndex(lan.path(), settings.programDir, onlyFast), -1);
+}
+
 } // namespace

@@ -321,6 +321,24 @@ TEST_F(IndexTreeTest, FileSectionRules)
     EXPECT_TRUE(groups.isEmpty());
 }
 
+TEST(IndexFileGroupTest, DropUnchangedItemsWithdrawsTheirRebootReplacements)
+{
+    IndexFileGroup group;
+    for (const char *name : {"same.dll", "changed.dll", "also-same.exe"}) {
+        IndexItem item;
+        item.fn = name;
+        item.lp = "bin\\";
+        group.items.append(item);
+    }
+    QStringList withdrawn;
+    group.DropUnchangedItems(
+        "/opt/fm/", [](const QString &, const IndexItem &item) { return item.fn == "changed.dll"; },
+        [&](const QString &dir, const QString &relative) { withdrawn << dir + relative; });
+    ASSERT_EQ(group.items.size(), 1);
+    EXPECT_EQ(group.items[0].fn, "changed.dll");
+    EXPECT_EQ(withdrawn, QStringList({"/opt/fm/bin\\same.dll", "/opt/fm/bin\\also-same.exe"}));
+}
+
 TEST(VersionGreaterTest, Table)
 {
     struct Case {

@@ -136,4 +136,47 @@ ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTr
     return r;
 }
 
+namespace {
+
+// IndexName -> applies, from one list text.
+void collectLanEntries(const IniText &ini, const QString &programDir, const LanFolderFilters &filters,
+                       QMap<QString, bool> *entries)
+{
+    const long long count = ini.integer(QStringLiteral("common"), QStringLiteral("ChannelCount"), 0);
+    for (long long k = 0; k < count && k < 4096; ++k) {
+        const QString section = QStringLiteral("Channel%1").arg(k);
+        const QString name = ini.text(section, QStringLiteral("IndexName"));
+        const QString method = ini.text(section, QStringLiteral("Method"));
+        const QString check = ini.text(section, QStringLiteral("CheckFile")).toLower();
+        if (name.isEmpty())
+            continue;
+        const bool applies = ChannelApplies(check.isEmpty() ? QString() : check + QStringLiteral(".kid"), programDir)
+            && (!filters.name || filters.name(name)) && (!filters.type || filters.type(method));
+        entries->insert(name, applies);
+    }
+}
+
+} // namespace
+
+int CheckLocalFolderIndex(const QString &folder, const QString &programDir, const LanFolderFilters &filters,
+                          const QString &builtinText)
+{
+    IniText builtin;
+    if (builtinText.isEmpty() || !builtin.parse(builtinText))
+        return -1;
+    QMap<QString, bool> entries;
+    collectLanEntries(builtin, programDir, filters, &entries);
+    IniText extern_;
+    if (extern_.load(ExternChannelListPath(programDir)))
+        collectLanEntries(extern_, programDir, filters, &entries);
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (!it.value() || !IsSafeComponent(it.key()))
+            continue;
+        if (QFileInfo(base + QStringLiteral("fmdata/") + it.key() + QStringLiteral(".txt")).isFile())
+            return 0;
+    }
+    return -1;
+}
+
 } // namespace upwell::check

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "CheckSeams.h"
@@ -55,5 +56,17 @@ struct ChannelListResult {
 // in ascending IndexName order.
 ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTryNo, const LogSink &log,
                                    const QString &builtinText = BuiltinChannelListText());
+
+// The update window's local-folder check: 0 when folder + "fmdata/" holds the
+// top index ("<IndexName>.txt") of one of the channels that apply (both lists,
+// the file's entry replacing a built-in one of the same IndexName), -1
+// otherwise. The filters are the command line's channel-name and
+// channel-type filters; an empty filter lets every channel through.
+struct LanFolderFilters {
+    std::function<bool(const QString &indexName)> name;
+    std::function<bool(const QString &method)> type;
+};
+int CheckLocalFolderIndex(const QString &folder, const QString &programDir, const LanFolderFilters &filters = {},
+                          const QString &builtinText = BuiltinChannelListText());
 
 } // namespace upwell::check

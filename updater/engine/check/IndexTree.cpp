@@ -97,6 +97,21 @@ const IndexItem *IndexFileGroup::FindItem(const QString &name) const
     return nullptr;
 }
 
+void IndexFileGroup::DropUnchangedItems(
+    const QString &installDir, const std::function<bool(const QString &, const IndexItem &)> &differs,
+    const std::function<void(const QString &, const QString &)> &withdrawReboot)
+{
+    QList<IndexItem> kept;
+    for (const IndexItem &item : items) {
+        if (differs(installDir, item)) {
+            kept.append(item);
+        } else if (withdrawReboot) {
+            withdrawReboot(installDir, item.lp + item.fn);
+        }
+    }
+    items = kept;
+}
+
 std::optional<QString> ItemInstallPath(const QString &installDir, const IndexItem &item)
 {
     auto parts = localPathParts(item.lp);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "CheckSeams.h"
@@ -33,6 +34,14 @@ struct IndexFileGroup {
     QString subPath; // '/' separated, empty for the top index
     QList<IndexItem> items;
     const IndexItem *FindItem(const QString &name) const;
+
+    // Keeps only the items whose installed file differs (missing, other FS,
+    // Ver or C: the file helpers' comparison, handed in as differs) and
+    // withdraws any reboot replacement pending for each dropped one (with the
+    // install folder and the item's LP + FN).
+    void DropUnchangedItems(const QString &installDir,
+                            const std::function<bool(const QString &installDir, const IndexItem &item)> &differs,
+                            const std::function<void(const QString &installDir, const QString &relative)> &withdrawReboot);
 };
 
 // Where an item lands: installDir joined with the parts of LP and FN; where
