@@ -104,6 +104,8 @@ protected:
     {
         IndexReporter reporter;
         reporter.fileEvent = [this](const IndexFileEvent &e) { events.append(e); };
+        reporter.text = [this](const QString &t) { texts.append(t); };
+        reporter.addressText = [](const QString &) { return QString("(127.0.0.1)"); };
         downloader = std::make_unique<IndexDownloader>(transport, reporter, logs.sink());
         return downloader->DownloadTree("indexmain", QString(), servers, dataDir);
     }
@@ -128,6 +130,7 @@ protected:
     IndexTransport transport;
     std::unique_ptr<IndexDownloader> downloader;
     QList<IndexFileEvent> events;
+    QStringList texts;
     checktest::LogCollector logs;
 };
 
@@ -144,6 +147,10 @@ TEST_F(IndexTreeTest, TreeDownloadsAndLoadsRecursively)
     ASSERT_EQ(events.size(), 3);
     EXPECT_EQ(events[0].address, kServer + "indexmain.datx");
     EXPECT_EQ(events[2].localFile, dataDir + "bin/deep/index.txt");
+    EXPECT_EQ(events[0].localFile, dataDir + "indexmain.datx");
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts[0], "下载升级信息文件:" + kServer + "indexmain.datx(127.0.0.1)");
+    EXPECT_EQ(texts[1], "下载升级信息文件成功");
     for (auto it = fetches.begin(); it != fetches.end(); ++it)
         EXPECT_FALSE(it.key().contains("oem") || it.key().contains("LANG")) << it.key().toStdString();
 
@@ -216,6 +223,7 @@ TEST_F(IndexTreeTest, FailuresEndTheDownload)
          },
          6},
         {"bad signature", [this] { gen.putTop("indexmain", "[info]\nc=0\n", false); }, 3},
+        {"empty top index", [this] { WriteFile(gen.root + "/indexmain.datx", ""); }, 18},
         {"no top index", [] {}, 7},
         {"p0 without m0", [this] { gen.putTop("indexmain", "[info]\nc=1\np0=bin/\n"); }, -1},
         {"sub-index missing on the server", [this] { gen.putTop("indexmain", "[info]\nc=1\np0=bin/\nm0=0123\n"); }, 7},

@@ -53,6 +53,9 @@ struct IndexFileEvent {
 };
 struct IndexReporter {
     std::function<void(const QString &text)> text;
+    // The address of the server that answered for a URL ("(1.2.3.4)"), from
+    // the update state; empty when unknown.
+    std::function<QString(const QString &url)> addressText;
     std::function<void(const IndexFileEvent &event)> fileEvent;
 };
 

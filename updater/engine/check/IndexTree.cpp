@@ -225,7 +225,8 @@ IndexDownloader::IndexDownloader(IndexTransport transport, IndexReporter reporte
 void IndexDownloader::report(const QString &address, const QString &localFile, int result)
 {
     if (m_reporter.text) {
-        m_reporter.text(QStringLiteral("下载升级信息文件:%1").arg(address));
+        const QString server = m_reporter.addressText ? m_reporter.addressText(address) : QString();
+        m_reporter.text(QStringLiteral("下载升级信息文件:%1%2").arg(address, server));
         m_reporter.text(QStringLiteral("下载升级信息文件%1").arg(result == 0 ? QStringLiteral("成功") : QStringLiteral("失败")));
     }
     if (m_reporter.fileEvent)

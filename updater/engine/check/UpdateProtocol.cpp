@@ -284,8 +284,10 @@ QByteArray KUpdateProtocol::BuildRequest()
 
 bool KUpdateProtocol::UpdateRequest()
 {
-    if (m_useLocal)
-        return LoadUpgradeInfoFromLocal();
+    if (m_useLocal) {
+        m_requestSucceeded = LoadUpgradeInfoFromLocal();
+        return m_requestSucceeded;
+    }
     LoadDefaultChannelList();
     if (m_channels.isEmpty()) {
         log(QStringLiteral("KUpdateProtocol::UpdateRequest Have no Channel!!!"));
