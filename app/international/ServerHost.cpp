@@ -18,12 +18,7 @@
 
 #include "MFun.h"
 
-#ifndef FM_SERVER_GROUP_SV
-#define FM_SERVER_GROUP_SV "cfg-sv.fennmark.com", "dl-sv.fennmark.com", "rp-sv.fennmark.com"
-#endif
-#ifndef FM_SERVER_GROUP_JB
-#define FM_SERVER_GROUP_JB "cfg-jb.fennmark.com", "dl-jb.fennmark.com", "rp-jb.fennmark.com"
-#endif
+#include "ServerGroups.h"
 
 namespace {
 
