@@ -314,7 +314,7 @@ void MUIWin::CenterOnScreen()
                  0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-void MUIWin::showCommon()
+void MUIWin::ShowOnly()
 {
     CenterOnScreen();
     shown = 1;
@@ -328,7 +328,7 @@ void MUIWin::ShowModal()
 {
     if (!hwnd)
         return;
-    showCommon();
+    ShowOnly();
     BringWindowToFront(hwnd);
     if (g_modalRunning)
         return; // the running loop serves this window too
@@ -363,7 +363,7 @@ void MUIWin::ShowAndWait()
 {
     if (!hwnd)
         return;
-    showCommon();
+    ShowOnly();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

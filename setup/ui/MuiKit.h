@@ -139,6 +139,9 @@ public:
     void ShowModal();
     // Shows the window and serves messages until a WM_CLOSE was dispatched.
     void ShowAndWait();
+    // Centres and shows the window, starts its repaint timer, runs no loop
+    // (the caller serves the messages).
+    void ShowOnly();
     void Close();
     void Invalidate();
     // Renders the window now (the canvas the next UpdateLayeredWindow shows).
@@ -164,7 +167,6 @@ public:
     void RepaintStep(UINT message, WPARAM wParam);
 
 private:
-    void showCommon();
     std::unique_ptr<gp::Bitmap> m_canvas;
     std::unique_ptr<gp::Bitmap> m_stretched;
     int m_canvasW = 0, m_canvasH = 0;

@@ -23,23 +23,24 @@ QImage canvas(int w, int h)
     return img;
 }
 
-// A white card with a soft shadow in its 16-pixel margin; accent: a thin top band.
+// A white card with a soft shadow; every corner lies within the 16-pixel
+// margins the windows stretch the picture with. accent: a thin top band.
 QImage windowBackground(int w, int h, const QColor &accent)
 {
     QImage img = canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QPainterPath s;
-        s.addRoundedRect(QRectF(i, i + 2, w - 2 * i, h - 2 * i - 2), 10 + 16 - i, 10 + 16 - i);
-        p.fillPath(s, QColor(0, 0, 0, 2 + i / 3));
+        s.addRoundedRect(QRectF(i, i + 1, w - 2 * i, h - 2 * i - 1), 16 - i, 16 - i);
+        p.fillPath(s, QColor(0, 0, 0, 4 + 2 * i));
     }
     QPainterPath card;
-    card.addRoundedRect(QRectF(16, 16, w - 32, h - 32), 10, 10);
+    card.addRoundedRect(QRectF(6, 6, w - 12, h - 12), 9, 9);
     p.fillPath(card, Qt::white);
     if (accent.isValid()) {
         p.setClipPath(card);
-        p.fillRect(QRectF(16, 16, w - 32, 5), accent);
+        p.fillRect(QRectF(6, 6, w - 12, 5), accent);
     }
     return img;
 }
