@@ -51,8 +51,10 @@ qint64 tickMs()
 LRESULT MUIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == RaiseMessage() && message != 0) {
-        if (IsWindowVisible(hwnd))
+        if (IsWindowVisible(hwnd)) {
             BringWindowToFront(hwnd);
+            MUIDebugPrint(QStringLiteral("setup: another setup was started; this one comes to the front"));
+        }
         return 0;
     }
     MUIWin *win = FindMUIWin(hwnd);
