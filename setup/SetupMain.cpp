@@ -174,6 +174,11 @@ int main(int argc, char **argv)
     }
     chooseWorker();
 
+    if (GetOsVersionClass() <= 1) {
+        CMessageBox box;
+        box.Show(Ui().Str("App_Name"), Ui().Str("Run_Os_Too_Old_Text"), QString(), Ui().Str("Text_Ok2"), 1);
+        return 1;
+    }
     if (runningProgramsStop())
         return 0;
     if (IsUninstallerInstance(program, Ui().Str("Uninst_App"))) {

@@ -248,6 +248,37 @@ QString DefaultInstallFolder(const QString &installDir)
     return base + '/' + installDir;
 }
 
+int OsVersionClass(uint32_t major, uint32_t minor, uint32_t build)
+{
+    if (major < 5 || (major == 5 && minor == 0))
+        return 0;
+    if (major == 5)
+        return minor == 1 ? 1 : 2;
+    if (major == 6)
+        return minor <= 2 ? int(3 + minor) : 6;
+    if (major == 11)
+        return 22;
+    if (major != 10)
+        return 25;
+    static const std::pair<uint32_t, int> steps[] = {
+        {10586, 7},  {14393, 8},  {15063, 9},  {16299, 10}, {17134, 11}, {17763, 12}, {18362, 13},
+        {18363, 14}, {19041, 15}, {19042, 16}, {19043, 17}, {19044, 18}, {19045, 19}, {20348, 20},
+        {22000, 21}, {22621, 22}, {22631, 23}};
+    for (const auto &[below, cls] : steps)
+        if (build < below)
+            return cls;
+    return 24;
+}
+
+int GetOsVersionClass()
+{
+    static const int cls = [] {
+        const fmplat::WindowsVersion v = fmplat::GetWindowsVersion();
+        return OsVersionClass(v.major, v.minor, v.build);
+    }();
+    return cls;
+}
+
 bool IsUninstallerInstance(const QString &programPath, const QString &uninstApp)
 {
     return !uninstApp.isEmpty() && EndsWithNoCase(programPath, uninstApp);

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace setup {
 
 struct StartupState {
@@ -79,6 +81,10 @@ bool WriteServerIndex(const QString &installFolder, int index);
 bool CreateDirectoryPath(const QString &path);
 // The user's data folder (XDG) followed by "/" and installDir.
 QString DefaultInstallFolder(const QString &installDir);
+// The class of a system version (0 and 1: too old for setup; 25: unknown major).
+int OsVersionClass(uint32_t major, uint32_t minor, uint32_t build);
+// The class of the version the platform reports, computed once.
+int GetOsVersionClass();
 // True when setup's own path ends (any case) with the uninstaller's name.
 bool IsUninstallerInstance(const QString &programPath, const QString &uninstApp);
 

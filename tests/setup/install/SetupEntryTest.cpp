@@ -208,3 +208,17 @@ TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
     EXPECT_EQ(silentInstall(ok, "success", &err), 0) << err.constData();
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "TryNo"), "1026");
 }
+
+TEST(SetupEntry, SystemVersionClasses)
+{
+    struct Case {
+        uint32_t major, minor, build;
+        int cls;
+    };
+    for (const Case c : {Case{4, 0, 0, 0}, Case{5, 0, 0, 0}, Case{5, 1, 2600, 1}, Case{5, 2, 3790, 2},
+                         Case{6, 0, 0, 3}, Case{6, 1, 7601, 4}, Case{6, 3, 9600, 6}, Case{10, 0, 10240, 7},
+                         Case{10, 0, 10586, 8}, Case{10, 0, 18362, 14}, Case{10, 0, 19041, 16},
+                         Case{10, 0, 19045, 20}, Case{10, 0, 22000, 22}, Case{10, 0, 22621, 23},
+                         Case{10, 0, 26100, 24}, Case{11, 0, 0, 22}, Case{12, 0, 0, 25}})
+        EXPECT_EQ(OsVersionClass(c.major, c.minor, c.build), c.cls) << c.major << "." << c.minor << "." << c.build;
+}
