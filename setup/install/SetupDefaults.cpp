@@ -126,27 +126,26 @@ const std::pair<const char *, int> kInts[] = {
 };
 } // namespace
 
+namespace {
+QStringList stringNames(bool translated)
+{
+    QStringList l;
+    for (const Builtin &b : kStrings)
+        if (b.translated == translated)
+            l << QString::fromUtf8(b.name);
+    return l;
+}
+} // namespace
+
 const QStringList &UiConfigItems()
 {
-    static const QStringList names = [] {
-        QStringList l;
-        for (const Builtin &b : kStrings)
-            if (!b.translated)
-                l << QString::fromUtf8(b.name);
-        return l;
-    }();
+    static const QStringList names = stringNames(false);
     return names;
 }
 
 const QStringList &UiTranslatedItems()
 {
-    static const QStringList names = [] {
-        QStringList l;
-        for (const Builtin &b : kStrings)
-            if (b.translated)
-                l << QString::fromUtf8(b.name);
-        return l;
-    }();
+    static const QStringList names = stringNames(true);
     return names;
 }
 

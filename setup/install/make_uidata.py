@@ -74,7 +74,7 @@ TEXTS = [
     ("App_Running", "Fennmark Data Recovery is running. End it and continue?",
      "Fennmark 数据恢复正在运行，是否结束程序并继续？"),
     ("Cancel", "Cancel", "取消"),
-    ("Termination", "Termination", "结束"),
+    ("Termination", "End program", "结束"),
     ("Run_Os_Too_Old_Text", "Sorry, this system is too old for Fennmark Data Recovery. Please use a newer system.",
      "抱歉，您正在使用的操作系统版本过低，请在更新的系统上尝试。"),
     ("Uninstall_Text", "Uninstall", "卸载"),

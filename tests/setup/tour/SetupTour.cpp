@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "SetupArt.h"
 #include "UiData.h"
+#include "../ui/SetupUiTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,20 +20,6 @@
 using namespace setup;
 
 namespace {
-void pump(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    fmwin::MSG msg;
-    while (t.elapsed() < ms) {
-        while (fmwin::PeekMessageW(&msg, nullptr, 0, 0, fmwin::PM_REMOVE)) {
-            fmwin::TranslateMessage(&msg);
-            fmwin::DispatchMessageW(&msg);
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
 bool blank(const QImage &image)
 {
     if (image.isNull())
@@ -121,7 +108,7 @@ int main(int argc, char **argv)
             auto win = make();
             if (!fmwin::IsWindowVisible(win->hwnd))
                 win->ShowOnly();
-            pump(400);
+            setuptest::pump(400);
             const QString path = QStringLiteral("%1/setup_%2_%3.png").arg(out, name, language);
             const QImage shot = fmwin::headless::surface(win->hwnd);
             if (blank(shot) || !shot.save(path)) {
