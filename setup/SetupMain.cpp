@@ -93,8 +93,10 @@ int installFlow(const QString &commandLine)
         page.JoinWorker();
     }
     const bool ok = page.progress.succeeded;
-    if (ok)
+    if (ok) {
         WriteTryNo(first.installPath, Ui().Int("TryNo"));
+        WriteServerIndex(first.installPath, Hooks().serverIndex());
+    }
     const QString error = page.progress.Error();
     if (state.silent) {
         Hooks().reportStep(8, ok ? 1 : 2, 0, QString());
@@ -145,6 +147,16 @@ int main(int argc, char **argv)
         break;
     }
 
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // Without a desktop session only a silent install can run; it shows nothing.
+        if (!StartsSilent(commandLine)) {
+            std::fprintf(stderr, "setup: no desktop session to show the installer in; "
+                                 "run it from the desktop, or silently with /s d=<folder>\n");
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     const QString program = ownPath();
     if (!fmplat::AcquireNamedLock(QString::fromLatin1(kInstanceName))) {

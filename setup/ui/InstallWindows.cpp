@@ -81,6 +81,7 @@ InstallHooks &Hooks()
             return ok;
         };
         h.chooseFolder = &zenityFolder;
+        h.serverIndex = [] { return 0; };
         h.worker = [](InstallProgress &progress, HWND) {
             progress.SetError(QStringLiteral("This setup carries no install worker."));
             progress.finished = 1;

@@ -61,6 +61,8 @@ struct InstallHooks {
     std::function<bool(const QString &pathOrUrl, int *error)> runProgram;
     // Asks for a folder (empty: cancelled).
     std::function<QString(const QString &title)> chooseFolder;
+    // The chosen server group of the usage records (kept in the install folder).
+    std::function<int()> serverIndex;
     // Runs the install on the worker thread; posts the two messages to page.
     std::function<void(InstallProgress &progress, fmwin::HWND page)> worker;
 };

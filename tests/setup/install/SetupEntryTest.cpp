@@ -180,7 +180,10 @@ int silentInstall(const QTemporaryDir &dir, const char *worker, QByteArray *err)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // No desktop session: a silent install runs all the same.
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
     env.insert("FM_SETUP_TEST_WORKER", worker);
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
     env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
@@ -207,6 +210,7 @@ TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
     QTemporaryDir ok;
     EXPECT_EQ(silentInstall(ok, "success", &err), 0) << err.constData();
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "TryNo"), "1026");
+    EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "svridx"), "0");
 }
 
 TEST(SetupEntry, SystemVersionClasses)
@@ -221,4 +225,20 @@ TEST(SetupEntry, SystemVersionClasses)
                          Case{10, 0, 19045, 20}, Case{10, 0, 22000, 22}, Case{10, 0, 22621, 23},
                          Case{10, 0, 26100, 24}, Case{11, 0, 0, 22}, Case{12, 0, 0, 25}})
         EXPECT_EQ(OsVersionClass(c.major, c.minor, c.build), c.cls) << c.major << "." << c.minor << "." << c.build;
+}
+
+TEST(SetupEntry, WithoutADesktopOnlyASilentInstallRuns)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("FM_NAMED_OBJECT_DIR", dir.path());
+    p.setProcessEnvironment(env);
+    p.start(kSetup, {"/Language:en"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("no desktop session"));
 }
