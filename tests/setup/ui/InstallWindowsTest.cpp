@@ -240,3 +240,79 @@ TEST(SetupProgram, SecondSetupRaisesTheFirstsWindowsAndEnds)
     first.kill();
     first.waitForFinished();
 }
+
+namespace {
+// A helper window that, on its timer, clicks a button of the message box the
+// code under test shows (the box's loop serves this window too).
+struct BoxClicker : mui::MUIWin {
+    std::function<mui::IMUIChild *(CMessageBox &)> pick;
+    bool clicked = false;
+    QString seenMessage;
+    BoxClicker()
+    {
+        Create("clicker");
+        SetSize(60, 60);
+        ShowOnly();
+    }
+    bool OnMessage(fmwin::HWND, fmwin::UINT m, fmwin::WPARAM, fmwin::LPARAM) override
+    {
+        if (m != fmwin::WM_TIMER || clicked)
+            return false;
+        for (mui::MUIWin *w : mui::VisibleMUIWindows())
+            if (auto *box = dynamic_cast<CMessageBox *>(w); box && box->shown) {
+                clicked = true;
+                seenMessage = box->message->text;
+                const QPoint p = centreOf(*pick(*box));
+                fmwin::headless::injectMouse(fmwin::headless::Mouse::Move, p.x(), p.y());
+                fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftDown, p.x(), p.y());
+                fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftUp, p.x(), p.y());
+            }
+        return false;
+    }
+};
+} // namespace
+
+TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
+{
+    ensureApp();
+    HooksGuard guard;
+    QTemporaryDir installed;
+    QStringList cleared;
+    Hooks().findInstalledDir = [&] { return installed.path(); };
+    Hooks().clearOldInstallation = [&](const QString &f) { cleared << f; };
+    {
+        // "Continue" is the box's second (left) button.
+        BoxClicker clicker;
+        clicker.pick = [](CMessageBox &b) { return b.cancelButton; };
+        CInstall page;
+        EXPECT_FALSE(page.CheckExistingInstallation());
+        EXPECT_TRUE(clicker.clicked);
+        EXPECT_EQ(clicker.seenMessage, Ui().Str("Overwrite_Note"));
+        EXPECT_EQ(cleared, QStringList{installed.path()});
+        EXPECT_EQ(page.existingPath, installed.path());
+        EXPECT_EQ(page.installPath, installed.path());
+        EXPECT_FALSE(page.flowFlag);
+    }
+    for (bool viaClose : {false, true}) {
+        BoxClicker clicker;
+        clicker.pick = [viaClose](CMessageBox &b) { return viaClose ? b.closeButton : b.okButton; };
+        CInstall page;
+        EXPECT_TRUE(page.CheckExistingInstallation()) << viaClose;
+        EXPECT_TRUE(page.flowFlag);
+        EXPECT_EQ(cleared.size(), 1);
+    }
+}
+
+TEST(InstallWindows, InstallWithoutAFolderAsksForOneAndStays)
+{
+    ensureApp();
+    BoxClicker clicker;
+    clicker.pick = [](CMessageBox &b) { return b.okButton; };
+    CInstall page;
+    page.installPath.clear();
+    page.OnInstall();
+    EXPECT_TRUE(clicker.clicked);
+    EXPECT_EQ(clicker.seenMessage, Ui().Str("Select_Instal_Path"));
+    EXPECT_TRUE(page.flowFlag);
+    EXPECT_FALSE(page.closing);
+}
