@@ -218,27 +218,40 @@ QPen Pen::qpen() const
     return p;
 }
 
+// Lines and arcs of one open figure are joined, as GDI+ joins them: each
+// starts with a line from where the figure stands to its own first point.
+void GraphicsPath::startSegment(const QPointF &from)
+{
+    if (!m_figureOpen)
+        m_path.moveTo(from);
+    else if (m_path.currentPosition() != from)
+        m_path.lineTo(from);
+    m_figureOpen = true;
+}
 Status GraphicsPath::AddLine(qreal x1, qreal y1, qreal x2, qreal y2)
 {
-    if (m_path.elementCount() == 0 || m_path.currentPosition() != QPointF(x1, y1))
-        m_path.moveTo(x1, y1);
+    startSegment(QPointF(x1, y1));
     m_path.lineTo(x2, y2);
     return Ok;
 }
 Status GraphicsPath::AddRectangle(const RectF &r)
 {
     m_path.addRect(toQRectF(r));
+    m_figureOpen = false;
     return Ok;
 }
 Status GraphicsPath::AddEllipse(const RectF &r)
 {
     m_path.addEllipse(toQRectF(r));
+    m_figureOpen = false;
     return Ok;
 }
 // Angles run clockwise from the x axis, as on a y-down surface.
 Status GraphicsPath::AddArc(const RectF &r, qreal start, qreal sweep)
 {
-    m_path.arcMoveTo(toQRectF(r), -start);
+    QPainterPath probe;
+    probe.arcMoveTo(toQRectF(r), -start);
+    startSegment(probe.currentPosition());
     m_path.arcTo(toQRectF(r), -start, -sweep);
     return Ok;
 }
@@ -248,11 +261,13 @@ Status GraphicsPath::AddPie(const RectF &r, qreal start, qreal sweep)
     m_path.moveTo(q.center());
     m_path.arcTo(q, -start, -sweep);
     m_path.closeSubpath();
+    m_figureOpen = false;
     return Ok;
 }
 Status GraphicsPath::CloseFigure()
 {
     m_path.closeSubpath();
+    m_figureOpen = false;
     return Ok;
 }
 

@@ -152,7 +152,9 @@ public:
     const QPainterPath &path() const { return m_path; }
 
 private:
+    void startSegment(const QPointF &from);
     QPainterPath m_path;
+    bool m_figureOpen = false;
 };
 
 class Font {

@@ -344,6 +344,48 @@ TEST(GdiPlus, ColourMatrixHalvingAlphaMatchesProbes)
     }
 }
 
+TEST(GdiPlus, LinesAndArcsOfOneFigureAreJoinedIntoOneShape)
+{
+    using namespace fmgdi::plus;
+    // A rounded rectangle made of four lines and four arcs, and one made of
+    // arcs only: both fill as one shape, centre and edges included.
+    for (bool withLines : {true, false}) {
+        Bitmap bmp(60, 40);
+        bmp.image().fill(Qt::white);
+        GraphicsPath path;
+        const qreal r = 8, d = 16, x = 5, y = 5, w = 50, h = 30;
+        if (withLines)
+            path.AddLine(x + r, y, x + w - r, y);
+        path.AddArc({x + w - d, y, d, d}, 270, 90);
+        if (withLines)
+            path.AddLine(x + w, y + r, x + w, y + h - r);
+        path.AddArc({x + w - d, y + h - d, d, d}, 0, 90);
+        if (withLines)
+            path.AddLine(x + w - r, y + h, x + r, y + h);
+        path.AddArc({x, y + h - d, d, d}, 90, 90);
+        if (withLines)
+            path.AddLine(x, y + h - r, x, y + r);
+        path.AddArc({x, y, d, d}, 180, 90);
+        path.CloseFigure();
+        {
+            Graphics g(&bmp);
+            g.FillPath(SolidBrush(Color(0xFF0000FFu)), path);
+        }
+        for (const QPoint p : {QPoint(30, 20), QPoint(30, 7), QPoint(7, 20), QPoint(52, 20), QPoint(30, 33)})
+            EXPECT_EQ(bmp.image().pixelColor(p), QColor(Qt::blue)) << withLines << " " << p.x() << "," << p.y();
+        EXPECT_EQ(bmp.image().pixelColor(5, 5), QColor(Qt::white)); // outside the rounded corner
+        // A new figure after CloseFigure does not join the old one.
+        GraphicsPath two;
+        two.AddLine(0, 0, 10, 0);
+        two.CloseFigure();
+        two.AddLine(20, 20, 30, 20);
+        const QPainterPath &q = two.path();
+        ASSERT_GE(q.elementCount(), 2);
+        EXPECT_TRUE(q.elementAt(q.elementCount() - 2).isMoveTo());
+        EXPECT_EQ(QPointF(q.elementAt(q.elementCount() - 2)), QPointF(20, 20));
+    }
+}
+
 TEST(GdiPlus, RotateFlipOfAThreeFrameStripMatchesProbes)
 {
     using namespace fmgdi::plus;

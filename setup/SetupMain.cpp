@@ -1,0 +1,201 @@
+// setup: prints its usage ("-?"), builds an offline installer ("-p"), or
+// installs the product with its drawn windows. See install/SetupEntry.h for
+// the command line.
+#include "CFileVersionInfo.h"
+#include "InstallWindows.h"
+#include "MessageBox.h"
+#include "OfflineBuilder.h"
+#include "system/Processes.h"
+#include "resource/Resources.h"
+#include "SetupArt.h"
+#include "SetupEntry.h"
+#include "system/System.h"
+#include "UiData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace setup;
+
+namespace {
+const char kInstanceName[] = "FM_DR_Setup_202411111542";
+
+QString ownPath()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return exe.isEmpty() ? QCoreApplication::applicationFilePath() : exe;
+}
+
+// The stand-in worker until the install worker joins setup: FM_SETUP_TEST_WORKER
+// = "success" or "fail" walks the progress page; without it the install fails
+// and says why.
+void chooseWorker()
+{
+    const QByteArray test = qgetenv("FM_SETUP_TEST_WORKER");
+    if (test == "success" || test == "fail") {
+        const bool succeed = test == "success";
+        Hooks().worker = [succeed](InstallProgress &p, fmwin::HWND page) { RunTestWorker(p, page, succeed, 40); };
+    }
+}
+
+// True when processes run from the installed folder and the user chose not to end them.
+bool runningProgramsStop()
+{
+    const QString folder = Hooks().findInstalledDir();
+    if (folder.isEmpty())
+        return false;
+    const QList<int64_t> pids = fmplat::ProcessesUnderFolder(folder);
+    if (pids.isEmpty())
+        return false;
+    const UiData &ui = Ui();
+    CMessageBox box;
+    if (!box.Show(ui.Str("App_Name"), ui.Str("App_Running"), ui.Str("Cancel"), ui.Str("Termination"), 2))
+        return true;
+    for (int64_t pid : pids)
+        fmplat::TerminateProcess(pid);
+    return false;
+}
+
+int installFlow(const QString &commandLine)
+{
+    StartupState &state = Startup();
+    CInstall first;
+    if (state.silent) {
+        first.SetInstallPath(ParseTargetDir(commandLine, Ui().Str("Install_Dir")));
+    } else {
+        if (first.CheckExistingInstallation())
+            return 0;
+        if (first.existingPath.isEmpty())
+            first.ShowModal();
+    }
+    if (first.flowFlag || first.installPath.isEmpty())
+        return first.flowFlag ? 0 : 1;
+    if (!CreateDirectoryPath(first.installPath)) {
+        std::fprintf(stderr, "setup: cannot create the folder %s\n", qPrintable(first.installPath));
+        return 1;
+    }
+    CInstalling page;
+    page.progress.installPath = first.installPath;
+    page.progress.downloadPhase = 1;
+    page.StartWorker();
+    WriteInstallIds(first.installPath, state);
+    if (state.silent) {
+        if (state.silentByList)
+            page.ShowModal();
+        page.JoinWorker();
+    } else {
+        page.ShowModal();
+        page.JoinWorker();
+    }
+    const bool ok = page.progress.succeeded;
+    if (ok) {
+        WriteTryNo(first.installPath, Ui().Int("TryNo"));
+        WriteServerIndex(first.installPath, Hooks().serverIndex());
+    }
+    const QString error = page.progress.Error();
+    if (state.silent) {
+        Hooks().reportStep(8, ok ? 1 : 2, 0, QString());
+        if (!ok)
+            std::fprintf(stderr, "setup: %s\n", qPrintable(error));
+        else if (int e = 0; !Hooks().runProgram(first.installPath + Ui().Str("Start_App"), &e))
+            Hooks().reportStep(7, 5, e, QString());
+        return ok ? 0 : 1;
+    }
+    if (ok && state.launchAfterInstall && !(state.tid1 == 3 && state.tid2 == 1)) {
+        Hooks().reportStep(8, 1, 0, QString());
+        int e = 0;
+        Hooks().runProgram(first.installPath + Ui().Str("Start_App"), &e);
+        return 0;
+    }
+    CInstalled finish(ok, error);
+    finish.installPath = first.installPath;
+    finish.ShowModal();
+    return ok ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString commandLine = args.join(' ');
+    const QString self = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
+
+    switch (ModeOf(commandLine)) {
+    case Mode::Usage:
+        std::fputs(UsageText().toUtf8().constData(), stdout);
+        return 0;
+    case Mode::Pack: {
+        QCoreApplication app(argc, argv);
+        const QString program = ownPath();
+        const PackResult r = PackOfflineInstaller(program, args.mid(1), QFileInfo(program).absolutePath());
+        for (const QString &added : r.added)
+            std::printf("added %s\n", qPrintable(added));
+        for (const QString &problem : r.problems)
+            std::fprintf(stderr, "setup -p: %s\n", qPrintable(problem));
+        if (!r.added.isEmpty())
+            std::printf("wrote %s\n", qPrintable(r.target));
+        return r.ok() ? 0 : 1;
+    }
+    case Mode::Install:
+        break;
+    }
+
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // Without a desktop session only a silent install can run; it shows nothing.
+        if (!StartsSilent(commandLine)) {
+            std::fprintf(stderr, "setup: no desktop session to show the installer in; "
+                                 "run it from the desktop, or silently with /s d=<folder>\n");
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const QString program = ownPath();
+    if (!fmplat::AcquireNamedLock(QString::fromLatin1(kInstanceName))) {
+        // Another setup runs: bring its windows to the front and end.
+        fmwin::PostMessageW(fmwin::HWND_BROADCAST, mui::RaiseMessage(), 0, 0);
+        return 0;
+    }
+    StartupState &state = Startup();
+    state.moduleFolder = QFileInfo(program).absolutePath();
+    if (StartsSilent(commandLine))
+        state.silent = 1;
+    ParseSetupCommandLine(commandLine, QFileInfo(self).fileName(), &state);
+    if (state.language.isEmpty())
+        state.language = GetSetupLanguage(state.moduleFolder);
+
+    RegisterSetupArt();
+    RegisterShippedUiData();
+    QByteArray document;
+    fmplat::res::LoadOwnResource(QStringLiteral("XML"), kUiDataId, kUiDataLanguage, &document);
+    CFileVersionInfo version;
+    LoadUiData(Ui(), state.language, document, &state, version.Create(nullptr) ? version.GetFileVersion() : QString());
+    for (const char *item : {"User_Agreement_Url", "Privacy_Url"})
+        Ui().strings[item] = CompleteDocumentAddress(Ui().Str(item), state.language);
+    if (IsSilentByTid(state.tid1, state.tid2)) {
+        state.silent = 1;
+        state.silentByList = true;
+    }
+    chooseWorker();
+
+    if (GetOsVersionClass() <= 1) {
+        CMessageBox box;
+        box.Show(Ui().Str("App_Name"), Ui().Str("Run_Os_Too_Old_Text"), QString(), Ui().Str("Text_Ok2"), 1);
+        return 1;
+    }
+    if (runningProgramsStop())
+        return 0;
+    if (IsUninstallerInstance(program, Ui().Str("Uninst_App"))) {
+        std::fprintf(stderr, "setup: the uninstaller is not part of this build\n");
+        return 1;
+    }
+    return installFlow(commandLine);
+}

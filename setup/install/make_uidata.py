@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Writes uidata.xml, setup's UI data: names, folders, addresses, colours,
+font sizes and the texts of every setup window. English and Simplified
+Chinese are written here; every other language code carries the English text
+until it is translated. Run after changing a text: python3 make_uidata.py"""
+import os
+from xml.sax.saxutils import escape
+
+CODES = ["zh", "en", "ja", "de", "fr", "es", "it", "pt", "ru", "ko", "zh-CN", "zh-TW", "hi",
+         "tr", "nl", "pl", "sv", "da", "fi", "no", "cs", "hu", "ro", "el", "th", "vi"]
+CHINESE = {"zh", "zh-CN"}
+NBSP = "\u00a0"
+
+CONFIG = [
+    ("Setup_Name", "setup"), ("Uninst_App", "/uninstall"), ("App_Data_Ini", "/AppData.ini"),
+    ("Download_Zip", "/app.7z"), ("Start_App", "/Veskar"), ("App_Logo", "/logo.png"), ("FM_Live", "upwell"),
+    ("Install_Dir", "fmdr"), ("REG_KEY", "Veskar"),
+    ("APP_URL_32", "https://download.fennmark.com/package/dr/dr_32.7z"),
+    ("APP_URL_64", "https://download.fennmark.com/package/dr/dr_64.7z"),
+    # SHA-256 of each payload in lower-case hex, filled in when a release is made.
+    ("APP_SHA256_32", ""), ("APP_SHA256_64", ""),
+    ("User_Agreement_Url", "https://www.fennmark.com/license/"),
+    ("Privacy_Url", "https://www.fennmark.com/privacy/"),
+    ("Report_Url", "https://collect.fennmark.com/c"),
+    ("App_Version", "1.1"), ("Font_Family", "Noto Sans CJK SC"),
+]
+
+# name: (English, Simplified Chinese)
+TEXTS = [
+    ("Company_Name", "Orvelle", "Orvelle"),
+    ("App_Name", "Fennmark", "Fennmark"),
+    ("Soft_Name", "Fennmark Data Recovery", "Fennmark 数据恢复"),
+    ("App_Desktop_Link", "Fennmark Data Recovery", "Fennmark 数据恢复"),
+    ("Select_Path", "Choose", "更改路径"),
+    ("Select_Note", "Please select the installation path", "请选择安装路径"),
+    ("Install_Note", "Do not install software to the partition where you lost data",
+     "请勿将软件安装到丢失数据的分区"),
+    ("Install_Text", "Install Now", "立即安装"),
+    ("User_Agreement_Text", "User Agreement", "用户协议"),
+    ("Select_Install_Dir", "Choose the installation folder", "选择安装目录"),
+    ("Select_Instal_Path", "Please select the installation path!", "请选择安装路径！"),
+    ("Text_Ok", "Ok", "好"),
+    ("Law_Declares_0", "Read and agree to the" + NBSP, "阅读并同意《"),
+    ("Law_Declares_1", "Software License and Service Agreement", "软件许可及服务协议"),
+    ("Law_Declares_2", NBSP + "and" + NBSP, "》《"),
+    ("Law_Declares_3", "Product Privacy Statement", "产品隐私说明"),
+    ("Law_Declares_4", "", "》"),
+    ("Usage_Permit", "License", "使用许可"),
+    ("Consent_Text", "Agree", "同意"),
+    ("Disagree_Text", "Disagree", "不同意"),
+    ("Kind_Tips", "Tips:", "温馨提示："),
+    ("Overwrite_Note", "Fennmark Data Recovery is already installed. Install it again over the existing copy?",
+     "您已安装 Fennmark 数据恢复，是否覆盖安装？"),
+    ("Overwrite_YES", "Cancel", "退出安装"),
+    ("Overwrite_NO", "Continue", "覆盖安装"),
+    ("Install_Main_Text0", "3 Simple Steps to Recover Data", "三步轻松恢复数据"),
+    ("Install_Main_Text1", "Recover from HDD, USB, SD Card", "支持硬盘、U盘、SD卡恢复"),
+    ("Install_Main_Text2", "Supports All File Formats Recovery", "支持恢复各种文件格式"),
+    ("Install_Sub_Text0", "Scan, preview, recover", "扫描、预览、恢复"),
+    ("Install_Sub_Text1", "Any storage device", "各种存储设备均可恢复"),
+    ("Install_Sub_Text2", "Photos, documents, videos, audio and more", "照片、文档、视频、音频等"),
+    ("Downloading_Text", "Downloading the installation package...", "正在下载安装包..."),
+    ("Downloading_Text_short", "Downloading...", "正在下载..."),
+    ("Installing_Text", "Installing, please wait...", "正在安装，请稍候..."),
+    ("Installing_Text_short", "Installing...", "正在安装..."),
+    ("Download_Finish_Text", "Download complete", "下载完成"),
+    ("Install_Finish_Text", "The installation is complete", "安装完成"),
+    ("Run_App_Text", "Start Fennmark Data Recovery", "启动 Fennmark 数据恢复"),
+    ("Text_Install_Fail", "Installation failed", "安装失败"),
+    ("Text_Ok2", "Ok", "确定"),
+    ("Install_Error", "Installation failed. Please run setup again.", "安装失败，请重新安装试试。"),
+    ("Download_Install_Package_Fail_Text", "Download installation package failed", "安装包下载失败"),
+    ("Unzip_Fail_Text_Code", "Unzip failed, error code:", "解压缩失败，错误码："),
+    ("App_Running", "Fennmark Data Recovery is running. End it and continue?",
+     "Fennmark 数据恢复正在运行，是否结束程序并继续？"),
+    ("Cancel", "Cancel", "取消"),
+    ("Termination", "End program", "结束"),
+    ("Run_Os_Too_Old_Text", "Sorry, this system is too old for Fennmark Data Recovery. Please use a newer system.",
+     "抱歉，您正在使用的操作系统版本过低，请在更新的系统上尝试。"),
+    ("Uninstall_Text", "Uninstall", "卸载"),
+    ("Uninstalling_Text", "Uninstalling...", "正在卸载..."),
+    ("Uninstalled_Text", "Close", "关闭"),
+    ("Uninstall_Error", "Uninstall failed. Please try again later.", "卸载失败，请稍后重试"),
+    ("Uninstall_Finished_Text", "Fennmark Data Recovery has been removed", "卸载完成"),
+    ("Text_UnInstall_Main", "Are you sure you want to uninstall Fennmark Data Recovery?",
+     "确定要卸载 Fennmark 数据恢复吗？"),
+    ("Text_UnInstall_Main1", "Please tell us why you are leaving", "请告诉我们您卸载的原因"),
+    ("Text_UnInstall_Main2", "Your answer helps us make the product better", "您的反馈将帮助我们改进产品"),
+    ("Text_UnInstall_Reason_0", "The files I need were not found", "没有找到需要恢复的文件"),
+    ("Text_UnInstall_Reason_1", "Recovered files do not open", "恢复的文件无法打开"),
+    ("Text_UnInstall_Reason_2", "The price is too high", "价格太高"),
+    ("Text_UnInstall_Reason_3", "My files are recovered, I no longer need it", "已经恢复完成，不再使用"),
+    ("WTQ_Uninstallation", "Continue", "继续卸载"),
+    ("WTQ_Quit", "Quit", "退出"),
+    ("Install_Now", "Install Now", "立即安装"),
+    ("One_Click_Installation", "One-Click Install", "一键安装"),
+    ("Select_Installation_Dir", "Choose the installation folder", "选择安装目录"),
+    ("Return_Text", "Back", "返回"),
+    ("Browse_Text", "Browse", "浏览"),
+    ("Installation_Location", "Installation location", "安装位置"),
+]
+
+COLORS = [
+    ("Soft_Name_Font_Color", 0xFF111111), ("Select_Path_Font_Color", 0xFF111111),
+    ("Select_Note_Font_Color", 0xFF353535), ("Install_Note_Font_Color", 0xFFF64848),
+    ("Install_Text_Font_Color", 0xFFFFFFFF), ("Install_Finish_Text_Font_Color", 0xFFFFFFFF),
+    ("Uninstall_Text_Font_Color", 0xFFFFFFFF), ("App_Running_Font_Color", 0xFF353535),
+    ("Cancel_Font_Color", 0xFF00A971), ("Termination_Font_Color", 0xFFFFFFFF),
+]
+
+INTS = [("Font_Size_24", 24), ("Font_Size_16", 16), ("Font_Size_14", 14), ("Font_Size_12", 12),
+        ("Tid1", 16), ("Tid2", 1), ("TryNo", 1026), ("Silent_Install", 0)]
+
+
+def main():
+    out = ['<?xml version="1.0" encoding="UTF-8"?>', "<uidata>", "  <color>"]
+    for name, v in COLORS:
+        out.append('    <item name="%s" a="%d" r="%d" g="%d" b="%d"/>'
+                   % (name, v >> 24 & 255, v >> 16 & 255, v >> 8 & 255, v & 255))
+    out += ["  </color>", "  <string>"]
+    for name, value in CONFIG:
+        out.append('    <item name="%s">%s</item>' % (name, escape(value)))
+    for name, en, zh in TEXTS:
+        out.append('    <item name="%s">' % name)
+        for code in CODES:
+            out.append("      <%s>%s</%s>" % (code, escape(zh if code in CHINESE else en), code))
+        out.append("    </item>")
+    out += ["  </string>", "  <int>"]
+    for name, v in INTS:
+        out.append('    <item name="%s" v="%d"/>' % (name, v))
+    out += ["  </int>", "</uidata>", ""]
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "uidata.xml")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

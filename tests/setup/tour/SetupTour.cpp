@@ -1,0 +1,124 @@
+// The screenshot tour of setup's windows: each window in English and in
+// Simplified Chinese, as PNG files setup_<window>_<language>.png.
+// Usage: fm_setup_tour <output folder> [window ...]; exit code 1 when a
+// window could not be shot or came out blank.
+#include "InstallWindows.h"
+#include "MessageBox.h"
+#include "SetupArt.h"
+#include "UiData.h"
+#include "../ui/SetupUiTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace setup;
+
+namespace {
+bool blank(const QImage &image)
+{
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(image.width() / 2, image.height() / 2);
+    for (int y = 16; y < image.height() - 16; y += 3)
+        for (int x = 16; x < image.width() - 16; x += 3)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+void loadLanguage(const QString &language)
+{
+    Ui() = BuiltinUiData();
+    size_t size = 0;
+    const char *data = ShippedUiData(&size);
+    LoadUiData(Ui(), language, QByteArray(data, int(size)), nullptr, QString());
+    for (const char *item : {"User_Agreement_Url", "Privacy_Url"})
+        Ui().strings[item] = Ui().Str(item) + language + ".html";
+    // The tour shows a user's folder, not the build machine's.
+    qputenv("XDG_DATA_HOME", "/home/alex/.local/share");
+}
+
+using Make = std::function<std::unique_ptr<mui::MUIWin>()>;
+
+std::unique_ptr<mui::MUIWin> box(const QString &title, const QString &message, const QString &cancel,
+                                 const QString &ok, int icon, int w = 0, int h = 0)
+{
+    auto b = std::make_unique<CMessageBox>();
+    if (w)
+        b->SetSize(w, h);
+    b->Prepare(title, message, cancel, ok, icon);
+    return b;
+}
+
+std::unique_ptr<mui::MUIWin> progressPage(bool unpacking)
+{
+    auto page = std::make_unique<CInstalling>();
+    page->ShowOnly();
+    if (!unpacking) {
+        page->progress.downloadPhase = 1;
+        page->progress.OnProgress(37, 100);
+        fmwin::PostMessageW(page->hwnd, kMsgDownloadStarts, 0, 0);
+    } else {
+        page->progress.unpackPhase = 1;
+        page->progress.unpackPercent = 40;
+        page->ShowSlide(1);
+        fmwin::PostMessageW(page->hwnd, kMsgUnpackStarts, 0, 0);
+    }
+    return page;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QStringList only;
+    for (int i = 2; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
+    QDir().mkpath(out);
+    RegisterSetupArt();
+
+    const QList<QPair<QString, Make>> windows = {
+        {"first_page", [] { return std::make_unique<CInstall>(); }},
+        {"overwrite", [] { return box(Ui().Str("Kind_Tips"), Ui().Str("Overwrite_Note"), Ui().Str("Overwrite_NO"),
+                                      Ui().Str("Overwrite_YES"), 2); }},
+        {"no_folder", [] { return box(Ui().Str("App_Name"), Ui().Str("Select_Instal_Path"), QString(),
+                                      Ui().Str("Text_Ok"), 0, 400, 200); }},
+        {"progress_download", [] { return progressPage(false); }},
+        {"progress_unpack", [] { return progressPage(true); }},
+        {"finish_success", [] { return std::make_unique<CInstalled>(true, QString()); }},
+        {"finish_failure", [] {
+             return std::make_unique<CInstalled>(false, Ui().Str("Download_Install_Package_Fail_Text"));
+         }},
+        {"running_program", [] { return box(Ui().Str("App_Name"), Ui().Str("App_Running"), Ui().Str("Cancel"),
+                                            Ui().Str("Termination"), 2); }},
+    };
+    int failures = 0;
+    for (const QString &language : QStringList{QStringLiteral("en"), QStringLiteral("zh-CN")}) {
+        loadLanguage(language);
+        for (const auto &[name, make] : windows) {
+            if (!only.isEmpty() && !only.contains(name))
+                continue;
+            auto win = make();
+            if (!fmwin::IsWindowVisible(win->hwnd))
+                win->ShowOnly();
+            setuptest::pump(400);
+            const QString path = QStringLiteral("%1/setup_%2_%3.png").arg(out, name, language);
+            const QImage shot = fmwin::headless::surface(win->hwnd);
+            if (blank(shot) || !shot.save(path)) {
+                std::fprintf(stderr, "%s: blank or not saved\n", qPrintable(path));
+                ++failures;
+            } else {
+                std::printf("%s (%dx%d)\n", qPrintable(path), shot.width(), shot.height());
+            }
+            fmwin::ShowWindow(win->hwnd, fmwin::SW_HIDE);
+        }
+    }
+    return failures ? 1 : 0;
+}

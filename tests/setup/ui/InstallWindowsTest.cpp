@@ -1,0 +1,318 @@
+// The install windows: the first page's install button and path box, the
+// overwrite question, the progress page's slides, percentages and worker, and
+// a second setup raising the first one's windows.
+#include "SetupUiTestSupport.h"
+
+#include "SetupEntry.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace setup;
+using namespace setuptest;
+
+namespace {
+struct HooksGuard {
+    InstallHooks saved = Hooks();
+    ~HooksGuard() { Hooks() = saved; }
+};
+} // namespace
+
+TEST(InstallWindows, InstallButtonClearsTheFlowFlag)
+{
+    ensureApp();
+    CInstall page;
+    EXPECT_TRUE(page.flowFlag);
+    EXPECT_TRUE(page.installPath.endsWith("/fmdr")) << qPrintable(page.installPath);
+    EXPECT_EQ(page.pathBox->text, page.installPath);
+    page.ShowOnly();
+    pump(50);
+    click(*page.installButton);
+    EXPECT_FALSE(page.flowFlag);
+    EXPECT_TRUE(page.closing);
+}
+
+TEST(InstallWindows, ChosenFolderGetsTheInstallFolderAppended)
+{
+    ensureApp();
+    HooksGuard guard;
+    Hooks().chooseFolder = [](const QString &) { return QStringLiteral("/media/alex/data/"); };
+    CInstall page;
+    page.ShowOnly();
+    pump(50);
+    click(*page.folderButton);
+    EXPECT_EQ(page.installPath, "/media/alex/data/fmdr");
+    EXPECT_EQ(page.pathBox->text, page.installPath);
+    EXPECT_TRUE(page.flowFlag);
+}
+
+TEST(InstallWindows, LongPathShowsItsEnd)
+{
+    ensureApp();
+    CInstall page;
+    const QString longPath = "/home/alex/" + QString("very-long-folder-name/").repeated(12) + "the-end/fmdr";
+    page.SetInstallPath(longPath);
+    const QString shown = page.pathBox->ShownText();
+    EXPECT_TRUE(shown.startsWith("...")) << qPrintable(shown);
+    EXPECT_TRUE(shown.endsWith("the-end/fmdr")) << qPrintable(shown);
+    EXPECT_LE(mui::MeasureTextSize(shown, page.pathBox->fontName, page.pathBox->fontSize, false, false, false).width,
+              page.pathBox->width);
+    page.SetInstallPath("/opt/fmdr");
+    EXPECT_EQ(page.pathBox->ShownText(), "/opt/fmdr");
+    page.SetInstallPath(QString());
+    EXPECT_EQ(page.installPath, page.defaultPath);
+}
+
+TEST(InstallWindows, AgreementLineIsCentredAsAWhole)
+{
+    ensureApp();
+    CInstall page;
+    ASSERT_EQ(page.agreement.size(), 5u);
+    int total = 0;
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_EQ(page.agreement[i]->x, page.agreement[i - 1]->x + page.agreement[i - 1]->width);
+    for (auto *p : page.agreement)
+        total += p->width;
+    EXPECT_EQ(page.agreement[0]->x, (page.GetContentRect().Width - total) / 2);
+}
+
+TEST(InstallWindows, InstallationWhoseFolderIsGoneIsNotOffered)
+{
+    ensureApp();
+    HooksGuard guard;
+    bool cleared = false;
+    Hooks().findInstalledDir = [] { return QStringLiteral("/nonexistent/fennmark/fmdr"); };
+    Hooks().clearOldInstallation = [&](const QString &) { cleared = true; };
+    CInstall page;
+    EXPECT_FALSE(page.CheckExistingInstallation());
+    EXPECT_TRUE(page.flowFlag);
+    EXPECT_TRUE(page.existingPath.isEmpty());
+    EXPECT_FALSE(cleared);
+}
+
+TEST(InstallWindows, SlidesRotateEveryTwoSeconds)
+{
+    ensureApp();
+    CInstalling page;
+    page.ShowOnly();
+    std::vector<int> seen;
+    int last = page.currentSlide;
+    pump(6500, [&] {
+        if (page.currentSlide != last) {
+            last = page.currentSlide;
+            seen.push_back(last);
+            int selected = 0;
+            for (size_t i = 0; i < page.dots.size(); ++i)
+                if (page.dots[i]->selected) {
+                    ++selected;
+                    EXPECT_EQ(int(i), last);
+                }
+            EXPECT_EQ(selected, 1);
+        }
+        return seen.size() >= 3;
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(page.slideImage->imageId, 155u);
+}
+
+TEST(InstallWindows, DownloadWithoutAnnouncedSizeShowsTheNumberWhileTheBarKeeps)
+{
+    ensureApp();
+    CInstalling page;
+    page.ShowOnly();
+    page.progress.downloadPhase = 1;
+    EXPECT_EQ(page.progress.OnProgress(37, 99), 0);
+    pump(250);
+    EXPECT_EQ(page.percentage->text, "37%");
+    EXPECT_FLOAT_EQ(page.bar->value, 37);
+    page.progress.OnProgress(5000, 0);
+    pump(250);
+    EXPECT_EQ(page.percentage->text, "500000%");
+    EXPECT_FLOAT_EQ(page.bar->value, 37);
+    // A download of exactly the announced size shows 99 % at most.
+    page.progress.OnProgress(1000, 1000);
+    EXPECT_EQ(page.progress.downloadPercent, 99u);
+    EXPECT_EQ(page.progress.OnProgress(0, 0), 0);
+    EXPECT_EQ(page.progress.downloadPercent, 0u);
+}
+
+TEST(InstallWindows, WorkerDrivesThePageWhichClosesItselfWhenFinished)
+{
+    ensureApp();
+    HooksGuard guard;
+    Hooks().worker = [](InstallProgress &p, fmwin::HWND page) { RunTestWorker(p, page, true, 5); };
+    CInstalling page;
+    std::vector<QString> statuses;
+    page.progress.downloadPhase = 1;
+    page.StartWorker();
+    page.ShowModal();
+    page.JoinWorker();
+    EXPECT_TRUE(page.progress.finished);
+    EXPECT_TRUE(page.progress.succeeded);
+    EXPECT_EQ(page.status->text, Ui().Str("Installing_Text_short"));
+    EXPECT_TRUE(page.closing);
+}
+
+TEST(InstallWindows, ClosingDuringTheDownloadStopsTheWorker)
+{
+    ensureApp();
+    HooksGuard guard;
+    Hooks().worker = [](InstallProgress &p, fmwin::HWND page) { RunTestWorker(p, page, true, 50); };
+    CInstalling page;
+    page.progress.downloadPhase = 1;
+    page.ShowOnly();
+    page.StartWorker();
+    pump(200);
+    click(*page.closeButton);
+    EXPECT_TRUE(page.progress.stopRequested);
+    EXPECT_TRUE(page.progress.finished);
+    EXPECT_FALSE(page.progress.succeeded);
+    EXPECT_EQ(page.progress.Error(), Ui().Str("Download_Install_Package_Fail_Text"));
+    EXPECT_FALSE(page.flowFlag);
+}
+
+TEST(InstallWindows, FinishPageStartsTheProductOrReportsTheFailure)
+{
+    ensureApp();
+    HooksGuard guard;
+    QStringList started;
+    std::vector<std::tuple<int, int, int, QString>> reports;
+    Hooks().runProgram = [&](const QString &p, int *e) {
+        started << p;
+        *e = 0;
+        return true;
+    };
+    Hooks().reportStep = [&](int s, int c, int sub, const QString &m) { reports.emplace_back(s, c, sub, m); };
+    {
+        CInstalled ok(true, QString());
+        ok.installPath = "/opt/x/fmdr";
+        EXPECT_EQ(ok.image->imageId, 133u);
+        ok.OnInstallFinish();
+        EXPECT_EQ(started, QStringList{"/opt/x/fmdr/Veskar"});
+    }
+    {
+        CInstalled failed(false, "Download installation package failed");
+        ASSERT_NE(failed.errorLine, nullptr);
+        EXPECT_EQ(failed.title->text, Ui().Str("Text_Install_Fail"));
+        EXPECT_EQ(failed.finishButton->text, Ui().Str("Text_Ok2"));
+        failed.OnInstallFinish();
+        EXPECT_EQ(started.size(), 1);
+    }
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[0], std::make_tuple(8, 1, 0, QString()));
+    EXPECT_EQ(reports[1], std::make_tuple(7, 1, 0, QString()));
+    EXPECT_EQ(reports[2], std::make_tuple(8, 2, 0, QString()));
+    EXPECT_EQ(reports[3], std::make_tuple(7, 5, 0, QString("installed fail")));
+}
+
+TEST(SetupProgram, SecondSetupRaisesTheFirstsWindowsAndEnds)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
+    env.insert("FM_WINUI_BUS_DIR", dir.filePath("bus"));
+    QDir().mkpath(dir.filePath("named"));
+    const QString setupProgram = QStringLiteral(FM_PROGRAM_DIR "/setup");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(setupProgram, {"/Language:en"});
+    ASSERT_TRUE(first.waitForStarted());
+    QThread::msleep(1500); // the first page is up
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(setupProgram, QStringList{});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    QByteArray err;
+    for (int i = 0; i < 50 && !err.contains("comes to the front"); ++i) {
+        first.waitForReadyRead(100);
+        err += first.readAllStandardError();
+    }
+    EXPECT_TRUE(err.contains("comes to the front")) << err.constData();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+namespace {
+// A helper window that, on its timer, clicks a button of the message box the
+// code under test shows (the box's loop serves this window too).
+struct BoxClicker : mui::MUIWin {
+    std::function<mui::IMUIChild *(CMessageBox &)> pick;
+    bool clicked = false;
+    QString seenMessage;
+    BoxClicker()
+    {
+        Create("clicker");
+        SetSize(60, 60);
+        ShowOnly();
+    }
+    bool OnMessage(fmwin::HWND, fmwin::UINT m, fmwin::WPARAM, fmwin::LPARAM) override
+    {
+        if (m != fmwin::WM_TIMER || clicked)
+            return false;
+        for (mui::MUIWin *w : mui::VisibleMUIWindows())
+            if (auto *box = dynamic_cast<CMessageBox *>(w); box && box->shown) {
+                clicked = true;
+                seenMessage = box->message->text;
+                const QPoint p = centreOf(*pick(*box));
+                fmwin::headless::injectMouse(fmwin::headless::Mouse::Move, p.x(), p.y());
+                fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftDown, p.x(), p.y());
+                fmwin::headless::injectMouse(fmwin::headless::Mouse::LeftUp, p.x(), p.y());
+            }
+        return false;
+    }
+};
+} // namespace
+
+TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
+{
+    ensureApp();
+    HooksGuard guard;
+    QTemporaryDir installed;
+    QStringList cleared;
+    Hooks().findInstalledDir = [&] { return installed.path(); };
+    Hooks().clearOldInstallation = [&](const QString &f) { cleared << f; };
+    {
+        // "Continue" is the box's second (left) button.
+        BoxClicker clicker;
+        clicker.pick = [](CMessageBox &b) { return b.cancelButton; };
+        CInstall page;
+        EXPECT_FALSE(page.CheckExistingInstallation());
+        EXPECT_TRUE(clicker.clicked);
+        EXPECT_EQ(clicker.seenMessage, Ui().Str("Overwrite_Note"));
+        EXPECT_EQ(cleared, QStringList{installed.path()});
+        EXPECT_EQ(page.existingPath, installed.path());
+        EXPECT_EQ(page.installPath, installed.path());
+        EXPECT_FALSE(page.flowFlag);
+    }
+    for (bool viaClose : {false, true}) {
+        BoxClicker clicker;
+        clicker.pick = [viaClose](CMessageBox &b) { return viaClose ? b.closeButton : b.okButton; };
+        CInstall page;
+        EXPECT_TRUE(page.CheckExistingInstallation()) << viaClose;
+        EXPECT_TRUE(page.flowFlag);
+        EXPECT_EQ(cleared.size(), 1);
+    }
+}
+
+TEST(InstallWindows, InstallWithoutAFolderAsksForOneAndStays)
+{
+    ensureApp();
+    BoxClicker clicker;
+    clicker.pick = [](CMessageBox &b) { return b.okButton; };
+    CInstall page;
+    page.installPath.clear();
+    page.OnInstall();
+    EXPECT_TRUE(clicker.clicked);
+    EXPECT_EQ(clicker.seenMessage, Ui().Str("Select_Instal_Path"));
+    EXPECT_TRUE(page.flowFlag);
+    EXPECT_FALSE(page.closing);
+}
