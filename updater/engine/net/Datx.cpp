@@ -19,18 +19,7 @@ DatxKey::DatxKey(const std::string &pem)
     if (!bio)
         return;
     EVP_PKEY *key = PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr);
-    if (!key) {
-        BIO_free(bio);
-        bio = BIO_new_mem_buf(pem.data(), int(pem.size()));
-        key = bio ? PEM_read_bio_PUBKEY(bio, nullptr, nullptr, nullptr) : nullptr;
-        if (!key && bio) {
-            BIO_free(bio);
-            bio = BIO_new_mem_buf(pem.data(), int(pem.size()));
-            key = bio ? PEM_read_bio_PublicKey(bio, nullptr, nullptr, nullptr) : nullptr;
-        }
-    }
-    if (bio)
-        BIO_free(bio);
+    BIO_free(bio);
     if (!key)
         return;
     BIGNUM *n = nullptr, *e = nullptr;

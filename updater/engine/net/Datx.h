@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct bignum_st;
+
 namespace upwell {
 
 enum : int {
@@ -16,7 +18,7 @@ enum : int {
     kDatxBadInput = -1,
 };
 
-// The RSA public key in PEM (SubjectPublicKeyInfo or PKCS#1).
+// The RSA public key in PEM ("BEGIN PUBLIC KEY", as `openssl rsa -pubout` writes it).
 class DatxKey {
 public:
     explicit DatxKey(const std::string &pem);
@@ -29,8 +31,8 @@ public:
     int PublicKeyOperation(const uint8_t *block, size_t length, std::string *out) const;
 
 private:
-    struct bignum_st *m_n = nullptr;
-    struct bignum_st *m_e = nullptr;
+    ::bignum_st *m_n = nullptr;
+    ::bignum_st *m_e = nullptr;
     size_t m_k = 0;
 };
 
