@@ -248,8 +248,9 @@ QByteArray OldFile()
 
 std::vector<Op> Ops()
 {
-    // Moves a block backwards (negative seek), inserts, skips forward.
-    return {{5000, 3000, "NEW HEADER"}, {100, 2000, ""}, {12000, 7999, QByteArray(300, 'x')}};
+    // A patch starts at the old file's first byte; then it inserts, skips
+    // forward and moves backwards (negative seek). The last op ends at 8499.
+    return {{0, 3000, "NEW HEADER"}, {9000, 2000, ""}, {500, 7999, QByteArray(300, 'x')}};
 }
 
 int ApplyRaw(const QByteArray &old, const QByteArray &patch, std::vector<uint8_t> *out)
@@ -310,7 +311,7 @@ TEST(Patch, CorruptionTableIsRefused)
     add("11 streams", [](Tweaks &t) { t.streamCount = 11; }, 3);
     add("5 streams", [](Tweaks &t) { t.streamCount = 5; t.trailing = QByteArray(); }, 3);
     add("lengths do not add up", [](Tweaks &t) { t.trailing = "z"; }, 3);
-    add("seek past the end", [](Tweaks &t) { t.lastSeek = 2; }, 4);
+    add("seek past the end", [](Tweaks &t) { t.lastSeek = 20000 - 8499 + 1; }, 4);
     add("varint over 5 bytes", [&](Tweaks &t) { t.copyStream = longVarint; }, 4);
     add("output longer than new length", [](Tweaks &t) { t.newLengthDelta = -1; }, 4);
     add("output shorter than new length", [](Tweaks &t) { t.newLengthDelta = 1; }, 4);
@@ -320,7 +321,7 @@ TEST(Patch, CorruptionTableIsRefused)
     }
     // A seek landing exactly on the end is allowed.
     Tweaks atEnd;
-    atEnd.lastSeek = 1; // the last op ends one byte before the end
+    atEnd.lastSeek = 20000 - 8499;
     EXPECT_EQ(ApplyRaw(old, Encode(old, fresh, Ops(), atEnd), &out), 0);
     // Every prefix of a good patch is refused without a crash.
     const QByteArray good = Encode(old, fresh, Ops());

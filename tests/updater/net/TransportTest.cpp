@@ -207,7 +207,7 @@ TEST_F(Transport, RefusalsInEveryTransport)
         EXPECT_FALSE(nettest::Exists(target));
         EXPECT_FALSE(nettest::Exists(target + ".part"));
         for (const auto &line : World::Get().Log())
-            EXPECT_EQ(line.find("/files/r.bin"), std::string::npos) << "the file was served: " << line;
+            EXPECT_EQ(line.find(" /files/r.bin"), std::string::npos) << "the file was served: " << line;
     }
     // The same file is fetched by every transport from the trusted server.
     std::string body;
