@@ -32,7 +32,7 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 
 // ---- .datx ----
 
-class Datx : public ::testing::Test {
+class UpwellDatx : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -82,7 +82,7 @@ QByteArray IndexText(int size)
 
 } // namespace
 
-TEST_F(Datx, BlocksSignedWithRsautlDecodeToTheText)
+TEST_F(UpwellDatx, BlocksSignedWithRsautlDecodeToTheText)
 {
     const QByteArray text = IndexText(239); // blocks of 117, 117 and 5 bytes
     const QByteArray datx = MakeDatx(text);
@@ -94,7 +94,7 @@ TEST_F(Datx, BlocksSignedWithRsautlDecodeToTheText)
     EXPECT_TRUE(out.empty());
 }
 
-TEST_F(Datx, BadBlocksAreRefused)
+TEST_F(UpwellDatx, BadBlocksAreRefused)
 {
     std::string out;
     QByteArray seven(128, '\xFF');
@@ -126,7 +126,7 @@ TEST_F(Datx, BadBlocksAreRefused)
     EXPECT_EQ(Decode(Sign(IndexText(50), "other") + MakeDatx(IndexText(50)), &out), 1025);
 }
 
-TEST_F(Datx, DownloadedDatxIsWrittenWholeOrNotAtAll)
+TEST_F(UpwellDatx, DownloadedDatxIsWrittenWholeOrNotAtAll)
 {
     const QByteArray text = IndexText(1000);
     World::Get().Put("chan.datx", MakeDatx(text));
@@ -140,7 +140,7 @@ TEST_F(Datx, DownloadedDatxIsWrittenWholeOrNotAtAll)
     EXPECT_FALSE(nettest::Exists(forged + ".part"));
 }
 
-TEST(DatxKey, ShippedKeyIsAUsable1024BitKey)
+TEST(UpwellDatxKey, ShippedKeyIsAUsable1024BitKey)
 {
     upwell::DatxKey key(upwell::ShippedDatxPublicKey());
     EXPECT_TRUE(key.IsValid());
@@ -261,7 +261,7 @@ int ApplyRaw(const QByteArray &old, const QByteArray &patch, std::vector<uint8_t
 
 } // namespace
 
-TEST(Patch, PackedWithXzRebuildsTheNewFile)
+TEST(UpwellPatch, PackedWithXzRebuildsTheNewFile)
 {
     FM_REQUIRE_TOOL("xz");
     NET_REQUIRE_WORLD();
@@ -286,7 +286,7 @@ TEST(Patch, PackedWithXzRebuildsTheNewFile)
     EXPECT_FALSE(nettest::Exists(newPath));
 }
 
-TEST(Patch, CorruptionTableIsRefused)
+TEST(UpwellPatch, CorruptionTableIsRefused)
 {
     const QByteArray old = OldFile();
     const QByteArray fresh = Apply(old, Ops());
@@ -329,7 +329,7 @@ TEST(Patch, CorruptionTableIsRefused)
         EXPECT_NE(ApplyRaw(old, good.left(cut), &out), 0) << cut;
 }
 
-TEST(Patch, VarintReader)
+TEST(UpwellPatch, VarintReader)
 {
     struct Case {
         QByteArray bytes;
@@ -361,7 +361,7 @@ TEST(Patch, VarintReader)
     EXPECT_EQ(v, -5);
 }
 
-TEST(Patch, DownloadPatchAndMergeChecksTheDigest)
+TEST(UpwellPatch, DownloadPatchAndMergeChecksTheDigest)
 {
     FM_REQUIRE_TOOL("xz");
     NET_REQUIRE_WORLD();
@@ -401,7 +401,7 @@ QByteArray Reply(int n, const QByteArray &flags, int countField = -1)
 
 } // namespace
 
-TEST(PatchQuery, RequestLayoutAndReplyChecks)
+TEST(UpwellPatchQuery, RequestLayoutAndReplyChecks)
 {
     upwell::KPatchFiles files;
     files.AddPatchFile("Bin\\Tool.so", "00112233445566778899aabbccddeeff", "ffeeddccbbaa99887766554433221100", 7);
@@ -445,7 +445,7 @@ TEST(PatchQuery, RequestLayoutAndReplyChecks)
         EXPECT_EQ(files.VerifyData(Bytes(c.reply)), c.expected) << c.what;
 }
 
-TEST(PatchQuery, QueryMarksTheFilesFromTheFirstGoodReply)
+TEST(UpwellPatchQuery, QueryMarksTheFilesFromTheFirstGoodReply)
 {
     NET_REQUIRE_WORLD();
     World::Get().Install();

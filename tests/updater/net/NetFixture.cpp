@@ -80,9 +80,14 @@ World::World()
         m_error = "certificates could not be made";
         return;
     }
-    if (!StartServer(&m_good, m_certs + "/server.pem", m_certs + "/server.key", "good")
-        || !StartServer(&m_rogue, m_certs + "/rogue_server.pem", m_certs + "/rogue_server.key", "rogue")
-        || !StartServer(&m_wrong, m_certs + "/wrong_server.pem", m_certs + "/wrong_server.key", "wrong")) {
+    // Python starts slowly on a busy machine: the three servers start together.
+    bool started = StartServer(&m_good, m_certs + "/server.pem", m_certs + "/server.key", "good")
+                   & StartServer(&m_rogue, m_certs + "/rogue_server.pem", m_certs + "/rogue_server.key", "rogue")
+                   & StartServer(&m_wrong, m_certs + "/wrong_server.pem", m_certs + "/wrong_server.key", "wrong");
+    for (const auto &[server, name] : {std::pair{&m_good, "good"}, {&m_rogue, "rogue"}, {&m_wrong, "wrong"}})
+        if (started)
+            started = (server->port = WaitForPort(m_scratch + "/" + name + ".port", server->process.get())) > 0;
+    if (!started) {
         m_error = "a test server did not start";
         return;
     }
@@ -140,10 +145,7 @@ bool World::StartServer(Server *server, const QString &cert, const QString &key,
     server->process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server->process->start("python3", {QString(kScriptDir) + "/update_server.py", "--cert", cert, "--key", key,
                                        "--root", m_root, "--log", server->log, "--port-file", portFile});
-    if (!server->process->waitForStarted(10000))
-        return false;
-    server->port = WaitForPort(portFile, server->process.get());
-    return server->port > 0;
+    return server->process->waitForStarted(10000);
 }
 
 int World::StartProxy(const QString &kind, const QString &requireAuth, QString *logPath)

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ProxyText, EntriesArePickedByKind)
+TEST(UpwellProxyText, EntriesArePickedByKind)
 {
     struct Case {
         const char *text;
@@ -38,7 +38,7 @@ TEST(ProxyText, EntriesArePickedByKind)
     }
 }
 
-TEST(ProxyText, EnvironmentVariablesAreFound)
+TEST(UpwellProxyText, EnvironmentVariablesAreFound)
 {
     qputenv("http_proxy", "http://user:pw@corp-proxy:3128/");
     qputenv("all_proxy", "socks5://sockhost:1085");
@@ -74,7 +74,7 @@ void WriteUpdateKey(const std::map<QString, uint32_t> &dwords, const std::map<QS
 
 } // namespace
 
-TEST(ProxySettings, LoadedFromTheRegistry)
+TEST(UpwellProxySettings, LoadedFromTheRegistry)
 {
     NET_REQUIRE_WORLD(); // points the registry at a scratch folder
     upwell::KProxySetting s;

@@ -61,7 +61,7 @@ QByteArray Deflate(const QByteArray &raw)
 
 std::string Target(const char *name) { return (World::Get().Scratch() + "/out/" + name).toStdString(); }
 
-class Transport : public ::testing::Test {
+class UpwellTransport : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST_F(Transport, LadderAgainst404MakesSevenAttemptsInOrder)
+TEST_F(UpwellTransport, LadderAgainst404MakesSevenAttemptsInOrder)
 {
     std::string body;
     const std::string url = World::Get().Base() + "/missing/index.dat";
@@ -85,7 +85,7 @@ TEST_F(Transport, LadderAgainst404MakesSevenAttemptsInOrder)
     EXPECT_FALSE(nettest::Exists(Target("index.txt")));
 }
 
-TEST_F(Transport, CidIsAppendedToAnAddressThatHasAQueryAlready)
+TEST_F(UpwellTransport, CidIsAppendedToAnAddressThatHasAQueryAlready)
 {
     const std::string url = World::Get().Base() + "/missing/a.datx?v=2";
     EXPECT_EQ(upwell::KHelper::DownloadAndDecryptDatx(url, Target("a.txt")), 7);
@@ -94,14 +94,14 @@ TEST_F(Transport, CidIsAppendedToAnAddressThatHasAQueryAlready)
     EXPECT_NE(log[6].find("/missing/a.datx?v=2?cid=4242"), std::string::npos) << log[6];
 }
 
-TEST_F(Transport, LiteralAddressSkipsTheSecondAndThirdSimpleGet)
+TEST_F(UpwellTransport, LiteralAddressSkipsTheSecondAndThirdSimpleGet)
 {
     const std::string url = World::Get().LiteralBase() + "/missing/file.z";
     EXPECT_EQ(upwell::KHelper::DownloadFileAndDecompressCrc(url, Target("file.bin"), "1", 100), 7);
     EXPECT_EQ(Kinds(World::Get().Log()), "SRRTC");
 }
 
-TEST_F(Transport, ResumesACutTransferWithHeadAndRange)
+TEST_F(UpwellTransport, ResumesACutTransferWithHeadAndRange)
 {
     const QByteArray data = Pattern(5000, 1);
     World::Get().Put("five.bin", data);
@@ -118,7 +118,7 @@ TEST_F(Transport, ResumesACutTransferWithHeadAndRange)
     EXPECT_NE(log[2].find("range=bytes=1000-4999"), std::string::npos) << log[2];
 }
 
-TEST_F(Transport, AServerThatIgnoresRangeRestartsFromZero)
+TEST_F(UpwellTransport, AServerThatIgnoresRangeRestartsFromZero)
 {
     const QByteArray data = Pattern(5000, 2);
     World::Get().Put("five2.bin", data);
@@ -136,7 +136,7 @@ TEST_F(Transport, AServerThatIgnoresRangeRestartsFromZero)
     EXPECT_NE(log[3].find("range=-"), std::string::npos) << "the attempt after the overshoot starts over";
 }
 
-TEST_F(Transport, SingleAttemptPathMakesOneGet)
+TEST_F(UpwellTransport, SingleAttemptPathMakesOneGet)
 {
     upwell::TDownloader<upwell::KCurlHttpImpl> downloader;
     downloader.SetTryCount(5);
@@ -146,7 +146,7 @@ TEST_F(Transport, SingleAttemptPathMakesOneGet)
     EXPECT_EQ(World::Get().Log().size(), 1u);
 }
 
-TEST_F(Transport, DownloadFileReplacesTheTargetOnlyWhenComplete)
+TEST_F(UpwellTransport, DownloadFileReplacesTheTargetOnlyWhenComplete)
 {
     const QByteArray data = Pattern(70000, 5);
     World::Get().Put("whole.bin", data);
@@ -163,7 +163,7 @@ TEST_F(Transport, DownloadFileReplacesTheTargetOnlyWhenComplete)
 
 // Every refusal: untrusted CA, wrong host name, plain http, redirects to http
 // or to a host that is not an update host. Each transport refuses on its own.
-TEST_F(Transport, RefusalsInEveryTransport)
+TEST_F(UpwellTransport, RefusalsInEveryTransport)
 {
     World::Get().Put("r.bin", Pattern(3000, 6));
     const std::string good = World::Get().Base() + "/files/r.bin";
@@ -220,7 +220,7 @@ TEST_F(Transport, RefusalsInEveryTransport)
     EXPECT_EQ(body.size(), 3000u);
 }
 
-TEST_F(Transport, RequestObjectFollowsARedirectToAnAllowedHostButSimpleGetDoesNot)
+TEST_F(UpwellTransport, RequestObjectFollowsARedirectToAnAllowedHostButSimpleGetDoesNot)
 {
     World::Get().Put("red.bin", Pattern(1234, 7));
     const std::string to = World::Get().MirrorBase() + "/files/red.bin";
@@ -246,7 +246,7 @@ TEST_F(Transport, RequestObjectFollowsARedirectToAnAllowedHostButSimpleGetDoesNo
     EXPECT_EQ(body.size(), 1234u);
 }
 
-TEST_F(Transport, NotFoundGivesStatusAndBody)
+TEST_F(UpwellTransport, NotFoundGivesStatusAndBody)
 {
     std::string body;
     upwell::KCurlHttpImpl request;
@@ -261,7 +261,7 @@ TEST_F(Transport, NotFoundGivesStatusAndBody)
 
 // zlib objects: good (0), wrong CRC (9), damaged stream (4), a bomb stopped at
 // its cap, a cut stream, and a cached file reused without a request.
-TEST_F(Transport, InflateResultsAndCaps)
+TEST_F(UpwellTransport, InflateResultsAndCaps)
 {
     const QByteArray raw = Pattern(200000, 8);
     const QByteArray z = Deflate(raw);
@@ -311,7 +311,7 @@ TEST_F(Transport, InflateResultsAndCaps)
     EXPECT_TRUE(World::Get().Log().empty()) << "a cached file with the right CRC is reused";
 }
 
-TEST_F(Transport, IndexDigestIsCheckedAndCacheReused)
+TEST_F(UpwellTransport, IndexDigestIsCheckedAndCacheReused)
 {
     const QByteArray raw = "[files]\ncount=1\n";
     World::Get().Put("idx.z", Deflate(raw));
@@ -334,7 +334,7 @@ TEST_F(Transport, IndexDigestIsCheckedAndCacheReused)
     EXPECT_TRUE(World::Get().Log().empty());
 }
 
-TEST_F(Transport, EmptyDatxBodyGives18)
+TEST_F(UpwellTransport, EmptyDatxBodyGives18)
 {
     EXPECT_EQ(upwell::KHelper::DownloadAndDecryptDatx(World::Get().Base() + "/empty", Target("e.txt")), 18);
     EXPECT_EQ(World::Get().Log().size(), 7u);
@@ -343,7 +343,7 @@ TEST_F(Transport, EmptyDatxBodyGives18)
 
 // Proxies carry the downloads: HTTP proxies in all three transports (with the
 // credentials going to the proxy only), SOCKS5 in the libcurl ones.
-TEST_F(Transport, HttpProxyCarriesEveryTransport)
+TEST_F(UpwellTransport, HttpProxyCarriesEveryTransport)
 {
     QString proxyLog;
     const int port = World::Get().StartProxy("http", "alice:s3cret", &proxyLog);
@@ -377,7 +377,7 @@ TEST_F(Transport, HttpProxyCarriesEveryTransport)
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << "the password reached the log: " << line;
 }
 
-TEST_F(Transport, Socks5ProxyCarriesTheLibcurlTransports)
+TEST_F(UpwellTransport, Socks5ProxyCarriesTheLibcurlTransports)
 {
     QString proxyLog;
     const int port = World::Get().StartProxy("socks5", "", &proxyLog);
