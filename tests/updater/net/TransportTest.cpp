@@ -341,60 +341,55 @@ TEST_F(UpwellTransport, EmptyDatxBodyGives18)
     EXPECT_FALSE(nettest::Exists(Target("e.txt")));
 }
 
-// Proxies carry the downloads: HTTP proxies in all three transports (with the
-// credentials going to the proxy only), SOCKS5 in the libcurl ones.
-TEST_F(UpwellTransport, HttpProxyCarriesEveryTransport)
+// Proxies carry the downloads: HTTP proxies (asking for credentials, which go
+// to the proxy only and never into the log) in all three transports, SOCKS5 in
+// the libcurl ones.
+TEST_F(UpwellTransport, ProxiesCarryTheDownloads)
 {
-    QString proxyLog;
-    const int port = World::Get().StartProxy("http", "alice:s3cret", &proxyLog);
-    ASSERT_GT(port, 0);
+    struct Case {
+        const char *kind;
+        int method;
+        const char *auth;
+        bool secondTransport;
+    };
+    const Case cases[] = {{"http", 1, "alice:s3cret", true}, {"socks5", 5, "", false}};
     World::Get().Put("p.bin", Pattern(4000, 9));
-    World::Get().Install([&](upwell::NetSettings &s) {
-        s.proxyInUse = true;
-        s.proxy.method = 1;
-        s.proxy.host = "127.0.0.1";
-        s.proxy.portText = std::to_string(port);
-        s.proxy.credentials = 1;
-        s.proxy.user = "alice";
-        s.proxy.password = "s3cret";
-    });
     const std::string url = World::Get().Base() + "/files/p.bin";
-    std::string body;
-    EXPECT_EQ(upwell::KHelper::DownloadSimpleCurlMem(url, &body, 0), 0);
-    EXPECT_EQ(body.size(), 4000u);
-    body.clear();
-    EXPECT_EQ(upwell::KHelper::DownloadFileWithToolUpd(url, &body), 0);
-    EXPECT_EQ(body.size(), 4000u);
-    body.clear();
-    EXPECT_EQ(upwell::KHelper::DownloadFileHttpMem(url, &body), 0);
-    EXPECT_EQ(body.size(), 4000u);
-    auto lines = nettest::ReadLines(proxyLog);
-    ASSERT_EQ(lines.size(), 3u);
-    for (const auto &line : lines)
-        EXPECT_NE(line.find("CONNECT updates.fennmark.test:"), std::string::npos) << line;
-    EXPECT_EQ(World::Get().Log().size(), 3u);
-    for (const auto &line : World::Get().NetLogLines())
-        EXPECT_EQ(line.find("s3cret"), std::string::npos) << "the password reached the log: " << line;
-}
-
-TEST_F(UpwellTransport, Socks5ProxyCarriesTheLibcurlTransports)
-{
-    QString proxyLog;
-    const int port = World::Get().StartProxy("socks5", "", &proxyLog);
-    ASSERT_GT(port, 0);
-    World::Get().Put("s.bin", Pattern(4000, 10));
-    World::Get().Install([&](upwell::NetSettings &s) {
-        s.proxyInUse = true;
-        s.proxy.method = 5;
-        s.proxy.host = "127.0.0.1";
-        s.proxy.portText = std::to_string(port);
-    });
-    const std::string url = World::Get().Base() + "/files/s.bin";
-    std::string body;
-    EXPECT_EQ(upwell::KHelper::DownloadSimpleCurlMem(url, &body, 0), 0);
-    EXPECT_EQ(body.size(), 4000u);
-    body.clear();
-    EXPECT_EQ(upwell::KHelper::DownloadFileWithToolUpd(url, &body), 0);
-    EXPECT_EQ(body.size(), 4000u);
-    EXPECT_EQ(nettest::ReadLines(proxyLog).size(), 2u);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString proxyLog;
+        const int port = World::Get().StartProxy(c.kind, c.auth, &proxyLog);
+        ASSERT_GT(port, 0);
+        World::Get().Install([&](upwell::NetSettings &s) {
+            s.proxyInUse = true;
+            s.proxy.method = c.method;
+            s.proxy.host = "127.0.0.1";
+            s.proxy.portText = std::to_string(port);
+            s.proxy.credentials = *c.auth ? 1 : 0;
+            s.proxy.user = "alice";
+            s.proxy.password = "s3cret";
+        });
+        World::Get().ClearLog();
+        std::string body;
+        EXPECT_EQ(upwell::KHelper::DownloadSimpleCurlMem(url, &body, 0), 0);
+        EXPECT_EQ(body.size(), 4000u);
+        body.clear();
+        EXPECT_EQ(upwell::KHelper::DownloadFileWithToolUpd(url, &body), 0);
+        EXPECT_EQ(body.size(), 4000u);
+        size_t expected = 2;
+        if (c.secondTransport) {
+            body.clear();
+            EXPECT_EQ(upwell::KHelper::DownloadFileHttpMem(url, &body), 0);
+            EXPECT_EQ(body.size(), 4000u);
+            ++expected;
+        }
+        const auto lines = nettest::ReadLines(proxyLog);
+        EXPECT_EQ(lines.size(), expected);
+        const std::string serverPort = url.substr(url.rfind(':'), url.find('/', 8) - url.rfind(':'));
+        for (const auto &line : lines)
+            EXPECT_NE(line.find(serverPort), std::string::npos) << "a tunnel to the update server: " << line;
+        EXPECT_EQ(World::Get().Log().size(), expected);
+        for (const auto &line : World::Get().NetLogLines())
+            EXPECT_EQ(line.find("s3cret"), std::string::npos) << "the password reached the log: " << line;
+    }
 }

@@ -13,6 +13,8 @@ import struct
 import sys
 import threading
 
+from update_server import write_port_file
+
 lock = threading.Lock()
 
 
@@ -127,10 +129,7 @@ def main():
     srv = Server(("127.0.0.1", 0), Handler)
     srv.args = args
     srv.map = dict(m.split("=", 1) for m in args.map)
-    tmp = args.port_file + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(srv.server_address[1]))
-    os.rename(tmp, args.port_file)
+    write_port_file(args.port_file, srv.server_address[1])
     srv.serve_forever()
 
 

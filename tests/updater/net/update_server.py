@@ -139,6 +139,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
     do_POST = handle_any
 
 
+def write_port_file(path, port):
+    """Tells the test the port, in one step (it polls for the file)."""
+    tmp = path + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(port))
+    os.rename(tmp, path)
+
+
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
 
@@ -159,10 +167,7 @@ def main():
     ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     ctx.load_cert_chain(args.cert, args.key)
     srv.socket = ctx.wrap_socket(srv.socket, server_side=True, do_handshake_on_connect=True)
-    tmp = args.port_file + ".tmp"
-    with open(tmp, "w") as f:
-        f.write(str(srv.server_address[1]))
-    os.rename(tmp, args.port_file)
+    write_port_file(args.port_file, srv.server_address[1])
     srv.serve_forever()
 
 

@@ -62,12 +62,18 @@ std::string TDownloader<Request>::TempPath(const std::string &url, const std::st
 }
 
 template <class Request>
+void TDownloader<Request>::Prepare(Request &request, IHttpWrite *sink)
+{
+    request.SetWriter(sink);
+    request.SetProxy(m_proxy);
+    request.SetTimeout(m_timeout);
+}
+
+template <class Request>
 bool TDownloader<Request>::FullGet(const std::string &url, KAppendFile &sink, int64_t *total)
 {
     Request request;
-    request.SetWriter(&sink);
-    request.SetProxy(m_proxy);
-    request.SetTimeout(m_timeout);
+    Prepare(request, &sink);
     request.Request(url);
     m_serverIp = request.GetServerIp();
     m_errorCode = request.GetStatusCode();
@@ -79,9 +85,8 @@ template <class Request>
 int64_t TDownloader<Request>::HeadSize(const std::string &url)
 {
     Request request;
+    Prepare(request, nullptr);
     request.SetMethod("HEAD");
-    request.SetProxy(m_proxy);
-    request.SetTimeout(m_timeout);
     bool ok = request.Request(url);
     m_serverIp = request.GetServerIp();
     if (!ok) {
@@ -111,10 +116,8 @@ bool TDownloader<Request>::RangedGet(const std::string &url, KAppendFile &sink, 
     std::snprintf(range, sizeof range, "Range:bytes=%lld-%lld", static_cast<long long>(have),
                   static_cast<long long>(*total - 1));
     Request request;
+    Prepare(request, &sink);
     request.SetHeader(range);
-    request.SetWriter(&sink);
-    request.SetProxy(m_proxy);
-    request.SetTimeout(m_timeout);
     request.Request(url);
     m_serverIp = request.GetServerIp();
     m_errorCode = request.GetStatusCode();

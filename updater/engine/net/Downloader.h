@@ -39,6 +39,7 @@ public:
     static std::string TempPath(const std::string &url, const std::string &target);
 
 private:
+    void Prepare(Request &request, IHttpWrite *sink);
     bool FullGet(const std::string &url, KAppendFile &sink, int64_t *total);
     bool RangedGet(const std::string &url, KAppendFile &sink, int64_t *total);
     int64_t HeadSize(const std::string &url);

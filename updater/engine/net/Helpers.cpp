@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <strings.h>
 #include <memory>
 #include <thread>
@@ -110,7 +111,27 @@ std::unique_ptr<KProxyWrapper> RunProxy(const NetSettings &s)
 
 } // namespace
 
-bool GetFileMd5(const std::string &path, const std::string &salt, std::string *digest)
+namespace {
+
+// Inflates an arrived body into the temporary file, runs the check on it and
+// only then gives the file its name; the attempt's result code.
+int PlaceInflated(const std::string &body, const std::string &temp, const std::string &file, int64_t cap,
+                  const std::function<int()> &check)
+{
+    RemoveFile(temp);
+    if (!KHelper::DecompressToFile(temp, body, cap)) {
+        NetLog("Decompress return:%d, path:%s", 0, file.c_str());
+        return kDlDecompress;
+    }
+    int rc = check();
+    if (rc != kDlOk)
+        return rc;
+    return std::rename(temp.c_str(), file.c_str()) == 0 ? int(kDlOk) : int(kDlDecompress);
+}
+
+} // namespace
+
+bool FileMd5Hex(const std::string &path, bool upper, std::string *hex)
 {
     FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
@@ -129,14 +150,23 @@ bool GetFileMd5(const std::string &path, const std::string &salt, std::string *d
     unsigned size = 0;
     EVP_DigestFinal_ex(ctx, raw, &size);
     EVP_MD_CTX_free(ctx);
-    std::string text;
+    if (std::ferror(f))
+        return false;
+    hex->clear();
     char pair[3];
     for (unsigned i = 0; i < size; ++i) {
-        std::snprintf(pair, sizeof pair, "%02x", raw[i]);
-        text += pair;
+        std::snprintf(pair, sizeof pair, upper ? "%02X" : "%02x", raw[i]);
+        *hex += pair;
     }
-    text += salt;
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return true;
+}
+
+bool GetFileMd5(const std::string &path, const std::string &salt, std::string *digest)
+{
+    std::string text;
+    if (!FileMd5Hex(path, false, &text))
+        return false;
+    text = LowerAscii(text + salt);
     *digest = Md5Hex(text.data(), text.size());
     return true;
 }
@@ -409,29 +439,21 @@ int DownloadIndexAndDecompress(const std::string &url, const std::string &file, 
             result = kDlAllAttemptsFailed;
             continue;
         }
-        RemoveFile(temp);
-        if (!DecompressToFile(temp, body, int64_t(kMaxIndexText))) {
-            NetLog("Decompress return:%d, path:%s", 0, file.c_str());
-            result = kDlDecompress;
-            continue;
-        }
-        if (!expectedMd5.empty()) {
+        result = PlaceInflated(body, temp, file, int64_t(kMaxIndexText), [&] {
+            if (expectedMd5.empty())
+                return int(kDlOk);
             if (!GetFileMd5(temp, salt, &digest)) {
                 NetLog("GetFileMd5 return:%d, path:%s", 0, file.c_str());
-                result = kDlDigestNotComputable;
-                continue;
+                return int(kDlDigestNotComputable);
             }
             if (strcasecmp(digest.c_str(), expectedMd5.c_str()) != 0) {
                 NetLog("Compare md5 not matched, expected:%s, actually:%s", expectedMd5.c_str(), digest.c_str());
-                result = kDlDigestDiffers;
-                continue;
+                return int(kDlDigestDiffers);
             }
-        }
-        if (std::rename(temp.c_str(), file.c_str()) == 0) {
-            result = kDlOk;
+            return int(kDlOk);
+        });
+        if (result == kDlOk)
             break;
-        }
-        result = kDlDecompress;
     }
     RemoveFile(temp);
     NetLog("DownloadIndexAndDecompress return:%d, cost time:%lld, url:%s, path:%s", result, MsSince(start),
@@ -471,28 +493,16 @@ int DownloadFileAndDecompressCrc(const std::string &url, const std::string &file
             result = kDlAllAttemptsFailed;
             continue;
         }
-        RemoveFile(temp);
-        if (!DecompressToFile(temp, body, expectedSize > 0 ? expectedSize : 0)) {
-            NetLog("Decompress return:%d, path:%s", 0, file.c_str());
-            result = kDlDecompress;
-            continue;
-        }
-        if (!expectedCrc.empty()) {
-            if (!GetFileCrc(temp, &crc)) {
-                result = kDlCrcNotComputable;
-                continue;
-            }
+        result = PlaceInflated(body, temp, file, expectedSize > 0 ? expectedSize : 0, [&] {
+            if (expectedCrc.empty())
+                return int(kDlOk);
+            if (!GetFileCrc(temp, &crc))
+                return int(kDlCrcNotComputable);
             std::snprintf(crcText, sizeof crcText, "%u", crc);
-            if (expectedCrc != crcText) {
-                result = kDlCrcDiffers;
-                continue;
-            }
-        }
-        if (std::rename(temp.c_str(), file.c_str()) == 0) {
-            result = kDlOk;
+            return int(expectedCrc == crcText ? kDlOk : kDlCrcDiffers);
+        });
+        if (result == kDlOk)
             break;
-        }
-        result = kDlDecompress;
     }
     RemoveFile(temp);
     NetLog("DownloadFileAndDecompressCrc return:%d, cost time:%lld, url:%s, path:%s", result, MsSince(start),

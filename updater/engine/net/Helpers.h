@@ -22,6 +22,9 @@ enum : int {
     kDlEmptyBody = 18,
 };
 
+// MD5 of the file's bytes as 32 hexadecimal digits, with the run's pause after
+// each 16 KiB block.
+bool FileMd5Hex(const std::string &path, bool upper, std::string *hex);
 // MD5 of the file, salted: md5(lower(hex(md5(file)) + salt)), 32 lower-case digits.
 bool GetFileMd5(const std::string &path, const std::string &salt, std::string *digest);
 // CRC-32 of the file (start value 0).

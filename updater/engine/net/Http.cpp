@@ -19,12 +19,6 @@ void GlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 struct CurlHandle {
     CURL *curl = nullptr;
     curl_slist *headers = nullptr;
@@ -39,13 +33,26 @@ struct CurlHandle {
     }
 };
 
+struct BodyTarget {
+    CURL *curl;
+    IHttpWrite *writer;
+};
+
 // Everything both requests set the same way: address, resolver map, trust,
 // https only, proxy, time-outs and receive limit. False when an option fails.
+size_t OnBody(char *data, size_t size, size_t count, void *user);
+
 bool SetCommon(CurlHandle &h, const std::string &url, const NetSettings &settings, IProxy *proxy,
-               int timeout, int64_t maxRecvSpeed)
+               int timeout, int64_t maxRecvSpeed, BodyTarget *body)
 {
     CURL *c = h.curl;
-    if (curl_easy_setopt(c, CURLOPT_URL, url.c_str()) != CURLE_OK)
+    // Redirects are never followed by libcurl: the request object follows them
+    // one checked hop at a time, the simple GET not at all.
+    if (curl_easy_setopt(c, CURLOPT_URL, url.c_str()) != CURLE_OK
+        || curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody) != CURLE_OK
+        || curl_easy_setopt(c, CURLOPT_WRITEDATA, body) != CURLE_OK
+        || curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.headers) != CURLE_OK
+        || curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L) != CURLE_OK)
         return false;
     UrlParts parts;
     if (ParseUrl(url, &parts)) {
@@ -100,18 +107,22 @@ bool SetCommon(CurlHandle &h, const std::string &url, const NetSettings &setting
     return true;
 }
 
-std::string PrimaryIp(CURL *c)
+// Runs the transfer: true with the response code as status, or false with
+// libcurl's result code.
+bool Perform(CURL *c, std::string *serverIp, int *status)
 {
+    CURLcode rc = curl_easy_perform(c);
     char *ip = nullptr;
-    if (curl_easy_getinfo(c, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip)
-        return ip;
-    return {};
+    *serverIp = curl_easy_getinfo(c, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip ? ip : "";
+    if (rc != CURLE_OK) {
+        *status = int(rc);
+        return false;
+    }
+    long code = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    *status = int(code);
+    return true;
 }
-
-struct BodyTarget {
-    CURL *curl;
-    IHttpWrite *writer;
-};
 
 // The body of a redirect answer is not part of the file.
 size_t OnBody(char *data, size_t size, size_t count, void *user)
@@ -217,7 +228,7 @@ int KHeaderParse::Write(const void *bytes, size_t count)
     auto colon = line.find(':');
     if (colon == std::string::npos)
         return 0;
-    std::string name = Lower(line.substr(0, colon));
+    std::string name = LowerAscii(line.substr(0, colon));
     std::string value = line.substr(colon + 1);
     auto first = value.find_first_not_of(" \t");
     auto last = value.find_last_not_of(" \t\r\n");
@@ -228,7 +239,7 @@ int KHeaderParse::Write(const void *bytes, size_t count)
 
 bool KHeaderParse::Find(const std::string &name, std::string *value) const
 {
-    auto it = m_table.find(Lower(name));
+    auto it = m_table.find(LowerAscii(name));
     if (it == m_table.end())
         return false;
     *value = it->second;
@@ -272,7 +283,7 @@ bool KCurlHttpImpl::Request(const std::string &firstUrl)
 {
     auto settings = CurrentNetSettings();
     std::string url = firstUrl;
-    const std::string method = Lower(m_method);
+    const std::string method = LowerAscii(m_method);
     m_hops = 0;
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
         if (!UrlAllowed(url, *settings))
@@ -285,8 +296,8 @@ bool KCurlHttpImpl::Request(const std::string &firstUrl)
         h.headers = curl_slist_append(h.headers, "User-Agent: Mozilla/4.0");
         if (!m_header.empty())
             h.headers = curl_slist_append(h.headers, m_header.c_str());
-        if (!SetCommon(h, url, *settings, m_proxy, m_timeout, m_maxRecvSpeed)
-            || curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.headers) != CURLE_OK)
+        BodyTarget body{c, m_writer};
+        if (!SetCommon(h, url, *settings, m_proxy, m_timeout, m_maxRecvSpeed, &body))
             return false;
         if (method == "post") {
             if (curl_easy_setopt(c, CURLOPT_POST, 1L) != CURLE_OK)
@@ -301,26 +312,15 @@ bool KCurlHttpImpl::Request(const std::string &firstUrl)
             if (curl_easy_setopt(c, CURLOPT_NOBODY, 1L) != CURLE_OK)
                 return false;
         }
-        BodyTarget body{c, m_writer};
         if (curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader) != CURLE_OK
             || curl_easy_setopt(c, CURLOPT_HEADERDATA, &m_headers) != CURLE_OK
-            || curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody) != CURLE_OK
-            || curl_easy_setopt(c, CURLOPT_WRITEDATA, &body) != CURLE_OK
             || curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L) != CURLE_OK
             || curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress) != CURLE_OK
-            || curl_easy_setopt(c, CURLOPT_XFERINFODATA, m_progress) != CURLE_OK
-            // Redirects are followed here, one checked hop at a time.
-            || curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L) != CURLE_OK)
+            || curl_easy_setopt(c, CURLOPT_XFERINFODATA, m_progress) != CURLE_OK)
             return false;
-        CURLcode rc = curl_easy_perform(c);
-        m_serverIp = PrimaryIp(c);
-        if (rc != CURLE_OK) {
-            m_status = int(rc);
+        if (!Perform(c, &m_serverIp, &m_status))
             return false;
-        }
-        long code = 0;
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
-        m_status = int(code);
+        const long code = m_status;
         char *next = nullptr;
         if (code >= 300 && code < 400 && curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next) {
             url = next;
@@ -349,22 +349,9 @@ bool KSimpleCurl::Get(const std::string &url, IHttpWrite *writer)
     BodyTarget body{c, writer};
     h.headers = curl_slist_append(h.headers, "Accept-Language: zh-CN,zh;q=0.9");
     h.headers = curl_slist_append(h.headers, "User-Agent: Mozilla/4.0");
-    if (!SetCommon(h, url, *settings, m_proxy, m_timeout, m_maxRecvSpeed)
-        || curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody) != CURLE_OK
-        || curl_easy_setopt(c, CURLOPT_WRITEDATA, &body) != CURLE_OK
-        || curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.headers) != CURLE_OK
-        || curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L) != CURLE_OK)
+    if (!SetCommon(h, url, *settings, m_proxy, m_timeout, m_maxRecvSpeed, &body))
         return false;
-    CURLcode rc = curl_easy_perform(c);
-    m_serverIp = PrimaryIp(c);
-    if (rc != CURLE_OK) {
-        m_status = int(rc);
-        return false;
-    }
-    long code = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
-    m_status = int(code);
-    return code == 200;
+    return Perform(c, &m_serverIp, &m_status) && m_status == 200;
 }
 
 // ---- POST ----

@@ -24,13 +24,14 @@ const char kShippedDatxKey[] =
     "0OBap7ofzv988DF3IQIDAQAB\n"
     "-----END PUBLIC KEY-----\n";
 
-std::string Lower(std::string text)
+} // namespace
+
+std::string LowerAscii(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (auto &c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
-
-} // namespace
 
 const std::string &ShippedDatxPublicKey()
 {
@@ -49,7 +50,7 @@ NetSettings DefaultNetSettings()
 void InstallNetSettings(NetSettings settings)
 {
     for (auto &host : settings.allowedHosts)
-        host = Lower(host);
+        host = LowerAscii(host);
     auto fresh = std::make_shared<const NetSettings>(std::move(settings));
     std::lock_guard<std::mutex> hold(g_lock);
     g_settings = std::move(fresh);
@@ -82,7 +83,7 @@ bool ParseUrl(const std::string &url, UrlParts *out)
     if (sep == std::string::npos || sep == 0)
         return false;
     UrlParts parts;
-    parts.scheme = Lower(url.substr(0, sep));
+    parts.scheme = LowerAscii(url.substr(0, sep));
     std::string rest = url.substr(sep + 3);
     auto pathAt = rest.find_first_of("/?#");
     std::string authority = rest.substr(0, pathAt);
@@ -111,7 +112,7 @@ bool ParseUrl(const std::string &url, UrlParts *out)
         if (colon != std::string::npos)
             portText = authority.substr(colon + 1);
     }
-    parts.host = Lower(parts.host);
+    parts.host = LowerAscii(parts.host);
     if (parts.host.empty())
         return false;
     if (!portText.empty()) {

@@ -55,6 +55,9 @@ NetSettings DefaultNetSettings();
 void InstallNetSettings(NetSettings settings);
 std::shared_ptr<const NetSettings> CurrentNetSettings();
 
+// ASCII lower case (host names, header names, keys).
+std::string LowerAscii(std::string text);
+
 // Writes one log line through the installed sink.
 void NetLog(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -1,19 +1,17 @@
 #include "Patch.h"
 
 #include "Downloader.h"
+#include "Helpers.h"
 #include "Http.h"
 #include "NetSettings.h"
 
 #include <lzma.h>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 
 namespace upwell {
@@ -241,42 +239,12 @@ int Merge7ZBsDiffFile(const std::string &oldPath, const std::string &patchPath, 
 
 bool GetFileMd5Upper(const std::string &path, std::string *text)
 {
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::unique_ptr<FILE, int (*)(FILE *)> hold(f, std::fclose);
-    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-    EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
-    int pause = CurrentNetSettings()->pauseMs;
-    std::vector<char> block(16384);
-    size_t n;
-    while ((n = std::fread(block.data(), 1, block.size(), f)) > 0) {
-        EVP_DigestUpdate(ctx, block.data(), n);
-        if (pause >= 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned size = 0;
-    EVP_DigestFinal_ex(ctx, digest, &size);
-    EVP_MD_CTX_free(ctx);
-    text->clear();
-    char pair[3];
-    for (unsigned i = 0; i < size; ++i) {
-        std::snprintf(pair, sizeof pair, "%02X", digest[i]);
-        *text += pair;
-    }
-    return true;
+    return FileMd5Hex(path, true, text);
 }
 
 // ---- query ----
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 void Put16(uint8_t *p, uint32_t v) { p[0] = uint8_t(v); p[1] = uint8_t(v >> 8); }
 void Put32(uint8_t *p, uint32_t v) { Put16(p, v & 0xFFFF); Put16(p + 2, v >> 16); }
@@ -339,7 +307,7 @@ KPatchFiles &KPatchFiles::Instance()
 int KPatchFiles::AddPatchFile(const std::string &relativePath, const std::string &localMd5,
                               const std::string &newMd5, uint16_t tag)
 {
-    std::string key = Lower(relativePath);
+    std::string key = LowerAscii(relativePath);
     if (!m_table.count(key))
         m_table.emplace(key, Entry{key, localMd5, newMd5, 0, tag});
     return 0;
@@ -347,7 +315,7 @@ int KPatchFiles::AddPatchFile(const std::string &relativePath, const std::string
 
 uint8_t KPatchFiles::GetPatchFlag(const std::string &relativePath) const
 {
-    auto it = m_table.find(Lower(relativePath));
+    auto it = m_table.find(LowerAscii(relativePath));
     return it == m_table.end() ? 0 : it->second.patchFlag;
 }
 

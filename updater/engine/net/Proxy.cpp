@@ -1,5 +1,7 @@
 #include "Proxy.h"
 
+#include "NetSettings.h"
+
 #include "registry/RegKey.h"
 
 #include <algorithm>
@@ -13,12 +15,6 @@ namespace reg = fmplat::reg;
 namespace {
 
 const char kUpdateKey[] = "SOFTWARE\\Orvelle\\FMCommon\\Update";
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // "scheme://user:pass@host:port/" -> "host:port" (the environment's form).
 std::string HostPortOfProxyUrl(std::string url)
@@ -56,7 +52,7 @@ bool ReadProxyServerText(std::string *text)
         http = Env("http_proxy", "HTTP_PROXY");
     std::string all = Env("all_proxy", "ALL_PROXY");
     std::string socks = Env("socks_proxy", "SOCKS_PROXY");
-    if (socks.empty() && Lower(all).rfind("socks", 0) == 0)
+    if (socks.empty() && LowerAscii(all).rfind("socks", 0) == 0)
         socks = all;
     else if (http.empty())
         http = all;
@@ -75,7 +71,7 @@ bool PickProxyEntry(const std::string &proxyText, int kind, std::string *host, s
 {
     if (kind != 0 && kind != 1)
         return false;
-    const std::string text = Lower(proxyText);
+    const std::string text = LowerAscii(proxyText);
     const std::string prefix = kind == 0 ? "http=" : "socks=";
     std::string entry;
     auto at = text.find(prefix);

@@ -178,13 +178,6 @@ private:
     bool m_error = false;
 };
 
-std::string Lower(std::string text)
-{
-    for (auto &c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string Trim(const std::string &text)
 {
     auto first = text.find_first_not_of(" \t");
@@ -398,14 +391,14 @@ int KWinHttpRequest::SendOnce(const std::string &url, IKWrite *sink, std::string
         auto colon = line.find(':');
         if (colon == std::string::npos)
             continue;
-        std::string name = Lower(Trim(line.substr(0, colon)));
+        std::string name = LowerAscii(Trim(line.substr(0, colon)));
         std::string value = Trim(line.substr(colon + 1));
         if (name == "content-length") {
             if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 18)
                 return kTlsBadStatus;
             length = std::strtoll(value.c_str(), nullptr, 10);
         } else if (name == "transfer-encoding") {
-            chunked = Lower(value).find("chunked") != std::string::npos;
+            chunked = LowerAscii(value).find("chunked") != std::string::npos;
         } else if (name == "location") {
             *location = value;
         }
