@@ -8,6 +8,8 @@
 #include "TlsHttp.h"
 
 #include <QDir>
+#include <chrono>
+#include <cstring>
 #include <QFile>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -244,6 +246,44 @@ TEST_F(UpwellTransport, RequestObjectFollowsARedirectToAnAllowedHostButSimpleGet
     body.clear();
     EXPECT_EQ(upwell::KHelper::DownloadFileHttpMem(url, &body), 0);
     EXPECT_EQ(body.size(), 1234u);
+}
+
+TEST_F(UpwellTransport, TimeOutFollowsThePerMiBRule)
+{
+    World::Get().Install([](upwell::NetSettings &s) { s.netTimeoutLimit = 1; });
+    std::string body;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(upwell::KHelper::DownloadSimpleCurlMem(World::Get().Base() + "/stall", &body, 0), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << "the transfer was not cut";
+    bool timedOut = false;
+    for (const auto &line : World::Get().NetLogLines())
+        timedOut |= line.find("errorcode:28") != std::string::npos; // libcurl's time-out
+    EXPECT_TRUE(timedOut);
+}
+
+TEST(UpwellSinks, MemoryWritersGrowAndStopAtTheirLimit)
+{
+    std::string target;
+    upwell::KMemWrite grow(&target);
+    const std::string mib(1024 * 1024, 'a');
+    EXPECT_EQ(grow.Write(mib.data(), mib.size()), int(mib.size()));
+    EXPECT_EQ(grow.GetSize(), int64_t(mib.size()));
+    std::string capped;
+    upwell::KMemWrite limited(&capped, 100);
+    EXPECT_EQ(limited.Write(mib.data(), 60), 60);
+    EXPECT_LT(limited.Write(mib.data(), 60), 0);
+    EXPECT_EQ(capped.size(), 60u);
+
+    upwell::KHeaderParse headers;
+    for (const char *line : {"HTTP/1.1 302 Found\r\n", "Location: /x\r\n", "HTTP/1.1 200 OK\r\n",
+                             "Content-Length:  77 \r\n", "X-Thing:a:b\r\n", "\r\n"})
+        headers.Write(line, strlen(line));
+    std::string value;
+    EXPECT_TRUE(headers.Find("CONTENT-LENGTH", &value));
+    EXPECT_EQ(value, "77");
+    EXPECT_TRUE(headers.Find("x-thing", &value));
+    EXPECT_EQ(value, "a:b");
+    EXPECT_FALSE(headers.Find("location", &value)) << "only the last response's headers count";
 }
 
 TEST_F(UpwellTransport, NotFoundGivesStatusAndBody)

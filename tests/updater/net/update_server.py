@@ -10,6 +10,7 @@ Serves files from --root under these paths and writes one line per request to
                     sends 1000 bytes, then closes; later requests as /files/
   /cutnorange/NAME  the first GET is cut as above; later GETs ignore Range
   /nolength/NAME    HEAD answers without Content-Length
+  /stall            200 announcing 100 bytes, then nothing for 20 s
   /empty            200 with an empty body
   /redirect?to=URL  302 to URL
   /post/NAME        POST: the reply is the file NAME; the request body is
@@ -25,6 +26,7 @@ import socketserver
 import ssl
 import sys
 import threading
+import time
 import urllib.parse
 
 lock = threading.Lock()
@@ -119,6 +121,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if self.command == "HEAD":
                 return self.send_bytes(200, b"", True, length=False)
             return self.serve(data, True)
+        if p == "/stall":
+            self.send_response(200)
+            self.send_header("Content-Length", "100")
+            self.end_headers()
+            self.wfile.flush()
+            time.sleep(20)
+            return
         if p == "/empty":
             return self.send_bytes(200, b"", self.command == "HEAD")
         if p == "/redirect":
