@@ -19,7 +19,7 @@ const char kScriptDir[] = FM_SOURCE_DIR "/tests/updater/net";
 
 int WaitForPort(const QString &portFile, QProcess *process)
 {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 600; ++i) { // up to 30 s on a busy machine
         QFile f(portFile);
         if (f.open(QIODevice::ReadOnly))
             return f.readAll().trimmed().toInt();
