@@ -406,6 +406,7 @@ int ArchiveUnpacker::Unpack(QStringList *outputPaths, const Source &source, cons
         return fail(opened, QStringLiteral("not a 7z archive the reader can open"));
     std::vector<Item> items;
     uint64_t total = 0;
+    const int listedBefore = outputPaths->size();
     for (;;) {
         archive_entry *entry = nullptr;
         const int r = archive_read_next_header(a.get(), &entry);
@@ -442,6 +443,8 @@ int ArchiveUnpacker::Unpack(QStringList *outputPaths, const Source &source, cons
         items.push_back(item);
     }
 
+    if (m_listed)
+        m_listed(outputPaths->mid(listedBefore));
     if (!QDir().mkpath(destinationFolder))
         return fail(kUnpackCreateFailed, QStringLiteral("Create_ALWAYS fail, code:%1").arg(EACCES));
     Fd root(::open(destinationFolder.toUtf8().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -68,6 +68,13 @@ public:
     // Called on the unpacking thread whenever the percentage changes.
     void SetProgressObserver(std::function<void(int percent)> observer) { m_observer = std::move(observer); }
 
+    // Called with the listed destination paths once every item passed its
+    // checks, before the first one is written.
+    void SetListingObserver(std::function<void(const QStringList &paths)> observer)
+    {
+        m_listed = std::move(observer);
+    }
+
     QString errorMessage() const;
     // The archive path of the last item the unpack reached.
     QString lastItem() const;
@@ -83,6 +90,7 @@ private:
     std::atomic<uint64_t> m_completed{0};
     int m_lastPercent = -1;
     std::function<void(int)> m_observer;
+    std::function<void(const QStringList &)> m_listed;
     QString m_errorMessage;
     QString m_lastItem;
 };
