@@ -34,6 +34,20 @@ QString InstallId()
     return g_installId;
 }
 
+// Builds one record with the run's header and sends it on the wrapper's worker.
+void SendRecordOf(CFmTallixWrapper &w, const char *schema, const std::function<void(IReportObject *)> &fill)
+{
+    const ReportContext c = Context();
+    IReportObject *record = nullptr;
+    if (!w.CreateRecord(&record) || !record)
+        return;
+    record->SetSchema(QString::fromLatin1(schema));
+    record->SetHeader(InstallId(), c.version, c.tid1, c.tid2, c.tryNo);
+    fill(record);
+    w.SendNow(record);
+    w.ReleaseRecord(record);
+}
+
 class ReportNewInstallTask : public CFmTallixWrapper::TaskBase {
 public:
     ReportNewInstallTask(int step, int error, int sub, QString message, QString campaign)
@@ -42,19 +56,13 @@ public:
     }
     void Run(CFmTallixWrapper &w) override
     {
-        const ReportContext c = Context();
-        IReportObject *record = nullptr;
-        if (!w.CreateRecord(&record) || !record)
-            return;
-        record->SetSchema(QString::fromLatin1(kInstallSchema));
-        record->SetHeader(InstallId(), c.version, c.tid1, c.tid2, c.tryNo);
-        record->SetInt(QStringLiteral("step"), m_step);
-        record->SetInt(QStringLiteral("err_code"), m_error);
-        record->SetInt(QStringLiteral("sub_err_code"), m_sub);
-        record->SetString(QStringLiteral("err_msg"), m_message);
-        record->SetString(QStringLiteral("ocpc_code"), m_campaign);
-        w.SendNow(record);
-        w.ReleaseRecord(record);
+        SendRecordOf(w, kInstallSchema, [this](IReportObject *r) {
+            r->SetInt(QStringLiteral("step"), m_step);
+            r->SetInt(QStringLiteral("err_code"), m_error);
+            r->SetInt(QStringLiteral("sub_err_code"), m_sub);
+            r->SetString(QStringLiteral("err_msg"), m_message);
+            r->SetString(QStringLiteral("ocpc_code"), m_campaign);
+        });
     }
 
 private:
@@ -67,18 +75,12 @@ public:
     ReportUninstallTask(int reason, int result) : m_reason(reason), m_result(result) {}
     void Run(CFmTallixWrapper &w) override
     {
-        const ReportContext c = Context();
-        IReportObject *record = nullptr;
-        if (!w.CreateRecord(&record) || !record)
-            return;
-        record->SetSchema(QString::fromLatin1(kUninstallSchema));
-        record->SetHeader(InstallId(), c.version, c.tid1, c.tid2, c.tryNo);
-        record->SetString(QStringLiteral("uninstall_msg"), QString());
-        record->SetInt(QStringLiteral("uninstall_code"), 0);
-        record->SetInt(QStringLiteral("reason"), m_reason);
-        record->SetInt(QStringLiteral("result"), m_result);
-        w.SendNow(record);
-        w.ReleaseRecord(record);
+        SendRecordOf(w, kUninstallSchema, [this](IReportObject *r) {
+            r->SetString(QStringLiteral("uninstall_msg"), QString());
+            r->SetInt(QStringLiteral("uninstall_code"), 0);
+            r->SetInt(QStringLiteral("reason"), m_reason);
+            r->SetInt(QStringLiteral("result"), m_result);
+        });
     }
 
 private:

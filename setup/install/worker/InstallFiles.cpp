@@ -1,5 +1,6 @@
 #include "InstallFiles.h"
 
+#include "ArchiveUnpacker.h"
 #include "CFileVersionInfo.h"
 #include "profile/Profile.h"
 #include "registry/RegKey.h"
@@ -171,12 +172,7 @@ void ReadSection(const QString &ini, const QString &section, QStringList *files,
 
 QString JoinInstallPath(const QString &folder, const QString &name)
 {
-    QString joined = folder;
-    if (!name.isEmpty())
-        joined += QLatin1Char('/') + name;
-    joined.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (joined.contains(QLatin1String("//")))
-        joined.replace(QLatin1String("//"), QLatin1String("/"));
+    QString joined = JoinItemPath(folder, name);
     if (joined.size() > 1 && joined.endsWith(QLatin1Char('/')))
         joined.chop(1);
     return joined;

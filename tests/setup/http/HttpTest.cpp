@@ -12,14 +12,9 @@
 #include <thread>
 
 using namespace setup;
+using setuptest::ReadFile;
 
 namespace {
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class HttpTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // paths, devices).
 #include "ArchiveUnpacker.h"
 #include "FmTestSupport.h"
+#include "SetupTestServer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,9 @@
 #include <thread>
 
 using setup::ArchiveUnpacker;
+using setuptest::ReadFile;
+using setuptest::WriteFile;
+using setuptest::Listing;
 
 namespace {
 
@@ -32,18 +36,7 @@ QByteArray Noise(int size, quint32 seed)
     return out;
 }
 
-bool WriteFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The source tree of the 7zz payload: nested folders, blanks, non-ASCII
 // names, a read-only file and an executable one.
@@ -105,16 +98,6 @@ QString MakeWithLibarchive(const QString &path, const std::vector<Entry> &entrie
     return path;
 }
 
-QStringList TreeListing(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(root).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
 
 class PayloadTest : public ::testing::Test {
 protected:
@@ -138,8 +121,8 @@ TEST_F(PayloadTest, SevenZipCliPayloadUnpacksWithContentsModesAndListing)
     ASSERT_EQ(unpacker.UnpackArchiveFile(&listed, archive, dest), 0) << unpacker.errorMessage().toStdString();
 
     const QString src = work + "/src";
-    const QStringList expected = TreeListing(src);
-    EXPECT_EQ(TreeListing(dest), expected);
+    const QStringList expected = Listing(src);
+    EXPECT_EQ(Listing(dest), expected);
     // Every item (folders included) is listed with its destination path.
     QStringList listedRel;
     for (const QString &p : listed) {
@@ -300,8 +283,8 @@ TEST_F(PayloadTest, UnsafeEntriesWriteNothingAndFail)
         EXPECT_EQ(unpacker.UnpackArchiveFile(&listed, archive, dest), 9) << c.name;
         EXPECT_EQ(unpacker.UnpackArchiveMemory(&listed, bytes.constData(), bytes.size(), dest), 9) << c.name;
         EXPECT_FALSE(unpacker.errorMessage().isEmpty());
-        EXPECT_TRUE(TreeListing(outside).isEmpty()) << c.name;
-        EXPECT_TRUE(TreeListing(dest).isEmpty()) << c.name;
+        EXPECT_TRUE(Listing(outside).isEmpty()) << c.name;
+        EXPECT_TRUE(Listing(dest).isEmpty()) << c.name;
     }
 }
 

@@ -7,10 +7,17 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace setuptest {
+
+// A file's bytes (empty when it cannot be read); writing creates the folders.
+QByteArray ReadFile(const QString &path);
+bool WriteFile(const QString &path, const QByteArray &data);
+// Every entry below root (links not followed), relative and sorted.
+QStringList Listing(const QString &root);
 
 // The test CA and the server certificate (made once, cached in the fixture folder).
 QString CaFile();

@@ -22,6 +22,9 @@
 #include <thread>
 
 using namespace setup;
+using setuptest::Listing;
+using setuptest::ReadFile;
+using setuptest::WriteFile;
 namespace reg = fmplat::reg;
 
 namespace {
@@ -29,29 +32,8 @@ namespace {
 const QString kUninstallKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veskar");
 const QString kLink = QStringLiteral("Fennmark Test");
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-bool WriteFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
-QStringList Listing(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << QDir(root).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
 
 struct Step {
     int step, error, sub;
