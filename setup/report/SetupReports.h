@@ -40,6 +40,8 @@ extern const char *const kUninstallSchema;
 class CFmTallixWrapper : public IReporter {
 public:
     static CFmTallixWrapper &Instance();
+    // At process exit: what is still queued is sent before the worker ends.
+    ~CFmTallixWrapper() override { Uninit(); }
 
     class TaskBase {
     public:

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -192,21 +193,20 @@ void ReadInstalledFileList(const QString &ini, QStringList *out)
     out->append(rest);
 }
 
-bool WriteAppFileList(const QString &ini, const QStringList &files)
+bool WriteInstallRecord(const QString &ini, const QStringList &files)
 {
-    bool ok = fmplat::profile::WriteString(kAppSection, std::nullopt, std::nullopt, ini) || !QFileInfo::exists(ini);
-    for (int i = 0; ok && i < files.size(); ++i)
-        ok = fmplat::profile::WriteString(kAppSection, QStringLiteral("F_%1").arg(i), files[i], ini);
-    return ok;
-}
-
-bool WriteTmpFileList(const QString &ini)
-{
-    bool ok = true;
-    for (int i = 0; ok && i < 4; ++i)
-        ok = fmplat::profile::WriteString(kTmpSection, QStringLiteral("F_%1").arg(i), QString::fromLatin1(kTmpEntries[i]),
-                                          ini);
-    return ok;
+    // The same form the profile functions write and read, in one go.
+    QByteArray text = "[" + kAppSection.toUtf8() + "]\n";
+    for (int i = 0; i < files.size(); ++i)
+        text += QStringLiteral("F_%1=%2\n").arg(i).arg(fmplat::profile::EscapeValue(files[i])).toUtf8();
+    text += "\n[" + kTmpSection.toUtf8() + "]\n";
+    for (int i = 0; i < 4; ++i)
+        text += QStringLiteral("F_%1=%2\n")
+                    .arg(i)
+                    .arg(fmplat::profile::EscapeValue(QString::fromLatin1(kTmpEntries[i])))
+                    .toUtf8();
+    QSaveFile file(ini);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 QString FindInstalledDir(const QString &regKey)

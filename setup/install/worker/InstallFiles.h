@@ -39,8 +39,9 @@ QString JoinInstallPath(const QString &folder, const QString &name);
 // "TmpFile" entries the same way; entries beginning with "\" are relative to
 // the program folder and stay as written.
 void ReadInstalledFileList(const QString &ini, QStringList *out);
-bool WriteAppFileList(const QString &ini, const QStringList &files);
-bool WriteTmpFileList(const QString &ini);
+// Writes the whole file at once (atomically): "AppFileList" with the files in
+// order, then the four "TmpFile" entries. One write, however many items.
+bool WriteInstallRecord(const QString &ini, const QStringList &files);
 
 // --- Uninstall entry (HKLM ...\Uninstall\<regKey>, 32-bit view) ---
 // The folder of the entry's "DisplayIcon" when it exists; empty otherwise.

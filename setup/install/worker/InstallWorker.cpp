@@ -17,6 +17,19 @@ namespace setup {
 
 namespace {
 
+constexpr unsigned kDownloadStartsMessage = 1124; // WM_USER + 100
+constexpr unsigned kUnpackStartsMessage = 1125;   // WM_USER + 101
+
+// The state's download progress as the HTTPS client's progress sink.
+class StateProgress : public ICurlProgress {
+public:
+    explicit StateProgress(InstallState *state) : m_state(state) {}
+    int OnProgress(double received, double expected) override { return m_state->OnDownloadProgress(received, expected); }
+
+private:
+    InstallState *m_state;
+};
+
 void Report(const InstallOptions &o, int step, int error, int sub = 0, const QString &message = QString())
 {
     if (o.report)
@@ -44,49 +57,49 @@ void SleepMs(int ms)
 }
 
 // The unpacking thread's work: the listing goes to installedFiles first.
-void UnpackPayload(const InstallOptions &o, InstallProgress *progress, const QByteArray &embedded,
-                   ArchiveUnpacker *unpacker)
+void UnpackPayload(const InstallOptions &o, InstallState *state, const QString &payloadPath,
+                   const QByteArray &embedded, ArchiveUnpacker *unpacker)
 {
     if (o.terminateInstalledProcesses)
         o.terminateInstalledProcesses();
-    Post(o, kMsgUnpackStarts);
+    Post(o, kUnpackStartsMessage);
     Report(o, 5, 1);
     QStringList listed;
     const int code = embedded.isEmpty()
-                         ? unpacker->UnpackArchiveFile(&listed, progress->payloadPath, o.installPath)
+                         ? unpacker->UnpackArchiveFile(&listed, payloadPath, o.installPath)
                          : unpacker->UnpackArchiveMemory(&listed, embedded.constData(),
                                                          static_cast<uint32_t>(embedded.size()), o.installPath);
-    progress->installedFiles += listed;
-    progress->succeeded = code == kUnpackOk ? 1 : 0;
+    state->AddInstalledFiles(listed);
+    state->SetSucceeded(code == kUnpackOk ? 1 : 0);
     if (code == kUnpackOk) {
         Report(o, 6, 1);
     } else {
         Report(o, 6, 4, code, unpacker->errorMessage());
-        progress->errorText = QStringLiteral("%1%2").arg(o.unzipFailText).arg(code);
+        state->SetError(QStringLiteral("%1%2").arg(o.unzipFailText).arg(code));
     }
 }
 
 // The items are in place: list what will be made, then make the shortcuts,
 // the uninstaller and, last, the uninstall entry.
-void Register(const InstallOptions &o, InstallProgress *progress, const QString &ini)
+void Register(const InstallOptions &o, InstallState *state, const QString &ini)
 {
     const QString exe = JoinInstallPath(o.installPath, o.names.startApp);
     const QString uninstaller = JoinInstallPath(o.installPath, o.names.uninstApp);
     const QString desktop = DesktopShortcutPath(o.names.linkName);
     const QString menu = MenuShortcutPath(o.names.linkName);
-    QStringList planned = progress->installedFiles;
+    QStringList planned = state->InstalledFiles();
     if (!desktop.isEmpty())
         planned << desktop;
     if (!menu.isEmpty())
         planned << menu << QFileInfo(menu).path();
-    WriteAppFileList(ini, planned);
+    WriteInstallRecord(ini, planned);
 
     if (!CreateDesktopShortcut(exe, o.names.linkName).isEmpty())
-        progress->installedFiles << desktop;
+        state->AddInstalledFiles({desktop});
     const QString made = CreateStartMenuShortcut(exe, o.names.linkName);
     if (!made.isEmpty())
-        progress->installedFiles << made << QFileInfo(made).path();
-    WriteAppFileList(ini, progress->installedFiles);
+        state->AddInstalledFiles({made, QFileInfo(made).path()});
+    WriteInstallRecord(ini, state->InstalledFiles());
 
     // Always the running setup's own copy, replacing an older uninstaller whole.
     const QString self = o.setupPath.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()
@@ -100,9 +113,33 @@ void Register(const InstallOptions &o, InstallProgress *progress, const QString 
 
 } // namespace
 
-int InstallProgress::OnProgress(double received, double expected)
+void WorkerProgress::SetError(const QString &text)
 {
-    downloadPercent = received == 0 && expected == 0 ? 0 : static_cast<int>(static_cast<unsigned>(received * 100 / (expected + 1)));
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_error = text;
+}
+
+QString WorkerProgress::Error() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_error;
+}
+
+void WorkerProgress::AddInstalledFiles(const QStringList &paths)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_files += paths;
+}
+
+QStringList WorkerProgress::InstalledFiles() const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_files;
+}
+
+int WorkerProgress::OnDownloadProgress(double received, double expected)
+{
+    downloadPercent = received == 0 && expected == 0 ? 0u : static_cast<unsigned>(received * 100 / (expected + 1));
     return stopRequested.load();
 }
 
@@ -113,7 +150,7 @@ int KStopHttpProgress::OnProgress(double received, double expected)
     return m_inner ? m_inner->OnProgress(received, expected) : 0;
 }
 
-int InstallWorker(const InstallOptions &o, InstallProgress *progress)
+int InstallWorker(const InstallOptions &o, InstallState *state)
 {
     QElapsedTimer shown;
     shown.start();
@@ -136,14 +173,16 @@ int InstallWorker(const InstallOptions &o, InstallProgress *progress)
     QFile::remove(JoinInstallPath(o.installPath, o.names.uninstApp));
 
     bool payloadReady = true;
+    QString payloadPath;
     if (embedded.isEmpty()) {
-        progress->payloadPath = JoinInstallPath(o.installPath, o.names.downloadZip);
+        payloadPath = JoinInstallPath(o.installPath, o.names.downloadZip);
         const QString url = QStringLiteral("%1?t=%2").arg(o.payloadUrl).arg(QDateTime::currentSecsSinceEpoch());
-        Post(o, kMsgDownloadStarts);
+        Post(o, kDownloadStartsMessage);
         KEvent noEvent;
-        KStopHttpProgress sink(&noEvent, progress);
+        StateProgress pageSink(state);
+        KStopHttpProgress sink(&noEvent, &pageSink);
         CurlClient client;
-        const int code = client.DownloadFile(url, progress->payloadPath, &sink, o.payloadSize);
+        const int code = client.DownloadFile(url, payloadPath, &sink, o.payloadSize);
         QString why;
         if (code != 0)
             why = QStringLiteral("curl code:%1").arg(code);
@@ -151,51 +190,49 @@ int InstallWorker(const InstallOptions &o, InstallProgress *progress)
                  !DigestMatches(o.payloadSha256, client.downloadedSha256()))
             why = QStringLiteral("payload check failed");
         if (!why.isEmpty()) {
-            progress->errorText = o.downloadFailText;
+            state->SetError(o.downloadFailText);
             Report(o, 4, 3, 0, why);
             payloadReady = false;
         }
     }
     if (payloadReady) {
         Report(o, 4, 1);
-        progress->unpackPhase = 1;
+        state->SetUnpackPhase(1);
         SleepMs(o.unpackPauseMs);
-        progress->downloadPhase = 0;
-        progress->unpackPhase = 1;
+        state->SetDownloadPhase(0);
+        state->SetUnpackPhase(1);
         UnregisterShellExtensions(o.installPath);
 
         ArchiveUnpacker unpacker;
         // The item list is on disk before the first item is written, so a
         // run that is killed while unpacking leaves a folder the next run clears.
         unpacker.SetListingObserver([&](const QStringList &items) {
-            WriteTmpFileList(ini);
-            WriteAppFileList(ini, items);
+            WriteInstallRecord(ini, items);
         });
         std::atomic<bool> done{false};
         std::thread worker([&] {
-            UnpackPayload(o, progress, embedded, &unpacker);
+            UnpackPayload(o, state, payloadPath, embedded, &unpacker);
             done = true;
         });
         while (!done) {
-            progress->unpackPercent = unpacker.GetProgress();
+            state->SetUnpackPercent(static_cast<unsigned>(unpacker.GetProgress()));
             SleepMs(50);
         }
         worker.join();
-        if (progress->succeeded)
-            progress->unpackPercent = 100;
+        if (state->Succeeded())
+            state->SetUnpackPercent(100);
     }
-    if (!progress->payloadPath.isEmpty())
-        QFile::remove(progress->payloadPath);
+    if (!payloadPath.isEmpty())
+        QFile::remove(payloadPath);
 
-    WriteTmpFileList(ini);
-    if (progress->succeeded)
-        Register(o, progress, ini);
+    if (state->Succeeded())
+        Register(o, state, ini);
     else
-        WriteAppFileList(ini, progress->installedFiles);
+        WriteInstallRecord(ini, state->InstalledFiles());
 
     while (shown.elapsed() < o.minimumShowMs)
         SleepMs(100);
-    progress->finished = 1;
+    state->Finish();
     return 1;
 }
 

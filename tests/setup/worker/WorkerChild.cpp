@@ -34,7 +34,7 @@ int main(int argc, char **argv)
             for (;;)
                 std::this_thread::sleep_for(std::chrono::seconds(1));
     };
-    setup::InstallProgress progress;
+    setup::WorkerProgress progress;
     setup::InstallWorker(o, &progress);
     return 0;
 }

@@ -105,11 +105,11 @@ protected:
 
 TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
 {
-    InstallProgress progress;
+    WorkerProgress progress;
     EXPECT_EQ(InstallWorker(Options(true), &progress), 1);
-    ASSERT_EQ(progress.succeeded.load(), 1) << progress.errorText.toStdString();
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
     EXPECT_EQ(progress.finished.load(), 1);
-    EXPECT_EQ(progress.unpackPercent.load(), 100);
+    EXPECT_EQ(progress.unpackPercent.load(), 100u);
 
     // Contents and modes equal the payload's source.
     const QString src = root + "/src";
@@ -174,7 +174,7 @@ TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
 
 TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
 {
-    InstallProgress progress;
+    WorkerProgress progress;
     InstallWorker(Options(true), &progress);
     ASSERT_EQ(progress.succeeded.load(), 1);
     // Beside the folder, a link target outside it, and planted entries.
@@ -192,7 +192,7 @@ TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
     }
     list << target + "/lib/link-to-outside" << root + "/outside/target.txt" << "/" << root + "/t/beside.txt"
          << target + "/../beside.txt" << root + "/home/Desktop";
-    ASSERT_TRUE(WriteAppFileList(ini, list));
+    ASSERT_TRUE(WriteInstallRecord(ini, list));
     ASSERT_TRUE(WriteFile(target + "/upwell.log", "log")); // a TmpFile entry
 
     QStringList skipped;
@@ -226,9 +226,9 @@ TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)
     o.payloadUrl = server.url("/files/app.7z");
     o.payloadSize = payload.size();
     o.payloadSha256 = fmtest::Sha256(payload);
-    InstallProgress progress;
+    WorkerProgress progress;
     InstallWorker(o, &progress);
-    ASSERT_EQ(progress.succeeded.load(), 1) << progress.errorText.toStdString();
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
     EXPECT_EQ(fmtest::Sha256OfFile(target + "/Veskar"), fmtest::Sha256OfFile(FM_WORKER_CHILD));
     EXPECT_FALSE(QFileInfo::exists(target + "/app.7z"));
     const QString path = server.requests().last().value("path").toString();
@@ -268,10 +268,10 @@ TEST_F(WorkerTest, FailedDownloadsUnpackNothing)
         InstallOptions o = Options(false);
         o.payloadUrl = c.url;
         o.payloadSha256 = c.digest;
-        InstallProgress progress;
+        WorkerProgress progress;
         InstallWorker(o, &progress);
         EXPECT_EQ(progress.succeeded.load(), 0) << c.name;
-        EXPECT_EQ(progress.errorText, "Download installation package failed") << c.name;
+        EXPECT_EQ(progress.Error(), "Download installation package failed") << c.name;
         EXPECT_EQ(Listing(target), QStringList{"AppData.ini"}) << c.name;
         reg::RegKey key;
         EXPECT_EQ(key.Open(reg::Hive::LocalMachine, kUninstallKey), reg::kErrorFileNotFound) << c.name;
@@ -308,7 +308,7 @@ TEST_F(WorkerTest, KilledInstallLooksUninstalledAndTheNextRunClearsIt)
         EXPECT_TRUE(QFileInfo::exists(target + "/AppData.ini")) << stage;
         ASSERT_TRUE(WriteFile(target + "/lib/deep er/data.bin", "partial")); // a half-written item
 
-        InstallProgress progress;
+        WorkerProgress progress;
         InstallWorker(Options(true), &progress);
         ASSERT_EQ(progress.succeeded.load(), 1) << stage;
         EXPECT_EQ(fmtest::Sha256OfFile(target + "/lib/deep er/data.bin"),
@@ -318,17 +318,17 @@ TEST_F(WorkerTest, KilledInstallLooksUninstalledAndTheNextRunClearsIt)
     }
 }
 
-TEST(WorkerProgress, DownloadPercentAndStop)
+TEST(WorkerProgressTest, DownloadPercentAndStop)
 {
-    InstallProgress p;
-    EXPECT_EQ(p.OnProgress(0, 0), 0);
-    EXPECT_EQ(p.downloadPercent.load(), 0);
-    p.OnProgress(100, 100);
-    EXPECT_EQ(p.downloadPercent.load(), 99); // the division uses expected + 1
-    p.OnProgress(500, 0);
-    EXPECT_EQ(p.downloadPercent.load(), 50000);
+    WorkerProgress p;
+    EXPECT_EQ(p.OnDownloadProgress(0, 0), 0);
+    EXPECT_EQ(p.downloadPercent.load(), 0u);
+    p.OnDownloadProgress(100, 100);
+    EXPECT_EQ(p.downloadPercent.load(), 99u); // the division uses expected + 1
+    p.OnDownloadProgress(500, 0);
+    EXPECT_EQ(p.downloadPercent.load(), 50000u);
     p.stopRequested = 1;
-    EXPECT_NE(p.OnProgress(1, 2), 0);
+    EXPECT_NE(p.OnDownloadProgress(1, 2), 0);
     KEvent event;
     event.Create();
     KStopHttpProgress wrap(&event, nullptr);
