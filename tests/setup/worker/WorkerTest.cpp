@@ -35,6 +35,18 @@ const QString kLink = QStringLiteral("Fennmark Test");
 
 
 
+// The "AppFileList" entries as a reader of the profile file sees them.
+QStringList AppFileList(const QString &ini)
+{
+    QStringList out;
+    for (int i = 0;; ++i) {
+        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
+        if (v.isEmpty())
+            return out;
+        out << v;
+    }
+}
+
 struct Step {
     int step, error, sub;
     QString message;
@@ -123,13 +135,7 @@ TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
     }
     // The list: every item, then the links and the menu folder; the four TmpFile entries.
     const QString ini = target + "/AppData.ini";
-    QStringList app;
-    for (int i = 0;; ++i) {
-        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
-        if (v.isEmpty())
-            break;
-        app << v;
-    }
+    QStringList app = AppFileList(ini);
     const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";
     const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
     const QString menu = menuFolder + "/" + kLink + ".desktop";
@@ -183,13 +189,7 @@ TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
     ASSERT_EQ(::symlink(QFile::encodeName(root + "/outside").constData(),
                         QFile::encodeName(target + "/lib/link-to-outside").constData()), 0);
     const QString ini = target + "/AppData.ini";
-    QStringList list;
-    for (int i = 0;; ++i) {
-        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
-        if (v.isEmpty())
-            break;
-        list << v;
-    }
+    QStringList list = AppFileList(ini);
     list << target + "/lib/link-to-outside" << root + "/outside/target.txt" << "/" << root + "/t/beside.txt"
          << target + "/../beside.txt" << root + "/home/Desktop";
     ASSERT_TRUE(WriteInstallRecord(ini, list));
