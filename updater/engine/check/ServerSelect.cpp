@@ -7,14 +7,12 @@
 #include "network/Network.h"
 #include "profile/Profile.h"
 
+#include "IniValueCodec.h"
 #include "ServerGroups.h"
 
 namespace upwell::check {
 
 namespace {
-
-constexpr uint8_t kValueMask = 0x06;
-const QString kSuffix = QStringLiteral("EDSTRING");
 
 ServerGroup makeGroup(const char *probe, const char *update, const char *collector, const char *tag)
 {
@@ -31,20 +29,12 @@ QList<ServerGroup> DefaultServerGroups()
 
 QString EncodeIniValue(const QString &text)
 {
-    QByteArray bytes = text.toUtf8();
-    for (char &b : bytes)
-        b = static_cast<char>(static_cast<uint8_t>(b) ^ kValueMask);
-    return QString::fromLatin1(bytes.toHex()) + kSuffix;
+    return QString::fromStdString(fmcodec::EncodeIniValue(text.toStdString()));
 }
 
 QString DecodeIniValue(const QString &text)
 {
-    if (!text.endsWith(kSuffix, Qt::CaseSensitive))
-        return text;
-    QByteArray bytes = QByteArray::fromHex(text.left(text.size() - kSuffix.size()).toLatin1());
-    for (char &b : bytes)
-        b = static_cast<char>(static_cast<uint8_t>(b) ^ kValueMask);
-    return QString::fromUtf8(bytes);
+    return QString::fromStdString(fmcodec::DecodeIfEncoded(text.toStdString()));
 }
 
 QString SubstituteUrlHost(const QString &address, const QString &host)

@@ -23,9 +23,8 @@ QList<ServerGroup> DefaultServerGroups();
 
 constexpr int64_t kNoAnswer = INT64_MAX;
 
-// The settings' scrambled value form: UTF-8 bytes, each XOR 0x06, as two
-// lower-case hex digits, then "EDSTRING". Decoding returns a text without the
-// suffix unchanged.
+// The settings' scrambled value form (the shared codec of "fm_user_data.ini",
+// common/IniValueCodec.h). Decoding returns a text without the suffix unchanged.
 QString EncodeIniValue(const QString &text);
 QString DecodeIniValue(const QString &text);
 
