@@ -10,7 +10,9 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <cerrno>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fmplat::reg {
@@ -208,6 +210,59 @@ Value decodeValue(const QJsonObject &o)
     return v;
 }
 
+// The secret file counts only when it is root's own regular file that nobody
+// else may read or write: one left open by hand is not trusted.
+bool secretFileTrusted(const QString &file)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(file).constData(), &st) != 0)
+        return false;
+    return S_ISREG(st.st_mode) && st.st_uid == 0 && (st.st_mode & 077) == 0;
+}
+
+// Written beside the target with mode 0600 from the start (a QSaveFile would
+// take the umask's mode and leave a moment in which others may read it), then
+// renamed over it.
+bool saveSecretFile(const QString &file, const QJsonObject &root)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QByteArray target = QFile::encodeName(file);
+    const QByteArray temp = target + ".tmp";
+    ::unlink(temp.constData());
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    bool ok = ::fchmod(fd, 0600) == 0;
+    for (qsizetype done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.constData(), target.constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
+}
+
+QString stringOf(const Value &v)
+{
+    QString text;
+    for (int i = 0; i + 1 < v.data.size(); i += 2) {
+        const char16_t c = static_cast<char16_t>(static_cast<quint8>(v.data[i]) |
+                                                 (static_cast<quint8>(v.data[i + 1]) << 8));
+        if (c == 0)
+            break;
+        text.append(QChar(c));
+    }
+    return text;
+}
+
 } // namespace
 
 QString RegistryRoot()
@@ -366,16 +421,8 @@ bool GetString(Hive hive, const QString &key, const QString &name, QString *out,
     Value v;
     if (!GetValue(hive, key, name, &v, view) || (v.type != kRegSz && v.type != kRegExpandSz))
         return false;
-    QString text;
-    for (int i = 0; i + 1 < v.data.size(); i += 2) {
-        const char16_t c = static_cast<char16_t>(static_cast<quint8>(v.data[i]) |
-                                                 (static_cast<quint8>(v.data[i + 1]) << 8));
-        if (c == 0)
-            break;
-        text.append(QChar(c));
-    }
     if (out)
-        *out = text;
+        *out = stringOf(v);
     return true;
 }
 
@@ -394,6 +441,79 @@ bool GetDword(Hive hive, const QString &key, const QString &name, uint32_t *out,
                                      (static_cast<quint8>(v.data[2]) << 16) |
                                      (static_cast<uint32_t>(static_cast<quint8>(v.data[3])) << 24));
     return true;
+}
+
+QString SecretFile()
+{
+    return RegistryRoot() + "/HKLM-secret.json";
+}
+
+bool GetSecret(const QString &key, const QString &name, QString *out)
+{
+    if (::geteuid() != 0)
+        return false;
+    RegistryLock lock(false);
+    const QString file = SecretFile();
+    if (!secretFileTrusted(file))
+        return false;
+    QJsonObject node;
+    if (!findNode(loadHive(file), splitKey(key), &node))
+        return false;
+    const QJsonObject values = node.value("v").toObject();
+    const QString stored = findName(values, name);
+    if (stored.isEmpty())
+        return false;
+    const Value v = decodeValue(values.value(stored).toObject());
+    if (v.type != kRegSz)
+        return false;
+    if (out)
+        *out = stringOf(v);
+    return true;
+}
+
+bool SetSecret(const QString &key, const QString &name, const QString &text)
+{
+    if (::geteuid() != 0 || name.isEmpty())
+        return false;
+    RegistryLock lock(true);
+    const QString file = SecretFile();
+    QJsonObject root;
+    if (QFileInfo::exists(file)) {
+        if (!secretFileTrusted(file))
+            return false; // never add a secret to a file others may read
+        root = loadHive(file);
+    }
+    if (!modifyNode(root, splitKey(key), 0, true, [&](QJsonObject &node) {
+            QJsonObject values = node.value("v").toObject();
+            const QString stored = findName(values, name);
+            values.insert(stored.isEmpty() ? name : stored, encodeValue(StringValue(text)));
+            node.insert("v", values);
+            return true;
+        }))
+        return false;
+    return saveSecretFile(file, root);
+}
+
+bool DeleteSecret(const QString &key, const QString &name)
+{
+    if (::geteuid() != 0)
+        return false;
+    RegistryLock lock(true);
+    const QString file = SecretFile();
+    if (!secretFileTrusted(file))
+        return false;
+    QJsonObject root = loadHive(file);
+    if (!modifyNode(root, splitKey(key), 0, false, [&](QJsonObject &node) {
+            QJsonObject values = node.value("v").toObject();
+            const QString stored = findName(values, name);
+            if (stored.isEmpty())
+                return false;
+            values.remove(stored);
+            node.insert("v", values);
+            return true;
+        }))
+        return false;
+    return saveSecretFile(file, root);
 }
 
 } // namespace fmplat::reg

@@ -71,4 +71,16 @@ bool GetString(Hive hive, const QString &key, const QString &name, QString *out,
 bool SetString(Hive hive, const QString &key, const QString &name, const QString &text, View view = View::Default);
 bool GetDword(Hive hive, const QString &key, const QString &name, uint32_t *out, View view = View::Default);
 
+// The machine's secret values (the update proxy's password). They live apart
+// from the hives, in "HKLM-secret.json" beside them, which only root writes,
+// created with mode 0600: the ordinary hives stay readable by the desktop user
+// while a secret is not. A reader gets a secret only when it runs as root and
+// the file is root's own, a regular file, and closed to group and others;
+// otherwise GetSecret is false, as for a missing value. Key paths are taken
+// literally (no 32-bit view).
+QString SecretFile();
+bool GetSecret(const QString &key, const QString &name, QString *out);
+bool SetSecret(const QString &key, const QString &name, const QString &text);
+bool DeleteSecret(const QString &key, const QString &name);
+
 } // namespace fmplat::reg

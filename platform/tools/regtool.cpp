@@ -4,8 +4,12 @@
 //
 //   regtool seed FILE [--volatile] [--reg32]   apply FILE ("-" = standard input)
 //   regtool dump ROOT[\KEY] [--reg32]          print the key and everything below
+//   regtool secret KEY NAME                     store the first line of standard
+//                                               input as a machine secret (root only;
+//                                               an empty line deletes it)
 #include "registry/RegKey.h"
 #include "registry/RegText.h"
+#include "registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,7 +22,8 @@ using namespace fmplat::reg;
 static int usage()
 {
     std::fputs("usage: regtool seed FILE [--volatile] [--reg32]\n"
-               "       regtool dump ROOT[\\KEY] [--reg32]\n",
+               "       regtool dump ROOT[\\KEY] [--reg32]\n"
+               "       regtool secret KEY NAME   (the value is read from standard input)\n",
                stderr);
     return 2;
 }
@@ -30,6 +35,20 @@ int main(int argc, char **argv)
     const bool reg32 = args.removeAll("--reg32") > 0;
     const bool isVolatile = args.removeAll("--volatile") > 0;
     const View view = reg32 ? View::Reg32 : View::Reg64;
+    if (args.size() == 3 && args[0] == "secret") {
+        // Read from standard input, never the command line, so the secret
+        // does not show in the process list or a shell's history.
+        QTextStream in(stdin);
+        const QString value = in.readLine();
+        const bool ok = value.isEmpty() ? DeleteSecret(args[1], args[2]) || !GetSecret(args[1], args[2], nullptr)
+                                        : SetSecret(args[1], args[2], value);
+        if (!ok) {
+            std::fprintf(stderr, "regtool: cannot store the secret (root only; %s must be root's, mode 0600)\n",
+                         qPrintable(SecretFile()));
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() != 2)
         return usage();
     if (args[0] == "seed") {

@@ -3,10 +3,15 @@
 
 #include "registry/RegKey.h"
 #include "registry/RegText.h"
+#include "registry/Registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace fmplat::reg;
 
@@ -197,4 +202,64 @@ TEST_F(RegistryTest, VolatileKeyIsGoneOnceItsRunFolderIsEmptied)
     QString keep;
     EXPECT_TRUE(GetString(Hive::LocalMachine, "Software\\Orvelle\\Stored", "keep", &keep, View::Reg32));
     EXPECT_EQ(keep, "yes");
+}
+
+TEST_F(RegistryTest, SecretsStayInRootsOwnClosedFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the secret store is root's: run as root to test it";
+    const QString key = "SOFTWARE\\Orvelle\\FMCommon\\Update";
+    ASSERT_TRUE(SetSecret(key, "Update Proxy Password", "s3cret"));
+    QString value;
+    ASSERT_TRUE(GetSecret(key, "update proxy password", &value)); // names compare without case
+    EXPECT_EQ(value, "s3cret");
+
+    // Mode 0600 and root's own from the first write; nothing in the readable hives.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(SecretFile()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_uid, 0u);
+    for (const QString &hive : QDir(path("registry")).entryList({"HK*.json"}, QDir::Files)) {
+        if (path("registry/" + hive) == SecretFile())
+            continue;
+        QFile f(path("registry/" + hive));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("s3cret")) << hive.toStdString();
+    }
+
+    // Another user reads nothing, even where the file's folder lets it look.
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(path("registry")).constData(), 0755);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        QString seen;
+        ::_exit(GetSecret(key, "Update Proxy Password", &seen) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    // A secret file someone opened to others is not trusted, and no new secret joins it.
+    ASSERT_EQ(::chmod(QFile::encodeName(SecretFile()).constData(), 0644), 0);
+    EXPECT_FALSE(GetSecret(key, "Update Proxy Password", &value));
+    EXPECT_FALSE(SetSecret(key, "Other", "x"));
+    ASSERT_EQ(::chmod(QFile::encodeName(SecretFile()).constData(), 0600), 0);
+
+    // regtool stores from standard input and an empty line deletes.
+    const QString secretInput = path("secret.txt");
+    QFile in(secretInput);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("from stdin\n");
+    in.close();
+    ASSERT_EQ(fmtest::Shell(QString("%1 secret '%2' 'Update Proxy Password' < '%3'")
+                                .arg(QString(FM_REGTOOL), key, secretInput)),
+              0);
+    ASSERT_TRUE(GetSecret(key, "Update Proxy Password", &value));
+    EXPECT_EQ(value, "from stdin");
+    ASSERT_EQ(fmtest::Shell(QString("echo | %1 secret '%2' 'Update Proxy Password'").arg(QString(FM_REGTOOL), key)), 0);
+    EXPECT_FALSE(GetSecret(key, "Update Proxy Password", &value));
 }

@@ -4,6 +4,9 @@
 
 #include "Proxy.h"
 #include "registry/RegKey.h"
+#include "registry/Registry.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,20 @@ TEST(UpwellProxySettings, LoadedFromTheRegistry)
                    {{"Update Proxy Host", "web.lan"}, {"Update Proxy User Name", "bob"}});
     EXPECT_FALSE(t.LoadFromRegistry());
     EXPECT_TRUE(t.host.empty());
+    // A password left in the hive the desktop user can read is not taken ...
+    WriteUpdateKey({{"Update Use Proxy", 1}, {"Update Proxy Method", 2}, {"Update Proxy Mode", 1},
+                    {"Update Proxy Port", 3128}, {"Update Proxy Authorization", 1}},
+                   {{"Update Proxy Host", "web.lan"}, {"Update Proxy User Name", "bob"},
+                    {"Update Proxy Password", "in-the-open"}});
+    EXPECT_FALSE(t.LoadFromRegistry());
+    // ... the one in root's secret store is.
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(reg::SetSecret("SOFTWARE\\Orvelle\\FMCommon\\Update", "Update Proxy Password", "kept"));
+        ASSERT_TRUE(t.LoadFromRegistry());
+        EXPECT_EQ(t.password, "kept");
+        ASSERT_TRUE(reg::DeleteSecret("SOFTWARE\\Orvelle\\FMCommon\\Update", "Update Proxy Password"));
+        EXPECT_FALSE(t.LoadFromRegistry());
+    }
     // ... the password from the environment instead.
     qputenv("FM_UPDATE_PROXY_PASSWORD", "pw");
     ASSERT_TRUE(t.LoadFromRegistry());

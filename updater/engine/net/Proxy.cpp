@@ -3,6 +3,7 @@
 #include "NetSettings.h"
 
 #include "registry/RegKey.h"
+#include "registry/Registry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -145,9 +146,10 @@ bool KProxySetting::LoadFromRegistry()
             QString quser, qpass;
             if (key.QueryString("Update Proxy User Name", &quser) != reg::kErrorSuccess)
                 return false;
-            // The password lives in the machine hive (readable by root only) or,
-            // for a run that must not store it, in the environment.
-            if (key.QueryString("Update Proxy Password", &qpass) != reg::kErrorSuccess) {
+            // The password lives in the registry's secret store (root's own,
+            // mode 0600), never in the hive the desktop user can read, or, for
+            // a run that must not store it, in the environment.
+            if (!reg::GetSecret(kUpdateKey, "Update Proxy Password", &qpass)) {
                 const char *env = std::getenv("FM_UPDATE_PROXY_PASSWORD");
                 if (!env)
                     return false;
