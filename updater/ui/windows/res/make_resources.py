@@ -251,7 +251,7 @@ def glyph_restart(c, cx, cy, size, colour):
 def glyph_network(c, cx, cy, size, colour):
     w = size * 0.1
     base = cy + size * 0.3
-    for k, r in enumerate((0.52, 0.36, 0.2)):
+    for r in (0.52, 0.36, 0.2):
         c.arc(cx, base, size * r, w, colour, 315, 45)
     c.circle(cx, base - size * 0.02, w * 0.9, colour)
 
@@ -338,14 +338,14 @@ def strip(frame_w, frame_h, painters):
 STATES = ("normal", "hover", "pushed", "disabled")
 
 
-def title_button(glyph, hover_bg):
+def title_button(glyph, hover_bg, hover_glyph):
     def painter(state):
         def p(c):
             if state == "hover":
                 c.rrect(2, 2, 26, 26, 5, hover_bg)
             elif state == "pushed":
                 c.rrect(2, 2, 26, 26, 5, mix(hover_bg, INK, 0.12))
-            colour = DISABLED if state == "disabled" else (WHITE if state in ("hover", "pushed") and hover_bg[0] > 200 and hover_bg[1] < 120 else hexcol("4b5a69"))
+            colour = {"normal": hexcol("4b5a69"), "disabled": DISABLED}.get(state, hover_glyph)
             glyph(c, 14, 14, 28, colour)
         return p
     return strip(28, 28, [painter(st) for st in STATES])
@@ -402,13 +402,9 @@ def tray_card(side):
             tail = [(x1 - 1, 92 - 9), (x1 + 10, 92), (x1 - 1, 92 + 9)]
         else:
             tail = [(x0 + 1, 92 + 9), (x0 - 10, 92), (x0 + 1, 92 - 9)]
-        grown = [(x + (1 if x > (x0 + x1) / 2 else -1) * 0, y) for x, y in tail]
-        c.polygon(grown if side in ("bottom", "right") else grown, edge)
+        c.polygon(tail, edge)
         c.rrect(x0, y0, x1, y1, 8, edge)
         c.rrect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, 7, WHITE)
-        inner = []
-        for x, y in tail:
-            inner.append((x, y))
         # The tail's inside in white, one pixel in from its edge.
         cx = sum(p[0] for p in tail) / 3
         cy = sum(p[1] for p in tail) / 3
@@ -464,9 +460,9 @@ PICTURES = {
     1005: message_card,
     1006: top_band,
     1010: logo,
-    1011: title_button(glyph_close, hexcol("e35d5d")),
-    1012: title_button(glyph_minimise, hexcol("dfe8f2")),
-    1013: title_button(glyph_log, hexcol("dfe8f2")),
+    1011: title_button(glyph_close, hexcol("e35d5d"), WHITE),
+    1012: title_button(glyph_minimise, hexcol("dfe8f2"), INK),
+    1013: title_button(glyph_log, hexcol("dfe8f2"), INK),
     1020: flat_button(160, 40, GREEN_FACE, GREEN_BORDER),
     1021: flat_button(160, 40, WHITE_FACE, WHITE_BORDER),
     1022: flat_button(80, 30, GREEN_FACE, GREEN_BORDER),
