@@ -56,6 +56,18 @@ def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(4))
 
 
+def rounded_box(x0, y0, x1, y1, r):
+    """Signed distance to a box with corners rounded by r (negative inside)."""
+    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+
+    def sdf(x, y):
+        qx = abs(x - cx) - hx + r
+        qy = abs(y - cy) - hy + r
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+
+    return sdf
+
+
 class Canvas:
     """A straight-alpha RGBA picture drawn in logical units times `scale`."""
 
@@ -98,14 +110,7 @@ class Canvas:
                     self.blend(px, py, const or paint(lx, ly), c)
 
     def rrect(self, x0, y0, x1, y1, r, paint):
-        cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
-
-        def sdf(x, y):
-            qx = abs(x - cx) - hx + r
-            qy = abs(y - cy) - hy + r
-            return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
-
-        self.shape((x0, y0, x1, y1), sdf, paint)
+        self.shape((x0, y0, x1, y1), rounded_box(x0, y0, x1, y1, r), paint)
 
     def circle(self, cx, cy, radius, paint):
         self.shape((cx - radius, cy - radius, cx + radius, cy + radius),
@@ -157,15 +162,12 @@ class Canvas:
 
     # A soft shadow of a rounded box: alpha falls off over `blur`.
     def shadow(self, x0, y0, x1, y1, r, blur, alpha):
-        cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+        sdf = rounded_box(x0, y0, x1, y1, r)
         s = self.s
         for py in range(self.h):
             ly = (py + 0.5) / s
             for px in range(self.w):
-                lx = (px + 0.5) / s
-                qx = abs(lx - cx) - hx + r
-                qy = abs(ly - cy) - hy + r
-                d = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+                d = sdf((px + 0.5) / s, ly)
                 if d < blur:
                     t = 1.0 - max(0.0, d) / blur
                     self.blend(px, py, (16, 32, 56, alpha), t * t)
@@ -203,8 +205,6 @@ GREEN = hexcol("27a86b")
 GREEN_HOVER = hexcol("2fbd7a")
 GREEN_PUSH = hexcol("1f8f5a")
 AMBER = hexcol("f0a23b")
-GREY = hexcol("8a96a3")
-LINE = hexcol("d5dde6")
 DISABLED = hexcol("c9d1da")
 
 # --- Glyphs (centred on cx, cy, size is the glyph box) ----------------------------
