@@ -67,7 +67,8 @@ struct Painter {
 
     RECT Offset(RECT r) const { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
-    void Skin(const std::string &name, RECT r, int state, bool natural)
+    // Draws the skin; a control sized after its skin takes the skin's size.
+    void Skin(const std::string &name, RECT &r, int state, bool natural)
     {
         CVxSkinBase *skin = VxSkinRegistry::Instance().FindSkin(name);
         ASSERT_NE(skin, nullptr) << name;
@@ -132,7 +133,8 @@ struct Painter {
             } else if (tag == "radio") {
                 const int mid = (r.top + r.bottom) / 2;
                 const bool checked = e->Attribute("id") && std::string(e->Attribute("id")) == "4301";
-                Skin(checked ? "cmn_radio_check" : "cmn_radio", RECT{r.left, mid - 6, r.left + 12, mid + 6}, 0, false);
+                RECT box{r.left, mid - 6, r.left + 12, mid + 6};
+                Skin(checked ? "cmn_radio_check" : "cmn_radio", box, 0, false);
                 r.left += 18;
             } else if (e->Attribute("skin")) {
                 const char *sub = e->Attribute("sub");
