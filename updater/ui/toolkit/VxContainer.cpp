@@ -1,6 +1,6 @@
 #include "VxContainer.h"
 
-#include "VxControls.h"
+#include "VxButtons.h"
 #include "VxDpi.h"
 #include "VxSkin.h"
 
@@ -12,13 +12,12 @@
 
 namespace vx {
 
+using attr::Is;
+using attr::Skin;
+
 namespace {
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
-
 template <class T> std::unique_ptr<CVxWindow> make() { return std::make_unique<T>(); }
-
-CVxSkinBase *FindSkin(const std::string &name) { return name.empty() ? nullptr : VxSkinRegistry::Instance().FindSkin(name); }
 
 } // namespace
 
@@ -44,7 +43,7 @@ HRESULT CVxDialog::SetAttribute(const char *name, const char *value, BOOL loadin
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "onlydrawchild")) {
+    if (Is(name, "onlydrawchild")) {
         m_onlyDrawChild = StrToInt(value ? value : "");
         return S_OK;
     }
@@ -71,19 +70,32 @@ std::unique_ptr<CVxWindow> CVxDialog::CreateChildByTag(const char *tag)
         {"scrollimg", [](CVxDialog *) { return make<CVxImageScroll>(); }},
         {"progress", [](CVxDialog *) { return make<CVxProgress>(); }},
         {"progressex", [](CVxDialog *) { return make<CVxProgressEx>(); }},
+        {"imgbtn", [](CVxDialog *) { return make<CVxImageBtnWnd>(); }},
+        {"skinbtn", [](CVxDialog *) { return make<CVxSkinBtnWnd>(); }},
+        {"hr", [](CVxDialog *) { return make<CVxLine>(); }},
+        {"check", [](CVxDialog *) { return make<CVxCheckBox>(); }},
         {"tabctrl", [](CVxDialog *) { return make<CVxTabCtrl>(); }},
+        {"radio", [](CVxDialog *) { return make<CVxRadioBox>(); }},
+        {"customradio", [](CVxDialog *) { return make<CVxSelfDefineRadioBox>(); }},
         {"link", [](CVxDialog *) { return make<CVxLink>(); }},
         {"memimage", [](CVxDialog *) { return make<CVxMemoryImage>(); }},
         {"storageimage", [](CVxDialog *) { return make<CVxStorageImage>(); }},
+        {"storageimageex", [](CVxDialog *) { return make<CVxStorageImageEx>(); }},
+        {"imgbtnsized", [](CVxDialog *) { return make<CVxImgbtnsized>(); }},
+        {"imggray", [](CVxDialog *) { return make<CVxImgGray>(); }},
+        {"imgex", [](CVxDialog *) { return make<CVxImageEx>(); }},
+        {"imgrotale", [](CVxDialog *) { return make<CVxImageRotale>(); }},
+        {"slider", [](CVxDialog *) { return make<VxSlider>(); }},
         {"dlgbtn",
          [](CVxDialog *self) -> std::unique_ptr<CVxWindow> {
              auto d = std::make_unique<CVxDialogButton>();
              d->SetCreator(self->m_creator);
              return d;
          }},
+        {"hicon", [](CVxDialog *) { return make<CVxHIcon>(); }},
     };
     for (const auto &entry : table)
-        if (is(tag, entry.tag))
+        if (Is(tag, entry.tag))
             return entry.make(this);
     return m_creator ? m_creator->CreateControl(tag) : nullptr;
 }
@@ -227,11 +239,11 @@ HRESULT CVxTab::SetAttribute(const char *name, const char *value, BOOL loading)
 {
     if (CVxDialog::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "title")) {
+    if (Is(name, "title")) {
         m_title = Utf8ToWide(value ? value : "");
         return S_OK;
     }
-    if (is(name, "hide")) {
+    if (Is(name, "hide")) {
         m_hide = StrToInt(value ? value : "");
         return S_OK;
     }
@@ -271,7 +283,7 @@ HRESULT CVxTabCtrl::SetAttribute(const char *name, const char *value, BOOL loadi
                 {"icon-x", &m_iconX, true},     {"icon-y", &m_iconY, true},      {"text-x", &m_textX, true},
                 {"text-y", &m_textY, true}};
     for (const auto &i : ints)
-        if (is(name, i.name)) {
+        if (Is(name, i.name)) {
             *i.field = i.scaled ? ScaleValue(StrToInt(v)) : StrToInt(v);
             return S_OK;
         }
@@ -281,22 +293,22 @@ HRESULT CVxTabCtrl::SetAttribute(const char *name, const char *value, BOOL loadi
     } skins[] = {{"tabskin", &m_tabSkin}, {"frameskin", &m_frameSkin}, {"iconskin", &m_iconSkin},
                  {"splitterskin", &m_splitterSkin}};
     for (const auto &s : skins)
-        if (is(name, s.name)) {
+        if (Is(name, s.name)) {
             *s.field = v;
             return S_OK;
         }
-    if (is(name, "tabtext")) {
+    if (Is(name, "tabtext")) {
         m_tabText = ParseColor(v);
         return S_OK;
     }
-    if (is(name, "Selfont")) {
+    if (Is(name, "Selfont")) {
         m_selFont = VxFontPool::Instance().GetFont(std::uint16_t(ParseHex(v, -1)), false);
         return S_OK;
     }
-    if (is(name, "tabalign")) {
-        if (is(v, "top"))
+    if (Is(name, "tabalign")) {
+        if (Is(v, "top"))
             m_tabAlign = 0;
-        else if (is(v, "left"))
+        else if (Is(v, "left"))
             m_tabAlign = 1;
         else
             return E_FAIL;
@@ -311,7 +323,7 @@ BOOL CVxTabCtrl::LoadTabs(const TiXmlElement *first)
     int count = -1, firstShown = -1;
     bool need = true;
     for (const TiXmlElement *e = first; e; e = e->NextSiblingElement()) {
-        if (!is(e->Value(), "tab"))
+        if (!Is(e->Value(), "tab"))
             continue;
         auto tab = std::make_unique<CVxTab>();
         ++count;
@@ -342,7 +354,7 @@ CVxTab *CVxTabCtrl::GetTab(int index) const
 SIZE CVxTabCtrl::TabSkinSize() const
 {
     SIZE s;
-    if (CVxSkinBase *skin = FindSkin(m_tabSkin))
+    if (CVxSkinBase *skin = Skin(m_tabSkin))
         skin->GetSkinSize(&s);
     return s;
 }
@@ -550,13 +562,13 @@ void CVxTabCtrl::DrawTitle(HDC dc, const WString &title, RECT r)
 
 void CVxTabCtrl::PaintStrip(HDC dc)
 {
-    CVxSkinBase *tabSkin = FindSkin(m_tabSkin), *iconSkin = FindSkin(m_iconSkin), *splitter = FindSkin(m_splitterSkin);
+    CVxSkinBase *tabSkin = Skin(m_tabSkin), *iconSkin = Skin(m_iconSkin), *splitter = Skin(m_splitterSkin);
     SIZE iconSize, splitSize;
     if (iconSkin)
         iconSkin->GetSkinSize(&iconSize);
     if (splitter)
         splitter->GetSkinSize(&splitSize);
-    if (CVxSkinBase *frame = FindSkin(m_frameSkin))
+    if (CVxSkinBase *frame = Skin(m_frameSkin))
         frame->DrawEx(dc, PageArea(m_rect), 0, DpiAware(), 255);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     COLORREF colour = m_tabText != CLR_INVALID ? m_tabText : m_crtext != CLR_INVALID ? m_crtext : Style()->crtext;

@@ -8,33 +8,31 @@
 
 namespace vx {
 
-namespace {
+namespace attr {
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
-const char *text(const char *v) { return v ? v : ""; }
-CVxSkinBase *FindSkin(const std::string &name) { return name.empty() ? nullptr : VxSkinRegistry::Instance().FindSkin(name); }
-
-// Sets an int field from a decimal attribute when the name is in the table.
-struct IntAttr {
-    const char *name;
-    int *field;
-};
-template <std::size_t N> bool SetInt(const IntAttr (&table)[N], const char *name, const char *value)
+bool SetInt(std::initializer_list<Int> table, const char *name, const char *value)
 {
-    for (const IntAttr &a : table)
-        if (is(name, a.name)) {
-            *a.field = StrToInt(text(value));
+    for (const Int &a : table)
+        if (Is(name, a.name)) {
+            *a.field = StrToInt(Text(value));
             return true;
         }
     return false;
 }
 
-} // namespace
+CVxSkinBase *Skin(const std::string &name) { return name.empty() ? nullptr : VxSkinRegistry::Instance().FindSkin(name); }
+
+} // namespace attr
+
+using attr::Is;
+using attr::Text;
+using attr::SetInt;
+using attr::Skin;
 
 std::vector<int> ParseIntList(const char *value, std::size_t max)
 {
     std::vector<int> out;
-    const std::string all = text(value);
+    const std::string all = Text(value);
     std::size_t start = 0;
     while (start <= all.size() && out.size() < max) {
         std::size_t comma = all.find(',', start);
@@ -111,24 +109,23 @@ HRESULT CVxImageWnd::SetAttribute(const char *name, const char *value, BOOL load
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    const IntAttr ints[] = {{"ico_top", &m_icoTop},     {"caption_top", &m_captionTop}, {"sub", &m_sub},
-                            {"cliptype", &m_clipType},  {"alpha", &m_alpha},            {"use_pos_size", &m_usePosSize}};
-    if (SetInt(ints, name, value))
+    if (SetInt({{"ico_top", &m_icoTop},     {"caption_top", &m_captionTop}, {"sub", &m_sub},
+                            {"cliptype", &m_clipType},  {"alpha", &m_alpha},            {"use_pos_size", &m_usePosSize}}, name, value))
         return S_OK;
     const struct {
         const char *name;
         std::string *field;
     } strings[] = {{"skin", &m_skin}, {"ico", &m_ico}, {"group", &m_group}, {"mask", &m_mask}};
     for (const auto &s : strings)
-        if (is(name, s.name)) {
-            *s.field = text(value);
+        if (Is(name, s.name)) {
+            *s.field = Text(value);
             return S_OK;
         }
-    if (is(name, "caption")) {
-        m_caption = Utf8ToWide(text(value));
+    if (Is(name, "caption")) {
+        m_caption = Utf8ToWide(Text(value));
         return S_OK;
     }
-    if (is(name, "clipparam")) {
+    if (Is(name, "clipparam")) {
         m_clipParam = ParseIntList(value, 20);
         return S_OK;
     }
@@ -137,7 +134,7 @@ HRESULT CVxImageWnd::SetAttribute(const char *name, const char *value, BOOL load
 
 void CVxImageWnd::PaintImage(HDC dc)
 {
-    CVxSkinBase *skin = FindSkin(m_skin);
+    CVxSkinBase *skin = Skin(m_skin);
     if (!skin)
         return;
     const RECT &r = m_rect;
@@ -173,7 +170,7 @@ void CVxImageWnd::PaintImage(HDC dc)
 LRESULT CVxImageWnd::CalcImageSize(WPARAM wParam, SIZE *size)
 {
     OnCalcSize(wParam, size);
-    CVxSkinBase *skin = FindSkin(m_skin);
+    CVxSkinBase *skin = Skin(m_skin);
     if (!skin || m_usePosSize || !size)
         return 0;
     SIZE s;
@@ -206,10 +203,8 @@ BOOL CVxImageWnd::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
 
 namespace {
 
-bool ExactSize(CVxWindow *w, WPARAM wParam, LPARAM lParam, int cx, int cy)
+bool ExactSize(LPARAM lParam, int cx, int cy)
 {
-    (void)w;
-    (void)wParam;
     SIZE *size = reinterpret_cast<SIZE *>(lParam);
     if (size) {
         size->cx = cx;
@@ -224,12 +219,11 @@ HRESULT CVxImageBg::SetAttribute(const char *name, const char *value, BOOL loadi
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "skin")) {
-        m_skin = text(value);
+    if (Is(name, "skin")) {
+        m_skin = Text(value);
         return S_OK;
     }
-    const IntAttr ints[] = {{"fill", &m_fill}, {"cx", &m_cx}, {"cy", &m_cy}};
-    return SetInt(ints, name, value) ? S_OK : E_FAIL;
+    return SetInt({{"fill", &m_fill}, {"cx", &m_cx}, {"cy", &m_cy}}, name, value) ? S_OK : E_FAIL;
 }
 
 BOOL CVxImageBg::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
@@ -237,13 +231,13 @@ BOOL CVxImageBg::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM l
     if (message == fmwin::WM_PAINT) {
         m_handled = 1;
         if (m_fill)
-            if (CVxSkinBase *skin = FindSkin(m_skin))
+            if (CVxSkinBase *skin = Skin(m_skin))
                 skin->Tile(reinterpret_cast<HDC>(wParam), m_rect);
         return 1;
     }
     if (message == fmwin::WM_NCCALCSIZE) {
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        return ExactSize(this, wParam, lParam, m_cx, m_cy);
+        return ExactSize(lParam, m_cx, m_cy);
     }
     return CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
 }
@@ -252,20 +246,19 @@ HRESULT CVxImageScroll::SetAttribute(const char *name, const char *value, BOOL l
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "skin")) {
-        m_skin = text(value);
+    if (Is(name, "skin")) {
+        m_skin = Text(value);
         return S_OK;
     }
-    const IntAttr ints[] = {{"hscroll", &m_hscroll}, {"vscroll", &m_vscroll}, {"cx", &m_cx},
-                            {"cy", &m_cy},           {"hpos", &m_hpos},       {"vpos", &m_vpos}};
-    return SetInt(ints, name, value) ? S_OK : E_FAIL;
+    return SetInt({{"hscroll", &m_hscroll}, {"vscroll", &m_vscroll}, {"cx", &m_cx},
+                            {"cy", &m_cy},           {"hpos", &m_hpos},       {"vpos", &m_vpos}}, name, value) ? S_OK : E_FAIL;
 }
 
 BOOL CVxImageScroll::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
 {
     if (message == fmwin::WM_PAINT) {
         m_handled = 1;
-        CVxSkinBase *skin = FindSkin(m_skin);
+        CVxSkinBase *skin = Skin(m_skin);
         if (!skin)
             return 1;
         SIZE s;
@@ -282,7 +275,7 @@ BOOL CVxImageScroll::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPAR
     }
     if (message == fmwin::WM_NCCALCSIZE) {
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        return ExactSize(this, wParam, lParam, m_cx, m_cy);
+        return ExactSize(lParam, m_cx, m_cy);
     }
     return CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
 }
@@ -293,8 +286,7 @@ HRESULT CVxMemoryImage::SetAttribute(const char *name, const char *value, BOOL l
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    const IntAttr ints[] = {{"mempointer", &m_imageId}, {"adaptwindow", &m_adaptWindow}};
-    return SetInt(ints, name, value) ? S_OK : E_FAIL;
+    return SetInt({{"mempointer", &m_imageId}, {"adaptwindow", &m_adaptWindow}}, name, value) ? S_OK : E_FAIL;
 }
 
 RECT CVxMemoryImage::FittedRect(int iw, int ih)
@@ -338,12 +330,11 @@ HRESULT CVxStorageImage::SetAttribute(const char *name, const char *value, BOOL 
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "filepath")) {
-        m_path = Utf8ToWide(text(value));
+    if (Is(name, "filepath")) {
+        m_path = Utf8ToWide(Text(value));
         return S_OK;
     }
-    const IntAttr ints[] = {{"subwidth", &m_subWidth}, {"sub", &m_sub}};
-    return SetInt(ints, name, value) ? S_OK : E_FAIL;
+    return SetInt({{"subwidth", &m_subWidth}, {"sub", &m_sub}}, name, value) ? S_OK : E_FAIL;
 }
 
 void CVxStorageImage::PaintFile(HDC dc, const plus::ImageAttributes *attributes)
@@ -395,13 +386,12 @@ HRESULT CVxProgress::SetAttribute(const char *name, const char *value, BOOL load
 {
     if (CVxWindow::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "bgskin") || is(name, "posskin")) {
-        (is(name, "bgskin") ? m_bgSkin : m_posSkin) = text(value);
+    if (Is(name, "bgskin") || Is(name, "posskin")) {
+        (Is(name, "bgskin") ? m_bgSkin : m_posSkin) = Text(value);
         return S_OK;
     }
-    const IntAttr ints[] = {{"skinposx", &m_skinPosX}, {"min", &m_min},           {"max", &m_max},
-                            {"value", &m_value},       {"showpercent", &m_showPercent}, {"progressbar", &m_progressBar}};
-    return SetInt(ints, name, value) ? S_OK : E_FAIL;
+    return SetInt({{"skinposx", &m_skinPosX}, {"min", &m_min},           {"max", &m_max},
+                            {"value", &m_value},       {"showpercent", &m_showPercent}, {"progressbar", &m_progressBar}}, name, value) ? S_OK : E_FAIL;
 }
 
 WString CVxProgress::PercentText(int percent) const { return Utf8ToWide(std::to_string(percent) + "%"); }
@@ -435,12 +425,12 @@ HRESULT CVxProgressEx::SetAttribute(const char *name, const char *value, BOOL lo
 {
     if (CVxProgress::SetAttribute(name, value, loading) >= 0)
         return S_OK;
-    if (is(name, "extendtext")) {
-        m_extendText = Utf8ToWide(text(value));
+    if (Is(name, "extendtext")) {
+        m_extendText = Utf8ToWide(Text(value));
         return S_OK;
     }
-    if (is(name, "posimg_left")) {
-        m_posImgLeft = StrToInt(text(value));
+    if (Is(name, "posimg_left")) {
+        m_posImgLeft = StrToInt(Text(value));
         return S_OK;
     }
     return E_FAIL;
@@ -452,7 +442,7 @@ void CVxProgress::PaintBar(HDC dc)
     BeginTextPaint(dc, &ctx);
     HPEN pen = CreatePen(0, 1, kTrackPen);
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    if (CVxSkinBase *bg = FindSkin(m_bgSkin))
+    if (CVxSkinBase *bg = Skin(m_bgSkin))
         bg->Draw(dc, m_rect, 0);
     else
         RoundBar(dc, m_rect, false);
@@ -485,7 +475,7 @@ void CVxProgress::PaintBar(HDC dc)
             m_block.left += 10;
         }
         RoundBar(dc, m_block, true);
-    } else if (CVxSkinBase *pos = FindSkin(m_posSkin)) {
+    } else if (CVxSkinBase *pos = Skin(m_posSkin)) {
         SIZE s;
         pos->GetSkinSize(&s);
         filled = SkinBand(s.cy);
@@ -524,7 +514,7 @@ BOOL CVxProgress::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
     if (message == fmwin::WM_NCCALCSIZE) {
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
         SIZE *size = reinterpret_cast<SIZE *>(lParam);
-        if (CVxSkinBase *bg = FindSkin(m_bgSkin); bg && size) {
+        if (CVxSkinBase *bg = Skin(m_bgSkin); bg && size) {
             SIZE s;
             bg->GetSkinSize(&s);
             size->cy = s.cy;

@@ -6,11 +6,30 @@
 
 #include "VxWindow.h"
 
+#include <cstring>
+
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace vx {
+
+class CVxSkinBase;
+
+// Attribute helpers the controls share.
+namespace attr {
+inline bool Is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
+inline const char *Text(const char *v) { return v ? v : ""; }
+struct Int {
+    const char *name;
+    int *field;
+};
+// Stores the decimal value in the field named; false when no name matches.
+bool SetInt(std::initializer_list<Int> table, const char *name, const char *value);
+// The skin of a name; null for an empty or unknown name.
+CVxSkinBase *Skin(const std::string &name);
+} // namespace attr
 
 // Images the program hands to "memimage" and "hicon" controls. A layout names
 // an id, never an address: an unknown id draws nothing. An image is either
