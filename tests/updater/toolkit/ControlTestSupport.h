@@ -23,19 +23,23 @@ struct Layout {
     HWND host = nullptr;
 
     Layout() = default;
-    Layout(const char *xml, int w, int h, HWND hostWindow = nullptr) { Load(xml, w, h, hostWindow); }
+    Layout(const char *xml, int w, int h, HWND hostWindow = nullptr, IVxControlCreator *creator = nullptr)
+    {
+        Load(xml, w, h, hostWindow, creator);
+    }
     ~Layout()
     {
         if (root)
             root->SendMessage(fmwin::WM_DESTROY, 0, 0);
     }
-    void Load(const char *xml, int w, int h, HWND hostWindow)
+    void Load(const char *xml, int w, int h, HWND hostWindow, IVxControlCreator *creator = nullptr)
     {
         host = hostWindow;
         TiXmlDocument doc;
         doc.Parse(xml);
         ASSERT_FALSE(doc.Error()) << doc.ErrorDesc();
         root = std::make_unique<CVxDialog>();
+        root->SetCreator(creator);
         root->SetContainer(host);
         root->Load(doc.RootElement());
         Place(w, h);

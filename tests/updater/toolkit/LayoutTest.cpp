@@ -10,15 +10,7 @@ namespace {
 
 // A layout whose root creator knows the extended tags.
 struct ExtLayout : Layout {
-    explicit ExtLayout(const char *xml, int w, int h)
-    {
-        TiXmlDocument doc;
-        doc.Parse(xml);
-        root = std::make_unique<CVxDialog>();
-        root->SetCreator(&VxToolkitCreator::Instance());
-        root->Load(doc.RootElement());
-        Place(w, h);
-    }
+    ExtLayout(const char *xml, int w, int h) : Layout(xml, w, h, nullptr, &VxToolkitCreator::Instance()) {}
 };
 
 LONG Left(Layout &l, int id) { return l.ById(id)->Rect().left; }

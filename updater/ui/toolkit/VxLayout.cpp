@@ -1,6 +1,7 @@
 #include "VxLayout.h"
 
 #include "VxControls.h"
+#include "VxProgressWidgets.h"
 
 namespace vx {
 
@@ -188,6 +189,12 @@ std::unique_ptr<CVxWindow> VxToolkitCreator::CreateControl(const char *tag)
     }
     if (Is(tag, "drawableview"))
         return std::make_unique<VxDrawableView>();
+    if (Is(tag, "vxprogress"))
+        return std::make_unique<KVxProgress>();
+    if (Is(tag, "vxoptimizedlightprogress"))
+        return std::make_unique<KOptimizedLightProgress>();
+    if (Is(tag, "vxcolorprogress"))
+        return std::make_unique<KColorProgress>();
     return nullptr;
 }
 
