@@ -1,6 +1,7 @@
 #include "VxContainer.h"
 
 #include "VxButtons.h"
+#include "VxRichText.h"
 #include "VxDpi.h"
 #include "VxSkin.h"
 
@@ -77,6 +78,7 @@ std::unique_ptr<CVxWindow> CVxDialog::CreateChildByTag(const char *tag)
         {"tabctrl", [](CVxDialog *) { return make<CVxTabCtrl>(); }},
         {"radio", [](CVxDialog *) { return make<CVxRadioBox>(); }},
         {"customradio", [](CVxDialog *) { return make<CVxSelfDefineRadioBox>(); }},
+        {"richtext", [](CVxDialog *) { return make<CVxRichText>(); }},
         {"link", [](CVxDialog *) { return make<CVxLink>(); }},
         {"memimage", [](CVxDialog *) { return make<CVxMemoryImage>(); }},
         {"storageimage", [](CVxDialog *) { return make<CVxStorageImage>(); }},

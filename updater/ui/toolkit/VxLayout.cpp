@@ -2,6 +2,7 @@
 
 #include "VxControls.h"
 #include "VxProgressWidgets.h"
+#include "VxRichText.h"
 
 namespace vx {
 
@@ -189,6 +190,8 @@ std::unique_ptr<CVxWindow> VxToolkitCreator::CreateControl(const char *tag)
     }
     if (Is(tag, "drawableview"))
         return std::make_unique<VxDrawableView>();
+    if (Is(tag, "richtext2"))
+        return std::make_unique<CVxRichText2Wnd>();
     if (Is(tag, "vxprogress"))
         return std::make_unique<KVxProgress>();
     if (Is(tag, "vxoptimizedlightprogress"))
