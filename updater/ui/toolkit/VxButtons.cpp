@@ -121,8 +121,8 @@ BOOL CVxSkinBtnWnd::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARA
     if (message == fmwin::WM_NCCALCSIZE) {
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
         SIZE *size = reinterpret_cast<SIZE *>(lParam);
-        FrameSize(Skin(SkinName()), size, Identity);
-        if (size) {
+        if (size && m_posCount != 4) {
+            FrameSize(Skin(SkinName()), size, Identity);
             size->cx = ScaleValue(size->cx);
             size->cy = ScaleValue(size->cy);
         }
@@ -268,7 +268,9 @@ BOOL CVxChoiceBox::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM
     }
     if (message == fmwin::WM_NCCALCSIZE) {
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        if (SIZE *size = reinterpret_cast<SIZE *>(lParam)) {
+        // A position with all four edges fixes the size; otherwise the box and
+        // its gap come before the text.
+        if (SIZE *size = reinterpret_cast<SIZE *>(lParam); size && m_posCount != 4) {
             size->cx += indent;
             size->cy = std::max<LONG>(size->cy, ScaleValue(m_boxHeight < 1 ? m_boxSize : m_boxHeight));
         }
@@ -306,6 +308,8 @@ BOOL CVxFrameImage::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARA
     }
     if (message == fmwin::WM_NCCALCSIZE) {
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
+        if (m_posCount == 4)
+            return 1;
         if (ScaledSize())
             FrameSize(Skin(), reinterpret_cast<SIZE *>(lParam), [this](int n) { return ScaleValue(n); });
         else
