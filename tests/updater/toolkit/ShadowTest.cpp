@@ -10,6 +10,11 @@
 
 using namespace vx;
 
+// The xcb test program names its suite apart so that both runs are listed.
+#ifndef TOOLKIT_SHADOW_SUITE
+#define TOOLKIT_SHADOW_SUITE ToolkitShadow
+#endif
+
 namespace {
 
 CShadowWnd *g_shadow = nullptr;
@@ -44,7 +49,7 @@ std::vector<LONG> Edges(const RECT &r) { return {r.left, r.top, r.right, r.botto
 
 } // namespace
 
-TEST(ToolkitShadow, FollowsItsOwnerAndHidesWhileMinimised)
+TEST(TOOLKIT_SHADOW_SUITE, FollowsItsOwnerAndHidesWhileMinimised)
 {
     const QString dir = tktest::UseProgramFolder("shadow");
     QImage shadow(10, 10, QImage::Format_ARGB32);
