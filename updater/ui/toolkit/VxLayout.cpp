@@ -2,6 +2,7 @@
 
 #include "VxControls.h"
 #include "VxProgressWidgets.h"
+#include "VxOwnerEvent.h"
 #include "VxRichText.h"
 
 namespace vx {
@@ -190,6 +191,21 @@ std::unique_ptr<CVxWindow> VxToolkitCreator::CreateControl(const char *tag)
     }
     if (Is(tag, "drawableview"))
         return std::make_unique<VxDrawableView>();
+    if (Is(tag, "ownereventdlg") || Is(tag, "sliderviewex") || Is(tag, "syncstatusbtn")) {
+        std::unique_ptr<CVxDialog> d;
+        if (Is(tag, "ownereventdlg"))
+            d = std::make_unique<CVxOwnerEventDlg>();
+        else if (Is(tag, "sliderviewex"))
+            d = std::make_unique<CVxSliderViewEx>();
+        else
+            d = std::make_unique<CVxSyncStatusDlgBtn>();
+        d->SetCreator(this);
+        return d;
+    }
+    if (Is(tag, "lineviewex"))
+        return std::make_unique<CVxLineViewEx>();
+    if (Is(tag, "lineargradient"))
+        return std::make_unique<LinearGradientCtrl>();
     if (Is(tag, "richtext2"))
         return std::make_unique<CVxRichText2Wnd>();
     if (Is(tag, "vxprogress"))
