@@ -223,6 +223,7 @@ Status GraphicsPath::AddLine(qreal x1, qreal y1, qreal x2, qreal y2)
     if (m_path.elementCount() == 0 || m_path.currentPosition() != QPointF(x1, y1))
         m_path.moveTo(x1, y1);
     m_path.lineTo(x2, y2);
+    m_open = true;
     return Ok;
 }
 Status GraphicsPath::AddRectangle(const RectF &r)
@@ -235,11 +236,15 @@ Status GraphicsPath::AddEllipse(const RectF &r)
     m_path.addEllipse(toQRectF(r));
     return Ok;
 }
-// Angles run clockwise from the x axis, as on a y-down surface.
+// Angles run clockwise from the x axis, as on a y-down surface. Inside an
+// open figure the arc is joined to the previous point by a line, so four
+// corner arcs make one rounded outline.
 Status GraphicsPath::AddArc(const RectF &r, qreal start, qreal sweep)
 {
-    m_path.arcMoveTo(toQRectF(r), -start);
+    if (!m_open)
+        m_path.arcMoveTo(toQRectF(r), -start);
     m_path.arcTo(toQRectF(r), -start, -sweep);
+    m_open = true;
     return Ok;
 }
 Status GraphicsPath::AddPie(const RectF &r, qreal start, qreal sweep)
@@ -253,6 +258,7 @@ Status GraphicsPath::AddPie(const RectF &r, qreal start, qreal sweep)
 Status GraphicsPath::CloseFigure()
 {
     m_path.closeSubpath();
+    m_open = false;
     return Ok;
 }
 

@@ -153,6 +153,7 @@ public:
 
 private:
     QPainterPath m_path;
+    bool m_open = false; // a figure of lines and arcs is open: the next arc joins it
 };
 
 class Font {

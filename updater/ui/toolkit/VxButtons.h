@@ -46,7 +46,7 @@ public:
     HRESULT SetAttribute(const char *name, const char *value, BOOL loading) override;
     BOOL ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) override;
 
-private:
+protected:
     int m_penStyle = 0;
     int m_size = 1;
 };

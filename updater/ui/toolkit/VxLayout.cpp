@@ -4,6 +4,7 @@
 #include "VxProgressWidgets.h"
 #include "VxOwnerEvent.h"
 #include "VxRichText.h"
+#include "VxShapes.h"
 
 namespace vx {
 
@@ -202,6 +203,20 @@ std::unique_ptr<CVxWindow> VxToolkitCreator::CreateControl(const char *tag)
         d->SetCreator(this);
         return d;
     }
+    if (Is(tag, "rundrect"))
+        return std::make_unique<CVxRoundRect>();
+    if (Is(tag, "rundrectpath"))
+        return std::make_unique<CVxRoundRectPath>();
+    if (Is(tag, "expendimg"))
+        return std::make_unique<CVxExpendImg>();
+    if (Is(tag, "shadowtext"))
+        return std::make_unique<CVXShadowText>();
+    if (Is(tag, "imgex2"))
+        return std::make_unique<CVxImageEx2>();
+    if (Is(tag, "hrex"))
+        return std::make_unique<CVxLineEx>();
+    if (Is(tag, "dlgbtnEx2"))
+        return std::make_unique<CVxDlgBtnEx2>(); // made without a creator: only built-in tags inside
     if (Is(tag, "lineviewex"))
         return std::make_unique<CVxLineViewEx>();
     if (Is(tag, "lineargradient"))
