@@ -76,6 +76,24 @@ const char kLayout[] = R"(<dlg crbg="FAFBFD">
     <drawableview id="55" layout_width="20" layout_height="20"/>
     <text id="56" layout_reverse="0" layout_width="60" layout_height="20">end</text>
   </linearlayout>
+  <dlg id="70" pos="10,336,600,420" crbg="F4F6FA">
+    <rundrect id="71" pos="8,8,68,38" rndwidht="6" rndheight="6" crbg="C8D8F0"/>
+    <rundrectpath id="72" pos="76,8,136,38" rndwidht="6" rndheight="6" crline="2060C0" linesize="2"/>
+    <expendimg id="73" pos="144,8,224,38" skin="all_btn" margin_left="4" margin_right="4" margin_top="4" margin_bottom="4"/>
+    <shadowtext id="74" pos="232,8">Glowing</shadowtext>
+    <imgex2 id="75" pos="300,8,340,38" skin="all_btn" sub="1"/>
+    <hrex id="76" pos="350,10,450,10" size="2" crbg="C04020"/>
+    <lineviewex id="77" pos="350,20,450,22" linecolor="2060C0"/>
+    <lineargradient id="78" pos="460,8,580,38" startcolor="2060C0" stopcolor="F0F4FA" angle="30"/>
+    <dlgbtnEx2 id="79" pos="8,46,100,76" crbg="DDE4EE"><text id="80" pos="8,6">State skin</text></dlgbtnEx2>
+    <syncstatusbtn id="81" pos="110,46,200,76" crbg="DDE4EE"><text id="82" pos="8,6">Sync</text></syncstatusbtn>
+    <ownereventdlg id="83" pos="210,46,300,76" crbg="E8EEF6"><text id="84" pos="8,6">Owner</text></ownereventdlg>
+    <sliderviewex id="85" pos="310,50,580,70" max_value="100" current_value="35">
+      <text id="3" pos="10,8,260,12" crbg="C0C8D0"/>
+      <text id="4" pos="10,8,260,12" crbg="2060C0"/>
+      <text id="5" pos="0,0,10,20" crbg="405070"/>
+    </sliderviewex>
+  </dlg>
   <richtext2 id="60" pos="10,286,600,330">
     <text class="all_run" id="61" notifymsg="1">A run of rich text that wraps between characters when the line is full, </text>
     <offset length="20"/><text>after a gap,</text><break/><text>and after a forced break.</text>
@@ -202,10 +220,10 @@ TEST_F(ToolkitAllControls, RendersAndMatchesTheReviewedRectangles)
 {
     qunsetenv("FM_WINUI_DPI");
     VxDpi::Reset();
-    auto root = Build(610, 340);
-    QImage sheet(610, 340, QImage::Format_ARGB32_Premultiplied);
+    auto root = Build(610, 430);
+    QImage sheet(610, 430, QImage::Format_ARGB32_Premultiplied);
     {
-        Surface s(610, 340);
+        Surface s(610, 430);
         root->RedrawRegion(s.dc, nullptr);
         sheet = s.bmp->image.copy();
     }
@@ -222,9 +240,9 @@ TEST_F(ToolkitAllControls, ScaledRectanglesAtOneAndAHalf)
     qputenv("FM_WINUI_DPI", "144");
     VxDpi::Reset();
     ASSERT_FLOAT_EQ(VxDpi::Instance().GetScale(), 1.5f);
-    auto root = Build(915, 510);
+    auto root = Build(915, 645);
     {
-        Surface s(915, 510);
+        Surface s(915, 645);
         root->RedrawRegion(s.dc, nullptr);
         ASSERT_TRUE(s.bmp->image.save(QStringLiteral(FM_BINARY_DIR "/screenshots/controls_all_150.png")));
     }
