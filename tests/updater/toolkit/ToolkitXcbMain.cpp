@@ -2,19 +2,12 @@
 // runs itself again inside a private X server.
 #include "GdiTestSupport.h"
 
-#include <QProcess>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-                            QString::fromLocal8Bit(argv[0])};
-        for (int i = 1; i < argc; ++i)
-            args << QString::fromLocal8Bit(argv[i]);
-        return QProcess::execute(QStringLiteral("xvfb-run"), args);
-    }
+    if (const int rc = gditest::rerunUnderXvfb(argc, argv, "1024x768x24"); rc >= 0)
+        return rc;
     gditest::pinFonts();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);

@@ -9,10 +9,7 @@
 
 namespace vx {
 
-using attr::Is;
-using attr::SetInt;
-using attr::Skin;
-using attr::Text;
+using namespace attr;
 
 namespace {
 

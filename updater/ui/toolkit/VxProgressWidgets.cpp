@@ -7,10 +7,7 @@
 
 namespace vx {
 
-using attr::Is;
-using attr::SetInt;
-using attr::Skin;
-using attr::Text;
+using namespace attr;
 
 namespace {
 
@@ -138,9 +135,9 @@ void KVxProgress::Paint(HDC dc)
         stripe->DrawGdiplus(&g, RECT{x, bar.top, x + s.cx, bar.top + s.cy}, RECT{0, 0, s.cx, s.cy}, &attributes);
 }
 
-// --- vxoptimizedlightprogress ---
+// --- the gradient bars ---
 
-HRESULT KOptimizedLightProgress::SetWidgetAttribute(const char *name, const char *value)
+HRESULT CVxGradientProgress::SetGradientAttribute(const char *name, const char *value)
 {
     if (SetArgb({{"startcolor", &m_start}, {"endcolor", &m_end}, {"bgcolor", &m_bg}}, name, value))
         return S_OK;
@@ -148,7 +145,14 @@ HRESULT KOptimizedLightProgress::SetWidgetAttribute(const char *name, const char
         m_lightSkin = Text(value);
         return S_OK;
     }
-    return SetInt({{"add", &m_add}, {"lightskin_adjust", &m_lightAdjust}}, name, value) ? S_OK : E_FAIL;
+    return SetInt({{"add", &m_add}}, name, value) ? S_OK : E_FAIL;
+}
+
+HRESULT KOptimizedLightProgress::SetWidgetAttribute(const char *name, const char *value)
+{
+    if (SetGradientAttribute(name, value) >= 0)
+        return S_OK;
+    return SetInt({{"lightskin_adjust", &m_lightAdjust}}, name, value) ? S_OK : E_FAIL;
 }
 
 void KOptimizedLightProgress::Step()
@@ -188,17 +192,15 @@ void KOptimizedLightProgress::Paint(HDC dc)
 
 HRESULT KColorProgress::SetWidgetAttribute(const char *name, const char *value)
 {
-    if (SetArgb({{"startcolor", &m_start}, {"endcolor", &m_end}, {"bgcolor", &m_bg}}, name, value))
+    if (SetGradientAttribute(name, value) >= 0)
         return S_OK;
-    if (Is(name, "lightskin") || Is(name, "headskin")) {
-        (Is(name, "lightskin") ? m_lightSkin : m_headSkin) = Text(value);
+    if (Is(name, "headskin")) {
+        m_headSkin = Text(value);
         return S_OK;
     }
     if (Is(name, "bg_height"))
         return S_OK; // accepted without effect
-    return SetInt({{"add", &m_add}, {"light_add", &m_lightAdd}, {"color_height", &m_colorHeight}}, name, value)
-               ? S_OK
-               : E_FAIL;
+    return SetInt({{"light_add", &m_lightAdd}, {"color_height", &m_colorHeight}}, name, value) ? S_OK : E_FAIL;
 }
 
 void KColorProgress::Step()

@@ -47,10 +47,24 @@ private:
     int m_stripe = 0;
 };
 
-class KOptimizedLightProgress : public CVxProgressWidget {
+// The two gradient bars: colours, track, step and the light image.
+class CVxGradientProgress : public CVxProgressWidget {
+public:
+    const RECT &Light() const { return m_light; }
+
+protected:
+    // "startcolor", "endcolor", "bgcolor", "add", "lightskin"; negative when unknown.
+    HRESULT SetGradientAttribute(const char *name, const char *value);
+
+    std::uint32_t m_start = 0, m_end = 0, m_bg = 0;
+    int m_add = 1;
+    std::string m_lightSkin;
+    RECT m_light;
+};
+
+class KOptimizedLightProgress : public CVxGradientProgress {
 public:
     VX_DECLARE_CLASS("vxoptimizedlightprogress")
-    const RECT &Light() const { return m_light; }
 
 protected:
     HRESULT SetWidgetAttribute(const char *name, const char *value) override;
@@ -58,16 +72,12 @@ protected:
     void Paint(HDC dc) override;
 
 private:
-    std::uint32_t m_start = 0, m_end = 0, m_bg = 0;
-    int m_add = 1, m_lightAdjust = 0;
-    std::string m_lightSkin;
-    RECT m_light;
+    int m_lightAdjust = 0;
 };
 
-class KColorProgress : public CVxProgressWidget {
+class KColorProgress : public CVxGradientProgress {
 public:
     VX_DECLARE_CLASS("vxcolorprogress")
-    const RECT &Light() const { return m_light; }
     const RECT &Head() const { return m_head; }
 
 protected:
@@ -76,10 +86,9 @@ protected:
     void Paint(HDC dc) override;
 
 private:
-    std::uint32_t m_start = 0, m_end = 0, m_bg = 0;
-    int m_add = 1, m_lightAdd = 1, m_colorHeight = 0;
-    std::string m_lightSkin, m_headSkin;
-    RECT m_light, m_head;
+    int m_lightAdd = 1, m_colorHeight = 0;
+    std::string m_headSkin;
+    RECT m_head;
 };
 
 } // namespace vx

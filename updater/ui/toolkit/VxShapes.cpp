@@ -8,10 +8,7 @@
 
 namespace vx {
 
-using attr::Is;
-using attr::SetInt;
-using attr::Skin;
-using attr::Text;
+using namespace attr;
 
 namespace {
 plus::Color Argb(int alpha, COLORREF c)
