@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 
 namespace gditest {
 
@@ -25,6 +26,20 @@ inline void pinFonts()
     }
     qputenv("FONTCONFIG_FILE", conf.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// For test programs that need a real X display: without one, runs the program
+// again inside a private X server and answers its exit code; with one,
+// answers -1 and the caller goes on.
+inline int rerunUnderXvfb(int argc, char **argv, const char *screen)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return -1;
+    QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 ") + QLatin1String(screen),
+                        QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return QProcess::execute(QStringLiteral("xvfb-run"), args);
 }
 
 } // namespace gditest

@@ -286,13 +286,8 @@ TEST(WinUiXcb, AWorkerWindowWaitingForABusyGuiThreadIsReportedLoudly)
 int main(int argc, char **argv)
 {
     // Without a display, run again inside a private X server.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24"),
-                            QString::fromLocal8Bit(argv[0])};
-        for (int i = 1; i < argc; ++i)
-            args << QString::fromLocal8Bit(argv[i]);
-        return QProcess::execute(QStringLiteral("xvfb-run"), args);
-    }
+    if (const int rc = gditest::rerunUnderXvfb(argc, argv, "800x600x24"); rc >= 0)
+        return rc;
     gditest::pinFonts();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);

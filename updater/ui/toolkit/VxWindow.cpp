@@ -19,6 +19,7 @@ thread_local int t_cursor = kCursorArrow;
 } // namespace
 
 int CurrentCursor() { return t_cursor; }
+void SetCurrentCursor(int cursor) { t_cursor = cursor; }
 
 // --- Layout parameters ---
 

@@ -273,5 +273,7 @@ private:
 
 // The cursor the last OnSetCursor asked for (the view shows it).
 int CurrentCursor();
+// Controls that choose their cursor by what lies under the pointer set it here.
+void SetCurrentCursor(int cursor);
 
 } // namespace vx
