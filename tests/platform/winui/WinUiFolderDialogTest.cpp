@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -31,8 +32,13 @@ void answerDialog(const QString &folder, bool *ownerWasDisabled, HWND owner)
             dialog->reject();
             return;
         }
-        dialog->setDirectory(folder);
-        dialog->selectFile(folder);
+        // Typed into the name field, as a user may: the dialog's directory
+        // listing loads on a thread of its own, so choosing through it
+        // (setDirectory, selectFile) races with that load and may answer the
+        // folder it started in.
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(folder);
         QMetaObject::invokeMethod(dialog, "accept"); // a protected slot: what the OK button does
     });
 }

@@ -97,8 +97,8 @@ constexpr int kMaxMarkerExpansions = 64;
 
 // The product names built into the program: the one that replaces entry 60000
 // of the Simplified Chinese table and the one of the single-language build.
-inline const char16_t kProductNameChinese[] = u"Veskar 数据恢复";
-inline const char16_t kProductNameSingle[] = u"Veskar";
+inline const char16_t kProductNameChinese[] = u"Fennmark 数据恢复";
+inline const char16_t kProductNameSingle[] = u"Fennmark Data Recovery";
 
 // Which table the user's language asks for: "TryNo" of "ressrc/chs/sarnic.svr"
 // [Common]; with 1026, "LanguageID" of "fm_user_data.ini" [General] (decoded),
