@@ -1,0 +1,372 @@
+#include "InstallFiles.h"
+
+#include "ArchiveUnpacker.h"
+#include "CFileVersionInfo.h"
+#include "profile/Profile.h"
+#include "registry/RegKey.h"
+#include "shell/Shell.h"
+#include "system/Library.h"
+#include "system/TrustedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ftw.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace reg = fmplat::reg;
+
+namespace setup {
+
+namespace {
+
+const QString kUninstallRoot = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+const QString kAppSection = QStringLiteral("AppFileList");
+const QString kTmpSection = QStringLiteral("TmpFile");
+// Files and folders the product's other programs make later, relative to the program folder.
+const char *const kTmpEntries[] = {"\\upwellupdatedfile.txt", "\\upwell.log", "\\default", "\\update"};
+// The file-manager extension's files ("Nembra.dll", "Nembra64.dll").
+const char *const kExtensionFiles[] = {"libNembra.so", "libNembra64.so"};
+// Classes whose "shell\FMDR" verb the product adds.
+const char *const kVerbClasses[] = {"CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}", "Drive", "Directory"};
+
+std::mutex g_logLock;
+std::function<void(const QString &)> g_log;
+
+void Log(const QString &line)
+{
+    std::lock_guard<std::mutex> lock(g_logLock);
+    if (g_log)
+        g_log(line);
+    else
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+QByteArray Native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool IsFolderEntry(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ExistsNoFollow(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
+int RemoveOne(const char *path, const struct stat *, int flag, struct FTW *)
+{
+    const int rc = flag == FTW_DP ? ::rmdir(path) : ::unlink(path);
+    if (rc != 0)
+        Log(QStringLiteral("[%1] %2").arg(errno).arg(QFile::decodeName(path)));
+    return 0;
+}
+
+// A folder with everything in it; links inside are removed, not followed,
+// and other file systems mounted below are not entered.
+void RemoveTree(const QString &folder)
+{
+    ::nftw(Native(folder).constData(), RemoveOne, 32, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+}
+
+// The path with its folder part resolved (the last element stays as it is,
+// so a link is judged by where it lies, not where it points).
+QString ResolvedParent(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    const QString parent = QFileInfo(info.path()).canonicalFilePath();
+    return parent.isEmpty() ? QString() : JoinInstallPath(parent, name);
+}
+
+QString CanonicalFolder(const QString &folder)
+{
+    const QString c = QFileInfo(folder).canonicalFilePath();
+    // The root or no folder at all would make every path "inside".
+    return c.isEmpty() || c == QLatin1String("/") ? QString() : c;
+}
+
+// The exact paths outside the folder that an install records: its shortcuts
+// and its menu folder.
+QStringList AllowedOutside(const InstallNames &names)
+{
+    QStringList out;
+    for (const QString &name : {names.linkName, names.appName}) {
+        if (name.trimmed().isEmpty())
+            continue;
+        out << DesktopShortcutPath(name) << MenuShortcutPath(name) << QFileInfo(MenuShortcutPath(name)).path();
+    }
+    return out;
+}
+
+// Removes the recorded entries inside `folder` (or exactly allowed outside);
+// counts each entry in the progress.
+void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgress *progress, int pauseMs)
+{
+    const QString ini = JoinInstallPath(folder, names.appDataIni);
+    QStringList entries;
+    ReadInstalledFileList(ini, &entries);
+    if (progress) {
+        progress->processed = 0;
+        progress->total = entries.size();
+    }
+    const QString inside = CanonicalFolder(folder);
+    QStringList allowed;
+    for (const QString &p : AllowedOutside(names))
+        allowed << ResolvedParent(p);
+    for (const QString &entry : entries) {
+        const QString path = entry.startsWith(QLatin1Char('\\')) ? JoinInstallPath(folder, entry)
+                                                                  : JoinInstallPath(entry, QString());
+        const QString resolved = ResolvedParent(path);
+        const bool isInside = !inside.isEmpty() && resolved.startsWith(inside + QLatin1Char('/'));
+        const bool isShortcut = !resolved.isEmpty() && allowed.contains(resolved);
+        if (!ExistsNoFollow(path)) {
+            Log(QStringLiteral("missing: %1").arg(path));
+        } else if (resolved.isEmpty() || (!isInside && !isShortcut)) {
+            Log(QStringLiteral("skipped, outside the installation: %1").arg(path));
+        } else if (IsFolderEntry(resolved)) {
+            if (isInside)
+                RemoveTree(resolved);
+            else if (::rmdir(Native(resolved).constData()) != 0) // a menu folder goes only when empty
+                Log(QStringLiteral("[%1] %2").arg(errno).arg(resolved));
+        } else if (::unlink(Native(resolved).constData()) != 0) {
+            Log(QStringLiteral("[%1] %2").arg(errno).arg(resolved));
+            fmplat::shell::MoveFileDelayed(resolved, QString());
+        }
+        if (pauseMs > 0)
+            ::usleep(static_cast<useconds_t>(pauseMs) * 1000);
+        if (progress)
+            ++progress->processed;
+    }
+    QFile::remove(ini);
+}
+
+void ReadSection(const QString &ini, const QString &section, QStringList *files, QStringList *rest)
+{
+    for (int i = 0;; ++i) {
+        QString value;
+        fmplat::profile::GetString(section, QStringLiteral("F_%1").arg(i), QString(), &value, 260, ini);
+        if (value.isEmpty())
+            break;
+        struct stat st {};
+        const bool isFile = !value.startsWith(QLatin1Char('\\')) && ::lstat(Native(value).constData(), &st) == 0 &&
+                            !S_ISDIR(st.st_mode);
+        (isFile ? files : rest)->append(value);
+    }
+}
+
+} // namespace
+
+QString JoinInstallPath(const QString &folder, const QString &name)
+{
+    QString joined = JoinItemPath(folder, name);
+    if (joined.size() > 1 && joined.endsWith(QLatin1Char('/')))
+        joined.chop(1);
+    return joined;
+}
+
+void SetRemovalLog(std::function<void(const QString &)> log)
+{
+    std::lock_guard<std::mutex> lock(g_logLock);
+    g_log = std::move(log);
+}
+
+void ReadInstalledFileList(const QString &ini, QStringList *out)
+{
+    QStringList rest;
+    ReadSection(ini, kAppSection, out, &rest);
+    ReadSection(ini, kTmpSection, out, &rest);
+    out->append(rest);
+}
+
+bool WriteInstallRecord(const QString &ini, const QStringList &files)
+{
+    // The same form the profile functions write and read, in one go.
+    QByteArray text = "[" + kAppSection.toUtf8() + "]\n";
+    for (int i = 0; i < files.size(); ++i)
+        text += QStringLiteral("F_%1=%2\n").arg(i).arg(fmplat::profile::EscapeValue(files[i])).toUtf8();
+    text += "\n[" + kTmpSection.toUtf8() + "]\n";
+    for (int i = 0; i < 4; ++i)
+        text += QStringLiteral("F_%1=%2\n")
+                    .arg(i)
+                    .arg(fmplat::profile::EscapeValue(QString::fromLatin1(kTmpEntries[i])))
+                    .toUtf8();
+    QSaveFile file(ini);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
+
+QString FindInstalledDir(const QString &regKey)
+{
+    reg::RegKey key;
+    QString icon;
+    if (regKey.isEmpty() || key.Open(reg::Hive::LocalMachine, kUninstallRoot + regKey) != reg::kErrorSuccess ||
+        key.QueryString(QStringLiteral("DisplayIcon"), &icon) != reg::kErrorSuccess)
+        return QString();
+    if (icon.size() >= 2 && icon.startsWith(QLatin1Char('"')) && icon.endsWith(QLatin1Char('"')))
+        icon = icon.mid(1, icon.size() - 2);
+    const QString folder = QFileInfo(icon).path();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+bool WriteUninstallEntry(const InstallNames &names, const QString &installPath)
+{
+    reg::RegKey key;
+    if (names.regKey.isEmpty() || key.Create(reg::Hive::LocalMachine, kUninstallRoot + names.regKey) != reg::kErrorSuccess)
+        return false;
+    const QString exe = JoinInstallPath(installPath, names.startApp);
+    // Quoted, so a path with blanks stays one program for whoever runs it.
+    const QString uninstaller = QLatin1Char('"') + JoinInstallPath(installPath, names.uninstApp) + QLatin1Char('"');
+    bool ok = key.SetString(QStringLiteral("DisplayIcon"), exe) == reg::kErrorSuccess;
+    ok = key.SetString(QStringLiteral("UninstallString"), uninstaller) == reg::kErrorSuccess && ok;
+    ok = key.SetString(QStringLiteral("Publisher"), names.companyName) == reg::kErrorSuccess && ok;
+    ok = key.SetString(QStringLiteral("DisplayName"), names.appName) == reg::kErrorSuccess && ok;
+    ok = key.SetString(QStringLiteral("DisplayVersion"), GetFileVersionString(exe)) == reg::kErrorSuccess && ok;
+    return ok;
+}
+
+void DeleteUninstallEntry(const QString &regKey)
+{
+    reg::RegKey key;
+    if (!regKey.isEmpty() && key.Open(reg::Hive::LocalMachine, kUninstallRoot) == reg::kErrorSuccess)
+        key.DeleteSubKey(regKey);
+}
+
+QString DesktopShortcutPath(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QString();
+    return fmplat::shell::ShortcutFilePath(
+        JoinInstallPath(fmplat::shell::KnownFolderPath(fmplat::shell::KnownFolder::Desktop), name + ".lnk"));
+}
+
+QString MenuShortcutPath(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QString();
+    const QString folder = JoinInstallPath(fmplat::shell::KnownFolderPath(fmplat::shell::KnownFolder::Programs), name);
+    return fmplat::shell::ShortcutFilePath(JoinInstallPath(folder, name + ".lnk"));
+}
+
+namespace {
+
+QString MakeShortcut(const QString &target, const QString &name, const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    fmplat::shell::Shortcut s;
+    s.target = target;
+    s.workDir = QFileInfo(target).path();
+    s.name = name;
+    return fmplat::shell::CreateShortcut(path, s) ? path : QString();
+}
+
+} // namespace
+
+QString CreateDesktopShortcut(const QString &target, const QString &name)
+{
+    const QString path = DesktopShortcutPath(name);
+    if (!path.isEmpty())
+        QDir().mkpath(QFileInfo(path).path());
+    return MakeShortcut(target, name, path);
+}
+
+QString CreateStartMenuShortcut(const QString &target, const QString &name)
+{
+    const QString path = MenuShortcutPath(name);
+    if (path.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(path).path();
+    if (ExistsNoFollow(folder) && !IsFolderEntry(folder))
+        ::unlink(Native(folder).constData());
+    if (!QDir().mkpath(folder))
+        return QString();
+    if (ExistsNoFollow(path))
+        ::unlink(Native(path).constData());
+    return MakeShortcut(target, name, path);
+}
+
+QString GetFileVersionString(const QString &file)
+{
+    CFileVersionInfo info;
+    if (!info.Create(file))
+        return QString();
+    return info.GetFileVersion().replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+void ClearOldInstallation(const QString &folder, const InstallNames &names, RemovalProgress *progress)
+{
+    RemoveListed(folder, names, progress, 0);
+}
+
+void RemoveInstallation(const QString &folder, const InstallNames &names, RemovalProgress *progress)
+{
+    RemoveListed(folder, names, progress, 10);
+    DeleteUninstallEntry(names.regKey);
+    // The desktop shortcut, in case the list lost it.
+    const QString desktop = DesktopShortcutPath(names.appName);
+    if (!desktop.isEmpty() && ExistsNoFollow(desktop) && !IsFolderEntry(desktop))
+        ::unlink(Native(desktop).constData());
+    for (const char *cls : kVerbClasses) {
+        for (uint32_t view : {reg::kKeyWow64_64Key, reg::kKeyWow64_32Key}) {
+            reg::RegKey key;
+            if (key.Open(reg::Hive::ClassesRoot, QString::fromLatin1(cls) + QStringLiteral("\\shell"), view) ==
+                reg::kErrorSuccess)
+                key.DeleteTree(QStringLiteral("FMDR"));
+        }
+    }
+    UnregisterShellExtensions(folder);
+    if (progress)
+        progress->finished = 1;
+}
+
+void FinishSelfRemoval(const QString &folder, const InstallNames &names)
+{
+    const QString self = JoinInstallPath(folder, names.uninstApp);
+    ::unlink(Native(self).constData());
+    const QString canonical = CanonicalFolder(folder);
+    if (canonical.isEmpty())
+        return;
+    if (!names.installDir.isEmpty() && canonical.endsWith(names.installDir, Qt::CaseInsensitive))
+        RemoveTree(canonical);
+    else
+        ::rmdir(Native(canonical).constData());
+}
+
+void UnregisterShellExtensions(const QString &folder)
+{
+    for (const char *name : kExtensionFiles) {
+        const QString path = JoinInstallPath(folder, QString::fromLatin1(name));
+        if (!ExistsNoFollow(path))
+            continue;
+        // Code is run only from a file no other user could have changed.
+        if (fmplat::IsTrustedFile(path)) {
+            fmplat::Library library;
+            if (library.load(path)) {
+                using Unregister = int32_t (*)();
+                if (auto fn = reinterpret_cast<Unregister>(library.symbol("DllUnregisterServer")))
+                    fn();
+                library.unload();
+            }
+        } else {
+            Log(QStringLiteral("not unregistered (file others could change): %1").arg(path));
+        }
+        if (::unlink(Native(path).constData()) != 0)
+            fmplat::shell::MoveFileDelayed(path, QString());
+    }
+}
+
+} // namespace setup

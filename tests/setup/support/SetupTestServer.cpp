@@ -1,0 +1,120 @@
+#include "SetupTestServer.h"
+
+#include "FmTestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QUuid>
+
+namespace setuptest {
+
+namespace {
+
+QString CertDir()
+{
+    return fmtest::FixtureDir() + QStringLiteral("/setup-https");
+}
+
+bool MakeCertificates()
+{
+    const QString dir = CertDir();
+    if (QFileInfo::exists(dir + "/server.pem") && QFileInfo::exists(dir + "/ca.pem"))
+        return true;
+    QDir().mkpath(dir);
+    const QString script = QStringLiteral(
+        "set -e; cd '%1'; "
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key -out ca.pem "
+        "  -days 3650 -subj '/CN=setup test CA' 2>/dev/null; "
+        "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr "
+        "  -subj '/CN=127.0.0.1' 2>/dev/null; "
+        "printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > san.ext; "
+        "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.tmp "
+        "  -days 3650 -extfile san.ext 2>/dev/null; "
+        "mv server.tmp server.pem").arg(dir);
+    return fmtest::Shell(script) == 0;
+}
+
+} // namespace
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QStringList Listing(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+QString CaFile()
+{
+    return MakeCertificates() ? CertDir() + QStringLiteral("/ca.pem") : QString();
+}
+
+HttpsServer::HttpsServer(const QString &root, const QString &reply)
+{
+    if (CaFile().isEmpty())
+        return;
+    m_log = root + QStringLiteral("/requests-%1.log").arg(QUuid::createUuid().toString(QUuid::Id128));
+    m_process = std::make_unique<QProcess>();
+    QStringList args{QStringLiteral(FM_SOURCE_DIR "/tests/setup/support/https_server.py"),
+                     "--cert", CertDir() + "/server.pem", "--key", CertDir() + "/server.key",
+                     "--root", root, "--log", m_log};
+    if (!reply.isNull())
+        args << "--reply" << reply;
+    m_process->start(QStringLiteral("python3"), args);
+    if (!m_process->waitForStarted(10000))
+        return;
+    for (int i = 0; i < 100 && !m_process->canReadLine(); ++i)
+        m_process->waitForReadyRead(100);
+    m_port = m_process->readLine().trimmed().toInt();
+}
+
+HttpsServer::~HttpsServer()
+{
+    Stop();
+}
+
+void HttpsServer::Stop()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+QString HttpsServer::url(const QString &path, const QString &host) const
+{
+    return QStringLiteral("https://%1:%2%3").arg(host).arg(m_port).arg(path);
+}
+
+QList<QJsonObject> HttpsServer::requests() const
+{
+    QList<QJsonObject> out;
+    QFile f(m_log);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            out << QJsonDocument::fromJson(line).object();
+    return out;
+}
+
+} // namespace setuptest

@@ -1,0 +1,43 @@
+// A loopback HTTPS server (python3, https_server.py) with a certificate made
+// by the openssl CLI for 127.0.0.1 and localhost, signed by a test CA. Tests
+// point setup's CA setting (FM_SETUP_CA_FILE) at CaFile().
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace setuptest {
+
+// A file's bytes (empty when it cannot be read); writing creates the folders.
+QByteArray ReadFile(const QString &path);
+bool WriteFile(const QString &path, const QByteArray &data);
+// Every entry below root (links not followed), relative and sorted.
+QStringList Listing(const QString &root);
+
+// The test CA and the server certificate (made once, cached in the fixture folder).
+QString CaFile();
+
+class HttpsServer {
+public:
+    // Serves files from `root`; the collector answers `reply` (escapes such as \r\n allowed).
+    explicit HttpsServer(const QString &root, const QString &reply = QString());
+    ~HttpsServer();
+    bool ok() const { return m_port > 0; }
+    int port() const { return m_port; }
+    QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const;
+    // The requests so far, oldest first.
+    QList<QJsonObject> requests() const;
+    void Stop();
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    QString m_log;
+    int m_port = 0;
+};
+
+} // namespace setuptest

@@ -1,0 +1,340 @@
+// The install worker and the removal in a temporary HOME (XDG folders), a
+// temporary file-backed registry and a temporary install folder, with a
+// payload made by 7zz and served by a loopback HTTPS server for downloads.
+#include "CFileVersionInfo.h"
+#include "FmTestSupport.h"
+#include "InstallWorker.h"
+#include "SetupTestServer.h"
+#include "profile/Profile.h"
+#include "registry/RegKey.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace setup;
+using setuptest::Listing;
+using setuptest::ReadFile;
+using setuptest::WriteFile;
+namespace reg = fmplat::reg;
+
+namespace {
+
+const QString kUninstallKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veskar");
+const QString kLink = QStringLiteral("Fennmark Test");
+
+
+
+
+// The "AppFileList" entries as a reader of the profile file sees them.
+QStringList AppFileList(const QString &ini)
+{
+    QStringList out;
+    for (int i = 0;; ++i) {
+        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
+        if (v.isEmpty())
+            return out;
+        out << v;
+    }
+}
+
+struct Step {
+    int step, error, sub;
+    QString message;
+};
+
+class WorkerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FM_REQUIRE_TOOL("7zz");
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path();
+        qunsetenv("PKEXEC_UID");
+        qunsetenv("SUDO_UID");
+        qputenv("HOME", (root + "/home").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
+        qputenv("FM_REGISTRY_ROOT", (root + "/registry").toUtf8());
+        qputenv("FM_REGISTRY_VOLATILE_ROOT", (root + "/registry-volatile").toUtf8());
+        QDir().mkpath(root + "/home/Desktop");
+        QDir().mkpath(root + "/home/.local/share/applications");
+        // The payload: the main program (a real program with a version
+        // record), nested folders, blanks, non-ASCII, a read-only file.
+        const QString src = root + "/src";
+        QDir().mkpath(src);
+        ASSERT_TRUE(QFile::copy(FM_WORKER_CHILD, src + "/Veskar"));
+        ASSERT_TRUE(WriteFile(src + "/lib/deep er/data.bin", QByteArray(150000, 'd')));
+        ASSERT_TRUE(WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii"));
+        ASSERT_TRUE(WriteFile(src + "/readonly.txt", "read-only"));
+        ::chmod(QFile::encodeName(src + "/readonly.txt").constData(), 0444);
+        payloadFile = root + "/srv/app.7z";
+        QDir().mkpath(root + "/srv");
+        ASSERT_EQ(fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2' . >/dev/null").arg(src, payloadFile)), 0);
+        payload = ReadFile(payloadFile);
+        target = root + "/t/fmdr";
+        QDir().mkpath(target);
+    }
+
+    InstallOptions Options(bool embedded)
+    {
+        InstallOptions o;
+        o.installPath = target;
+        o.names.appName = o.names.linkName = kLink;
+        o.names.companyName = QStringLiteral("Fennmark");
+        o.setupPath = FM_WORKER_CHILD;
+        o.downloadFailText = QStringLiteral("Download installation package failed");
+        o.unzipFailText = QStringLiteral("Unzip failed, error code:");
+        o.unpackPauseMs = 0;
+        o.minimumShowMs = 0;
+        o.report = [this](int step, int error, int sub, const QString &message) {
+            std::lock_guard<std::mutex> lock(stepsLock);
+            steps.push_back({step, error, sub, message});
+        };
+        const QByteArray bytes = embedded ? payload : QByteArray();
+        o.loadPayload = [bytes](uint32_t id, QByteArray *out) {
+            *out = id == 143 ? bytes : QByteArray();
+            return !out->isEmpty();
+        };
+        return o;
+    }
+
+    QTemporaryDir dir;
+    QString root, target, payloadFile;
+    QByteArray payload;
+    std::mutex stepsLock;
+    std::vector<Step> steps;
+};
+
+TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
+{
+    WorkerProgress progress;
+    EXPECT_EQ(InstallWorker(Options(true), &progress), 1);
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+    EXPECT_EQ(progress.finished.load(), 1);
+    EXPECT_EQ(progress.unpackPercent.load(), 100u);
+
+    // Contents and modes equal the payload's source.
+    const QString src = root + "/src";
+    for (const QString &rel : Listing(src)) {
+        const QString a = src + "/" + rel, b = target + "/" + rel;
+        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
+        if (QFileInfo(a).isDir())
+            continue;
+        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
+        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
+    }
+    // The list: every item, then the links and the menu folder; the four TmpFile entries.
+    const QString ini = target + "/AppData.ini";
+    QStringList app = AppFileList(ini);
+    const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";
+    const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
+    const QString menu = menuFolder + "/" + kLink + ".desktop";
+    ASSERT_GE(app.size(), 3);
+    EXPECT_EQ(app.mid(app.size() - 3), (QStringList{desktop, menu, menuFolder}));
+    QStringList items = app.mid(0, app.size() - 3);
+    for (QString &p : items)
+        p = QDir(target).relativeFilePath(p);
+    items.sort();
+    EXPECT_EQ(items, Listing(src));
+    EXPECT_EQ(fmplat::profile::GetString("TmpFile", "F_0", QString(), ini), "\\upwellupdatedfile.txt");
+    EXPECT_EQ(fmplat::profile::GetString("TmpFile", "F_3", QString(), ini), "\\update");
+
+    // The uninstall entry, the shortcuts and the uninstaller.
+    reg::RegKey key;
+    ASSERT_EQ(key.Open(reg::Hive::LocalMachine, kUninstallKey), reg::kErrorSuccess);
+    QString value;
+    key.QueryString("UninstallString", &value);
+    EXPECT_EQ(value, "\"" + target + "/uninstall\"");
+    key.QueryString("DisplayIcon", &value);
+    EXPECT_EQ(value, target + "/Veskar");
+    key.QueryString("DisplayVersion", &value);
+    CFileVersionInfo own;
+    ASSERT_TRUE(own.Create(QString(FM_WORKER_CHILD)));
+    EXPECT_EQ(value, own.GetFileVersion().replace(',', '.'));
+    EXPECT_TRUE(QRegularExpression("^\\d+(\\.\\d+)+$").match(value).hasMatch()) << value.toStdString();
+    EXPECT_EQ(FindInstalledDir("Veskar"), target);
+    EXPECT_TRUE(QFileInfo(target + "/uninstall").isExecutable());
+    EXPECT_EQ(fmtest::Sha256OfFile(target + "/uninstall"), fmtest::Sha256OfFile(FM_WORKER_CHILD));
+    for (const QString &link : {desktop, menu}) {
+        ASSERT_TRUE(QFileInfo::exists(link));
+        if (fmtest::HaveTool("desktop-file-validate")) {
+            QByteArray out;
+            EXPECT_EQ(fmtest::Run("desktop-file-validate", {link}, &out), 0) << out.toStdString();
+        }
+    }
+    std::vector<int> order;
+    for (const Step &s : steps)
+        order.push_back(s.step);
+    EXPECT_EQ(order, (std::vector<int>{3, 4, 5, 6}));
+}
+
+TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
+{
+    WorkerProgress progress;
+    InstallWorker(Options(true), &progress);
+    ASSERT_EQ(progress.succeeded.load(), 1);
+    // Beside the folder, a link target outside it, and planted entries.
+    ASSERT_TRUE(WriteFile(root + "/t/beside.txt", "beside"));
+    ASSERT_TRUE(WriteFile(root + "/outside/target.txt", "target"));
+    ASSERT_EQ(::symlink(QFile::encodeName(root + "/outside").constData(),
+                        QFile::encodeName(target + "/lib/link-to-outside").constData()), 0);
+    const QString ini = target + "/AppData.ini";
+    QStringList list = AppFileList(ini);
+    list << target + "/lib/link-to-outside" << root + "/outside/target.txt" << "/" << root + "/t/beside.txt"
+         << target + "/../beside.txt" << root + "/home/Desktop";
+    ASSERT_TRUE(WriteInstallRecord(ini, list));
+    ASSERT_TRUE(WriteFile(target + "/upwell.log", "log")); // a TmpFile entry
+
+    QStringList skipped;
+    SetRemovalLog([&](const QString &line) { skipped << line; });
+    RemovalProgress removal;
+    RemoveInstallation(target, Options(true).names, &removal);
+    EXPECT_EQ(removal.finished.load(), 1);
+    EXPECT_EQ(removal.processed.load(), removal.total.load());
+    FinishSelfRemoval(target, Options(true).names);
+    SetRemovalLog(nullptr);
+
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(root + "/home/Desktop/" + kLink + ".desktop"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/home/.local/share/applications/" + kLink));
+    reg::RegKey key;
+    EXPECT_EQ(key.Open(reg::Hive::LocalMachine, kUninstallKey), reg::kErrorFileNotFound);
+    EXPECT_EQ(ReadFile(root + "/t/beside.txt"), QByteArray("beside"));
+    EXPECT_EQ(ReadFile(root + "/outside/target.txt"), QByteArray("target"));
+    EXPECT_TRUE(QFileInfo(root + "/home/Desktop").isDir());
+    EXPECT_GE(skipped.filter("outside the installation").size(), 4) << skipped.join('\n').toStdString();
+}
+
+TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    setuptest::HttpsServer server(root + "/srv");
+    ASSERT_TRUE(server.ok());
+    InstallOptions o = Options(false);
+    o.payloadUrl = server.url("/files/app.7z");
+    o.payloadSize = payload.size();
+    o.payloadSha256 = fmtest::Sha256(payload);
+    WorkerProgress progress;
+    InstallWorker(o, &progress);
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+    EXPECT_EQ(fmtest::Sha256OfFile(target + "/Veskar"), fmtest::Sha256OfFile(FM_WORKER_CHILD));
+    EXPECT_FALSE(QFileInfo::exists(target + "/app.7z"));
+    const QString path = server.requests().last().value("path").toString();
+    EXPECT_TRUE(QRegularExpression("^/files/app\\.7z\\?t=\\d{10}$").match(path).hasMatch()) << path.toStdString();
+}
+
+TEST_F(WorkerTest, FailedDownloadsUnpackNothing)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    qputenv("FM_SETUP_HTTP_STALL_SECONDS", "2");
+    setuptest::HttpsServer server(root + "/srv");
+    setuptest::HttpsServer stopped(root + "/srv");
+    ASSERT_TRUE(server.ok() && stopped.ok());
+    const QString stoppedUrl = stopped.url("/files/app.7z");
+    stopped.Stop();
+    auto redirect = [&](const QString &to) {
+        return server.url("/redirect?to=" + QString::fromLatin1(QUrl::toPercentEncoding(to)));
+    };
+    struct Case {
+        const char *name;
+        QString url;
+        QByteArray digest;
+    };
+    const QByteArray good = fmtest::Sha256(payload);
+    const Case cases[] = {
+        {"404", server.url("/files/none.7z"), good},
+        {"wrong digest", server.url("/files/app.7z"), fmtest::Sha256("other")},
+        {"http address", QStringLiteral("http://127.0.0.1:%1/files/app.7z").arg(server.port()), good},
+        {"redirect to another host", redirect(server.url("/files/app.7z", "localhost")), good},
+        {"stalled server", server.url("/stall/app.7z"), good},
+        {"stopped server", stoppedUrl, good},
+    };
+    for (const Case &c : cases) {
+        steps.clear();
+        InstallOptions o = Options(false);
+        o.payloadUrl = c.url;
+        o.payloadSha256 = c.digest;
+        WorkerProgress progress;
+        InstallWorker(o, &progress);
+        EXPECT_EQ(progress.succeeded.load(), 0) << c.name;
+        EXPECT_EQ(progress.Error(), "Download installation package failed") << c.name;
+        EXPECT_EQ(Listing(target), QStringList{"AppData.ini"}) << c.name;
+        reg::RegKey key;
+        EXPECT_EQ(key.Open(reg::Hive::LocalMachine, kUninstallKey), reg::kErrorFileNotFound) << c.name;
+        ASSERT_FALSE(steps.empty());
+        const auto failure = std::find_if(steps.begin(), steps.end(), [](const Step &s) { return s.step == 4; });
+        ASSERT_NE(failure, steps.end()) << c.name;
+        EXPECT_EQ(failure->error, 3) << c.name;
+        EXPECT_FALSE(failure->message.isEmpty()) << c.name;
+    }
+    qunsetenv("FM_SETUP_HTTP_STALL_SECONDS");
+}
+
+TEST_F(WorkerTest, KilledInstallLooksUninstalledAndTheNextRunClearsIt)
+{
+    for (const int stage : {5, 6}) {
+        QDir(root + "/t").removeRecursively();
+        QDir().mkpath(target);
+        QProcess child;
+        const QString marker = root + "/marker";
+        QFile::remove(marker + "5");
+        QFile::remove(marker + "6");
+        child.start(FM_WORKER_CHILD, {payloadFile, target, marker});
+        ASSERT_TRUE(child.waitForStarted());
+        // Stage 5: killed while unpacking (once an item is on disk); 6: just before the links.
+        ASSERT_TRUE(fmtest::WaitFor(
+            [&] { return stage == 5 ? QFileInfo::exists(target + "/lib") : QFileInfo::exists(marker + "6"); }, 30000));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished();
+
+        reg::RegKey key;
+        EXPECT_EQ(key.Open(reg::Hive::LocalMachine, kUninstallKey), reg::kErrorFileNotFound) << stage;
+        EXPECT_FALSE(QFileInfo::exists(target + "/uninstall")) << stage;
+        EXPECT_FALSE(QFileInfo::exists(root + "/home/Desktop/" + kLink + ".desktop")) << stage;
+        EXPECT_TRUE(QFileInfo::exists(target + "/AppData.ini")) << stage;
+        ASSERT_TRUE(WriteFile(target + "/lib/deep er/data.bin", "partial")); // a half-written item
+
+        WorkerProgress progress;
+        InstallWorker(Options(true), &progress);
+        ASSERT_EQ(progress.succeeded.load(), 1) << stage;
+        EXPECT_EQ(fmtest::Sha256OfFile(target + "/lib/deep er/data.bin"),
+                  fmtest::Sha256OfFile(root + "/src/lib/deep er/data.bin"));
+        EXPECT_EQ(key.Open(reg::Hive::LocalMachine, kUninstallKey), reg::kErrorSuccess) << stage;
+        RemoveInstallation(target, Options(true).names, nullptr);
+    }
+}
+
+TEST(WorkerProgressTest, DownloadPercentAndStop)
+{
+    WorkerProgress p;
+    EXPECT_EQ(p.OnDownloadProgress(0, 0), 0);
+    EXPECT_EQ(p.downloadPercent.load(), 0u);
+    p.OnDownloadProgress(100, 100);
+    EXPECT_EQ(p.downloadPercent.load(), 99u); // the division uses expected + 1
+    p.OnDownloadProgress(500, 0);
+    EXPECT_EQ(p.downloadPercent.load(), 50000u);
+    p.stopRequested = 1;
+    EXPECT_NE(p.OnDownloadProgress(1, 2), 0);
+    KEvent event;
+    event.Create();
+    KStopHttpProgress wrap(&event, nullptr);
+    EXPECT_EQ(wrap.OnProgress(1, 2), 0);
+    event.Set();
+    EXPECT_EQ(wrap.OnProgress(1, 2), -1);
+}
+
+} // namespace
