@@ -1,6 +1,8 @@
 #include "InstallWindows.h"
 
 #include "SetupEntry.h"
+#include "SetupReports.h"
+#include "SetupWiring.h"
 #include "shell/Shell.h"
 #include "UiData.h"
 
@@ -70,9 +72,9 @@ InstallHooks &Hooks()
 {
     static InstallHooks hooks = [] {
         InstallHooks h;
-        h.findInstalledDir = [] { return QString(); };
-        h.clearOldInstallation = [](const QString &) {};
-        h.reportStep = [](int, int, int, const QString &) {};
+        h.findInstalledDir = [] { return FindInstalledDir(Ui().Str("REG_KEY")); };
+        h.clearOldInstallation = [](const QString &folder) { ClearOldInstallation(folder, NamesFromUi()); };
+        h.reportStep = &ReportInstallStep;
         h.runProgram = [](const QString &target, int *error) {
             fmplat::shell::ShellError e = fmplat::shell::ShellError::None;
             const bool ok = fmplat::shell::ShellExecute(QString(), target, QString(), QString(), &e);
@@ -82,9 +84,9 @@ InstallHooks &Hooks()
         };
         h.chooseFolder = &zenityFolder;
         h.serverIndex = [] { return 0; };
-        h.worker = [](InstallProgress &progress, HWND) {
-            progress.SetError(QStringLiteral("This setup carries no install worker."));
-            progress.finished = 1;
+        h.worker = [](InstallProgress &progress, HWND page) {
+            PageInstallState state(progress);
+            InstallWorker(OptionsFromUi(progress.installPath, page), &state);
         };
         return h;
     }();

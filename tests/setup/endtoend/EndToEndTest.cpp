@@ -1,0 +1,213 @@
+// setup as a user meets it: `setup -p` builds "offline_setup" from a payload
+// made by the 7zz CLI, `offline_setup /s d=<folder>` installs it, and the
+// installed "uninstall" removes it. Everything happens under a temporary HOME,
+// registry root and named-object folder; the usage records go to a closed
+// loopback port.
+#include "FmTestSupport.h"
+#include "SetupTestServer.h"
+#include "profile/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using setuptest::Listing;
+using setuptest::ReadFile;
+using setuptest::WriteFile;
+
+namespace {
+
+const QString kEntry = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veskar");
+const QString kLink = QStringLiteral("Fennmark Data Recovery");
+
+// Runs a program with the test's environment; its exit code, -1 when it did not end.
+int RunProgram(const QString &program, const QStringList &args, QByteArray *output = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted() || !p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QStringList AppFileList(const QString &ini)
+{
+    QStringList out;
+    for (int i = 0;; ++i) {
+        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
+        if (v.isEmpty())
+            return out;
+        out << v;
+    }
+}
+
+class SetupEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FM_REQUIRE_TOOL("7zz");
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path();
+        qunsetenv("PKEXEC_UID");
+        qunsetenv("SUDO_UID");
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("QT_QPA_PLATFORM");
+        qputenv("HOME", (root + "/home").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
+        qputenv("FM_REGISTRY_ROOT", (root + "/registry").toUtf8());
+        qputenv("FM_REGISTRY_VOLATILE_ROOT", (root + "/registry-volatile").toUtf8());
+        qputenv("FM_NAMED_OBJECT_DIR", (root + "/named").toUtf8());
+        QDir().mkpath(root + "/named");
+        QDir().mkpath(root + "/home/Desktop");
+        QDir().mkpath(root + "/home/.local/share/applications");
+
+        // The payload: the main program (a program with a version record that
+        // ends at once when setup starts it), nested folders, blanks,
+        // non-ASCII names, a read-only file.
+        src = root + "/src";
+        ASSERT_TRUE(QDir().mkpath(src));
+        ASSERT_TRUE(QFile::copy(FM_WORKER_CHILD, src + "/Veskar"));
+        ASSERT_TRUE(WriteFile(src + "/lib/deep er/nested/data.bin", QByteArray(300000, 'd')));
+        ASSERT_TRUE(WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii"));
+        ASSERT_TRUE(WriteFile(src + "/read only.txt", "read-only"));
+        ::chmod(QFile::encodeName(src + "/read only.txt").constData(), 0444);
+        const QString pack = root + "/pack";
+        QDir().mkpath(pack);
+        ASSERT_EQ(fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2/b64.7z' . >/dev/null").arg(src, pack)), 0);
+        ASSERT_TRUE(QFile::copy(pack + "/b64.7z", pack + "/a32.7z"));
+        // The shipped UI data, with the usage records sent to a closed port.
+        QByteArray ui = ReadFile(FM_SHIPPED_UIDATA);
+        const int at = ui.indexOf("<item name=\"Report_Url\">");
+        ASSERT_GE(at, 0);
+        const int end = ui.indexOf("</item>", at);
+        ui.replace(at, end - at, "<item name=\"Report_Url\">https://127.0.0.1:9/c");
+        ASSERT_TRUE(WriteFile(pack + "/uidata.xml", ui));
+
+        // `setup -p` writes offline_setup beside itself: a copy of setup in the test's folder.
+        const QString bin = root + "/bin";
+        QDir().mkpath(bin);
+        ASSERT_TRUE(QFile::copy(FM_SETUP_PROGRAM, bin + "/setup"));
+        QByteArray out;
+        ASSERT_EQ(RunProgram(bin + "/setup", {"-p", pack + "/a32.7z", pack + "/b64.7z", pack + "/uidata.xml"}, &out), 0)
+            << out.toStdString();
+        offline = bin + "/offline_setup";
+        ASSERT_TRUE(QFileInfo(offline).isExecutable());
+        target = root + "/t/fmdr";
+    }
+
+    void Install()
+    {
+        QByteArray out;
+        ASSERT_EQ(RunProgram(offline, {"/s", "d=" + root + "/t"}, &out), 0) << out.toStdString();
+    }
+
+    QByteArray Dump()
+    {
+        QByteArray out;
+        RunProgram(FM_REGTOOL, {"dump", kEntry, "--reg32"}, &out);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString root, src, offline, target;
+};
+
+TEST_F(SetupEndToEnd, OfflineInstallerInstallsSilently)
+{
+    Install();
+    // Contents equal, modes kept.
+    ASSERT_TRUE(QFileInfo(target).isDir());
+    for (const QString &rel : Listing(src)) {
+        const QString a = src + "/" + rel, b = target + "/" + rel;
+        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
+        if (QFileInfo(a).isDir())
+            continue;
+        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
+        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
+    }
+    // "AppData.ini": every item, then the links and the menu folder; the TmpFile entries.
+    const QString ini = target + "/AppData.ini";
+    const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";
+    const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
+    const QString menu = menuFolder + "/" + kLink + ".desktop";
+    const QStringList app = AppFileList(ini);
+    ASSERT_GE(app.size(), 3);
+    EXPECT_EQ(app.mid(app.size() - 3), (QStringList{desktop, menu, menuFolder}));
+    QStringList items = app.mid(0, app.size() - 3);
+    for (QString &p : items)
+        p = QDir(target).relativeFilePath(p);
+    items.sort();
+    EXPECT_EQ(items, Listing(src));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(fmplat::profile::GetString("TmpFile", QStringLiteral("F_%1").arg(i), QString(), ini).isEmpty()) << i;
+
+    // The uninstall entry as the registry tool shows it.
+    const QString dump = QString::fromUtf8(Dump());
+    // "UninstallString" holds the quoted path (the dump escapes the quotes);
+    // "DisplayVersion" is the main program's version record with dots.
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"UninstallString\"=\"\\\"%1/uninstall\\\"\"").arg(target)))
+        << dump.toStdString();
+    EXPECT_TRUE(QRegularExpression("\"DisplayVersion\"=\"\\d+(\\.\\d+)+\"").match(dump).hasMatch()) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"DisplayIcon\"=\"%1/Veskar\"").arg(target))) << dump.toStdString();
+    EXPECT_TRUE(QFileInfo(target + "/uninstall").isExecutable());
+    EXPECT_EQ(fmtest::Sha256OfFile(target + "/uninstall"), fmtest::Sha256OfFile(offline));
+    for (const QString &link : {desktop, menu}) {
+        ASSERT_TRUE(QFileInfo::exists(link)) << link.toStdString();
+        if (fmtest::HaveTool("desktop-file-validate")) {
+            QByteArray out;
+            EXPECT_EQ(fmtest::Run("desktop-file-validate", {link}, &out), 0) << out.toStdString();
+        }
+    }
+    // The install identifiers are kept in the folder.
+    EXPECT_TRUE(QFileInfo::exists(target + "/fm_user_data.ini"));
+}
+
+TEST_F(SetupEndToEnd, InstalledUninstallerLeavesNothingAndTouchesNothingElse)
+{
+    Install();
+    ASSERT_TRUE(QFileInfo::exists(target + "/uninstall"));
+    // Beside the folder, a link to a folder outside it, and entries planted in the list.
+    ASSERT_TRUE(WriteFile(root + "/t/beside.txt", "beside"));
+    ASSERT_TRUE(WriteFile(root + "/outside/target.txt", "target"));
+    ASSERT_EQ(::symlink(QFile::encodeName(root + "/outside").constData(),
+                        QFile::encodeName(target + "/lib/link-to-outside").constData()), 0);
+    const QString ini = target + "/AppData.ini";
+    QStringList list = AppFileList(ini);
+    list << target + "/lib/link-to-outside" << root + "/outside/target.txt" << "/" << root + "/t/beside.txt"
+         << root + "/home/Desktop";
+    // Rewritten with the planted entries, in the file's own format.
+    QStringList lines{"[AppFileList]"};
+    for (int i = 0; i < list.size(); ++i)
+        lines << QStringLiteral("F_%1=%2").arg(i).arg(list[i]);
+    ASSERT_TRUE(WriteFile(ini, lines.join('\n').toUtf8() + '\n'));
+    ASSERT_EQ(AppFileList(ini), list);
+
+    QByteArray out;
+    EXPECT_EQ(RunProgram(target + "/uninstall", {"/s"}, &out), 0) << out.toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(target)) << Listing(target).join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + "/home/Desktop/" + kLink + ".desktop"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/home/.local/share/applications/" + kLink));
+    EXPECT_FALSE(QString::fromUtf8(Dump()).contains("UninstallString"));
+    EXPECT_EQ(ReadFile(root + "/t/beside.txt"), QByteArray("beside"));
+    EXPECT_EQ(ReadFile(root + "/outside/target.txt"), QByteArray("target"));
+    EXPECT_TRUE(QFileInfo(root + "/home/Desktop").isDir());
+    EXPECT_TRUE(QFileInfo(root + "/home/.local/share/applications").isDir());
+    EXPECT_TRUE(QFileInfo::exists(offline)); // the installer that was run stays
+}
+
+} // namespace
