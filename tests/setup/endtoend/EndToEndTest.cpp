@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -40,6 +41,16 @@ int RunProgram(const QString &program, const QStringList &args, QByteArray *outp
     if (output)
         *output = p.readAll();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The UI data with one string item's text replaced.
+void SetItem(QByteArray *ui, const QByteArray &name, const QString &text)
+{
+    const QByteArray open = "<item name=\"" + name + "\">";
+    const int at = ui->indexOf(open);
+    ASSERT_GE(at, 0) << name.constData();
+    const int end = ui->indexOf("</item>", at);
+    ui->replace(at + open.size(), end - at - open.size(), text.toUtf8());
 }
 
 QStringList AppFileList(const QString &ini)
@@ -90,17 +101,15 @@ protected:
         ASSERT_EQ(fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2/b64.7z' . >/dev/null").arg(src, pack)), 0);
         ASSERT_TRUE(QFile::copy(pack + "/b64.7z", pack + "/a32.7z"));
         // The shipped UI data, with the usage records sent to a closed port.
-        QByteArray ui = ReadFile(FM_SHIPPED_UIDATA);
-        const int at = ui.indexOf("<item name=\"Report_Url\">");
-        ASSERT_GE(at, 0);
-        const int end = ui.indexOf("</item>", at);
-        ui.replace(at, end - at, "<item name=\"Report_Url\">https://127.0.0.1:9/c");
+        ui = ReadFile(FM_SHIPPED_UIDATA);
+        SetItem(&ui, "Report_Url", "https://127.0.0.1:9/c");
         ASSERT_TRUE(WriteFile(pack + "/uidata.xml", ui));
 
         // `setup -p` writes offline_setup beside itself: a copy of setup in the test's folder.
         const QString bin = root + "/bin";
         QDir().mkpath(bin);
         ASSERT_TRUE(QFile::copy(FM_SETUP_PROGRAM, bin + "/setup"));
+        setupCopy = bin + "/setup";
         QByteArray out;
         ASSERT_EQ(RunProgram(bin + "/setup", {"-p", pack + "/a32.7z", pack + "/b64.7z", pack + "/uidata.xml"}, &out), 0)
             << out.toStdString();
@@ -123,7 +132,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString root, src, offline, target;
+    QString root, src, offline, target, setupCopy;
+    QByteArray ui;
 };
 
 TEST_F(SetupEndToEnd, OfflineInstallerInstallsSilently)
@@ -208,6 +218,70 @@ TEST_F(SetupEndToEnd, InstalledUninstallerLeavesNothingAndTouchesNothingElse)
     EXPECT_TRUE(QFileInfo(root + "/home/Desktop").isDir());
     EXPECT_TRUE(QFileInfo(root + "/home/.local/share/applications").isDir());
     EXPECT_TRUE(QFileInfo::exists(offline)); // the installer that was run stays
+}
+
+// An installer that carries only its UI data downloads the payload the UI data
+// names, checks its size and SHA-256, reports to the collector and opens the
+// configuration's address once the install succeeded; a wrong digest unpacks
+// nothing and opens nothing.
+TEST_F(SetupEndToEnd, DownloadInstallChecksThePayloadReportsAndOpensTheConfiguredAddress)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    const QString srv = root + "/srv";
+    QDir().mkpath(srv);
+    ASSERT_TRUE(QFile::copy(root + "/pack/b64.7z", srv + "/app.7z"));
+    ASSERT_TRUE(WriteFile(srv + "/config.json",
+                          R"({"resp_common":{"ret":0,"msg":"ok"},"data":{"display":{"silent_install":"",)"
+                          R"("url_opened_after_installation":"https://example.org/welcome"}}})"));
+    setuptest::HttpsServer server(srv);
+    ASSERT_TRUE(server.ok());
+    const QByteArray payload = ReadFile(srv + "/app.7z");
+    const QString shellRecord = root + "/shell.jsonl";
+    qputenv("FM_SHELL_RECORD", shellRecord.toUtf8());
+
+    for (const bool goodDigest : {false, true}) {
+        QFile::remove(shellRecord);
+        QDir(root + "/t").removeRecursively();
+        QByteArray data = ui;
+        for (const char *bits : {"32", "64"}) {
+            SetItem(&data, QByteArray("APP_URL_") + bits, server.url("/files/app.7z"));
+            SetItem(&data, QByteArray("APP_SIZE_") + bits, QString::number(payload.size()));
+            SetItem(&data, QByteArray("APP_SHA256_") + bits,
+                    QString::fromLatin1(goodDigest ? fmtest::Sha256(payload) : fmtest::Sha256("other")));
+        }
+        SetItem(&data, "Report_Url", server.url("/c"));
+        SetItem(&data, "Config_Url", server.url("/abtesting/config/get"));
+        ASSERT_TRUE(WriteFile(root + "/pack/download_uidata.xml", data));
+        QFile::remove(offline);
+        QByteArray out;
+        ASSERT_EQ(RunProgram(setupCopy, {"-p", root + "/pack/download_uidata.xml"}, &out), 0) << out.toStdString();
+
+        const int code = RunProgram(offline, {"/s", "d=" + root + "/t"}, &out);
+        const QString shell = QString::fromUtf8(ReadFile(shellRecord));
+        if (!goodDigest) {
+            EXPECT_EQ(code, 1) << out.toStdString();
+            EXPECT_TRUE(out.contains("Download installation package failed")) << out.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(target + "/Veskar"));
+            EXPECT_FALSE(QFileInfo::exists(target + "/uninstall"));
+            EXPECT_FALSE(shell.contains("example.org")) << shell.toStdString();
+            continue;
+        }
+        ASSERT_EQ(code, 0) << out.toStdString();
+        EXPECT_EQ(fmtest::Sha256OfFile(target + "/lib/deep er/nested/data.bin"),
+                  fmtest::Sha256OfFile(src + "/lib/deep er/nested/data.bin"));
+        EXPECT_FALSE(QFileInfo::exists(target + "/app.7z")); // the download goes once unpacked
+        EXPECT_TRUE(shell.contains("https://example.org/welcome")) << shell.toStdString();
+        QStringList paths;
+        for (const QJsonObject &r : server.requests())
+            paths << r.value("path").toString();
+        EXPECT_TRUE(paths.contains("/abtesting/config/get")) << paths.join(' ').toStdString();
+        EXPECT_GE(paths.count("/c"), 1) << paths.join(' ').toStdString();
+        EXPECT_TRUE(paths.filter(QRegularExpression("^/files/app\\.7z\\?t=\\d+$")).size() >= 1)
+            << paths.join(' ').toStdString();
+    }
+    qunsetenv("FM_SHELL_RECORD");
 }
 
 } // namespace
