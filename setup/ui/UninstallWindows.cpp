@@ -1,5 +1,6 @@
 #include "UninstallWindows.h"
 
+#include "PageParts.h"
 #include "SetupReports.h"
 #include "SetupWiring.h"
 #include "system/Processes.h"
@@ -11,28 +12,9 @@ namespace setup {
 
 using namespace mui;
 using namespace fmwin;
+using namespace parts;
 
 namespace {
-MUIText *textOf(MUIWin *win, const QString &text, int size, uint32_t color, bool bold)
-{
-    auto *t = new MUIText(win);
-    t->SetFontName(Ui().Str("Font_Family"));
-    t->SetFontSize(size);
-    t->textColor = color;
-    t->fontStyle = bold ? gp::FontStyleBold : 0;
-    t->SetText(text);
-    return t;
-}
-
-MUIButton *closeButtonOf(MUIWin *win)
-{
-    auto *b = new MUIButton(win);
-    b->SetRect(win->GetContentRect().Width - 32 - 10, 10, 32, 32);
-    b->SetImages(130, 4);
-    AddAction(b, win, "OnCloseWin");
-    return b;
-}
-
 MUIButton *smallButton(MUIWin *win, const QString &text, uint32_t color, unsigned images, const char *handler)
 {
     auto *b = new MUIButton(win);
@@ -47,12 +29,6 @@ MUIButton *smallButton(MUIWin *win, const QString &text, uint32_t color, unsigne
     AddAction(b, win, handler);
     return b;
 }
-
-bool usable(const MUIAction &a)
-{
-    auto *c = dynamic_cast<IMUIChild *>(a.source);
-    return !c || (c->enabled && c->visible);
-}
 } // namespace
 
 // --- First page: reason and confirmation ---
@@ -65,11 +41,11 @@ CUninstallStarted::CUninstallStarted()
     SetBackground(188, 16, 16, 16, 16);
     const gp::Rect c = GetContentRect();
 
-    closeButton = closeButtonOf(this);
-    heading1 = textOf(this, ui.Str("Text_UnInstall_Main1"), 20, ui.Color("Soft_Name_Font_Color"), true);
+    closeButton = CloseButtonOf(this);
+    heading1 = TextOf(this, ui.Str("Text_UnInstall_Main1"), 20, ui.Color("Soft_Name_Font_Color"), true);
     heading1->x = 50;
     heading1->y = 37;
-    heading2 = textOf(this, ui.Str("Text_UnInstall_Main2"), 20, ui.Color("Soft_Name_Font_Color"), true);
+    heading2 = TextOf(this, ui.Str("Text_UnInstall_Main2"), 20, ui.Color("Soft_Name_Font_Color"), true);
     heading2->x = 50;
     heading2->y = 72;
     for (int i = 0; i < 4; ++i) {
@@ -98,7 +74,7 @@ CUninstallStarted::CUninstallStarted()
 
 void CUninstallStarted::OnAction(const MUIAction &action)
 {
-    if (!usable(action))
+    if (!Usable(action))
         return;
     const std::string &h = action.handler;
     if (h == "OnCloseWin") {
@@ -152,7 +128,7 @@ CUninstalling::CUninstalling()
     logo = new MUIImage(this);
     logo->SetRect(20, 15, 24, 24);
     logo->SetImage(133);
-    title = textOf(this, ui.Str("Soft_Name"), ui.Int("Font_Size_16"), ui.Color("Soft_Name_Font_Color"), true);
+    title = TextOf(this, ui.Str("Soft_Name"), ui.Int("Font_Size_16"), ui.Color("Soft_Name_Font_Color"), true);
     title->x = 52;
     title->y = 15;
     bar = new MUIProgressbar(this);
@@ -161,15 +137,15 @@ CUninstalling::CUninstalling()
     bar->trackColor = 0xFFE6E6E6u;
     bar->maximum = 100;
     bar->value = 0;
-    status = textOf(this, ui.Str("Uninstalling_Text"), ui.Int("Font_Size_12"), 0xFF555555u, false);
+    status = TextOf(this, ui.Str("Uninstalling_Text"), ui.Int("Font_Size_12"), 0xFF555555u, false);
     status->x = 30;
     status->y = c.Height - status->height - 20;
-    percentage = textOf(this, QStringLiteral("0%"), ui.Int("Font_Size_12"), 0xFF555555u, false);
+    percentage = TextOf(this, QStringLiteral("0%"), ui.Int("Font_Size_12"), 0xFF555555u, false);
     placePercentage();
     illustration = new MUIImage(this);
     illustration->SetRect(203, 62, 194, 200);
     illustration->SetImage(162);
-    farewell = textOf(this, ui.Str("Uninstall_Finished_Text"), 18, 0xFF000000u, true);
+    farewell = TextOf(this, ui.Str("Uninstall_Finished_Text"), 18, 0xFF000000u, true);
     farewell->CenterHorizontally(278);
 }
 
@@ -227,28 +203,19 @@ CUninstallFinished::CUninstallFinished()
     Create(ui.Str("App_Name"));
     MUIWin::SetSize(632, 432);
     SetBackground(129, 16, 16, 16, 16);
-    closeButton = closeButtonOf(this);
-    title = textOf(this, ui.Str("Uninstall_Done_Text"), ui.Int("Font_Size_24"), ui.Color("Soft_Name_Font_Color"),
+    closeButton = CloseButtonOf(this);
+    title = TextOf(this, ui.Str("Uninstall_Done_Text"), ui.Int("Font_Size_24"), ui.Color("Soft_Name_Font_Color"),
                    true);
     title->CenterHorizontally(170);
     logo = new MUIImage(this);
     logo->SetRect(260, 76, 80, 80);
     logo->SetImage(133);
-    finishButton = new MUIButton(this);
-    finishButton->SetRect(0, 0, 200, 56);
-    finishButton->minWidth = 200;
-    finishButton->SetFontSize(20);
-    finishButton->SetFontName(ui.Str("Font_Family"));
-    finishButton->SetTextColor(ui.Color("Install_Text_Font_Color"));
-    finishButton->CenterHorizontally(235);
-    finishButton->SetImages(134, 3);
-    finishButton->SetText(ui.Str("Uninstalled_Text"));
-    AddAction(finishButton, this, "OnFinish");
+    finishButton = MainButton(this, ui.Str("Uninstalled_Text"), ui.Color("Install_Text_Font_Color"), 235, "OnFinish");
 }
 
 void CUninstallFinished::OnAction(const MUIAction &action)
 {
-    if (usable(action) && (action.handler == "OnCloseWin" || action.handler == "OnFinish"))
+    if (Usable(action) && (action.handler == "OnCloseWin" || action.handler == "OnFinish"))
         Close();
 }
 

@@ -71,20 +71,13 @@ protected:
         FM_REQUIRE_TOOL("7zz");
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
-        qunsetenv("PKEXEC_UID");
-        qunsetenv("SUDO_UID");
+        setuptest::UseTemporaryUser(root);
+        // No desktop session: setup runs its silent install without one.
         qunsetenv("DISPLAY");
         qunsetenv("WAYLAND_DISPLAY");
         qunsetenv("QT_QPA_PLATFORM");
-        qputenv("HOME", (root + "/home").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-        qputenv("FM_REGISTRY_ROOT", (root + "/registry").toUtf8());
-        qputenv("FM_REGISTRY_VOLATILE_ROOT", (root + "/registry-volatile").toUtf8());
-        qputenv("FM_NAMED_OBJECT_DIR", (root + "/named").toUtf8());
+        qputenv("FM_NAMED_OBJECT_DIR", QFile::encodeName(root + "/named"));
         QDir().mkpath(root + "/named");
-        QDir().mkpath(root + "/home/Desktop");
-        QDir().mkpath(root + "/home/.local/share/applications");
 
         // The payload: the main program (a program with a version record that
         // ends at once when setup starts it), nested folders, blanks,

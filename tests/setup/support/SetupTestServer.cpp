@@ -52,6 +52,19 @@ bool WriteFile(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
+void UseTemporaryUser(const QString &root)
+{
+    qunsetenv("PKEXEC_UID");
+    qunsetenv("SUDO_UID");
+    qputenv("HOME", QFile::encodeName(root + "/home"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/home/.local/share"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/home/.config"));
+    qputenv("FM_REGISTRY_ROOT", QFile::encodeName(root + "/registry"));
+    qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
+    QDir().mkpath(root + "/home/Desktop");
+    QDir().mkpath(root + "/home/.local/share/applications");
+}
+
 QStringList Listing(const QString &root)
 {
     QStringList out;

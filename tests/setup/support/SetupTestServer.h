@@ -19,6 +19,11 @@ bool WriteFile(const QString &path, const QByteArray &data);
 // Every entry below root (links not followed), relative and sorted.
 QStringList Listing(const QString &root);
 
+// A user of its own below root for a test and the programs it starts: HOME
+// and the XDG data and config folders (with Desktop and the menu folder), the
+// file-backed registry, no elevation variables.
+void UseTemporaryUser(const QString &root);
+
 // The test CA and the server certificate (made once, cached in the fixture folder).
 QString CaFile();
 

@@ -7,6 +7,7 @@
 #include "FmTestSupport.h"
 #include "InstallFiles.h"
 #include "SetupReports.h"
+#include "SetupTestServer.h"
 #include "SetupWiring.h"
 #include "UninstallWindows.h"
 #include "registry/RegKey.h"
@@ -23,13 +24,6 @@ using namespace setup;
 using namespace setuptest;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // Clicks through the uninstaller's pages from a hidden window's timer (a
 // hidden window keeps no modal loop alive): picks reasons on the first page,
@@ -92,11 +86,7 @@ protected:
         ensureApp();
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
-        qputenv("HOME", (root + "/home").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-        qputenv("FM_REGISTRY_ROOT", (root + "/registry").toUtf8());
-        qputenv("FM_REGISTRY_VOLATILE_ROOT", (root + "/registry-volatile").toUtf8());
-        QDir().mkpath(root + "/home/Desktop");
+        setuptest::UseTemporaryUser(root);
         // Usage records go to a closed loopback port.
         ReportContext context;
         context.reportUrl = QStringLiteral("https://127.0.0.1:9/c");
@@ -108,11 +98,11 @@ protected:
     // An installation as the install worker leaves it.
     void Install()
     {
-        ASSERT_TRUE(writeFile(folder + "/Veskar", "program"));
-        ASSERT_TRUE(writeFile(folder + "/lib/deep/data.bin", QByteArray(5000, 'x')));
-        ASSERT_TRUE(writeFile(folder + "/uninstall", "uninstaller"));
-        ASSERT_TRUE(writeFile(root + "/t/beside.txt", "beside"));
-        ASSERT_TRUE(writeFile(root + "/outside/kept.txt", "kept"));
+        ASSERT_TRUE(setuptest::WriteFile(folder + "/Veskar", "program"));
+        ASSERT_TRUE(setuptest::WriteFile(folder + "/lib/deep/data.bin", QByteArray(5000, 'x')));
+        ASSERT_TRUE(setuptest::WriteFile(folder + "/uninstall", "uninstaller"));
+        ASSERT_TRUE(setuptest::WriteFile(root + "/t/beside.txt", "beside"));
+        ASSERT_TRUE(setuptest::WriteFile(root + "/outside/kept.txt", "kept"));
         ASSERT_EQ(::symlink(QFile::encodeName(root + "/outside").constData(),
                             QFile::encodeName(folder + "/lib/outside-link").constData()), 0);
         const QString desktop = CreateDesktopShortcut(folder + "/Veskar", names.linkName);

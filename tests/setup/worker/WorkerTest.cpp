@@ -59,15 +59,7 @@ protected:
         FM_REQUIRE_TOOL("7zz");
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
-        qunsetenv("PKEXEC_UID");
-        qunsetenv("SUDO_UID");
-        qputenv("HOME", (root + "/home").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-        qputenv("FM_REGISTRY_ROOT", (root + "/registry").toUtf8());
-        qputenv("FM_REGISTRY_VOLATILE_ROOT", (root + "/registry-volatile").toUtf8());
-        QDir().mkpath(root + "/home/Desktop");
-        QDir().mkpath(root + "/home/.local/share/applications");
+        setuptest::UseTemporaryUser(root);
         // The payload: the main program (a real program with a version
         // record), nested folders, blanks, non-ASCII, a read-only file.
         const QString src = root + "/src";
