@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using setuptest::AppFileList;
 using setuptest::Listing;
 using setuptest::ReadFile;
 using setuptest::WriteFile;
@@ -51,17 +52,6 @@ void SetItem(QByteArray *ui, const QByteArray &name, const QString &text)
     ASSERT_GE(at, 0) << name.constData();
     const int end = ui->indexOf("</item>", at);
     ui->replace(at + open.size(), end - at - open.size(), text.toUtf8());
-}
-
-QStringList AppFileList(const QString &ini)
-{
-    QStringList out;
-    for (int i = 0;; ++i) {
-        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
-        if (v.isEmpty())
-            return out;
-        out << v;
-    }
 }
 
 class SetupEndToEnd : public ::testing::Test {
@@ -133,15 +123,7 @@ TEST_F(SetupEndToEnd, OfflineInstallerInstallsSilently)
 {
     Install();
     // Contents equal, modes kept.
-    ASSERT_TRUE(QFileInfo(target).isDir());
-    for (const QString &rel : Listing(src)) {
-        const QString a = src + "/" + rel, b = target + "/" + rel;
-        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
-        if (QFileInfo(a).isDir())
-            continue;
-        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
-        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
-    }
+    setuptest::ExpectSameFiles(src, target);
     // "AppData.ini": every item, then the links and the menu folder; the TmpFile entries.
     const QString ini = target + "/AppData.ini";
     const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";

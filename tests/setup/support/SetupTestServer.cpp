@@ -1,6 +1,7 @@
 #include "SetupTestServer.h"
 
 #include "FmTestSupport.h"
+#include "profile/Profile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,6 +64,30 @@ void UseTemporaryUser(const QString &root)
     qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
     QDir().mkpath(root + "/home/Desktop");
     QDir().mkpath(root + "/home/.local/share/applications");
+}
+
+void ExpectSameFiles(const QString &src, const QString &target)
+{
+    ASSERT_TRUE(QFileInfo(target).isDir()) << target.toStdString();
+    for (const QString &rel : Listing(src)) {
+        const QString a = src + "/" + rel, b = target + "/" + rel;
+        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
+        if (QFileInfo(a).isDir())
+            continue;
+        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
+        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
+    }
+}
+
+QStringList AppFileList(const QString &ini)
+{
+    QStringList out;
+    for (int i = 0;; ++i) {
+        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
+        if (v.isEmpty())
+            return out;
+        out << v;
+    }
 }
 
 QStringList Listing(const QString &root)

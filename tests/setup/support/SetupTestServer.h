@@ -24,6 +24,11 @@ QStringList Listing(const QString &root);
 // file-backed registry, no elevation variables.
 void UseTemporaryUser(const QString &root);
 
+// Every file of src is in target with the same SHA-256 and permissions (gtest expectations).
+void ExpectSameFiles(const QString &src, const QString &target);
+// The "AppFileList" entries of an install record, in order.
+QStringList AppFileList(const QString &ini);
+
 // The test CA and the server certificate (made once, cached in the fixture folder).
 QString CaFile();
 

@@ -22,6 +22,7 @@
 #include <thread>
 
 using namespace setup;
+using setuptest::AppFileList;
 using setuptest::Listing;
 using setuptest::ReadFile;
 using setuptest::WriteFile;
@@ -36,17 +37,6 @@ const QString kLink = QStringLiteral("Fennmark Test");
 
 
 // The "AppFileList" entries as a reader of the profile file sees them.
-QStringList AppFileList(const QString &ini)
-{
-    QStringList out;
-    for (int i = 0;; ++i) {
-        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
-        if (v.isEmpty())
-            return out;
-        out << v;
-    }
-}
-
 struct Step {
     int step, error, sub;
     QString message;
@@ -117,14 +107,7 @@ TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
 
     // Contents and modes equal the payload's source.
     const QString src = root + "/src";
-    for (const QString &rel : Listing(src)) {
-        const QString a = src + "/" + rel, b = target + "/" + rel;
-        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
-        if (QFileInfo(a).isDir())
-            continue;
-        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
-        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
-    }
+    setuptest::ExpectSameFiles(src, target);
     // The list: every item, then the links and the menu folder; the four TmpFile entries.
     const QString ini = target + "/AppData.ini";
     QStringList app = AppFileList(ini);
