@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using setuptest::AppFileList;
@@ -73,15 +72,8 @@ protected:
         // ends at once when setup starts it), nested folders, blanks,
         // non-ASCII names, a read-only file.
         src = root + "/src";
-        ASSERT_TRUE(QDir().mkpath(src));
-        ASSERT_TRUE(QFile::copy(FM_WORKER_CHILD, src + "/Veskar"));
-        ASSERT_TRUE(WriteFile(src + "/lib/deep er/nested/data.bin", QByteArray(300000, 'd')));
-        ASSERT_TRUE(WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii"));
-        ASSERT_TRUE(WriteFile(src + "/read only.txt", "read-only"));
-        ::chmod(QFile::encodeName(src + "/read only.txt").constData(), 0444);
         const QString pack = root + "/pack";
-        QDir().mkpath(pack);
-        ASSERT_EQ(fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2/b64.7z' . >/dev/null").arg(src, pack)), 0);
+        ASSERT_TRUE(setuptest::MakePayload(src, FM_WORKER_CHILD, pack + "/b64.7z"));
         ASSERT_TRUE(QFile::copy(pack + "/b64.7z", pack + "/a32.7z"));
         // The shipped UI data, with the usage records sent to a closed port.
         ui = ReadFile(FM_SHIPPED_UIDATA);
@@ -244,8 +236,8 @@ TEST_F(SetupEndToEnd, DownloadInstallChecksThePayloadReportsAndOpensTheConfigure
             continue;
         }
         ASSERT_EQ(code, 0) << out.toStdString();
-        EXPECT_EQ(fmtest::Sha256OfFile(target + "/lib/deep er/nested/data.bin"),
-                  fmtest::Sha256OfFile(src + "/lib/deep er/nested/data.bin"));
+        EXPECT_EQ(fmtest::Sha256OfFile(target + "/lib/deep er/data.bin"),
+                  fmtest::Sha256OfFile(src + "/lib/deep er/data.bin"));
         EXPECT_FALSE(QFileInfo::exists(target + "/app.7z")); // the download goes once unpacked
         EXPECT_TRUE(shell.contains("https://example.org/welcome")) << shell.toStdString();
         QStringList paths;

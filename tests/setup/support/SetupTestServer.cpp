@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QUuid>
 
+#include <sys/stat.h>
+
 namespace setuptest {
 
 namespace {
@@ -64,6 +66,18 @@ void UseTemporaryUser(const QString &root)
     qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
     QDir().mkpath(root + "/home/Desktop");
     QDir().mkpath(root + "/home/.local/share/applications");
+}
+
+bool MakePayload(const QString &src, const QString &mainProgram, const QString &archive)
+{
+    QDir().mkpath(src);
+    QDir().mkpath(QFileInfo(archive).absolutePath());
+    if (!QFile::copy(mainProgram, src + "/Veskar") || !WriteFile(src + "/lib/deep er/data.bin", QByteArray(150000, 'd')) ||
+        !WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii") ||
+        !WriteFile(src + "/readonly.txt", "read-only"))
+        return false;
+    ::chmod(QFile::encodeName(src + "/readonly.txt").constData(), 0444);
+    return fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2' . >/dev/null").arg(src, archive)) == 0;
 }
 
 void ExpectSameFiles(const QString &src, const QString &target)

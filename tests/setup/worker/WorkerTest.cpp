@@ -52,16 +52,8 @@ protected:
         setuptest::UseTemporaryUser(root);
         // The payload: the main program (a real program with a version
         // record), nested folders, blanks, non-ASCII, a read-only file.
-        const QString src = root + "/src";
-        QDir().mkpath(src);
-        ASSERT_TRUE(QFile::copy(FM_WORKER_CHILD, src + "/Veskar"));
-        ASSERT_TRUE(WriteFile(src + "/lib/deep er/data.bin", QByteArray(150000, 'd')));
-        ASSERT_TRUE(WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii"));
-        ASSERT_TRUE(WriteFile(src + "/readonly.txt", "read-only"));
-        ::chmod(QFile::encodeName(src + "/readonly.txt").constData(), 0444);
         payloadFile = root + "/srv/app.7z";
-        QDir().mkpath(root + "/srv");
-        ASSERT_EQ(fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2' . >/dev/null").arg(src, payloadFile)), 0);
+        ASSERT_TRUE(setuptest::MakePayload(root + "/src", FM_WORKER_CHILD, payloadFile));
         payload = ReadFile(payloadFile);
         target = root + "/t/fmdr";
         QDir().mkpath(target);
