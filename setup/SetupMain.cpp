@@ -240,7 +240,9 @@ int main(int argc, char **argv)
         box.Show(Ui().Str("App_Name"), Ui().Str("Run_Os_Too_Old_Text"), QString(), Ui().Str("Text_Ok2"), 1);
         return 1;
     }
-    if (runningProgramsStop())
+    // A silent run has nobody to ask: the install worker and the uninstaller end
+    // the programs running from the folder themselves.
+    if (!state.silent && runningProgramsStop())
         return 0;
     if (IsUninstallerInstance(program, Ui().Str("Uninst_App")))
         return UninstallFlow(QFileInfo(program).absolutePath(), state.silent != 0);

@@ -187,6 +187,22 @@ TEST_F(SetupEndToEnd, InstalledUninstallerLeavesNothingAndTouchesNothingElse)
     EXPECT_TRUE(QFileInfo::exists(offline)); // the installer that was run stays
 }
 
+// Installing again silently over an installation whose program runs: nobody is
+// asked, the running program is ended, the folder holds the new install.
+TEST_F(SetupEndToEnd, SilentReinstallEndsTheProgramRunningFromTheFolder)
+{
+    Install();
+    ASSERT_TRUE(QFile::copy("/bin/sleep", target + "/sleeper"));
+    QProcess running;
+    running.start(target + "/sleeper", {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+    ASSERT_TRUE(WriteFile(target + "/Veskar", "changed"));
+    Install();
+    EXPECT_TRUE(running.waitForFinished(10000));
+    EXPECT_EQ(fmtest::Sha256OfFile(target + "/Veskar"), fmtest::Sha256OfFile(src + "/Veskar"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/uninstall"));
+}
+
 // An installer that carries only its UI data downloads the payload the UI data
 // names, checks its size and SHA-256, reports to the collector and opens the
 // configuration's address once the install succeeded; a wrong digest unpacks
