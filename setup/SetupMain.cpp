@@ -2,6 +2,7 @@
 // installs the product with its drawn windows. See install/SetupEntry.h for
 // the command line.
 #include "CFileVersionInfo.h"
+#include "InstallId.h"
 #include "InstallWindows.h"
 #include "MessageBox.h"
 #include "OfflineBuilder.h"
@@ -9,8 +10,10 @@
 #include "resource/Resources.h"
 #include "SetupArt.h"
 #include "SetupEntry.h"
+#include "SetupReports.h"
 #include "system/System.h"
 #include "UiData.h"
+#include "UninstallWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,9 +34,8 @@ QString ownPath()
     return exe.isEmpty() ? QCoreApplication::applicationFilePath() : exe;
 }
 
-// The stand-in worker until the install worker joins setup: FM_SETUP_TEST_WORKER
-// = "success" or "fail" walks the progress page; without it the install fails
-// and says why.
+// FM_SETUP_TEST_WORKER = "success" or "fail" replaces the install worker by a
+// stand-in that walks the progress page without installing (tests, screenshots).
 void chooseWorker()
 {
     const QByteArray test = qgetenv("FM_SETUP_TEST_WORKER");
@@ -43,13 +45,47 @@ void chooseWorker()
     }
 }
 
+// The usage records' context, filled once from the command line and the UI data.
+void startReports(const StartupState &state)
+{
+    ReportContext c;
+    c.reportUrl = Ui().Str("Report_Url");
+    c.installId = [] {
+        QString id;
+        GetInstallUuid(&id);
+        return id;
+    };
+    c.version = Ui().Str("App_Version");
+    c.tid1 = state.tid1;
+    c.tid2 = state.tid2;
+    c.tryNo = Ui().Int("TryNo");
+    c.campaignCode = state.bdId;
+    SetReportContext(c);
+}
+
+// The remote configuration: an address to open after the install and more
+// silent (Tid1, Tid2) pairs. Asked only when the UI data names the service.
+AbTestConfig &remoteConfig()
+{
+    static AbTestConfig config;
+    return config;
+}
+
+void fetchRemoteConfig()
+{
+    const QString url = Ui().Str("Config_Url").trimmed();
+    if (url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        FetchAbTestConfig(&remoteConfig(), url);
+}
+
 // True when processes run from the installed folder and the user chose not to end them.
 bool runningProgramsStop()
 {
     const QString folder = Hooks().findInstalledDir();
     if (folder.isEmpty())
         return false;
-    const QList<int64_t> pids = fmplat::ProcessesUnderFolder(folder);
+    QList<int64_t> pids = fmplat::ProcessesUnderFolder(folder);
+    pids.removeAll(int64_t(QCoreApplication::applicationPid())); // the uninstaller runs from there
     if (pids.isEmpty())
         return false;
     const UiData &ui = Ui();
@@ -61,7 +97,7 @@ bool runningProgramsStop()
     return false;
 }
 
-int installFlow(const QString &commandLine)
+int installFlow(const QString &commandLine, bool *installed)
 {
     StartupState &state = Startup();
     CInstall first;
@@ -93,6 +129,7 @@ int installFlow(const QString &commandLine)
         page.JoinWorker();
     }
     const bool ok = page.progress.succeeded;
+    *installed = ok;
     if (ok) {
         WriteTryNo(first.installPath, Ui().Int("TryNo"));
         WriteServerIndex(first.installPath, Hooks().serverIndex());
@@ -116,6 +153,16 @@ int installFlow(const QString &commandLine)
     finish.installPath = first.installPath;
     finish.ShowModal();
     return ok ? 0 : 1;
+}
+
+int installAndFinish(const QString &commandLine)
+{
+    bool installed = false;
+    const int code = installFlow(commandLine, &installed);
+    if (installed && !remoteConfig().openAfterInstallUrl.isEmpty())
+        OpenUrlAfterInstall(remoteConfig().openAfterInstallUrl);
+    CFmTallixWrapper::Instance().Uninit();
+    return code;
 }
 } // namespace
 
@@ -180,7 +227,9 @@ int main(int argc, char **argv)
     LoadUiData(Ui(), state.language, document, &state, version.Create(nullptr) ? version.GetFileVersion() : QString());
     for (const char *item : {"User_Agreement_Url", "Privacy_Url"})
         Ui().strings[item] = CompleteDocumentAddress(Ui().Str(item), state.language);
-    if (IsSilentByTid(state.tid1, state.tid2)) {
+    startReports(state);
+    fetchRemoteConfig();
+    if (IsSilentByTid(state.tid1, state.tid2, remoteConfig().silentPairs)) {
         state.silent = 1;
         state.silentByList = true;
     }
@@ -191,11 +240,11 @@ int main(int argc, char **argv)
         box.Show(Ui().Str("App_Name"), Ui().Str("Run_Os_Too_Old_Text"), QString(), Ui().Str("Text_Ok2"), 1);
         return 1;
     }
-    if (runningProgramsStop())
+    // A silent run has nobody to ask: the install worker and the uninstaller end
+    // the programs running from the folder themselves.
+    if (!state.silent && runningProgramsStop())
         return 0;
-    if (IsUninstallerInstance(program, Ui().Str("Uninst_App"))) {
-        std::fprintf(stderr, "setup: the uninstaller is not part of this build\n");
-        return 1;
-    }
-    return installFlow(commandLine);
+    if (IsUninstallerInstance(program, Ui().Str("Uninst_App")))
+        return UninstallFlow(QFileInfo(program).absolutePath(), state.silent != 0);
+    return installAndFinish(commandLine);
 }

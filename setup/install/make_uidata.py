@@ -17,11 +17,15 @@ CONFIG = [
     ("Install_Dir", "fmdr"), ("REG_KEY", "Veskar"),
     ("APP_URL_32", "https://download.fennmark.com/package/dr/dr_32.7z"),
     ("APP_URL_64", "https://download.fennmark.com/package/dr/dr_64.7z"),
-    # SHA-256 of each payload in lower-case hex, filled in when a release is made.
-    ("APP_SHA256_32", ""), ("APP_SHA256_64", ""),
+    # SHA-256 of each payload in lower-case hex and its size in bytes, filled in
+    # when a release is made; a download must match both before it is unpacked.
+    ("APP_SHA256_32", ""), ("APP_SHA256_64", ""), ("APP_SIZE_32", ""), ("APP_SIZE_64", ""),
     ("User_Agreement_Url", "https://www.fennmark.com/license/"),
     ("Privacy_Url", "https://www.fennmark.com/privacy/"),
     ("Report_Url", "https://collect.fennmark.com/c"),
+    # The remote configuration service (https, path "/abtesting/config/get");
+    # empty: setup asks for no configuration.
+    ("Config_Url", ""),
     ("App_Version", "1.1"), ("Font_Family", "Noto Sans CJK SC"),
 ]
 
@@ -81,7 +85,8 @@ TEXTS = [
     ("Uninstalling_Text", "Uninstalling...", "正在卸载..."),
     ("Uninstalled_Text", "Close", "关闭"),
     ("Uninstall_Error", "Uninstall failed. Please try again later.", "卸载失败，请稍后重试"),
-    ("Uninstall_Finished_Text", "Fennmark Data Recovery has been removed", "卸载完成"),
+    ("Uninstall_Finished_Text", "Thank you for using Fennmark Data Recovery", "感谢您使用 Fennmark 数据恢复"),
+    ("Uninstall_Done_Text", "Fennmark Data Recovery has been removed", "Fennmark 数据恢复已卸载"),
     ("Text_UnInstall_Main", "Are you sure you want to uninstall Fennmark Data Recovery?",
      "确定要卸载 Fennmark 数据恢复吗？"),
     ("Text_UnInstall_Main1", "Please tell us why you are leaving", "请告诉我们您卸载的原因"),
@@ -90,7 +95,7 @@ TEXTS = [
     ("Text_UnInstall_Reason_1", "Recovered files do not open", "恢复的文件无法打开"),
     ("Text_UnInstall_Reason_2", "The price is too high", "价格太高"),
     ("Text_UnInstall_Reason_3", "My files are recovered, I no longer need it", "已经恢复完成，不再使用"),
-    ("WTQ_Uninstallation", "Continue", "继续卸载"),
+    ("WTQ_Uninstallation", "Uninstall", "继续卸载"),
     ("WTQ_Quit", "Quit", "退出"),
     ("Install_Now", "Install Now", "立即安装"),
     ("One_Click_Installation", "One-Click Install", "一键安装"),

@@ -1,6 +1,9 @@
 #include "InstallWindows.h"
 
+#include "PageParts.h"
 #include "SetupEntry.h"
+#include "SetupReports.h"
+#include "SetupWiring.h"
 #include "shell/Shell.h"
 #include "UiData.h"
 
@@ -70,9 +73,9 @@ InstallHooks &Hooks()
 {
     static InstallHooks hooks = [] {
         InstallHooks h;
-        h.findInstalledDir = [] { return QString(); };
-        h.clearOldInstallation = [](const QString &) {};
-        h.reportStep = [](int, int, int, const QString &) {};
+        h.findInstalledDir = [] { return FindInstalledDir(Ui().Str("REG_KEY")); };
+        h.clearOldInstallation = [](const QString &folder) { ClearOldInstallation(folder, NamesFromUi()); };
+        h.reportStep = &ReportInstallStep;
         h.runProgram = [](const QString &target, int *error) {
             fmplat::shell::ShellError e = fmplat::shell::ShellError::None;
             const bool ok = fmplat::shell::ShellExecute(QString(), target, QString(), QString(), &e);
@@ -82,17 +85,17 @@ InstallHooks &Hooks()
         };
         h.chooseFolder = &zenityFolder;
         h.serverIndex = [] { return 0; };
-        h.worker = [](InstallProgress &progress, HWND) {
-            progress.SetError(QStringLiteral("This setup carries no install worker."));
-            progress.finished = 1;
+        h.worker = [](InstallProgress &progress, HWND page) {
+            PageInstallState state(progress);
+            InstallWorker(OptionsFromUi(progress.installPath, page), &state);
         };
         return h;
     }();
     return hooks;
 }
 
-namespace {
-MUIButton *closeButtonOf(MUIWin *win)
+namespace parts {
+MUIButton *CloseButtonOf(MUIWin *win)
 {
     auto *b = new MUIButton(win);
     b->SetRect(win->GetContentRect().Width - 32 - 10, 10, 32, 32);
@@ -101,7 +104,24 @@ MUIButton *closeButtonOf(MUIWin *win)
     return b;
 }
 
-MUIButton *mainButton(MUIWin *win, const QString &text, uint32_t color, int y, const char *handler)
+MUIText *TextOf(MUIWin *win, const QString &text, int size, uint32_t color, bool bold)
+{
+    auto *t = new MUIText(win);
+    t->SetFontName(Ui().Str("Font_Family"));
+    t->SetFontSize(size);
+    t->textColor = color;
+    t->fontStyle = bold ? gp::FontStyleBold : 0;
+    t->SetText(text);
+    return t;
+}
+
+bool Usable(const MUIAction &a)
+{
+    auto *c = dynamic_cast<IMUIChild *>(a.source);
+    return !c || (c->enabled && c->visible);
+}
+
+MUIButton *MainButton(MUIWin *win, const QString &text, uint32_t color, int y, const char *handler)
 {
     auto *b = new MUIButton(win);
     b->SetRect(0, y, 200, 56);
@@ -115,24 +135,9 @@ MUIButton *mainButton(MUIWin *win, const QString &text, uint32_t color, int y, c
     AddAction(b, win, handler);
     return b;
 }
+} // namespace parts
 
-MUIText *textOf(MUIWin *win, const QString &text, int size, uint32_t color, bool bold)
-{
-    auto *t = new MUIText(win);
-    t->SetFontName(Ui().Str("Font_Family"));
-    t->SetFontSize(size);
-    t->textColor = color;
-    t->fontStyle = bold ? gp::FontStyleBold : 0;
-    t->SetText(text);
-    return t;
-}
-
-bool usable(const MUIAction &a)
-{
-    auto *c = dynamic_cast<IMUIChild *>(a.source);
-    return !c || (c->enabled && c->visible);
-}
-} // namespace
+using namespace parts;
 
 // --- First page ---
 
@@ -144,11 +149,11 @@ CInstall::CInstall()
     SetBackground(129, 16, 16, 16, 16);
     const gp::Rect c = GetContentRect();
 
-    closeButton = closeButtonOf(this);
+    closeButton = CloseButtonOf(this);
     logo = new MUIImage(this);
     logo->SetRect(260, 76, 80, 80);
     logo->SetImage(133);
-    title = textOf(this, ui.Str("Soft_Name"), ui.Int("Font_Size_24"), ui.Color("Soft_Name_Font_Color"), true);
+    title = TextOf(this, ui.Str("Soft_Name"), ui.Int("Font_Size_24"), ui.Color("Soft_Name_Font_Color"), true);
     title->CenterHorizontally(172);
 
     folderButton = new MUIButton(this);
@@ -173,11 +178,11 @@ CInstall::CInstall()
     pathBox->textColor = ui.Color("Select_Note_Font_Color");
     pathBox->SetText(ui.Str("Select_Note"));
 
-    warning = textOf(this, ui.Str("Install_Note"), ui.Int("Font_Size_12"), ui.Color("Install_Note_Font_Color"), false);
+    warning = TextOf(this, ui.Str("Install_Note"), ui.Int("Font_Size_12"), ui.Color("Install_Note_Font_Color"), false);
     warning->x = 16;
     warning->y = 372;
 
-    installButton = mainButton(this, ui.Str("Install_Text"), ui.Color("Install_Text_Font_Color"), 288, "OnInstall");
+    installButton = MainButton(this, ui.Str("Install_Text"), ui.Color("Install_Text_Font_Color"), 288, "OnInstall");
 
     // The agreement line: text, link, text, link, text, centred as a whole.
     int total = 0, maxH = 0;
@@ -223,7 +228,7 @@ void CInstall::SetInstallPath(const QString &folder)
 
 void CInstall::OnAction(const MUIAction &action)
 {
-    if (!usable(action))
+    if (!Usable(action))
         return;
     const std::string &h = action.handler;
     if (h == "OnCloseWin") {
@@ -287,14 +292,14 @@ CInstalling::CInstalling()
     MUIWin::SetSize(632, 432);
     SetBackground(129, 16, 16, 16, 16);
 
-    closeButton = closeButtonOf(this);
+    closeButton = CloseButtonOf(this);
     bar = new MUIProgressbar(this);
     bar->SetRect(30, 348, 540, 8);
     bar->barColor = 0xFF23D6A0u;
     bar->trackColor = 0xFFE6E6E6u;
     bar->maximum = 100;
-    status = textOf(this, QString(), ui.Int("Font_Size_12"), 0xFF555555u, false);
-    percentage = textOf(this, QStringLiteral("0%"), ui.Int("Font_Size_12"), 0xFF555555u, false);
+    status = TextOf(this, QString(), ui.Int("Font_Size_12"), 0xFF555555u, false);
+    percentage = TextOf(this, QStringLiteral("0%"), ui.Int("Font_Size_12"), 0xFF555555u, false);
     placeBottomTexts();
 
     slides = {{ui.Str("Install_Main_Text0"), 155}, {ui.Str("Install_Main_Text1"), 156}, {ui.Str("Install_Main_Text2"), 157}};
@@ -302,7 +307,7 @@ CInstalling::CInstalling()
     slideImage->SetSize(400, 229);
     slideImage->CenterHorizontally(76);
     slideImage->SetImage(slides[0].imageId);
-    slideTitle = textOf(this, slides[0].title, ui.Int("Font_Size_24"), 0xFF000000u, true);
+    slideTitle = TextOf(this, slides[0].title, ui.Int("Font_Size_24"), 0xFF000000u, true);
     slideTitle->CenterHorizontally(40);
     for (size_t i = 0; i < slides.size(); ++i) {
         auto *d = new MUIStateButton(this);
@@ -390,7 +395,7 @@ void CInstalling::ShowSlide(int i)
 
 void CInstalling::OnAction(const MUIAction &action)
 {
-    if (usable(action) && action.handler == "OnCloseWin")
+    if (Usable(action) && action.handler == "OnCloseWin")
         OnCloseWin();
 }
 
@@ -410,25 +415,25 @@ CInstalled::CInstalled(bool ok, const QString &errorText) : succeeded(ok)
     Create(ui.Str("App_Name"));
     MUIWin::SetSize(632, 432);
     SetBackground(ok ? 129 : 164, 16, 16, 16, 16);
-    closeButton = closeButtonOf(this);
-    title = textOf(this, ok ? ui.Str("Soft_Name") : ui.Str("Text_Install_Fail"), ui.Int("Font_Size_24"),
+    closeButton = CloseButtonOf(this);
+    title = TextOf(this, ok ? ui.Str("Soft_Name") : ui.Str("Text_Install_Fail"), ui.Int("Font_Size_24"),
                    ui.Color("Soft_Name_Font_Color"), true);
     title->CenterHorizontally(172);
     if (!ok) {
-        errorLine = textOf(this, errorText, ui.Int("Font_Size_14"), ui.Color("Soft_Name_Font_Color"), false);
+        errorLine = TextOf(this, errorText, ui.Int("Font_Size_14"), ui.Color("Soft_Name_Font_Color"), false);
         errorLine->CenterHorizontally(210);
     }
     image = new MUIImage(this);
     image->SetRect(260, 76, 80, 80);
     image->SetImage(ok ? 133 : 161);
-    finishButton = mainButton(this, ok ? ui.Str("Install_Finish_Text") : ui.Str("Text_Ok2"),
+    finishButton = MainButton(this, ok ? ui.Str("Install_Finish_Text") : ui.Str("Text_Ok2"),
                               ui.Color("Install_Finish_Text_Font_Color"), ok ? 252 : 272, "OnInstallFinish");
     Hooks().reportStep(8, ok ? 1 : 2, 0, QString());
 }
 
 void CInstalled::OnAction(const MUIAction &action)
 {
-    if (!usable(action))
+    if (!Usable(action))
         return;
     if (action.handler == "OnCloseWin")
         Close();

@@ -267,7 +267,15 @@ bool MUIWin::Create(const QString &title)
         MUIDebugPrint(QStringLiteral("MUIWin::Create CreateWindowEx failed"));
         return false;
     }
-    registry().emplace_back(hwnd, this);
+    // The handle of a window destroyed earlier can come back for this one while
+    // the old object still lives (a closed page kept until its flow ends): the
+    // old object lets go of it, so messages and visibility belong to this window.
+    auto &r = registry();
+    for (auto &[h, w] : r)
+        if (h == hwnd && w != this)
+            w->hwnd = nullptr;
+    r.erase(std::remove_if(r.begin(), r.end(), [this](const auto &p) { return p.first == hwnd; }), r.end());
+    r.emplace_back(hwnd, this);
     return true;
 }
 

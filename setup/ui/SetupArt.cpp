@@ -291,6 +291,28 @@ QImage checkStrip()
     return img;
 }
 
+// The farewell picture: the product's mark on a soft round card, waving off
+// with a small heart badge.
+QImage farewellPicture()
+{
+    QImage img = canvas(194, 200);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEE, 0xF8, 0xF4));
+    p.drawEllipse(QRectF(7, 10, 180, 180));
+    p.drawImage(QPointF(57, 60), logo(80));
+    QPainterPath heart;
+    const QPointF c(140, 62);
+    heart.moveTo(c + QPointF(0, 10));
+    heart.cubicTo(c + QPointF(-22, -4), c + QPointF(-10, -22), c + QPointF(0, -9));
+    heart.cubicTo(c + QPointF(10, -22), c + QPointF(22, -4), c + QPointF(0, 10));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c + QPointF(0, -3), 19, 19);
+    p.fillPath(heart, QColor(0xF6, 0x48, 0x48));
+    return img;
+}
+
 QList<QByteArray> &store()
 {
     static QList<QByteArray> s;
@@ -335,6 +357,10 @@ void RegisterSetupArt()
     add(161, roundIcon(80, QColor(0xF6, 0x48, 0x48), true));
     add(165, roundIcon(80, QColor(0xF5, 0xA6, 0x23), false));
     add(163, checkStrip());
+    // The uninstaller: its first page, its button and its farewell picture.
+    add(188, windowBackground(64, 64, QColor(0xF6, 0x48, 0x48)));
+    add(170, buttonStrip(88, 32, {QColor(0xF6, 0x48, 0x48), QColor(0xFF, 0x6B, 0x6B), QColor(0xD8, 0x36, 0x36)}, {}, 6));
+    add(162, farewellPicture());
 }
 
 } // namespace setup

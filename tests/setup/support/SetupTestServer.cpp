@@ -1,6 +1,7 @@
 #include "SetupTestServer.h"
 
 #include "FmTestSupport.h"
+#include "profile/Profile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QUuid>
+
+#include <sys/stat.h>
 
 namespace setuptest {
 
@@ -50,6 +53,55 @@ bool WriteFile(const QString &path, const QByteArray &data)
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+void UseTemporaryUser(const QString &root)
+{
+    qunsetenv("PKEXEC_UID");
+    qunsetenv("SUDO_UID");
+    qputenv("HOME", QFile::encodeName(root + "/home"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/home/.local/share"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/home/.config"));
+    qputenv("FM_REGISTRY_ROOT", QFile::encodeName(root + "/registry"));
+    qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
+    QDir().mkpath(root + "/home/Desktop");
+    QDir().mkpath(root + "/home/.local/share/applications");
+}
+
+bool MakePayload(const QString &src, const QString &mainProgram, const QString &archive)
+{
+    QDir().mkpath(src);
+    QDir().mkpath(QFileInfo(archive).absolutePath());
+    if (!QFile::copy(mainProgram, src + "/Veskar") || !WriteFile(src + "/lib/deep er/data.bin", QByteArray(150000, 'd')) ||
+        !WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii") ||
+        !WriteFile(src + "/readonly.txt", "read-only"))
+        return false;
+    ::chmod(QFile::encodeName(src + "/readonly.txt").constData(), 0444);
+    return fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2' . >/dev/null").arg(src, archive)) == 0;
+}
+
+void ExpectSameFiles(const QString &src, const QString &target)
+{
+    ASSERT_TRUE(QFileInfo(target).isDir()) << target.toStdString();
+    for (const QString &rel : Listing(src)) {
+        const QString a = src + "/" + rel, b = target + "/" + rel;
+        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
+        if (QFileInfo(a).isDir())
+            continue;
+        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
+        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
+    }
+}
+
+QStringList AppFileList(const QString &ini)
+{
+    QStringList out;
+    for (int i = 0;; ++i) {
+        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
+        if (v.isEmpty())
+            return out;
+        out << v;
+    }
 }
 
 QStringList Listing(const QString &root)

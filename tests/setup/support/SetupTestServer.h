@@ -19,6 +19,21 @@ bool WriteFile(const QString &path, const QByteArray &data);
 // Every entry below root (links not followed), relative and sorted.
 QStringList Listing(const QString &root);
 
+// A user of its own below root for a test and the programs it starts: HOME
+// and the XDG data and config folders (with Desktop and the menu folder), the
+// file-backed registry, no elevation variables.
+void UseTemporaryUser(const QString &root);
+
+// A payload made by the 7zz CLI from a tree written at src: mainProgram as
+// "Veskar", nested folders with blanks ("lib/deep er/data.bin"), a non-ASCII
+// name and the read-only "readonly.txt". False when a step failed.
+bool MakePayload(const QString &src, const QString &mainProgram, const QString &archive);
+
+// Every file of src is in target with the same SHA-256 and permissions (gtest expectations).
+void ExpectSameFiles(const QString &src, const QString &target);
+// The "AppFileList" entries of an install record, in order.
+QStringList AppFileList(const QString &ini);
+
 // The test CA and the server certificate (made once, cached in the fixture folder).
 QString CaFile();
 

@@ -5,7 +5,9 @@
 #include "InstallWindows.h"
 #include "MessageBox.h"
 #include "SetupArt.h"
+#include "SetupReports.h"
 #include "UiData.h"
+#include "UninstallWindows.h"
 #include "../ui/SetupUiTestSupport.h"
 
 #include <QDir>
@@ -72,6 +74,23 @@ std::unique_ptr<mui::MUIWin> progressPage(bool unpacking)
     }
     return page;
 }
+
+std::unique_ptr<mui::MUIWin> uninstallReason()
+{
+    auto page = std::make_unique<CUninstallStarted>();
+    page->reasons[2]->checked = 1;
+    page->OnSelectChanged();
+    return page;
+}
+
+std::unique_ptr<mui::MUIWin> uninstallProgress()
+{
+    auto page = std::make_unique<CUninstalling>();
+    page->removal.total = 120;
+    page->removal.processed = 78;
+    page->UpdateProgress();
+    return page;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +102,9 @@ int main(int argc, char **argv)
         only << QString::fromLocal8Bit(argv[i]);
     QDir().mkpath(out);
     RegisterSetupArt();
+    ReportContext reports; // the tour's usage records go to a closed loopback port
+    reports.reportUrl = QStringLiteral("https://127.0.0.1:9/c");
+    SetReportContext(reports);
 
     const QList<QPair<QString, Make>> windows = {
         {"first_page", [] { return std::make_unique<CInstall>(); }},
@@ -98,6 +120,9 @@ int main(int argc, char **argv)
          }},
         {"running_program", [] { return box(Ui().Str("App_Name"), Ui().Str("App_Running"), Ui().Str("Cancel"),
                                             Ui().Str("Termination"), 2); }},
+        {"uninstall_reason", [] { return uninstallReason(); }},
+        {"uninstall_progress", [] { return uninstallProgress(); }},
+        {"uninstall_farewell", [] { return std::make_unique<CUninstallFinished>(); }},
     };
     int failures = 0;
     for (const QString &language : QStringList{QStringLiteral("en"), QStringLiteral("zh-CN")}) {

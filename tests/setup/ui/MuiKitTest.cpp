@@ -285,3 +285,26 @@ TEST(MessageBox, IconKindTwoCentresOneLineOnTheIcon)
     EXPECT_EQ(plain.message->x, 20);
     EXPECT_EQ(plain.message->y, 70);
 }
+
+TEST(MuiKit, AWindowAfterAClosedOneOwnsItsHandleWhileTheOldObjectLives)
+{
+    // A page closed and kept until its flow ends; the next page may get the
+    // same handle. Messages and the visible-window list must reach the new one.
+    auto closed = window();
+    closed->ShowOnly();
+    closed->Close();
+    pump(50, [&] { return !fmwin::IsWindow(closed->hwnd); });
+    std::vector<std::unique_ptr<Recorder>> next;
+    for (int i = 0; i < 4; ++i) {
+        next.push_back(window());
+        next.back()->ShowOnly();
+        EXPECT_EQ(FindMUIWin(next.back()->hwnd), next.back().get()) << i;
+    }
+    for (auto &w : next)
+        EXPECT_NE(closed->hwnd, w->hwnd); // released when it came back
+    const std::vector<MUIWin *> visible = VisibleMUIWindows();
+    EXPECT_EQ(std::count(visible.begin(), visible.end(), closed.get()), 0);
+    for (auto &w : next)
+        w->Close();
+    pump(50);
+}

@@ -22,6 +22,7 @@
 #include <thread>
 
 using namespace setup;
+using setuptest::AppFileList;
 using setuptest::Listing;
 using setuptest::ReadFile;
 using setuptest::WriteFile;
@@ -36,17 +37,6 @@ const QString kLink = QStringLiteral("Fennmark Test");
 
 
 // The "AppFileList" entries as a reader of the profile file sees them.
-QStringList AppFileList(const QString &ini)
-{
-    QStringList out;
-    for (int i = 0;; ++i) {
-        const QString v = fmplat::profile::GetString("AppFileList", QStringLiteral("F_%1").arg(i), QString(), ini);
-        if (v.isEmpty())
-            return out;
-        out << v;
-    }
-}
-
 struct Step {
     int step, error, sub;
     QString message;
@@ -59,27 +49,11 @@ protected:
         FM_REQUIRE_TOOL("7zz");
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
-        qunsetenv("PKEXEC_UID");
-        qunsetenv("SUDO_UID");
-        qputenv("HOME", (root + "/home").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-        qputenv("FM_REGISTRY_ROOT", (root + "/registry").toUtf8());
-        qputenv("FM_REGISTRY_VOLATILE_ROOT", (root + "/registry-volatile").toUtf8());
-        QDir().mkpath(root + "/home/Desktop");
-        QDir().mkpath(root + "/home/.local/share/applications");
+        setuptest::UseTemporaryUser(root);
         // The payload: the main program (a real program with a version
         // record), nested folders, blanks, non-ASCII, a read-only file.
-        const QString src = root + "/src";
-        QDir().mkpath(src);
-        ASSERT_TRUE(QFile::copy(FM_WORKER_CHILD, src + "/Veskar"));
-        ASSERT_TRUE(WriteFile(src + "/lib/deep er/data.bin", QByteArray(150000, 'd')));
-        ASSERT_TRUE(WriteFile(src + QString::fromUtf8("/lib/Größe 名前.txt"), "non-ascii"));
-        ASSERT_TRUE(WriteFile(src + "/readonly.txt", "read-only"));
-        ::chmod(QFile::encodeName(src + "/readonly.txt").constData(), 0444);
         payloadFile = root + "/srv/app.7z";
-        QDir().mkpath(root + "/srv");
-        ASSERT_EQ(fmtest::Shell(QStringLiteral("cd '%1' && 7zz a -t7z -mx1 '%2' . >/dev/null").arg(src, payloadFile)), 0);
+        ASSERT_TRUE(setuptest::MakePayload(root + "/src", FM_WORKER_CHILD, payloadFile));
         payload = ReadFile(payloadFile);
         target = root + "/t/fmdr";
         QDir().mkpath(target);
@@ -125,14 +99,7 @@ TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
 
     // Contents and modes equal the payload's source.
     const QString src = root + "/src";
-    for (const QString &rel : Listing(src)) {
-        const QString a = src + "/" + rel, b = target + "/" + rel;
-        ASSERT_TRUE(QFileInfo::exists(b)) << rel.toStdString();
-        if (QFileInfo(a).isDir())
-            continue;
-        EXPECT_EQ(fmtest::Sha256OfFile(b), fmtest::Sha256OfFile(a)) << rel.toStdString();
-        EXPECT_EQ(QFileInfo(b).permissions(), QFileInfo(a).permissions()) << rel.toStdString();
-    }
+    setuptest::ExpectSameFiles(src, target);
     // The list: every item, then the links and the menu folder; the four TmpFile entries.
     const QString ini = target + "/AppData.ini";
     QStringList app = AppFileList(ini);

@@ -1,0 +1,270 @@
+// setup as a user meets it: `setup -p` builds "offline_setup" from a payload
+// made by the 7zz CLI, `offline_setup /s d=<folder>` installs it, and the
+// installed "uninstall" removes it. Everything happens under a temporary HOME,
+// registry root and named-object folder; the usage records go to a closed
+// loopback port.
+#include "FmTestSupport.h"
+#include "SetupTestServer.h"
+#include "profile/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using setuptest::AppFileList;
+using setuptest::Listing;
+using setuptest::ReadFile;
+using setuptest::WriteFile;
+
+namespace {
+
+const QString kEntry = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veskar");
+const QString kLink = QStringLiteral("Fennmark Data Recovery");
+
+// Runs a program with the test's environment; its exit code, -1 when it did not end.
+int RunProgram(const QString &program, const QStringList &args, QByteArray *output = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted() || !p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The UI data with one string item's text replaced.
+void SetItem(QByteArray *ui, const QByteArray &name, const QString &text)
+{
+    const QByteArray open = "<item name=\"" + name + "\">";
+    const int at = ui->indexOf(open);
+    ASSERT_GE(at, 0) << name.constData();
+    const int end = ui->indexOf("</item>", at);
+    ui->replace(at + open.size(), end - at - open.size(), text.toUtf8());
+}
+
+class SetupEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FM_REQUIRE_TOOL("7zz");
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path();
+        setuptest::UseTemporaryUser(root);
+        // No desktop session: setup runs its silent install without one.
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("QT_QPA_PLATFORM");
+        qputenv("FM_NAMED_OBJECT_DIR", QFile::encodeName(root + "/named"));
+        QDir().mkpath(root + "/named");
+
+        // The payload: the main program (a program with a version record that
+        // ends at once when setup starts it), nested folders, blanks,
+        // non-ASCII names, a read-only file.
+        src = root + "/src";
+        const QString pack = root + "/pack";
+        ASSERT_TRUE(setuptest::MakePayload(src, FM_WORKER_CHILD, pack + "/b64.7z"));
+        ASSERT_TRUE(QFile::copy(pack + "/b64.7z", pack + "/a32.7z"));
+        // The shipped UI data, with the usage records sent to a closed port.
+        ui = ReadFile(FM_SHIPPED_UIDATA);
+        SetItem(&ui, "Report_Url", "https://127.0.0.1:9/c");
+        ASSERT_TRUE(WriteFile(pack + "/uidata.xml", ui));
+
+        // `setup -p` writes offline_setup beside itself: a copy of setup in the test's folder.
+        const QString bin = root + "/bin";
+        QDir().mkpath(bin);
+        ASSERT_TRUE(QFile::copy(FM_SETUP_PROGRAM, bin + "/setup"));
+        setupCopy = bin + "/setup";
+        QByteArray out;
+        ASSERT_EQ(RunProgram(bin + "/setup", {"-p", pack + "/a32.7z", pack + "/b64.7z", pack + "/uidata.xml"}, &out), 0)
+            << out.toStdString();
+        offline = bin + "/offline_setup";
+        ASSERT_TRUE(QFileInfo(offline).isExecutable());
+        target = root + "/t/fmdr";
+    }
+
+    void Install()
+    {
+        QByteArray out;
+        ASSERT_EQ(RunProgram(offline, {"/s", "d=" + root + "/t"}, &out), 0) << out.toStdString();
+    }
+
+    QByteArray Dump()
+    {
+        QByteArray out;
+        RunProgram(FM_REGTOOL, {"dump", kEntry, "--reg32"}, &out);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString root, src, offline, target, setupCopy;
+    QByteArray ui;
+};
+
+TEST_F(SetupEndToEnd, OfflineInstallerInstallsSilently)
+{
+    Install();
+    // Contents equal, modes kept.
+    setuptest::ExpectSameFiles(src, target);
+    // "AppData.ini": every item, then the links and the menu folder; the TmpFile entries.
+    const QString ini = target + "/AppData.ini";
+    const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";
+    const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
+    const QString menu = menuFolder + "/" + kLink + ".desktop";
+    const QStringList app = AppFileList(ini);
+    ASSERT_GE(app.size(), 3);
+    EXPECT_EQ(app.mid(app.size() - 3), (QStringList{desktop, menu, menuFolder}));
+    QStringList items = app.mid(0, app.size() - 3);
+    for (QString &p : items)
+        p = QDir(target).relativeFilePath(p);
+    items.sort();
+    EXPECT_EQ(items, Listing(src));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(fmplat::profile::GetString("TmpFile", QStringLiteral("F_%1").arg(i), QString(), ini).isEmpty()) << i;
+
+    // The uninstall entry as the registry tool shows it.
+    const QString dump = QString::fromUtf8(Dump());
+    // "UninstallString" holds the quoted path (the dump escapes the quotes);
+    // "DisplayVersion" is the main program's version record with dots.
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"UninstallString\"=\"\\\"%1/uninstall\\\"\"").arg(target)))
+        << dump.toStdString();
+    EXPECT_TRUE(QRegularExpression("\"DisplayVersion\"=\"\\d+(\\.\\d+)+\"").match(dump).hasMatch()) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"DisplayIcon\"=\"%1/Veskar\"").arg(target))) << dump.toStdString();
+    EXPECT_TRUE(QFileInfo(target + "/uninstall").isExecutable());
+    EXPECT_EQ(fmtest::Sha256OfFile(target + "/uninstall"), fmtest::Sha256OfFile(offline));
+    for (const QString &link : {desktop, menu}) {
+        ASSERT_TRUE(QFileInfo::exists(link)) << link.toStdString();
+        if (fmtest::HaveTool("desktop-file-validate")) {
+            QByteArray out;
+            EXPECT_EQ(fmtest::Run("desktop-file-validate", {link}, &out), 0) << out.toStdString();
+        }
+    }
+    // The install identifiers are kept in the folder.
+    EXPECT_TRUE(QFileInfo::exists(target + "/fm_user_data.ini"));
+}
+
+TEST_F(SetupEndToEnd, InstalledUninstallerLeavesNothingAndTouchesNothingElse)
+{
+    Install();
+    ASSERT_TRUE(QFileInfo::exists(target + "/uninstall"));
+    // Beside the folder, a link to a folder outside it, and entries planted in the list.
+    ASSERT_TRUE(WriteFile(root + "/t/beside.txt", "beside"));
+    ASSERT_TRUE(WriteFile(root + "/outside/target.txt", "target"));
+    ASSERT_EQ(::symlink(QFile::encodeName(root + "/outside").constData(),
+                        QFile::encodeName(target + "/lib/link-to-outside").constData()), 0);
+    const QString ini = target + "/AppData.ini";
+    QStringList list = AppFileList(ini);
+    list << target + "/lib/link-to-outside" << root + "/outside/target.txt" << "/" << root + "/t/beside.txt"
+         << root + "/home/Desktop";
+    // Rewritten with the planted entries, in the file's own format.
+    QStringList lines{"[AppFileList]"};
+    for (int i = 0; i < list.size(); ++i)
+        lines << QStringLiteral("F_%1=%2").arg(i).arg(list[i]);
+    ASSERT_TRUE(WriteFile(ini, lines.join('\n').toUtf8() + '\n'));
+    ASSERT_EQ(AppFileList(ini), list);
+
+    QByteArray out;
+    EXPECT_EQ(RunProgram(target + "/uninstall", {"/s"}, &out), 0) << out.toStdString();
+
+    EXPECT_FALSE(QFileInfo::exists(target)) << Listing(target).join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + "/home/Desktop/" + kLink + ".desktop"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/home/.local/share/applications/" + kLink));
+    EXPECT_FALSE(QString::fromUtf8(Dump()).contains("UninstallString"));
+    EXPECT_EQ(ReadFile(root + "/t/beside.txt"), QByteArray("beside"));
+    EXPECT_EQ(ReadFile(root + "/outside/target.txt"), QByteArray("target"));
+    EXPECT_TRUE(QFileInfo(root + "/home/Desktop").isDir());
+    EXPECT_TRUE(QFileInfo(root + "/home/.local/share/applications").isDir());
+    EXPECT_TRUE(QFileInfo::exists(offline)); // the installer that was run stays
+}
+
+// Installing again silently over an installation whose program runs: nobody is
+// asked, the running program is ended, the folder holds the new install.
+TEST_F(SetupEndToEnd, SilentReinstallEndsTheProgramRunningFromTheFolder)
+{
+    Install();
+    ASSERT_TRUE(QFile::copy("/bin/sleep", target + "/sleeper"));
+    QProcess running;
+    running.start(target + "/sleeper", {"60"});
+    ASSERT_TRUE(running.waitForStarted());
+    ASSERT_TRUE(WriteFile(target + "/Veskar", "changed"));
+    Install();
+    EXPECT_TRUE(running.waitForFinished(10000));
+    EXPECT_EQ(fmtest::Sha256OfFile(target + "/Veskar"), fmtest::Sha256OfFile(src + "/Veskar"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/uninstall"));
+}
+
+// An installer that carries only its UI data downloads the payload the UI data
+// names, checks its size and SHA-256, reports to the collector and opens the
+// configuration's address once the install succeeded; a wrong digest unpacks
+// nothing and opens nothing.
+TEST_F(SetupEndToEnd, DownloadInstallChecksThePayloadReportsAndOpensTheConfiguredAddress)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    const QString srv = root + "/srv";
+    QDir().mkpath(srv);
+    ASSERT_TRUE(QFile::copy(root + "/pack/b64.7z", srv + "/app.7z"));
+    ASSERT_TRUE(WriteFile(srv + "/config.json",
+                          R"({"resp_common":{"ret":0,"msg":"ok"},"data":{"display":{"silent_install":"",)"
+                          R"("url_opened_after_installation":"https://example.org/welcome"}}})"));
+    setuptest::HttpsServer server(srv);
+    ASSERT_TRUE(server.ok());
+    const QByteArray payload = ReadFile(srv + "/app.7z");
+    const QString shellRecord = root + "/shell.jsonl";
+    qputenv("FM_SHELL_RECORD", shellRecord.toUtf8());
+
+    for (const bool goodDigest : {false, true}) {
+        QFile::remove(shellRecord);
+        QDir(root + "/t").removeRecursively();
+        QByteArray data = ui;
+        for (const char *bits : {"32", "64"}) {
+            SetItem(&data, QByteArray("APP_URL_") + bits, server.url("/files/app.7z"));
+            SetItem(&data, QByteArray("APP_SIZE_") + bits, QString::number(payload.size()));
+            SetItem(&data, QByteArray("APP_SHA256_") + bits,
+                    QString::fromLatin1(goodDigest ? fmtest::Sha256(payload) : fmtest::Sha256("other")));
+        }
+        SetItem(&data, "Report_Url", server.url("/c"));
+        SetItem(&data, "Config_Url", server.url("/abtesting/config/get"));
+        ASSERT_TRUE(WriteFile(root + "/pack/download_uidata.xml", data));
+        QFile::remove(offline);
+        QByteArray out;
+        ASSERT_EQ(RunProgram(setupCopy, {"-p", root + "/pack/download_uidata.xml"}, &out), 0) << out.toStdString();
+
+        const int code = RunProgram(offline, {"/s", "d=" + root + "/t"}, &out);
+        const QString shell = QString::fromUtf8(ReadFile(shellRecord));
+        if (!goodDigest) {
+            EXPECT_EQ(code, 1) << out.toStdString();
+            EXPECT_TRUE(out.contains("Download installation package failed")) << out.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(target + "/Veskar"));
+            EXPECT_FALSE(QFileInfo::exists(target + "/uninstall"));
+            EXPECT_FALSE(shell.contains("example.org")) << shell.toStdString();
+            continue;
+        }
+        ASSERT_EQ(code, 0) << out.toStdString();
+        EXPECT_EQ(fmtest::Sha256OfFile(target + "/lib/deep er/data.bin"),
+                  fmtest::Sha256OfFile(src + "/lib/deep er/data.bin"));
+        EXPECT_FALSE(QFileInfo::exists(target + "/app.7z")); // the download goes once unpacked
+        EXPECT_TRUE(shell.contains("https://example.org/welcome")) << shell.toStdString();
+        QStringList paths;
+        for (const QJsonObject &r : server.requests())
+            paths << r.value("path").toString();
+        EXPECT_TRUE(paths.contains("/abtesting/config/get")) << paths.join(' ').toStdString();
+        EXPECT_GE(paths.count("/c"), 1) << paths.join(' ').toStdString();
+        EXPECT_TRUE(paths.filter(QRegularExpression("^/files/app\\.7z\\?t=\\d+$")).size() >= 1)
+            << paths.join(' ').toStdString();
+    }
+    qunsetenv("FM_SHELL_RECORD");
+}
+
+} // namespace
