@@ -173,7 +173,7 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
             return false;
         address = *url;
         const int r = KHelper::DownloadFileAndDecompressCrc(url->toStdString(), staged.toStdString(), item.c.toStdString(),
-                                                            int64_t(item.sfs));
+                                                            int64_t(item.fs)); // the transport caps the inflated size at it
         QString why;
         if (r == 0 && MatchesItem(staged, item, &why))
             return true;

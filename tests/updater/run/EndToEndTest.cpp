@@ -1,0 +1,240 @@
+// upwell -autorun against the local HTTPS update server: a version service
+// answer, a signed top index, a sub-index and zlib objects named by their
+// salted digest, and a temporary installation.
+#include "Codec.h"
+#include "FmTestSupport.h"
+#include "NetFixture.h"
+#include "UpdateProtocol.h"
+#include "UpwellTestEnv.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <zlib.h>
+
+using nettest::World;
+
+namespace {
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray Sha256(const QString &path) { return QCryptographicHash::hash(nettest::ReadFile(path), QCryptographicHash::Sha256); }
+
+uint32_t Crc(const QByteArray &b) { return uint32_t(crc32(0, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size()))); }
+
+QByteArray Deflate(const QByteArray &text)
+{
+    uLongf size = compressBound(uLong(text.size()));
+    QByteArray packed(int(size), '\0');
+    compress2(reinterpret_cast<Bytef *>(packed.data()), &size, reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 9);
+    packed.resize(int(size));
+    return packed;
+}
+
+void Set16(QByteArray &b, int at, uint16_t v)
+{
+    b[at] = char(v);
+    b[at + 1] = char(v >> 8);
+}
+void Set32(QByteArray &b, int at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (8 * i));
+}
+
+// The version service's answer: upgrading on, one channel announced.
+QByteArray VersionAnswer(uint16_t id, uint32_t version, uint32_t crc)
+{
+    const QByteArray key = upwell::check::DefaultResponseKey();
+    QByteArray b(22 + 11, '\0');
+    Set16(b, 0, uint16_t(b.size()));
+    Set32(b, 8, 1000);
+    b[12] = 1;
+    b[13] = 1;
+    Set16(b, 15, 5);
+    Set16(b, 22, id);
+    Set32(b, 24, version);
+    Set32(b, 28, crc);
+    for (int i = 6; i < b.size(); ++i)
+        b[i] = char(b[i] ^ key[(i - 6) % 16]);
+    uLong c = crc32(0L, reinterpret_cast<const Bytef *>(b.constData() + 6), uInt(b.size() - 6));
+    c = crc32(c, reinterpret_cast<const Bytef *>(key.constData()), uInt(key.size()));
+    Set32(b, 2, uint32_t(c));
+    return b;
+}
+
+struct NewFile {
+    QString lp; // "\" or "bin\"
+    QString fn;
+    QByteArray content;
+    QString installed() const { return (lp == "\\" ? QString() : QString(lp).replace('\\', '/')) + fn; }
+};
+
+class UpwellEndToEnd : public upwelltest::UpwellEnv {
+protected:
+    void SetUp() override
+    {
+        UpwellEnv::SetUp();
+        NET_REQUIRE_WORLD();
+        keys = root() + "/keys";
+        QDir().mkpath(keys);
+        ASSERT_EQ(fmtest::Run("openssl", {"genrsa", "-out", keys + "/key.pem", "1024"}), 0);
+        ASSERT_EQ(fmtest::Run("openssl", {"rsa", "-in", keys + "/key.pem", "-pubout", "-out", keys + "/pub.pem"}), 0);
+        files = {{"\\", "Veskar", "#!/bin/sh\nexit 0\n# new main program\n"},
+                 {"bin\\", "libcore.so", QByteArray(200000, 'c') + "new"},
+                 {"bin\\", "added.dat", "a file new in this version"}};
+        Write(prog() + "Veskar", "#!/bin/sh\nexit 0\n# old\n");
+        Write(prog() + "bin/libcore.so", QByteArray(1000, 'o'));
+        Write(prog() + "unrelated.txt", "stays");
+    }
+
+    QByteArray SignDatx(const QByteArray &text)
+    {
+        QByteArray out;
+        for (int at = 0; at < text.size(); at += 117) {
+            Write(keys + "/block", text.mid(at, 117));
+            EXPECT_EQ(fmtest::Run("openssl", {"rsautl", "-sign", "-inkey", keys + "/key.pem", "-in", keys + "/block", "-out",
+                                              keys + "/block.sig"}),
+                      0);
+            out += nettest::ReadFile(keys + "/block.sig");
+        }
+        return out;
+    }
+
+    // Publishes version `version` of channel "indexmain" (Id 7) with `files`.
+    enum class Fault { None, WrongCrc, WrongDigest };
+    void Publish(uint32_t version, const QString &tag, Fault fault = Fault::None)
+    {
+        QByteArray sub = "[info]\nc=0\n";
+        int n = 0;
+        for (const NewFile &f : files) {
+            const QByteArray packed = Deflate(f.content);
+            // The second file is the faulty one: bytes whose CRC differs, or
+            // the right bytes under a digest the index does not match.
+            const QString sfn = upwell::check::SaltedDigest(f.content, fault == Fault::WrongDigest && n == 1 ? "x" : f.fn);
+            QByteArray served = packed;
+            if (fault == Fault::WrongCrc && n == 1)
+                served = Deflate(f.content + "x");
+            World::Get().Put(sfn, served);
+            sub += QStringLiteral("[f%1]\nFN=%2\nLP=%3\nC=%4\nSFN=%5\nFS=%6\nSFS=%7\nCV=1\n")
+                       .arg(n++)
+                       .arg(f.fn, f.lp)
+                       .arg(Crc(f.content))
+                       .arg(sfn)
+                       .arg(f.content.size())
+                       .arg(served.size())
+                       .toUtf8();
+        }
+        const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
+        World::Get().Put(subDigest, Deflate(sub));
+        const QByteArray top = "[info]\nv=" + QByteArray::number(version) + "\nc=1\np0=all/\nm0=" + subDigest.toUtf8() + "\n";
+        const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
+        World::Get().Put(remote + ".datx", SignDatx(top));
+        World::Get().Put("answer-" + tag, VersionAnswer(7, version, 0x1234));
+        const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
+        Write(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=5\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
+                                                    + server.toUtf8() + "\n");
+        query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
+    }
+
+    int RunUpwell(const QStringList &extraEnv = {})
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove("FM_UPWELL_STANDIN");
+        e.insert("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
+        e.insert("FM_UPWELL_CA_FILE", World::Get().CertDir() + "/ca.pem");
+        e.insert("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
+        e.insert("FM_UPWELL_QUERY_URL", query);
+        for (const QString &kv : extraEnv)
+            e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        QProcess p;
+        p.setProcessEnvironment(e);
+        p.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun"});
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1000;
+        }
+        return p.exitStatus() == QProcess::CrashExit ? -2000 : p.exitCode();
+    }
+
+    QString Log() const
+    {
+        const QByteArray raw = nettest::ReadFile(prog() + "upwell.log");
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData()), raw.size() / 2);
+    }
+
+    bool Installed(const NewFile &f) const { return Sha256(prog() + f.installed()) == QCryptographicHash::hash(f.content, QCryptographicHash::Sha256); }
+
+    QString keys, query;
+    std::vector<NewFile> files;
+};
+
+TEST_F(UpwellEndToEnd, AutorunInstallsEveryChangedFileThenHasNothingToDo)
+{
+    Publish(0x20261215, "a");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_EQ(nettest::ReadFile(prog() + "unrelated.txt"), "stays");
+    EXPECT_TRUE(QFileInfo(prog() + "Veskar").isFile());
+    EXPECT_EQ(fmtest::Run("sh", {prog() + "Veskar"}), 0);
+    // Nothing half-written or staged stays beside the installed files.
+    EXPECT_FALSE(QFile::exists(prog() + "bin/libcore.so.tmp"));
+    EXPECT_FALSE(QDir(prog() + "update/stage").exists());
+    // The old copy of a replaced file was kept for rollback.
+    EXPECT_EQ(nettest::ReadFile(prog() + "update/restore/indexmain/bin/libcore.so"), QByteArray(1000, 'o'));
+
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, AWrongCrcOrDigestOnAWholeFileGives10AndLeavesTheInstallationUnchanged)
+{
+    const QByteArray before = Sha256(prog() + "bin/libcore.so");
+    const QByteArray veskar = Sha256(prog() + "Veskar");
+    uint32_t version = 0x20261216;
+    for (Fault fault : {Fault::WrongCrc, Fault::WrongDigest}) {
+        SCOPED_TRACE(fault == Fault::WrongCrc ? "CRC" : "digest");
+        Publish(version, QStringLiteral("b%1").arg(version), fault);
+        ++version;
+        EXPECT_EQ(RunUpwell(), 10) << Log().toStdString();
+        EXPECT_EQ(Sha256(prog() + "bin/libcore.so"), before);
+        EXPECT_EQ(Sha256(prog() + "Veskar"), veskar);
+        EXPECT_FALSE(QFile::exists(prog() + "bin/added.dat"));
+    }
+    EXPECT_TRUE(Log().contains("refused: digest")) << "the digest check, not the CRC, refused the second file";
+}
+
+TEST_F(UpwellEndToEnd, ADeadVersionServiceGives16)
+{
+    Publish(0x20261217, "c");
+    query = QString::fromStdString(World::Get().Base()) + "/post/no-such-answer";
+    EXPECT_EQ(RunUpwell(), 16) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, KilledBetweenTwoReplacementsEveryFileIsOldOrNewAndTheNextRunCompletes)
+{
+    std::vector<QByteArray> old;
+    for (const NewFile &f : files)
+        old.push_back(QFile::exists(prog() + f.installed()) ? Sha256(prog() + f.installed()) : QByteArray());
+    Publish(0x20261218, "d");
+    for (const char *hook : {"between-files", "before-rename"}) {
+        EXPECT_EQ(RunUpwell({QStringLiteral("FM_UPWELL_TEST_HOOK=") + hook}), -2000) << hook;
+        for (size_t i = 0; i < files.size(); ++i) {
+            const QString path = prog() + files[i].installed();
+            const bool isOld = QFile::exists(path) ? Sha256(path) == old[i] : old[i].isEmpty();
+            EXPECT_TRUE(isOld || Installed(files[i])) << hook << " " << files[i].installed().toStdString();
+        }
+        EXPECT_EQ(fmtest::Run("sh", {prog() + "Veskar"}), 0) << hook;
+    }
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+} // namespace
