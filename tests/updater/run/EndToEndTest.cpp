@@ -232,9 +232,109 @@ TEST_F(UpwellEndToEnd, KilledBetweenTwoReplacementsEveryFileIsOldOrNewAndTheNext
         }
         EXPECT_EQ(fmtest::Run("sh", {prog() + "Veskar"}), 0) << hook;
     }
-    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    // The next start installs what the killed runs left waiting; the check
+    // then finds every file new and records the version as installed.
+    ASSERT_EQ(RunUpwell(), 1) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
+    World::Get().ClearLog();
+    EXPECT_EQ(RunUpwell(), 1);
+    for (const std::string &line : World::Get().Log())
+        EXPECT_EQ(line.find(".datx"), std::string::npos) << "the installed version is not fetched again: " << line;
 }
 
 } // namespace
+
+namespace {
+
+QString Utf16File(const QString &path)
+{
+    const QByteArray raw = nettest::ReadFile(path);
+    if (!raw.startsWith("\xFF\xFE"))
+        return QString();
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData() + 2), (raw.size() - 2) / 2);
+}
+
+} // namespace
+
+TEST_F(UpwellEndToEnd, AFileInUseWaitsInTheRebootRecordAndTheNextStartInstallsIt)
+{
+    Publish(0x20261219, "e");
+    const QString busy = prog() + "bin/libcore.so";
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}), 0) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(busy), QByteArray(1000, 'o')) << "a file in use is not touched";
+    EXPECT_TRUE(Installed(files[0]));
+    EXPECT_TRUE(Installed(files[2]));
+    // The record names only the waiting file; it is UTF-16LE with FF FE and LF lines.
+    const QString record = prog() + "update/rebootconfig.dat";
+    const QByteArray raw = nettest::ReadFile(record);
+    ASSERT_TRUE(raw.startsWith(QByteArray("\xFF\xFE[\0", 4))) << raw.toHex().left(16).toStdString();
+    const QString text = Utf16File(record);
+    EXPECT_FALSE(text.contains('\r'));
+    EXPECT_TRUE(text.startsWith("[bin/libcore.so]\ncrc=" + QString::number(Crc(files[1].content)) + "\nfilesize=200003\ninstallpath="
+                                + prog() + "\npath=bin/libcore.so\npeversion=\nrelative=bin\\\nsrc=bin/libcore.so\nwtime="))
+        << text.toStdString();
+    EXPECT_EQ(text.count('['), 1);
+    EXPECT_EQ(QFileInfo(record).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_EQ(nettest::ReadFile(prog() + "update/reboot_update/bin/libcore.so"), files[1].content);
+
+    // Next start: the file is no longer in use and is installed; nothing else to do.
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    EXPECT_TRUE(Installed(files[1]));
+    EXPECT_FALSE(QFile::exists(record));
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
+    EXPECT_FALSE(QDir(prog() + "update/reboot_update").exists());
+}
+
+TEST_F(UpwellEndToEnd, RebootRecordEntriesOutsideTheInstallFolderAreRefused)
+{
+    Publish(0x2026121a, "f");
+    const QString outside = root() + "/outside";
+    QDir().mkpath(outside);
+    Write(prog() + "update/reboot_update/evil", "evil");
+    struct Entry {
+        const char *name;
+        QString installpath, path, src, relative;
+    };
+    const Entry entries[] = {
+        {"install folder elsewhere", outside + "/", "evil", "evil", "\\"},
+        {"path climbing out", prog(), "../outside/evil", "evil", "\\"},
+        {"absolute path", prog(), outside + "/evil", "evil", "\\"},
+        {"source outside the reboot folder", prog(), "good", "../../unrelated.txt", "\\"},
+        {"relative climbing out", prog(), "good2", "evil", "..\\"},
+    };
+    QString text;
+    for (const Entry &e : entries)
+        text += "[" + e.path + "]\ncrc=" + QString::number(Crc("evil")) + "\ninstallpath=" + e.installpath + "\npath=" + e.path
+            + "\nrelative=" + e.relative + "\nsrc=" + e.src + "\n";
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes += QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    Write(prog() + "update/rebootconfig.dat", bytes);
+    RunUpwell();
+    EXPECT_FALSE(QFile::exists(outside + "/evil"));
+    EXPECT_FALSE(QFile::exists(prog() + "good"));
+    EXPECT_FALSE(QFile::exists(prog() + "good2"));
+    const QString log = Log();
+    for (const Entry &e : entries)
+        EXPECT_TRUE(log.contains("refused entry " + e.path)) << e.name;
+}
+
+TEST_F(UpwellEndToEnd, AFailedReplacementRollsTheChannelBackByteForByte)
+{
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(nettest::ReadFile(prog() + f.installed()));
+    // The last file's place is taken by a folder with content: renaming the
+    // new file over it fails after the first two files were replaced.
+    Write(prog() + "bin/added.dat/keep", "x");
+    Publish(0x2026121b, "g");
+    EXPECT_EQ(RunUpwell(), 11) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), before[0]);
+    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), before[1]);
+    EXPECT_TRUE(QFileInfo(prog() + "bin/added.dat").isDir());
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat")) << "nothing of the rolled-back channel waits";
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
+    EXPECT_TRUE(Log().contains("is rolled back"));
+}

@@ -44,6 +44,7 @@ int KQuarnUpdate::Init()
     m_dataDir = State().GetDataDir();
     if (m_dataDir.isEmpty())
         m_dataDir = m_updateDir + QStringLiteral("fmdata/");
+    m_reboot.Init(m_settings.programDir);
     return 0;
 }
 
@@ -51,6 +52,7 @@ int KQuarnUpdate::Create()
 {
     RaiseEvent(7);
     int result = 0;
+    m_alreadyCurrent = false;
     m_channels.clear();
     const check::ChannelListResult lists = check::ReadChannelLists(m_settings, -1, RunLog());
     State().tryNo = lists.tryNo;
@@ -133,8 +135,12 @@ int KQuarnUpdate::Create()
         int changed = 0;
         for (const RunChannel &c : m_channels)
             changed += c.changedFiles();
-        if (changed == 0)
+        if (changed == 0) {
+            // The installation already is the announced version (a killed run's
+            // waiting files were installed at this start): record it as such.
+            m_alreadyCurrent = true;
             result = kResultNothingToUpdate;
+        }
     }
     LogPrintf("KQuarnUpdate::Create return:%d", result);
     RaiseEvent(9, uint32_t(result));
@@ -225,13 +231,24 @@ int KQuarnUpdate::SaveRebootBackConfig()
         for (const check::IndexFileGroup &g : channel.groups)
             for (const check::IndexItem &item : g.items) {
                 const auto installed = check::ItemInstallPath(channel.installDir, item);
-                if (!installed || !QFileInfo::exists(*installed))
-                    continue;
+                if (!installed || !QFileInfo(*installed).isFile())
+                    continue; // nothing to keep: the file is new in this run
                 if (!SafeCopy(*installed, restorePath(channel, item))) {
                     LogPrintf("KChannel::SaveRebootBack back-up of %s failed", qUtf8Printable(*installed));
                     return kResultRebootRecordFailed;
                 }
             }
+    // Every new file is also copied beside the record of files that wait, so
+    // one that cannot be replaced now is installed by a later start.
+    for (const RunChannel &channel : m_channels)
+        for (const check::IndexFileGroup &g : channel.groups)
+            for (const check::IndexItem &item : g.items) {
+                const auto installed = check::ItemInstallPath(channel.installDir, item);
+                if (!installed || m_reboot.AddRebootBackFile(channel.installDir, stagedPath(channel, item), *installed, item) != 0)
+                    return kResultRebootRecordFailed;
+            }
+    if (!m_reboot.AddRebootFile())
+        return kResultRebootRecordFailed;
     return 0;
 }
 
@@ -241,12 +258,16 @@ void KQuarnUpdate::rollBack(const RunChannel &channel, int replacedCount)
     int n = 0;
     for (const check::IndexFileGroup &g : channel.groups)
         for (const check::IndexItem &item : g.items) {
-            if (n++ >= replacedCount)
-                return;
+            if (n++ >= replacedCount) {
+                if (const auto installed = check::ItemInstallPath(channel.installDir, item))
+                    m_reboot.RemoveRebootFile(channel.installDir, *installed);
+                continue;
+            }
             const auto installed = check::ItemInstallPath(channel.installDir, item);
             const QString backup = restorePath(channel, item);
             if (!installed)
                 continue;
+            m_reboot.RemoveRebootFile(channel.installDir, *installed);
             if (QFileInfo::exists(backup))
                 SafeCopy(backup, *installed);
             else
@@ -268,8 +289,17 @@ int KQuarnUpdate::Update()
             for (const check::IndexItem &item : g.items) {
                 const auto installed = check::ItemInstallPath(channel.installDir, item);
                 const QString staged = stagedPath(channel, item);
-                bool ok = installed && MatchesItem(staged, item) && SafeCopy(staged, *installed) && MatchesItem(*installed, item);
                 ++replaced;
+                if (installed && FileInUse(*installed)) {
+                    // Stays in the record; installed at the next start.
+                    LogPrintf("KChannel::Update %s is in use, it waits for the next start", qUtf8Printable(*installed));
+                    State().needReboot = 1;
+                    RaiseEvent(20, 0);
+                    continue;
+                }
+                bool ok = installed && MatchesItem(staged, item) && SafeCopy(staged, *installed) && MatchesItem(*installed, item);
+                if (ok)
+                    m_reboot.RemoveRebootFile(channel.installDir, *installed);
                 RaiseEvent(20, ok ? 0u : uint32_t(-1));
                 if (!ok) {
                     LogPrintf("KChannel::Update replacing %s failed; the channel is rolled back",
@@ -287,6 +317,7 @@ int KQuarnUpdate::Update()
         if (result == 0)
             RaiseEvent(21, uint32_t(i), uint32_t(m_channels.size()));
     }
+    m_reboot.SaveRebootConfig();
     LogPrintf("KUpdateInst::Update return:%d", result);
     RaiseEvent(22, uint32_t(result));
     return result;
@@ -295,14 +326,42 @@ int KQuarnUpdate::Update()
 int KQuarnUpdate::Reupdate()
 {
     RaiseEvent(25);
+    InstallWaitingFiles();
     RaiseEvent(29);
     return 0;
+}
+
+int KQuarnUpdate::InstallWaitingFiles()
+{
+    int failed = 0;
+    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    for (const WaitingFile &f : waiting) {
+        if (FileInUse(f.target))
+            continue;
+        uint32_t crc = 0;
+        if (!FileCrc(f.source, &crc) || QString::number(crc) != f.crc) {
+            // A copy that is gone or damaged is never installed.
+            LogPrintf("Reupdate: %s has no sound copy, dropped", qUtf8Printable(f.target));
+            m_reboot.RemoveRebootFile(f.installDir, f.target);
+            ++failed;
+            continue;
+        }
+        if (SafeCopy(f.source, f.target)) {
+            LogPrintf("Reupdate: installed %s", qUtf8Printable(f.target));
+            m_reboot.RemoveRebootFile(f.installDir, f.target);
+        } else {
+            ++failed;
+        }
+    }
+    if (!waiting.isEmpty() || !m_reboot.empty())
+        m_reboot.SaveRebootConfig();
+    return failed;
 }
 
 void KQuarnUpdate::Finish(int result)
 {
     if (m_protocol)
-        m_protocol->OnUpdateEnd(result == 0);
+        m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
     if (result == 0) {
         QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
         CleanFolder(m_dataDir + QStringLiteral("download/"));
@@ -361,6 +420,7 @@ void KUpdater::Run()
     RaiseEvent(1);
     SetConfig();
     if (m_update) {
+        m_update->InstallWaitingFiles();
         int r = m_update->Create();
         if (r == 0) {
             SetConfig();

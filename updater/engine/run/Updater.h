@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChannelList.h"
+#include "RebootConfig.h"
 #include "IndexTree.h"
 #include "UpdateProtocol.h"
 #include "UpdateUi.h"
@@ -33,6 +34,9 @@ public:
     int Update();
     int Reupdate();
     void Finish(int result);
+    // Installs the files a previous run left waiting (in use then); those
+    // still in use keep waiting. The number that could not be installed.
+    int InstallWaitingFiles();
 
     const QList<RunChannel> &channels() const { return m_channels; }
 
@@ -47,6 +51,8 @@ private:
     QList<RunChannel> m_channels;
     QString m_dataDir;
     QString m_updateDir;
+    KRebootConfigWritter m_reboot;
+    bool m_alreadyCurrent = false;
 };
 
 class KUpdater : public IKUpdate {
