@@ -108,7 +108,7 @@ protected:
 
     // Publishes version `version` of channel "indexmain" (Id 7) with `files`.
     enum class Fault { None, WrongCrc, WrongDigest };
-    void Publish(uint32_t version, const QString &tag, Fault fault = Fault::None)
+    void Publish(uint32_t version, const QString &tag, Fault fault = Fault::None, int64_t topV = -1, int tryNo = 5)
     {
         QByteArray sub = "[info]\nc=0\n";
         int n = 0;
@@ -132,12 +132,12 @@ protected:
         }
         const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
         World::Get().Put(subDigest, Deflate(sub));
-        const QByteArray top = "[info]\nv=" + QByteArray::number(version) + "\nc=1\np0=all/\nm0=" + subDigest.toUtf8() + "\n";
+        const QByteArray top = "[info]\nv=" + QByteArray::number(qlonglong(topV < 0 ? int64_t(version) : topV)) + "\nc=1\np0=all/\nm0=" + subDigest.toUtf8() + "\n";
         const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
         World::Get().Put(remote + ".datx", SignDatx(top));
         World::Get().Put("answer-" + tag, VersionAnswer(7, version, 0x1234));
         const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
-        Write(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=5\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
+        Write(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=" + QByteArray::number(tryNo) + "\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
                                                     + server.toUtf8() + "\n");
         query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
     }
@@ -337,4 +337,21 @@ TEST_F(UpwellEndToEnd, AFailedReplacementRollsTheChannelBackByteForByte)
     EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat")) << "nothing of the rolled-back channel waits";
     EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
     EXPECT_TRUE(Log().contains("is rolled back"));
+}
+
+TEST_F(UpwellEndToEnd, AnOlderSignedIndexIsSkippedUnlessTheChannelListChanged)
+{
+    Publish(0x2026121c, "h", Fault::None, 2026121500);
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    const std::vector<NewFile> installed = files;
+    // A newer announcement whose signed index is older than the installed one.
+    files[1].content = "an older library";
+    Publish(0x2026121d, "i", Fault::None, 2026121400);
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    EXPECT_TRUE(Installed(installed[1])) << "files unchanged";
+    EXPECT_TRUE(Log().contains("KChannel::IsScrollBack name:indexmain return:1"));
+    // The same index with a changed TryNo in the channel list installs.
+    Publish(0x2026121d, "j", Fault::None, 2026121400, 6);
+    EXPECT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(Installed(files[1]));
 }

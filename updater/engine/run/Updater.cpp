@@ -3,7 +3,9 @@
 #include "EventProxy.h"
 #include "FileOps.h"
 #include "../net/Helpers.h" // the transport's, not base's of the same name
+#include "Ini.h"
 #include "Log.h"
+#include "Registry.h"
 #include "Seams.h"
 #include "State.h"
 #include "system/NamedEvent.h"
@@ -54,7 +56,14 @@ int KQuarnUpdate::Create()
     int result = 0;
     m_alreadyCurrent = false;
     m_channels.clear();
-    const check::ChannelListResult lists = check::ReadChannelLists(m_settings, -1, RunLog());
+    int registryTryNo = -1;
+    {
+        KRegKey key;
+        uint32_t value = 0;
+        if (key.OpenLocalMachine(kUpdateKey, true) && key.QueryDWORDValue(QStringLiteral("TryNo"), &value))
+            registryTryNo = int(value);
+    }
+    const check::ChannelListResult lists = check::ReadChannelLists(m_settings, registryTryNo, RunLog());
     State().tryNo = lists.tryNo;
     State().tryNoChanged = lists.tryNoChanged ? 1 : 0;
     QStringList urls{m_settings.queryAddress};
@@ -103,6 +112,7 @@ int KQuarnUpdate::Create()
     }
     QDir().mkpath(m_dataDir);
     int done = 0;
+    bool skipped = false;
     for (RunChannel &channel : m_channels) {
         if (result != 0)
             break;
@@ -118,6 +128,13 @@ int KQuarnUpdate::Create()
             break;
         }
         RaiseEvent(11, uint32_t(++done), uint32_t(m_channels.size()));
+        if (isScrollBack(channel)) {
+            // A validly signed but older index than the one installed: the
+            // channel sits this run out, unless the channel list changed.
+            channel.groups.clear();
+            skipped = true;
+            continue;
+        }
         if (check::LoadIndexTree(&channel.groups, m_dataDir, channel.config.indexName, false, RunLog()) != 0) {
             result = kResultIndexParseFailed;
             break;
@@ -138,7 +155,7 @@ int KQuarnUpdate::Create()
         if (changed == 0) {
             // The installation already is the announced version (a killed run's
             // waiting files were installed at this start): record it as such.
-            m_alreadyCurrent = true;
+            m_alreadyCurrent = !skipped;
             result = kResultNothingToUpdate;
         }
     }
@@ -358,8 +375,39 @@ int KQuarnUpdate::InstallWaitingFiles()
     return failed;
 }
 
+bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
+{
+    if (State().tryNoChanged)
+        return false;
+    auto version = [](const QString &file) {
+        fm::ini::KIniParser ini;
+        if (!ini.LoadFile(file, fm::ini::kUtf8))
+            return int64_t(0);
+        return fm::ini::ToInt64(ini.GetString(QStringLiteral("info"), QStringLiteral("v")));
+    };
+    const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
+    const bool back = version(top) < version(top + QStringLiteral(".old.txt"));
+    LogPrintf("KChannel::IsScrollBack name:%s return:%d", qUtf8Printable(channel.config.indexName), int(back));
+    return back;
+}
+
 void KQuarnUpdate::Finish(int result)
 {
+    // The channel list's TryNo of this run is remembered, so the next run
+    // can tell whether the list changed.
+    {
+        KRegKey key;
+        if (key.OpenLocalMachine(kUpdateKey, false))
+            key.SetDWORDValue(QStringLiteral("TryNo"), uint32_t(State().tryNo));
+    }
+    if (result == 0) {
+        // The installed index becomes the one an older index is compared with.
+        for (const RunChannel &channel : m_channels) {
+            const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
+            if (!channel.groups.isEmpty() && !SafeCopy(top, top + QStringLiteral(".old.txt")))
+                LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(top));
+        }
+    }
     if (m_protocol)
         m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
     if (result == 0) {

@@ -45,6 +45,7 @@ private:
     QString restorePath(const RunChannel &channel, const check::IndexItem &item) const;
     bool downloadItem(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item);
     void rollBack(const RunChannel &channel, int replacedCount);
+    bool isScrollBack(const RunChannel &channel) const;
 
     check::CheckSettings m_settings;
     std::unique_ptr<check::KUpdateProtocol> m_protocol;
