@@ -142,7 +142,7 @@ protected:
         query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
     }
 
-    int RunUpwell(const QStringList &extraEnv = {})
+    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"))
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_STANDIN");
@@ -154,7 +154,7 @@ protected:
             e.insert(kv.section('=', 0, 0), kv.section('=', 1));
         QProcess p;
         p.setProcessEnvironment(e);
-        p.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun"});
+        p.start(program, {"-autorun"});
         if (!p.waitForFinished(120000)) {
             p.kill();
             p.waitForFinished();
@@ -217,13 +217,13 @@ TEST_F(UpwellEndToEnd, ADeadVersionServiceGives16)
     EXPECT_EQ(RunUpwell(), 16) << Log().toStdString();
 }
 
-TEST_F(UpwellEndToEnd, KilledBetweenTwoReplacementsEveryFileIsOldOrNewAndTheNextRunCompletes)
+TEST_F(UpwellEndToEnd, KilledDuringDownloadStagingOrReplacementEveryFileIsOldOrNewAndTheNextRunCompletes)
 {
     std::vector<QByteArray> old;
     for (const NewFile &f : files)
         old.push_back(QFile::exists(prog() + f.installed()) ? Sha256(prog() + f.installed()) : QByteArray());
     Publish(0x20261218, "d");
-    for (const char *hook : {"between-files", "before-rename"}) {
+    for (const char *hook : {"after-download", "between-files", "before-rename"}) {
         EXPECT_EQ(RunUpwell({QStringLiteral("FM_UPWELL_TEST_HOOK=") + hook}), -2000) << hook;
         for (size_t i = 0; i < files.size(); ++i) {
             const QString path = prog() + files[i].installed();
@@ -354,4 +354,23 @@ TEST_F(UpwellEndToEnd, AnOlderSignedIndexIsSkippedUnlessTheChannelListChanged)
     Publish(0x2026121d, "j", Fault::None, 2026121400, 6);
     EXPECT_EQ(RunUpwell(), 0) << Log().toStdString();
     EXPECT_TRUE(Installed(files[1]));
+}
+
+TEST_F(UpwellEndToEnd, UpwellReplacesItselfAndTheNewOneRuns)
+{
+    // The installed upwell is the built one; the new one is the same program
+    // with a trailer, so it still runs and differs in every digest.
+    // (stripped, so a throttled silent run fetches it in a moment).
+    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_PROGRAM_DIR "/upwell")}), 0);
+    const QByteArray built = nettest::ReadFile(prog() + "upwell");
+    QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    files.push_back({"\\", "upwell", built + QByteArray(1, '\0') + "new upwell trailer"});
+    Publish(0x2026121e, "k");
+    ASSERT_EQ(RunUpwell({}, prog() + "upwell"), 0) << Log().right(3000).toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "upwell.bak"));
+    EXPECT_TRUE(Log().contains("SelfUpdate::renameUpdate double check success")) << Log().toStdString();
+    EXPECT_TRUE(QFileInfo(prog() + "upwell").isExecutable());
+    EXPECT_EQ(RunUpwell({}, prog() + "upwell"), 1) << "the new upwell runs: " << Log().toStdString();
 }

@@ -29,6 +29,14 @@ int RunChannel::changedFiles() const
 }
 
 namespace {
+// Test seam: FM_UPWELL_TEST_HOOK names a point at which the process kills itself.
+void TestHook(const char *point)
+{
+    const char *hook = std::getenv("FM_UPWELL_TEST_HOOK");
+    if (hook != nullptr && qstrcmp(hook, point) == 0)
+        ::raise(SIGKILL);
+}
+
 uint32_t HexToNumber(const QString &hex)
 {
     bool ok = false;
@@ -198,8 +206,10 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
         const int r = KHelper::DownloadFileAndDecompressCrc(url->toStdString(), staged.toStdString(), item.c.toStdString(),
                                                             int64_t(item.fs)); // the transport caps the inflated size at it
         QString why;
-        if (r == 0 && MatchesItem(staged, item, &why))
+        if (r == 0 && MatchesItem(staged, item, &why)) {
+            TestHook("after-download");
             return true;
+        }
         if (r == 0)
             LogPrintf("KChannel::DownloadItem %s refused: %s", qUtf8Printable(*url), qUtf8Printable(why));
         else
@@ -298,7 +308,10 @@ int KQuarnUpdate::Update()
     for (const RunChannel &c : m_channels)
         count += c.changedFiles();
     RaiseEvent(19, uint32_t(count));
-    int result = 0;
+    int result = renameSelf();
+    QSet<QString> selfDone;
+    if (result == 0)
+        selfDone.insert(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     for (int i = 0; i < m_channels.size() && result == 0; ++i) {
         const RunChannel &channel = m_channels[i];
         int replaced = 0;
@@ -307,6 +320,8 @@ int KQuarnUpdate::Update()
                 const auto installed = check::ItemInstallPath(channel.installDir, item);
                 const QString staged = stagedPath(channel, item);
                 ++replaced;
+                if (installed && selfDone.contains(QFileInfo(*installed).canonicalFilePath()))
+                    continue;
                 if (installed && FileInUse(*installed)) {
                     // Stays in the record; installed at the next start.
                     LogPrintf("KChannel::Update %s is in use, it waits for the next start", qUtf8Printable(*installed));
@@ -325,8 +340,7 @@ int KQuarnUpdate::Update()
                     result = kResultReplaceFailed;
                     break;
                 }
-                if (const char *hook = std::getenv("FM_UPWELL_TEST_HOOK"); hook != nullptr && qstrcmp(hook, "between-files") == 0)
-                    ::raise(SIGKILL);
+                TestHook("between-files");
             }
             if (result != 0)
                 break;
@@ -338,6 +352,38 @@ int KQuarnUpdate::Update()
     LogPrintf("KUpdateInst::Update return:%d", result);
     RaiseEvent(22, uint32_t(result));
     return result;
+}
+
+int KQuarnUpdate::renameSelf()
+{
+    // upwell replaces its own program before any channel runs. A running
+    // program is replaced by renaming over it; the process keeps the old one.
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    for (const RunChannel &channel : m_channels)
+        for (const check::IndexFileGroup &g : channel.groups)
+            for (const check::IndexItem &item : g.items) {
+                const auto installed = check::ItemInstallPath(channel.installDir, item);
+                if (!installed || QFileInfo(*installed).canonicalFilePath() != self)
+                    continue;
+                const QString staged = stagedPath(channel, item);
+                const QString bak = *installed + QStringLiteral(".bak");
+                QFile::remove(bak);
+                if (!SafeCopy(*installed, bak))
+                    return kResultReplaceFailed;
+                uint32_t want = 0, got = 0;
+                const bool replaced = MatchesItem(staged, item) && SafeCopy(staged, *installed);
+                if (replaced && FileCrc(staged, &want) && FileCrc(*installed, &got) && want == got) {
+                    LogPrintf("SelfUpdate::renameUpdate double check success");
+                    m_reboot.RemoveRebootFile(channel.installDir, *installed);
+                    QFile::remove(bak);
+                    return 0;
+                }
+                LogPrintf("SelfUpdate::renameUpdate double check failed, file : %s", qUtf8Printable(*installed));
+                SafeCopy(bak, *installed);
+                QFile::remove(bak);
+                return kResultReplaceFailed;
+            }
+    return 0;
 }
 
 int KQuarnUpdate::Reupdate()

@@ -46,6 +46,7 @@ private:
     bool downloadItem(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item);
     void rollBack(const RunChannel &channel, int replacedCount);
     bool isScrollBack(const RunChannel &channel) const;
+    int renameSelf();
 
     check::CheckSettings m_settings;
     std::unique_ptr<check::KUpdateProtocol> m_protocol;
