@@ -6,6 +6,9 @@
 #include "NetFixture.h"
 #include "UpdateProtocol.h"
 #include "UpwellTestEnv.h"
+#include "EventProxy.h"
+#include "Updater.h"
+#include "Log.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -373,4 +376,44 @@ TEST_F(UpwellEndToEnd, UpwellReplacesItselfAndTheNewOneRuns)
     EXPECT_TRUE(Log().contains("SelfUpdate::renameUpdate double check success")) << Log().toStdString();
     EXPECT_TRUE(QFileInfo(prog() + "upwell").isExecutable());
     EXPECT_EQ(RunUpwell({}, prog() + "upwell"), 1) << "the new upwell runs: " << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, ARecordingListenerSeesTheRunsEventsInOrder)
+{
+    Publish(0x2026121f, "l");
+    // The same run inside this process, with a listener on the event channel.
+    set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
+    set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
+    set("FM_UPWELL_QUERY_URL", query);
+    upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
+    upwell::State().options.silent = 1;
+    upwell::State().options.forceQuickUpdate = 1;
+    upwell::State().options.skipVersionCheck = 0;
+    struct Recorder : upwell::IKUpdateEvent {
+        std::vector<int> events;
+        QStringList files;
+        int OnUpdateEvent(int e, uint32_t, uint32_t) override
+        {
+            events.push_back(e);
+            if (const upwell::KUpdateFileEvent *f = upwell::CurrentFileEvent())
+                files << QFileInfo(f->localPath).fileName();
+            return 0;
+        }
+    } recorder;
+    upwell::KUpdateEventProxy::Instance().AddListener(&recorder);
+    {
+        upwell::run::KUpdater updater;
+        ASSERT_EQ(updater.Init(), 0);
+        ASSERT_EQ(updater.Start(), 0);
+        EXPECT_EQ(updater.Wait(), 0);
+    }
+    upwell::KUpdateEventProxy::Instance().RemoveListener(&recorder);
+    for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
+        qunsetenv(name);
+    EXPECT_EQ(upwell::State().runResult.load(), 0);
+    const std::vector<int> expected = {1, 7, 8, 8, 11, 9, 15, 16, 16, 16, 17, 18, 19, 20, 20, 20, 21, 22, 25, 29, 33};
+    EXPECT_EQ(recorder.events, expected);
+    EXPECT_EQ(recorder.files, (QStringList{"indexmain.datx", "index.txt", "Veskar", "libcore.so", "added.dat"}));
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
 }
