@@ -1,6 +1,7 @@
 // upwell -autorun against the local HTTPS update server: a version service
 // answer, a signed top index, a sub-index and zlib objects named by their
 // salted digest, and a temporary installation.
+#include "CheckTestSupport.h"
 #include "Codec.h"
 #include "FmTestSupport.h"
 #include "NetFixture.h"
@@ -15,16 +16,9 @@
 #include <zlib.h>
 
 using nettest::World;
+using checktest::WriteFile;
 
 namespace {
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QByteArray Sha256(const QString &path) { return QCryptographicHash::hash(nettest::ReadFile(path), QCryptographicHash::Sha256); }
 
@@ -39,36 +33,10 @@ QByteArray Deflate(const QByteArray &text)
     return packed;
 }
 
-void Set16(QByteArray &b, int at, uint16_t v)
-{
-    b[at] = char(v);
-    b[at + 1] = char(v >> 8);
-}
-void Set32(QByteArray &b, int at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = char(v >> (8 * i));
-}
-
 // The version service's answer: upgrading on, one channel announced.
 QByteArray VersionAnswer(uint16_t id, uint32_t version, uint32_t crc)
 {
-    const QByteArray key = upwell::check::DefaultResponseKey();
-    QByteArray b(22 + 11, '\0');
-    Set16(b, 0, uint16_t(b.size()));
-    Set32(b, 8, 1000);
-    b[12] = 1;
-    b[13] = 1;
-    Set16(b, 15, 5);
-    Set16(b, 22, id);
-    Set32(b, 24, version);
-    Set32(b, 28, crc);
-    for (int i = 6; i < b.size(); ++i)
-        b[i] = char(b[i] ^ key[(i - 6) % 16]);
-    uLong c = crc32(0L, reinterpret_cast<const Bytef *>(b.constData() + 6), uInt(b.size() - 6));
-    c = crc32(c, reinterpret_cast<const Bytef *>(key.constData()), uInt(key.size()));
-    Set32(b, 2, uint32_t(c));
-    return b;
+    return checktest::MakeVersionResponse(upwell::check::DefaultResponseKey(), 0, 1000, 1, 1, 0, 5, {{id, version, crc}});
 }
 
 struct NewFile {
@@ -91,16 +59,16 @@ protected:
         files = {{"\\", "Veskar", "#!/bin/sh\nexit 0\n# new main program\n"},
                  {"bin\\", "libcore.so", QByteArray(200000, 'c') + "new"},
                  {"bin\\", "added.dat", "a file new in this version"}};
-        Write(prog() + "Veskar", "#!/bin/sh\nexit 0\n# old\n");
-        Write(prog() + "bin/libcore.so", QByteArray(1000, 'o'));
-        Write(prog() + "unrelated.txt", "stays");
+        WriteFile(prog() + "Veskar", "#!/bin/sh\nexit 0\n# old\n");
+        WriteFile(prog() + "bin/libcore.so", QByteArray(1000, 'o'));
+        WriteFile(prog() + "unrelated.txt", "stays");
     }
 
     QByteArray SignDatx(const QByteArray &text)
     {
         QByteArray out;
         for (int at = 0; at < text.size(); at += 117) {
-            Write(keys + "/block", text.mid(at, 117));
+            WriteFile(keys + "/block", text.mid(at, 117));
             EXPECT_EQ(fmtest::Run("openssl", {"rsautl", "-sign", "-inkey", keys + "/key.pem", "-in", keys + "/block", "-out",
                                               keys + "/block.sig"}),
                       0);
@@ -140,7 +108,7 @@ protected:
         World::Get().Put(remote + ".datx", SignDatx(top));
         World::Get().Put("answer-" + tag, VersionAnswer(7, version, 0x1234));
         const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
-        Write(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=" + QByteArray::number(tryNo) + "\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
+        WriteFile(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=" + QByteArray::number(tryNo) + "\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
                                                     + server.toUtf8() + "\n");
         query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
     }
@@ -296,7 +264,7 @@ TEST_F(UpwellEndToEnd, RebootRecordEntriesOutsideTheInstallFolderAreRefused)
     Publish(0x2026121a, "f");
     const QString outside = root() + "/outside";
     QDir().mkpath(outside);
-    Write(prog() + "update/reboot_update/evil", "evil");
+    WriteFile(prog() + "update/reboot_update/evil", "evil");
     struct Entry {
         const char *name;
         QString installpath, path, src, relative;
@@ -314,7 +282,7 @@ TEST_F(UpwellEndToEnd, RebootRecordEntriesOutsideTheInstallFolderAreRefused)
             + "\nrelative=" + e.relative + "\nsrc=" + e.src + "\n";
     QByteArray bytes("\xFF\xFE", 2);
     bytes += QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    Write(prog() + "update/rebootconfig.dat", bytes);
+    WriteFile(prog() + "update/rebootconfig.dat", bytes);
     RunUpwell();
     EXPECT_FALSE(QFile::exists(outside + "/evil"));
     EXPECT_FALSE(QFile::exists(prog() + "good"));
@@ -331,7 +299,7 @@ TEST_F(UpwellEndToEnd, AFailedReplacementRollsTheChannelBackByteForByte)
         before.push_back(nettest::ReadFile(prog() + f.installed()));
     // The last file's place is taken by a folder with content: renaming the
     // new file over it fails after the first two files were replaced.
-    Write(prog() + "bin/added.dat/keep", "x");
+    WriteFile(prog() + "bin/added.dat/keep", "x");
     Publish(0x2026121b, "g");
     EXPECT_EQ(RunUpwell(), 11) << Log().toStdString();
     EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), before[0]);

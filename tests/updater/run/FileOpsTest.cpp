@@ -3,6 +3,7 @@
 #include "EventProxy.h"
 #include "FileOps.h"
 #include "Codec.h"
+#include "CheckTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,16 +14,9 @@
 
 using namespace upwell;
 using namespace upwell::run;
+using checktest::WriteFile;
 
 namespace {
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QByteArray Read(const QString &path)
 {
@@ -64,7 +58,7 @@ TEST(UpwellRunFiles, IsItemDiffGivesEachReason)
     for (const Case &c : cases) {
         QFile::remove(path);
         if (!c.installed.isEmpty())
-            Write(path, c.installed);
+            WriteFile(path, c.installed);
         if (c.unreadable) {
             if (::geteuid() == 0)
                 continue; // root reads a file of mode 0
@@ -85,8 +79,8 @@ TEST(UpwellRunFiles, SafeCopyReplacesWholeAndKeepsMode)
 {
     QTemporaryDir dir;
     const QString source = dir.path() + "/src", target = dir.path() + "/sub/target";
-    Write(source, QByteArray(300000, 'n'));
-    Write(target, "old");
+    WriteFile(source, QByteArray(300000, 'n'));
+    WriteFile(target, "old");
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(SafeCopy(source, target));
     EXPECT_EQ(Read(target), QByteArray(300000, 'n'));
@@ -97,8 +91,8 @@ TEST(UpwellRunFiles, SafeCopyReplacesWholeAndKeepsMode)
     EXPECT_EQ(Read(target), QByteArray(300000, 'n'));
     EXPECT_FALSE(QFile::exists(target + ".tmp"));
     // A stale ".tmp" from a killed run is replaced, not used.
-    Write(target + ".tmp", "stale");
-    Write(source, "fresh");
+    WriteFile(target + ".tmp", "stale");
+    WriteFile(source, "fresh");
     ASSERT_TRUE(SafeCopy(source, target));
     EXPECT_EQ(Read(target), "fresh");
 }
@@ -108,7 +102,7 @@ TEST(UpwellRunFiles, MatchesItemNeedsSizeCrcAndDigest)
     QTemporaryDir dir;
     const QString path = dir.path() + "/lib.so";
     const QByteArray content = "library bytes";
-    Write(path, content);
+    WriteFile(path, content);
     check::IndexItem item = ItemFor(content, "lib.so");
     EXPECT_TRUE(MatchesItem(path, item));
     check::IndexItem wrongDigest = item;
@@ -129,9 +123,9 @@ TEST(UpwellRunFiles, CleanFolderKeepsIndexesAndRecords)
     const char *kept[] = {"index.txt", "sub/index.txt", "upcfg.dat", "my_vinfo.ini", "ActiveVersion.ini"};
     const char *removed[] = {"tool.bin", "sub/data.Z", "index.z", "sub/deeper/file"};
     for (const char *k : kept)
-        Write(d + k, "k");
+        WriteFile(d + k, "k");
     for (const char *r : removed)
-        Write(d + r, "r");
+        WriteFile(d + r, "r");
     EXPECT_EQ(CleanFolder(d), 4);
     for (const char *k : kept)
         EXPECT_TRUE(QFile::exists(d + k)) << k;
