@@ -45,6 +45,9 @@ protected:
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove(QStringLiteral("FM_UPWELL_STANDIN"));
+        // A run without a window goes to the built-in channel's server: keep
+        // it on this machine, where nothing answers on the https port.
+        e.insert(QStringLiteral("FM_UPWELL_RESOLVE"), QStringLiteral("dl-sv.fennmark.com=127.0.0.1"));
         if (!standIn.isEmpty())
             e.insert(QStringLiteral("FM_UPWELL_STANDIN"), standIn);
         return e;
@@ -240,9 +243,11 @@ TEST_F(UpwellProcess, RebootIsRecordedAndFailureCountsFollowTheResult)
     EXPECT_FALSE(after.contains(QStringLiteral("pellupFailTime"))) << "a good run clears it";
     EXPECT_TRUE(after.contains(QStringLiteral("WOW6432Node"))) << "32-bit view";
 
-    // Without a window and without the update driver the run fails and says so.
-    EXPECT_EQ(run({}, QString()), 255);
-    EXPECT_TRUE(log().contains(QStringLiteral("no update engine in this build")));
+    // Without a window the run goes straight to the built-in channels' servers
+    // (no version check without arguments); none answers here, so the index
+    // download fails with 13.
+    EXPECT_EQ(run({}, QString()), 13);
+    EXPECT_TRUE(log().contains(QStringLiteral("KUpdater::Run result:13")));
     const QString failed = QString::fromUtf8(readFile(path("reg") + QStringLiteral("/HKLM.json")));
     EXPECT_TRUE(failed.contains(QStringLiteral("pellupFailTime")));
     EXPECT_FALSE(failed.contains(QStringLiteral("pellupManualFailTime"))) << "counted for window runs only";

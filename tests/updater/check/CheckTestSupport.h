@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace checktest {
 
@@ -40,5 +44,59 @@ struct LogCollector {
         return false;
     }
 };
+
+inline void set16(QByteArray &b, int at, uint16_t v)
+{
+    b[at] = char(v);
+    b[at + 1] = char(v >> 8);
+}
+inline void set32(QByteArray &b, int at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (8 * i));
+}
+// CRC-32 of b from `from` on, continued over the key.
+inline uint32_t crcWithKey(const QByteArray &b, int from, const QByteArray &key)
+{
+    uLong c = crc32(0L, reinterpret_cast<const Bytef *>(b.constData() + from), uInt(b.size() - from));
+    return uint32_t(crc32(c, reinterpret_cast<const Bytef *>(key.constData()), uInt(key.size())));
+}
+
+// One channel the version service announces.
+struct AnnouncedEntry {
+    uint16_t id;
+    uint32_t version, crc;
+};
+
+// The version service's answer, scrambled and checksummed with `key`: total
+// size `size` (at least 22; -1 fits the entries), entries laid out from 22.
+inline QByteArray MakeVersionResponse(const QByteArray &key, uint16_t status, uint32_t serverTime, uint8_t fast,
+                                      uint8_t normal, uint8_t patch, uint16_t interval,
+                                      const std::vector<AnnouncedEntry> &announced, int size = -1)
+{
+    if (size < 0)
+        size = 22 + 11 * int(announced.size());
+    QByteArray b(size, '\0');
+    set16(b, 0, uint16_t(size));
+    set16(b, 6, status);
+    set32(b, 8, serverTime);
+    b[12] = char(fast);
+    b[13] = char(normal);
+    b[14] = char(patch);
+    set16(b, 15, interval);
+    int at = 22;
+    for (const AnnouncedEntry &e : announced) {
+        if (at + 10 <= size) {
+            set16(b, at, e.id);
+            set32(b, at + 2, e.version);
+            set32(b, at + 6, e.crc);
+        }
+        at += 11;
+    }
+    for (int i = 6; i < b.size(); ++i)
+        b[i] = char(b[i] ^ key[(i - 6) % 16]);
+    set32(b, 2, crcWithKey(b, 6, key));
+    return b;
+}
 
 } // namespace checktest

@@ -118,6 +118,9 @@ int KUpdateApp::Run(const QString &commandLine)
             result = m_controller->Start();
         if (result == 0)
             result = m_controller->Wait();
+        // Without a window the run's result is what the caller gets back.
+        if (result == 0)
+            result = s.runResult;
     } else {
         KUpdateNotifier::Instance().Init(s.GetAppDir(), s.options.notifyProgress != 0);
         KHelper::IncManualFailTime();

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include "Proxy.h"
 #include <QStringList>
 
 #include <array>
@@ -57,15 +59,6 @@ struct KRunOptions {
     int notifyProgress = 0;
 };
 
-struct KProxySetting {
-    int use = 0;
-    int method = 0;
-    std::string host;
-    std::string portText;
-    int port = 0;
-    std::string user;
-    std::string password;
-};
 
 // The remote speed-limit settings fetch: the address and what came back.
 using FetchFunction = std::function<bool(const QString &url, QByteArray *body)>;

@@ -1,0 +1,111 @@
+#include "Seams.h"
+
+#include "../net/Helpers.h" // the transport's, not base's of the same name
+#include "Http.h"
+#include "Log.h"
+#include "State.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace upwell::run {
+
+namespace {
+
+class StringStream : public IKStream {
+public:
+    explicit StringStream(QByteArray *target) : m_target(target) {}
+    void Write(const void *bytes, size_t count) override
+    {
+        if (m_target->size() + qsizetype(count) <= kMaxPostReply)
+            m_target->append(static_cast<const char *>(bytes), qsizetype(count));
+        else
+            m_over = true;
+    }
+    bool over() const { return m_over; }
+
+private:
+    QByteArray *m_target;
+    bool m_over = false;
+};
+
+} // namespace
+
+check::LogSink RunLog()
+{
+    return [](const QString &line) { Log().Print(line); };
+}
+
+NetSettings MakeRunNetSettings(const QStringList &updateUrls)
+{
+    NetSettings s = DefaultNetSettings();
+    KUpdateState &state = State();
+    s.log = [](const std::string &line) { Log().Print(QString::fromStdString(line)); };
+    for (const QString &url : updateUrls) {
+        const QString host = QUrl(url).host().toLower();
+        if (!host.isEmpty() && std::find(s.allowedHosts.begin(), s.allowedHosts.end(), host.toStdString()) == s.allowedHosts.end())
+            s.allowedHosts.push_back(host.toStdString());
+    }
+    for (const QString &pair : qEnvironmentVariable("FM_UPWELL_RESOLVE").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int eq = pair.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            s.resolve[pair.left(eq).toLower().toStdString()] = pair.mid(eq + 1).toStdString();
+    }
+    if (!state.caFile.isEmpty())
+        s.caFile = state.caFile.toStdString();
+    const QString keyFile = qEnvironmentVariable("FM_UPWELL_DATX_KEY_FILE");
+    if (!keyFile.isEmpty()) {
+        QFile f(keyFile);
+        if (f.open(QIODevice::ReadOnly))
+            s.datxPublicKeyPem = f.readAll().toStdString();
+    }
+    s.netTimeoutLimit = state.netTimeoutLimit;
+    s.pauseMs = state.IsQuickMode() ? -1 : state.calcSleepMs;
+    if (!state.IsQuickMode())
+        s.speedLimit = [](int64_t size) { return State().GetSpeedLimit(size); };
+    s.proxyInUse = state.proxyInUse != 0;
+    s.proxy = state.proxy;
+    s.onServerAddress = [](const std::string &url, const std::string &address) {
+        State().SetServerAddress(QString::fromStdString(url), QString::fromStdString(address));
+    };
+    s.onProxyDownloadFailed = [](int status) { State().SetProxyDownloadFailed(status); };
+    return s;
+}
+
+check::CheckSettings MakeCheckSettings()
+{
+    check::CheckSettings s;
+    s.programDir = State().GetAppDir();
+    if (!s.programDir.endsWith(QLatin1Char('/')))
+        s.programDir += QLatin1Char('/');
+    s.queryAddress = qEnvironmentVariable("FM_UPWELL_QUERY_URL");
+    if (s.queryAddress.isEmpty())
+        s.queryAddress = QStringLiteral("https://%1/query").arg(State().configHost);
+    s.requestKey = check::DefaultRequestKey();
+    s.responseKey = check::DefaultResponseKey();
+    return s;
+}
+
+check::PostFn TransportPost()
+{
+    return [](const QString &url, const QByteArray &body, QByteArray *response) {
+        KCurlHttpWrap http;
+        StringStream stream(response);
+        response->clear();
+        return http.Post(url.toStdString(), body.constData(), body.size(), &stream) && !stream.over();
+    };
+}
+
+check::IndexTransport TransportIndexDownloads()
+{
+    check::IndexTransport t;
+    t.datx = [](const QString &url, const QString &file) {
+        return KHelper::DownloadAndDecryptDatx(url.toStdString(), file.toStdString());
+    };
+    t.object = [](const QString &url, const QString &file, const QString &digest) {
+        return KHelper::DownloadIndexAndDecompress(url.toStdString(), file.toStdString(), digest.toStdString());
+    };
+    return t;
+}
+
+} // namespace upwell::run

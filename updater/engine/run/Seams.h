@@ -1,0 +1,28 @@
+// How the version check and the transport are plugged into one update run:
+// the transport's settings filled from the update state and log, the version
+// request posted through the transport, and the two index downloads.
+#pragma once
+
+#include "CheckSeams.h"
+#include "NetSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace upwell::run {
+
+// The transport settings of this run. Update hosts are the version service's
+// and the channel servers' hosts (`updateUrls`). Tests point a whole upwell at
+// a local server with FM_UPWELL_RESOLVE ("host=address,..."), FM_UPWELL_CA_FILE
+// and FM_UPWELL_DATX_KEY_FILE (the PEM public key of the index signatures).
+NetSettings MakeRunNetSettings(const QStringList &updateUrls);
+
+// The version check's settings: program folder, version service address
+// (FM_UPWELL_QUERY_URL, else "https://<config host>/query") and the keys.
+check::CheckSettings MakeCheckSettings();
+
+check::LogSink RunLog();
+check::PostFn TransportPost();
+check::IndexTransport TransportIndexDownloads();
+
+} // namespace upwell::run
