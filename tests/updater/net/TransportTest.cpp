@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 #include <QFile>
+#include <csignal>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -432,4 +434,22 @@ TEST_F(UpwellTransport, ProxiesCarryTheDownloads)
         for (const auto &line : World::Get().NetLogLines())
             EXPECT_EQ(line.find("s3cret"), std::string::npos) << "the password reached the log: " << line;
     }
+}
+
+// A write to a peer that has gone must fail that request, not end the program
+// (before the guard the write below killed the test program with SIGPIPE).
+TEST(UpwellSecondTransport, AWriteToAClosedPeerFailsInsteadOfEndingTheProgram)
+{
+    ASSERT_TRUE(upwell::KWinHttpClient::Instance().EnsureLoaded());
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    ::close(fds[1]);
+    errno = 0;
+    EXPECT_EQ(::write(fds[0], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(fds[0]);
+    struct sigaction current {};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &current), 0);
+    EXPECT_NE(current.sa_handler, SIG_IGN) << "an ignored signal would pass on to started programs";
+    EXPECT_NE(current.sa_handler, SIG_DFL);
 }

@@ -9,9 +9,11 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -247,8 +249,24 @@ KWinHttpClient &KWinHttpClient::Instance()
     return client;
 }
 
+void GuardAgainstPipeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (::sigaction(SIGPIPE, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+            return; // the program chose its own answer
+        struct sigaction quiet {};
+        quiet.sa_handler = +[](int) {};
+        quiet.sa_flags = SA_RESTART;
+        sigemptyset(&quiet.sa_mask);
+        ::sigaction(SIGPIPE, &quiet, nullptr);
+    });
+}
+
 bool KWinHttpClient::EnsureLoaded()
 {
+    GuardAgainstPipeSignal();
     std::lock_guard<std::mutex> hold(m_lock);
     if (!m_loaded)
         m_loaded = OPENSSL_init_ssl(0, nullptr) == 1;

@@ -41,6 +41,14 @@ private:
     int64_t m_limit;
 };
 
+// OpenSSL writes to this transport's sockets with plain write(), so a server
+// that has already closed the connection would raise SIGPIPE and end the whole
+// program. While SIGPIPE has its default action, this installs a handler that
+// does nothing: the write then fails with EPIPE and only the request fails.
+// Unlike an ignored signal, a handled one is not passed on to the programs
+// upwell starts. Called by EnsureLoaded.
+void GuardAgainstPipeSignal();
+
 // Process-wide client state: the proxy, once given, stays for later requests.
 class KWinHttpClient {
 public:
