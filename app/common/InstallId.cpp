@@ -27,15 +27,7 @@ bool ReadInstallUuid(QString *out)
         return false;
     if (v.data.size() < 2 || v.data.size() % 2 != 0)
         return false;
-    QString text;
-    for (int i = 0; i + 1 < v.data.size(); i += 2) {
-        const char16_t c = static_cast<char16_t>(static_cast<quint8>(v.data[i]) |
-                                                 (static_cast<quint8>(v.data[i + 1]) << 8));
-        if (c == 0)
-            break;
-        text.append(QChar(c));
-    }
-    *out = text;
+    *out = reg::StringText(v);
     return true;
 }
 

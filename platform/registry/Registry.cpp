@@ -250,7 +250,9 @@ bool saveSecretFile(const QString &file, const QJsonObject &root)
     return true;
 }
 
-QString stringOf(const Value &v)
+} // namespace
+
+QString StringText(const Value &v)
 {
     QString text;
     for (int i = 0; i + 1 < v.data.size(); i += 2) {
@@ -262,8 +264,6 @@ QString stringOf(const Value &v)
     }
     return text;
 }
-
-} // namespace
 
 QString RegistryRoot()
 {
@@ -422,7 +422,7 @@ bool GetString(Hive hive, const QString &key, const QString &name, QString *out,
     if (!GetValue(hive, key, name, &v, view) || (v.type != kRegSz && v.type != kRegExpandSz))
         return false;
     if (out)
-        *out = stringOf(v);
+        *out = StringText(v);
     return true;
 }
 
@@ -467,7 +467,7 @@ bool GetSecret(const QString &key, const QString &name, QString *out)
     if (v.type != kRegSz)
         return false;
     if (out)
-        *out = stringOf(v);
+        *out = StringText(v);
     return true;
 }
 

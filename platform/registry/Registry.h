@@ -65,6 +65,7 @@ bool DeleteValue(Hive hive, const QString &key, const QString &name, View view =
 // REG_SZ helpers: the text as UTF-16LE with a terminating zero, and back (up to
 // the first zero). GetString is false for a missing value or another type.
 Value StringValue(const QString &text);
+QString StringText(const Value &value);
 // REG_DWORD: four bytes, little endian.
 Value DwordValue(uint32_t number);
 bool GetString(Hive hive, const QString &key, const QString &name, QString *out, View view = View::Default);
