@@ -11,7 +11,9 @@
 
 #include "FmTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <tinyxml.h>
 
@@ -513,6 +515,64 @@ TEST(VxDialogInput, EmptyHeaderPressMovesTheWindowUnlessNomove)
         EXPECT_EQ(fmwin::GetFocus(), d.Window());
         EXPECT_TRUE(d.Of(VXNM_LBUTTONDOWN).empty());
     }
+}
+
+TEST(VxDialogSizing, HeaderDoubleClickMaximisesOnlyResizableWindows)
+{
+    RECT wa{0, 0, 1920, 1040};
+    fmwin::SystemParametersInfoW(fmwin::SPI_GETWORKAREA, 0, &wa, 0);
+    TestDialog d;
+    d.Open(R"(<layer width="200" height="120" resize="1"><header height="30"/><body/></layer>)");
+    const LPARAM inHeader = fmwin::MAKELPARAM(50, 10);
+    fmwin::SendMessageW(d.Window(), fmwin::WM_LBUTTONDBLCLK, 0, inHeader);
+    RECT r;
+    fmwin::GetWindowRect(d.Window(), &r);
+    EXPECT_EQ(r, wa);
+    EXPECT_EQ(d.Body().Rect().bottom, wa.height()) << "laid out again at the new size";
+    fmwin::SendMessageW(d.Window(), fmwin::WM_LBUTTONDBLCLK, 0, inHeader);
+    fmwin::GetWindowRect(d.Window(), &r);
+    EXPECT_EQ(r, (RECT{100, 100, 300, 220})) << "restored";
+
+    // Without "resize" a maximise request only centres the window.
+    TestDialog fixed;
+    fixed.Open(R"(<layer width="200" height="120"><header height="30"/><body/></layer>)");
+    fmwin::SendMessageW(fixed.Window(), fmwin::WM_LBUTTONDBLCLK, 0, inHeader);
+    fmwin::GetWindowRect(fixed.Window(), &r);
+    EXPECT_EQ(r, (RECT{100, 100, 300, 220})) << "a double click does nothing";
+    fmwin::SendMessageW(fixed.Window(), fmwin::WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    fmwin::GetWindowRect(fixed.Window(), &r);
+    EXPECT_EQ(r.width(), 200);
+    EXPECT_EQ(r.left, wa.left + (wa.width() - 200) / 2);
+    EXPECT_EQ(r.top, wa.top + (wa.height() - 120) / 2);
+
+    // "holdsize" keeps the layout size.
+    TestDialog held;
+    held.Open(R"(<layer width="200" height="120" holdsize="1"><body/></layer>)");
+    fmwin::SetWindowPos(held.Window(), nullptr, 0, 0, 400, 300, fmwin::SWP_NOMOVE | fmwin::SWP_NOZORDER);
+    Pump();
+    fmwin::GetClientRect(held.Window(), &r);
+    EXPECT_EQ(r.width(), 200);
+    EXPECT_EQ(r.height(), 120);
+}
+
+TEST(VxDialogPaint, LayeredWindowShowsItsPictureWithTheCutCornerBorder)
+{
+    TestDialog d;
+    d.Open(R"(<layer width="120" height="80" layered="1" noborder="1"><body crbg="3366cc"/></layer>)");
+    ASSERT_TRUE(d.PaintsLayered());
+    Pump();
+    const QImage shot = fmwin::headless::surface(d.Window());
+    ASSERT_EQ(shot.size(), QSize(120, 80));
+    EXPECT_EQ(shot.pixel(60, 40), 0xFF3366CCu) << "the body colour, opaque";
+    // The border line runs along the edges and leaves the cut corners alone.
+    EXPECT_NE(shot.pixel(60, 0), shot.pixel(60, 40));
+    EXPECT_EQ(shot.pixel(0, 0), 0xFF3366CCu) << "the corner is not on the line";
+    QDir().mkpath(QStringLiteral(FM_BINARY_DIR "/screenshots"));
+    shot.save(QStringLiteral(FM_BINARY_DIR "/screenshots/upwell_dialog_layered.png"));
+    // Without the border flag the edge keeps the body colour.
+    d.SetPaintBorder(false);
+    const CVxBitmap &canvas = d.PaintNow();
+    EXPECT_EQ(canvas.GetPixel(60, 0), 0xFF3366CCu);
 }
 
 TEST(VxDialogItems, HelpersFindShowEnableAndChangeControls)

@@ -106,6 +106,31 @@ RECT WorkArea()
     return r;
 }
 
+// Maximise and restore of a resizable top-level window (the window layer
+// leaves the system commands to the window): the work area, and back to the
+// rectangle it had. TRUE when the command was one of them.
+BOOL SizeCommand(HWND hwnd, WPARAM command, bool resizable, RECT *saved)
+{
+    const WPARAM c = command & 0xFFF0;
+    if (c != SC_MAXIMIZE && c != SC_RESTORE)
+        return 0;
+    const auto style = fmwin::GetWindowLongPtrW(hwnd, fmwin::GWL_STYLE);
+    if (c == SC_MAXIMIZE) {
+        if (!resizable || (style & kWsMaximize))
+            return 1;
+        fmwin::GetWindowRect(hwnd, saved);
+        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWL_STYLE, style | fmwin::LONG_PTR(kWsMaximize));
+        const RECT wa = WorkArea();
+        fmwin::SetWindowPos(hwnd, nullptr, wa.left, wa.top, wa.width(), wa.height(), fmwin::SWP_NOZORDER);
+        return 1;
+    }
+    if (!(style & kWsMaximize))
+        return 1;
+    fmwin::SetWindowLongPtrW(hwnd, fmwin::GWL_STYLE, style & ~fmwin::LONG_PTR(kWsMaximize));
+    fmwin::SetWindowPos(hwnd, nullptr, saved->left, saved->top, saved->width(), saved->height(), fmwin::SWP_NOZORDER);
+    return 1;
+}
+
 } // namespace
 
 void PaintCutCornerBorder(HDC dc, int w, int h)
@@ -861,10 +886,9 @@ VxDialogWindow::VxDialogWindow() : CVxViewImpl<VxDialogWindow>(true) {}
 
 VxDialogWindow::~VxDialogWindow()
 {
-    if (m_hWnd && fmwin::IsWindow(m_hWnd)) {
-        fmwin::SetWindowLongPtrW(m_hWnd, fmwin::GWLP_USERDATA, 0);
+    // The window goes through its own WM_DESTROY (the shadow and the tip go with it).
+    if (m_hWnd && fmwin::IsWindow(m_hWnd))
         fmwin::DestroyWindow(m_hWnd);
-    }
     m_hWnd = nullptr;
 }
 
@@ -1164,6 +1188,12 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PlaceWindow(nullptr, 0);
             return 0;
         }
+        if (m_holdSize && m_width && m_height && (w != m_width || h != m_height)) {
+            // The layer moves windows without asking WM_WINDOWPOSCHANGING: pin the size here.
+            fmwin::SetWindowPos(hwnd, nullptr, 0, 0, m_width, m_height,
+                                fmwin::SWP_NOMOVE | fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
+            return 0;
+        }
         if (m_canvas.width != w || m_canvas.height != h) {
             ResizeCanvas(w, h);
             if (m_created)
@@ -1232,6 +1262,8 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PlaceWindow(nullptr, 0);
             return 0;
         }
+        if (SizeCommand(hwnd, wParam, m_resizable, &m_restoreRect))
+            return 0;
         return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_NCLBUTTONDOWN:
         if (m_resizable && wParam >= WPARAM(HTLEFT) && wParam <= WPARAM(HTBOTTOMRIGHT)) {
@@ -1256,6 +1288,9 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             root->ShowRealWindows(false);
         m_canvas.Destroy();
         m_created = false;
+        m_tip = nullptr; // goes with its owner
+        ClearRouting();
+        m_tracking = m_capture = false;
         return 0;
     case fmwin::WM_NCDESTROY:
         fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, 0);
@@ -1306,10 +1341,8 @@ CVxDialogView::~CVxDialogView() { Destroy(); }
 
 void CVxDialogView::Destroy()
 {
-    if (m_hWnd && fmwin::IsWindow(m_hWnd)) {
-        fmwin::SetWindowLongPtrW(m_hWnd, fmwin::GWLP_USERDATA, 0);
+    if (m_hWnd && fmwin::IsWindow(m_hWnd))
         fmwin::DestroyWindow(m_hWnd);
-    }
     m_hWnd = nullptr;
 }
 
@@ -1433,10 +1466,16 @@ LRESULT CVxDialogView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         PaintInto(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_GETDLGCODE: return 0x85;
+    case fmwin::WM_SETCURSOR:
+        // Never to the default procedure: that would ask the frame, which asks the view.
+        return OnSetCursor();
     case fmwin::WM_DESTROY:
         ShowRealWindows(false);
         m_canvas.Destroy();
         m_created = false;
+        m_tip = nullptr; // goes with its owner
+        ClearRouting();
+        m_tracking = m_capture = false;
         return 0;
     case fmwin::WM_NCDESTROY:
         fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, 0);
@@ -1591,6 +1630,11 @@ LRESULT VxDialogHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (view)
             fmwin::SetFocus(view);
         return 0;
+    case fmwin::WM_SETCURSOR:
+        // The pointer is over the view (the layer asks the frame): its control decides.
+        if (view && fmwin::LOWORD(std::uintptr_t(lParam)) == int(fmwin::HTCLIENT))
+            return fmwin::SendMessageW(view, message, wParam, lParam);
+        return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_NCACTIVATE:
     case fmwin::WM_ERASEBKGND: return 1;
     case fmwin::WM_PAINT: {
@@ -1641,6 +1685,8 @@ LRESULT VxDialogHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Centre();
             return 0;
         }
+        if (SizeCommand(hwnd, wParam, m_view.Resizable(), &m_restoreRect))
+            return 0;
         return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
     case fmwin::WM_DESTROY:
         m_view.Destroy();

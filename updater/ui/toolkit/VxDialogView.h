@@ -202,6 +202,7 @@ protected:
     int m_sysDrag = 0; // 0 none, 1 move, else the hit code of the edge
     POINT m_dragStart{};
     RECT m_dragRect{};
+    RECT m_restoreRect{};
 };
 
 template <class T> class CVxViewImpl : public VxViewCore {
@@ -333,6 +334,7 @@ protected:
     bool m_dragging = false;
     POINT m_dragStart{};
     RECT m_dragRect{};
+    RECT m_restoreRect{};
 
 private:
     static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
