@@ -263,6 +263,15 @@ TEST(VxDialogLayout, FullHeaderFillsOnlyWithoutBodyAndFooter)
 TEST(VxDialogModal, ClickOnOkEndsWithItsCodeOtherClosingWithZero)
 {
     static TestDialog *current = nullptr;
+    static bool ownerDisabledDuringRun = false;
+    static HWND owner = nullptr;
+    static RECT placed{};
+    fmwin::WNDCLASSEXW wc;
+    wc.lpfnWndProc = &fmwin::DefWindowProcW;
+    wc.lpszClassName = u"VxDialogTestOwner";
+    fmwin::RegisterClassExW(&wc);
+    owner = fmwin::CreateWindowExW(0, u"VxDialogTestOwner", u"owner", fmwin::WS_POPUP | fmwin::WS_VISIBLE, 0, 0, 640,
+                                   480, nullptr, nullptr, nullptr, nullptr);
     TestDialog d;
     current = &d;
     ASSERT_TRUE(d.LoadLayout(R"(<layer width="240" height="120"><body>
@@ -270,13 +279,18 @@ TEST(VxDialogModal, ClickOnOkEndsWithItsCodeOtherClosingWithZero)
     d.endCodes[11] = 6;
     fmwin::SetTimer(nullptr, 7001, 30, [](HWND, UINT, fmwin::UINT_PTR id, DWORD) {
         fmwin::KillTimer(nullptr, id);
+        ownerDisabledDuringRun = (fmwin::GetWindowLongPtrW(owner, fmwin::GWL_STYLE) & fmwin::WS_DISABLED) != 0;
+        fmwin::GetWindowRect(current->Window(), &placed);
         const POINT p = current->At(11);
         fmwin::headless::injectMouse(Mouse::Move, p.x, p.y);
         fmwin::headless::injectMouse(Mouse::LeftDown, p.x, p.y);
         fmwin::headless::injectMouse(Mouse::LeftUp, p.x, p.y);
     });
-    EXPECT_EQ(d.DoModal(nullptr), 6);
+    EXPECT_EQ(d.DoModal(owner), 6);
     EXPECT_EQ(d.Window(), nullptr) << "destroyed after the run";
+    EXPECT_TRUE(ownerDisabledDuringRun);
+    EXPECT_EQ(fmwin::GetWindowLongPtrW(owner, fmwin::GWL_STYLE) & fmwin::WS_DISABLED, 0) << "the owner is enabled again";
+    EXPECT_EQ(placed, (RECT{200, 180, 440, 300})) << "centred on its owner";
     ASSERT_EQ(d.Of(VXNM_COMMAND).size(), 1u);
     EXPECT_EQ(d.Of(VXNM_COMMAND)[0].cls, "skinbtn");
 
@@ -289,6 +303,7 @@ TEST(VxDialogModal, ClickOnOkEndsWithItsCodeOtherClosingWithZero)
     EXPECT_EQ(d.DoModal(nullptr), 0);
     EXPECT_EQ(d.initDialogs, 2);
     current = nullptr;
+    fmwin::DestroyWindow(owner);
 }
 
 TEST(VxDialogModal, ReturnAndEscapeBecomeCommandsOneAndTwo)

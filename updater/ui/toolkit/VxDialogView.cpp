@@ -1118,8 +1118,12 @@ BOOL VxDialogWindow::RouteDialogMessage(fmwin::MSG *msg)
         if (fmwin::SendMessageW(m_hWnd, WM_FORWARDMSG, 0, reinterpret_cast<LPARAM>(msg)) == 1)
             return 1;
     }
-    // The dialog keys: Return and Escape become the OK and Cancel commands.
-    if (msg->message == fmwin::WM_KEYDOWN && (msg->hwnd == m_hWnd || (focus && focus == msg->hwnd))) {
+    // The dialog keys of this window or its children: Return and Escape
+    // become the OK and Cancel commands.
+    bool ours = false;
+    for (HWND w = msg->hwnd; w && !ours; w = (fmwin::GetWindowLongPtrW(w, fmwin::GWL_STYLE) & kWsChild) ? fmwin::GetParent(w) : nullptr)
+        ours = w == m_hWnd;
+    if (msg->message == fmwin::WM_KEYDOWN && ours) {
         if (msg->wParam == VK_RETURN) {
             fmwin::SendMessageW(m_hWnd, fmwin::WM_COMMAND, fmwin::IDOK, 0);
             return 1;
