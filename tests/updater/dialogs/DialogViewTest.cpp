@@ -590,6 +590,35 @@ TEST(VxDialogPaint, LayeredWindowShowsItsPictureWithTheCutCornerBorder)
     EXPECT_EQ(canvas.GetPixel(60, 0), 0xFF3366CCu);
 }
 
+TEST(VxDialogInput, HoverShowsTheControlsTip)
+{
+    TestDialog d;
+    d.Open(R"(<layer width="300" height="120"><body>
+        <button id="1" pos="10,10,90,40" tip="Check for updates again"/><button id="2" pos="100,10,180,40"/></body></layer>)");
+    HWND tip = nullptr;
+    for (HWND w = fmwin::FindWindowExW(nullptr, nullptr, fmwin::TOOLTIPS_CLASSW, nullptr); w;
+         w = fmwin::FindWindowExW(nullptr, w, fmwin::TOOLTIPS_CLASSW, nullptr))
+        if (fmwin::GetParent(w) == d.Window())
+            tip = w;
+    ASSERT_NE(tip, nullptr) << "the dialog made its tool tip";
+    Move(d.At(1));
+    EXPECT_TRUE(fmtest::WaitFor(
+        [&] {
+            Pump();
+            return fmwin::IsWindowVisible(tip) != 0;
+        },
+        3000))
+        << "the tip shows after the initial delay";
+    // Onto a control without a tip: the tip goes.
+    Move(d.At(2));
+    EXPECT_TRUE(fmtest::WaitFor(
+        [&] {
+            Pump();
+            return fmwin::IsWindowVisible(tip) == 0;
+        },
+        3000));
+}
+
 TEST(VxDialogItems, HelpersFindShowEnableAndChangeControls)
 {
     TestDialog d;

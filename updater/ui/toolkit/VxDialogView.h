@@ -270,6 +270,11 @@ public:
     int LayoutResourceId() const { return m_layoutId; }
     void SetLayerAlpha(int alpha) { m_layerAlpha = alpha; }
     void SetCreateShadow(bool on) { m_createShadow = on; }
+    // Glass frames need a desktop compositor interface this platform does not
+    // offer: asking for one changes nothing and composition counts as off.
+    void SetUseGlassFrame(bool on) { m_useGlass = on; }
+    BOOL EnableGlassFrame() { return 0; }
+    static BOOL IsDwmCompositionEnabled() { return 0; }
     CShadowWnd &Shadow() { return m_shadow; }
     bool IsModalEnded() const { return m_end; }
     bool PaintsLayered() const;
@@ -287,7 +292,7 @@ protected:
     int m_layoutId = 0;
     bool m_end = false;
     int m_endCode = 0;
-    bool m_createShadow = true, m_foregroundOnShow = false, m_firstShowPaint = false;
+    bool m_createShadow = true, m_foregroundOnShow = false, m_firstShowPaint = false, m_useGlass = false;
     CShadowWnd m_shadow;
 };
 
