@@ -798,6 +798,40 @@ TEST(VxDialogHostView, ViewFillsTheFrameRoutesClicksAndKeys)
     EXPECT_EQ(shot.pixel(160, 150) & 0xFFFFFFu, 0xFFFFFFu);
 }
 
+TEST(VxDialogHostView, HeaderDragMovesTheFrameAndDoubleClickMaximisesIt)
+{
+    TestFrame f;
+    f.SetShadowEnabled(false);
+    ASSERT_TRUE(f.View().LoadLayout(R"(<layer width="320" height="200" resize="1"><header height="30"><text pos="10,5,200,25">Title</text></header>
+        <body/></layer>)"));
+    ASSERT_NE(f.Create(nullptr), nullptr);
+    fmwin::SetWindowPos(f.Window(), nullptr, 300, 200, 0, 0, fmwin::SWP_NOSIZE | fmwin::SWP_NOZORDER);
+    fmwin::ShowWindow(f.Window(), fmwin::SW_SHOW);
+    Pump();
+    // A press on the header's text (not an interactive control) drags the frame.
+    Move(POINT{350, 215});
+    Mouse1(Mouse::LeftDown, POINT{350, 215});
+    Move(POINT{370, 245});
+    Mouse1(Mouse::LeftUp, POINT{370, 245});
+    RECT r;
+    fmwin::GetWindowRect(f.Window(), &r);
+    EXPECT_EQ(r.left, 320);
+    EXPECT_EQ(r.top, 230);
+    EXPECT_TRUE(f.notices.empty()) << "no notices for a move";
+    // A double click there maximises the resizable frame; the view follows.
+    RECT wa{0, 0, 1920, 1040};
+    fmwin::SystemParametersInfoW(fmwin::SPI_GETWORKAREA, 0, &wa, 0);
+    fmwin::SendMessageW(f.View().Window(), fmwin::WM_LBUTTONDBLCLK, 0, fmwin::MAKELPARAM(50, 10));
+    fmwin::GetWindowRect(f.Window(), &r);
+    EXPECT_EQ(r, wa);
+    RECT vr;
+    fmwin::GetClientRect(f.View().Window(), &vr);
+    EXPECT_EQ(vr.width(), wa.width());
+    fmwin::SendMessageW(f.View().Window(), fmwin::WM_LBUTTONDBLCLK, 0, fmwin::MAKELPARAM(50, 10));
+    fmwin::GetWindowRect(f.Window(), &r);
+    EXPECT_EQ(r, (RECT{320, 230, 640, 430}));
+}
+
 // --- Creators ----------------------------------------------------------------------------
 
 namespace {
