@@ -331,15 +331,19 @@ TEST(VxDialogModal, EndDialogFromInitDialogAndAQuitEndTheLoop)
 {
     class EndsAtOnce : public CVxDialogViewImplEx<EndsAtOnce> {
     public:
-        BOOL ProcessWindowMessage(HWND, UINT message, WPARAM, LPARAM, LRESULT &) override
+        int shown = 0;
+        BOOL ProcessWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT &) override
         {
             if (message == WM_INITDIALOG)
                 EndDialog(42);
+            if (message == fmwin::WM_SHOWWINDOW && wParam)
+                ++shown;
             return 0;
         }
     } d;
     ASSERT_TRUE(d.LoadLayout(R"(<layer width="100" height="60"/>)"));
     EXPECT_EQ(d.DoModal(nullptr), 42);
+    EXPECT_EQ(d.shown, 0) << "never shown";
 
     // A WM_QUIT ends the modal loop and stays for the loop outside.
     TestDialog q;

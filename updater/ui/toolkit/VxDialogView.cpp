@@ -1163,7 +1163,7 @@ int VxDialogWindow::DoModal(HWND owner)
         return 0;
     }
     PlaceWindow(owner, 0);
-    if (m_foregroundOnShow) {
+    if (m_foregroundOnShow && !m_end) { // a dialog ended during WM_INITDIALOG never shows
         fmwin::SystemParametersInfoW(fmwin::SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
         fmwin::ShowWindow(m_hWnd, fmwin::SW_SHOW);
         fmwin::SetForegroundWindow(m_hWnd);
