@@ -79,7 +79,7 @@ struct Notice {
 // the controls. The window sits at (0, 0), so client and screen points agree.
 class TestHost {
 public:
-    TestHost(const char *xml, int w, int h)
+    TestHost(const char *xml, int w, int h, IVxControlCreator *creator = nullptr)
     {
         static bool registered = false;
         if (!registered) {
@@ -92,7 +92,7 @@ public:
         s_current = this;
         hwnd = fmwin::CreateWindowExW(0, u"VxControlTestHost", u"controls", fmwin::WS_POPUP | fmwin::WS_VISIBLE, 0, 0,
                                       w, h, nullptr, nullptr, nullptr, nullptr);
-        layout.Load(xml, w, h, hwnd);
+        layout.Load(xml, w, h, hwnd, creator);
         Pump();
     }
     ~TestHost()
