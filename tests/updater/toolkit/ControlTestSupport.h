@@ -152,6 +152,8 @@ public:
     HWND hwnd = nullptr;
     Layout layout;
     std::vector<Notice> notices;
+    // Tool tips the controls announced.
+    std::vector<std::u16string> tips;
     // Handles of the controls clicked (pressed and released on the same control).
     std::vector<std::uint32_t> clicks;
     // Answers a notice; may write into the record (a veto).
@@ -221,6 +223,10 @@ private:
         case fmwin::WM_LBUTTONDOWN:
         case fmwin::WM_LBUTTONUP:
             self->Route(msg, w, l);
+            return 0;
+        case fmwin::WM_APP + 501: // a control's tool tip (text in wParam)
+            if (w)
+                self->tips.emplace_back(reinterpret_cast<const char16_t *>(w));
             return 0;
         case fmwin::WM_PAINT: {
             fmwin::PAINTSTRUCT ps;

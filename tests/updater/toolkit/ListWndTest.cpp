@@ -420,6 +420,72 @@ TEST(ToolkitListWnd, ControlsInsideItemsReportThroughTheList)
         }
 }
 
+TEST(ToolkitListWnd, RightButtonDoubleClickDisabledItemsAndLeave)
+{
+    TestHost host(ListXml("pos=\"10,20,110,80\"", Items({20, 20, 20})).c_str(), 200, 120, &g_creator);
+    Recorder rec;
+    rec.Attach(host);
+    CVxListWnd *list = host.layout.ById<CVxListWnd>(100);
+    auto send = [&](UINT message, int x, int y) { list->SendMessage(message, 0, fmwin::MAKELPARAM(x, y)); };
+    // A right press on one item and a release over another: only the press.
+    send(fmwin::WM_RBUTTONDOWN, 50, 30);
+    send(fmwin::WM_RBUTTONUP, 50, 50);
+    EXPECT_EQ(rec.Codes(), (std::vector<int>{kListItemEventBase + kListRButtonDown}));
+    rec.events.clear();
+    send(fmwin::WM_RBUTTONDOWN, 50, 50);
+    send(fmwin::WM_RBUTTONUP, 50, 55);
+    send(fmwin::WM_LBUTTONDBLCLK, 50, 55);
+    EXPECT_EQ(rec.Codes(), (std::vector<int>{kListItemEventBase + kListRButtonDown, kListItemEventBase + kListRClick,
+                                             kListItemEventBase + kListDblClick}));
+    // A disabled item is hovered and left, but gets no state bits and no press.
+    Item(list, 2)->ModifyState(kStateDisabled, 0);
+    rec.events.clear();
+    send(fmwin::WM_MOUSEMOVE, 50, 70);
+    send(fmwin::WM_LBUTTONDOWN, 50, 70);
+    EXPECT_EQ(list->Hovered(), Item(list, 2));
+    EXPECT_EQ(list->Pressed(), nullptr);
+    EXPECT_FALSE(Item(list, 2)->State() & (kStateHover | kStatePushed));
+    EXPECT_EQ(rec.Codes(), (std::vector<int>{kListItemEventBase + kListHover}));
+    send(fmwin::WM_LBUTTONUP, 50, 70);
+    // Leaving the list while an item is pressed: the press ends with a leave.
+    rec.events.clear();
+    send(fmwin::WM_MOUSEMOVE, 50, 30);
+    send(fmwin::WM_LBUTTONDOWN, 50, 30);
+    EXPECT_TRUE(Item(list, 0)->State() & kStatePushed);
+    list->SendMessage(fmwin::WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(Item(list, 0)->State() & (kStateHover | kStatePushed));
+    EXPECT_EQ(list->Hovered(), nullptr);
+    EXPECT_EQ(list->Pressed(), nullptr);
+    EXPECT_EQ(rec.events.back().event, kListItemEventBase + kListLeave);
+    EXPECT_EQ(rec.events.back().index, 0);
+}
+
+TEST(ToolkitListWnd, ToolTipsOfItemsAndTheirControlsReachTheHost)
+{
+    const std::string inside = "<text id=\"7\" pos=\"5,5,45,25\" tip=\"seven\">a</text>";
+    TestHost host(ListXml("pos=\"10,20,110,80\"", Items({30, 30, 30}, "height", inside)).c_str(), 200, 120,
+                  &g_creator);
+    host.Move(10 + 10, 20 + 10);
+    ASSERT_FALSE(host.tips.empty());
+    EXPECT_EQ(host.tips.back(), u"seven") << "the item's tip is its hovered control's";
+    host.tips.clear();
+    host.Move(10 + 60, 20 + 10); // off the control, still on the item
+    ASSERT_EQ(host.tips.size(), 1u);
+    EXPECT_EQ(host.tips.back(), u"") << "the item's own (empty) tip";
+}
+
+TEST(ToolkitListWnd, ItemsAddedByTheProgram)
+{
+    Layout l(ListXml("pos=\"0,0,100,60\"", Items({30})).c_str(), 200, 200, nullptr, &g_creator);
+    CVxListWnd *list = ListOf(l);
+    auto item = std::make_unique<CVxListItem>();
+    item->SetAttribute("height", "50", 1);
+    CVxListItem *added = list->AddItem(std::move(item));
+    EXPECT_EQ(added->Rect().top, 30);
+    EXPECT_EQ(added->Host(), list->MessageWindow()) << "its container is the list's message window";
+    EXPECT_EQ(list->ScrollBar()->Range(), 20);
+}
+
 TEST(ToolkitListWnd, DraggingTheContentScrollsAndSendsNoClick)
 {
     TestHost host(ListXml("pos=\"10,20,110,80\" scrollbymousedragmove=\"1\"", Items({30, 30, 30, 30})).c_str(), 200,

@@ -932,6 +932,18 @@ BOOL CVxListWnd::LoadChildren(const TiXmlElement *first)
     return 1;
 }
 
+CVxListItem *CVxListWnd::AddItem(std::unique_ptr<CVxListItem> item)
+{
+    if (!item)
+        return nullptr;
+    CVxListItem *added = item.get();
+    added->SetParent(m_handle);
+    added->SetContainer(m_msgWnd.Window());
+    m_children.push_back(std::move(item));
+    Relayout(1);
+    return added;
+}
+
 SIZE CVxListWnd::GetContentSize() const
 {
     SIZE total;

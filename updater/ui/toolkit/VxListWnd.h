@@ -262,6 +262,8 @@ public:
     // The child under a list-local point: the visible bar first, then the items.
     virtual CVxWindow *ChildFromPoint(int x, int y) const;
 
+    // Appends an item made by the program and lays the list out again.
+    CVxListItem *AddItem(std::unique_ptr<CVxListItem> item);
     CVxWindowScollBar *ScrollBar() const { return m_bar.get(); }
     int ItemIndex(std::uint32_t handle) const;
     int FirstVisible() const { return m_firstVisible; }
