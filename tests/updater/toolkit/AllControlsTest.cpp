@@ -114,20 +114,6 @@ const char kLayout[] = R"(<dlg crbg="FAFBFD">
   </richtext2>
 </dlg>)";
 
-// The toolkit's extended tags and the list window.
-class SheetCreator : public IVxControlCreator {
-public:
-    std::unique_ptr<CVxWindow> CreateControl(const char *tag) override
-    {
-        if (std::strcmp(tag, "listwnd") == 0) {
-            auto list = std::make_unique<CVxListWnd>();
-            list->SetCreator(this);
-            return list;
-        }
-        return VxToolkitCreator::Instance().CreateControl(tag);
-    }
-};
-
 class ToolkitAllControls : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -191,8 +177,7 @@ protected:
         EXPECT_FALSE(doc.Error()) << doc.ErrorDesc();
         auto root = std::make_unique<CVxDialog>();
         root->SetDpiAware(true);
-        static SheetCreator creator;
-        root->SetCreator(&creator);
+        root->SetCreator(&VxToolkitCreator::Instance());
         root->Load(doc.RootElement());
         fmwin::WINDOWPOS pos;
         pos.cx = w;

@@ -4,8 +4,10 @@
 // pointer-tracking messages and what the list paints.
 #include "ControlTestSupport.h"
 #include "VxControls.h"
+#include "VxCreators.h"
 #include "VxLayout.h"
 #include "VxListWnd.h"
+#include "VxShapes.h"
 
 #include <QTemporaryDir>
 
@@ -39,22 +41,21 @@ public:
     }
 };
 
-// The list, the probe, and the toolkit's extended tags behind them.
-class ListCreator : public IVxControlCreator {
+// The probe, then the updater's chain with the toolkit's tags behind it; it
+// records every tag it was asked for.
+class ProbeCreator : public IVxControlCreator {
 public:
     std::unique_ptr<CVxWindow> CreateControl(const char *tag) override
     {
-        if (attr::Is(tag, "listwnd")) {
-            auto list = std::make_unique<CVxListWnd>();
-            list->SetCreator(this);
-            return list;
-        }
+        asked.emplace_back(tag);
         if (attr::Is(tag, "probe"))
             return std::make_unique<Probe>();
         return VxToolkitCreator::Instance().CreateControl(tag);
     }
+    std::vector<std::string> asked;
 };
-ListCreator g_creator;
+ProbeCreator g_probes;
+CVxControlCreator g_creator(&g_probes);
 
 // Items of the given heights (or widths) with ids 1, 2, ...
 std::string Items(const std::vector<int> &sizes, const char *dimension = "height", const std::string &inside = "")
@@ -579,4 +580,34 @@ TEST(ToolkitListWnd, PaintsItemsWhereTheyAreAndTheThumbOverThem)
     const QString out = QStringLiteral(FM_BINARY_DIR "/screenshots/listwnd.png");
     QDir().mkpath(QFileInfo(out).absolutePath());
     EXPECT_TRUE(s.bmp->image.save(out));
+}
+
+TEST(ToolkitListWnd, TheUpdatersCreatorChainMakesTheListAndItsChildren)
+{
+    ProbeCreator next;
+    CVxControlCreator creator(&next);
+    EXPECT_NE(dynamic_cast<CVxListWnd *>(creator.CreateControl("listwnd").get()), nullptr);
+    EXPECT_NE(dynamic_cast<CVxListItem *>(creator.CreateControl("listitem").get()), nullptr);
+    EXPECT_NE(dynamic_cast<CVxWindowScollBar *>(creator.CreateControl("listscrollbar").get()), nullptr);
+    EXPECT_TRUE(next.asked.empty()) << "the chain's own rows";
+    // Upper case is not one of its tags: the next creator is asked (and makes nothing).
+    EXPECT_EQ(next.CreateControl("LISTWND"), nullptr);
+    next.asked.clear();
+    EXPECT_EQ(creator.CreateControl("LISTWND"), nullptr);
+    EXPECT_EQ(next.asked, (std::vector<std::string>{"LISTWND"}));
+
+    // Children of a list element reach the same chain: a shape of the chain
+    // and, through it, a tag only the next creator knows.
+    next.asked.clear();
+    Layout l(R"(<dlg><listwnd id="100" pos="0,0,100,60"><listitem id="1" height="30">
+                 <rundrect id="6" pos="0,0,20,20"/><probe id="5" pos="30,0,50,20"/><mystery id="4"/></listitem>
+                 <listitem id="2" height="40"/></listwnd></dlg>)",
+             200, 200, nullptr, &creator);
+    CVxListWnd *list = ListOf(l);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(dynamic_cast<CVxRoundRect *>(l.ById(6)), nullptr) << "a rundrect inside an item";
+    EXPECT_NE(dynamic_cast<Probe *>(l.ById(5)), nullptr);
+    EXPECT_NE(list->ScrollBar(), nullptr);
+    EXPECT_EQ(next.asked, (std::vector<std::string>{"probe", "mystery"}))
+        << "the list, its items and its bar came from the chain's own rows";
 }

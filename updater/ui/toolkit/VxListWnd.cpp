@@ -107,18 +107,6 @@ void OpenHref(const WString &href)
 
 } // namespace
 
-const VxTrackMessages &VxTrackMessages::Get()
-{
-    static const VxTrackMessages messages = [] {
-        VxTrackMessages m;
-        m.track = fmwin::RegisterWindowMessageW(u"{879E1625-CDD7-4B72-8508-9A7439119531}");
-        m.release = fmwin::RegisterWindowMessageW(u"{1DEA2E97-090F-4143-8447-CED7DD4370E3}");
-        m.end = fmwin::RegisterWindowMessageW(u"{2F67C679-31BC-4c33-B56B-8ADD55417C11}");
-        return m;
-    }();
-    return messages;
-}
-
 // --- routing of hover, press and tracking to direct children ---
 
 void VxChildMouseRouter::ChangeState(CVxWindow *child, std::uint32_t add, std::uint32_t remove)
@@ -246,7 +234,7 @@ void VxChildMouseRouter::RouteLeave()
 bool VxChildMouseRouter::RouteTracking(UINT message, WPARAM wParam, POINT origin, LRESULT *result)
 {
     const VxTrackMessages &t = VxTrackMessages::Get();
-    if (!t.track || (message != t.track && message != t.release && message != t.end))
+    if (!t.Is(message))
         return false;
     LRESULT r = 0;
     CVxWindow *tracked = Tracked();

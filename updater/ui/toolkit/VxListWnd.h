@@ -14,19 +14,12 @@
 
 #include "VxContainer.h"
 #include "VxMsgWnd.h"
+#include "VxTrackMessages.h"
 
 #include <memory>
 #include <vector>
 
 namespace vx {
-
-// The three registered pointer-tracking messages (track, release, end). Real
-// child windows send them so that drawn controls can follow the pointer; the
-// list and its items only forward them. Registered on first use.
-struct VxTrackMessages {
-    UINT track = 0, release = 0, end = 0;
-    static const VxTrackMessages &Get();
-};
 
 // Private messages between the list, its items and its scroll bar, and from
 // the children to the host window.
