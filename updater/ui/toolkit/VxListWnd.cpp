@@ -105,18 +105,37 @@ void OpenHref(const WString &href)
     fmplat::shell::ShellExecute(QStringLiteral("open"), address, QString(), QString());
 }
 
+// The list's notice about an item or the bar (control null), or an item's
+// about one of its controls, sent to `to` on behalf of the host window.
+void SendListEvent(HWND to, HWND host, const CVxWindow *list, int event, int index, const CVxWindow *item,
+                   const CVxWindow *control)
+{
+    if (!fmwin::IsWindow(to))
+        return;
+    VxNmListEvent record;
+    record.hdr.hwndFrom = host;
+    record.hdr.idFrom = std::uintptr_t(-1);
+    record.hdr.code = kNotifyListEvent;
+    record.listId = list ? list->CommandId() : 0;
+    record.event = event;
+    record.index = index;
+    record.listTag = list ? list->GetObjectClass() : nullptr;
+    record.itemId = item->CommandId();
+    record.itemTag = item->GetObjectClass();
+    if (control) {
+        record.controlId = control->CommandId();
+        record.controlTag = control->GetObjectClass();
+        if (const auto *check = dynamic_cast<const CVxCheckBox *>(control)) {
+            record.checkState = check->Checked() ? 1 : 0;
+            record.checkId = check->UniqueId();
+        }
+    }
+    fmwin::SendMessageW(to, fmwin::WM_NOTIFY, WPARAM(-1), reinterpret_cast<LPARAM>(&record));
+}
+
 } // namespace
 
 // --- routing of hover, press and tracking to direct children ---
-
-void VxChildMouseRouter::ChangeState(CVxWindow *child, std::uint32_t add, std::uint32_t remove)
-{
-    if (!child)
-        return;
-    const std::uint32_t before = child->ModifyState(add, remove);
-    if (before != child->State() && child->NeedRedrawOnStateChange())
-        child->NotifyInvalidateRect(child->Rect());
-}
 
 void VxChildMouseRouter::RouteMove(WPARAM wParam, POINT p)
 {
@@ -229,6 +248,49 @@ void VxChildMouseRouter::RouteLeave()
     ChangeState(pressed, 0, kStatePushed);
     if (CVxWindow *last = pressed ? pressed : hovered)
         OnChildEvent(last, kListLeave);
+}
+
+bool VxChildMouseRouter::Route(UINT message, WPARAM wParam, LPARAM lParam, POINT origin, LRESULT *result)
+{
+    if (RouteTracking(message, wParam, origin, result))
+        return true;
+    if (result)
+        *result = 0;
+    const POINT p{fmwin::GET_X_LPARAM(lParam) - origin.x, fmwin::GET_Y_LPARAM(lParam) - origin.y};
+    switch (message) {
+    case fmwin::WM_MOUSEMOVE:
+        RouteMove(wParam, p);
+        return true;
+    case fmwin::WM_LBUTTONDOWN:
+        RouteLButtonDown(wParam, p);
+        return true;
+    case fmwin::WM_LBUTTONUP:
+        RouteLButtonUp(wParam, p);
+        return true;
+    case fmwin::WM_RBUTTONDOWN:
+        RouteRButtonDown(wParam, p);
+        return true;
+    case fmwin::WM_RBUTTONUP:
+        RouteRButtonUp(wParam, p);
+        return true;
+    case fmwin::WM_LBUTTONDBLCLK:
+        RouteDblClick(wParam, p);
+        return true;
+    case fmwin::WM_MOUSELEAVE:
+        RouteLeave();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VxChildMouseRouter::SetHoverCursor() const
+{
+    CVxWindow *h = Hovered();
+    if (h && !h->IsDisabled(true))
+        h->OnSetCursor();
+    else
+        SetCurrentCursor(kCursorArrow);
 }
 
 bool VxChildMouseRouter::RouteTracking(UINT message, WPARAM wParam, POINT origin, LRESULT *result)
@@ -523,15 +585,7 @@ BOOL CVxWindowScollBar::ProcessMessage(HWND host, UINT message, WPARAM wParam, L
 
 CVxListWnd *CVxListItem::List() const { return dynamic_cast<CVxListWnd *>(Parent()); }
 
-CVxWindow *CVxListItem::Lookup(std::uint32_t handle) const
-{
-    if (!handle)
-        return nullptr;
-    for (const auto &c : m_children)
-        if (c->Handle() == handle)
-            return c.get();
-    return nullptr;
-}
+CVxWindow *CVxListItem::Lookup(std::uint32_t handle) const { return ChildByHandle(handle); }
 
 HRESULT CVxListItem::SetAttribute(const char *name, const char *value, BOOL loading)
 {
@@ -561,27 +615,11 @@ WString CVxListItem::GetToolTip() const
     return CVxDialog::GetToolTip();
 }
 
-void CVxListItem::OnSetCursor()
-{
-    CVxWindow *h = Hovered();
-    if (h && !h->IsDisabled(true))
-        h->OnSetCursor();
-    else
-        SetCurrentCursor(kCursorArrow);
-}
+void CVxListItem::OnSetCursor() { SetHoverCursor(); }
 
 CVxWindow *CVxListItem::ChildFromPoint(int x, int y) const
 {
-    if (m_onlyDrawChild)
-        return nullptr;
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        const CVxWindow &c = **it;
-        if ((c.State() & kStateHidden) || c.Transparent())
-            continue;
-        if (c.CVxWindow::HitTest(POINT{x, y}))
-            return it->get();
-    }
-    return nullptr;
+    return m_onlyDrawChild ? nullptr : ChildUnder(POINT{x, y});
 }
 
 void CVxListItem::RepositionChild(CVxWindow *child)
@@ -606,12 +644,6 @@ void CVxListItem::OnPlaced(const fmwin::WINDOWPOS *pos)
         for (auto &child : m_children)
             RepositionChild(child.get());
     }
-}
-
-POINT CVxListItem::Local(LPARAM lParam) const
-{
-    const POINT p = PointOf(lParam);
-    return POINT{p.x - m_rect.left, p.y - m_rect.top};
 }
 
 void CVxListItem::SendToolTip()
@@ -661,26 +693,11 @@ void CVxListItem::OnChildEvent(CVxWindow *child, int event)
     default:
         return; // an item reports no hover of its controls
     }
-    if (!child || child->CommandId() == 0 || !fmwin::IsWindow(m_host))
+    if (!child || child->CommandId() == 0)
         return;
     CVxListWnd *list = List();
-    VxNmListEvent record;
-    record.hdr.hwndFrom = list ? list->Host() : m_host;
-    record.hdr.idFrom = std::uintptr_t(-1);
-    record.hdr.code = kNotifyListEvent;
-    record.listId = list ? list->CommandId() : 0;
-    record.event = code;
-    record.index = list ? int(list->SendMessage(kMsgItemIndex, m_handle, 0)) : -1;
-    record.listTag = list ? list->GetObjectClass() : nullptr;
-    record.itemId = m_id;
-    record.itemTag = GetObjectClass();
-    record.controlId = child->CommandId();
-    record.controlTag = child->GetObjectClass();
-    if (const auto *check = dynamic_cast<const CVxCheckBox *>(child)) {
-        record.checkState = check->Checked() ? 1 : 0;
-        record.checkId = check->UniqueId();
-    }
-    fmwin::SendMessageW(m_host, fmwin::WM_NOTIFY, WPARAM(-1), reinterpret_cast<LPARAM>(&record));
+    const int index = list ? int(list->SendMessage(kMsgItemIndex, m_handle, 0)) : -1;
+    SendListEvent(m_host, list ? list->Host() : m_host, list, code, index, this, child);
 }
 
 void CVxListItem::PaintDirect(HDC dc, HRGN localRegion)
@@ -739,7 +756,7 @@ BOOL CVxListItem::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
             *result = r;
         return 1;
     };
-    if (RouteTracking(message, wParam, POINT{m_rect.left, m_rect.top}, result)) {
+    if (Route(message, wParam, lParam, POINT{m_rect.left, m_rect.top}, result)) {
         m_handled = 1;
         return 1;
     }
@@ -752,28 +769,6 @@ BOOL CVxListItem::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
         return done(0);
     case fmwin::WM_WINDOWPOSCHANGED:
         OnPlaced(reinterpret_cast<const fmwin::WINDOWPOS *>(lParam));
-        return done(0);
-    case fmwin::WM_MOUSEMOVE:
-        RouteMove(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_LBUTTONDOWN:
-        RouteLButtonDown(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_LBUTTONUP:
-        RouteLButtonUp(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_RBUTTONDOWN:
-        RouteRButtonDown(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_RBUTTONUP:
-        RouteRButtonUp(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_LBUTTONDBLCLK:
-        RouteDblClick(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_MOUSELEAVE:
-        RouteLeave();
-        m_tracked = 0;
         return done(0);
     case fmwin::WM_MOUSEWHEEL:
         if (CVxListWnd *list = List())
@@ -811,10 +806,7 @@ CVxWindow *CVxListWnd::Lookup(std::uint32_t handle) const
         return nullptr;
     if (m_bar && m_bar->Handle() == handle)
         return m_bar.get();
-    for (const auto &c : m_children)
-        if (c->Handle() == handle)
-            return c.get();
-    return nullptr;
+    return ChildByHandle(handle);
 }
 
 int CVxListWnd::ItemIndex(std::uint32_t handle) const
@@ -1083,14 +1075,7 @@ CVxWindow *CVxListWnd::ChildFromPoint(int x, int y) const
 {
     if (m_bar && m_bar->HitTest(POINT{x, y}))
         return m_bar.get();
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        const CVxWindow &c = **it;
-        if ((c.State() & kStateHidden) || c.Transparent())
-            continue;
-        if (c.CVxWindow::HitTest(POINT{x, y}))
-            return it->get();
-    }
-    return nullptr;
+    return ChildUnder(POINT{x, y});
 }
 
 POINT CVxListWnd::Local(LPARAM lParam) const
@@ -1101,20 +1086,11 @@ POINT CVxListWnd::Local(LPARAM lParam) const
 
 void CVxListWnd::OnChildEvent(CVxWindow *child, int event)
 {
-    if (!child || !fmwin::IsWindow(m_host))
+    if (!child)
         return;
     const bool bar = child == m_bar.get();
-    VxNmListEvent record;
-    record.hdr.hwndFrom = m_host;
-    record.hdr.idFrom = std::uintptr_t(-1);
-    record.hdr.code = kNotifyListEvent;
-    record.listId = m_id;
-    record.event = bar ? event : event + kListItemEventBase;
-    record.index = bar ? -1 : ItemIndex(child->Handle());
-    record.listTag = GetObjectClass();
-    record.itemId = child->CommandId();
-    record.itemTag = child->GetObjectClass();
-    fmwin::SendMessageW(m_host, fmwin::WM_NOTIFY, WPARAM(-1), reinterpret_cast<LPARAM>(&record));
+    SendListEvent(m_host, m_host, this, bar ? event : event + kListItemEventBase,
+                  bar ? -1 : ItemIndex(child->Handle()), child, nullptr);
 }
 
 void CVxListWnd::OnHoverChanged(CVxWindow *child)
@@ -1125,14 +1101,7 @@ void CVxListWnd::OnHoverChanged(CVxWindow *child)
     fmwin::SendMessageW(m_host, kMsgSetToolTip, reinterpret_cast<WPARAM>(tip.c_str()), 0);
 }
 
-void CVxListWnd::OnSetCursor()
-{
-    CVxWindow *h = Hovered();
-    if (h && !h->IsDisabled(true))
-        h->OnSetCursor();
-    else
-        SetCurrentCursor(kCursorArrow);
-}
+void CVxListWnd::OnSetCursor() { SetHoverCursor(); }
 
 void CVxListWnd::EndChildTracking()
 {
@@ -1270,7 +1239,21 @@ BOOL CVxListWnd::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM l
             *result = r;
         return 1;
     };
-    if (RouteTracking(message, wParam, POINT{m_rect.left, m_rect.top}, result)) {
+    const POINT p = Local(lParam);
+    if (message == fmwin::WM_MOUSEMOVE && m_dragArmed && DragMove(p))
+        return done(0);
+    if (message == fmwin::WM_LBUTTONDOWN && m_dragScroll && (!m_bar || ChildFromPoint(p.x, p.y) != m_bar.get())) {
+        m_dragArmed = true;
+        m_dragMoved = false;
+        m_dragPoint = p;
+    }
+    if (message == fmwin::WM_LBUTTONUP || message == fmwin::WM_MOUSELEAVE) {
+        const bool moved = m_dragArmed && m_dragMoved;
+        m_dragArmed = m_dragMoved = false;
+        if (moved && message == fmwin::WM_LBUTTONUP)
+            message = fmwin::WM_MOUSEMOVE; // the content moved: the release is no click
+    }
+    if (Route(message, wParam, lParam, POINT{m_rect.left, m_rect.top}, result)) {
         m_handled = 1;
         return 1;
     }
@@ -1295,49 +1278,6 @@ BOOL CVxListWnd::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM l
         return done(0);
     case kMsgItemIndex:
         return done(ItemIndex(std::uint32_t(wParam)));
-    case fmwin::WM_MOUSEMOVE: {
-        const POINT p = Local(lParam);
-        if (m_dragArmed && DragMove(p))
-            return done(0);
-        RouteMove(wParam, p);
-        return done(0);
-    }
-    case fmwin::WM_LBUTTONDOWN: {
-        const POINT p = Local(lParam);
-        if (m_dragScroll) {
-            CVxWindow *hit = ChildFromPoint(p.x, p.y);
-            if (!hit || hit != m_bar.get()) {
-                m_dragArmed = true;
-                m_dragMoved = false;
-                m_dragPoint = p;
-            }
-        }
-        RouteLButtonDown(wParam, p);
-        return done(0);
-    }
-    case fmwin::WM_LBUTTONUP: {
-        const POINT p = Local(lParam);
-        const bool moved = m_dragArmed && m_dragMoved;
-        m_dragArmed = m_dragMoved = false;
-        if (moved)
-            RouteMove(wParam, p); // the content moved: no click
-        else
-            RouteLButtonUp(wParam, p);
-        return done(0);
-    }
-    case fmwin::WM_RBUTTONDOWN:
-        RouteRButtonDown(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_RBUTTONUP:
-        RouteRButtonUp(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_LBUTTONDBLCLK:
-        RouteDblClick(wParam, Local(lParam));
-        return done(0);
-    case fmwin::WM_MOUSELEAVE:
-        RouteLeave();
-        m_dragArmed = m_dragMoved = false;
-        return done(0);
     default:
         return CVxDialog::ProcessMessage(host, message, wParam, lParam, result);
     }

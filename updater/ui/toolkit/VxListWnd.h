@@ -101,10 +101,18 @@ protected:
     void RouteRButtonUp(WPARAM wParam, POINT local);
     void RouteDblClick(WPARAM wParam, POINT local);
     void RouteLeave();
+    // The tracking messages and the mouse messages above, with points in the
+    // owner's parent's coordinates (origin: the owner's corner); false for
+    // any other message.
+    bool Route(UINT message, WPARAM wParam, LPARAM lParam, POINT origin, LRESULT *result);
     // Track, release or end; answers false for any other message.
     bool RouteTracking(UINT message, WPARAM wParam, POINT offset, LRESULT *result);
-    // A state change with a redraw of the child when its look depends on it.
-    static void ChangeState(CVxWindow *child, std::uint32_t add, std::uint32_t remove);
+    // The hovered child's cursor when it is enabled, else the arrow.
+    void SetHoverCursor() const;
+    static void ChangeState(CVxWindow *child, std::uint32_t add, std::uint32_t remove)
+    {
+        ChangeChildState(child, add, remove);
+    }
     static LPARAM PointParam(POINT p) { return fmwin::MAKELPARAM(p.x, p.y); }
 
     std::uint32_t m_hovered = 0, m_pressed = 0, m_rpressed = 0, m_tracked = 0;
@@ -209,7 +217,6 @@ protected:
 
 private:
     CVxListWnd *List() const;
-    POINT Local(LPARAM lParam) const;
     void OnPlaced(const fmwin::WINDOWPOS *pos);
     void SendToolTip();
 
