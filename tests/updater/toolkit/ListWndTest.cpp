@@ -475,6 +475,41 @@ TEST(ToolkitListWnd, ToolTipsOfItemsAndTheirControlsReachTheHost)
     EXPECT_EQ(host.tips.back(), u"") << "the item's own (empty) tip";
 }
 
+TEST(ToolkitListWnd, CursorOfTheHoveredControl)
+{
+    VxStylePool::Instance().Clear();
+    ASSERT_TRUE(VxStylePool::Instance().AddStylesFromText(QByteArray(R"(<style><class name="lw_link" cursor="hand"/></style>)")));
+    const std::string inside = "<text id=\"7\" pos=\"5,5,45,25\" class=\"lw_link\">a</text>";
+    TestHost host(ListXml("pos=\"10,20,110,80\"", Items({30, 30, 30}, "height", inside)).c_str(), 200, 120,
+                  &g_creator);
+    CVxListWnd *list = host.layout.ById<CVxListWnd>(100);
+    host.Move(10 + 10, 20 + 10);
+    list->OnSetCursor();
+    EXPECT_EQ(CurrentCursor(), kCursorHand) << "the hovered item asks its hovered control";
+    host.Move(10 + 60, 20 + 10);
+    list->OnSetCursor();
+    EXPECT_EQ(CurrentCursor(), kCursorArrow);
+    host.layout.ById(7)->ModifyState(kStateDisabled, 0);
+    host.Move(10 + 10, 20 + 10);
+    list->OnSetCursor();
+    EXPECT_EQ(CurrentCursor(), kCursorArrow) << "a disabled control keeps the arrow";
+    VxStylePool::Instance().Clear();
+}
+
+TEST(ToolkitListWnd, BufferedItemPaintEqualsDirectPaint)
+{
+    Layout l(ListXml("pos=\"0,0,100,60\"", Items({30, 30}, "height",
+                                                  "<text id=\"7\" pos=\"5,5,45,25\" crbg=\"2060C0\">a</text>"))
+                 .c_str(),
+             200, 100, nullptr, &g_creator);
+    CVxListItem *item = Item(ListOf(l), 0);
+    Surface direct(100, 60), buffered(100, 60);
+    item->RedrawRegion(direct.dc, nullptr);
+    item->PaintBuffered(buffered.dc, nullptr);
+    EXPECT_EQ(direct.bmp->image, buffered.bmp->image);
+    EXPECT_EQ(direct.rgb(20, 15), 0x2060C0u);
+}
+
 TEST(ToolkitListWnd, ItemsAddedByTheProgram)
 {
     Layout l(ListXml("pos=\"0,0,100,60\"", Items({30})).c_str(), 200, 200, nullptr, &g_creator);
