@@ -5,6 +5,7 @@
 #include "VxButtons.h"
 #include "VxDpi.h"
 #include "VxLayout.h"
+#include "VxListWnd.h"
 #include "VxProgressWidgets.h"
 
 #include <QTextStream>
@@ -94,6 +95,19 @@ const char kLayout[] = R"(<dlg crbg="FAFBFD">
       <text id="5" pos="0,0,10,20" crbg="405070"/>
     </sliderviewex>
   </dlg>
+  <listwnd id="90" pos="10,426,300,516" crbg="FFFFFF">
+    <listitem id="91" height="30" crbg="EEF2F8"><text id="92" pos="8,7" class="all_title">report.docx</text></listitem>
+    <listitem id="93" height="30" crbg="FAFBFD"><text id="94" pos="8,7" class="all_title">holiday.jpg</text></listitem>
+    <listitem id="95" height="30" crbg="EEF2F8"><text id="96" pos="8,7" class="all_title">budget.xlsx</text></listitem>
+    <listitem id="97" height="30" crbg="FAFBFD"><text id="98" pos="8,7" class="all_title">notes.txt</text></listitem>
+    <listitem id="99" height="30" crbg="EEF2F8"><text id="100" pos="8,7" class="all_title">song.mp3</text></listitem>
+    <listscrollbar color_bar="802060C0"/>
+  </listwnd>
+  <listwnd id="110" pos="310,426,600,516" layout="1" crbg="F4F6FA">
+    <listitem id="111" width="120" crbg="DDE4EE"><text id="112" pos="|-30,|-8" crtext="203050">Left</text></listitem>
+    <listitem id="113" width="120" crbg="C8D8F0"><text id="114" pos="|-30,|-8" crtext="203050">Middle</text></listitem>
+    <listitem id="115" width="120" crbg="DDE4EE"><text id="116" pos="|-30,|-8" crtext="203050">Right</text></listitem>
+  </listwnd>
   <richtext2 id="60" pos="10,286,600,330">
     <text class="all_run" id="61" notifymsg="1">A run of rich text that wraps between characters when the line is full, </text>
     <offset length="20"/><text>after a gap,</text><break/><text>and after a forced break.</text>
@@ -174,6 +188,9 @@ protected:
         for (int i = 0; i < 30; ++i)
             for (int id : {52, 53, 54})
                 root->FindChildByCmdID(id)->SetAttribute("progresspos", id == 52 ? "40" : "60", 0);
+        // The lists scrolled part of the way, so that a thumb shows in each.
+        static_cast<CVxListWnd *>(root->FindChildByCmdID(90))->SetScrollPos(root->ScaleValue(25), true);
+        static_cast<CVxListWnd *>(root->FindChildByCmdID(110))->SetScrollPos(root->ScaleValue(40), true);
         return root;
     }
 
@@ -220,10 +237,10 @@ TEST_F(ToolkitAllControls, RendersAndMatchesTheReviewedRectangles)
 {
     qunsetenv("FM_WINUI_DPI");
     VxDpi::Reset();
-    auto root = Build(610, 430);
-    QImage sheet(610, 430, QImage::Format_ARGB32_Premultiplied);
+    auto root = Build(610, 524);
+    QImage sheet(610, 524, QImage::Format_ARGB32_Premultiplied);
     {
-        Surface s(610, 430);
+        Surface s(610, 524);
         root->RedrawRegion(s.dc, nullptr);
         sheet = s.bmp->image.copy();
     }
@@ -240,9 +257,9 @@ TEST_F(ToolkitAllControls, ScaledRectanglesAtOneAndAHalf)
     qputenv("FM_WINUI_DPI", "144");
     VxDpi::Reset();
     ASSERT_FLOAT_EQ(VxDpi::Instance().GetScale(), 1.5f);
-    auto root = Build(915, 645);
+    auto root = Build(915, 786);
     {
-        Surface s(915, 645);
+        Surface s(915, 786);
         root->RedrawRegion(s.dc, nullptr);
         ASSERT_TRUE(s.bmp->image.save(QStringLiteral(FM_BINARY_DIR "/screenshots/controls_all_150.png")));
     }

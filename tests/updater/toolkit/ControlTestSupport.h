@@ -79,7 +79,7 @@ struct Notice {
 // the controls. The window sits at (0, 0), so client and screen points agree.
 class TestHost {
 public:
-    TestHost(const char *xml, int w, int h)
+    TestHost(const char *xml, int w, int h, IVxControlCreator *creator = nullptr)
     {
         static bool registered = false;
         if (!registered) {
@@ -92,7 +92,7 @@ public:
         s_current = this;
         hwnd = fmwin::CreateWindowExW(0, u"VxControlTestHost", u"controls", fmwin::WS_POPUP | fmwin::WS_VISIBLE, 0, 0,
                                       w, h, nullptr, nullptr, nullptr, nullptr);
-        layout.Load(xml, w, h, hwnd);
+        layout.Load(xml, w, h, hwnd, creator);
         Pump();
     }
     ~TestHost()
@@ -152,6 +152,8 @@ public:
     HWND hwnd = nullptr;
     Layout layout;
     std::vector<Notice> notices;
+    // Tool tips the controls announced.
+    std::vector<std::u16string> tips;
     // Handles of the controls clicked (pressed and released on the same control).
     std::vector<std::uint32_t> clicks;
     // Answers a notice; may write into the record (a veto).
@@ -221,6 +223,10 @@ private:
         case fmwin::WM_LBUTTONDOWN:
         case fmwin::WM_LBUTTONUP:
             self->Route(msg, w, l);
+            return 0;
+        case fmwin::WM_APP + 501: // a control's tool tip (text in wParam)
+            if (w)
+                self->tips.emplace_back(reinterpret_cast<const char16_t *>(w));
             return 0;
         case fmwin::WM_PAINT: {
             fmwin::PAINTSTRUCT ps;

@@ -62,6 +62,7 @@ public:
     BOOL ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) override;
     bool Checked() const { return (m_state & kStateChecked) != 0; }
     int CheckAttribute() const { return m_check; }
+    int UniqueId() const { return m_uniqueId; }
 
 protected:
     CVxChoiceBox(const char *skin, const char *skinCheck, int boxSize, int spacing, bool radio, bool yaheiShift);

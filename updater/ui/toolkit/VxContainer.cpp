@@ -22,6 +22,15 @@ template <class T> std::unique_ptr<CVxWindow> make() { return std::make_unique<T
 
 } // namespace
 
+void ChangeChildState(CVxWindow *child, std::uint32_t add, std::uint32_t remove)
+{
+    if (!child)
+        return;
+    const std::uint32_t before = child->ModifyState(add, remove);
+    if (before != child->State() && child->NeedRedrawOnStateChange())
+        child->NotifyInvalidateRect(child->Rect());
+}
+
 // --- CVxDialog ---
 
 CVxDialog::~CVxDialog() { DestroyChildren(); }
@@ -123,6 +132,28 @@ CVxWindow *CVxDialog::AddChild(std::unique_ptr<CVxWindow> child)
     child->SetContainer(m_host);
     m_children.push_back(std::move(child));
     return m_children.back().get();
+}
+
+CVxWindow *CVxDialog::ChildByHandle(std::uint32_t handle) const
+{
+    if (!handle)
+        return nullptr;
+    for (const auto &c : m_children)
+        if (c->Handle() == handle)
+            return c.get();
+    return nullptr;
+}
+
+CVxWindow *CVxDialog::ChildUnder(POINT pt) const
+{
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        const CVxWindow &c = **it;
+        if ((c.State() & kStateHidden) || c.Transparent())
+            continue;
+        if (c.CVxWindow::HitTest(pt))
+            return it->get();
+    }
+    return nullptr;
 }
 
 void CVxDialog::OnNotify(UINT a, WPARAM b, LPARAM c)

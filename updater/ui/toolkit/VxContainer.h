@@ -30,6 +30,10 @@ struct VxNmTab {
     std::int32_t cancel = 0; // the owner sets it to veto a selection change
 };
 
+// A container's state change of a child: the bits change, and the child is
+// redrawn when they changed and its look depends on them.
+void ChangeChildState(CVxWindow *child, std::uint32_t add, std::uint32_t remove);
+
 class CVxContainerWnd : public CVxWindow {
 public:
     BOOL IsContainer() const override { return 1; }
@@ -62,6 +66,11 @@ public:
     // Takes a control made by the program; it is placed at the next reposition.
     CVxWindow *AddChild(std::unique_ptr<CVxWindow> child);
     int OnlyDrawChild() const { return m_onlyDrawChild; }
+    // The direct child with a handle; null when none.
+    CVxWindow *ChildByHandle(std::uint32_t handle) const;
+    // The direct child under a point of the children's coordinates, searched
+    // from the last to the first, skipping hidden and mouse-transparent ones.
+    CVxWindow *ChildUnder(POINT point) const;
 
 protected:
     void DestroyChildren();

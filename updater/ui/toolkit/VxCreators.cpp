@@ -11,11 +11,9 @@ namespace {
 // themselves are made by the toolkit's creator (one table of tag to class);
 // this list only says which of them the updater's chain answers and in what
 // order.
-// LIST WINDOW ROWS: "listwnd" and "listitem" go first and "listscrollbar"
-// between "hrex" and "dlgbtnEx2" (made here, not by the toolkit's creator:
-// the list window lives in VxListWnd.h).
 const char *const kTags[] = {
-    // 1 "listwnd", 2 "listitem": the list window's rows go here.
+    "listwnd",       // 1 (container)
+    "listitem",      // 2 (container)
     "rundrect",      // 3
     "rundrectpath",  // 4
     "expendimg",     // 5
@@ -24,7 +22,7 @@ const char *const kTags[] = {
     "richtextex",    // 8 (no class yet: falls through)
     "imgex2",        // 9
     "hrex",          // 10
-    // 11 "listscrollbar": the list window's scroll bar goes here.
+    "listscrollbar", // 11
     "dlgbtnEx2",     // 12
     "richtext2",     // 13
     "lineviewex",    // 14
@@ -38,7 +36,7 @@ const char *const kTags[] = {
 
 bool OwnsChildCreator(const char *tag)
 {
-    return attr::Is(tag, "ownereventdlg") || attr::Is(tag, "syncstatusbtn") || attr::Is(tag, "sliderviewex") || attr::Is(tag, "linearlayout");
+    return attr::Is(tag, "listwnd") || attr::Is(tag, "listitem") || attr::Is(tag, "ownereventdlg") || attr::Is(tag, "syncstatusbtn") || attr::Is(tag, "sliderviewex") || attr::Is(tag, "linearlayout");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "VxLayout.h"
 
 #include "VxControls.h"
+#include "VxListWnd.h"
 #include "VxProgressWidgets.h"
 #include "VxOwnerEvent.h"
 #include "VxRichText.h"
@@ -185,6 +186,17 @@ VxToolkitCreator &VxToolkitCreator::Instance()
 
 std::unique_ptr<CVxWindow> VxToolkitCreator::CreateControl(const char *tag)
 {
+    if (Is(tag, "listwnd") || Is(tag, "listitem")) {
+        std::unique_ptr<CVxDialog> d;
+        if (Is(tag, "listwnd"))
+            d = std::make_unique<CVxListWnd>();
+        else
+            d = std::make_unique<CVxListItem>();
+        d->SetCreator(this);
+        return d;
+    }
+    if (Is(tag, "listscrollbar"))
+        return std::make_unique<CVxWindowScollBar>();
     if (Is(tag, "linearlayout")) {
         auto layout = std::make_unique<VxWin::VxLinearLayout>();
         layout->SetCreator(this);

@@ -25,35 +25,13 @@ std::uint32_t ParseArgbOrRgb(const char *text)
 
 // --- owner-event dialog ---
 
-CVxWindow *CVxOwnerEventDlg::Child(std::uint32_t handle) const
-{
-    if (!handle)
-        return nullptr;
-    for (const auto &c : m_children)
-        if (c->Handle() == handle)
-            return c.get();
-    return nullptr;
-}
+CVxWindow *CVxOwnerEventDlg::Child(std::uint32_t handle) const { return ChildByHandle(handle); }
 
-CVxWindow *CVxOwnerEventDlg::ChildAt(POINT pt) const
-{
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        const CVxWindow &c = **it;
-        if ((c.State() & kStateHidden) || c.Transparent())
-            continue;
-        if (c.CVxWindow::HitTest(pt))
-            return it->get();
-    }
-    return nullptr;
-}
+CVxWindow *CVxOwnerEventDlg::ChildAt(POINT pt) const { return ChildUnder(pt); }
 
 void CVxOwnerEventDlg::ChangeState(CVxWindow *child, std::uint32_t add, std::uint32_t remove)
 {
-    if (!child)
-        return;
-    const std::uint32_t before = child->ModifyState(add, remove);
-    if (before != child->State() && child->NeedRedrawOnStateChange())
-        child->NotifyInvalidateRect(child->Rect());
+    ChangeChildState(child, add, remove);
 }
 
 void CVxOwnerEventDlg::Leave(CVxWindow *child)
