@@ -92,7 +92,7 @@ TEST_F(UpwellMsgBox, RepairWritesEachFixtureAdapterThenRetryAnswersOne)
     RegistryScope registry;
     KMsgBoxDlgRepair box;
     box.Job().SetAdapterSource([] { return QStringList({"eth0", "wlan0", "enp3s0"}); });
-    box.Job().SetWaitMs(200);
+    box.Job().SetWaitMs(1000);
     bool workingShown = false, doneShown = false, retryHidden = false;
     int progress = -1;
     Later(60, [&] {

@@ -1,5 +1,6 @@
 // The network repair's work: "NameServer" of each adapter in the product's
 // file-backed registry, the old values kept for undo, nothing else written.
+#include "BoxTestSupport.h"
 #include "NetRepair.h"
 
 #include "registry/Registry.h"
@@ -31,17 +32,7 @@ void CollectValues(const QString &key, QStringList *out)
         CollectValues(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub, out);
 }
 
-struct RegistryScope {
-    QTemporaryDir dir;
-    QByteArray old = qgetenv("FM_REGISTRY_ROOT");
-    RegistryScope() { qputenv("FM_REGISTRY_ROOT", dir.path().toUtf8()); }
-    ~RegistryScope()
-    {
-        if (old.isEmpty())
-            qunsetenv("FM_REGISTRY_ROOT");
-        else
-            qputenv("FM_REGISTRY_ROOT", old);
-    }
+struct RegistryScope : boxtest::RegistryScope {
     QStringList Values() const
     {
         QStringList values;
@@ -149,17 +140,7 @@ struct Receiver {
     }
     ~Receiver() { fmwin::DestroyWindow(hwnd); }
     // Pumps this thread's messages until the count is reached or ms passed.
-    bool WaitFor(int n, int ms)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        fmwin::MSG msg;
-        while (count < n && std::chrono::steady_clock::now() < end) {
-            while (fmwin::PeekMessageW(&msg, nullptr, 0, 0, fmwin::PM_REMOVE))
-                fmwin::DispatchMessageW(&msg);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return count >= n;
-    }
+    bool WaitFor(int n, int ms) { return boxtest::Pump(ms, [n] { return count >= n; }); }
 };
 
 } // namespace
