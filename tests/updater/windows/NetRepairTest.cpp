@@ -20,27 +20,7 @@ namespace reg = fmplat::reg;
 
 namespace {
 
-// Every value of the local machine hive as "key|name=text".
-void CollectValues(const QString &key, QStringList *out)
-{
-    for (const QString &name : reg::ValueNames(reg::Hive::LocalMachine, key, reg::View::Reg64)) {
-        QString text;
-        reg::GetString(reg::Hive::LocalMachine, key, name, &text, reg::View::Reg64);
-        *out << key + QLatin1Char('|') + name + QLatin1Char('=') + text;
-    }
-    for (const QString &sub : reg::SubKeys(reg::Hive::LocalMachine, key, reg::View::Reg64))
-        CollectValues(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub, out);
-}
-
-struct RegistryScope : boxtest::RegistryScope {
-    QStringList Values() const
-    {
-        QStringList values;
-        CollectValues(QString(), &values);
-        values.sort();
-        return values;
-    }
-};
+using RegistryScope = boxtest::RegistryScope;
 
 } // namespace
 
