@@ -119,8 +119,8 @@ TEST_F(UpwellMsgBox, ClosingTheRepairBoxDuringTheWaitAnswersTwoAtOnce)
         Later(150, [&] { Click(box, KMsgBoxDlgRepair::kIdClose); });
         EXPECT_EQ(box.DoModal(nullptr), 2);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
-        EXPECT_FALSE(box.RepairDone()) << "the worker is still in its wait";
-    } // the destructor cuts the wait short
+        EXPECT_TRUE(box.RepairDone()) << "the window's end cut the worker's wait short";
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
     EXPECT_EQ(NameServerValues(registry).size(), 3);
 }
