@@ -140,3 +140,14 @@ TEST_F(UpwellMsgBox, NoAdaptersWritesNothingAndStillOffersRetry)
     EXPECT_TRUE(doneShown);
     EXPECT_TRUE(NameServerValues(registry).isEmpty());
 }
+
+TEST_F(UpwellMsgBox, OnlyTheRepairBoxsChainMakesProgressWidgets)
+{
+    KMsgBoxDlg question;
+    KMsgBoxDlgRepair repair;
+    EXPECT_EQ(question.Creator().CreateControl("vxcolorprogress"), nullptr);
+    EXPECT_NE(repair.Creator().CreateControl("vxcolorprogress"), nullptr);
+    // Both know the toolkit's extended tags through their own creator.
+    EXPECT_NE(question.Creator().CreateControl("rundrect"), nullptr);
+    EXPECT_EQ(question.Creator().CreateControl("LISTWND"), nullptr);
+}
