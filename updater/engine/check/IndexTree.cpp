@@ -121,15 +121,69 @@ std::optional<QString> ItemInstallPath(const QString &installDir, const IndexIte
     return JoinUnder(installDir, *parts);
 }
 
-std::optional<QString> ItemObjectUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
+namespace {
+// server + the group's sub path + RP, ending in '/'.
+std::optional<QString> objectFolderUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
 {
     const auto rp = SplitRelative(item.rp, QLatin1Char('/'));
-    if (!rp || !IsSafeComponent(item.sfn) || (!group.subPath.isEmpty() && !checkedSubPath(group.subPath)))
+    if (!rp || (!group.subPath.isEmpty() && !checkedSubPath(group.subPath)))
         return std::nullopt;
     QString url = server + group.subPath;
     for (const QString &part : *rp)
         url += part + QLatin1Char('/');
-    return url + item.sfn;
+    return url;
+}
+} // namespace
+
+std::optional<QString> ItemObjectUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
+{
+    const auto folder = objectFolderUrl(server, group, item);
+    if (!folder || !IsSafeComponent(item.sfn))
+        return std::nullopt;
+    return *folder + item.sfn;
+}
+
+std::optional<QString> ItemPatchUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
+{
+    const auto folder = objectFolderUrl(server, group, item);
+    if (!folder || !IsSafeComponent(item.fn) || !IsSafeComponent(item.patchName))
+        return std::nullopt;
+    return *folder + item.fn + QStringLiteral("_diff/") + item.patchName;
+}
+
+int BackupIndexTree(const QString &dataDir, const QString &indexName, const std::function<bool(const QString &)> &backup)
+{
+    // Walks like loadTree: a missing index is passed over, a leaf index
+    // (c = 0) is handed to backup, an index with sub-indexes is walked into.
+    std::function<int(const QString &, const QString &, int)> walk = [&](const QString &subPath, const QString &file,
+                                                                         int depth) {
+        if (!QFileInfo::exists(file))
+            return 0;
+        IniText ini;
+        if (depth > kMaxDepth || !ini.load(file))
+            return -1;
+        const long long count = ini.integer(kInfo, QStringLiteral("c"), 0);
+        if (count <= 0)
+            return backup(file) ? 0 : -1;
+        for (long long k = 0; k < count; ++k) {
+            const auto value = ini.value(kInfo, QStringLiteral("p%1").arg(k));
+            if (!value)
+                return 0;
+            if (isSkippedSubPath(*value, false))
+                continue;
+            if (!checkedSubPath(*value))
+                return -1;
+            QString child = subPath + *value;
+            if (!child.endsWith(QLatin1Char('/')))
+                child += QLatin1Char('/');
+            if (walk(child, dataDir + child + QStringLiteral("index.txt"), depth + 1) != 0)
+                return -1;
+        }
+        return 0;
+    };
+    if (!IsSafeComponent(indexName))
+        return -1;
+    return walk(QString(), dataDir + indexName + QStringLiteral(".txt"), 0);
 }
 
 int ParseIndexFile(const QString &file, IndexFileGroup *group, const LogSink &log)

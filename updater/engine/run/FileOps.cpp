@@ -3,6 +3,7 @@
 #include "CFileVersionInfo.h"
 #include "Codec.h"
 #include "Log.h"
+#include "Seams.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,8 +11,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,13 +28,6 @@ bool FlushPath(const QString &path, bool directory)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
-}
-
-void TestHook(const char *point)
-{
-    const char *hook = std::getenv("FM_UPWELL_TEST_HOOK");
-    if (hook != nullptr && qstrcmp(hook, point) == 0)
-        ::raise(SIGKILL);
 }
 
 } // namespace
