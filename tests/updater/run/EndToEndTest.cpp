@@ -21,6 +21,9 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <random>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -416,44 +419,97 @@ TEST_F(UpwellEndToEnd, UpwellReplacesItselfAndTheNewOneRuns)
     EXPECT_EQ(RunUpwell({}, prog() + "upwell"), 1) << "the new upwell runs: " << Log().toStdString();
 }
 
-TEST_F(UpwellEndToEnd, ARecordingListenerSeesTheRunsEventsInOrder)
+namespace {
+
+// Events and file names a listener on the event channel receives.
+struct Recorder : upwell::IKUpdateEvent {
+    std::vector<int> events;
+    QStringList files;
+    std::set<std::thread::id> downloadThreads;
+    std::mutex lock;
+    int OnUpdateEvent(int e, uint32_t, uint32_t) override
+    {
+        // Delivery is serialised by the proxy; the lock makes an overlap fail loudly.
+        std::unique_lock hold(lock, std::try_to_lock);
+        EXPECT_TRUE(hold.owns_lock()) << "two events were delivered at once";
+        events.push_back(e);
+        if (e == 16)
+            downloadThreads.insert(std::this_thread::get_id());
+        if (const upwell::KUpdateFileEvent *f = upwell::CurrentFileEvent())
+            files << QFileInfo(f->localPath).fileName();
+        return 0;
+    }
+};
+
+} // namespace
+
+class UpwellInProcess : public UpwellEndToEnd {
+protected:
+    // The same run inside this process (user mode: download workers), with a
+    // listener on the event channel.
+    void RunWithListener(Recorder *recorder, bool userMode)
+    {
+        set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
+        set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
+        set("FM_UPWELL_QUERY_URL", query);
+        upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
+        upwell::State().options.silent = 1;
+        upwell::State().options.forceQuickUpdate = 1;
+        upwell::State().options.forceUserMode = userMode ? 1 : 0;
+        upwell::State().options.skipVersionCheck = 0;
+        upwell::KUpdateEventProxy::Instance().AddListener(recorder);
+        {
+            upwell::run::KUpdater updater;
+            ASSERT_EQ(updater.Init(), 0);
+            ASSERT_EQ(updater.Start(), 0);
+            EXPECT_EQ(updater.Wait(), 0);
+        }
+        upwell::KUpdateEventProxy::Instance().RemoveListener(recorder);
+        for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
+            qunsetenv(name);
+        EXPECT_EQ(upwell::State().runResult.load(), 0);
+    }
+};
+
+TEST_F(UpwellInProcess, ARecordingListenerSeesTheRunsEventsInOrder)
 {
     Publish(0x2026121f, "l");
-    // The same run inside this process, with a listener on the event channel.
-    set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
-    set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
-    set("FM_UPWELL_QUERY_URL", query);
-    upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
-    upwell::State().options.silent = 1;
-    upwell::State().options.forceQuickUpdate = 1;
-    upwell::State().options.skipVersionCheck = 0;
-    struct Recorder : upwell::IKUpdateEvent {
-        std::vector<int> events;
-        QStringList files;
-        int OnUpdateEvent(int e, uint32_t, uint32_t) override
-        {
-            events.push_back(e);
-            if (const upwell::KUpdateFileEvent *f = upwell::CurrentFileEvent())
-                files << QFileInfo(f->localPath).fileName();
-            return 0;
-        }
-    } recorder;
-    upwell::KUpdateEventProxy::Instance().AddListener(&recorder);
-    {
-        upwell::run::KUpdater updater;
-        ASSERT_EQ(updater.Init(), 0);
-        ASSERT_EQ(updater.Start(), 0);
-        EXPECT_EQ(updater.Wait(), 0);
-    }
-    upwell::KUpdateEventProxy::Instance().RemoveListener(&recorder);
-    for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
-        qunsetenv(name);
-    EXPECT_EQ(upwell::State().runResult.load(), 0);
+    Recorder recorder;
+    RunWithListener(&recorder, false);
     const std::vector<int> expected = {1, 7, 8, 8, 11, 9, 15, 16, 16, 16, 17, 18, 19, 20, 20, 20, 21, 22, 25, 29, 33};
     EXPECT_EQ(recorder.events, expected);
     EXPECT_EQ(recorder.files, (QStringList{"indexmain.datx", "index.txt", "Veskar", "libcore.so", "added.dat"}));
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+TEST_F(UpwellInProcess, WithFourWorkersEveryFileEventArrivesOnceBetweenThePhasesEvents)
+{
+    for (int i = 0; i < 20; ++i)
+        files.push_back({"many\\", QStringLiteral("m%1.dat").arg(i), QByteArray(3000 + i, char('a' + i))});
+    Publish(0x20261350, "m");
+    Recorder recorder;
+    RunWithListener(&recorder, true);
+    // The download events come from four threads in any order, but each file
+    // once, all between the phase events 15 and 17.
+    std::vector<int> expected = {1, 7, 8, 8, 11, 9, 15};
+    expected.insert(expected.end(), files.size(), 16);
+    for (int e : {17, 18, 19})
+        expected.push_back(e);
+    expected.insert(expected.end(), files.size(), 20);
+    for (int e : {21, 22, 25, 29, 33})
+        expected.push_back(e);
+    EXPECT_EQ(recorder.events, expected);
+    QStringList want{"indexmain.datx", "index.txt"};
+    for (const NewFile &f : files)
+        want << f.fn;
+    QStringList got = recorder.files;
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_GE(recorder.downloadThreads.size(), 2u) << "the files came on more than one worker";
 }
 
 namespace {

@@ -336,10 +336,15 @@ bool KQuarnUpdate::downloadPatch(const RunChannel &channel, const check::IndexFi
     const auto installed = check::ItemInstallPath(channel.installDir, item);
     if (!installed)
         return false;
-    // The patch is applied to a copy of the installed file, never to the file
+    // The patch is applied to a copy of the installed file (kept apart from
+    // the stage, where another item may carry any name), never to the file
     // itself; the result lands in the stage and must match the index.
-    const QString base = staged + QStringLiteral(".old");
+    const QString base = check::ItemInstallPath(m_updateDir + QStringLiteral("patchbase/") + channel.config.indexName + QLatin1Char('/'), item)
+                             .value_or(QString());
+    if (base.isEmpty())
+        return false;
     QFile::remove(base);
+    QDir().mkpath(QFileInfo(base).absolutePath());
     if (!QFile::copy(*installed, base))
         return false;
     bool ok = false;
@@ -671,6 +676,7 @@ void KQuarnUpdate::Finish(int result)
     }
     if (m_protocol)
         m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
+    QDir(m_updateDir + QStringLiteral("patchbase")).removeRecursively();
     if (result == 0) {
         QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
         CleanFolder(m_dataDir + QStringLiteral("download/"));
