@@ -213,6 +213,17 @@ protected:
 
     bool Installed(const NewFile &f) const { return Sha256(prog() + f.installed()) == QCryptographicHash::hash(f.content, QCryptographicHash::Sha256); }
 
+    // Publishes a patch of the given kind for bin/libcore.so from its
+    // installed content and runs upwell with a fresh access log.
+    int RunWithPatch(NewFile::Patch kind, uint32_t version, const QString &tag, Fault fault = Fault::None)
+    {
+        files[1].patch = kind;
+        files[1].patchFrom = nettest::ReadFile(prog() + files[1].installed());
+        Publish(version, tag, fault);
+        World::Get().ClearLog();
+        return RunUpwell();
+    }
+
     QString keys, query;
     std::vector<NewFile> files;
     QString mainMethod = QStringLiteral("normal");
@@ -528,11 +539,7 @@ int FirstLine(const std::vector<std::string> &log, const QString &part)
 TEST_F(UpwellEndToEnd, AFileWithAPatchIsRebuiltFromItsDifWithoutAWholeDownload)
 {
     FM_REQUIRE_TOOL("xz");
-    files[1].patch = NewFile::Patch::Good;
-    files[1].patchFrom = QByteArray(1000, 'o');
-    Publish(0x20261301, "p1");
-    World::Get().ClearLog();
-    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    ASSERT_EQ(RunWithPatch(NewFile::Patch::Good, 0x20261301, "p1"), 0) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     const std::vector<std::string> log = World::Get().Log();
@@ -549,11 +556,7 @@ TEST_F(UpwellEndToEnd, AFileWithAPatchIsRebuiltFromItsDifWithoutAWholeDownload)
 TEST_F(UpwellEndToEnd, APatchResultWithAWrongDigestIsDiscardedAndTheFileDownloadedWhole)
 {
     FM_REQUIRE_TOOL("xz");
-    files[1].patch = NewFile::Patch::Wrong;
-    files[1].patchFrom = QByteArray(1000, 'o');
-    Publish(0x20261302, "p2");
-    World::Get().ClearLog();
-    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    ASSERT_EQ(RunWithPatch(NewFile::Patch::Wrong, 0x20261302, "p2"), 0) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     const std::vector<std::string> log = World::Get().Log();
@@ -567,12 +570,8 @@ TEST_F(UpwellEndToEnd, APatchResultWithAWrongDigestIsDiscardedAndTheFileDownload
 TEST_F(UpwellEndToEnd, AWrongPatchAndAWrongWholeObjectGive10AndLeaveTheInstallationUnchanged)
 {
     FM_REQUIRE_TOOL("xz");
-    files[1].patch = NewFile::Patch::Wrong;
-    files[1].patchFrom = QByteArray(1000, 'o');
     const QByteArray veskar = nettest::ReadFile(prog() + "Veskar");
-    Publish(0x20261303, "p3", Fault::WrongCrc);
-    World::Get().ClearLog();
-    EXPECT_EQ(RunUpwell(), 10) << Log().toStdString();
+    EXPECT_EQ(RunWithPatch(NewFile::Patch::Wrong, 0x20261303, "p3", Fault::WrongCrc), 10) << Log().toStdString();
     EXPECT_GE(FirstLine(World::Get().Log(), "/libcore.so_diff/"), 0);
     EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), QByteArray(1000, 'o'));
     EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), veskar);

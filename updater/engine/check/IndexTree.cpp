@@ -51,8 +51,12 @@ bool itemPathsSafe(const IndexItem &item)
         && SplitRelative(item.rp, QLatin1Char('/'));
 }
 
-int loadTree(QList<IndexFileGroup> *groups, const QString &dataDir, const QString &subPath, const QString &file,
-             bool useBackups, int depth, const LogSink &log)
+// Walks the tree from file: a missing index is passed over, an index that
+// cannot be read ends the walk with -1, a leaf index (c = 0) goes to leaf, an
+// index with sub-indexes is walked into ("p%d", up to the first missing one;
+// "oem/" left out; a refused sub path ends the walk with -1).
+int walkTree(const QString &dataDir, const QString &subPath, const QString &file, bool useBackups, int depth,
+             const LogSink &log, const std::function<int(const QString &subPath, const QString &path)> &leaf)
 {
     const QString path = indexFileOf(file, useBackups);
     if (!QFileInfo::exists(path))
@@ -61,13 +65,8 @@ int loadTree(QList<IndexFileGroup> *groups, const QString &dataDir, const QStrin
     if (depth > kMaxDepth || !ini.load(path))
         return -1;
     const long long count = ini.integer(kInfo, QStringLiteral("c"), 0);
-    if (count <= 0) {
-        IndexFileGroup group;
-        group.subPath = subPath;
-        if (ParseIndexFile(path, &group, log) == 0)
-            groups->append(group);
-        return 0;
-    }
+    if (count <= 0)
+        return leaf(subPath, path);
     for (long long k = 0; k < count; ++k) {
         const auto value = ini.value(kInfo, QStringLiteral("p%1").arg(k));
         if (!value)
@@ -81,7 +80,7 @@ int loadTree(QList<IndexFileGroup> *groups, const QString &dataDir, const QStrin
         QString child = subPath + *value;
         if (!child.endsWith(QLatin1Char('/')))
             child += QLatin1Char('/');
-        if (loadTree(groups, dataDir, child, dataDir + child + QStringLiteral("index.txt"), useBackups, depth + 1, log) != 0)
+        if (walkTree(dataDir, child, dataDir + child + QStringLiteral("index.txt"), useBackups, depth + 1, log, leaf) != 0)
             return -1;
     }
     return 0;
@@ -153,37 +152,10 @@ std::optional<QString> ItemPatchUrl(const QString &server, const IndexFileGroup 
 
 int BackupIndexTree(const QString &dataDir, const QString &indexName, const std::function<bool(const QString &)> &backup)
 {
-    // Walks like loadTree: a missing index is passed over, a leaf index
-    // (c = 0) is handed to backup, an index with sub-indexes is walked into.
-    std::function<int(const QString &, const QString &, int)> walk = [&](const QString &subPath, const QString &file,
-                                                                         int depth) {
-        if (!QFileInfo::exists(file))
-            return 0;
-        IniText ini;
-        if (depth > kMaxDepth || !ini.load(file))
-            return -1;
-        const long long count = ini.integer(kInfo, QStringLiteral("c"), 0);
-        if (count <= 0)
-            return backup(file) ? 0 : -1;
-        for (long long k = 0; k < count; ++k) {
-            const auto value = ini.value(kInfo, QStringLiteral("p%1").arg(k));
-            if (!value)
-                return 0;
-            if (isSkippedSubPath(*value, false))
-                continue;
-            if (!checkedSubPath(*value))
-                return -1;
-            QString child = subPath + *value;
-            if (!child.endsWith(QLatin1Char('/')))
-                child += QLatin1Char('/');
-            if (walk(child, dataDir + child + QStringLiteral("index.txt"), depth + 1) != 0)
-                return -1;
-        }
-        return 0;
-    };
     if (!IsSafeComponent(indexName))
         return -1;
-    return walk(QString(), dataDir + indexName + QStringLiteral(".txt"), 0);
+    return walkTree(dataDir, QString(), dataDir + indexName + QStringLiteral(".txt"), false, 0, LogSink(),
+                    [&backup](const QString &, const QString &path) { return backup(path) ? 0 : -1; });
 }
 
 int ParseIndexFile(const QString &file, IndexFileGroup *group, const LogSink &log)
@@ -253,7 +225,14 @@ int LoadIndexTree(QList<IndexFileGroup> *groups, const QString &dataDir, const Q
 {
     if (!IsSafeComponent(indexName))
         return -1;
-    return loadTree(groups, dataDir, QString(), dataDir + indexName + QStringLiteral(".txt"), useBackups, 0, log);
+    return walkTree(dataDir, QString(), dataDir + indexName + QStringLiteral(".txt"), useBackups, 0, log,
+                    [groups, &log](const QString &subPath, const QString &path) {
+                        IndexFileGroup group;
+                        group.subPath = subPath;
+                        if (ParseIndexFile(path, &group, log) == 0)
+                            groups->append(group);
+                        return 0;
+                    });
 }
 
 bool VersionGreater(const QString &a, const QString &b)
