@@ -6,6 +6,7 @@
 #include "FmTestSupport.h"
 #include "NetFixture.h"
 #include "PatchTestSupport.h"
+#include "profile/Profile.h"
 #include "UpdateProtocol.h"
 #include "UpwellTestEnv.h"
 #include "EventProxy.h"
@@ -693,4 +694,30 @@ TEST_F(UpwellEndToEnd, FourWorkersDownloadManySmallAndAFewLargeFiles)
     EXPECT_TRUE(log.contains("KMTChannel::DownloadFiles tasks:83 workers:4")) << log.right(3000).toStdString();
     EXPECT_TRUE(log.contains("KMTChannel::DownloadFiles tasks:2 workers:2"));
     EXPECT_TRUE(log.contains("KUpdateInst::DownloadIndex channels:3 workers:3"));
+}
+
+TEST_F(UpwellEndToEnd, ASuccessfulRunRecordsTheEngineVersionAndTheUpdatedFiles)
+{
+    extra = {{"indexengine", 11, "normal", {{"engine\\", "rules.dat", "engine rules, new"}}}};
+    Publish(0x20261360, "v");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    // The engine channel's installed index version, as arrived and in use.
+    const QString v = QString::number(0x20261361);
+    auto record = [this](const char *name) {
+        return fmplat::profile::GetString("info", "v", QString(), prog() + "update/fmdata/" + name);
+    };
+    EXPECT_EQ(record("arriveversion.ini"), v);
+    EXPECT_EQ(record("activeversion.ini"), v);
+    // Every replaced file, relative to the program folder, CR LF lines.
+    const QByteArray list = nettest::ReadFile(prog() + "upwellupdatedfile.txt");
+    QStringList lines = QString::fromUtf8(list).split("\r\n", Qt::SkipEmptyParts);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"Veskar", "bin/added.dat", "bin/libcore.so", "engine/rules.dat"})) << list.toStdString();
+
+    // A new channel list (TryNo changed) starts the records over before the run.
+    Publish(0x20261362, "v2", Fault::None, -1, 9);
+    WriteFile(prog() + "engine/rules.dat", "changed locally");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("tryno changed, clean version."));
+    EXPECT_EQ(record("arriveversion.ini"), QString::number(0x20261363));
 }

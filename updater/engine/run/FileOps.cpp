@@ -2,6 +2,7 @@
 
 #include "CFileVersionInfo.h"
 #include "Codec.h"
+#include "Ini.h"
 #include "Log.h"
 #include "Seams.h"
 
@@ -9,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -144,6 +146,23 @@ bool SafeCopy(const QString &source, const QString &target)
     }
     FlushPath(QFileInfo(target).absolutePath(), true);
     return true;
+}
+
+bool SaveVersionRecord(const QString &file, const QString &version)
+{
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("[info]\nv=" + version.toUtf8() + "\n");
+    return f.commit();
+}
+
+QString ReadVersionRecord(const QString &file)
+{
+    fm::ini::KIniParser ini;
+    if (!ini.LoadFile(file, fm::ini::kUtf8))
+        return QString();
+    return ini.GetString(QStringLiteral("info"), QStringLiteral("v"));
 }
 
 int CleanFolder(const QString &folder)

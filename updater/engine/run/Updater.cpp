@@ -1,11 +1,13 @@
 #include "Updater.h"
 
 #include "EventProxy.h"
+#include "Extras.h"
 #include "FileOps.h"
 #include "../net/Helpers.h" // the transport's, not base's of the same name
 #include "Patch.h"
 #include "Ini.h"
 #include "Log.h"
+#include "Notices.h"
 #include "Registry.h"
 #include "Seams.h"
 #include "State.h"
@@ -113,6 +115,8 @@ int KQuarnUpdate::Create()
     const check::ChannelListResult lists = check::ReadChannelLists(m_settings, registryTryNo, RunLog());
     State().tryNo = lists.tryNo;
     State().tryNoChanged = lists.tryNoChanged ? 1 : 0;
+    QDir().mkpath(m_dataDir);
+    initVersionRecords();
     QStringList urls{m_settings.queryAddress};
     urls += m_patchServers;
     for (const check::ChannelConfig &c : lists.configs)
@@ -532,8 +536,10 @@ int KQuarnUpdate::Update()
                     continue;
                 }
                 bool ok = installed && !TestFault("replace", item.fn) && MatchesItem(staged, item) && SafeCopy(staged, *installed) && MatchesItem(*installed, item);
-                if (ok)
+                if (ok) {
                     m_reboot.RemoveRebootFile(channel.installDir, *installed);
+                    KNotifyDefendReload::Instance().AddUpdatedFile(*installed);
+                }
                 RaiseEvent(20, ok ? 0u : uint32_t(-1));
                 if (!ok) {
                     LogPrintf("KChannel::Update replacing %s failed; the channel is rolled back",
@@ -591,7 +597,11 @@ int KQuarnUpdate::renameSelf()
 int KQuarnUpdate::Reupdate()
 {
     RaiseEvent(25);
-    InstallWaitingFiles();
+    // The outcome the version records look at: 1 everything waiting was
+    // installed, 4 nothing waits.
+    const bool waited = !m_reboot.Waiting().isEmpty();
+    const int failed = InstallWaitingFiles();
+    State().reupdateResult = failed != 0 ? 0 : waited ? 1 : 4;
     RaiseEvent(29);
     return 0;
 }
@@ -614,6 +624,7 @@ int KQuarnUpdate::InstallWaitingFiles()
         if (SafeCopy(f.source, f.target)) {
             LogPrintf("Reupdate: installed %s", qUtf8Printable(f.target));
             m_reboot.RemoveRebootFile(f.installDir, f.target);
+            KNotifyDefendReload::Instance().AddUpdatedFile(f.target);
         } else {
             ++failed;
         }
@@ -627,16 +638,57 @@ bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
 {
     if (State().tryNoChanged)
         return false;
-    auto version = [](const QString &file) {
-        fm::ini::KIniParser ini;
-        if (!ini.LoadFile(file, fm::ini::kUtf8))
-            return int64_t(0);
-        return fm::ini::ToInt64(ini.GetString(QStringLiteral("info"), QStringLiteral("v")));
-    };
+    auto version = [](const QString &file) { return fm::ini::ToInt64(ReadVersionRecord(file)); };
     const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
     const bool back = version(top) < version(top + QStringLiteral(".old.txt"));
     LogPrintf("KChannel::IsScrollBack name:%s return:%d", qUtf8Printable(channel.config.indexName), int(back));
     return back;
+}
+
+QString KQuarnUpdate::engineDataVersion() const
+{
+    const QString v = ReadVersionRecord(m_dataDir + EngineChannelName() + QStringLiteral(".txt.old.txt"));
+    return v.isEmpty() ? QStringLiteral("0") : v;
+}
+
+void KQuarnUpdate::initVersionRecords()
+{
+    // "arriveversion.ini": the engine data version that arrived;
+    // "activeversion.ini": the one in use. A new channel list starts both over.
+    const QString arrive = m_dataDir + QStringLiteral("arriveversion.ini");
+    const QString active = m_dataDir + QStringLiteral("activeversion.ini");
+    if (State().tryNoChanged) {
+        LogPrintf("tryno changed, clean version.");
+        SaveVersionRecord(arrive, QStringLiteral("0"));
+        SaveVersionRecord(active, QStringLiteral("0"));
+        return;
+    }
+    if (!QFileInfo::exists(arrive)) {
+        const QString v = engineDataVersion();
+        SaveVersionRecord(arrive, v);
+        LogPrintf("No arriveversion.ini, create, and write version:%s", qUtf8Printable(v));
+    }
+}
+
+void KQuarnUpdate::saveEngineVersionRecords()
+{
+    bool engine = false;
+    for (const RunChannel &channel : m_channels)
+        engine = engine || channel.config.indexName.compare(EngineChannelName(), Qt::CaseInsensitive) == 0;
+    if (!engine) {
+        LogPrintf("No rok update, no version info update");
+        return;
+    }
+    const QString v = engineDataVersion();
+    SaveVersionRecord(m_dataDir + QStringLiteral("arriveversion.ini"), v);
+    if (!State().options.silent)
+        return;
+    const int reupdate = State().reupdateResult;
+    LogPrintf("reupdate result:%d", reupdate);
+    if (reupdate == 1 || reupdate == 4 || reupdate == 5) {
+        LogPrintf("update rok successful, update active version");
+        SaveVersionRecord(m_dataDir + QStringLiteral("activeversion.ini"), v);
+    }
 }
 
 int KQuarnUpdate::backupIndexes(const RunChannel &channel)
@@ -666,6 +718,10 @@ void KQuarnUpdate::Finish(int result)
         if (key.OpenLocalMachine(kUpdateKey, false))
             key.SetDWORDValue(QStringLiteral("TryNo"), uint32_t(State().tryNo));
     }
+    if (State().runResult.load() == kResultUpdated) {
+        SaveEngineVersion();
+        KNotifyDefendReload::Instance().Notify();
+    }
     if (result == 0) {
         // The installed indexes become the ones an older index is compared with.
         int failed = 0;
@@ -673,6 +729,7 @@ void KQuarnUpdate::Finish(int result)
             if (!channel.scrolledBack && backupIndexes(channel) != 0)
                 ++failed;
         LogPrintf("KUpdateInst::BackupIndex return:%d", failed);
+        saveEngineVersionRecords();
     }
     if (m_protocol)
         m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
@@ -754,6 +811,8 @@ void KUpdater::Run()
             State().runResult = r;
         m_update->Finish(r);
     }
+    if (State().runResult.load() == kResultUpdated)
+        StartUpdateNotifier(); // the uninstall entry's version and the list of updated files
     LogPrintf("KUpdater::Run result:%d", State().runResult.load());
     RaiseEvent(33);
     m_exitCode = 0;

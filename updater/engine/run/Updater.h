@@ -51,6 +51,9 @@ private:
     bool downloadPatch(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item,
                        const QString &staged);
     int backupIndexes(const RunChannel &channel);
+    QString engineDataVersion() const;
+    void initVersionRecords();
+    void saveEngineVersionRecords();
     void rollBack(const RunChannel &channel, int replacedCount);
     bool isScrollBack(const RunChannel &channel) const;
     int renameSelf();
