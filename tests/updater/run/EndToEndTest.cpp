@@ -683,8 +683,13 @@ TEST_F(UpwellEndToEnd, FourWorkersDownloadManySmallAndAFewLargeFiles)
     extra = {{"indexmore", 8, "normal", {{"more\\", "m.dat", bytes(5000)}, {"more\\", "n.dat", bytes(70000)}}},
              {"indexnext", 9, "normal", {{"next\\", "x.dat", bytes(9000)}}}};
     Publish(0x20261340, "w");
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-forceumupdatemode", "-forcequicklyupdate"}), 0)
-        << Log().right(3000).toStdString();
+    const QStringList userMode{"-autorun", "-forceumupdatemode", "-forcequicklyupdate"};
+    // One failed file stops every worker after its current file: 10, nothing installed.
+    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=download:f40.dat"}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), userMode), 10);
+    EXPECT_TRUE(Log().contains("MTChannel, download failed."));
+    for (const NewFile &f : files)
+        EXPECT_FALSE(QFile::exists(prog() + f.installed())) << f.installed().toStdString();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), userMode), 0) << Log().right(3000).toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     for (const ExtraChannel &c : extra)
