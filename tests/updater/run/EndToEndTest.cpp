@@ -5,6 +5,8 @@
 #include "Codec.h"
 #include "FmTestSupport.h"
 #include "NetFixture.h"
+#include "PatchTestSupport.h"
+#include "profile/Profile.h"
 #include "UpdateProtocol.h"
 #include "UpwellTestEnv.h"
 #include "EventProxy.h"
@@ -13,7 +15,19 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <random>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using nettest::World;
 using checktest::WriteFile;
@@ -33,17 +47,24 @@ QByteArray Deflate(const QByteArray &text)
     return packed;
 }
 
-// The version service's answer: upgrading on, one channel announced.
-QByteArray VersionAnswer(uint16_t id, uint32_t version, uint32_t crc)
-{
-    return checktest::MakeVersionResponse(upwell::check::DefaultResponseKey(), 0, 1000, 1, 1, 0, 5, {{id, version, crc}});
-}
-
 struct NewFile {
+    NewFile(QString l, QString f, QByteArray c) : lp(std::move(l)), fn(std::move(f)), content(std::move(c)) {}
     QString lp; // "\" or "bin\"
     QString fn;
     QByteArray content;
     QString installed() const { return (lp == "\\" ? QString() : QString(lp).replace('\\', '/')) + fn; }
+    // A patch from this installed content is published beside the object;
+    // a wrong one rebuilds other bytes than content.
+    enum class Patch { None, Good, Wrong } patch = Patch::None;
+    QByteArray patchFrom;
+};
+
+// A channel besides "indexmain": its name, version service Id, method, files.
+struct ExtraChannel {
+    QString name;
+    uint16_t id;
+    QString method;
+    std::vector<NewFile> files;
 };
 
 class UpwellEndToEnd : public upwelltest::UpwellEnv {
@@ -77,13 +98,53 @@ protected:
         return out;
     }
 
-    // Publishes version `version` of channel "indexmain" (Id 7) with `files`.
+    // Publishes version `version` of channel "indexmain" (Id 7, method
+    // mainMethod) with `files`, and version + k of the k-th extra channel.
     enum class Fault { None, WrongCrc, WrongDigest };
     void Publish(uint32_t version, const QString &tag, Fault fault = Fault::None, int64_t topV = -1, int tryNo = 5)
     {
+        const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
+        std::vector<checktest::AnnouncedEntry> announced;
+        QByteArray svr = "[Common]\nChannelCount=" + QByteArray::number(int(1 + extra.size())) + "\nTryNo=" + QByteArray::number(tryNo) + "\n";
+        std::map<QString, bool> patchTable; // the patch service's table: lower-cased LP + FN -> has a patch
+        for (size_t k = 0; k <= extra.size(); ++k) {
+            const QString name = k == 0 ? QStringLiteral("indexmain") : extra[k - 1].name;
+            const uint16_t id = k == 0 ? 7 : extra[k - 1].id;
+            const QString method = k == 0 ? mainMethod : extra[k - 1].method;
+            const std::vector<NewFile> &list = k == 0 ? files : extra[k - 1].files;
+            const uint32_t v = version + uint32_t(k);
+            PublishTree(list, v, k == 0 ? "all/" : name + "/", k == 0 ? fault : Fault::None, k == 0 ? topV : -1, &patchTable);
+            announced.push_back({id, v, 0x1234});
+            svr += QStringLiteral("[Channel%1]\nIndexName=%2\nMethod=%3\nId=%4\nServer0=%5\n").arg(k).arg(name, method).arg(id).arg(server).toUtf8();
+        }
+        if (std::any_of(patchTable.begin(), patchTable.end(), [](const auto &e) { return e.second; })) {
+            // The patch service's answer: one flag per registered file, in the
+            // order of the lower-cased paths.
+            QByteArray reply(10, '\0');
+            reply[8] = char(patchTable.size() & 0xFF);
+            reply[9] = char(patchTable.size() >> 8);
+            for (const auto &[path, has] : patchTable)
+                reply += char(has ? 1 : 0);
+            const uint32_t crc = Crc(reply.mid(4));
+            for (int i = 0; i < 4; ++i)
+                reply[i] = char((crc >> (8 * i)) & 0xFF);
+            World::Get().Put("patches-" + tag, reply);
+            svr += "[cs3patch]\ns0=" + QByteArray::fromStdString(World::Get().Base()) + "/post/patches-" + tag.toUtf8() + "\n";
+        }
+        World::Get().Put("answer-" + tag, checktest::MakeVersionResponse(upwell::check::DefaultResponseKey(), 0, 1000, 1, 1,
+                                                                         svr.contains("[cs3patch]") ? 1 : 0, 5, announced));
+        WriteFile(prog() + "ressrc/chs/sarnic.svr", svr);
+        query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
+    }
+
+    // One channel's signed top index (remote name: version in hex), its
+    // sub-index below subPath and the objects (and patches) of its files.
+    void PublishTree(const std::vector<NewFile> &list, uint32_t version, const QString &subPath, Fault fault, int64_t topV,
+                     std::map<QString, bool> *patchTable)
+    {
         QByteArray sub = "[info]\nc=0\n";
         int n = 0;
-        for (const NewFile &f : files) {
+        for (const NewFile &f : list) {
             const QByteArray packed = Deflate(f.content);
             // The second file is the faulty one: bytes whose CRC differs, or
             // the right bytes under a digest the index does not match.
@@ -92,6 +153,21 @@ protected:
             if (fault == Fault::WrongCrc && n == 1)
                 served = Deflate(f.content + "x");
             World::Get().Put(sfn, served);
+            const QString installed = prog() + f.installed();
+            if (QFile::exists(installed) && nettest::ReadFile(installed) != f.content) {
+                // A changed file that is installed now is asked about at the patch service.
+                (*patchTable)[(f.lp + f.fn).toLower()] = f.patch != NewFile::Patch::None;
+            }
+            if (f.patch != NewFile::Patch::None) {
+                QByteArray fresh = f.content;
+                if (f.patch == NewFile::Patch::Wrong)
+                    fresh[fresh.size() / 2] = char(fresh[fresh.size() / 2] ^ 0x5A);
+                const uint32_t same = uint32_t(std::min(f.patchFrom.size(), fresh.size()));
+                const QByteArray raw = patchtest::Encode(f.patchFrom, fresh, {{0, same, fresh.mid(int(same))}});
+                WriteFile(keys + "/patch.raw", raw);
+                const QString dif = upwell::check::SaltedDigest(f.patchFrom, f.fn) + "_" + sfn + ".dif";
+                EXPECT_EQ(fmtest::Shell("xz --format=lzma -c < '" + keys + "/patch.raw' > '" + World::Get().Root() + "/" + dif + "'"), 0);
+            }
             sub += QStringLiteral("[f%1]\nFN=%2\nLP=%3\nC=%4\nSFN=%5\nFS=%6\nSFS=%7\nCV=1\n")
                        .arg(n++)
                        .arg(f.fn, f.lp)
@@ -103,17 +179,13 @@ protected:
         }
         const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
         World::Get().Put(subDigest, Deflate(sub));
-        const QByteArray top = "[info]\nv=" + QByteArray::number(qlonglong(topV < 0 ? int64_t(version) : topV)) + "\nc=1\np0=all/\nm0=" + subDigest.toUtf8() + "\n";
+        const QByteArray top = "[info]\nv=" + QByteArray::number(qlonglong(topV < 0 ? int64_t(version) : topV)) + "\nc=1\np0=" + subPath.toUtf8() + "\nm0=" + subDigest.toUtf8() + "\n";
         const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
         World::Get().Put(remote + ".datx", SignDatx(top));
-        World::Get().Put("answer-" + tag, VersionAnswer(7, version, 0x1234));
-        const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
-        WriteFile(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=" + QByteArray::number(tryNo) + "\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
-                                                    + server.toUtf8() + "\n");
-        query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
     }
 
-    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"))
+    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"),
+                  const QStringList &args = {"-autorun"})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_STANDIN");
@@ -125,7 +197,7 @@ protected:
             e.insert(kv.section('=', 0, 0), kv.section('=', 1));
         QProcess p;
         p.setProcessEnvironment(e);
-        p.start(program, {"-autorun"});
+        p.start(program, args);
         if (!p.waitForFinished(120000)) {
             p.kill();
             p.waitForFinished();
@@ -142,8 +214,21 @@ protected:
 
     bool Installed(const NewFile &f) const { return Sha256(prog() + f.installed()) == QCryptographicHash::hash(f.content, QCryptographicHash::Sha256); }
 
+    // Publishes a patch of the given kind for bin/libcore.so from its
+    // installed content and runs upwell with a fresh access log.
+    int RunWithPatch(NewFile::Patch kind, uint32_t version, const QString &tag, Fault fault = Fault::None)
+    {
+        files[1].patch = kind;
+        files[1].patchFrom = nettest::ReadFile(prog() + files[1].installed());
+        Publish(version, tag, fault);
+        World::Get().ClearLog();
+        return RunUpwell();
+    }
+
     QString keys, query;
     std::vector<NewFile> files;
+    QString mainMethod = QStringLiteral("normal");
+    std::vector<ExtraChannel> extra;
 };
 
 TEST_F(UpwellEndToEnd, AutorunInstallsEveryChangedFileThenHasNothingToDo)
@@ -346,42 +431,298 @@ TEST_F(UpwellEndToEnd, UpwellReplacesItselfAndTheNewOneRuns)
     EXPECT_EQ(RunUpwell({}, prog() + "upwell"), 1) << "the new upwell runs: " << Log().toStdString();
 }
 
-TEST_F(UpwellEndToEnd, ARecordingListenerSeesTheRunsEventsInOrder)
+namespace {
+
+// Events and file names a listener on the event channel receives.
+struct Recorder : upwell::IKUpdateEvent {
+    std::vector<int> events;
+    QStringList files;
+    std::set<std::thread::id> downloadThreads;
+    std::mutex lock;
+    int OnUpdateEvent(int e, uint32_t, uint32_t) override
+    {
+        // Delivery is serialised by the proxy; the lock makes an overlap fail loudly.
+        std::unique_lock hold(lock, std::try_to_lock);
+        EXPECT_TRUE(hold.owns_lock()) << "two events were delivered at once";
+        events.push_back(e);
+        if (e == 16)
+            downloadThreads.insert(std::this_thread::get_id());
+        if (const upwell::KUpdateFileEvent *f = upwell::CurrentFileEvent())
+            files << QFileInfo(f->localPath).fileName();
+        return 0;
+    }
+};
+
+} // namespace
+
+class UpwellInProcess : public UpwellEndToEnd {
+protected:
+    // The same run inside this process (user mode: download workers), with a
+    // listener on the event channel.
+    void RunWithListener(Recorder *recorder, bool userMode)
+    {
+        set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
+        set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
+        set("FM_UPWELL_QUERY_URL", query);
+        upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
+        upwell::State().options.silent = 1;
+        upwell::State().options.forceQuickUpdate = 1;
+        upwell::State().options.forceUserMode = userMode ? 1 : 0;
+        upwell::State().options.skipVersionCheck = 0;
+        upwell::KUpdateEventProxy::Instance().AddListener(recorder);
+        {
+            upwell::run::KUpdater updater;
+            ASSERT_EQ(updater.Init(), 0);
+            ASSERT_EQ(updater.Start(), 0);
+            EXPECT_EQ(updater.Wait(), 0);
+        }
+        upwell::KUpdateEventProxy::Instance().RemoveListener(recorder);
+        for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
+            qunsetenv(name);
+        EXPECT_EQ(upwell::State().runResult.load(), 0);
+    }
+};
+
+TEST_F(UpwellInProcess, ARecordingListenerSeesTheRunsEventsInOrder)
 {
     Publish(0x2026121f, "l");
-    // The same run inside this process, with a listener on the event channel.
-    set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
-    set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
-    set("FM_UPWELL_QUERY_URL", query);
-    upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
-    upwell::State().options.silent = 1;
-    upwell::State().options.forceQuickUpdate = 1;
-    upwell::State().options.skipVersionCheck = 0;
-    struct Recorder : upwell::IKUpdateEvent {
-        std::vector<int> events;
-        QStringList files;
-        int OnUpdateEvent(int e, uint32_t, uint32_t) override
-        {
-            events.push_back(e);
-            if (const upwell::KUpdateFileEvent *f = upwell::CurrentFileEvent())
-                files << QFileInfo(f->localPath).fileName();
-            return 0;
-        }
-    } recorder;
-    upwell::KUpdateEventProxy::Instance().AddListener(&recorder);
-    {
-        upwell::run::KUpdater updater;
-        ASSERT_EQ(updater.Init(), 0);
-        ASSERT_EQ(updater.Start(), 0);
-        EXPECT_EQ(updater.Wait(), 0);
-    }
-    upwell::KUpdateEventProxy::Instance().RemoveListener(&recorder);
-    for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
-        qunsetenv(name);
-    EXPECT_EQ(upwell::State().runResult.load(), 0);
+    Recorder recorder;
+    RunWithListener(&recorder, false);
     const std::vector<int> expected = {1, 7, 8, 8, 11, 9, 15, 16, 16, 16, 17, 18, 19, 20, 20, 20, 21, 22, 25, 29, 33};
     EXPECT_EQ(recorder.events, expected);
     EXPECT_EQ(recorder.files, (QStringList{"indexmain.datx", "index.txt", "Veskar", "libcore.so", "added.dat"}));
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+TEST_F(UpwellInProcess, WithFourWorkersEveryFileEventArrivesOnceBetweenThePhasesEvents)
+{
+    for (int i = 0; i < 20; ++i)
+        files.push_back({"many\\", QStringLiteral("m%1.dat").arg(i), QByteArray(3000 + i, char('a' + i))});
+    Publish(0x20261350, "m");
+    Recorder recorder;
+    RunWithListener(&recorder, true);
+    // The download events come from four threads in any order, but each file
+    // once, all between the phase events 15 and 17.
+    std::vector<int> expected = {1, 7, 8, 8, 11, 9, 15};
+    expected.insert(expected.end(), files.size(), 16);
+    for (int e : {17, 18, 19})
+        expected.push_back(e);
+    expected.insert(expected.end(), files.size(), 20);
+    for (int e : {21, 22, 25, 29, 33})
+        expected.push_back(e);
+    EXPECT_EQ(recorder.events, expected);
+    QStringList want{"indexmain.datx", "index.txt"};
+    for (const NewFile &f : files)
+        want << f.fn;
+    QStringList got = recorder.files;
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_GE(recorder.downloadThreads.size(), 2u) << "the files came on more than one worker";
+}
+
+namespace {
+
+// Index of the first access-log line that holds `part`, -1 when none does.
+int FirstLine(const std::vector<std::string> &log, const QString &part)
+{
+    for (size_t i = 0; i < log.size(); ++i)
+        if (QString::fromStdString(log[i]).contains(part))
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+TEST_F(UpwellEndToEnd, AFileWithAPatchIsRebuiltFromItsDifWithoutAWholeDownload)
+{
+    FM_REQUIRE_TOOL("xz");
+    ASSERT_EQ(RunWithPatch(NewFile::Patch::Good, 0x20261301, "p1"), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    const std::vector<std::string> log = World::Get().Log();
+    const QString sfn = upwell::check::SaltedDigest(files[1].content, files[1].fn);
+    EXPECT_GE(FirstLine(log, "POST /post/patches-p1"), 0) << "the patch service was asked";
+    EXPECT_GE(FirstLine(log, "/libcore.so_diff/"), 0);
+    EXPECT_EQ(FirstLine(log, "/all/" + sfn), -1) << "no whole download of the patched file";
+    // The files without a patch came whole.
+    EXPECT_GE(FirstLine(log, "/all/" + upwell::check::SaltedDigest(files[0].content, files[0].fn)), 0);
+    EXPECT_TRUE(Log().contains("KChannel::DownloadPatchAndMerge DownloadFile return:0")) << Log().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "update/stage")) << "stage cleaned";
+}
+
+TEST_F(UpwellEndToEnd, APatchResultWithAWrongDigestIsDiscardedAndTheFileDownloadedWhole)
+{
+    FM_REQUIRE_TOOL("xz");
+    ASSERT_EQ(RunWithPatch(NewFile::Patch::Wrong, 0x20261302, "p2"), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    const std::vector<std::string> log = World::Get().Log();
+    const int dif = FirstLine(log, "/libcore.so_diff/");
+    const int whole = FirstLine(log, "/all/" + upwell::check::SaltedDigest(files[1].content, files[1].fn));
+    ASSERT_GE(dif, 0);
+    EXPECT_GT(whole, dif) << "the .dif, then the whole object";
+    EXPECT_TRUE(Log().contains("DownloadPatchAndMerge md5 is dismatch")) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, AWrongPatchAndAWrongWholeObjectGive10AndLeaveTheInstallationUnchanged)
+{
+    FM_REQUIRE_TOOL("xz");
+    const QByteArray veskar = nettest::ReadFile(prog() + "Veskar");
+    EXPECT_EQ(RunWithPatch(NewFile::Patch::Wrong, 0x20261303, "p3", Fault::WrongCrc), 10) << Log().toStdString();
+    EXPECT_GE(FirstLine(World::Get().Log(), "/libcore.so_diff/"), 0);
+    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), QByteArray(1000, 'o'));
+    EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), veskar);
+    EXPECT_FALSE(QFile::exists(prog() + "bin/added.dat"));
+}
+
+TEST_F(UpwellEndToEnd, LittleFreeSpaceDropsTheBinFastAndDefendChannels)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a 150 MB tmpfs needs root";
+    // The installation lives on a 150 MB tmpfs: below the 200 MB the large
+    // channels need, while a "normal" channel still updates.
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(prog()).constData(), "tmpfs", 0, "size=150m"), 0) << strerror(errno);
+    struct Unmount {
+        QString dir;
+        ~Unmount() { ::umount2(QFile::encodeName(dir).constData(), MNT_DETACH); }
+    } unmount{prog()};
+    WriteFile(prog() + "Veskar", "#!/bin/sh\nexit 0\n# old\n");
+    WriteFile(prog() + "bin/libcore.so", QByteArray(1000, 'o'));
+    mainMethod = "bin";
+    extra = {{"indexfast", 8, "fast", {{"\\", "fast.dat", "fast channel file"}}},
+             {"indexdefend", 9, "Defend", {{"\\", "defend.dat", "defend channel file"}}},
+             {"indexdocs", 10, "normal", {{"docs\\", "guide.txt", "the guide, new"}}}};
+    Publish(0x20261310, "s");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(Installed(extra[2].files[0])) << "the normal channel updates";
+    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), QByteArray(1000, 'o'));
+    EXPECT_FALSE(QFile::exists(prog() + "bin/added.dat"));
+    EXPECT_FALSE(QFile::exists(prog() + "fast.dat"));
+    EXPECT_FALSE(QFile::exists(prog() + "defend.dat"));
+    const QString log = Log();
+    EXPECT_TRUE(log.contains(QRegularExpression("CheckDiskSize diskSpace:1[0-4][0-9] MB"))) << log.toStdString();
+    for (const char *name : {"indexmain", "indexfast", "indexdefend"})
+        EXPECT_TRUE(log.contains(QStringLiteral("delete channle:") + name)) << name;
+    EXPECT_FALSE(log.contains("delete channle:indexdocs"));
+}
+
+TEST_F(UpwellEndToEnd, AFailedFileRollsItsChannelBackByteForByteFromTheRestoreFolder)
+{
+    // A second channel (after "indexmain" in name order) of several replaced
+    // files; the last one fails.
+    WriteFile(prog() + "docs/a.txt", "old a");
+    WriteFile(prog() + "docs/sub/b.bin", QByteArray(5000, 'b'));
+    extra = {{"indextools", 10, "normal",
+              {{"docs\\", "a.txt", "new a"}, {"docs\\sub\\", "b.bin", QByteArray(7000, 'B')}, {"docs\\", "z.txt", "new z"}}}};
+    WriteFile(prog() + "docs/z.txt", "old z");
+    Publish(0x20261320, "r");
+    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=replace:z.txt"}), 11) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << "the first channel stays updated: " << f.installed().toStdString();
+    EXPECT_EQ(nettest::ReadFile(prog() + "docs/a.txt"), "old a");
+    EXPECT_EQ(nettest::ReadFile(prog() + "docs/sub/b.bin"), QByteArray(5000, 'b'));
+    EXPECT_EQ(nettest::ReadFile(prog() + "docs/z.txt"), "old z");
+    EXPECT_TRUE(Log().contains("is rolled back"));
+    // A failed run keeps the installed indexes as they were: the next run
+    // sees the channel's files as changed and installs them.
+    EXPECT_FALSE(QFile::exists(prog() + "update/fmdata/indextools.txt.old.txt"));
+    EXPECT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : extra[0].files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    // After a successful run the whole index tree has its ".old.txt" copies.
+    EXPECT_TRUE(QFile::exists(prog() + "update/fmdata/indextools.txt.old.txt"));
+    EXPECT_TRUE(QFile::exists(prog() + "update/fmdata/indextools/index.txt.old.txt"));
+    EXPECT_TRUE(QFile::exists(prog() + "update/fmdata/all/index.txt.old.txt"));
+}
+
+TEST_F(UpwellEndToEnd, ScriptedFaultsGiveTheirResultsAndLeaveTheInstallationUnchanged)
+{
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(QFile::exists(prog() + f.installed()) ? nettest::ReadFile(prog() + f.installed()) : QByteArray());
+    Publish(0x20261330, "t");
+    const struct {
+        const char *fault;
+        int result;
+    } cases[] = {
+        {"download:libcore.so", 10}, {"cancel:libcore.so", 3}, {"replace:added.dat", 11},
+        {"index-parse", 12},        {"index-download", 13},      {"channel-list", 14},
+        {"backup:libcore.so", 17},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(RunUpwell({QStringLiteral("FM_UPWELL_TEST_FAULT=") + c.fault}), c.result) << c.fault << "\n" << Log().right(3000).toStdString();
+        for (size_t i = 0; i < files.size(); ++i) {
+            const QString path = prog() + files[i].installed();
+            EXPECT_EQ(QFile::exists(path) ? nettest::ReadFile(path) : QByteArray(), before[i]) << c.fault << " " << files[i].installed().toStdString();
+        }
+    }
+    EXPECT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, FourWorkersDownloadManySmallAndAFewLargeFiles)
+{
+    files.clear();
+    std::mt19937 random(20261215);
+    auto bytes = [&random](int size) {
+        QByteArray b(size, '\0');
+        for (char &c : b)
+            c = char(random() & 0xFF);
+        return b;
+    };
+    for (int i = 0; i < 80; ++i)
+        files.push_back({QStringLiteral("small\\d%1\\").arg(i % 7), QStringLiteral("f%1.dat").arg(i), bytes(100 + int(random() % 4000))});
+    for (int i = 0; i < 3; ++i)
+        files.push_back({"large\\", QStringLiteral("big%1.bin").arg(i), bytes(3 * 1024 * 1024 + i * 1000)});
+    // Two more channels, so the index trees are fetched in parallel as well.
+    extra = {{"indexmore", 8, "normal", {{"more\\", "m.dat", bytes(5000)}, {"more\\", "n.dat", bytes(70000)}}},
+             {"indexnext", 9, "normal", {{"next\\", "x.dat", bytes(9000)}}}};
+    Publish(0x20261340, "w");
+    const QStringList userMode{"-autorun", "-forceumupdatemode", "-forcequicklyupdate"};
+    // One failed file stops every worker after its current file: 10, nothing installed.
+    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=download:f40.dat"}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), userMode), 10);
+    EXPECT_TRUE(Log().contains("MTChannel, download failed."));
+    for (const NewFile &f : files)
+        EXPECT_FALSE(QFile::exists(prog() + f.installed())) << f.installed().toStdString();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), userMode), 0) << Log().right(3000).toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    for (const ExtraChannel &c : extra)
+        for (const NewFile &f : c.files)
+            EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KMTChannel::DownloadFiles tasks:83 workers:4")) << log.right(3000).toStdString();
+    EXPECT_TRUE(log.contains("KMTChannel::DownloadFiles tasks:2 workers:2"));
+    EXPECT_TRUE(log.contains("KUpdateInst::DownloadIndex channels:3 workers:3"));
+}
+
+TEST_F(UpwellEndToEnd, ASuccessfulRunRecordsTheEngineVersionAndTheUpdatedFiles)
+{
+    extra = {{"indexengine", 11, "normal", {{"engine\\", "rules.dat", "engine rules, new"}}}};
+    Publish(0x20261360, "v");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    // The engine channel's installed index version, as arrived and in use.
+    const QString v = QString::number(0x20261361);
+    auto record = [this](const char *name) {
+        return fmplat::profile::GetString("info", "v", QString(), prog() + "update/fmdata/" + name);
+    };
+    EXPECT_EQ(record("arriveversion.ini"), v);
+    EXPECT_EQ(record("activeversion.ini"), v);
+    // Every replaced file, relative to the program folder, CR LF lines.
+    const QByteArray list = nettest::ReadFile(prog() + "upwellupdatedfile.txt");
+    QStringList lines = QString::fromUtf8(list).split("\r\n", Qt::SkipEmptyParts);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"Veskar", "bin/added.dat", "bin/libcore.so", "engine/rules.dat"})) << list.toStdString();
+
+    // A new channel list (TryNo changed) starts the records over before the run.
+    Publish(0x20261362, "v2", Fault::None, -1, 9);
+    WriteFile(prog() + "engine/rules.dat", "changed locally");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("tryno changed, clean version."));
+    EXPECT_EQ(record("arriveversion.ini"), QString::number(0x20261363));
 }

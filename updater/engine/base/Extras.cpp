@@ -308,6 +308,8 @@ QList<WatchRecord> Records()
 
 } // namespace KWatchList
 
+QString EngineChannelName() { return QStringLiteral(FM_UPWELL_ENGINE_CHANNEL); }
+
 int SaveEngineVersion()
 {
     const QString dir = State().GetAppDir();

@@ -69,5 +69,7 @@ WatchRecord StateOf(const QString &path);
 
 // Writes the engine index's version stamp into "version.ini"; the write's result.
 int SaveEngineVersion();
+// The IndexName of the engine's data channel (a build setting).
+QString EngineChannelName();
 
 } // namespace upwell

@@ -51,8 +51,12 @@ bool itemPathsSafe(const IndexItem &item)
         && SplitRelative(item.rp, QLatin1Char('/'));
 }
 
-int loadTree(QList<IndexFileGroup> *groups, const QString &dataDir, const QString &subPath, const QString &file,
-             bool useBackups, int depth, const LogSink &log)
+// Walks the tree from file: a missing index is passed over, an index that
+// cannot be read ends the walk with -1, a leaf index (c = 0) goes to leaf, an
+// index with sub-indexes is walked into ("p%d", up to the first missing one;
+// "oem/" left out; a refused sub path ends the walk with -1).
+int walkTree(const QString &dataDir, const QString &subPath, const QString &file, bool useBackups, int depth,
+             const LogSink &log, const std::function<int(const QString &subPath, const QString &path)> &leaf)
 {
     const QString path = indexFileOf(file, useBackups);
     if (!QFileInfo::exists(path))
@@ -61,13 +65,8 @@ int loadTree(QList<IndexFileGroup> *groups, const QString &dataDir, const QStrin
     if (depth > kMaxDepth || !ini.load(path))
         return -1;
     const long long count = ini.integer(kInfo, QStringLiteral("c"), 0);
-    if (count <= 0) {
-        IndexFileGroup group;
-        group.subPath = subPath;
-        if (ParseIndexFile(path, &group, log) == 0)
-            groups->append(group);
-        return 0;
-    }
+    if (count <= 0)
+        return leaf(subPath, path);
     for (long long k = 0; k < count; ++k) {
         const auto value = ini.value(kInfo, QStringLiteral("p%1").arg(k));
         if (!value)
@@ -81,7 +80,7 @@ int loadTree(QList<IndexFileGroup> *groups, const QString &dataDir, const QStrin
         QString child = subPath + *value;
         if (!child.endsWith(QLatin1Char('/')))
             child += QLatin1Char('/');
-        if (loadTree(groups, dataDir, child, dataDir + child + QStringLiteral("index.txt"), useBackups, depth + 1, log) != 0)
+        if (walkTree(dataDir, child, dataDir + child + QStringLiteral("index.txt"), useBackups, depth + 1, log, leaf) != 0)
             return -1;
     }
     return 0;
@@ -121,15 +120,42 @@ std::optional<QString> ItemInstallPath(const QString &installDir, const IndexIte
     return JoinUnder(installDir, *parts);
 }
 
-std::optional<QString> ItemObjectUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
+namespace {
+// server + the group's sub path + RP, ending in '/'.
+std::optional<QString> objectFolderUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
 {
     const auto rp = SplitRelative(item.rp, QLatin1Char('/'));
-    if (!rp || !IsSafeComponent(item.sfn) || (!group.subPath.isEmpty() && !checkedSubPath(group.subPath)))
+    if (!rp || (!group.subPath.isEmpty() && !checkedSubPath(group.subPath)))
         return std::nullopt;
     QString url = server + group.subPath;
     for (const QString &part : *rp)
         url += part + QLatin1Char('/');
-    return url + item.sfn;
+    return url;
+}
+} // namespace
+
+std::optional<QString> ItemObjectUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
+{
+    const auto folder = objectFolderUrl(server, group, item);
+    if (!folder || !IsSafeComponent(item.sfn))
+        return std::nullopt;
+    return *folder + item.sfn;
+}
+
+std::optional<QString> ItemPatchUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item)
+{
+    const auto folder = objectFolderUrl(server, group, item);
+    if (!folder || !IsSafeComponent(item.fn) || !IsSafeComponent(item.patchName))
+        return std::nullopt;
+    return *folder + item.fn + QStringLiteral("_diff/") + item.patchName;
+}
+
+int BackupIndexTree(const QString &dataDir, const QString &indexName, const std::function<bool(const QString &)> &backup)
+{
+    if (!IsSafeComponent(indexName))
+        return -1;
+    return walkTree(dataDir, QString(), dataDir + indexName + QStringLiteral(".txt"), false, 0, LogSink(),
+                    [&backup](const QString &, const QString &path) { return backup(path) ? 0 : -1; });
 }
 
 int ParseIndexFile(const QString &file, IndexFileGroup *group, const LogSink &log)
@@ -199,7 +225,14 @@ int LoadIndexTree(QList<IndexFileGroup> *groups, const QString &dataDir, const Q
 {
     if (!IsSafeComponent(indexName))
         return -1;
-    return loadTree(groups, dataDir, QString(), dataDir + indexName + QStringLiteral(".txt"), useBackups, 0, log);
+    return walkTree(dataDir, QString(), dataDir + indexName + QStringLiteral(".txt"), useBackups, 0, log,
+                    [groups, &log](const QString &subPath, const QString &path) {
+                        IndexFileGroup group;
+                        group.subPath = subPath;
+                        if (ParseIndexFile(path, &group, log) == 0)
+                            groups->append(group);
+                        return 0;
+                    });
 }
 
 bool VersionGreater(const QString &a, const QString &b)

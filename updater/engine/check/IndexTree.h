@@ -49,6 +49,15 @@ struct IndexFileGroup {
 // a path that breaks the rules of PathRules.h.
 std::optional<QString> ItemInstallPath(const QString &installDir, const IndexItem &item);
 std::optional<QString> ItemObjectUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item);
+// Where the item's patch lies: server + sub path + RP + FN + "_diff/" + the
+// item's patch name.
+std::optional<QString> ItemPatchUrl(const QString &server, const IndexFileGroup &group, const IndexItem &item);
+
+// Walks the index tree below dataDir + indexName + ".txt" and hands every
+// leaf index (one without sub-indexes, "c" 0) to backup. A missing index is
+// passed over; "oem/" is not walked. 0, or -1 when an index cannot be read,
+// names a refused path, or backup answered false (the walk ends there).
+int BackupIndexTree(const QString &dataDir, const QString &indexName, const std::function<bool(const QString &indexFile)> &backup);
 
 class IndexDownloader {
 public:

@@ -2,16 +2,17 @@
 
 #include "CFileVersionInfo.h"
 #include "Codec.h"
+#include "Ini.h"
 #include "Log.h"
+#include "Seams.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,13 +30,6 @@ bool FlushPath(const QString &path, bool directory)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
-}
-
-void TestHook(const char *point)
-{
-    const char *hook = std::getenv("FM_UPWELL_TEST_HOOK");
-    if (hook != nullptr && qstrcmp(hook, point) == 0)
-        ::raise(SIGKILL);
 }
 
 } // namespace
@@ -152,6 +146,23 @@ bool SafeCopy(const QString &source, const QString &target)
     }
     FlushPath(QFileInfo(target).absolutePath(), true);
     return true;
+}
+
+bool SaveVersionRecord(const QString &file, const QString &version)
+{
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("[info]\nv=" + version.toUtf8() + "\n");
+    return f.commit();
+}
+
+QString ReadVersionRecord(const QString &file)
+{
+    fm::ini::KIniParser ini;
+    if (!ini.LoadFile(file, fm::ini::kUtf8))
+        return QString();
+    return ini.GetString(QStringLiteral("info"), QStringLiteral("v"));
 }
 
 int CleanFolder(const QString &folder)

@@ -39,6 +39,11 @@ bool SafeCopy(const QString &source, const QString &target);
 // "reupdatecfg.ini", "activeversion.ini". Folders stay. The number of files removed.
 int CleanFolder(const QString &folder);
 
+// Version records: INI text with the version as "v" of section "info".
+// Saving replaces the file; reading gives "" when it is absent.
+bool SaveVersionRecord(const QString &file, const QString &version);
+QString ReadVersionRecord(const QString &file);
+
 // Whether a file is "in use" and cannot be replaced now: a running executable
 // (opening it for writing gives ETXTBSY), or a name listed in
 // FM_UPWELL_TEST_IN_USE (a test seam, comma-separated absolute paths).

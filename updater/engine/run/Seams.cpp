@@ -5,8 +5,14 @@
 #include "Log.h"
 #include "State.h"
 
+#include "ChannelList.h"
+#include "IniText.h"
+
 #include <QFile>
 #include <QUrl>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace upwell::run {
 
@@ -106,6 +112,51 @@ check::IndexTransport TransportIndexDownloads()
         return KHelper::DownloadIndexAndDecompress(url.toStdString(), file.toStdString(), digest.toStdString());
     };
     return t;
+}
+
+void TestHook(const char *point)
+{
+    const char *hook = std::getenv("FM_UPWELL_TEST_HOOK");
+    if (hook != nullptr && qstrcmp(hook, point) == 0)
+        ::raise(SIGKILL);
+}
+
+bool TestFault(const char *point, const QString &fileName)
+{
+    const QString faults = qEnvironmentVariable("FM_UPWELL_TEST_FAULT");
+    for (const QString &fault : faults.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString at = fault.section(QLatin1Char(':'), 0, 0);
+        const QString file = fault.section(QLatin1Char(':'), 1);
+        if (at == QLatin1String(point) && (file.isEmpty() || file == fileName)) {
+            LogPrintf("test fault %s %s", point, qUtf8Printable(fileName));
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList PatchServers(const QString &programDir)
+{
+    auto read = [](const check::IniText &ini) {
+        QStringList servers;
+        for (int k = 0;; ++k) {
+            const auto value = ini.value(QStringLiteral("cs3patch"), QStringLiteral("s%1").arg(k));
+            if (!value || value->isEmpty())
+                break;
+            if (value->startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+                servers << *value;
+        }
+        return servers;
+    };
+    check::IniText builtin;
+    QStringList servers;
+    if (builtin.parse(check::BuiltinChannelListText()))
+        servers = read(builtin);
+    check::IniText extern_;
+    if (servers.isEmpty() && extern_.load(check::ExternChannelListPath(programDir)))
+        servers = read(extern_);
+    LogPrintf("KPatchFiles::LoadSvrList return:%d", servers.isEmpty() ? -1 : 0);
+    return servers;
 }
 
 } // namespace upwell::run

@@ -25,4 +25,15 @@ check::LogSink RunLog();
 check::PostFn TransportPost();
 check::IndexTransport TransportIndexDownloads();
 
+// Test seams. FM_UPWELL_TEST_HOOK names a point at which the process kills
+// itself (SIGKILL). FM_UPWELL_TEST_FAULT is a comma-separated list of faults,
+// each "point" or "point:file name"; TestFault answers whether one names this
+// point (and this file, when the fault names one).
+void TestHook(const char *point);
+bool TestFault(const char *point, const QString &fileName = QString());
+
+// The patch service addresses: "s0", "s1", ... of section "cs3patch" of the
+// built-in channel list, else of "sarnic.svr" (https:// only).
+QStringList PatchServers(const QString &programDir);
+
 } // namespace upwell::run

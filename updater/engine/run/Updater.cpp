@@ -1,10 +1,13 @@
 #include "Updater.h"
 
 #include "EventProxy.h"
+#include "Extras.h"
 #include "FileOps.h"
 #include "../net/Helpers.h" // the transport's, not base's of the same name
+#include "Patch.h"
 #include "Ini.h"
 #include "Log.h"
+#include "Notices.h"
 #include "Registry.h"
 #include "Seams.h"
 #include "State.h"
@@ -15,8 +18,10 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <csignal>
-#include <cstdlib>
+#include <atomic>
+#include <functional>
+#include <sys/statvfs.h>
+#include <vector>
 
 namespace upwell::run {
 
@@ -29,12 +34,47 @@ int RunChannel::changedFiles() const
 }
 
 namespace {
-// Test seam: FM_UPWELL_TEST_HOOK names a point at which the process kills itself.
-void TestHook(const char *point)
+// At most this many download workers (the calling thread and three more).
+constexpr int kDownloadWorkers = 4;
+// Below this much free space in the program folder the channels of the
+// large methods sit the run out.
+constexpr int64_t kMinFreeMb = 200;
+
+bool Cancelled() { return State().runResult.load() == kResultCancelled; }
+
+// Free space for the caller in the folder's file system, in MiB; -1 when it
+// cannot be asked.
+int64_t FreeMegabytes(const QString &folder)
 {
-    const char *hook = std::getenv("FM_UPWELL_TEST_HOOK");
-    if (hook != nullptr && qstrcmp(hook, point) == 0)
-        ::raise(SIGKILL);
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return -1;
+    return int64_t(uint64_t(st.f_bavail) * uint64_t(st.f_frsize) / 1048576u);
+}
+
+bool IsSpaceHungryMethod(const QString &method)
+{
+    for (const char *m : {"bin", "fast", "defend"})
+        if (method.compare(QLatin1String(m), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Runs work on the calling thread and on up to extra more threads, and waits
+// for all of them. A thread that cannot be started leaves the work to the rest.
+void RunOnWorkers(int extra, const std::function<void()> &work)
+{
+    std::vector<std::thread> threads;
+    for (int k = 0; k < extra; ++k) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work();
+    for (std::thread &t : threads)
+        t.join();
 }
 
 uint32_t HexToNumber(const QString &hex)
@@ -55,6 +95,7 @@ int KQuarnUpdate::Init()
     if (m_dataDir.isEmpty())
         m_dataDir = m_updateDir + QStringLiteral("fmdata/");
     m_reboot.Init(m_settings.programDir);
+    m_patchServers = PatchServers(m_settings.programDir);
     return 0;
 }
 
@@ -74,7 +115,10 @@ int KQuarnUpdate::Create()
     const check::ChannelListResult lists = check::ReadChannelLists(m_settings, registryTryNo, RunLog());
     State().tryNo = lists.tryNo;
     State().tryNoChanged = lists.tryNoChanged ? 1 : 0;
+    QDir().mkpath(m_dataDir);
+    initVersionRecords();
     QStringList urls{m_settings.queryAddress};
+    urls += m_patchServers;
     for (const check::ChannelConfig &c : lists.configs)
         urls += c.servers;
     InstallNetSettings(MakeRunNetSettings(urls));
@@ -82,13 +126,14 @@ int KQuarnUpdate::Create()
     m_protocol = std::make_unique<check::KUpdateProtocol>(m_settings, TransportPost(), nullptr, RunLog());
     m_protocol->Init();
     QHash<QString, check::ChannelUpgradeInfo> announced;
-    if (lists.result != 0) {
+    if (lists.result != 0 || TestFault("channel-list")) {
         LogPrintf("KQuarnUpdate::Create no channel list");
         result = kResultChannelFailed;
     } else if (!State().IsSkipVersionCheck()) {
         if (!m_protocol->UpdateRequest()) {
             result = kResultServiceUnreachable;
         } else {
+            State().patchAllowed = m_protocol->patchOn() ? 1 : 0;
             for (const check::ChannelUpgradeInfo &info : m_protocol->channels())
                 if (!info.indexName.isEmpty() && HexToNumber(info.indexName) != info.curVer)
                     announced.insert(info.channelName.toLower(), info);
@@ -96,54 +141,59 @@ int KQuarnUpdate::Create()
                 result = kResultNothingToUpdate;
         }
     }
-    QSet<QString> runNames;
+    QSet<QString> runNames, excluded;
     if (result == 0) {
+        // Little free space: the channels of the large methods sit this run out.
+        const int64_t freeMb = FreeMegabytes(m_settings.programDir);
+        LogPrintf("KQuarnUpdate::CheckDiskSize diskSpace:%lld MB", static_cast<long long>(freeMb));
+        const bool lowSpace = freeMb >= 0 && freeMb < kMinFreeMb;
         for (check::ChannelConfig config : lists.configs) {
             if (!State().MatchChannelTypeFilter(config.method) || !State().MatchChannelNameFilter(config.indexName))
                 continue;
+            QString announcedName = config.indexName;
             if (!State().IsSkipVersionCheck()) {
                 auto it = announced.find(config.indexName.toLower());
                 if (it == announced.end())
                     continue;
                 config.announcedIndex = it->indexName;
                 config.announcedCrc = it->indexCrc;
-                runNames.insert(it->channelName);
+                announcedName = it->channelName;
             }
+            if (lowSpace && IsSpaceHungryMethod(config.method)) {
+                LogPrintf("KUpdateInst::DisableChannelByMethod method:%s delete channle:%s", qUtf8Printable(config.method),
+                          qUtf8Printable(config.indexName));
+                excluded.insert(announcedName);
+                continue;
+            }
+            runNames.insert(announcedName);
             RunChannel channel;
             channel.config = config;
             channel.installDir = config.installFolder.isEmpty() ? m_settings.programDir : config.installFolder;
             m_channels.append(channel);
         }
+        m_protocol->setExcludedChannels(excluded);
         m_protocol->setRunChannels(runNames);
         if (m_channels.isEmpty())
             result = kResultNothingToUpdate;
     }
     QDir().mkpath(m_dataDir);
-    int done = 0;
+    if (result == 0)
+        result = downloadIndexes();
     bool skipped = false;
     for (RunChannel &channel : m_channels) {
         if (result != 0)
             break;
-        check::IndexReporter reporter;
-        reporter.fileEvent = [](const check::IndexFileEvent &e) {
-            RaiseFileEvent(8, KUpdateFileEvent{e.address, e.localFile, e.result, e.size});
-        };
-        check::IndexDownloader downloader(TransportIndexDownloads(), reporter, RunLog());
-        const int r = downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers, m_dataDir);
-        if (r != 0) {
-            LogPrintf("KQuarnUpdate::Create index download of %s failed: %d", qUtf8Printable(channel.config.indexName), r);
-            result = kResultIndexDownloadFailed;
-            break;
-        }
-        RaiseEvent(11, uint32_t(++done), uint32_t(m_channels.size()));
         if (isScrollBack(channel)) {
             // A validly signed but older index than the one installed: the
             // channel sits this run out, unless the channel list changed.
             channel.groups.clear();
+            channel.scrolledBack = true;
             skipped = true;
             continue;
         }
-        if (check::LoadIndexTree(&channel.groups, m_dataDir, channel.config.indexName, false, RunLog()) != 0) {
+        if (TestFault("index-parse")
+            || check::LoadIndexTree(&channel.groups, m_dataDir, channel.config.indexName, false, RunLog()) != 0) {
+            LogPrintf("KUpdateInst::ParseIndex return:%d", kResultIndexParseFailed);
             result = kResultIndexParseFailed;
             break;
         }
@@ -172,6 +222,157 @@ int KQuarnUpdate::Create()
     return result;
 }
 
+int KQuarnUpdate::downloadIndexes()
+{
+    // Each channel's index tree is fetched by exactly one worker; in quick
+    // mode up to four workers share the channels, otherwise one does.
+    LogPrintf("KUpdateInst::DownloadIndex ...");
+    std::atomic<int> next{-1}, progress{0};
+    std::atomic<bool> failed{false};
+    const int count = int(m_channels.size());
+    auto work = [&] {
+        while (!failed.load()) {
+            const int k = ++next;
+            if (k >= count)
+                return;
+            const RunChannel &channel = m_channels[k];
+            check::IndexReporter reporter;
+            reporter.fileEvent = [](const check::IndexFileEvent &e) {
+                RaiseFileEvent(8, KUpdateFileEvent{e.address, e.localFile, e.result, e.size});
+            };
+            check::IndexDownloader downloader(TransportIndexDownloads(), reporter, RunLog());
+            const int r = TestFault("index-download", channel.config.indexName)
+                ? -1
+                : downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers,
+                                          m_dataDir);
+            LogPrintf("KChannel::UpdateIndex return:%d, indexname:%s", r, qUtf8Printable(channel.config.indexName));
+            if (r != 0) {
+                failed = true;
+                return;
+            }
+            RaiseEvent(11, uint32_t(++progress), uint32_t(count));
+        }
+    };
+    const int extra = count > 0 && State().IsQuickMode() ? std::min(kDownloadWorkers - 1, count - 1) : 0;
+    LogPrintf("KUpdateInst::DownloadIndex channels:%d workers:%d", count, extra + 1);
+    RunOnWorkers(extra, work);
+    const int result = failed ? kResultIndexDownloadFailed : 0;
+    LogPrintf("KUpdateInst::DownloadIndex return:%d", result);
+    return result;
+}
+
+void KQuarnUpdate::lookUpPatches()
+{
+    // Every changed file that is installed now may come as a patch from its
+    // installed version: the patch service says which have one.
+    KPatchFiles &patches = KPatchFiles::Instance();
+    patches.Clear();
+    std::vector<std::string> servers;
+    for (const QString &s : m_patchServers)
+        servers.push_back(s.toStdString());
+    patches.SetServers(servers);
+    for (RunChannel &channel : m_channels)
+        for (check::IndexFileGroup &g : channel.groups)
+            for (check::IndexItem &item : g.items) {
+                item.patchAvailable = 0;
+                item.patchName.clear();
+                const auto installed = check::ItemInstallPath(channel.installDir, item);
+                std::string digest;
+                if (!installed || !QFileInfo(*installed).isFile()
+                    || !GetFileMd5(installed->toStdString(), item.fn.toStdString(), &digest) || digest.empty())
+                    continue;
+                item.installedDigest = QString::fromStdString(digest);
+                item.patchName = item.installedDigest + QLatin1Char('_') + item.sfn + QStringLiteral(".dif");
+                patches.AddPatchFile((item.lp + item.fn).toStdString(), digest, item.sfn.toStdString(),
+                                     uint16_t(channel.config.tryType != 0 ? State().tryNo : 0));
+            }
+    const int r = patches.QueryAllPatchFiles();
+    if (r == 0)
+        for (RunChannel &channel : m_channels)
+            for (check::IndexFileGroup &g : channel.groups)
+                for (check::IndexItem &item : g.items)
+                    if (!item.patchName.isEmpty())
+                        item.patchAvailable = patches.GetPatchFlag((item.lp + item.fn).toLower().toStdString());
+    LogPrintf("KUpdateInst::GetAllPatchFiles return %d", r == 0 ? 0 : -1);
+}
+
+int KQuarnUpdate::downloadChannel(const RunChannel &channel)
+{
+    struct Task {
+        const check::IndexFileGroup *group;
+        const check::IndexItem *item;
+    };
+    std::vector<Task> tasks;
+    for (const check::IndexFileGroup &g : channel.groups)
+        for (const check::IndexItem &item : g.items)
+            tasks.push_back({&g, &item});
+    // Workers take the next file from one counter; the first failure (or a
+    // cancel) stops every worker after its current file.
+    std::atomic<int> next{-1}, failed{0};
+    auto work = [&] {
+        for (;;) {
+            if (Cancelled())
+                return;
+            const int k = ++next;
+            if (k >= int(tasks.size()))
+                return;
+            const bool ok = downloadItem(channel, *tasks[size_t(k)].group, *tasks[size_t(k)].item);
+            const int count = ok ? failed.load() : ++failed;
+            if (count > 0) {
+                LogPrintf("MTChannel, download failed. current thread ret:%d, failed count:%d", ok ? 0 : -1, count);
+                return;
+            }
+        }
+    };
+    // A silent run downloads on one thread so it does not compete with the user.
+    const bool oneThread = !State().IsUserMode();
+    const int extra = tasks.size() > 1 && !oneThread ? std::min(kDownloadWorkers - 1, int(tasks.size()) - 1) : 0;
+    LogPrintf("KMTChannel::DownloadFiles tasks:%d workers:%d", int(tasks.size()), extra + 1);
+    RunOnWorkers(extra, work);
+    return failed.load();
+}
+
+bool KQuarnUpdate::downloadPatch(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item,
+                                 const QString &staged)
+{
+    if (!State().patchAllowed || !item.patchAvailable || item.patchName.isEmpty())
+        return false;
+    const auto installed = check::ItemInstallPath(channel.installDir, item);
+    if (!installed)
+        return false;
+    // The patch is applied to a copy of the installed file (kept apart from
+    // the stage, where another item may carry any name), never to the file
+    // itself; the result lands in the stage and must match the index.
+    const QString base = check::ItemInstallPath(m_updateDir + QStringLiteral("patchbase/") + channel.config.indexName + QLatin1Char('/'), item)
+                             .value_or(QString());
+    if (base.isEmpty())
+        return false;
+    QFile::remove(base);
+    QDir().mkpath(QFileInfo(base).absolutePath());
+    if (!QFile::copy(*installed, base))
+        return false;
+    bool ok = false;
+    for (const QString &server : channel.config.servers) {
+        const auto url = check::ItemPatchUrl(server, group, item);
+        if (!url)
+            break;
+        const int r = KHelper::DownloadPatchAndMerge(url->toStdString(), base.toStdString(), staged.toStdString(),
+                                                     item.sfn.toStdString(), int64_t(item.fs));
+        LogPrintf("KChannel::DownloadPatchAndMerge DownloadFile return:%d, file:%s.p", r, qUtf8Printable(staged));
+        QString why;
+        if (r == 0 && MatchesItem(staged, item, &why)) {
+            ok = true;
+            break;
+        }
+        if (r == 0)
+            LogPrintf("KChannel::DownloadPatchAndMerge %s refused: %s", qUtf8Printable(*url), qUtf8Printable(why));
+        QFile::remove(staged);
+    }
+    QFile::remove(base);
+    QFile::remove(staged + QStringLiteral(".p"));
+    return ok;
+}
+
 QString KQuarnUpdate::stagedPath(const RunChannel &channel, const check::IndexItem &item) const
 {
     // Named FN so the salted digest (salt: the file name) checks it as it lies.
@@ -197,6 +398,14 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
     }
     QFile::remove(staged);
     QDir().mkpath(QFileInfo(staged).absolutePath());
+    if (TestFault("cancel", item.fn)) // as the window does when the user confirms closing
+        State().runResult = kResultCancelled;
+    if (downloadPatch(channel, group, item, staged)) {
+        TestHook("after-download");
+        return true;
+    }
+    if (TestFault("download", item.fn))
+        return false;
     QString address;
     for (const QString &server : channel.config.servers) {
         const auto url = check::ItemObjectUrl(server, group, item);
@@ -230,19 +439,16 @@ int KQuarnUpdate::DownloadFiles()
                 ++count;
             }
     RaiseEvent(15, uint32_t(std::min<uint64_t>(total, UINT32_MAX)), uint32_t(count));
+    LogPrintf("KUpdateInst::DownloadFiles ...");
+    if (State().patchAllowed)
+        lookUpPatches();
     int result = 0;
     for (int i = 0; i < m_channels.size() && result == 0; ++i) {
-        const RunChannel &channel = m_channels[i];
-        for (const check::IndexFileGroup &g : channel.groups) {
-            for (const check::IndexItem &item : g.items)
-                if (!downloadItem(channel, g, item)) {
-                    result = kResultDownloadFailed;
-                    break;
-                }
-            if (result != 0)
-                break;
-        }
-        if (result == 0)
+        if (downloadChannel(m_channels[i]) != 0)
+            result = kResultDownloadFailed;
+        else if (Cancelled())
+            result = kResultCancelled;
+        else
             RaiseEvent(17, uint32_t(i), uint32_t(m_channels.size()));
     }
     LogPrintf("KUpdateInst::DownloadFiles return:%d", result);
@@ -260,7 +466,7 @@ int KQuarnUpdate::SaveRebootBackConfig()
                 const auto installed = check::ItemInstallPath(channel.installDir, item);
                 if (!installed || !QFileInfo(*installed).isFile())
                     continue; // nothing to keep: the file is new in this run
-                if (!SafeCopy(*installed, restorePath(channel, item))) {
+                if (TestFault("backup", item.fn) || !SafeCopy(*installed, restorePath(channel, item))) {
                     LogPrintf("KChannel::SaveRebootBack back-up of %s failed", qUtf8Printable(*installed));
                     return kResultRebootRecordFailed;
                 }
@@ -329,9 +535,11 @@ int KQuarnUpdate::Update()
                     RaiseEvent(20, 0);
                     continue;
                 }
-                bool ok = installed && MatchesItem(staged, item) && SafeCopy(staged, *installed) && MatchesItem(*installed, item);
-                if (ok)
+                bool ok = installed && !TestFault("replace", item.fn) && MatchesItem(staged, item) && SafeCopy(staged, *installed) && MatchesItem(*installed, item);
+                if (ok) {
                     m_reboot.RemoveRebootFile(channel.installDir, *installed);
+                    KNotifyDefendReload::Instance().AddUpdatedFile(*installed);
+                }
                 RaiseEvent(20, ok ? 0u : uint32_t(-1));
                 if (!ok) {
                     LogPrintf("KChannel::Update replacing %s failed; the channel is rolled back",
@@ -389,7 +597,11 @@ int KQuarnUpdate::renameSelf()
 int KQuarnUpdate::Reupdate()
 {
     RaiseEvent(25);
-    InstallWaitingFiles();
+    // The outcome the version records look at: 1 everything waiting was
+    // installed, 4 nothing waits.
+    const bool waited = !m_reboot.Waiting().isEmpty();
+    const int failed = InstallWaitingFiles();
+    State().reupdateResult = failed != 0 ? 0 : waited ? 1 : 4;
     RaiseEvent(29);
     return 0;
 }
@@ -412,6 +624,7 @@ int KQuarnUpdate::InstallWaitingFiles()
         if (SafeCopy(f.source, f.target)) {
             LogPrintf("Reupdate: installed %s", qUtf8Printable(f.target));
             m_reboot.RemoveRebootFile(f.installDir, f.target);
+            KNotifyDefendReload::Instance().AddUpdatedFile(f.target);
         } else {
             ++failed;
         }
@@ -425,16 +638,75 @@ bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
 {
     if (State().tryNoChanged)
         return false;
-    auto version = [](const QString &file) {
-        fm::ini::KIniParser ini;
-        if (!ini.LoadFile(file, fm::ini::kUtf8))
-            return int64_t(0);
-        return fm::ini::ToInt64(ini.GetString(QStringLiteral("info"), QStringLiteral("v")));
-    };
+    auto version = [](const QString &file) { return fm::ini::ToInt64(ReadVersionRecord(file)); };
     const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
     const bool back = version(top) < version(top + QStringLiteral(".old.txt"));
     LogPrintf("KChannel::IsScrollBack name:%s return:%d", qUtf8Printable(channel.config.indexName), int(back));
     return back;
+}
+
+QString KQuarnUpdate::engineDataVersion() const
+{
+    const QString v = ReadVersionRecord(m_dataDir + EngineChannelName() + QStringLiteral(".txt.old.txt"));
+    return v.isEmpty() ? QStringLiteral("0") : v;
+}
+
+void KQuarnUpdate::initVersionRecords()
+{
+    // "arriveversion.ini": the engine data version that arrived;
+    // "activeversion.ini": the one in use. A new channel list starts both over.
+    const QString arrive = m_dataDir + QStringLiteral("arriveversion.ini");
+    const QString active = m_dataDir + QStringLiteral("activeversion.ini");
+    if (State().tryNoChanged) {
+        LogPrintf("tryno changed, clean version.");
+        SaveVersionRecord(arrive, QStringLiteral("0"));
+        SaveVersionRecord(active, QStringLiteral("0"));
+        return;
+    }
+    if (!QFileInfo::exists(arrive)) {
+        const QString v = engineDataVersion();
+        SaveVersionRecord(arrive, v);
+        LogPrintf("No arriveversion.ini, create, and write version:%s", qUtf8Printable(v));
+    }
+}
+
+void KQuarnUpdate::saveEngineVersionRecords()
+{
+    bool engine = false;
+    for (const RunChannel &channel : m_channels)
+        engine = engine || channel.config.indexName.compare(EngineChannelName(), Qt::CaseInsensitive) == 0;
+    if (!engine) {
+        LogPrintf("No rok update, no version info update");
+        return;
+    }
+    const QString v = engineDataVersion();
+    SaveVersionRecord(m_dataDir + QStringLiteral("arriveversion.ini"), v);
+    if (!State().options.silent)
+        return;
+    const int reupdate = State().reupdateResult;
+    LogPrintf("reupdate result:%d", reupdate);
+    if (reupdate == 1 || reupdate == 4 || reupdate == 5) {
+        LogPrintf("update rok successful, update active version");
+        SaveVersionRecord(m_dataDir + QStringLiteral("activeversion.ini"), v);
+    }
+}
+
+int KQuarnUpdate::backupIndexes(const RunChannel &channel)
+{
+    // The top index, then every leaf index of its tree, each beside itself as
+    // ".old.txt". A rolled-back or failed run never gets here, so the copies
+    // always describe the files that are installed.
+    const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
+    if (!SafeCopy(top, top + QStringLiteral(".old.txt")))
+        LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(top));
+    const int r = check::BackupIndexTree(m_dataDir, channel.config.indexName, [](const QString &file) {
+        if (SafeCopy(file, file + QStringLiteral(".old.txt")))
+            return true;
+        LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(file));
+        return false;
+    });
+    LogPrintf("KChannel::RecursiveBackupIndex return:%d, name:%s", r, qUtf8Printable(channel.config.indexName));
+    return r;
 }
 
 void KQuarnUpdate::Finish(int result)
@@ -446,16 +718,22 @@ void KQuarnUpdate::Finish(int result)
         if (key.OpenLocalMachine(kUpdateKey, false))
             key.SetDWORDValue(QStringLiteral("TryNo"), uint32_t(State().tryNo));
     }
+    if (State().runResult.load() == kResultUpdated) {
+        SaveEngineVersion();
+        KNotifyDefendReload::Instance().Notify();
+    }
     if (result == 0) {
-        // The installed index becomes the one an older index is compared with.
-        for (const RunChannel &channel : m_channels) {
-            const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
-            if (!channel.groups.isEmpty() && !SafeCopy(top, top + QStringLiteral(".old.txt")))
-                LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(top));
-        }
+        // The installed indexes become the ones an older index is compared with.
+        int failed = 0;
+        for (const RunChannel &channel : m_channels)
+            if (!channel.scrolledBack && backupIndexes(channel) != 0)
+                ++failed;
+        LogPrintf("KUpdateInst::BackupIndex return:%d", failed);
+        saveEngineVersionRecords();
     }
     if (m_protocol)
         m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
+    QDir(m_updateDir + QStringLiteral("patchbase")).removeRecursively();
     if (result == 0) {
         QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
         CleanFolder(m_dataDir + QStringLiteral("download/"));
@@ -520,6 +798,8 @@ void KUpdater::Run()
             SetConfig();
             r = m_update->DownloadFiles();
         }
+        if (r == 0 && Cancelled())
+            r = kResultCancelled; // nothing is replaced once the user cancelled
         if (r == 0)
             r = m_update->SaveRebootBackConfig();
         if (r == 0)
@@ -531,6 +811,8 @@ void KUpdater::Run()
             State().runResult = r;
         m_update->Finish(r);
     }
+    if (State().runResult.load() == kResultUpdated)
+        StartUpdateNotifier(); // the uninstall entry's version and the list of updated files
     LogPrintf("KUpdater::Run result:%d", State().runResult.load());
     RaiseEvent(33);
     m_exitCode = 0;

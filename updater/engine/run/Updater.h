@@ -22,6 +22,7 @@ struct RunChannel {
     check::ChannelConfig config;
     QString installDir; // ends in '/'
     QList<check::IndexFileGroup> groups;
+    bool scrolledBack = false; // its signed index is older than the installed one
     int changedFiles() const;
 };
 
@@ -43,7 +44,16 @@ public:
 private:
     QString stagedPath(const RunChannel &channel, const check::IndexItem &item) const;
     QString restorePath(const RunChannel &channel, const check::IndexItem &item) const;
+    int downloadIndexes();
+    void lookUpPatches();
+    int downloadChannel(const RunChannel &channel);
     bool downloadItem(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item);
+    bool downloadPatch(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item,
+                       const QString &staged);
+    int backupIndexes(const RunChannel &channel);
+    QString engineDataVersion() const;
+    void initVersionRecords();
+    void saveEngineVersionRecords();
     void rollBack(const RunChannel &channel, int replacedCount);
     bool isScrollBack(const RunChannel &channel) const;
     int renameSelf();
@@ -53,6 +63,7 @@ private:
     QList<RunChannel> m_channels;
     QString m_dataDir;
     QString m_updateDir;
+    QStringList m_patchServers;
     KRebootConfigWritter m_reboot;
     bool m_alreadyCurrent = false;
 };
