@@ -10,8 +10,11 @@
 #include "EventProxy.h"
 #include "Updater.h"
 #include "Log.h"
+#include "Registry.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <zlib.h>
 
@@ -81,6 +84,27 @@ protected:
     enum class Fault { None, WrongCrc, WrongDigest };
     void Publish(uint32_t version, const QString &tag, Fault fault = Fault::None, int64_t topV = -1, int tryNo = 5)
     {
+        const QByteArray top = TopIndex(PublishFiles(fault), topV < 0 ? int64_t(version) : topV);
+        const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
+        World::Get().Put(remote + ".datx", SignDatx(top));
+        World::Get().Put("answer-" + tag, VersionAnswer(7, version, 0x1234));
+        const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
+        WriteFile(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=" + QByteArray::number(tryNo) + "\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
+                                                    + server.toUtf8() + "\n");
+        query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
+    }
+
+    // The top index naming the one sub-index "all/".
+    static QByteArray TopIndex(const QByteArray &sub, int64_t v)
+    {
+        const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
+        World::Get().Put(subDigest, Deflate(sub));
+        return "[info]\nv=" + QByteArray::number(qlonglong(v)) + "\nc=1\np0=all/\nm0=" + subDigest.toUtf8() + "\n";
+    }
+
+    // The sub-index listing `files`; their objects go to the server.
+    QByteArray PublishFiles(Fault fault)
+    {
         QByteArray sub = "[info]\nc=0\n";
         int n = 0;
         for (const NewFile &f : files) {
@@ -101,19 +125,11 @@ protected:
                        .arg(served.size())
                        .toUtf8();
         }
-        const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
-        World::Get().Put(subDigest, Deflate(sub));
-        const QByteArray top = "[info]\nv=" + QByteArray::number(qlonglong(topV < 0 ? int64_t(version) : topV)) + "\nc=1\np0=all/\nm0=" + subDigest.toUtf8() + "\n";
-        const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
-        World::Get().Put(remote + ".datx", SignDatx(top));
-        World::Get().Put("answer-" + tag, VersionAnswer(7, version, 0x1234));
-        const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
-        WriteFile(prog() + "ressrc/chs/sarnic.svr", "[Common]\nChannelCount=1\nTryNo=" + QByteArray::number(tryNo) + "\n[Channel0]\nIndexName=indexmain\nMethod=normal\nId=7\nServer0="
-                                                    + server.toUtf8() + "\n");
-        query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
+        return sub;
     }
 
-    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"))
+    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"),
+                  const QStringList &arguments = {"-autorun"})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_STANDIN");
@@ -125,7 +141,7 @@ protected:
             e.insert(kv.section('=', 0, 0), kv.section('=', 1));
         QProcess p;
         p.setProcessEnvironment(e);
-        p.start(program, {"-autorun"});
+        p.start(program, arguments);
         if (!p.waitForFinished(120000)) {
             p.kill();
             p.waitForFinished();
@@ -384,4 +400,121 @@ TEST_F(UpwellEndToEnd, ARecordingListenerSeesTheRunsEventsInOrder)
     EXPECT_EQ(recorder.files, (QStringList{"indexmain.datx", "index.txt", "Veskar", "libcore.so", "added.dat"}));
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+namespace {
+
+QStringList FilesUnder(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(dir.size());
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
+{
+    // The stand-in main program runs from the installation's "Veskar" with
+    // its instance channel in a private folder; it accepts the exit request.
+    QTemporaryDir channelDir(QStringLiteral("/tmp/fmvk-XXXXXX"));
+    ASSERT_TRUE(channelDir.isValid());
+    const QString main = prog() + "Veskar";
+    QFile::remove(main);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main));
+    QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("TMPDIR", channelDir.path());
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("FM_TEST_DUMMY_ANSWER", "accept");
+    QProcess dummy;
+    dummy.setProcessEnvironment(e);
+    dummy.start(main, QStringList());
+    ASSERT_TRUE(dummy.waitForReadyRead(20000));
+    ASSERT_EQ(dummy.readLine().trimmed(), "ready");
+
+    Publish(0x20261220, "m");
+    const int result = RunUpwell({"TMPDIR=" + channelDir.path(), "QT_QPA_PLATFORM=offscreen", "FM_TEST_DUMMY_ANSWER=accept"});
+    if (dummy.state() != QProcess::NotRunning && !dummy.waitForFinished(5000))
+        dummy.kill();
+    ASSERT_EQ(result, 0) << Log().toStdString();
+    EXPECT_EQ(dummy.exitStatus(), QProcess::NormalExit) << "it ended itself, nobody killed it";
+    EXPECT_EQ(dummy.exitCode(), 0);
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KChannel::Update " + main + " is in use")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::ExitActiveProcess need restart"));
+    EXPECT_TRUE(log.contains("KHelper::NotifyTrevtrayExit return:0"));
+    EXPECT_FALSE(log.contains("TerminateProcess"));
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
+}
+
+TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
+{
+    // The share holds the index tree as a run leaves it ("fmdata/indexmain.txt"
+    // and its sub-index) and the files under the sub path.
+    Publish(0x20261221, "n"); // the channel list; nothing is fetched from the server
+    const QString share = root() + "/share/";
+    const QByteArray sub = PublishFiles(Fault::None);
+    WriteFile(share + "fmdata/indexmain.txt", TopIndex(sub, 2026122100));
+    WriteFile(share + "fmdata/all/index.txt", sub);
+    for (const NewFile &f : files)
+        WriteFile(share + "fmdata/all/" + f.installed(), f.content);
+    const QString lan = "-lan:" + share;
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(nettest::ReadFile(prog() + f.installed()));
+
+    // A copy on the share that is not what the index describes: 10, nothing changed.
+    WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content + "x");
+    const QStringList shareBefore = FilesUnder(share);
+    World::Get().ClearLog();
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 10) << Log().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
+    EXPECT_TRUE(Log().contains("KChannel::DownloadItem LAN copy " + share + "fmdata/all/bin/libcore.so refused"));
+
+    // The sound share installs every file; the share itself is only read.
+    WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content);
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_EQ(FilesUnder(share), shareBefore);
+    EXPECT_TRUE(World::Get().Log().empty()) << "no version service, index or file download in LAN mode";
+}
+
+TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
+{
+    Publish(0x20261222, "o");
+    {
+        // Group mode is for installations that were updated before.
+        upwell::KRegKey key;
+        ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, false));
+        ASSERT_TRUE(key.SetStringValue("UpwellUpdateTime", "2026:12:14 10:00:00"));
+        ASSERT_TRUE(key.SetDWORDValue("FirstUpdate", 1));
+    }
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(nettest::ReadFile(prog() + f.installed()));
+    // One file of the group is in use: none is installed, all wait.
+    const QString busy = prog() + "bin/libcore.so";
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+        << Log().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KReupdate::IsAllWritable file is not writable:" + busy)) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:15"));
+    EXPECT_EQ(Utf16File(prog() + "update/rebootconfig.dat").count("\npath="), 3);
+
+    // Nothing in use: the next start installs the whole group.
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
 }

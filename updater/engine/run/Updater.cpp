@@ -6,17 +6,25 @@
 #include "Ini.h"
 #include "Log.h"
 #include "Registry.h"
+#include "OptionalLibs.h"
+#include "ProcessHelpers.h"
+#include "Reupdate.h"
 #include "Seams.h"
 #include "State.h"
 #include "system/NamedEvent.h"
+#include "system/System.h"
+#include "system/TrustedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
 namespace upwell::run {
 
@@ -51,9 +59,10 @@ int KQuarnUpdate::Init()
 {
     m_settings = MakeCheckSettings();
     m_updateDir = m_settings.programDir + QStringLiteral("update/");
+    m_localDataDir = m_updateDir + QStringLiteral("fmdata/");
     m_dataDir = State().GetDataDir();
     if (m_dataDir.isEmpty())
-        m_dataDir = m_updateDir + QStringLiteral("fmdata/");
+        m_dataDir = m_localDataDir;
     m_reboot.Init(m_settings.programDir);
     return 0;
 }
@@ -118,18 +127,26 @@ int KQuarnUpdate::Create()
         if (m_channels.isEmpty())
             result = kResultNothingToUpdate;
     }
-    QDir().mkpath(m_dataDir);
+    const bool lan = State().options.lanMode != 0;
+    if (!lan)
+        QDir().mkpath(m_dataDir);
     int done = 0;
     bool skipped = false;
     for (RunChannel &channel : m_channels) {
         if (result != 0)
             break;
+        // In LAN mode the share holds the index trees as a run left them:
+        // nothing is downloaded, and a channel the share does not carry sits out.
+        if (lan && !QFileInfo(m_dataDir + channel.config.indexName + QStringLiteral(".txt")).isFile()) {
+            LogPrintf("KQuarnUpdate::Create LAN folder has no index of %s", qUtf8Printable(channel.config.indexName));
+            continue;
+        }
         check::IndexReporter reporter;
         reporter.fileEvent = [](const check::IndexFileEvent &e) {
             RaiseFileEvent(8, KUpdateFileEvent{e.address, e.localFile, e.result, e.size});
         };
         check::IndexDownloader downloader(TransportIndexDownloads(), reporter, RunLog());
-        const int r = downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers, m_dataDir);
+        const int r = lan ? 0 : downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers, m_dataDir);
         if (r != 0) {
             LogPrintf("KQuarnUpdate::Create index download of %s failed: %d", qUtf8Printable(channel.config.indexName), r);
             result = kResultIndexDownloadFailed;
@@ -197,6 +214,16 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
     }
     QFile::remove(staged);
     QDir().mkpath(QFileInfo(staged).absolutePath());
+    if (State().options.lanMode) {
+        // The share's copy is taken into the stage first and checked there,
+        // so what is installed is exactly what passed the checks.
+        QString source, why = QStringLiteral("no such file in the LAN folder");
+        if (lanSource(channel, group, item, &source) && SafeCopy(source, staged) && MatchesItem(staged, item, &why))
+            return true;
+        LogPrintf("KChannel::DownloadItem LAN copy %s refused: %s", qUtf8Printable(source), qUtf8Printable(why));
+        QFile::remove(staged);
+        return false;
+    }
     QString address;
     for (const QString &server : channel.config.servers) {
         const auto url = check::ItemObjectUrl(server, group, item);
@@ -217,6 +244,21 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
         QFile::remove(staged);
     }
     return false;
+}
+
+bool KQuarnUpdate::lanSource(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item,
+                             QString *source) const
+{
+    Q_UNUSED(channel);
+    // A share lays its files out as the data folder does: sub path + LP + FN.
+    QString base = m_dataDir + group.subPath;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const auto path = check::ItemInstallPath(base, item);
+    if (!path || !QFileInfo(*path).isFile())
+        return false;
+    *source = *path;
+    return true;
 }
 
 int KQuarnUpdate::DownloadFiles()
@@ -322,6 +364,14 @@ int KQuarnUpdate::Update()
                 ++replaced;
                 if (installed && selfDone.contains(QFileInfo(*installed).canonicalFilePath()))
                     continue;
+                if (installed && State().IsGroupUpdate(channel.config.indexName)) {
+                    // Group mode: every file waits in the record; the re-update
+                    // installs the group as a whole, or the next start does.
+                    LogPrintf("KChannel::ReplaceAtReboot %s", qUtf8Printable(*installed));
+                    State().needReboot = 1;
+                    RaiseEvent(20, 0);
+                    continue;
+                }
                 if (installed && FileInUse(*installed)) {
                     // Stays in the record; installed at the next start.
                     LogPrintf("KChannel::Update %s is in use, it waits for the next start", qUtf8Printable(*installed));
@@ -389,36 +439,144 @@ int KQuarnUpdate::renameSelf()
 int KQuarnUpdate::Reupdate()
 {
     RaiseEvent(25);
-    InstallWaitingFiles();
+    if (State().options.silent)
+        ReupdateSilent();
+    else
+        InstallWaitingFiles(); // the window asks the user before ending programs
     RaiseEvent(29);
     return 0;
 }
 
-int KQuarnUpdate::InstallWaitingFiles()
+int KQuarnUpdate::ReupdateSilent()
+{
+    KUpdateState &s = State();
+    int outcome = 1;
+    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    bool inUse = false;
+    for (const WaitingFile &f : waiting)
+        inUse = inUse || FileInUse(f.target);
+    if (waiting.isEmpty()) {
+        outcome = 4;
+    } else if (inUse) {
+        // The programs holding waiting files are ended first; Veskar is asked.
+        bool restart = false;
+        const int r = ExitActiveProcess(m_settings.programDir, GetAllQuarnProcess(m_settings.programDir), RunWaitClock(),
+                                        &restart);
+        LogPrintf("KReupdate::ReupdateSilent ExitActiveProcess return:%d", r);
+        if (r != 0)
+            outcome = 14; // declined or still running: the files keep waiting
+        s.startMainAfterReupdate = restart ? 1 : 0;
+    }
+    if (outcome == 1) {
+        if (s.IsGroupUpdate(QString()))
+            outcome = installGroup(waiting);
+        else if (InstallWaitingFiles() != 0)
+            outcome = 16;
+    }
+    if (outcome == 1 && m_reboot.empty())
+        s.needReboot = 0;
+    s.reupdateResult = outcome;
+    LogPrintf("KReupdate::ReupdateSilent succeed:%d, error:%d, return:%d", int(outcome == 1), outcome, outcome == 1 ? 0 : -1);
+    return outcome == 1 ? 0 : -1;
+}
+
+int KQuarnUpdate::installGroup(const QList<WaitingFile> &waiting)
+{
+    for (const WaitingFile &f : waiting)
+        if (FileInUse(f.target)) {
+            // The group goes in whole or not at all: everything waits.
+            LogPrintf("KReupdate::IsAllWritable file is not writable:%s", qUtf8Printable(f.target));
+            return 15;
+        }
+    WaitForLockFile(State().options.silent != 0, RunWaitClock());
+    QStringList failed;
+    if (InstallWaiting(m_reboot, &failed) == 0)
+        return 1;
+    LogPrintf("Reupdate, roolback");
+    for (const RunChannel &channel : std::as_const(m_channels)) {
+        bool marked = false;
+        for (const check::IndexFileGroup &g : channel.groups)
+            for (const check::IndexItem &item : g.items) {
+                const auto installed = check::ItemInstallPath(channel.installDir, item);
+                marked = marked || (installed && failed.contains(*installed));
+            }
+        if (marked)
+            rollBack(channel, INT_MAX);
+    }
+    m_reboot.SaveRebootConfig();
+    return 16;
+}
+
+int KQuarnUpdate::InstallWaitingFiles() { return InstallWaiting(m_reboot); }
+
+int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets)
 {
     int failed = 0;
-    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    const QList<WaitingFile> waiting = reboot.Waiting();
     for (const WaitingFile &f : waiting) {
         if (FileInUse(f.target))
             continue;
         uint32_t crc = 0;
+        bool ok = false;
         if (!FileCrc(f.source, &crc) || QString::number(crc) != f.crc) {
             // A copy that is gone or damaged is never installed.
             LogPrintf("Reupdate: %s has no sound copy, dropped", qUtf8Printable(f.target));
-            m_reboot.RemoveRebootFile(f.installDir, f.target);
-            ++failed;
-            continue;
-        }
-        if (SafeCopy(f.source, f.target)) {
+            reboot.RemoveRebootFile(f.installDir, f.target);
+        } else if (SafeCopy(f.source, f.target)) {
             LogPrintf("Reupdate: installed %s", qUtf8Printable(f.target));
-            m_reboot.RemoveRebootFile(f.installDir, f.target);
-        } else {
+            reboot.RemoveRebootFile(f.installDir, f.target);
+            ok = true;
+        }
+        if (!ok) {
             ++failed;
+            if (failedTargets)
+                failedTargets->append(f.target);
         }
     }
-    if (!waiting.isEmpty() || !m_reboot.empty())
-        m_reboot.SaveRebootConfig();
+    if (!waiting.isEmpty() || !reboot.empty())
+        reboot.SaveRebootConfig();
     return failed;
+}
+
+int RunPendingOperations(const QString &programDir)
+{
+    const QString dir = programDir.endsWith(QLatin1Char('/')) ? programDir : programDir + QLatin1Char('/');
+    // Run as root before anybody logs in: a record that another user could
+    // have written or read is not followed.
+    for (const QString &name : {QStringLiteral("update/rebootconfig.dat"), QStringLiteral("update/rebootconfig2.dat")}) {
+        const QString record = dir + name;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(record).constData(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 077) != 0 || !fmplat::IsTrustedFile(record)) {
+            LogPrintf("KRebootOperations refused record %s (mode %o, owner %u)", qUtf8Printable(record),
+                      unsigned(st.st_mode & 07777), unsigned(st.st_uid));
+            return -1;
+        }
+    }
+    KRebootConfigWritter reboot;
+    reboot.Init(dir);
+    const int failed = InstallWaiting(reboot);
+    LogPrintf("KRebootOperations return:%d", failed);
+    return failed;
+}
+
+int ExecHotfix(const QString &programDir, const QString &name)
+{
+    const QString path = programDir + name;
+    int rc = 0;
+    if (!QFileInfo::exists(path)) {
+        LogPrintf("no hotfix file exist path:%s", qUtf8Printable(path));
+    } else {
+        using HotFix = int (*)(int, int, int);
+        void *lib = LoadTrustedLibrary(path); // stays loaded
+        auto entry = lib ? reinterpret_cast<HotFix>(::dlsym(lib, "RZHotFix2")) : nullptr;
+        if (!lib)
+            LogPrintf("KUpdateInst::ExecHotfix %s is not trusted or does not load", qUtf8Printable(path));
+        rc = entry && entry(0, 0, 0) != 0 ? 0 : -1;
+    }
+    LogPrintf("KUpdateInst::ExecHotfix return:%d", rc);
+    return rc;
 }
 
 bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
@@ -432,13 +590,15 @@ bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
         return fm::ini::ToInt64(ini.GetString(QStringLiteral("info"), QStringLiteral("v")));
     };
     const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
-    const bool back = version(top) < version(top + QStringLiteral(".old.txt"));
+    const bool back = version(top) < version(m_localDataDir + channel.config.indexName + QStringLiteral(".txt.old.txt"));
     LogPrintf("KChannel::IsScrollBack name:%s return:%d", qUtf8Printable(channel.config.indexName), int(back));
     return back;
 }
 
 void KQuarnUpdate::Finish(int result)
 {
+    for (const char *name : kHotfixLibraries)
+        ExecHotfix(m_settings.programDir, QString::fromLatin1(name));
     // The channel list's TryNo of this run is remembered, so the next run
     // can tell whether the list changed.
     {
@@ -450,7 +610,9 @@ void KQuarnUpdate::Finish(int result)
         // The installed index becomes the one an older index is compared with.
         for (const RunChannel &channel : m_channels) {
             const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
-            if (!channel.groups.isEmpty() && !SafeCopy(top, top + QStringLiteral(".old.txt")))
+            const QString old = m_localDataDir + channel.config.indexName + QStringLiteral(".txt.old.txt");
+            QDir().mkpath(m_localDataDir);
+            if (!channel.groups.isEmpty() && !SafeCopy(top, old))
                 LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(top));
         }
     }
@@ -458,7 +620,7 @@ void KQuarnUpdate::Finish(int result)
         m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
     if (result == 0) {
         QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
-        CleanFolder(m_dataDir + QStringLiteral("download/"));
+        CleanFolder(m_localDataDir + QStringLiteral("download/")); // never the LAN share
     }
 }
 
