@@ -3,6 +3,7 @@
 // the command it runs installs a waiting file of a root-owned 0600 record,
 // refuses an entry outside the install folder and a record others may read.
 #include "BootUnit.h"
+#include "CheckTestSupport.h"
 #include "FmTestSupport.h"
 #include "InstallFiles.h"
 #include "UpwellTestEnv.h"
@@ -16,19 +17,8 @@
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(data), data.size());
-}
+using checktest::ReadFile;
+using checktest::WriteFile;
 
 QString Crc(const QByteArray &b)
 {
@@ -65,7 +55,7 @@ protected:
     // program folder (upwell takes its own folder).
     int RunUnitCommand()
     {
-        const QStringList command = ExecStart(QString::fromUtf8(ReadAll(setup::BootUnitPaths().value(0))));
+        const QStringList command = ExecStart(QString::fromUtf8(ReadFile(setup::BootUnitPaths().value(0))));
         EXPECT_EQ(command.value(0), prog() + "upwell");
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_PROGRAM_DIR");
@@ -81,22 +71,22 @@ protected:
     // lies outside the program folder.
     void WriteRecord(QFile::Permissions permissions)
     {
-        WriteAll(prog() + "bin/lib.so", "old library");
-        WriteAll(prog() + "update/reboot_update/bin/lib.so", newContent);
-        WriteAll(prog() + "update/reboot_update/evil", "evil");
+        WriteFile(prog() + "bin/lib.so", "old library");
+        WriteFile(prog() + "update/reboot_update/bin/lib.so", newContent);
+        WriteFile(prog() + "update/reboot_update/evil", "evil");
         const QString text = "[bin/lib.so]\ncrc=" + Crc(newContent) + "\ninstallpath=" + prog() +
                              "\npath=bin/lib.so\nrelative=bin\\\nsrc=bin/lib.so\n"
                              "[evil]\ncrc=" + Crc("evil") + "\ninstallpath=" + root() + "/outside/\npath=evil\nrelative=\\\nsrc=evil\n";
         QByteArray bytes("\xFF\xFE", 2);
         bytes += QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-        WriteAll(prog() + "update/rebootconfig.dat", bytes);
+        WriteFile(prog() + "update/rebootconfig.dat", bytes);
         QFile::setPermissions(prog() + "update/rebootconfig.dat", permissions);
         QDir().mkpath(root() + "/outside");
     }
 
     QString Log() const
     {
-        const QByteArray raw = ReadAll(prog() + "upwell.log");
+        const QByteArray raw = ReadFile(prog() + "upwell.log");
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData()), raw.size() / 2);
     }
 
@@ -107,7 +97,7 @@ TEST_F(BootUnitTest, SetupWritesTheUnitAndItsLinkAndTheUninstallerRemovesThem)
 {
     const QStringList made = setup::InstallBootUnit(prog());
     ASSERT_EQ(made, setup::BootUnitPaths());
-    const QString text = QString::fromUtf8(ReadAll(made[0]));
+    const QString text = QString::fromUtf8(ReadFile(made[0]));
     EXPECT_TRUE(text.contains("Type=oneshot"));
     EXPECT_TRUE(text.contains("Before=display-manager.service"));
     EXPECT_EQ(ExecStart(text), (QStringList{prog() + "upwell", "-bootpending"}));
@@ -157,7 +147,7 @@ TEST_F(BootUnitTest, TheUnitsCommandInstallsTheRecordAndRefusesAnEntryOutside)
     ASSERT_FALSE(setup::InstallBootUnit(prog()).isEmpty());
     WriteRecord(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(RunUnitCommand(), 0) << Log().toStdString();
-    EXPECT_EQ(ReadAll(prog() + "bin/lib.so"), newContent);
+    EXPECT_EQ(ReadFile(prog() + "bin/lib.so"), newContent);
     EXPECT_FALSE(QFile::exists(root() + "/outside/evil"));
     EXPECT_TRUE(Log().contains("refused entry evil")) << Log().toStdString();
     EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
@@ -169,7 +159,7 @@ TEST_F(BootUnitTest, TheUnitsCommandRefusesARecordOthersMayRead)
     ASSERT_FALSE(setup::InstallBootUnit(prog()).isEmpty());
     WriteRecord(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     EXPECT_EQ(RunUnitCommand(), 2) << Log().toStdString();
-    EXPECT_EQ(ReadAll(prog() + "bin/lib.so"), "old library");
+    EXPECT_EQ(ReadFile(prog() + "bin/lib.so"), "old library");
     EXPECT_TRUE(Log().contains("refused record")) << Log().toStdString();
 }
 

@@ -2,6 +2,7 @@
 // answers the instance channel with Veskar's own code) asked to exit, with a
 // clock that runs 120 s in a few seconds; the silent wait for the lock file;
 // the hot-fix libraries and the rule that decides whether one is loaded.
+#include "CheckTestSupport.h"
 #include "FileOps.h"
 #include "FmTestSupport.h"
 #include "Log.h"
@@ -41,11 +42,7 @@ struct FastClock {
     }
 };
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using checktest::ReadFile;
 
 // The stand-in main program runs from the installation's "Veskar" and has
 // its instance channel in a private temporary folder.
@@ -80,7 +77,7 @@ protected:
         const QString main = prog() + "Veskar";
         ASSERT_TRUE(QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main));
         QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        m_before = ReadAll(main);
+        m_before = ReadFile(main);
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("FM_TEST_DUMMY_ANSWER", answer);
         m_dummy.setProcessEnvironment(e);
@@ -92,11 +89,20 @@ protected:
         ASSERT_TRUE(upwell::run::FileInUse(main)) << "a running program's file is in use";
     }
 
+    // ExitActiveProcess over what runs from the program folder: the stand-in.
+    int EndPrograms(FastClock &clock, bool *restart)
+    {
+        const auto found = upwell::run::GetAllQuarnProcess(prog());
+        EXPECT_EQ(found.size(), 1);
+        EXPECT_EQ(found.value(0).pid, m_dummy.processId());
+        return upwell::run::ExitActiveProcess(prog(), found, clock.clock(), restart);
+    }
+
     // What the log holds so far (the writer is stopped to flush and reopened).
     QString Log() const
     {
         upwell::Log().Stop();
-        const QByteArray raw = ReadAll(prog() + "upwell.log");
+        const QByteArray raw = ReadFile(prog() + "upwell.log");
         upwell::Log().Open(prog() + "upwell.log");
         return QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData()), raw.size() / 2);
     }
@@ -110,12 +116,9 @@ protected:
 TEST_F(MainProgramTest, VeskarAskedToExitEndsAndItsFileBecomesWritable)
 {
     StartMainProgram("accept");
-    const auto found = upwell::run::GetAllQuarnProcess(prog());
-    ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found[0].pid, m_dummy.processId());
     FastClock clock;
     bool restart = false;
-    EXPECT_EQ(upwell::run::ExitActiveProcess(prog(), found, clock.clock(), &restart), 0) << Log().toStdString();
+    EXPECT_EQ(EndPrograms(clock, &restart), 0) << Log().toStdString();
     EXPECT_TRUE(restart) << "Veskar is started again after the update";
     ASSERT_TRUE(m_dummy.waitForFinished(10000));
     EXPECT_EQ(m_dummy.exitStatus(), QProcess::NormalExit) << "it ended itself";
@@ -129,8 +132,7 @@ TEST_F(MainProgramTest, VeskarThatDeclinesGives1AndNothingIsEnded)
     StartMainProgram("decline");
     FastClock clock;
     bool restart = false;
-    const auto found = upwell::run::GetAllQuarnProcess(prog());
-    EXPECT_EQ(upwell::run::ExitActiveProcess(prog(), found, clock.clock(), &restart), 1) << Log().toStdString();
+    EXPECT_EQ(EndPrograms(clock, &restart), 1) << Log().toStdString();
     EXPECT_FALSE(restart);
     EXPECT_EQ(upwell::g_cancelUpdate.load(), 1) << "the cancel message arrived over the window bus";
     EXPECT_TRUE(Log().contains("KReupdate::ExitActiveProcess CancelUpdate 1"));
@@ -139,7 +141,7 @@ TEST_F(MainProgramTest, VeskarThatDeclinesGives1AndNothingIsEnded)
     EXPECT_FALSE(m_dummy.waitForFinished(1000));
     EXPECT_EQ(m_dummy.state(), QProcess::Running);
     EXPECT_TRUE(upwell::run::FileInUse(prog() + "Veskar"));
-    EXPECT_EQ(ReadAll(prog() + "Veskar"), m_before);
+    EXPECT_EQ(ReadFile(prog() + "Veskar"), m_before);
 }
 
 TEST_F(MainProgramTest, VeskarThatNeitherEndsNorAnswersIn120sIsEnded)
@@ -147,8 +149,7 @@ TEST_F(MainProgramTest, VeskarThatNeitherEndsNorAnswersIn120sIsEnded)
     StartMainProgram("ignore");
     FastClock clock;
     bool restart = false;
-    const auto found = upwell::run::GetAllQuarnProcess(prog());
-    EXPECT_EQ(upwell::run::ExitActiveProcess(prog(), found, clock.clock(), &restart), 0) << Log().toStdString();
+    EXPECT_EQ(EndPrograms(clock, &restart), 0) << Log().toStdString();
     EXPECT_TRUE(restart);
     EXPECT_GE(clock.now.load(), upwell::run::kMainExitWaitMs) << "it had its 120 s";
     ASSERT_TRUE(m_dummy.waitForFinished(10000));
@@ -228,7 +229,7 @@ TEST_F(HotfixTest, OnlyATrustedLibraryWithTheExportRuns)
         EXPECT_EQ(upwell::run::ExecHotfix(dir, name), c.expected);
         EXPECT_EQ(QFile::exists(mark), c.runs);
         if (c.runs) {
-            EXPECT_EQ(ReadAll(mark), "0 0 0\n") << "called with three zero arguments";
+            EXPECT_EQ(ReadFile(mark), "0 0 0\n") << "called with three zero arguments";
         }
     }
 }
