@@ -470,6 +470,14 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
     for (const NewFile &f : files)
         before.push_back(nettest::ReadFile(prog() + f.installed()));
 
+    // A sub-index that is not the one its parent names: 13, nothing changed.
+    WriteFile(share + "fmdata/all/index.txt", sub + "\n");
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 13) << Log().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
+    EXPECT_TRUE(Log().contains("LAN index " + share + "fmdata/all/index.txt does not match its digest"));
+    WriteFile(share + "fmdata/all/index.txt", sub);
+
     // A copy on the share that is not what the index describes: 10, nothing changed.
     WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content + "x");
     const QStringList shareBefore = FilesUnder(share);

@@ -24,5 +24,9 @@ check::CheckSettings MakeCheckSettings();
 check::LogSink RunLog();
 check::PostFn TransportPost();
 check::IndexTransport TransportIndexDownloads();
+// LAN mode: the same walk over a share's index tree without downloading or
+// writing: the top index must be there, each sub-index must match the salted
+// digest its parent names (6 when not, 7 when missing).
+check::IndexTransport LanIndexChecks();
 
 } // namespace upwell::run

@@ -136,7 +136,8 @@ int KQuarnUpdate::Create()
         if (result != 0)
             break;
         // In LAN mode the share holds the index trees as a run left them:
-        // nothing is downloaded, and a channel the share does not carry sits out.
+        // nothing is downloaded (the walk only checks each sub-index's
+        // digest), and a channel the share does not carry sits out.
         if (lan && !QFileInfo(m_dataDir + channel.config.indexName + QStringLiteral(".txt")).isFile()) {
             LogPrintf("KQuarnUpdate::Create LAN folder has no index of %s", qUtf8Printable(channel.config.indexName));
             continue;
@@ -145,8 +146,8 @@ int KQuarnUpdate::Create()
         reporter.fileEvent = [](const check::IndexFileEvent &e) {
             RaiseFileEvent(8, KUpdateFileEvent{e.address, e.localFile, e.result, e.size});
         };
-        check::IndexDownloader downloader(TransportIndexDownloads(), reporter, RunLog());
-        const int r = lan ? 0 : downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers, m_dataDir);
+        check::IndexDownloader downloader(lan ? LanIndexChecks() : TransportIndexDownloads(), reporter, RunLog());
+        const int r = downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers, m_dataDir);
         if (r != 0) {
             LogPrintf("KQuarnUpdate::Create index download of %s failed: %d", qUtf8Printable(channel.config.indexName), r);
             result = kResultIndexDownloadFailed;
