@@ -416,33 +416,52 @@ QStringList FilesUnder(const QString &dir)
 
 } // namespace
 
+namespace {
+
+// The stand-in main program run from the installation's "Veskar", with its
+// instance channel in a private folder, answering an exit request with
+// `answer`; upwellEnv is what upwell and the "Veskar /exit" it starts need.
+struct RunningVeskar {
+    bool Start(const QString &main, const char *answer)
+    {
+        QFile::remove(main);
+        if (!channelDir.isValid() || !QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main))
+            return false;
+        QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        upwellEnv = QStringList{"TMPDIR=" + channelDir.path(), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                QStringLiteral("FM_TEST_DUMMY_ANSWER=") + QLatin1String(answer)};
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString &kv : upwellEnv)
+            e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        process.setProcessEnvironment(e);
+        process.start(main, QStringList());
+        return process.waitForReadyRead(20000) && process.readLine().trimmed() == "ready";
+    }
+    ~RunningVeskar()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    QTemporaryDir channelDir{QStringLiteral("/tmp/fmvk-XXXXXX")};
+    QProcess process;
+    QStringList upwellEnv;
+};
+
+} // namespace
+
 TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
 {
-    // The stand-in main program runs from the installation's "Veskar" with
-    // its instance channel in a private folder; it accepts the exit request.
-    QTemporaryDir channelDir(QStringLiteral("/tmp/fmvk-XXXXXX"));
-    ASSERT_TRUE(channelDir.isValid());
     const QString main = prog() + "Veskar";
-    QFile::remove(main);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main));
-    QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("TMPDIR", channelDir.path());
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("FM_TEST_DUMMY_ANSWER", "accept");
-    QProcess dummy;
-    dummy.setProcessEnvironment(e);
-    dummy.start(main, QStringList());
-    ASSERT_TRUE(dummy.waitForReadyRead(20000));
-    ASSERT_EQ(dummy.readLine().trimmed(), "ready");
-
+    RunningVeskar veskar;
+    ASSERT_TRUE(veskar.Start(main, "accept"));
     Publish(0x20261220, "m");
-    const int result = RunUpwell({"TMPDIR=" + channelDir.path(), "QT_QPA_PLATFORM=offscreen", "FM_TEST_DUMMY_ANSWER=accept"});
-    if (dummy.state() != QProcess::NotRunning && !dummy.waitForFinished(5000))
-        dummy.kill();
+    const int result = RunUpwell(veskar.upwellEnv);
+    ASSERT_TRUE(veskar.process.waitForFinished(5000));
     ASSERT_EQ(result, 0) << Log().toStdString();
-    EXPECT_EQ(dummy.exitStatus(), QProcess::NormalExit) << "it ended itself, nobody killed it";
-    EXPECT_EQ(dummy.exitCode(), 0);
+    EXPECT_EQ(veskar.process.exitStatus(), QProcess::NormalExit) << "it ended itself, nobody killed it";
+    EXPECT_EQ(veskar.process.exitCode(), 0);
     const QString log = Log();
     EXPECT_TRUE(log.contains("KChannel::Update " + main + " is in use")) << log.toStdString();
     EXPECT_TRUE(log.contains("KReupdate::ExitActiveProcess need restart"));
@@ -452,6 +471,27 @@ TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
     EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
+}
+
+TEST_F(UpwellEndToEnd, AVeskarThatDeclinesKeepsRunningAndItsFileWaits)
+{
+    // Without a window, upwell hears the cancel message on the window bus.
+    const QString main = prog() + "Veskar";
+    RunningVeskar veskar;
+    ASSERT_TRUE(veskar.Start(main, "decline"));
+    const QByteArray before = nettest::ReadFile(main);
+    Publish(0x20261223, "p");
+    EXPECT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("PellupMainDlg::OnDrCancelUpdateMsg")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::ExitActiveProcess CancelUpdate 1"));
+    EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:14"));
+    EXPECT_FALSE(log.contains("TerminateProcess"));
+    EXPECT_EQ(veskar.process.state(), QProcess::Running) << "nothing was ended";
+    EXPECT_EQ(nettest::ReadFile(main), before);
+    EXPECT_TRUE(Installed(files[1]));
+    EXPECT_TRUE(Installed(files[2]));
+    EXPECT_TRUE(Utf16File(prog() + "update/rebootconfig.dat").startsWith("[Veskar]\n")) << "it waits for the next start";
 }
 
 TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
