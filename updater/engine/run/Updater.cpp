@@ -7,12 +7,10 @@
 #include "Log.h"
 #include "Registry.h"
 #include "OptionalLibs.h"
-#include "ProcessHelpers.h"
 #include "Reupdate.h"
 #include "Seams.h"
 #include "State.h"
 #include "system/NamedEvent.h"
-#include "system/System.h"
 #include "system/TrustedFile.h"
 
 #include <QDir>
@@ -219,7 +217,7 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
         // The share's copy is taken into the stage first and checked there,
         // so what is installed is exactly what passed the checks.
         QString source, why = QStringLiteral("no such file in the LAN folder");
-        if (lanSource(channel, group, item, &source) && SafeCopy(source, staged) && MatchesItem(staged, item, &why))
+        if (lanSource(group, item, &source) && SafeCopy(source, staged) && MatchesItem(staged, item, &why))
             return true;
         LogPrintf("KChannel::DownloadItem LAN copy %s refused: %s", qUtf8Printable(source), qUtf8Printable(why));
         QFile::remove(staged);
@@ -247,10 +245,8 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
     return false;
 }
 
-bool KQuarnUpdate::lanSource(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item,
-                             QString *source) const
+bool KQuarnUpdate::lanSource(const check::IndexFileGroup &group, const check::IndexItem &item, QString *source) const
 {
-    Q_UNUSED(channel);
     // A share lays its files out as the data folder does: sub path + LP + FN.
     QString base = m_dataDir + group.subPath;
     if (!base.endsWith(QLatin1Char('/')))

@@ -52,8 +52,8 @@ private:
     void rollBack(const RunChannel &channel, int replacedCount);
     bool isScrollBack(const RunChannel &channel) const;
     int renameSelf();
-    bool lanSource(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item,
-                   QString *source) const;
+    // The share's copy of an item in LAN mode: data folder + sub path + LP + FN.
+    bool lanSource(const check::IndexFileGroup &group, const check::IndexItem &item, QString *source) const;
     int installGroup(const QList<WaitingFile> &waiting);
 
     check::CheckSettings m_settings;
