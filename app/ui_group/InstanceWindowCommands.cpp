@@ -9,6 +9,7 @@
 
 #include "AppGlobals.h"
 #include "CFileVersionInfo.h"
+#include "DesktopBroadcast.h"
 #include "ForegroundWindow.h"
 #include "MFun.h"
 #include "MMessageDlg.h"
@@ -85,12 +86,4 @@ QString MainExeStagedVersion()
     if (!info.Create(AppGlobals::instance().programFolder + "/update/fmdata/fmrecovery64/Veskar"))
         return QString();
     return info.GetFileVersion().replace(",", ".");
-}
-
-void PostToAllTopLevelWindows(const QString &messageName)
-{
-    // The desktop has no registered-message broadcast; the programs that listen
-    // for these (the updater, the preview worker) get them once the platform
-    // layer carries its named events. Until then the event is logged.
-    qDebug().noquote() << "Broadcast " + messageName;
 }

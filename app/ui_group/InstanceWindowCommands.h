@@ -20,6 +20,3 @@ private:
 
 // The FileVersion of the updater's staged new executable ("," made "."); empty when none.
 QString MainExeStagedVersion();
-
-// Posts a registered window message to every top-level window of the desktop.
-void PostToAllTopLevelWindows(const QString &messageName);

@@ -1,6 +1,7 @@
 #include "InstallFiles.h"
 
 #include "ArchiveUnpacker.h"
+#include "BootUnit.h"
 #include "CFileVersionInfo.h"
 #include "profile/Profile.h"
 #include "registry/RegKey.h"
@@ -100,8 +101,8 @@ QString CanonicalFolder(const QString &folder)
     return c.isEmpty() || c == QLatin1String("/") ? QString() : c;
 }
 
-// The exact paths outside the folder that an install records: its shortcuts
-// and its menu folder.
+// The exact paths outside the folder that an install records: its shortcuts,
+// its menu folder and its boot-time unit with the unit's link.
 QStringList AllowedOutside(const InstallNames &names)
 {
     QStringList out;
@@ -110,7 +111,7 @@ QStringList AllowedOutside(const InstallNames &names)
             continue;
         out << DesktopShortcutPath(name) << MenuShortcutPath(name) << QFileInfo(MenuShortcutPath(name)).path();
     }
-    return out;
+    return out + BootUnitPaths();
 }
 
 // Removes the recorded entries inside `folder` (or exactly allowed outside);
@@ -315,6 +316,7 @@ void ClearOldInstallation(const QString &folder, const InstallNames &names, Remo
 void RemoveInstallation(const QString &folder, const InstallNames &names, RemovalProgress *progress)
 {
     RemoveListed(folder, names, progress, 10);
+    RemoveBootUnit(folder); // in case the list lost it
     DeleteUninstallEntry(names.regKey);
     // The desktop shortcut, in case the list lost it.
     const QString desktop = DesktopShortcutPath(names.appName);

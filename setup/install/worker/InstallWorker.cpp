@@ -1,6 +1,7 @@
 #include "InstallWorker.h"
 
 #include "ArchiveUnpacker.h"
+#include "BootUnit.h"
 #include "registry/RegKey.h"
 #include "resource/Resources.h"
 #include "shell/Shell.h"
@@ -99,6 +100,8 @@ void Register(const InstallOptions &o, InstallState *state, const QString &ini)
     const QString made = CreateStartMenuShortcut(exe, o.names.linkName);
     if (!made.isEmpty())
         state->AddInstalledFiles({made, QFileInfo(made).path()});
+    // The boot-time unit that installs files waiting for a restart.
+    state->AddInstalledFiles(InstallBootUnit(o.installPath));
     WriteInstallRecord(ini, state->InstalledFiles());
 
     // Always the running setup's own copy, replacing an older uninstaller whole.

@@ -1,6 +1,7 @@
 // The install worker and the removal in a temporary HOME (XDG folders), a
 // temporary file-backed registry and a temporary install folder, with a
 // payload made by 7zz and served by a loopback HTTPS server for downloads.
+#include "BootUnit.h"
 #include "CFileVersionInfo.h"
 #include "FmTestSupport.h"
 #include "InstallWorker.h"
@@ -180,6 +181,27 @@ TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
     EXPECT_EQ(ReadFile(root + "/outside/target.txt"), QByteArray("target"));
     EXPECT_TRUE(QFileInfo(root + "/home/Desktop").isDir());
     EXPECT_GE(skipped.filter("outside the installation").size(), 4) << skipped.join('\n').toStdString();
+}
+
+TEST_F(WorkerTest, TheBootUnitComesWithTheInstallationAndGoesWithIt)
+{
+    // Units go to a folder of the test, never the machine's.
+    qputenv("FM_SETUP_SYSTEMD_DIR", QFile::encodeName(root + "/systemd"));
+    WorkerProgress progress;
+    InstallWorker(Options(true), &progress);
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+    const QStringList unit = BootUnitPaths();
+    ASSERT_EQ(unit.size(), 2);
+    EXPECT_TRUE(ReadFile(unit[0]).contains("ExecStart=\"" + QFile::encodeName(target) + "/upwell\" -bootpending"));
+    EXPECT_TRUE(QFileInfo(unit[1]).isSymLink());
+    const QStringList recorded = AppFileList(target + "/AppData.ini");
+    EXPECT_TRUE(recorded.contains(unit[0]) && recorded.contains(unit[1])) << recorded.join('\n').toStdString();
+
+    RemovalProgress removal;
+    RemoveInstallation(target, Options(true).names, &removal);
+    EXPECT_FALSE(QFileInfo::exists(unit[0]));
+    EXPECT_FALSE(QFileInfo(unit[1]).isSymLink());
+    qunsetenv("FM_SETUP_SYSTEMD_DIR");
 }
 
 TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)

@@ -49,7 +49,13 @@ protected:
     static void set(const char *name, const QString &value) { qputenv(name, QFile::encodeName(value)); }
 
 private:
-    QTemporaryDir m_dir{QStringLiteral(FM_FIXTURE_DIR "/upwell-XXXXXX")};
+    // The fixture folder must exist before the member is made (a fresh build).
+    static QString tempTemplate()
+    {
+        QDir().mkpath(QStringLiteral(FM_FIXTURE_DIR));
+        return QStringLiteral(FM_FIXTURE_DIR "/upwell-XXXXXX");
+    }
+    QTemporaryDir m_dir{tempTemplate()};
 };
 
 } // namespace upwelltest

@@ -12,8 +12,11 @@
 #include "EventProxy.h"
 #include "Updater.h"
 #include "Log.h"
+#include "Registry.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <zlib.h>
@@ -142,6 +145,29 @@ protected:
     void PublishTree(const std::vector<NewFile> &list, uint32_t version, const QString &subPath, Fault fault, int64_t topV,
                      std::map<QString, bool> *patchTable)
     {
+        const QByteArray top = TopIndex(PublishFiles(list, fault, patchTable), topV < 0 ? int64_t(version) : topV, subPath);
+        const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
+        World::Get().Put(remote + ".datx", SignDatx(top));
+    }
+
+    // The top index naming the one sub-index subPath.
+    static QByteArray TopIndex(const QByteArray &sub, int64_t v, const QString &subPath = QStringLiteral("all/"))
+    {
+        const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
+        World::Get().Put(subDigest, Deflate(sub));
+        return "[info]\nv=" + QByteArray::number(qlonglong(v)) + "\nc=1\np0=" + subPath.toUtf8() + "\nm0=" + subDigest.toUtf8() + "\n";
+    }
+
+    // The main channel's sub-index, as a LAN share holds it.
+    QByteArray PublishFiles(Fault fault)
+    {
+        std::map<QString, bool> patchTable;
+        return PublishFiles(files, fault, &patchTable);
+    }
+
+    // The sub-index listing `list`; their objects (and patches) go to the server.
+    QByteArray PublishFiles(const std::vector<NewFile> &list, Fault fault, std::map<QString, bool> *patchTable)
+    {
         QByteArray sub = "[info]\nc=0\n";
         int n = 0;
         for (const NewFile &f : list) {
@@ -177,15 +203,11 @@ protected:
                        .arg(served.size())
                        .toUtf8();
         }
-        const QString subDigest = upwell::check::SaltedDigest(sub, "index.txt");
-        World::Get().Put(subDigest, Deflate(sub));
-        const QByteArray top = "[info]\nv=" + QByteArray::number(qlonglong(topV < 0 ? int64_t(version) : topV)) + "\nc=1\np0=" + subPath.toUtf8() + "\nm0=" + subDigest.toUtf8() + "\n";
-        const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
-        World::Get().Put(remote + ".datx", SignDatx(top));
+        return sub;
     }
 
     int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"),
-                  const QStringList &args = {"-autorun"})
+                  const QStringList &arguments = {"-autorun"})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_STANDIN");
@@ -197,7 +219,7 @@ protected:
             e.insert(kv.section('=', 0, 0), kv.section('=', 1));
         QProcess p;
         p.setProcessEnvironment(e);
-        p.start(program, args);
+        p.start(program, arguments);
         if (!p.waitForFinished(120000)) {
             p.kill();
             p.waitForFinished();
@@ -535,6 +557,16 @@ int FirstLine(const std::vector<std::string> &log, const QString &part)
     return -1;
 }
 
+QStringList FilesUnder(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next().mid(dir.size());
+    out.sort();
+    return out;
+}
+
 } // namespace
 
 TEST_F(UpwellEndToEnd, AFileWithAPatchIsRebuiltFromItsDifWithoutAWholeDownload)
@@ -725,4 +757,155 @@ TEST_F(UpwellEndToEnd, ASuccessfulRunRecordsTheEngineVersionAndTheUpdatedFiles)
     ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
     EXPECT_TRUE(Log().contains("tryno changed, clean version."));
     EXPECT_EQ(record("arriveversion.ini"), QString::number(0x20261363));
+}
+
+namespace {
+
+// The stand-in main program run from the installation's "Veskar", with its
+// instance channel in a private folder, answering an exit request with
+// `answer`; upwellEnv is what upwell and the "Veskar /exit" it starts need.
+struct RunningVeskar {
+    bool Start(const QString &main, const char *answer)
+    {
+        QFile::remove(main);
+        if (!channelDir.isValid() || !QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main))
+            return false;
+        QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        upwellEnv = QStringList{"TMPDIR=" + channelDir.path(), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                QStringLiteral("FM_TEST_DUMMY_ANSWER=") + QLatin1String(answer)};
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString &kv : upwellEnv)
+            e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        process.setProcessEnvironment(e);
+        process.start(main, QStringList());
+        return process.waitForReadyRead(20000) && process.readLine().trimmed() == "ready";
+    }
+    ~RunningVeskar()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    QTemporaryDir channelDir{QStringLiteral("/tmp/fmvk-XXXXXX")};
+    QProcess process;
+    QStringList upwellEnv;
+};
+
+} // namespace
+
+TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
+{
+    const QString main = prog() + "Veskar";
+    RunningVeskar veskar;
+    ASSERT_TRUE(veskar.Start(main, "accept"));
+    Publish(0x20261220, "m");
+    const int result = RunUpwell(veskar.upwellEnv);
+    ASSERT_TRUE(veskar.process.waitForFinished(5000));
+    ASSERT_EQ(result, 0) << Log().toStdString();
+    EXPECT_EQ(veskar.process.exitStatus(), QProcess::NormalExit) << "it ended itself, nobody killed it";
+    EXPECT_EQ(veskar.process.exitCode(), 0);
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KChannel::Update " + main + " is in use")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::ExitActiveProcess need restart"));
+    EXPECT_TRUE(log.contains("KHelper::NotifyTrevtrayExit return:0"));
+    EXPECT_FALSE(log.contains("TerminateProcess"));
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig2.dat"));
+}
+
+TEST_F(UpwellEndToEnd, AVeskarThatDeclinesKeepsRunningAndItsFileWaits)
+{
+    // Without a window, upwell hears the cancel message on the window bus.
+    const QString main = prog() + "Veskar";
+    RunningVeskar veskar;
+    ASSERT_TRUE(veskar.Start(main, "decline"));
+    const QByteArray before = nettest::ReadFile(main);
+    Publish(0x20261223, "p");
+    EXPECT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("PellupMainDlg::OnDrCancelUpdateMsg")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::ExitActiveProcess CancelUpdate 1"));
+    EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:14"));
+    EXPECT_FALSE(log.contains("TerminateProcess"));
+    EXPECT_EQ(veskar.process.state(), QProcess::Running) << "nothing was ended";
+    EXPECT_EQ(nettest::ReadFile(main), before);
+    EXPECT_TRUE(Installed(files[1]));
+    EXPECT_TRUE(Installed(files[2]));
+    EXPECT_TRUE(Utf16File(prog() + "update/rebootconfig.dat").startsWith("[Veskar]\n")) << "it waits for the next start";
+}
+
+TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
+{
+    // The share holds the index tree as a run leaves it ("fmdata/indexmain.txt"
+    // and its sub-index) and the files under the sub path.
+    Publish(0x20261221, "n"); // the channel list; nothing is fetched from the server
+    const QString share = root() + "/share/";
+    const QByteArray sub = PublishFiles(Fault::None);
+    WriteFile(share + "fmdata/indexmain.txt", TopIndex(sub, 2026122100));
+    WriteFile(share + "fmdata/all/index.txt", sub);
+    for (const NewFile &f : files)
+        WriteFile(share + "fmdata/all/" + f.installed(), f.content);
+    const QString lan = "-lan:" + share;
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(nettest::ReadFile(prog() + f.installed()));
+
+    // A sub-index that is not the one its parent names: 13, nothing changed.
+    WriteFile(share + "fmdata/all/index.txt", sub + "\n");
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 13) << Log().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
+    EXPECT_TRUE(Log().contains("LAN index " + share + "fmdata/all/index.txt does not match its digest"));
+    WriteFile(share + "fmdata/all/index.txt", sub);
+
+    // A copy on the share that is not what the index describes: 10, nothing changed.
+    WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content + "x");
+    const QStringList shareBefore = FilesUnder(share);
+    World::Get().ClearLog();
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 10) << Log().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
+    EXPECT_TRUE(Log().contains("KChannel::DownloadItem LAN copy " + share + "fmdata/all/bin/libcore.so refused"));
+
+    // The sound share installs every file; the share itself is only read.
+    WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content);
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_EQ(FilesUnder(share), shareBefore);
+    EXPECT_TRUE(World::Get().Log().empty()) << "no version service, index or file download in LAN mode";
+}
+
+TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
+{
+    Publish(0x20261222, "o");
+    {
+        // Group mode is for installations that were updated before.
+        upwell::KRegKey key;
+        ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, false));
+        ASSERT_TRUE(key.SetStringValue("UpwellUpdateTime", "2026:12:14 10:00:00"));
+        ASSERT_TRUE(key.SetDWORDValue("FirstUpdate", 1));
+    }
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(nettest::ReadFile(prog() + f.installed()));
+    // One file of the group is in use: none is installed, all wait.
+    const QString busy = prog() + "bin/libcore.so";
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+        << Log().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KReupdate::IsAllWritable file is not writable:" + busy)) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:15"));
+    EXPECT_EQ(Utf16File(prog() + "update/rebootconfig.dat").count("\npath="), 3);
+
+    // Nothing in use: the next start installs the whole group.
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
 }

@@ -21,12 +21,8 @@
 #include <unistd.h>
 
 namespace upwell {
-namespace {
 
-// Named locks and events live in /run, made by this user (root for the
-// installed updater), so nobody else can take or signal them. Only this
-// process uses that folder: the programs it starts keep their own setting.
-void useRunFolderForNamedObjects()
+void UseRunFolderForNamedObjects()
 {
     if (!qEnvironmentVariableIsEmpty("FM_NAMED_OBJECT_DIR"))
         return;
@@ -34,6 +30,8 @@ void useRunFolderForNamedObjects()
     if (!dir.isEmpty())
         fmplat::SetNamedObjectDir(dir);
 }
+
+namespace {
 
 void logParentProcess()
 {
@@ -154,7 +152,7 @@ int UpwellMain(const QStringList &arguments, std::unique_ptr<IKUpdateUi> ui, std
     const QString commandLine = JoinArguments(arguments);
     if (commandLine.contains(QLatin1String("-initwd")))
         return 0;
-    useRunFolderForNamedObjects();
+    UseRunFolderForNamedObjects();
     const QString programDir = machine().programDir;
     StartCrashMonitor(programDir + QStringLiteral("libkdump.so"));
     Log().Open(programDir + QStringLiteral("upwell.log"));

@@ -26,6 +26,10 @@ private:
     std::unique_ptr<IKUpdate> m_controller;
 };
 
+// Named locks and events live in /run, made by this user (root for the
+// installed updater), so nobody else can take or signal them. Only this
+// process uses that folder: the programs it starts keep their own setting.
+void UseRunFolderForNamedObjects();
 // 1 owned, 0 another upwell holds it, or an error number when the lock file
 // cannot be made (the run then goes on without it).
 int CreateInstanceMutex();

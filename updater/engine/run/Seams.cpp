@@ -1,6 +1,7 @@
 #include "Seams.h"
 
 #include "../net/Helpers.h" // the transport's, not base's of the same name
+#include "Codec.h"
 #include "Http.h"
 #include "Log.h"
 #include "State.h"
@@ -9,6 +10,7 @@
 #include "IniText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <csignal>
@@ -157,6 +159,25 @@ QStringList PatchServers(const QString &programDir)
         servers = read(extern_);
     LogPrintf("KPatchFiles::LoadSvrList return:%d", servers.isEmpty() ? -1 : 0);
     return servers;
+}
+
+check::IndexTransport LanIndexChecks()
+{
+    check::IndexTransport t;
+    // The top index is read as the share holds it.
+    t.datx = [](const QString &, const QString &file) { return QFileInfo(file).isFile() ? 0 : 7; };
+    // A sub-index must be there with the digest its parent names.
+    t.object = [](const QString &, const QString &file, const QString &digest) {
+        if (!QFileInfo(file).isFile())
+            return 7;
+        const QString actual = check::SaltedFileDigest(file, QFileInfo(file).fileName());
+        if (actual.compare(digest, Qt::CaseInsensitive) != 0) {
+            LogPrintf("LAN index %s does not match its digest %s", qUtf8Printable(file), qUtf8Printable(digest));
+            return 6;
+        }
+        return 0;
+    };
+    return t;
 }
 
 } // namespace upwell::run

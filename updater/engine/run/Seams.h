@@ -24,6 +24,10 @@ check::CheckSettings MakeCheckSettings();
 check::LogSink RunLog();
 check::PostFn TransportPost();
 check::IndexTransport TransportIndexDownloads();
+// LAN mode: the same walk over a share's index tree without downloading or
+// writing: the top index must be there, each sub-index must match the salted
+// digest its parent names (6 when not, 7 when missing).
+check::IndexTransport LanIndexChecks();
 
 // Test seams. FM_UPWELL_TEST_HOOK names a point at which the process kills
 // itself (SIGKILL). FM_UPWELL_TEST_FAULT is a comma-separated list of faults,

@@ -9,9 +9,12 @@
 #include "Log.h"
 #include "Notices.h"
 #include "Registry.h"
+#include "OptionalLibs.h"
+#include "Reupdate.h"
 #include "Seams.h"
 #include "State.h"
 #include "system/NamedEvent.h"
+#include "system/TrustedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +22,12 @@
 #include <QSet>
 
 #include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <vector>
 
@@ -91,9 +99,10 @@ int KQuarnUpdate::Init()
 {
     m_settings = MakeCheckSettings();
     m_updateDir = m_settings.programDir + QStringLiteral("update/");
+    m_localDataDir = m_updateDir + QStringLiteral("fmdata/");
     m_dataDir = State().GetDataDir();
     if (m_dataDir.isEmpty())
-        m_dataDir = m_updateDir + QStringLiteral("fmdata/");
+        m_dataDir = m_localDataDir;
     m_reboot.Init(m_settings.programDir);
     m_patchServers = PatchServers(m_settings.programDir);
     return 0;
@@ -176,13 +185,17 @@ int KQuarnUpdate::Create()
         if (m_channels.isEmpty())
             result = kResultNothingToUpdate;
     }
-    QDir().mkpath(m_dataDir);
+    const bool lan = State().options.lanMode != 0;
+    if (!lan)
+        QDir().mkpath(m_dataDir);
     if (result == 0)
         result = downloadIndexes();
     bool skipped = false;
     for (RunChannel &channel : m_channels) {
         if (result != 0)
             break;
+        if (lanMissing(channel))
+            continue;
         if (isScrollBack(channel)) {
             // A validly signed but older index than the one installed: the
             // channel sits this run out, unless the channel list changed.
@@ -222,6 +235,17 @@ int KQuarnUpdate::Create()
     return result;
 }
 
+bool KQuarnUpdate::lanMissing(const RunChannel &channel) const
+{
+    // In LAN mode the share holds the index trees as a run left them: nothing
+    // is downloaded (the walk only checks each sub-index's digest), and a
+    // channel the share does not carry sits out.
+    if (!State().options.lanMode || QFileInfo(m_dataDir + channel.config.indexName + QStringLiteral(".txt")).isFile())
+        return false;
+    LogPrintf("KQuarnUpdate::Create LAN folder has no index of %s", qUtf8Printable(channel.config.indexName));
+    return true;
+}
+
 int KQuarnUpdate::downloadIndexes()
 {
     // Each channel's index tree is fetched by exactly one worker; in quick
@@ -240,7 +264,10 @@ int KQuarnUpdate::downloadIndexes()
             reporter.fileEvent = [](const check::IndexFileEvent &e) {
                 RaiseFileEvent(8, KUpdateFileEvent{e.address, e.localFile, e.result, e.size});
             };
-            check::IndexDownloader downloader(TransportIndexDownloads(), reporter, RunLog());
+            if (lanMissing(channel))
+                continue;
+            check::IndexDownloader downloader(State().options.lanMode ? LanIndexChecks() : TransportIndexDownloads(),
+                                              reporter, RunLog());
             const int r = TestFault("index-download", channel.config.indexName)
                 ? -1
                 : downloader.DownloadTree(channel.config.indexName, channel.config.announcedIndex, channel.config.servers,
@@ -400,6 +427,16 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
     QDir().mkpath(QFileInfo(staged).absolutePath());
     if (TestFault("cancel", item.fn)) // as the window does when the user confirms closing
         State().runResult = kResultCancelled;
+    if (State().options.lanMode) {
+        // The share's copy is taken into the stage first and checked there,
+        // so what is installed is exactly what passed the checks.
+        QString source, why = QStringLiteral("no such file in the LAN folder");
+        if (lanSource(group, item, &source) && SafeCopy(source, staged) && MatchesItem(staged, item, &why))
+            return true;
+        LogPrintf("KChannel::DownloadItem LAN copy %s refused: %s", qUtf8Printable(source), qUtf8Printable(why));
+        QFile::remove(staged);
+        return false;
+    }
     if (downloadPatch(channel, group, item, staged)) {
         TestHook("after-download");
         return true;
@@ -426,6 +463,19 @@ bool KQuarnUpdate::downloadItem(const RunChannel &channel, const check::IndexFil
         QFile::remove(staged);
     }
     return false;
+}
+
+bool KQuarnUpdate::lanSource(const check::IndexFileGroup &group, const check::IndexItem &item, QString *source) const
+{
+    // A share lays its files out as the data folder does: sub path + LP + FN.
+    QString base = m_dataDir + group.subPath;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const auto path = check::ItemInstallPath(base, item);
+    if (!path || !QFileInfo(*path).isFile())
+        return false;
+    *source = *path;
+    return true;
 }
 
 int KQuarnUpdate::DownloadFiles()
@@ -528,6 +578,14 @@ int KQuarnUpdate::Update()
                 ++replaced;
                 if (installed && selfDone.contains(QFileInfo(*installed).canonicalFilePath()))
                     continue;
+                if (installed && State().IsGroupUpdate(channel.config.indexName)) {
+                    // Group mode: every file waits in the record; the re-update
+                    // installs the group as a whole, or the next start does.
+                    LogPrintf("KChannel::ReplaceAtReboot %s", qUtf8Printable(*installed));
+                    State().needReboot = 1;
+                    RaiseEvent(20, 0);
+                    continue;
+                }
                 if (installed && FileInUse(*installed)) {
                     // Stays in the record; installed at the next start.
                     LogPrintf("KChannel::Update %s is in use, it waits for the next start", qUtf8Printable(*installed));
@@ -597,41 +655,151 @@ int KQuarnUpdate::renameSelf()
 int KQuarnUpdate::Reupdate()
 {
     RaiseEvent(25);
-    // The outcome the version records look at: 1 everything waiting was
-    // installed, 4 nothing waits.
-    const bool waited = !m_reboot.Waiting().isEmpty();
-    const int failed = InstallWaitingFiles();
-    State().reupdateResult = failed != 0 ? 0 : waited ? 1 : 4;
+    if (State().options.silent) {
+        ReupdateSilent();
+    } else {
+        // The window asks the user before ending programs. The outcome the
+        // version records look at: 1 everything waiting was installed, 4
+        // nothing waits.
+        const bool waited = !m_reboot.Waiting().isEmpty();
+        const int failed = InstallWaitingFiles();
+        State().reupdateResult = failed != 0 ? 0 : waited ? 1 : 4;
+    }
     RaiseEvent(29);
     return 0;
 }
 
-int KQuarnUpdate::InstallWaitingFiles()
+int KQuarnUpdate::ReupdateSilent()
+{
+    KUpdateState &s = State();
+    int outcome = 1;
+    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    bool inUse = false;
+    for (const WaitingFile &f : waiting)
+        inUse = inUse || FileInUse(f.target);
+    if (waiting.isEmpty()) {
+        outcome = 4;
+    } else if (inUse) {
+        // The programs holding waiting files are ended first; Veskar is asked.
+        bool restart = false;
+        const int r = ExitActiveProcess(m_settings.programDir, GetAllQuarnProcess(m_settings.programDir), RunWaitClock(),
+                                        &restart);
+        LogPrintf("KReupdate::ReupdateSilent ExitActiveProcess return:%d", r);
+        if (r != 0)
+            outcome = 14; // declined or still running: the files keep waiting
+        s.startMainAfterReupdate = restart ? 1 : 0;
+    }
+    if (outcome == 1) {
+        if (s.IsGroupUpdate(QString()))
+            outcome = installGroup(waiting);
+        else if (InstallWaitingFiles() != 0)
+            outcome = 16;
+    }
+    if (outcome == 1 && m_reboot.empty())
+        s.needReboot = 0;
+    s.reupdateResult = outcome;
+    LogPrintf("KReupdate::ReupdateSilent succeed:%d, error:%d, return:%d", int(outcome == 1), outcome, outcome == 1 ? 0 : -1);
+    return outcome == 1 ? 0 : -1;
+}
+
+int KQuarnUpdate::installGroup(const QList<WaitingFile> &waiting)
+{
+    for (const WaitingFile &f : waiting)
+        if (FileInUse(f.target)) {
+            // The group goes in whole or not at all: everything waits.
+            LogPrintf("KReupdate::IsAllWritable file is not writable:%s", qUtf8Printable(f.target));
+            return 15;
+        }
+    WaitForLockFile(State().options.silent != 0, RunWaitClock());
+    QStringList failed;
+    if (InstallWaiting(m_reboot, &failed) == 0)
+        return 1;
+    LogPrintf("Reupdate, roolback");
+    for (const RunChannel &channel : std::as_const(m_channels)) {
+        bool marked = false;
+        for (const check::IndexFileGroup &g : channel.groups)
+            for (const check::IndexItem &item : g.items) {
+                const auto installed = check::ItemInstallPath(channel.installDir, item);
+                marked = marked || (installed && failed.contains(*installed));
+            }
+        if (marked)
+            rollBack(channel, INT_MAX);
+    }
+    m_reboot.SaveRebootConfig();
+    return 16;
+}
+
+int KQuarnUpdate::InstallWaitingFiles() { return InstallWaiting(m_reboot); }
+
+int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets)
 {
     int failed = 0;
-    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    const QList<WaitingFile> waiting = reboot.Waiting();
     for (const WaitingFile &f : waiting) {
         if (FileInUse(f.target))
             continue;
         uint32_t crc = 0;
+        bool ok = false;
         if (!FileCrc(f.source, &crc) || QString::number(crc) != f.crc) {
             // A copy that is gone or damaged is never installed.
             LogPrintf("Reupdate: %s has no sound copy, dropped", qUtf8Printable(f.target));
-            m_reboot.RemoveRebootFile(f.installDir, f.target);
-            ++failed;
-            continue;
-        }
-        if (SafeCopy(f.source, f.target)) {
+            reboot.RemoveRebootFile(f.installDir, f.target);
+        } else if (SafeCopy(f.source, f.target)) {
             LogPrintf("Reupdate: installed %s", qUtf8Printable(f.target));
-            m_reboot.RemoveRebootFile(f.installDir, f.target);
+            reboot.RemoveRebootFile(f.installDir, f.target);
             KNotifyDefendReload::Instance().AddUpdatedFile(f.target);
-        } else {
+            ok = true;
+        }
+        if (!ok) {
             ++failed;
+            if (failedTargets)
+                failedTargets->append(f.target);
         }
     }
-    if (!waiting.isEmpty() || !m_reboot.empty())
-        m_reboot.SaveRebootConfig();
+    if (!waiting.isEmpty() || !reboot.empty())
+        reboot.SaveRebootConfig();
     return failed;
+}
+
+int RunPendingOperations(const QString &programDir)
+{
+    const QString dir = programDir.endsWith(QLatin1Char('/')) ? programDir : programDir + QLatin1Char('/');
+    // Run as root before anybody logs in: a record that another user could
+    // have written or read is not followed.
+    for (const QString &name : {QStringLiteral("update/rebootconfig.dat"), QStringLiteral("update/rebootconfig2.dat")}) {
+        const QString record = dir + name;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(record).constData(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 077) != 0 || !fmplat::IsTrustedFile(record)) {
+            LogPrintf("KRebootOperations refused record %s (mode %o, owner %u)", qUtf8Printable(record),
+                      unsigned(st.st_mode & 07777), unsigned(st.st_uid));
+            return -1;
+        }
+    }
+    KRebootConfigWritter reboot;
+    reboot.Init(dir);
+    const int failed = InstallWaiting(reboot);
+    LogPrintf("KRebootOperations return:%d", failed);
+    return failed;
+}
+
+int ExecHotfix(const QString &programDir, const QString &name)
+{
+    const QString path = programDir + name;
+    int rc = 0;
+    if (!QFileInfo::exists(path)) {
+        LogPrintf("no hotfix file exist path:%s", qUtf8Printable(path));
+    } else {
+        using HotFix = int (*)(int, int, int);
+        void *lib = LoadTrustedLibrary(path); // stays loaded
+        auto entry = lib ? reinterpret_cast<HotFix>(::dlsym(lib, "RZHotFix2")) : nullptr;
+        if (!lib)
+            LogPrintf("KUpdateInst::ExecHotfix %s is not trusted or does not load", qUtf8Printable(path));
+        rc = entry && entry(0, 0, 0) != 0 ? 0 : -1;
+    }
+    LogPrintf("KUpdateInst::ExecHotfix return:%d", rc);
+    return rc;
 }
 
 bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
@@ -640,14 +808,14 @@ bool KQuarnUpdate::isScrollBack(const RunChannel &channel) const
         return false;
     auto version = [](const QString &file) { return fm::ini::ToInt64(ReadVersionRecord(file)); };
     const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
-    const bool back = version(top) < version(top + QStringLiteral(".old.txt"));
+    const bool back = version(top) < version(m_localDataDir + channel.config.indexName + QStringLiteral(".txt.old.txt"));
     LogPrintf("KChannel::IsScrollBack name:%s return:%d", qUtf8Printable(channel.config.indexName), int(back));
     return back;
 }
 
 QString KQuarnUpdate::engineDataVersion() const
 {
-    const QString v = ReadVersionRecord(m_dataDir + EngineChannelName() + QStringLiteral(".txt.old.txt"));
+    const QString v = ReadVersionRecord(m_localDataDir + EngineChannelName() + QStringLiteral(".txt.old.txt"));
     return v.isEmpty() ? QStringLiteral("0") : v;
 }
 
@@ -695,12 +863,18 @@ int KQuarnUpdate::backupIndexes(const RunChannel &channel)
 {
     // The top index, then every leaf index of its tree, each beside itself as
     // ".old.txt". A rolled-back or failed run never gets here, so the copies
-    // always describe the files that are installed.
+    // always describe the files that are installed. They are kept in this
+    // installation's data folder: a LAN share is only read.
+    auto backupOf = [this](const QString &file) {
+        const QString copy = m_localDataDir + QDir(m_dataDir).relativeFilePath(file) + QStringLiteral(".old.txt");
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        return copy;
+    };
     const QString top = m_dataDir + channel.config.indexName + QStringLiteral(".txt");
-    if (!SafeCopy(top, top + QStringLiteral(".old.txt")))
+    if (!SafeCopy(top, backupOf(top)))
         LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(top));
-    const int r = check::BackupIndexTree(m_dataDir, channel.config.indexName, [](const QString &file) {
-        if (SafeCopy(file, file + QStringLiteral(".old.txt")))
+    const int r = check::BackupIndexTree(m_dataDir, channel.config.indexName, [&backupOf](const QString &file) {
+        if (SafeCopy(file, backupOf(file)))
             return true;
         LogPrintf("KChannel::RecursiveBackupIndex fail, path:%s", qUtf8Printable(file));
         return false;
@@ -711,6 +885,8 @@ int KQuarnUpdate::backupIndexes(const RunChannel &channel)
 
 void KQuarnUpdate::Finish(int result)
 {
+    for (const char *name : kHotfixLibraries)
+        ExecHotfix(m_settings.programDir, QString::fromLatin1(name));
     // The channel list's TryNo of this run is remembered, so the next run
     // can tell whether the list changed.
     {
@@ -726,7 +902,7 @@ void KQuarnUpdate::Finish(int result)
         // The installed indexes become the ones an older index is compared with.
         int failed = 0;
         for (const RunChannel &channel : m_channels)
-            if (!channel.scrolledBack && backupIndexes(channel) != 0)
+            if (!channel.scrolledBack && !lanMissing(channel) && backupIndexes(channel) != 0)
                 ++failed;
         LogPrintf("KUpdateInst::BackupIndex return:%d", failed);
         saveEngineVersionRecords();
@@ -736,7 +912,7 @@ void KQuarnUpdate::Finish(int result)
     QDir(m_updateDir + QStringLiteral("patchbase")).removeRecursively();
     if (result == 0) {
         QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
-        CleanFolder(m_dataDir + QStringLiteral("download/"));
+        CleanFolder(m_localDataDir + QStringLiteral("download/")); // never the LAN share
     }
 }
 

@@ -38,6 +38,11 @@ public:
     // Installs the files a previous run left waiting (in use then); those
     // still in use keep waiting. The number that could not be installed.
     int InstallWaitingFiles();
+    // The re-update at the end of a silent run: the programs that hold
+    // waiting files are ended (Veskar asked first), then the files are
+    // installed; in group mode all of them or, on a failure, none (the
+    // channel is rolled back). The outcome goes to the state's reupdateResult.
+    int ReupdateSilent();
 
     const QList<RunChannel> &channels() const { return m_channels; }
 
@@ -57,16 +62,38 @@ private:
     void rollBack(const RunChannel &channel, int replacedCount);
     bool isScrollBack(const RunChannel &channel) const;
     int renameSelf();
+    // The share's copy of an item in LAN mode: data folder + sub path + LP + FN.
+    bool lanMissing(const RunChannel &channel) const;
+    bool lanSource(const check::IndexFileGroup &group, const check::IndexItem &item, QString *source) const;
+    int installGroup(const QList<WaitingFile> &waiting);
 
     check::CheckSettings m_settings;
     std::unique_ptr<check::KUpdateProtocol> m_protocol;
     QList<RunChannel> m_channels;
-    QString m_dataDir;
+    QString m_dataDir;      // where the index trees are read (the share's "fmdata/" in LAN mode)
+    QString m_localDataDir; // this installation's "update/fmdata/"
     QString m_updateDir;
     QStringList m_patchServers;
     KRebootConfigWritter m_reboot;
     bool m_alreadyCurrent = false;
 };
+
+// Installs the files of the reboot record ("update/rebootconfig.dat") that
+// are not in use, under the record's path rules; the boot-time unit runs it
+// ("upwell -bootpending") before the desktop starts. The record must be a
+// plain file of root (or this user), readable by its owner only; otherwise
+// nothing is installed. failedTargets (optional) receives the files that
+// failed. The number of files that failed, or -1 for a refused record.
+int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets = nullptr);
+int RunPendingOperations(const QString &programDir);
+
+// The hot-fix libraries of the program folder, run after every run in this
+// order; each is loaded only when it is a trusted file (owned by root or this
+// user, writable by neither group nor others, in trusted folders).
+inline const char *const kHotfixLibraries[] = {"libfmhotfix.so", "libfmhotfix2.so", "libfmhotfix3.so"};
+// 0 done (or no such file), -1 not loaded, untrusted, without RZHotFix2 or
+// when it answered 0.
+int ExecHotfix(const QString &programDir, const QString &name);
 
 class KUpdater : public IKUpdate {
 public:

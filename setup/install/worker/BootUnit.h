@@ -1,0 +1,37 @@
+// The boot-time unit of an installation: a systemd oneshot service that runs
+// "upwell -bootpending" before the display manager starts, so files that
+// waited for a restart (upwell's reboot record, root's and mode 0600) are in
+// place before anybody logs in. setup writes it and its "enable" link when it
+// installs and removes both when it uninstalls; it never asks systemd to
+// start or reload anything (the unit matters only at the next boot).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace setup {
+
+inline constexpr char kBootUnitName[] = "fennmark-pending.service";
+
+// Where units go: FM_SETUP_SYSTEMD_DIR, else "/etc/systemd/system" for a real
+// installation. A test installation (FM_REGISTRY_ROOT set without
+// FM_SETUP_SYSTEMD_DIR) gets no unit: empty.
+QString BootUnitFolder();
+
+// The unit's text for an installation in installPath; empty when the path
+// cannot stand in a unit (not absolute, or with a line break or quote).
+QString BootUnitText(const QString &installPath);
+
+// The unit file and its link in "multi-user.target.wants", in that order
+// (empty without a unit folder).
+QStringList BootUnitPaths();
+
+// Writes the unit (0644) and its link; the paths made (for the install
+// record), empty when there is no unit folder or writing failed.
+QStringList InstallBootUnit(const QString &installPath);
+
+// Removes the link and the unit when the unit is this installation's (its
+// command is installPath's upwell).
+void RemoveBootUnit(const QString &installPath);
+
+} // namespace setup

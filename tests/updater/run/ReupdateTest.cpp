@@ -1,0 +1,237 @@
+// The re-update's side of other programs: a running Veskar (a stand-in that
+// answers the instance channel with Veskar's own code) asked to exit, with a
+// clock that runs 120 s in a few seconds; the silent wait for the lock file;
+// the hot-fix libraries and the rule that decides whether one is loaded.
+#include "CheckTestSupport.h"
+#include "FileOps.h"
+#include "FmTestSupport.h"
+#include "Log.h"
+#include "ProcessHelpers.h"
+#include "Registry.h"
+#include "Reupdate.h"
+#include "Updater.h"
+#include "UpwellTestEnv.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using upwell::run::WaitClock;
+
+// Virtual milliseconds: every sleep moves the clock on at once and lets
+// 2 ms of real time pass, so a 120 s wait takes about three seconds.
+struct FastClock {
+    std::atomic<int64_t> now{0};
+    std::function<void(int64_t)> onSleep;
+    WaitClock clock()
+    {
+        return WaitClock{[this] { return now.load(); },
+                         [this](int ms) {
+                             now += ms;
+                             if (onSleep)
+                                 onSleep(now);
+                             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                         }};
+    }
+};
+
+using checktest::ReadFile;
+
+// The stand-in main program runs from the installation's "Veskar" and has
+// its instance channel in a private temporary folder.
+class MainProgramTest : public upwelltest::UpwellEnv {
+protected:
+    void SetUp() override
+    {
+        UpwellEnv::SetUp();
+        ASSERT_TRUE(m_tmp.isValid());
+        m_oldTmp = qgetenv("TMPDIR");
+        set("TMPDIR", m_tmp.path());
+        set("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+        upwell::g_cancelUpdate = 0;
+        upwell::Log().Open(prog() + "upwell.log");
+    }
+    void TearDown() override
+    {
+        if (m_dummy.state() != QProcess::NotRunning) {
+            m_dummy.kill();
+            m_dummy.waitForFinished();
+        }
+        upwell::Log().Stop();
+        qputenv("TMPDIR", m_oldTmp);
+        if (m_oldTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        upwell::g_cancelUpdate = 0;
+        UpwellEnv::TearDown();
+    }
+
+    void StartMainProgram(const char *answer)
+    {
+        const QString main = prog() + "Veskar";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main));
+        QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        m_before = ReadFile(main);
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("FM_TEST_DUMMY_ANSWER", answer);
+        m_dummy.setProcessEnvironment(e);
+        m_dummy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_dummy.start(main, QStringList());
+        ASSERT_TRUE(m_dummy.waitForStarted(10000));
+        ASSERT_TRUE(fmtest::WaitFor([this] { return m_dummy.canReadLine() || (m_dummy.waitForReadyRead(100) && m_dummy.canReadLine()); }, 20000));
+        ASSERT_EQ(m_dummy.readLine().trimmed(), "ready");
+        ASSERT_TRUE(upwell::run::FileInUse(main)) << "a running program's file is in use";
+    }
+
+    // ExitActiveProcess over what runs from the program folder: the stand-in.
+    int EndPrograms(FastClock &clock, bool *restart)
+    {
+        const auto found = upwell::run::GetAllQuarnProcess(prog());
+        EXPECT_EQ(found.size(), 1);
+        EXPECT_EQ(found.value(0).pid, m_dummy.processId());
+        return upwell::run::ExitActiveProcess(prog(), found, clock.clock(), restart);
+    }
+
+    // What the log holds so far (the writer is stopped to flush and reopened).
+    QString Log() const
+    {
+        upwell::Log().Stop();
+        const QByteArray raw = ReadFile(prog() + "upwell.log");
+        upwell::Log().Open(prog() + "upwell.log");
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(raw.constData()), raw.size() / 2);
+    }
+
+    QProcess m_dummy;
+    QByteArray m_before;
+    QTemporaryDir m_tmp{QStringLiteral("/tmp/fmvk-XXXXXX")};
+    QByteArray m_oldTmp;
+};
+
+TEST_F(MainProgramTest, VeskarAskedToExitEndsAndItsFileBecomesWritable)
+{
+    StartMainProgram("accept");
+    FastClock clock;
+    bool restart = false;
+    EXPECT_EQ(EndPrograms(clock, &restart), 0) << Log().toStdString();
+    EXPECT_TRUE(restart) << "Veskar is started again after the update";
+    ASSERT_TRUE(m_dummy.waitForFinished(10000));
+    EXPECT_EQ(m_dummy.exitStatus(), QProcess::NormalExit) << "it ended itself";
+    EXPECT_EQ(m_dummy.exitCode(), 0);
+    EXPECT_FALSE(upwell::run::FileInUse(prog() + "Veskar"));
+    EXPECT_LT(clock.now.load(), upwell::run::kMainExitWaitMs);
+}
+
+TEST_F(MainProgramTest, VeskarThatDeclinesGives1AndNothingIsEnded)
+{
+    StartMainProgram("decline");
+    FastClock clock;
+    bool restart = false;
+    EXPECT_EQ(EndPrograms(clock, &restart), 1) << Log().toStdString();
+    EXPECT_FALSE(restart);
+    EXPECT_EQ(upwell::g_cancelUpdate.load(), 1) << "the cancel message arrived over the window bus";
+    EXPECT_TRUE(Log().contains("KReupdate::ExitActiveProcess CancelUpdate 1"));
+    EXPECT_FALSE(Log().contains("TerminateProcess"));
+    // Still running, its file unchanged and still in use.
+    EXPECT_FALSE(m_dummy.waitForFinished(1000));
+    EXPECT_EQ(m_dummy.state(), QProcess::Running);
+    EXPECT_TRUE(upwell::run::FileInUse(prog() + "Veskar"));
+    EXPECT_EQ(ReadFile(prog() + "Veskar"), m_before);
+}
+
+TEST_F(MainProgramTest, VeskarThatNeitherEndsNorAnswersIn120sIsEnded)
+{
+    StartMainProgram("ignore");
+    FastClock clock;
+    bool restart = false;
+    EXPECT_EQ(EndPrograms(clock, &restart), 0) << Log().toStdString();
+    EXPECT_TRUE(restart);
+    EXPECT_GE(clock.now.load(), upwell::run::kMainExitWaitMs) << "it had its 120 s";
+    ASSERT_TRUE(m_dummy.waitForFinished(10000));
+    EXPECT_EQ(m_dummy.exitStatus(), QProcess::CrashExit) << "ended by force";
+    EXPECT_TRUE(Log().contains("KHelper::ExitTrevtray TerminateProcess success"));
+}
+
+TEST_F(MainProgramTest, ASilentRunWaitsForTheLockFileWithoutABox)
+{
+    upwell::KRegKey key;
+    ASSERT_TRUE(key.OpenLocalMachine(upwell::kVeskarUpdateKey, false));
+    ASSERT_TRUE(key.SetDWORDValue("pellup_lock_modal", 1));
+    // Held throughout: the wait ends after 120 s (a box would wait forever here).
+    FastClock held;
+    upwell::run::WaitForLockFile(true, held.clock());
+    EXPECT_GE(held.now.load(), upwell::run::kMainExitWaitMs);
+    EXPECT_TRUE(Log().contains("wait for lock file.")) << Log().toStdString();
+    // Released after 5 s: the wait ends then.
+    FastClock released;
+    released.onSleep = [](int64_t now) {
+        if (now >= 5000) {
+            upwell::KRegKey k;
+            if (k.OpenLocalMachine(upwell::kVeskarUpdateKey, false))
+                k.SetDWORDValue("pellup_lock_modal", 0);
+        }
+    };
+    upwell::run::WaitForLockFile(true, released.clock());
+    EXPECT_GE(released.now.load(), 5000);
+    EXPECT_LT(released.now.load(), 10000);
+    EXPECT_TRUE(Log().contains("lock file released"));
+}
+
+// ---- hot-fix libraries ----
+
+class HotfixTest : public upwelltest::UpwellEnv {};
+
+TEST_F(HotfixTest, OnlyATrustedLibraryWithTheExportRuns)
+{
+    const QString mark = root() + "/mark";
+    set("FM_TEST_HOTFIX_MARK", mark);
+    struct Case {
+        const char *name;
+        const char *library; // nullptr: no file
+        QFile::Permissions permissions;
+        bool otherOwner;
+        int expected;
+        bool runs;
+    };
+    const QFile::Permissions sound = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const Case cases[] = {
+        {"absent", nullptr, sound, false, 0, false},
+        {"sound", FM_TEST_HOTFIX, sound, false, 0, true},
+        {"group-writable", FM_TEST_HOTFIX, sound | QFile::WriteGroup, false, -1, false},
+        {"world-writable", FM_TEST_HOTFIX, sound | QFile::WriteOther, false, -1, false},
+        {"owned by another user", FM_TEST_HOTFIX, sound, true, -1, false},
+        {"without RZHotFix2", FM_TEST_HOTFIX_NOEXPORT, sound, false, -1, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherOwner && ::geteuid() != 0) {
+            std::printf("[  SKIPPED ] %s: giving a file to another user needs root\n", c.name);
+            continue;
+        }
+        const QString dir = root() + QStringLiteral("/case%1/").arg(n++);
+        QDir().mkpath(dir);
+        QFile::remove(mark);
+        const QString name = QString::fromLatin1(upwell::run::kHotfixLibraries[0]);
+        if (c.library) {
+            ASSERT_TRUE(QFile::copy(QString::fromLatin1(c.library), dir + name));
+            ASSERT_TRUE(QFile::setPermissions(dir + name, c.permissions));
+            if (c.otherOwner) {
+                ASSERT_EQ(::chown(QFile::encodeName(dir + name).constData(), 65534, 65534), 0);
+            }
+        }
+        EXPECT_EQ(upwell::run::ExecHotfix(dir, name), c.expected);
+        EXPECT_EQ(QFile::exists(mark), c.runs);
+        if (c.runs) {
+            EXPECT_EQ(ReadFile(mark), "0 0 0\n") << "called with three zero arguments";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "Reupdate.h"
+
+#include "FileOps.h"
+#include "Log.h"
+#include "ProcessHelpers.h"
+#include "Registry.h"
+#include "UpdateUi.h"
+#include "WinUi.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace upwell::run {
+
+WaitClock RealWaitClock()
+{
+    static QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return WaitClock{[] { return int64_t(started.elapsed()); },
+                     [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }};
+}
+
+WaitClock &RunWaitClock()
+{
+    static WaitClock clock = RealWaitClock();
+    return clock;
+}
+
+bool WaitWritable(const QString &path, int timeoutMs, const WaitClock &clock, const std::function<void()> &pump,
+                  const std::function<bool()> &stop)
+{
+    const int64_t end = clock.nowMs() + timeoutMs;
+    while (true) {
+        if (pump)
+            pump();
+        if (!QFileInfo::exists(path) || !FileInUse(path))
+            return true;
+        if ((stop && stop()) || clock.nowMs() >= end)
+            return false;
+        clock.sleep(kWritablePollMs);
+    }
+}
+
+QList<fmplat::ProcessEntry> GetAllQuarnProcess(const QString &programDir)
+{
+    QList<fmplat::ProcessEntry> out;
+    const QString dir = programDir.endsWith(QLatin1Char('/')) ? programDir : programDir + QLatin1Char('/');
+    const QString canonicalDir = QFileInfo(dir).canonicalFilePath() + QLatin1Char('/');
+    for (const fmplat::ProcessEntry &p : fmplat::ListProcesses()) {
+        if (p.pid == ::getpid() || p.image.isEmpty())
+            continue;
+        if ((p.image.startsWith(dir) && p.image.size() > dir.size()) ||
+            (canonicalDir.size() > 1 && p.image.startsWith(canonicalDir) && p.image.size() > canonicalDir.size())) {
+            LogPrintf("KReupdate::GetAllQuarnProcess find %s", qUtf8Printable(p.image));
+            out.append(p);
+        }
+    }
+    LogPrintf("KReupdate::GetAllQuarnProcess return 0");
+    return out;
+}
+
+namespace {
+
+// A hidden window of this thread that hears the main program's answer "I do
+// not exit" (the cancel message) while the thread waits. The update window,
+// when there is one, sets the same flag.
+class CancelListener {
+public:
+    CancelListener()
+    {
+        s_message = RegisteredMessage(kCancelUpdateMessage);
+        if (s_message == 0)
+            return;
+        fmwin::ChangeWindowMessageFilter(s_message, fmwin::MSGFLT_ADD);
+        fmwin::WNDCLASSEXW wc;
+        wc.lpfnWndProc = &CancelListener::proc;
+        wc.lpszClassName = u"UpwellCancelListener";
+        fmwin::RegisterClassExW(&wc);
+        m_window = fmwin::CreateWindowExW(0, u"UpwellCancelListener", u"upwell", fmwin::WS_POPUP, 0, 0, 1, 1, nullptr,
+                                          nullptr, nullptr, nullptr);
+    }
+    ~CancelListener()
+    {
+        if (m_window)
+            fmwin::DestroyWindow(m_window);
+    }
+    CancelListener(const CancelListener &) = delete;
+    CancelListener &operator=(const CancelListener &) = delete;
+
+    void pump() const
+    {
+        fmwin::MSG msg;
+        while (m_window && fmwin::PeekMessageW(&msg, m_window, 0, 0, fmwin::PM_REMOVE))
+            fmwin::DispatchMessageW(&msg);
+    }
+
+private:
+    static fmwin::LRESULT proc(fmwin::HWND hwnd, fmwin::UINT msg, fmwin::WPARAM w, fmwin::LPARAM l)
+    {
+        if (msg != 0 && msg == s_message) {
+            LogPrintf("PellupMainDlg::OnDrCancelUpdateMsg");
+            g_cancelUpdate = 1;
+            return 0;
+        }
+        return fmwin::DefWindowProcW(hwnd, msg, w, l);
+    }
+
+    static inline std::atomic<fmwin::UINT> s_message{0};
+    fmwin::HWND m_window = nullptr;
+};
+
+bool IsMainProgram(const fmplat::ProcessEntry &p)
+{
+    return QFileInfo(p.image).fileName().compare(QLatin1String("Veskar"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int ExitActiveProcess(const QString &programDir, const QList<fmplat::ProcessEntry> &processes, const WaitClock &clock,
+                      bool *restart)
+{
+    const QString dir = programDir.endsWith(QLatin1Char('/')) ? programDir : programDir + QLatin1Char('/');
+    const QString main = dir + QStringLiteral("Veskar");
+    auto cancelled = [] { return g_cancelUpdate.load() != 0; };
+    auto failed = [](const char *line) {
+        LogPrintf("%s", line);
+        LogPrintf("KReupdate::ExitActiveProcess fail count:%d", 1);
+        return 1;
+    };
+    QList<fmplat::ProcessEntry> others;
+    bool mainRuns = false;
+    for (const fmplat::ProcessEntry &p : processes) {
+        if (IsMainProgram(p)) {
+            mainRuns = true;
+            LogPrintf("KReupdate::ExitActiveProcess need restart %s", qUtf8Printable(p.image));
+        } else {
+            others.append(p);
+        }
+    }
+    if (mainRuns) {
+        CancelListener listener;
+        KHelper::NotifyTrevtrayExit();
+        const auto pump = [&listener] { listener.pump(); };
+        if (WaitWritable(main, kMainExitWaitMs, clock, pump, cancelled)) {
+            *restart = true;
+        } else if (cancelled()) {
+            // The user said no: nothing is ended, the files keep waiting.
+            return failed("KReupdate::ExitActiveProcess CancelUpdate 1");
+        } else {
+            KHelper::ExitTrevtray();
+            if (WaitWritable(main, kForcedExitWaitMs, clock, pump, cancelled))
+                *restart = true;
+            else if (cancelled())
+                return failed("KReupdate::ExitActiveProcess CancelUpdate 2");
+            else
+                return failed(qPrintable(QStringLiteral("KReupdate::ExitActiveProcess %1 WaitWritable fail").arg(main)));
+        }
+    }
+    for (const fmplat::ProcessEntry &p : std::as_const(others)) {
+        LogPrintf("exit process:%s", qUtf8Printable(p.image));
+        fmplat::TerminateProcess(p.pid);
+    }
+    int failures = 0;
+    for (const fmplat::ProcessEntry &p : std::as_const(others)) {
+        if (!WaitWritable(p.image, kForcedExitWaitMs, clock, {}, cancelled)) {
+            LogPrintf("KReupdate::ExitActiveProcess fail to exit process:%s", qUtf8Printable(p.image));
+            ++failures;
+        }
+    }
+    LogPrintf("KReupdate::ExitActiveProcess fail count:%d", failures);
+    return failures;
+}
+
+void WaitForLockFile(bool silent, const WaitClock &clock)
+{
+    auto locked = [] {
+        KRegKey key;
+        uint32_t value = 0;
+        return key.OpenLocalMachine(kVeskarUpdateKey, true) && key.QueryDWORDValue(QStringLiteral("pellup_lock_modal"), &value)
+            && value != 0;
+    };
+    if (!locked())
+        return;
+    if (!silent) {
+        fmwin::MessageBoxW(nullptr, u"wait for lock file.", u"Note", fmwin::MB_OK);
+        return;
+    }
+    // Nobody could answer a box in a silent run: wait for the lock to go instead.
+    LogPrintf("KReupdate::UpdateGroup wait for lock file.");
+    const int64_t end = clock.nowMs() + kMainExitWaitMs;
+    while (locked() && clock.nowMs() < end)
+        clock.sleep(500);
+    LogPrintf("KReupdate::UpdateGroup lock file %s", locked() ? "still held, going on" : "released");
+}
+
+} // namespace upwell::run

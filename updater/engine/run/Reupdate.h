@@ -1,0 +1,58 @@
+// Installing files that wait because a program of the installation holds
+// them: the programs that run from the program folder are ended first. The
+// main program Veskar is asked to end itself through its own command line
+// ("Veskar /exit" hands "/exit" to the running instance over its instance
+// channel); it either ends or answers with the cancel message, which upwell
+// hears on the window bus. Only when it neither ends nor answers within 120 s
+// is it ended by force.
+#pragma once
+
+#include "system/Processes.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace upwell::run {
+
+// The clock of the long waits (milliseconds). Tests hand in one that runs
+// faster than the wall clock.
+struct WaitClock {
+    std::function<int64_t()> nowMs;
+    std::function<void(int ms)> sleep;
+};
+WaitClock RealWaitClock();
+// The clock the run uses; RealWaitClock unless a test replaced it.
+WaitClock &RunWaitClock();
+
+inline constexpr int kMainExitWaitMs = 120000;
+inline constexpr int kForcedExitWaitMs = 8000;
+inline constexpr int kWritablePollMs = 100;
+
+// Waits until path is writable (missing, or not a running program), looking
+// every 100 ms for at most timeoutMs; between looks pump() runs and a true
+// stop() ends the wait. True when writable.
+bool WaitWritable(const QString &path, int timeoutMs, const WaitClock &clock, const std::function<void()> &pump = {},
+                  const std::function<bool()> &stop = {});
+
+// The processes whose program lies in the program folder, this one excepted.
+QList<fmplat::ProcessEntry> GetAllQuarnProcess(const QString &programDir);
+
+// Ends the listed programs so their files can be replaced. With a Veskar
+// among them: "/exit" (KHelper::NotifyTrevtrayExit) and a wait of 120 s for
+// its file to become writable, listening for the cancel message meanwhile.
+// Declined (cancel flag set): 1, and nothing is ended. Otherwise a Veskar
+// still running is ended and given 8 s. The other programs are ended and
+// given 8 s each. *restart is set when Veskar ended (it is started again
+// after the update). The number of programs that did not end.
+int ExitActiveProcess(const QString &programDir, const QList<fmplat::ProcessEntry> &processes, const WaitClock &clock,
+                      bool *restart);
+
+// In group mode, before the group is installed: when the DWORD
+// "pellup_lock_modal" under the main program's update key is set, a run with
+// a window shows "wait for lock file." and waits for OK; a silent run logs
+// and waits (up to 120 s) for the value to clear, never showing the box.
+void WaitForLockFile(bool silent, const WaitClock &clock);
+
+} // namespace upwell::run
