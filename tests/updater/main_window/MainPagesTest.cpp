@@ -65,7 +65,6 @@ struct RecordingHost : IMainPagesHost {
     int finishes = 0, quitCode = -1, asks = 0, exitAnswer = 2, minimized = 0, background = 0, reupdates = 0;
     int repairAnswer = 2;
     QString folderAnswer;
-    bool acceptedAnswer = false;
     void PostFinish() override { ++finishes; }
     void CloseAndQuit(int code) override { quitCode = code; }
     int AskExit() override { return ++asks, exitAnswer; }
@@ -73,13 +72,10 @@ struct RecordingHost : IMainPagesHost {
     void ToBackground() override { ++background; }
     void StartReupdate() override { ++reupdates; }
     int RunRepair() override { return repairAnswer; }
-    bool ChooseFolder(const QString &, const std::function<bool(const QString &)> &accept, QString *folder) override
+    bool ChooseFolder(const QString &, QString *folder) override
     {
-        acceptedAnswer = accept(folderAnswer);
-        if (folderAnswer.isEmpty() || !acceptedAnswer)
-            return false;
         *folder = folderAnswer;
-        return true;
+        return !folderAnswer.isEmpty();
     }
 };
 
@@ -299,12 +295,15 @@ TEST_F(MainPages, LocalUpdateWarnsAboutAnEmptyFolderOrOneWithoutIndex)
     EXPECT_TRUE(view.IsItemVisible(4000));
     EXPECT_EQ(update.starts, 0);
 
-    // A folder without any index: the browser refuses it, and typed in it warns.
+    // A folder without any index is refused when chosen, and warns when it
+    // came from the registry.
     const QString empty = root() + QStringLiteral("/lan-empty");
     QDir().mkpath(empty);
     host.folderAnswer = empty + QLatin1Char('/');
     pages->OnCommand(4508);
-    EXPECT_FALSE(host.acceptedAnswer);
+    EXPECT_TRUE(pages->localFolder().isEmpty());
+    EXPECT_EQ(view.texts[4600], QStringLiteral("Warning: No update files found in this folder"));
+    view.texts.erase(4600);
     pages->SetLocalFolder(empty);
     pages->OnCommand(4102);
     EXPECT_EQ(view.texts[4600], QStringLiteral("Warning: No update files found in this folder"));

@@ -282,7 +282,8 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
         m_stage = kStageFinished;
         m_view.ShowItem(kWorking, false);
         m_view.ShowItem(kFinish, true);
-        if (s.restartSelf)
+        // A silent run has nobody to read the finish page: it ends here.
+        if (s.restartSelf || s.options.silent)
             m_host.PostFinish();
         else
             FillFinishPage(s.runResult);
@@ -537,10 +538,17 @@ void KMainPages::customUpdate()
 void KMainPages::chooseFolder()
 {
     QString folder;
-    if (!m_host.ChooseFolder(UiString(359), [this](const QString &f) { return FolderAcceptable(f); }, &folder))
+    if (!m_host.ChooseFolder(UiString(359), &folder) || folder.isEmpty())
         return;
     while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
         folder.chop(1);
+    // The browser cannot refuse a folder while the user picks it: a folder
+    // without update files is refused here, with the reason.
+    if (!FolderAcceptable(folder)) {
+        showError(369);
+        return;
+    }
+    m_view.ShowItem(kErrorText, false);
     SetLocalFolder(folder);
 }
 

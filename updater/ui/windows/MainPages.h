@@ -47,10 +47,8 @@ public:
     virtual void StartReupdate() = 0;
     // The network repair box; 1 when the user asked to retry.
     virtual int RunRepair() = 0;
-    // The folder browser; false when cancelled. accept tells whether a
-    // selection may be taken.
-    virtual bool ChooseFolder(const QString &title, const std::function<bool(const QString &)> &accept,
-                              QString *folder) = 0;
+    // The folder browser; false when cancelled.
+    virtual bool ChooseFolder(const QString &title, QString *folder) = 0;
 };
 
 // The machine and engine services the pages use; each has a default that
