@@ -4,6 +4,7 @@
 #include "Extras.h"
 #include "Helpers.h"
 #include "Log.h"
+#include "NetRepair.h"
 #include "Notifier.h"
 #include "ProcessHelpers.h"
 #include "Registry.h"
@@ -47,14 +48,6 @@ bool isCjk(QChar c)
 }
 
 } // namespace
-
-QStringList CheckResolvers()
-{
-    const QString setting = QString::fromUtf8(qgetenv("FM_UPWELL_CHECK_RESOLVERS"));
-    if (!setting.isEmpty())
-        return setting.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    return {QStringLiteral("1.1.1.1"), QStringLiteral("9.9.9.9")};
-}
 
 QString GetDisplayVersion(const QString &programDir)
 {

@@ -55,7 +55,7 @@ public:
 // asks the real one, tests replace some.
 struct KMainPagesServices {
     std::function<QString()> dnsServer;                 // first DNS server of the machine
-    std::function<QStringList()> checkResolvers;        // the engine's two check resolvers
+    std::function<QStringList()> checkResolvers;        // the engine's two check resolvers (CheckResolvers)
     std::function<uint32_t()> failTime, manualFailTime; // failure counters
     std::function<QString()> displayVersion;            // version shown after an update
     std::function<QString()> mainExeVersion;            // file version of the main program
@@ -66,9 +66,6 @@ struct KMainPagesServices {
     static KMainPagesServices Defaults();
 };
 
-// The resolvers the engine checks the network against (a setting:
-// FM_UPWELL_CHECK_RESOLVERS, comma-separated; two public resolvers by default).
-QStringList CheckResolvers();
 // The display version from "ressrc/chs/fmmain.ini" of the program folder.
 QString GetDisplayVersion(const QString &programDir);
 // "a.b.c.d" of the main program, "0.0.0.0" when it is missing.

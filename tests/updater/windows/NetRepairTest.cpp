@@ -1,0 +1,198 @@
+// The network repair's work: "NameServer" of each adapter in the product's
+// file-backed registry, the old values kept for undo, nothing else written.
+#include "NetRepair.h"
+
+#include "registry/Registry.h"
+
+#include "WinUi.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace upwell;
+namespace reg = fmplat::reg;
+
+namespace {
+
+// Every value of the local machine hive as "key|name=text".
+void CollectValues(const QString &key, QStringList *out)
+{
+    for (const QString &name : reg::ValueNames(reg::Hive::LocalMachine, key, reg::View::Reg64)) {
+        QString text;
+        reg::GetString(reg::Hive::LocalMachine, key, name, &text, reg::View::Reg64);
+        *out << key + QLatin1Char('|') + name + QLatin1Char('=') + text;
+    }
+    for (const QString &sub : reg::SubKeys(reg::Hive::LocalMachine, key, reg::View::Reg64))
+        CollectValues(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub, out);
+}
+
+struct RegistryScope {
+    QTemporaryDir dir;
+    QByteArray old = qgetenv("FM_REGISTRY_ROOT");
+    RegistryScope() { qputenv("FM_REGISTRY_ROOT", dir.path().toUtf8()); }
+    ~RegistryScope()
+    {
+        if (old.isEmpty())
+            qunsetenv("FM_REGISTRY_ROOT");
+        else
+            qputenv("FM_REGISTRY_ROOT", old);
+    }
+    QStringList Values() const
+    {
+        QStringList values;
+        CollectValues(QString(), &values);
+        values.sort();
+        return values;
+    }
+};
+
+} // namespace
+
+TEST(UpwellNetRepair, ThreeAdaptersGetThreeNameServerValuesAndNothingElse)
+{
+    RegistryScope scope;
+    const QString dns = CheckResolvers().first();
+    const auto records = RepairAdapterDns({"eth0", "wlan0", "enp3s0"}, dns);
+    ASSERT_EQ(records.size(), 3);
+    for (const KDnsRepairRecord &r : records) {
+        EXPECT_TRUE(r.written) << r.adapter.toStdString();
+        EXPECT_FALSE(r.hadOld);
+    }
+    const QString base = QStringLiteral("SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\");
+    EXPECT_EQ(scope.Values(), QStringList({base + "enp3s0|NameServer=" + dns, base + "eth0|NameServer=" + dns,
+                                           base + "wlan0|NameServer=" + dns}));
+    // Only the machine hive's file was written (besides the writers' lock).
+    QStringList files = QDir(scope.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral(".lock"));
+    EXPECT_EQ(files, QStringList({"HKLM.json"}));
+}
+
+TEST(UpwellNetRepair, OldValuesAreKeptAndUndoPutsThemBack)
+{
+    RegistryScope scope;
+    const QString key = kInterfacesKey + QStringLiteral("eth0");
+    ASSERT_TRUE(reg::SetString(reg::Hive::LocalMachine, key, "NameServer", "192.0.2.53"));
+    const QStringList before = scope.Values();
+    const auto records = RepairAdapterDns({"eth0", "wlan0"}, "198.51.100.1");
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_TRUE(records[0].hadOld);
+    EXPECT_EQ(records[0].oldValue, "192.0.2.53");
+    QString text;
+    ASSERT_TRUE(reg::GetString(reg::Hive::LocalMachine, key, "NameServer", &text));
+    EXPECT_EQ(text, "198.51.100.1");
+    UndoAdapterDns(records);
+    EXPECT_EQ(scope.Values(), before);
+}
+
+TEST(UpwellNetRepair, NamesThatWouldLeaveTheAdapterKeyAreSkipped)
+{
+    RegistryScope scope;
+    const auto records = RepairAdapterDns({"", "..\\..\\Run", "a/b", QString(300, 'x'), "eth0"}, "198.51.100.1");
+    ASSERT_EQ(records.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(records[i].written) << i;
+    EXPECT_TRUE(records[4].written);
+    EXPECT_EQ(scope.Values().size(), 1);
+}
+
+TEST(UpwellNetRepair, TheResolversAreASetting)
+{
+    RegistryScope scope;
+    EXPECT_EQ(CheckResolvers().size(), 2);
+    ASSERT_TRUE(reg::SetString(reg::Hive::LocalMachine, "SOFTWARE\\WOW6432Node\\Orvelle\\FMCommon\\Update",
+                               "CheckDnsServers", " 192.0.2.1 , 192.0.2.2 ", reg::View::Reg64));
+    EXPECT_EQ(CheckResolvers(), QStringList({"192.0.2.1", "192.0.2.2"}));
+}
+
+TEST(UpwellNetRepair, TheAdapterListLeavesLoopbackOutAndNamesEachAdapterOnce)
+{
+    std::vector<KAdapterInfo> adapters;
+    const long rc = KNetAdapterManager().GetAdapters(&adapters);
+    EXPECT_EQ(rc, adapters.empty() ? 232 : 0);
+    QStringList names;
+    for (const KAdapterInfo &a : adapters) {
+        EXPECT_FALSE(names.contains(a.name)) << a.name.toStdString();
+        names << a.name;
+        for (const QString &address : a.addresses)
+            EXPECT_FALSE(address.startsWith("127.")) << a.name.toStdString();
+    }
+}
+
+namespace {
+
+// A window of this thread that counts one message.
+struct Receiver {
+    static inline int count = 0;
+    fmwin::HWND hwnd = nullptr;
+    static fmwin::LRESULT Proc(fmwin::HWND h, fmwin::UINT m, fmwin::WPARAM w, fmwin::LPARAM l)
+    {
+        if (m == fmwin::WM_APP + 2) {
+            ++count;
+            return 0;
+        }
+        return fmwin::DefWindowProcW(h, m, w, l);
+    }
+    Receiver()
+    {
+        fmwin::WNDCLASSEXW wc;
+        wc.lpfnWndProc = &Proc;
+        wc.lpszClassName = u"NetRepairReceiver";
+        fmwin::RegisterClassExW(&wc);
+        hwnd = fmwin::CreateWindowExW(0, u"NetRepairReceiver", u"", fmwin::WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                      nullptr, nullptr);
+        count = 0;
+    }
+    ~Receiver() { fmwin::DestroyWindow(hwnd); }
+    // Pumps this thread's messages until the count is reached or ms passed.
+    bool WaitFor(int n, int ms)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        fmwin::MSG msg;
+        while (count < n && std::chrono::steady_clock::now() < end) {
+            while (fmwin::PeekMessageW(&msg, nullptr, 0, 0, fmwin::PM_REMOVE))
+                fmwin::DispatchMessageW(&msg);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return count >= n;
+    }
+};
+
+} // namespace
+
+TEST(UpwellNetRepair, TheJobRepairsOnItsThreadWaitsAndTellsTheBox)
+{
+    RegistryScope scope;
+    Receiver box;
+    KNetRepairJob job;
+    job.SetAdapterSource([] { return QStringList({"eth0", "eth1", "eth2"}); });
+    job.SetDnsServer("198.51.100.1");
+    job.SetWaitMs(300);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(job.Start(box.hwnd, fmwin::WM_APP + 2));
+    ASSERT_TRUE(box.WaitFor(1, 10000));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300)) << "the wait comes first";
+    EXPECT_TRUE(job.Done());
+    EXPECT_EQ(job.Records().size(), 3);
+    EXPECT_EQ(scope.Values().size(), 3);
+}
+
+TEST(UpwellNetRepair, CancelCutsTheWaitShortAndTellsNobody)
+{
+    RegistryScope scope;
+    Receiver box;
+    KNetRepairJob job;
+    job.SetAdapterSource([] { return QStringList({"eth0"}); });
+    job.SetDnsServer("198.51.100.1");
+    ASSERT_TRUE(job.Start(box.hwnd, fmwin::WM_APP + 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto start = std::chrono::steady_clock::now();
+    job.Cancel();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    EXPECT_TRUE(job.Done());
+    EXPECT_FALSE(box.WaitFor(1, 200));
+}
