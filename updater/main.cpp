@@ -1,13 +1,57 @@
 // upwell, the updater program.
 #include "App.h"
+#include "MainDlg.h"
 #include "Updater.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace {
+
+// The run without a window: upwell updates silently and ends with the run's
+// result (no desktop session, or the window's data cannot be loaded).
+class NoWindowUi : public upwell::IKUpdateUi {
+public:
+    int OnUpdateEvent(int, uint32_t, uint32_t) override { return 0; }
+    int InitUi() override { return -1; }
+    void SetUpdate(upwell::IKUpdate *, int) override {}
+    int CreateUi() override { return -1; }
+    int RunUi() override { return 0; }
+};
+
+// A window needs a desktop session a user sees.
+bool desktopSession()
+{
+    if (qgetenv("FM_WINUI_BACKEND") == "headless" || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return upwell::UpwellMain(arguments, std::make_unique<upwell::StandInUi>(), std::make_unique<upwell::run::KUpdater>());
+    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<upwell::IKUpdateUi> ui;
+    if (!qEnvironmentVariableIsEmpty("FM_UPWELL_STANDIN")) {
+        // Tests of the program's start and end script the window's answers.
+        ui = std::make_unique<upwell::StandInUi>();
+    } else if (desktopSession()) {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        auto window = std::make_unique<upwell::PellupMainDlg>();
+        // The re-update installs the files an earlier run left waiting.
+        window->SetReupdateWork([] {
+            upwell::run::KQuarnUpdate reupdate;
+            if (reupdate.Init() == 0)
+                reupdate.InstallWaitingFiles();
+        });
+        ui = std::move(window);
+    } else {
+        ui = std::make_unique<NoWindowUi>();
+    }
+    return upwell::UpwellMain(arguments, std::move(ui), std::make_unique<upwell::run::KUpdater>());
 }

@@ -2,7 +2,11 @@
 
 #include "EventProxy.h"
 #include "Log.h"
+#if __has_include("MsgBox.h")
 #include "MsgBox.h"
+#define UPWELL_HAS_BOXES 1
+#endif
+#include "VxControls.h"
 #include "ProcessHelpers.h"
 #include "State.h"
 #include "VxImageSkin.h"
@@ -49,8 +53,7 @@ PellupMainDlg::~PellupMainDlg()
     m_listening = false;
     m_worker.Stop();
     m_tray.Remove();
-    if (HWND pop = m_trayPop.Window())
-        DestroyWindow(pop);
+    destroyTrayPop();
     if (HWND hwnd = VxDialogHost::Window())
         DestroyWindow(hwnd);
 }
@@ -159,8 +162,7 @@ BOOL PellupMainDlg::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
         return 1;
     }
     case WM_DESTROY:
-        if (HWND pop = m_trayPop.Window())
-            DestroyWindow(pop);
+        destroyTrayPop();
         return 0; // the host destroys the view
     case WM_TIMER:
         if (wParam == kProgressTimer) {
@@ -226,8 +228,10 @@ void PellupMainDlg::onInitDialog()
     m_tray.callbackMessage = kMsgTray;
     fmplat::res::LoadOwnResource(QStringLiteral("png"), kIconPicture, 0, &m_tray.icon);
     m_tray.tip = UiString(367);
-    m_trayPop.Create(nullptr);
-    m_trayPop.SetMainWindow(hwnd);
+#ifdef UPWELL_HAS_BOXES
+    m_trayPop.Create();
+    m_trayPop.mainWindow = hwnd;
+#endif
     m_pages.FinishStart();
     SetTimer(hwnd, kProgressTimer, 100, nullptr);
 }
@@ -281,8 +285,9 @@ void PellupMainDlg::onTrayMessage(LPARAM lParam)
     const uint32_t notice = uint32_t(lParam);
     if (notice == fmplat::tray::kLButtonUp || notice == fmplat::tray::kLButtonDblClk) {
         m_trayClicked = true;
-        if (HWND pop = m_trayPop.Window())
-            ShowWindow(pop, SW_HIDE);
+#ifdef UPWELL_HAS_BOXES
+        m_trayPop.Hide();
+#endif
         bringToFront();
     } else if (notice == fmplat::tray::kRButtonUp) {
         const HWND hwnd = m_window.load();
@@ -345,9 +350,16 @@ void PellupMainDlg::CloseAndQuit(int code) { endWindow(code); }
 
 int PellupMainDlg::AskExit()
 {
+#ifdef UPWELL_HAS_BOXES
     KMsgBoxDlg box;
     box.SetTexts(UiString(360), UiString(318), UiString(319));
     return box.DoModal(nullptr);
+#else
+    const QString text = UiString(360);
+    const QString caption = UiString(60000);
+    return MessageBoxW(m_window.load(), reinterpret_cast<LPCWSTR>(text.utf16()),
+                       reinterpret_cast<LPCWSTR>(caption.utf16()), MB_OKCANCEL) == IDOK ? 6 : 2;
+#endif
 }
 
 void PellupMainDlg::Minimize()
@@ -364,14 +376,17 @@ void PellupMainDlg::ToBackground()
     const HWND hwnd = m_window.load();
     addTrayIcon();
     ShowWindow(hwnd, SW_HIDE);
-    vx::RECT icon{0, 0, 0, 0};
-    fmplat::tray::Edge edge = fmplat::tray::Edge::Bottom;
-    KTrayIconLocator().Locate(m_tray, &icon, &edge);
-    if (HWND pop = m_trayPop.Window()) {
-        m_trayPop.StartHideTimer();
-        m_trayPop.ShowAt(icon);
-        ShowWindow(pop, SW_SHOWNORMAL);
-    }
+#ifdef UPWELL_HAS_BOXES
+    // Beside the icon where the tray host tells its place; hidden after 10 s.
+    m_trayPop.Popup(m_tray);
+#endif
+}
+
+void PellupMainDlg::destroyTrayPop()
+{
+#ifdef UPWELL_HAS_BOXES
+    m_trayPop.Destroy();
+#endif
 }
 
 void PellupMainDlg::StartReupdate()
@@ -385,8 +400,12 @@ void PellupMainDlg::StartReupdate()
 
 int PellupMainDlg::RunRepair()
 {
+#ifdef UPWELL_HAS_BOXES
     KMsgBoxDlgRepair box;
     return box.DoModal(m_window.load());
+#else
+    return 2;
+#endif
 }
 
 bool PellupMainDlg::ChooseFolder(const QString &title, QString *folder)

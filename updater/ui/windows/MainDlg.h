@@ -10,7 +10,6 @@
 #include "MainPages.h"
 #include "TextTable.h"
 #include "Tray.h"
-#include "TrayPop.h"
 #include "UpdateUi.h"
 #include "VxDialogView.h"
 
@@ -21,6 +20,13 @@
 #include <memory>
 
 namespace upwell {
+
+using vx::BOOL;
+using vx::HWND;
+using vx::LPARAM;
+using vx::LRESULT;
+using vx::UINT;
+using vx::WPARAM;
 
 class PellupMainDlg : public vx::CVxDialogImpl<PellupMainDlg, vx::CVxDialogView>,
                       public IKUpdateUi,
@@ -54,7 +60,9 @@ public:
     // The exit question's answer, for tests that cannot click it (empty: ask).
     KMainPages &Pages() { return m_pages; }
     KSystemTray &Tray() { return m_tray; }
+#if __has_include("MsgBox.h")
     KUpdateTrayPop &TrayPop() { return m_trayPop; }
+#endif
 
     // Reads a control for tests and tools: its text, an int attribute
     // ("value" of a progress bar), visibility.
@@ -89,6 +97,7 @@ private:
     void onTrayMessage(LPARAM lParam);
     void addTrayIcon();
     void endWindow(int code);
+    void destroyTrayPop();
 
     KMainPages m_pages;
     IKUpdate *m_update = nullptr;
@@ -96,7 +105,9 @@ private:
     KTextTable m_textTable;
     KActorThread m_worker;
     KSystemTray m_tray;
+#if __has_include("MsgBox.h")
     KUpdateTrayPop m_trayPop;
+#endif
     std::function<void()> m_reupdateWork;
     std::atomic<HWND> m_window{nullptr};
     std::atomic<bool> m_listening{false};
