@@ -189,13 +189,13 @@ TEST_F(MainPages, FinishPageByResult)
         QString text;
         QString version;
     } cases[] = {
-        {0, 0, 0, {3106}, QStringLiteral("The current version [5.1.0.7] is already the newest version available."),
-         QStringLiteral("Version:2026.12.1")},
-        {0, 1, 1, {3107, 3108}, QStringLiteral("New features after PC restart"), QStringLiteral("Version:2026.12.1")},
+        {0, 0, 0, {3106}, QStringLiteral("Fennmark Data Recovery updated successfully"),
+         QStringLiteral("Version: 2026.12.1")},
+        {0, 1, 1, {3107, 3108}, QStringLiteral("New features after PC restart"), QStringLiteral("Version: 2026.12.1")},
         {0, 1, 0, {3110, 3109}, QStringLiteral("New features after Fennmark Data Recovery restart"),
-         QStringLiteral("Version:2026.12.1")},
+         QStringLiteral("Version: 2026.12.1")},
         {1, 1, 0, {3106}, QStringLiteral("The current version [5.1.0.7] is already the newest version available."),
-         QStringLiteral("Version:5.1.0.7")},
+         QStringLiteral("Version: 5.1.0.7")},
     };
     for (const Case &c : cases) {
         RecordingView fresh;
@@ -286,8 +286,9 @@ TEST_F(MainPages, LocalUpdateWarnsAboutAnEmptyFolderOrOneWithoutIndex)
 {
     pages->OnCommand(1002);
     EXPECT_TRUE(view.IsItemVisible(4000));
-    view.CheckItem(4302);
     pages->OnCommand(4302);
+    EXPECT_TRUE(view.IsItemChecked(4302));
+    EXPECT_FALSE(view.IsItemChecked(4301));
     EXPECT_FALSE(view.disabled.count(4402));
     pages->OnCommand(4102);
     EXPECT_EQ(view.texts[4600], QStringLiteral("Warning: No temp folder set for Fennmark Data Recovery update"));
@@ -372,6 +373,8 @@ TEST_F(MainPages, TitleJoinsWithABlankExceptBetweenCjkCharacters)
     EXPECT_EQ(JoinTitle(QStringLiteral("Fennmark 数据恢复"), QStringLiteral("在线升级")),
               QStringLiteral("Fennmark 数据恢复在线升级"));
     EXPECT_EQ(JoinTitle(QStringLiteral("Fennmark"), QStringLiteral("在线升级")), QStringLiteral("Fennmark 在线升级"));
+    EXPECT_EQ(JoinTitle(QStringLiteral("版本："), QStringLiteral("5.1.0.7")), QStringLiteral("版本：5.1.0.7"));
+    EXPECT_EQ(JoinTitle(QStringLiteral("Version:"), QStringLiteral("5.1.0.7")), QStringLiteral("Version: 5.1.0.7"));
     EXPECT_EQ(Percent(1000, 4000), 25);
     EXPECT_EQ(Percent(0, 4000), 1);
     EXPECT_EQ(Percent(9000, 4000), 100);

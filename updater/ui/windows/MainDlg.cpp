@@ -318,8 +318,15 @@ bool PellupMainDlg::IsItemChecked(int id)
 }
 void PellupMainDlg::CheckItem(int id)
 {
-    if (vx::CVxWindow *control = View().FindItem(id)) {
-        control->ModifyState(vx::kStateChecked, 0);
+    // The two radios of the custom page: one of them is chosen.
+    for (const int radio : {4301, 4302}) {
+        vx::CVxWindow *control = View().FindItem(radio);
+        if (!control || (radio != id && id != 4301 && id != 4302))
+            continue;
+        if (radio == id)
+            control->ModifyState(vx::kStateChecked, 0);
+        else
+            control->ModifyState(0, vx::kStateChecked);
         View().InvalidateItem(control, 1);
     }
 }

@@ -90,7 +90,7 @@ QString JoinTitle(const QString &product, const QString &suffix)
 {
     if (product.isEmpty() || suffix.isEmpty())
         return product + suffix;
-    if (product.back().isSpace() || suffix.front().isSpace() || (isCjk(product.back()) && isCjk(suffix.front())))
+    if (product.back().isSpace() || suffix.front().isSpace() || isCjk(product.back()))
         return product + suffix;
     return product + QLatin1Char(' ') + suffix;
 }
@@ -159,6 +159,8 @@ bool KMainPages::Start()
 
 void KMainPages::FinishStart()
 {
+    // The bar shows the product's name; the window's title (task bar,
+    // window lists) carries the whole "<product> Online Updater".
     m_view.SetItemText(kTitle, UiString(60000));
     m_view.EnableItem(kFolderGroup, false);
 }
@@ -184,6 +186,8 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
         m_view.SetItemAttribute(kBackgroundSkin, "skin", QStringLiteral("bg_updating"));
         m_view.ShowItem(kWelcome, false);
         m_view.ShowItem(kWorking, true);
+        // A started bar from the first moment, as the download's.
+        setProgress(kCheckProgress, Percent(5, 100));
         m_stage = kStageChecking;
         break;
     case 7:
@@ -301,7 +305,7 @@ void KMainPages::FillFinishPage(int result)
             m_view.ShowItem(id, false);
         const bool updated = result == kResultUpdated;
         const QString mainVersion = m_services.mainExeVersion();
-        m_view.SetItemText(kVersionText, UiString(364) + (updated ? m_services.displayVersion() : mainVersion));
+        m_view.SetItemText(kVersionText, JoinTitle(UiString(364), updated ? m_services.displayVersion() : mainVersion));
         m_view.ShowItem(kVersionText, true);
         if (updated && s.needReboot) {
             if (s.reupdateDone) {
@@ -313,8 +317,13 @@ void KMainPages::FillFinishPage(int result)
                 m_view.ShowItem(kRestartApp, true);
                 m_view.SetItemText(kFinishText, UiString(371));
             }
+        } else if (updated) {
+            // Updated and nothing waits for a restart: say so, never the
+            // restart text the page starts with.
+            m_view.SetItemText(kFinishText, UiString(372));
+            m_view.ShowItem(kOk, true);
         } else {
-            // Never the restart text the page starts with: the version line.
+            // Already the newest: the main program's version.
             QString text = UiString(373);
             if (text.contains(QLatin1String("[%s]")))
                 text.replace(QLatin1String("[%s]"), QLatin1Char('[') + mainVersion + QLatin1Char(']'));
@@ -439,6 +448,7 @@ bool KMainPages::OnCommand(uint32_t id)
         return true;
     case kInternet:
     case kLocal:
+        m_view.CheckItem(int(id));
         m_view.ShowItem(kErrorText, false);
         m_view.EnableItem(kFolderGroup, int(id) == kLocal);
         return true;

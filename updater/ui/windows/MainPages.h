@@ -72,8 +72,9 @@ QString GetDisplayVersion(const QString &programDir);
 QString GetMainExeVersion(const QString &programDir);
 // A string of the loaded table with its markers expanded; empty when missing.
 QString UiString(int id);
-// The window's title: the product name and "Online Updater", joined with a
-// blank unless both sides of the joint are CJK characters.
+// Two parts of one line (the product name and "Online Updater", "Version:"
+// and the number), joined with a blank unless the first ends in a CJK
+// character (or either side already has a blank there).
 QString JoinTitle(const QString &product, const QString &suffix);
 // a·100/b clamped to 1..100 and truncated; 100 when b is 0.
 int Percent(int64_t a, int64_t b);
