@@ -257,9 +257,6 @@ TEST_F(MainWindow, AlreadyNewestSaysSoAndOkEndsTheWindow)
 
 TEST_F(MainWindow, ClosingTheWorkingPageAsksFirst)
 {
-#if !__has_include("MsgBox.h")
-    GTEST_SKIP() << "the exit question's box is not built yet";
-#endif
     raise(1);
     State().runResult = kResultUpdated;
     closeAnswering(2);

@@ -517,7 +517,7 @@ BOOL CVxProgress::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
         if (CVxSkinBase *bg = Skin(m_bgSkin); bg && size) {
             SIZE s;
             bg->GetSkinSize(&s);
-            size->cy = s.cy;
+            size->cy = ScaleValue(s.cy); // the skin's frame at the control's scale, as every skin-sized control
         }
         return 1;
     }

@@ -108,18 +108,6 @@ RECT WorkArea()
 
 } // namespace
 
-const VxTrackMessages &VxTrackMessages::Get()
-{
-    static const VxTrackMessages messages = [] {
-        VxTrackMessages m;
-        m.track = fmwin::RegisterWindowMessageW(u"{879E1625-CDD7-4B72-8508-9A7439119531}");
-        m.release = fmwin::RegisterWindowMessageW(u"{1DEA2E97-090F-4143-8447-CED7DD4370E3}");
-        m.end = fmwin::RegisterWindowMessageW(u"{2F67C679-31BC-4c33-B56B-8ADD55417C11}");
-        return m;
-    }();
-    return messages;
-}
-
 void PaintCutCornerBorder(HDC dc, int w, int h)
 {
     static const plus::Pen pen(plus::Color(0x6E000000u), 1.0); // made once per process
@@ -837,8 +825,7 @@ void VxViewCore::OnTrackMessage(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL VxViewCore::CoreMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result)
 {
     result = 0;
-    const VxTrackMessages &tm = VxTrackMessages::Get();
-    if (message != 0 && (message == tm.track || message == tm.release || message == tm.end)) {
+    if (VxTrackMessages::Get().Is(message)) {
         OnTrackMessage(message, wParam, lParam);
         return 1;
     }

@@ -22,6 +22,7 @@
 #include "VxMsgWnd.h"
 #include "VxShadow.h"
 #include "VxCreators.h"
+#include "VxTrackMessages.h"
 
 #include <memory>
 #include <string>
@@ -39,8 +40,9 @@ struct VXNMCOMMAND {
     const char *szItemClass = nullptr; // the control's tag for VXNM_COMMAND and VXNM_LBUTTONDBLCLK
 };
 
-// The notice id of a self-contained dialog (to itself) and the view's control id.
-constexpr std::uintptr_t kVxSelfNotifyId = 0xFFFFFFFFu;
+// The notice id of a self-contained dialog (to itself: -1, the id a control
+// without a window of its own reports) and the view's control id.
+constexpr std::uintptr_t kVxSelfNotifyId = ~std::uintptr_t(0); // -1
 constexpr int kVxDialogViewId = 1000;
 
 // Private messages of the self-contained dialog.
@@ -61,15 +63,6 @@ constexpr UINT VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_CONTROL = 0x11;
 constexpr DWORD kWsChild = 0x40000000u, kWsPopup = 0x80000000u, kWsMaximize = 0x01000000u,
                 kWsExLayered = 0x00080000u, kWsExAppWindow = 0x00040000u, kWsExControlParent = 0x00010000u;
 constexpr WPARAM kSizeMaximized = 2;
-
-// The three registered pointer-tracking messages (track, release, end). The
-// program registers them once at start-up (Register); every window and
-// control compares incoming message numbers with them.
-struct VxTrackMessages {
-    UINT track = 0, release = 0, end = 0;
-    static const VxTrackMessages &Get();
-    static void Register() { (void)Get(); }
-};
 
 // Draws the cut-corner frame line (colour 0x6E000000) around a w x h client.
 void PaintCutCornerBorder(HDC dc, int w, int h);

@@ -2,10 +2,7 @@
 
 #include "EventProxy.h"
 #include "Log.h"
-#if __has_include("MsgBox.h")
 #include "MsgBox.h"
-#define UPWELL_HAS_BOXES 1
-#endif
 #include "VxControls.h"
 #include "ProcessHelpers.h"
 #include "State.h"
@@ -228,10 +225,8 @@ void PellupMainDlg::onInitDialog()
     m_tray.callbackMessage = kMsgTray;
     fmplat::res::LoadOwnResource(QStringLiteral("png"), kIconPicture, 0, &m_tray.icon);
     m_tray.tip = UiString(367);
-#ifdef UPWELL_HAS_BOXES
     m_trayPop.Create();
     m_trayPop.mainWindow = hwnd;
-#endif
     m_pages.FinishStart();
     SetTimer(hwnd, kProgressTimer, 100, nullptr);
 }
@@ -285,9 +280,7 @@ void PellupMainDlg::onTrayMessage(LPARAM lParam)
     const uint32_t notice = uint32_t(lParam);
     if (notice == fmplat::tray::kLButtonUp || notice == fmplat::tray::kLButtonDblClk) {
         m_trayClicked = true;
-#ifdef UPWELL_HAS_BOXES
         m_trayPop.Hide();
-#endif
         bringToFront();
     } else if (notice == fmplat::tray::kRButtonUp) {
         const HWND hwnd = m_window.load();
@@ -357,16 +350,9 @@ void PellupMainDlg::CloseAndQuit(int code) { endWindow(code); }
 
 int PellupMainDlg::AskExit()
 {
-#ifdef UPWELL_HAS_BOXES
     KMsgBoxDlg box;
     box.SetTexts(UiString(360), UiString(318), UiString(319));
     return box.DoModal(nullptr);
-#else
-    const QString text = UiString(360);
-    const QString caption = UiString(60000);
-    return MessageBoxW(m_window.load(), reinterpret_cast<LPCWSTR>(text.utf16()),
-                       reinterpret_cast<LPCWSTR>(caption.utf16()), MB_OKCANCEL) == IDOK ? 6 : 2;
-#endif
 }
 
 void PellupMainDlg::Minimize()
@@ -383,17 +369,13 @@ void PellupMainDlg::ToBackground()
     const HWND hwnd = m_window.load();
     addTrayIcon();
     ShowWindow(hwnd, SW_HIDE);
-#ifdef UPWELL_HAS_BOXES
     // Beside the icon where the tray host tells its place; hidden after 10 s.
     m_trayPop.Popup(m_tray);
-#endif
 }
 
 void PellupMainDlg::destroyTrayPop()
 {
-#ifdef UPWELL_HAS_BOXES
     m_trayPop.Destroy();
-#endif
 }
 
 void PellupMainDlg::StartReupdate()
@@ -407,12 +389,8 @@ void PellupMainDlg::StartReupdate()
 
 int PellupMainDlg::RunRepair()
 {
-#ifdef UPWELL_HAS_BOXES
     KMsgBoxDlgRepair box;
     return box.DoModal(m_window.load());
-#else
-    return 2;
-#endif
 }
 
 bool PellupMainDlg::ChooseFolder(const QString &title, QString *folder)

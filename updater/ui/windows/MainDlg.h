@@ -60,9 +60,7 @@ public:
     // The exit question's answer, for tests that cannot click it (empty: ask).
     KMainPages &Pages() { return m_pages; }
     KSystemTray &Tray() { return m_tray; }
-#if __has_include("MsgBox.h")
     KUpdateTrayPop &TrayPop() { return m_trayPop; }
-#endif
 
     // Reads a control for tests and tools: its text, an int attribute
     // ("value" of a progress bar), visibility.
@@ -105,9 +103,7 @@ private:
     KTextTable m_textTable;
     KActorThread m_worker;
     KSystemTray m_tray;
-#if __has_include("MsgBox.h")
     KUpdateTrayPop m_trayPop;
-#endif
     std::function<void()> m_reupdateWork;
     std::atomic<HWND> m_window{nullptr};
     std::atomic<bool> m_listening{false};

@@ -1,5 +1,8 @@
 #include "Tray.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace upwell {
@@ -126,6 +129,124 @@ KTrayPopPlace PlaceTrayPop(const RECT &icon, SIZE pop, SIZE screen, const RECT *
     place.x = std::max(0, std::min(place.x, screen.cx - pop.cx));
     place.y = std::max(0, std::min(place.y, screen.cy - pop.cy));
     return place;
+}
+
+SIZE ScreenSize()
+{
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()); app && app->primaryScreen()) {
+        const QRect g = app->primaryScreen()->geometry();
+        return SIZE{g.width(), g.height()};
+    }
+    return SIZE{1920, 1080};
+}
+
+RECT ScreenWorkArea()
+{
+    RECT area{0, 0, 1920, 1040};
+    fmwin::SystemParametersInfoW(fmwin::SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+// --- KUpdateTrayPop -------------------------------------------------------------------
+
+KUpdateTrayPop::KUpdateTrayPop() : CVxDialogViewEx(kLayoutId)
+{
+    SetPaintBorder(false);
+    SetCreateShadow(false);
+}
+
+KUpdateTrayPop::~KUpdateTrayPop()
+{
+    Destroy();
+}
+
+fmwin::HWND KUpdateTrayPop::Create()
+{
+    return CreateFromLayout(nullptr);
+}
+
+void KUpdateTrayPop::Destroy()
+{
+    if (m_hWnd && fmwin::IsWindow(m_hWnd))
+        fmwin::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+void KUpdateTrayPop::ShowAt(const RECT &icon, const RECT *taskbar)
+{
+    if (!m_hWnd)
+        return;
+    RECT r;
+    fmwin::GetWindowRect(m_hWnd, &r);
+    const SIZE pop{r.right - r.left, r.bottom - r.top};
+    const KTrayPopPlace place = PlaceTrayPop(icon, pop, ScreenSize(), taskbar, ScreenWorkArea());
+    m_skin = place.skin;
+    SetItemSkin(kIdBackground, place.skin);
+    fmwin::MoveWindow(m_hWnd, place.x, place.y, pop.cx, pop.cy, 1);
+    InvalidateAll();
+}
+
+void KUpdateTrayPop::Popup(const KSystemTray &tray, int hideAfterMs)
+{
+    if (!m_hWnd && !Create())
+        return;
+    RECT icon{0, 0, 0, 0};
+    fmplat::tray::Edge edge = fmplat::tray::Edge::Bottom;
+    if (KTrayIconLocator().Locate(tray, &icon, &edge)) {
+        const RECT taskbar = TaskbarFromEdge(edge, ScreenSize(), ScreenWorkArea());
+        ShowAt(icon, &taskbar);
+    } else {
+        ShowAt(icon, nullptr);
+    }
+    fmwin::SetTimer(m_hWnd, kTimerHide, fmwin::UINT(std::max(hideAfterMs, 0)), nullptr);
+    fmwin::ShowWindow(m_hWnd, fmwin::SW_SHOWNOACTIVATE);
+}
+
+void KUpdateTrayPop::Hide()
+{
+    if (m_hWnd)
+        fmwin::ShowWindow(m_hWnd, fmwin::SW_HIDE);
+}
+
+bool KUpdateTrayPop::IsShown() const
+{
+    return m_hWnd && fmwin::IsWindowVisible(m_hWnd);
+}
+
+vx::BOOL KUpdateTrayPop::ProcessWindowMessage(vx::HWND hwnd, vx::UINT message, vx::WPARAM wParam, vx::LPARAM lParam,
+                                              vx::LRESULT &result)
+{
+    result = 0;
+    if (message == vx::WM_INITDIALOG) {
+        result = 1;
+        return 1;
+    }
+    if (message == fmwin::WM_TIMER && wParam == kTimerHide) {
+        fmwin::KillTimer(hwnd, kTimerHide);
+        Hide();
+        return 1;
+    }
+    if (message != fmwin::WM_NOTIFY || !lParam)
+        return 0;
+    const auto *nm = reinterpret_cast<const vx::VXNMCOMMAND *>(lParam);
+    if (nm->hdr.idFrom != vx::kVxSelfNotifyId || nm->hdr.code != vx::VXNM_COMMAND)
+        return 0;
+    if (nm->uCmdID == uint32_t(kIdClose)) {
+        Hide();
+        return 1;
+    }
+    if (nm->uCmdID == uint32_t(kIdBody)) {
+        Hide();
+        if (clickRestores && mainWindow)
+            fmwin::PostMessageW(mainWindow, kMsgRestore, 0, 0);
+        return 1;
+    }
+    return 0;
+}
+
+void KUpdateTrayPop::PaintBorder(vx::HDC dc)
+{
+    VxDialogWindow::PaintBorder(dc);
 }
 
 } // namespace upwell

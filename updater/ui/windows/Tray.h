@@ -1,10 +1,11 @@
 // The update window's notification-area icon (KSystemTray), where that icon
 // sits on screen (KTrayIconLocator, asked of the platform's tray host), the
 // placement of the tray pop-up next to it (PlaceTrayPop) and the pop-up
-// itself (KUpdateTrayPop, in TrayPop.h).
+// itself (KUpdateTrayPop, layout 103).
 #pragma once
 
 #include "VxBase.h"
+#include "VxDialogView.h"
 #include "tray/Tray.h"
 
 #include <QByteArray>
@@ -95,5 +96,51 @@ vx::RECT TaskbarFromEdge(fmplat::tray::Edge edge, vx::SIZE screen, const vx::REC
 // puts the pop-up into the work area's bottom-right corner.
 KTrayPopPlace PlaceTrayPop(const vx::RECT &icon, vx::SIZE pop, vx::SIZE screen, const vx::RECT *taskbar,
                            const vx::RECT &workArea);
+
+// The screen's size and work area (the primary screen; 1920 x 1080 and
+// 1920 x 1040 without one).
+vx::SIZE ScreenSize();
+vx::RECT ScreenWorkArea();
+
+// The small pop-up beside the tray icon while the update goes on in the
+// background. Created hidden with the main window (Create), placed and shown
+// by Popup or ShowAt + the caller's show, hidden by its close button or 10 s
+// after Popup, destroyed with the main window (Destroy).
+class KUpdateTrayPop : public vx::CVxDialogViewEx {
+public:
+    enum : int { kLayoutId = 103, kIdBackground = 301, kIdClose = 302, kIdResult = 303, kIdText = 304,
+                 kIdBody = 305 };
+    static constexpr fmwin::UINT_PTR kTimerHide = 10001;
+    static constexpr int kHideAfterMs = 10000;
+    static constexpr vx::UINT kMsgRestore = fmwin::WM_USER + 101;
+
+    KUpdateTrayPop();
+    ~KUpdateTrayPop() override;
+
+    // The main window (told WM_USER+101 by a body click when clickRestores is set).
+    fmwin::HWND mainWindow = nullptr;
+    bool clickRestores = false;
+
+    // Makes the hidden window; null on failure.
+    fmwin::HWND Create();
+    void Destroy();
+    // Places the pop-up beside the icon (the taskbar given or none) and sets
+    // the background that points at it; the caller shows it.
+    void ShowAt(const vx::RECT &icon, const vx::RECT *taskbar = nullptr);
+    // Places it beside the tray's icon as the platform reports it, shows it
+    // without taking the focus and starts the hide timer (hideAfterMs).
+    void Popup(const KSystemTray &tray, int hideAfterMs = kHideAfterMs);
+    void Hide();
+    bool IsShown() const;
+    // The background skin chosen by the last ShowAt.
+    const char *BackgroundSkin() const { return m_skin; }
+
+    vx::BOOL ProcessWindowMessage(vx::HWND hwnd, vx::UINT message, vx::WPARAM wParam, vx::LPARAM lParam,
+                              vx::LRESULT &result) override;
+    void PaintBorder(vx::HDC dc) override;
+
+private:
+    const char *m_skin = kTrayPopSkinBottom;
+};
 
 } // namespace upwell
