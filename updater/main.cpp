@@ -3,7 +3,10 @@
 #include "MainDlg.h"
 #include "Updater.h"
 
-#include <QGuiApplication>
+#include "WinUi.h"
+#include "tray/TrayQt.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -35,13 +38,21 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<fmplat::tray::QtHost> trayHost;
     std::unique_ptr<upwell::IKUpdateUi> ui;
     if (!qEnvironmentVariableIsEmpty("FM_UPWELL_STANDIN")) {
         // Tests of the program's start and end script the window's answers.
         ui = std::make_unique<upwell::StandInUi>();
     } else if (desktopSession()) {
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
+        // The tray icon of an update in the background; its clicks come back
+        // to the window as its callback message.
+        trayHost = std::make_unique<fmplat::tray::QtHost>();
+        fmplat::tray::SetHost(trayHost.get());
+        fmplat::tray::SetCallback([](uint64_t window, uint32_t message, uint32_t id, uint32_t notice) {
+            fmwin::PostMessageW(reinterpret_cast<fmwin::HWND>(uintptr_t(window)), message, id, notice);
+        });
         auto window = std::make_unique<upwell::PellupMainDlg>();
         // The re-update installs the files an earlier run left waiting.
         window->SetReupdateWork([] {
@@ -53,5 +64,8 @@ int main(int argc, char **argv)
     } else {
         ui = std::make_unique<NoWindowUi>();
     }
-    return upwell::UpwellMain(arguments, std::move(ui), std::make_unique<upwell::run::KUpdater>());
+    const int code = upwell::UpwellMain(arguments, std::move(ui), std::make_unique<upwell::run::KUpdater>());
+    fmplat::tray::SetCallback(nullptr);
+    fmplat::tray::SetHost(nullptr);
+    return code;
 }

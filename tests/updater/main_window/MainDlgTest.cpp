@@ -310,8 +310,13 @@ TEST_F(MainWindow, LocalUpdateWithoutAFolderWarnsAndStays)
 TEST_F(MainWindow, SecondProcessRaisesTheWindowAndCancelsTheUpdate)
 {
     raise(1);
-    // The minimise button on the working page sends the window to the tray.
+    // The minimise button on the working page sends the window to the tray
+    // (a recording tray host here).
+    set("FM_TRAY_RECORD", root() + QStringLiteral("/tray.txt"));
     clickItem(100);
+    QFile tray(root() + QStringLiteral("/tray.txt"));
+    ASSERT_TRUE(tray.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tray.readAll().contains("Fennmark Data Recovery is updating..."));
     EXPECT_FALSE(IsWindowVisible(hwnd));
     State().options.silent = 1;
     for (const QString &name : {kShowUiMessage, kCancelUpdateMessage}) {
@@ -328,6 +333,15 @@ TEST_F(MainWindow, SecondProcessRaisesTheWindowAndCancelsTheUpdate)
     EXPECT_GE(update.configs, 1);
     EXPECT_EQ(g_cancelUpdate, 1);
     EXPECT_TRUE(IsWindow(hwnd));
+    qunsetenv("FM_TRAY_RECORD");
+}
+
+TEST_F(MainWindow, WithoutATrayTheWindowStaysInSight)
+{
+    qunsetenv("FM_TRAY_RECORD");
+    raise(1);
+    clickItem(100);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
 }
 
 } // namespace

@@ -78,8 +78,7 @@ int PellupMainDlg::CreateUi()
     Centre();
     if (!State().options.silent)
         ShowWindow(hwnd, SW_SHOW);
-    if (State().options.trayPopup) {
-        addTrayIcon();
+    if (State().options.trayPopup && addTrayIcon()) {
         m_trayByMinimize = true;
         ShowWindow(hwnd, SW_HIDE);
     }
@@ -269,10 +268,9 @@ void PellupMainDlg::bringToFront()
         m_update->SetConfig();
 }
 
-void PellupMainDlg::addTrayIcon()
+bool PellupMainDlg::addTrayIcon()
 {
-    // The record's tip is what finds the icon again; the first add goes without it.
-    m_tray.Add();
+    return m_tray.IsAdded() || m_tray.Add();
 }
 
 void PellupMainDlg::onTrayMessage(LPARAM lParam)
@@ -358,8 +356,10 @@ int PellupMainDlg::AskExit()
 void PellupMainDlg::Minimize()
 {
     // The window layer has no minimised state: the window waits in the tray,
-    // where a click brings it back.
-    addTrayIcon();
+    // where a click brings it back. Without a tray it stays where it is: a
+    // hidden window nobody can bring back would look like a lost update.
+    if (!addTrayIcon())
+        return;
     m_trayByMinimize = true;
     ShowWindow(m_window.load(), SW_HIDE);
 }
@@ -367,7 +367,8 @@ void PellupMainDlg::Minimize()
 void PellupMainDlg::ToBackground()
 {
     const HWND hwnd = m_window.load();
-    addTrayIcon();
+    if (!addTrayIcon())
+        return;
     ShowWindow(hwnd, SW_HIDE);
     // Beside the icon where the tray host tells its place; hidden after 10 s.
     m_trayPop.Popup(m_tray);

@@ -93,7 +93,7 @@ private:
     void bringToFront();
     void finish();
     void onTrayMessage(LPARAM lParam);
-    void addTrayIcon();
+    bool addTrayIcon();
     void endWindow(int code);
     void destroyTrayPop();
 
