@@ -566,7 +566,10 @@ void KMainPages::repair()
 
 void KMainPages::reinstall()
 {
-    m_services.runProgram(QStringLiteral("dalbrin"), QStringLiteral("/reinstall"));
+    // Without the reinstaller the page stays: closing would look as if the
+    // repair had started.
+    if (!m_services.runProgram(QStringLiteral("dalbrin"), QStringLiteral("/reinstall")))
+        return;
     m_host.CloseAndQuit(0);
     // The reinstaller takes over; give it a moment before this program ends.
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
