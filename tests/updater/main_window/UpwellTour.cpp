@@ -8,6 +8,7 @@
 #include "State.h"
 #include "VxStyle.h"
 #include "WinUi.h"
+#include "BlankImage.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -37,18 +38,6 @@ void pump(int ms)
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < end);
-}
-
-bool blank(const QImage &image)
-{
-    if (image.isNull())
-        return true;
-    const QRgb first = image.pixel(image.width() / 2, image.height() / 2);
-    for (int y = 16; y < image.height() - 16; y += 3)
-        for (int x = 16; x < image.width() - 16; x += 3)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
 }
 
 struct Page {
@@ -172,7 +161,7 @@ int main(int argc, char **argv)
             pump(500);
             const QString path = out + QStringLiteral("/upwell_%1%2.png").arg(QLatin1String(page.name), QLatin1String(suffix));
             const QImage shot = headless::surface(hwnd);
-            if (blank(shot) || !shot.save(path)) {
+            if (fmtest::BlankImage(shot) || !shot.save(path)) {
                 std::fprintf(stderr, "%s: blank or not saved\n", qPrintable(path));
                 ++failures;
             } else {
