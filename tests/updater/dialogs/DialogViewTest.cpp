@@ -11,7 +11,9 @@
 
 #include "FmTestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <tinyxml.h>
 
@@ -261,6 +263,15 @@ TEST(VxDialogLayout, FullHeaderFillsOnlyWithoutBodyAndFooter)
 TEST(VxDialogModal, ClickOnOkEndsWithItsCodeOtherClosingWithZero)
 {
     static TestDialog *current = nullptr;
+    static bool ownerDisabledDuringRun = false;
+    static HWND owner = nullptr;
+    static RECT placed{};
+    fmwin::WNDCLASSEXW wc;
+    wc.lpfnWndProc = &fmwin::DefWindowProcW;
+    wc.lpszClassName = u"VxDialogTestOwner";
+    fmwin::RegisterClassExW(&wc);
+    owner = fmwin::CreateWindowExW(0, u"VxDialogTestOwner", u"owner", fmwin::WS_POPUP | fmwin::WS_VISIBLE, 0, 0, 640,
+                                   480, nullptr, nullptr, nullptr, nullptr);
     TestDialog d;
     current = &d;
     ASSERT_TRUE(d.LoadLayout(R"(<layer width="240" height="120"><body>
@@ -268,13 +279,18 @@ TEST(VxDialogModal, ClickOnOkEndsWithItsCodeOtherClosingWithZero)
     d.endCodes[11] = 6;
     fmwin::SetTimer(nullptr, 7001, 30, [](HWND, UINT, fmwin::UINT_PTR id, DWORD) {
         fmwin::KillTimer(nullptr, id);
+        ownerDisabledDuringRun = (fmwin::GetWindowLongPtrW(owner, fmwin::GWL_STYLE) & fmwin::WS_DISABLED) != 0;
+        fmwin::GetWindowRect(current->Window(), &placed);
         const POINT p = current->At(11);
         fmwin::headless::injectMouse(Mouse::Move, p.x, p.y);
         fmwin::headless::injectMouse(Mouse::LeftDown, p.x, p.y);
         fmwin::headless::injectMouse(Mouse::LeftUp, p.x, p.y);
     });
-    EXPECT_EQ(d.DoModal(nullptr), 6);
+    EXPECT_EQ(d.DoModal(owner), 6);
     EXPECT_EQ(d.Window(), nullptr) << "destroyed after the run";
+    EXPECT_TRUE(ownerDisabledDuringRun);
+    EXPECT_EQ(fmwin::GetWindowLongPtrW(owner, fmwin::GWL_STYLE) & fmwin::WS_DISABLED, 0) << "the owner is enabled again";
+    EXPECT_EQ(placed, (RECT{200, 180, 440, 300})) << "centred on its owner";
     ASSERT_EQ(d.Of(VXNM_COMMAND).size(), 1u);
     EXPECT_EQ(d.Of(VXNM_COMMAND)[0].cls, "skinbtn");
 
@@ -287,6 +303,7 @@ TEST(VxDialogModal, ClickOnOkEndsWithItsCodeOtherClosingWithZero)
     EXPECT_EQ(d.DoModal(nullptr), 0);
     EXPECT_EQ(d.initDialogs, 2);
     current = nullptr;
+    fmwin::DestroyWindow(owner);
 }
 
 TEST(VxDialogModal, ReturnAndEscapeBecomeCommandsOneAndTwo)
@@ -314,15 +331,19 @@ TEST(VxDialogModal, EndDialogFromInitDialogAndAQuitEndTheLoop)
 {
     class EndsAtOnce : public CVxDialogViewImplEx<EndsAtOnce> {
     public:
-        BOOL ProcessWindowMessage(HWND, UINT message, WPARAM, LPARAM, LRESULT &) override
+        int shown = 0;
+        BOOL ProcessWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT &) override
         {
             if (message == WM_INITDIALOG)
                 EndDialog(42);
+            if (message == fmwin::WM_SHOWWINDOW && wParam)
+                ++shown;
             return 0;
         }
     } d;
     ASSERT_TRUE(d.LoadLayout(R"(<layer width="100" height="60"/>)"));
     EXPECT_EQ(d.DoModal(nullptr), 42);
+    EXPECT_EQ(d.shown, 0) << "never shown";
 
     // A WM_QUIT ends the modal loop and stays for the loop outside.
     TestDialog q;
@@ -515,6 +536,93 @@ TEST(VxDialogInput, EmptyHeaderPressMovesTheWindowUnlessNomove)
     }
 }
 
+TEST(VxDialogSizing, HeaderDoubleClickMaximisesOnlyResizableWindows)
+{
+    RECT wa{0, 0, 1920, 1040};
+    fmwin::SystemParametersInfoW(fmwin::SPI_GETWORKAREA, 0, &wa, 0);
+    TestDialog d;
+    d.Open(R"(<layer width="200" height="120" resize="1"><header height="30"/><body/></layer>)");
+    const LPARAM inHeader = fmwin::MAKELPARAM(50, 10);
+    fmwin::SendMessageW(d.Window(), fmwin::WM_LBUTTONDBLCLK, 0, inHeader);
+    RECT r;
+    fmwin::GetWindowRect(d.Window(), &r);
+    EXPECT_EQ(r, wa);
+    EXPECT_EQ(d.Body().Rect().bottom, wa.height()) << "laid out again at the new size";
+    fmwin::SendMessageW(d.Window(), fmwin::WM_LBUTTONDBLCLK, 0, inHeader);
+    fmwin::GetWindowRect(d.Window(), &r);
+    EXPECT_EQ(r, (RECT{100, 100, 300, 220})) << "restored";
+
+    // Without "resize" a maximise request only centres the window.
+    TestDialog fixed;
+    fixed.Open(R"(<layer width="200" height="120"><header height="30"/><body/></layer>)");
+    fmwin::SendMessageW(fixed.Window(), fmwin::WM_LBUTTONDBLCLK, 0, inHeader);
+    fmwin::GetWindowRect(fixed.Window(), &r);
+    EXPECT_EQ(r, (RECT{100, 100, 300, 220})) << "a double click does nothing";
+    fmwin::SendMessageW(fixed.Window(), fmwin::WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    fmwin::GetWindowRect(fixed.Window(), &r);
+    EXPECT_EQ(r.width(), 200);
+    EXPECT_EQ(r.left, wa.left + (wa.width() - 200) / 2);
+    EXPECT_EQ(r.top, wa.top + (wa.height() - 120) / 2);
+
+    // "holdsize" keeps the layout size.
+    TestDialog held;
+    held.Open(R"(<layer width="200" height="120" holdsize="1"><body/></layer>)");
+    fmwin::SetWindowPos(held.Window(), nullptr, 0, 0, 400, 300, fmwin::SWP_NOMOVE | fmwin::SWP_NOZORDER);
+    Pump();
+    fmwin::GetClientRect(held.Window(), &r);
+    EXPECT_EQ(r.width(), 200);
+    EXPECT_EQ(r.height(), 120);
+}
+
+TEST(VxDialogPaint, LayeredWindowShowsItsPictureWithTheCutCornerBorder)
+{
+    TestDialog d;
+    d.Open(R"(<layer width="120" height="80" layered="1" noborder="1"><body crbg="3366cc"/></layer>)");
+    ASSERT_TRUE(d.PaintsLayered());
+    Pump();
+    const QImage shot = fmwin::headless::surface(d.Window());
+    ASSERT_EQ(shot.size(), QSize(120, 80));
+    EXPECT_EQ(shot.pixel(60, 40), 0xFF3366CCu) << "the body colour, opaque";
+    // The border line runs along the edges and leaves the cut corners alone.
+    EXPECT_NE(shot.pixel(60, 0), shot.pixel(60, 40));
+    EXPECT_EQ(shot.pixel(0, 0), 0xFF3366CCu) << "the corner is not on the line";
+    QDir().mkpath(QStringLiteral(FM_BINARY_DIR "/screenshots"));
+    shot.save(QStringLiteral(FM_BINARY_DIR "/screenshots/upwell_dialog_layered.png"));
+    // Without the border flag the edge keeps the body colour.
+    d.SetPaintBorder(false);
+    const CVxBitmap &canvas = d.PaintNow();
+    EXPECT_EQ(canvas.GetPixel(60, 0), 0xFF3366CCu);
+}
+
+TEST(VxDialogInput, HoverShowsTheControlsTip)
+{
+    TestDialog d;
+    d.Open(R"(<layer width="300" height="120"><body>
+        <button id="1" pos="10,10,90,40" tip="Check for updates again"/><button id="2" pos="100,10,180,40"/></body></layer>)");
+    HWND tip = nullptr;
+    for (HWND w = fmwin::FindWindowExW(nullptr, nullptr, fmwin::TOOLTIPS_CLASSW, nullptr); w;
+         w = fmwin::FindWindowExW(nullptr, w, fmwin::TOOLTIPS_CLASSW, nullptr))
+        if (fmwin::GetParent(w) == d.Window())
+            tip = w;
+    ASSERT_NE(tip, nullptr) << "the dialog made its tool tip";
+    Move(d.At(1));
+    EXPECT_TRUE(fmtest::WaitFor(
+        [&] {
+            Pump();
+            return fmwin::IsWindowVisible(tip) != 0;
+        },
+        3000))
+        << "the tip shows after the initial delay";
+    // Onto a control without a tip: the tip goes.
+    Move(d.At(2));
+    EXPECT_TRUE(fmtest::WaitFor(
+        [&] {
+            Pump();
+            return fmwin::IsWindowVisible(tip) == 0;
+        },
+        3000));
+}
+
 TEST(VxDialogItems, HelpersFindShowEnableAndChangeControls)
 {
     TestDialog d;
@@ -692,6 +800,40 @@ TEST(VxDialogHostView, ViewFillsTheFrameRoutesClicksAndKeys)
     const QImage shot = fmwin::headless::surface(f.Window());
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(160, 150) & 0xFFFFFFu, 0xFFFFFFu);
+}
+
+TEST(VxDialogHostView, HeaderDragMovesTheFrameAndDoubleClickMaximisesIt)
+{
+    TestFrame f;
+    f.SetShadowEnabled(false);
+    ASSERT_TRUE(f.View().LoadLayout(R"(<layer width="320" height="200" resize="1"><header height="30"><text pos="10,5,200,25">Title</text></header>
+        <body/></layer>)"));
+    ASSERT_NE(f.Create(nullptr), nullptr);
+    fmwin::SetWindowPos(f.Window(), nullptr, 300, 200, 0, 0, fmwin::SWP_NOSIZE | fmwin::SWP_NOZORDER);
+    fmwin::ShowWindow(f.Window(), fmwin::SW_SHOW);
+    Pump();
+    // A press on the header's text (not an interactive control) drags the frame.
+    Move(POINT{350, 215});
+    Mouse1(Mouse::LeftDown, POINT{350, 215});
+    Move(POINT{370, 245});
+    Mouse1(Mouse::LeftUp, POINT{370, 245});
+    RECT r;
+    fmwin::GetWindowRect(f.Window(), &r);
+    EXPECT_EQ(r.left, 320);
+    EXPECT_EQ(r.top, 230);
+    EXPECT_TRUE(f.notices.empty()) << "no notices for a move";
+    // A double click there maximises the resizable frame; the view follows.
+    RECT wa{0, 0, 1920, 1040};
+    fmwin::SystemParametersInfoW(fmwin::SPI_GETWORKAREA, 0, &wa, 0);
+    fmwin::SendMessageW(f.View().Window(), fmwin::WM_LBUTTONDBLCLK, 0, fmwin::MAKELPARAM(50, 10));
+    fmwin::GetWindowRect(f.Window(), &r);
+    EXPECT_EQ(r, wa);
+    RECT vr;
+    fmwin::GetClientRect(f.View().Window(), &vr);
+    EXPECT_EQ(vr.width(), wa.width());
+    fmwin::SendMessageW(f.View().Window(), fmwin::WM_LBUTTONDBLCLK, 0, fmwin::MAKELPARAM(50, 10));
+    fmwin::GetWindowRect(f.Window(), &r);
+    EXPECT_EQ(r, (RECT{320, 230, 640, 430}));
 }
 
 // --- Creators ----------------------------------------------------------------------------

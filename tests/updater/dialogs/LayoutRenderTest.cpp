@@ -144,8 +144,7 @@ TEST_F(UpwellLayoutRender, Layout100At144DpiIsTheLayoutScaledByOneAndAHalf)
     EXPECT_EQ(out.height, 480);
     ASSERT_EQ(at144.size(), at96.size());
     ASSERT_GT(at144.size(), 50u) << "every control of the layout";
-    // Each edge is the 96-DPI edge times 1.5; numbers scale one by one with
-    // truncation, so an edge made of two scaled numbers may be one pixel short.
+    // Each edge is exactly the 96-DPI edge times 1.5 (rounded down).
     for (std::size_t i = 0; i < at144.size(); ++i) {
         const ControlRect &a = at144[i], &b = at96[i];
         SCOPED_TRACE(Line(b) + " -> " + Line(a));
@@ -154,6 +153,6 @@ TEST_F(UpwellLayoutRender, Layout100At144DpiIsTheLayoutScaledByOneAndAHalf)
         const int got[4] = {a.rect.left, a.rect.top, a.rect.right, a.rect.bottom};
         const int base[4] = {b.rect.left, b.rect.top, b.rect.right, b.rect.bottom};
         for (int k = 0; k < 4; ++k)
-            EXPECT_LE(std::abs(got[k] - int(std::floor(base[k] * 1.5))), 1) << "edge " << k;
+            EXPECT_EQ(got[k], int(std::floor(base[k] * 1.5))) << "edge " << k;
     }
 }

@@ -9,6 +9,7 @@
 #include "VxSkin.h"
 #include "VxStyle.h"
 #include "WinUi.h"
+#include "registry/Registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,19 @@ inline void UseWindowData(std::uint32_t table)
     ASSERT_EQ(vx::VxString::Instance().LoadedTable(), table);
 }
 
+// Every value of the local machine hive below key as "key|name=text".
+inline void CollectValues(const QString &key, QStringList *out)
+{
+    namespace reg = fmplat::reg;
+    for (const QString &name : reg::ValueNames(reg::Hive::LocalMachine, key, reg::View::Reg64)) {
+        QString text;
+        reg::GetString(reg::Hive::LocalMachine, key, name, &text, reg::View::Reg64);
+        *out << key + QLatin1Char('|') + name + QLatin1Char('=') + text;
+    }
+    for (const QString &sub : reg::SubKeys(reg::Hive::LocalMachine, key, reg::View::Reg64))
+        CollectValues(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub, out);
+}
+
 // A registry of its own for one test.
 struct RegistryScope {
     QTemporaryDir dir;
@@ -57,6 +71,14 @@ struct RegistryScope {
             qunsetenv("FM_REGISTRY_ROOT");
         else
             qputenv("FM_REGISTRY_ROOT", old);
+    }
+    // Every value of the machine hive, sorted.
+    QStringList Values() const
+    {
+        QStringList values;
+        CollectValues(QString(), &values);
+        values.sort();
+        return values;
     }
 };
 

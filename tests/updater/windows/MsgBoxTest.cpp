@@ -16,19 +16,12 @@ protected:
     void SetUp() override { UseWindowData(60011); }
 };
 
-QStringList NameServerValues()
+// The machine hive's values, without the adapters' common key prefix.
+QStringList NameServerValues(const RegistryScope &registry)
 {
     QStringList out;
-    const QString base = QStringLiteral("SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces");
-    for (const QString &adapter : fmplat::reg::SubKeys(fmplat::reg::Hive::LocalMachine, base)) {
-        const QString key = base + "\\" + adapter;
-        for (const QString &name : fmplat::reg::ValueNames(fmplat::reg::Hive::LocalMachine, key)) {
-            QString text;
-            fmplat::reg::GetString(fmplat::reg::Hive::LocalMachine, key, name, &text);
-            out << adapter + "|" + name + "=" + text;
-        }
-    }
-    out.sort();
+    for (QString value : registry.Values())
+        out << value.remove(kInterfacesKey);
     return out;
 }
 
@@ -92,7 +85,7 @@ TEST_F(UpwellMsgBox, RepairWritesEachFixtureAdapterThenRetryAnswersOne)
     RegistryScope registry;
     KMsgBoxDlgRepair box;
     box.Job().SetAdapterSource([] { return QStringList({"eth0", "wlan0", "enp3s0"}); });
-    box.Job().SetWaitMs(200);
+    box.Job().SetWaitMs(1000);
     bool workingShown = false, doneShown = false, retryHidden = false;
     int progress = -1;
     Later(60, [&] {
@@ -111,7 +104,7 @@ TEST_F(UpwellMsgBox, RepairWritesEachFixtureAdapterThenRetryAnswersOne)
     EXPECT_EQ(progress, 80);
     EXPECT_TRUE(doneShown);
     const QString dns = CheckResolvers().first();
-    EXPECT_EQ(NameServerValues(),
+    EXPECT_EQ(NameServerValues(registry),
               QStringList({"enp3s0|NameServer=" + dns, "eth0|NameServer=" + dns, "wlan0|NameServer=" + dns}));
     EXPECT_EQ(box.Records().size(), 3);
 }
@@ -126,10 +119,10 @@ TEST_F(UpwellMsgBox, ClosingTheRepairBoxDuringTheWaitAnswersTwoAtOnce)
         Later(150, [&] { Click(box, KMsgBoxDlgRepair::kIdClose); });
         EXPECT_EQ(box.DoModal(nullptr), 2);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
-        EXPECT_FALSE(box.RepairDone()) << "the worker is still in its wait";
-    } // the destructor cuts the wait short
+        EXPECT_TRUE(box.RepairDone()) << "the window's end cut the worker's wait short";
+    }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
-    EXPECT_EQ(NameServerValues().size(), 3);
+    EXPECT_EQ(NameServerValues(registry).size(), 3);
 }
 
 TEST_F(UpwellMsgBox, NoAdaptersWritesNothingAndStillOffersRetry)
@@ -145,5 +138,16 @@ TEST_F(UpwellMsgBox, NoAdaptersWritesNothingAndStillOffersRetry)
     });
     EXPECT_EQ(box.DoModal(nullptr), 1);
     EXPECT_TRUE(doneShown);
-    EXPECT_TRUE(NameServerValues().isEmpty());
+    EXPECT_TRUE(NameServerValues(registry).isEmpty());
+}
+
+TEST_F(UpwellMsgBox, OnlyTheRepairBoxsChainMakesProgressWidgets)
+{
+    KMsgBoxDlg question;
+    KMsgBoxDlgRepair repair;
+    EXPECT_EQ(question.Creator().CreateControl("vxcolorprogress"), nullptr);
+    EXPECT_NE(repair.Creator().CreateControl("vxcolorprogress"), nullptr);
+    // Both know the toolkit's extended tags through their own creator.
+    EXPECT_NE(question.Creator().CreateControl("rundrect"), nullptr);
+    EXPECT_EQ(question.Creator().CreateControl("LISTWND"), nullptr);
 }

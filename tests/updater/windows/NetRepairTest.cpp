@@ -1,5 +1,6 @@
 // The network repair's work: "NameServer" of each adapter in the product's
 // file-backed registry, the old values kept for undo, nothing else written.
+#include "BoxTestSupport.h"
 #include "NetRepair.h"
 
 #include "registry/Registry.h"
@@ -19,37 +20,7 @@ namespace reg = fmplat::reg;
 
 namespace {
 
-// Every value of the local machine hive as "key|name=text".
-void CollectValues(const QString &key, QStringList *out)
-{
-    for (const QString &name : reg::ValueNames(reg::Hive::LocalMachine, key, reg::View::Reg64)) {
-        QString text;
-        reg::GetString(reg::Hive::LocalMachine, key, name, &text, reg::View::Reg64);
-        *out << key + QLatin1Char('|') + name + QLatin1Char('=') + text;
-    }
-    for (const QString &sub : reg::SubKeys(reg::Hive::LocalMachine, key, reg::View::Reg64))
-        CollectValues(key.isEmpty() ? sub : key + QLatin1Char('\\') + sub, out);
-}
-
-struct RegistryScope {
-    QTemporaryDir dir;
-    QByteArray old = qgetenv("FM_REGISTRY_ROOT");
-    RegistryScope() { qputenv("FM_REGISTRY_ROOT", dir.path().toUtf8()); }
-    ~RegistryScope()
-    {
-        if (old.isEmpty())
-            qunsetenv("FM_REGISTRY_ROOT");
-        else
-            qputenv("FM_REGISTRY_ROOT", old);
-    }
-    QStringList Values() const
-    {
-        QStringList values;
-        CollectValues(QString(), &values);
-        values.sort();
-        return values;
-    }
-};
+using RegistryScope = boxtest::RegistryScope;
 
 } // namespace
 
@@ -149,17 +120,7 @@ struct Receiver {
     }
     ~Receiver() { fmwin::DestroyWindow(hwnd); }
     // Pumps this thread's messages until the count is reached or ms passed.
-    bool WaitFor(int n, int ms)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        fmwin::MSG msg;
-        while (count < n && std::chrono::steady_clock::now() < end) {
-            while (fmwin::PeekMessageW(&msg, nullptr, 0, 0, fmwin::PM_REMOVE))
-                fmwin::DispatchMessageW(&msg);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return count >= n;
-    }
+    bool WaitFor(int n, int ms) { return boxtest::Pump(ms, [n] { return count >= n; }); }
 };
 
 } // namespace

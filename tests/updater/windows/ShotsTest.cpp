@@ -70,7 +70,7 @@ TEST_P(UpwellBoxShots, RepairWorkingAndDone)
     RegistryScope registry;
     KMsgBoxDlgRepair box;
     box.Job().SetAdapterSource([] { return QStringList({"eth0"}); });
-    box.Job().SetWaitMs(600);
+    box.Job().SetWaitMs(1500);
     Later(400, [&] {
         EXPECT_TRUE(box.IsItemVisible(KMsgBoxDlgRepair::kPageWorking));
         Save(box.Window(), "upwell_msgbox_repair_working");

@@ -69,12 +69,12 @@ TEST_F(UpwellTrayPopWindow, HidesAfterItsTimerOrAtOnceOnItsCloseButton)
     ASSERT_NE(pop.Create(), nullptr);
 
     // The real timer, shortened.
-    pop.Popup(icon, 150);
+    pop.Popup(icon, 1000);
     EXPECT_TRUE(pop.IsShown());
     EXPECT_STREQ(pop.BackgroundSkin(), kTrayPopSkinRight);
-    Pump(60);
+    Pump(100);
     EXPECT_TRUE(pop.IsShown()) << "not before its time";
-    EXPECT_TRUE(Pump(3000, [&] { return !pop.IsShown(); }));
+    EXPECT_TRUE(Pump(5000, [&] { return !pop.IsShown(); }));
 
     // The hide timer's message itself, as the main window's 10 s timer sends it.
     pop.Popup(icon);

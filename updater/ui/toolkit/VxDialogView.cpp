@@ -106,6 +106,39 @@ RECT WorkArea()
     return r;
 }
 
+// Maximise and restore of a resizable top-level window (the window layer
+// leaves the system commands to the window): the work area, and back to the
+// rectangle it had. TRUE when the command was one of them.
+BOOL SizeCommand(HWND hwnd, WPARAM command, bool resizable, RECT *saved)
+{
+    const WPARAM c = command & 0xFFF0;
+    if (c != SC_MAXIMIZE && c != SC_RESTORE)
+        return 0;
+    const auto style = fmwin::GetWindowLongPtrW(hwnd, fmwin::GWL_STYLE);
+    if (c == SC_MAXIMIZE) {
+        if (!resizable || (style & kWsMaximize))
+            return 1;
+        fmwin::GetWindowRect(hwnd, saved);
+        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWL_STYLE, style | fmwin::LONG_PTR(kWsMaximize));
+        const RECT wa = WorkArea();
+        fmwin::SetWindowPos(hwnd, nullptr, wa.left, wa.top, wa.width(), wa.height(), fmwin::SWP_NOZORDER);
+        return 1;
+    }
+    if (!(style & kWsMaximize))
+        return 1;
+    fmwin::SetWindowLongPtrW(hwnd, fmwin::GWL_STYLE, style & ~fmwin::LONG_PTR(kWsMaximize));
+    fmwin::SetWindowPos(hwnd, nullptr, saved->left, saved->top, saved->width(), saved->height(), fmwin::SWP_NOZORDER);
+    return 1;
+}
+
+// The client size of a WM_SIZE; false when minimised or without width (nothing to lay out).
+bool NewClientSize(WPARAM type, LPARAM size, int *w, int *h)
+{
+    *w = fmwin::LOWORD(std::uintptr_t(size));
+    *h = fmwin::HIWORD(std::uintptr_t(size));
+    return type != kSizeMinimized && *w > 0;
+}
+
 } // namespace
 
 void PaintCutCornerBorder(HDC dc, int w, int h)
@@ -116,6 +149,69 @@ void PaintCutCornerBorder(HDC dc, int w, int h)
     plus::Graphics g(dc);
     for (int i = 0; i < 8; ++i)
         g.DrawLine(pen, pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y);
+}
+
+// --- Window glue --------------------------------------------------------------------
+
+LRESULT VxWindowSlot::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *self = reinterpret_cast<VxWindowSlot *>(fmwin::GetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA));
+    if (!self && message == fmwin::WM_NCCREATE) {
+        self = static_cast<VxWindowSlot *>(reinterpret_cast<const fmwin::CREATESTRUCTW *>(lParam)->lpCreateParams);
+        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, reinterpret_cast<fmwin::LONG_PTR>(self));
+        if (self)
+            self->m_hWnd = hwnd;
+    }
+    if (!self)
+        return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == fmwin::WM_NCDESTROY) {
+        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, 0);
+        if (self->m_hWnd == hwnd)
+            self->m_hWnd = nullptr;
+        return 0;
+    }
+    return self->WindowProc(message, wParam, lParam);
+}
+
+void VxWindowDrag::Start(HWND hwnd, int how)
+{
+    fmwin::GetCursorPos(&start);
+    fmwin::GetWindowRect(hwnd, &rect);
+    mode = how;
+    fmwin::SetCapture(hwnd);
+}
+
+BOOL VxWindowDrag::Follow(HWND hwnd, UINT message, int minWidth, int minHeight)
+{
+    if (!mode || (message != fmwin::WM_MOUSEMOVE && message != fmwin::WM_LBUTTONUP))
+        return 0;
+    POINT now;
+    fmwin::GetCursorPos(&now);
+    const int dx = now.x - start.x, dy = now.y - start.y;
+    RECT r = rect;
+    if (mode == 1) {
+        fmwin::SetWindowPos(hwnd, nullptr, r.left + dx, r.top + dy, 0, 0,
+                            fmwin::SWP_NOSIZE | fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
+    } else {
+        const LRESULT e = mode;
+        const int mw = std::max(minWidth, 1), mh = std::max(minHeight, 1);
+        if (e == HTLEFT || e == HTTOPLEFT || e == HTBOTTOMLEFT)
+            r.left = std::min<int>(r.left + dx, r.right - mw);
+        if (e == HTRIGHT || e == HTTOPRIGHT || e == HTBOTTOMRIGHT)
+            r.right = std::max<int>(r.right + dx, r.left + mw);
+        if (e == HTTOP || e == HTTOPLEFT || e == HTTOPRIGHT)
+            r.top = std::min<int>(r.top + dy, r.bottom - mh);
+        if (e == HTBOTTOM || e == HTBOTTOMLEFT || e == HTBOTTOMRIGHT)
+            r.bottom = std::max<int>(r.bottom + dy, r.top + mh);
+        fmwin::SetWindowPos(hwnd, nullptr, r.left, r.top, r.width(), r.height(),
+                            fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
+    }
+    if (message == fmwin::WM_LBUTTONUP) {
+        mode = 0;
+        if (fmwin::GetCapture() == hwnd)
+            fmwin::ReleaseCapture();
+    }
+    return 1;
 }
 
 // --- VxViewCore ----------------------------------------------------------------
@@ -855,16 +951,75 @@ BOOL VxViewCore::CoreMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     }
 }
 
+void VxViewCore::ShowRealWindows(bool show)
+{
+    if (m_headerLoaded)
+        m_header.ShowRealWindows(show);
+    if (m_bodyLoaded)
+        m_body.ShowRealWindows(show);
+    if (m_footerLoaded)
+        m_footer.ShowRealWindows(show);
+}
+
+void VxViewCore::RelayToTip(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_tip || !IsMouseMessage(message))
+        return;
+    fmwin::MSG relay;
+    relay.hwnd = m_hWnd;
+    relay.message = message;
+    relay.wParam = wParam;
+    relay.lParam = lParam;
+    fmwin::SendMessageW(m_tip, fmwin::TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relay));
+}
+
+BOOL VxViewCore::PaintMessage(UINT message, WPARAM wParam)
+{
+    if (message == fmwin::WM_PAINT) {
+        fmwin::PAINTSTRUCT ps;
+        HDC dc = fmwin::BeginPaint(m_hWnd, &ps);
+        PaintInto(dc);
+        fmwin::EndPaint(m_hWnd, &ps);
+        return 1;
+    }
+    if (message == WM_PRINT) {
+        m_fullRepaint = true;
+        PaintInto(reinterpret_cast<HDC>(wParam));
+        return 1;
+    }
+    return 0;
+}
+
+void VxViewCore::OnClientSize(int w, int h, bool layoutAlways)
+{
+    if (layoutAlways || m_canvas.width != w || m_canvas.height != h) {
+        ResizeCanvas(w, h);
+        if (m_created)
+            RunLayout();
+    }
+    InvalidateAll();
+}
+
+void VxViewCore::OnWindowDestroy()
+{
+    ShowRealWindows(false);
+    m_canvas.Destroy();
+    m_created = false;
+    m_tip = nullptr; // goes with its owner
+    ClearRouting();
+    m_tracking = m_capture = false;
+    m_drag.mode = 0;
+}
+
 // --- VxDialogWindow (self-contained) ------------------------------------------------
 
 VxDialogWindow::VxDialogWindow() : CVxViewImpl<VxDialogWindow>(true) {}
 
 VxDialogWindow::~VxDialogWindow()
 {
-    if (m_hWnd && fmwin::IsWindow(m_hWnd)) {
-        fmwin::SetWindowLongPtrW(m_hWnd, fmwin::GWLP_USERDATA, 0);
+    // The window goes through its own WM_DESTROY (the shadow and the tip go with it).
+    if (m_hWnd && fmwin::IsWindow(m_hWnd))
         fmwin::DestroyWindow(m_hWnd);
-    }
     m_hWnd = nullptr;
 }
 
@@ -873,22 +1028,6 @@ bool VxDialogWindow::PaintsLayered() const
     if (m_child || !m_hWnd)
         return false;
     return (fmwin::GetWindowLongPtrW(m_hWnd, fmwin::GWL_EXSTYLE) & kWsExLayered) != 0;
-}
-
-LRESULT VxDialogWindow::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *self = reinterpret_cast<VxDialogWindow *>(fmwin::GetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA));
-    if (!self && message == fmwin::WM_NCCREATE) {
-        const auto *cs = reinterpret_cast<const fmwin::CREATESTRUCTW *>(lParam);
-        self = static_cast<VxDialogWindow *>(cs->lpCreateParams);
-        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, reinterpret_cast<fmwin::LONG_PTR>(self));
-        self->m_hWnd = hwnd;
-        for (CVxDialog *root : {&self->m_header, &self->m_body, &self->m_footer})
-            root->SetContainer(hwnd);
-    }
-    if (!self)
-        return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->WindowProc(message, wParam, lParam);
 }
 
 LRESULT VxDialogWindow::BorderHitTest(POINT c) const
@@ -953,12 +1092,13 @@ HWND VxDialogWindow::CreateFromLayout(HWND owner)
     m_hWnd = nullptr;
     const int w = std::max(m_width, m_minWidth), h = std::max(m_height, m_minHeight);
     DpiAwarenessScope dpi(m_dpiAware != 0);
-    RegisterClassOnce(kDialogClass, &VxDialogWindow::Proc);
+    RegisterClassOnce(kDialogClass, &VxWindowSlot::Proc);
     ClearRouting();
     m_tracking = m_capture = false;
     m_hitCode = fmwin::HTCLIENT;
     HWND hwnd = fmwin::CreateWindowExW(GetExStyle(), kDialogClass, m_title.c_str(), GetStyle() & ~fmwin::WS_VISIBLE,
-                                       0, 0, w, h, owner, nullptr, nullptr, this);
+                                       0, 0, w, h, owner, nullptr, nullptr,
+                                       static_cast<VxWindowSlot *>(this));
     if (!hwnd) {
         m_hWnd = nullptr;
         return nullptr;
@@ -1023,7 +1163,7 @@ int VxDialogWindow::DoModal(HWND owner)
         return 0;
     }
     PlaceWindow(owner, 0);
-    if (m_foregroundOnShow) {
+    if (m_foregroundOnShow && !m_end) { // a dialog ended during WM_INITDIALOG never shows
         fmwin::SystemParametersInfoW(fmwin::SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
         fmwin::ShowWindow(m_hWnd, fmwin::SW_SHOW);
         fmwin::SetForegroundWindow(m_hWnd);
@@ -1094,8 +1234,12 @@ BOOL VxDialogWindow::RouteDialogMessage(fmwin::MSG *msg)
         if (fmwin::SendMessageW(m_hWnd, WM_FORWARDMSG, 0, reinterpret_cast<LPARAM>(msg)) == 1)
             return 1;
     }
-    // The dialog keys: Return and Escape become the OK and Cancel commands.
-    if (msg->message == fmwin::WM_KEYDOWN && (msg->hwnd == m_hWnd || (focus && focus == msg->hwnd))) {
+    // The dialog keys of this window or its children: Return and Escape
+    // become the OK and Cancel commands.
+    bool ours = false;
+    for (HWND w = msg->hwnd; w && !ours; w = (fmwin::GetWindowLongPtrW(w, fmwin::GWL_STYLE) & kWsChild) ? fmwin::GetParent(w) : nullptr)
+        ours = w == m_hWnd;
+    if (msg->message == fmwin::WM_KEYDOWN && ours) {
         if (msg->wParam == VK_RETURN) {
             fmwin::SendMessageW(m_hWnd, fmwin::WM_COMMAND, fmwin::IDOK, 0);
             return 1;
@@ -1134,16 +1278,11 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (ProcessWindowMessage(hwnd, message, wParam, lParam, result))
         return result;
-    if (m_tip && IsMouseMessage(message)) {
-        fmwin::MSG relay;
-        relay.hwnd = hwnd;
-        relay.message = message;
-        relay.wParam = wParam;
-        relay.lParam = lParam;
-        fmwin::SendMessageW(m_tip, fmwin::TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relay));
-    }
+    RelayToTip(message, wParam, lParam);
     if (m_shadow.Window())
         m_shadow.ProcessOwnerMessage(hwnd, message, wParam, lParam);
+    if (PaintMessage(message, wParam))
+        return 0;
     switch (message) {
     case fmwin::WM_NCHITTEST: {
         RECT wr;
@@ -1153,10 +1292,8 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return fmwin::HTCLIENT;
     }
     case fmwin::WM_SIZE: {
-        if (wParam == kSizeMinimized)
-            return 0;
-        const int w = fmwin::LOWORD(std::uintptr_t(lParam)), h = fmwin::HIWORD(std::uintptr_t(lParam));
-        if (w <= 0)
+        int w = 0, h = 0;
+        if (!NewClientSize(wParam, lParam, &w, &h))
             return 0;
         if (wParam == kSizeMaximized && !m_resizable) {
             fmwin::SetWindowLongPtrW(hwnd, fmwin::GWL_STYLE,
@@ -1164,25 +1301,15 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             PlaceWindow(nullptr, 0);
             return 0;
         }
-        if (m_canvas.width != w || m_canvas.height != h) {
-            ResizeCanvas(w, h);
-            if (m_created)
-                RunLayout();
+        if (m_holdSize && m_width && m_height && (w != m_width || h != m_height)) {
+            // The layer moves windows without asking WM_WINDOWPOSCHANGING: pin the size here.
+            fmwin::SetWindowPos(hwnd, nullptr, 0, 0, m_width, m_height,
+                                fmwin::SWP_NOMOVE | fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
+            return 0;
         }
-        InvalidateAll();
+        OnClientSize(w, h, false);
         return 0;
     }
-    case fmwin::WM_PAINT: {
-        fmwin::PAINTSTRUCT ps;
-        HDC dc = fmwin::BeginPaint(hwnd, &ps);
-        PaintInto(dc);
-        fmwin::EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_PRINT:
-        m_fullRepaint = true;
-        PaintInto(reinterpret_cast<HDC>(wParam));
-        return 0;
     case fmwin::WM_SHOWWINDOW:
         if (wParam && m_firstShowPaint) {
             m_firstShowPaint = false;
@@ -1220,27 +1347,19 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case fmwin::WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == 0xF010 && m_movable) {
-            // A system move: follow the pointer until the button goes up.
-            fmwin::GetCursorPos(&m_dragStart);
-            fmwin::GetWindowRect(hwnd, &m_dragRect);
-            m_sysDrag = 1;
-            fmwin::SetCapture(hwnd);
-            m_capture = true;
+            m_drag.Start(hwnd, 1); // a system move: follow the pointer until the button goes up
             return 0;
         }
         if ((wParam & 0xFFF0) == SC_MAXIMIZE && !m_resizable) {
             PlaceWindow(nullptr, 0);
             return 0;
         }
+        if (SizeCommand(hwnd, wParam, m_resizable, &m_restoreRect))
+            return 0;
         return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_NCLBUTTONDOWN:
-        if (m_resizable && wParam >= WPARAM(HTLEFT) && wParam <= WPARAM(HTBOTTOMRIGHT)) {
-            fmwin::GetCursorPos(&m_dragStart);
-            fmwin::GetWindowRect(hwnd, &m_dragRect);
-            m_sysDrag = int(wParam);
-            fmwin::SetCapture(hwnd);
-            m_capture = true;
-        }
+        if (m_resizable && wParam >= WPARAM(HTLEFT) && wParam <= WPARAM(HTBOTTOMRIGHT))
+            m_drag.Start(hwnd, int(wParam));
         return 0;
     case WM_VX_SETTOOLTIP:
         SetToolTipText(wParam ? WString(reinterpret_cast<const char16_t *>(wParam)) : WString());
@@ -1251,48 +1370,11 @@ LRESULT VxDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_VX_ISLAYERED: return PaintsLayered() ? 1 : 0;
     case fmwin::WM_CLOSE: fmwin::DestroyWindow(hwnd); return 0;
-    case fmwin::WM_DESTROY:
-        for (CVxDialog *root : {&m_header, &m_body, &m_footer})
-            root->ShowRealWindows(false);
-        m_canvas.Destroy();
-        m_created = false;
-        return 0;
-    case fmwin::WM_NCDESTROY:
-        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, 0);
-        if (m_hWnd == hwnd)
-            m_hWnd = nullptr;
-        return 0;
+    case fmwin::WM_DESTROY: OnWindowDestroy(); return 0;
     default: break;
     }
-    if (m_sysDrag && (message == fmwin::WM_MOUSEMOVE || message == fmwin::WM_LBUTTONUP)) {
-        POINT now;
-        fmwin::GetCursorPos(&now);
-        const int dx = now.x - m_dragStart.x, dy = now.y - m_dragStart.y;
-        RECT r = m_dragRect;
-        if (m_sysDrag == 1) {
-            fmwin::SetWindowPos(hwnd, nullptr, r.left + dx, r.top + dy, 0, 0,
-                                fmwin::SWP_NOSIZE | fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
-        } else {
-            const LRESULT e = m_sysDrag;
-            if (e == HTLEFT || e == HTTOPLEFT || e == HTBOTTOMLEFT)
-                r.left = std::min<int>(r.left + dx, r.right - std::max(m_minWidth, 1));
-            if (e == HTRIGHT || e == HTTOPRIGHT || e == HTBOTTOMRIGHT)
-                r.right = std::max<int>(r.right + dx, r.left + std::max(m_minWidth, 1));
-            if (e == HTTOP || e == HTTOPLEFT || e == HTTOPRIGHT)
-                r.top = std::min<int>(r.top + dy, r.bottom - std::max(m_minHeight, 1));
-            if (e == HTBOTTOM || e == HTBOTTOMLEFT || e == HTBOTTOMRIGHT)
-                r.bottom = std::max<int>(r.bottom + dy, r.top + std::max(m_minHeight, 1));
-            fmwin::SetWindowPos(hwnd, nullptr, r.left, r.top, r.width(), r.height(),
-                                fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
-        }
-        if (message == fmwin::WM_LBUTTONUP) {
-            m_sysDrag = 0;
-            if (fmwin::GetCapture() == hwnd)
-                fmwin::ReleaseCapture();
-            m_capture = false;
-        }
+    if (m_drag.Follow(hwnd, message, m_minWidth, m_minHeight))
         return 0;
-    }
     if (CoreMessage(message, wParam, lParam, result))
         return result;
     return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -1306,32 +1388,21 @@ CVxDialogView::~CVxDialogView() { Destroy(); }
 
 void CVxDialogView::Destroy()
 {
-    if (m_hWnd && fmwin::IsWindow(m_hWnd)) {
-        fmwin::SetWindowLongPtrW(m_hWnd, fmwin::GWLP_USERDATA, 0);
+    if (m_hWnd && fmwin::IsWindow(m_hWnd))
         fmwin::DestroyWindow(m_hWnd);
-    }
     m_hWnd = nullptr;
 }
 
 HWND CVxDialogView::FrameWindow() const { return m_hWnd ? fmwin::GetParent(m_hWnd) : nullptr; }
 
-void CVxDialogView::ShowRealWindows(bool show)
-{
-    if (m_headerLoaded)
-        m_header.ShowRealWindows(show);
-    if (m_bodyLoaded)
-        m_body.ShowRealWindows(show);
-    if (m_footerLoaded)
-        m_footer.ShowRealWindows(show);
-}
-
 HWND CVxDialogView::Create(HWND parent, const RECT &rect)
 {
     if (m_hWnd && fmwin::IsWindow(m_hWnd))
         return m_hWnd;
-    RegisterClassOnce(kViewClass, &CVxDialogView::Proc);
+    RegisterClassOnce(kViewClass, &VxWindowSlot::Proc);
     HWND hwnd = fmwin::CreateWindowExW(kWsExControlParent, kViewClass, m_title.c_str(), 0x52010000u, rect.left,
-                                       rect.top, rect.width(), rect.height(), parent, nullptr, nullptr, this);
+                                       rect.top, rect.width(), rect.height(), parent, nullptr, nullptr,
+                                       static_cast<VxWindowSlot *>(this));
     if (!hwnd)
         return nullptr;
     m_hWnd = hwnd;
@@ -1340,20 +1411,6 @@ HWND CVxDialogView::Create(HWND parent, const RECT &rect)
     CreateToolTip();
     m_created = true;
     return hwnd;
-}
-
-LRESULT CVxDialogView::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *self = reinterpret_cast<CVxDialogView *>(fmwin::GetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA));
-    if (!self && message == fmwin::WM_NCCREATE) {
-        const auto *cs = reinterpret_cast<const fmwin::CREATESTRUCTW *>(lParam);
-        self = static_cast<CVxDialogView *>(cs->lpCreateParams);
-        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, reinterpret_cast<fmwin::LONG_PTR>(self));
-        self->m_hWnd = hwnd;
-    }
-    if (!self)
-        return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->WindowProc(message, wParam, lParam);
 }
 
 void CVxDialogView::DrawBorder(HDC dc)
@@ -1389,14 +1446,9 @@ LRESULT CVxDialogView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const HWND hwnd = m_hWnd;
     LRESULT result = 0;
     const HWND parent = FrameWindow();
-    if (m_tip && IsMouseMessage(message)) {
-        fmwin::MSG relay;
-        relay.hwnd = hwnd;
-        relay.message = message;
-        relay.wParam = wParam;
-        relay.lParam = lParam;
-        fmwin::SendMessageW(m_tip, fmwin::TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relay));
-    }
+    RelayToTip(message, wParam, lParam);
+    if (PaintMessage(message, wParam))
+        return 0;
     // The frame sees every mouse message first: the window layer delivers
     // the pointer to it and it hands the messages on to the view.
     switch (message) {
@@ -1410,39 +1462,17 @@ LRESULT CVxDialogView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // Keys the view does not use go to its frame (Return, Escape).
         return parent ? fmwin::SendMessageW(parent, message, wParam, lParam) : 0;
     case fmwin::WM_SIZE: {
-        if (wParam == kSizeMinimized)
+        int w = 0, h = 0;
+        if (!NewClientSize(wParam, lParam, &w, &h))
             return 0;
-        const int w = fmwin::LOWORD(std::uintptr_t(lParam)), h = fmwin::HIWORD(std::uintptr_t(lParam));
-        if (w <= 0)
-            return 0;
-        ResizeCanvas(w, h);
-        if (m_created)
-            RunLayout();
-        InvalidateAll();
+        OnClientSize(w, h, true);
         return 0;
     }
-    case fmwin::WM_PAINT: {
-        fmwin::PAINTSTRUCT ps;
-        HDC dc = fmwin::BeginPaint(hwnd, &ps);
-        PaintInto(dc);
-        fmwin::EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_PRINT:
-        m_fullRepaint = true;
-        PaintInto(reinterpret_cast<HDC>(wParam));
-        return 0;
     case WM_GETDLGCODE: return 0x85;
-    case fmwin::WM_DESTROY:
-        ShowRealWindows(false);
-        m_canvas.Destroy();
-        m_created = false;
-        return 0;
-    case fmwin::WM_NCDESTROY:
-        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, 0);
-        if (m_hWnd == hwnd)
-            m_hWnd = nullptr;
-        return 0;
+    case fmwin::WM_SETCURSOR:
+        // Never to the default procedure: that would ask the frame, which asks the view.
+        return OnSetCursor();
+    case fmwin::WM_DESTROY: OnWindowDestroy(); return 0;
     default: break;
     }
     if (message == fmwin::WM_NOTIFY) {
@@ -1473,20 +1503,6 @@ void VxDialogHost::Destroy()
     m_hWnd = nullptr;
 }
 
-LRESULT VxDialogHost::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *self = reinterpret_cast<VxDialogHost *>(fmwin::GetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA));
-    if (!self && message == fmwin::WM_NCCREATE) {
-        const auto *cs = reinterpret_cast<const fmwin::CREATESTRUCTW *>(lParam);
-        self = static_cast<VxDialogHost *>(cs->lpCreateParams);
-        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, reinterpret_cast<fmwin::LONG_PTR>(self));
-        self->m_hWnd = hwnd;
-    }
-    if (!self)
-        return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->WindowProc(message, wParam, lParam);
-}
-
 HWND VxDialogHost::Create(HWND parent)
 {
     if (m_hWnd && fmwin::IsWindow(m_hWnd))
@@ -1496,10 +1512,11 @@ HWND VxDialogHost::Create(HWND parent)
     const int w = m_view.MinWidth() > 0 ? m_view.MinWidth() : 0;
     const int h = m_view.MinHeight() > 0 ? m_view.MinHeight() : 0;
     DpiAwarenessScope dpi(m_view.DpiAwareLayout());
-    RegisterClassOnce(kHostClass, &VxDialogHost::Proc);
+    RegisterClassOnce(kHostClass, &VxWindowSlot::Proc);
     const DWORD style = m_view.LayoutStyle() ? m_view.LayoutStyle() : 0x56000000u;
     HWND hwnd = fmwin::CreateWindowExW(m_view.LayoutExStyle(), kHostClass, m_view.Title().c_str(),
-                                       style & ~fmwin::WS_VISIBLE, 0, 0, w, h, parent, nullptr, nullptr, this);
+                                       style & ~fmwin::WS_VISIBLE, 0, 0, w, h, parent, nullptr, nullptr,
+                                       static_cast<VxWindowSlot *>(this));
     if (!hwnd)
         return nullptr;
     m_hWnd = hwnd;
@@ -1591,6 +1608,11 @@ LRESULT VxDialogHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (view)
             fmwin::SetFocus(view);
         return 0;
+    case fmwin::WM_SETCURSOR:
+        // The pointer is over the view (the layer asks the frame): its control decides.
+        if (view && fmwin::LOWORD(std::uintptr_t(lParam)) == int(fmwin::HTCLIENT))
+            return fmwin::SendMessageW(view, message, wParam, lParam);
+        return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_NCACTIVATE:
     case fmwin::WM_ERASEBKGND: return 1;
     case fmwin::WM_PAINT: {
@@ -1631,41 +1653,24 @@ LRESULT VxDialogHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case fmwin::WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == 0xF010) {
-            // Moves follow the pointer through the view's captured moves.
-            fmwin::GetCursorPos(&m_dragStart);
-            fmwin::GetWindowRect(hwnd, &m_dragRect);
-            m_dragging = true;
+            m_drag.Start(hwnd, 1); // a system move: follow the pointer until the button goes up
             return 0;
         }
         if ((wParam & 0xFFF0) == SC_MAXIMIZE && !m_view.Resizable()) {
             Centre();
             return 0;
         }
+        if (SizeCommand(hwnd, wParam, m_view.Resizable(), &m_restoreRect))
+            return 0;
         return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);
-    case fmwin::WM_DESTROY:
-        m_view.Destroy();
-        return 0;
-    case fmwin::WM_NCDESTROY:
-        fmwin::SetWindowLongPtrW(hwnd, fmwin::GWLP_USERDATA, 0);
-        if (m_hWnd == hwnd)
-            m_hWnd = nullptr;
-        return 0;
+    case fmwin::WM_DESTROY: m_view.Destroy(); return 0;
     default: break;
     }
     // The window layer routes the pointer to top-level windows only: the
     // view (which fills the client area) gets the frame's mouse messages.
     if (view && (IsMouseMessage(message) || message == fmwin::WM_MOUSELEAVE)) {
-        if (m_dragging) {
-            POINT now;
-            fmwin::GetCursorPos(&now);
-            fmwin::SetWindowPos(hwnd, nullptr, m_dragRect.left + now.x - m_dragStart.x,
-                                m_dragRect.top + now.y - m_dragStart.y, 0, 0,
-                                fmwin::SWP_NOSIZE | fmwin::SWP_NOZORDER | fmwin::SWP_NOACTIVATE);
-            if (message == fmwin::WM_LBUTTONUP || message == fmwin::WM_MOUSELEAVE)
-                m_dragging = false;
-            if (message != fmwin::WM_LBUTTONUP)
-                return 0;
-        }
+        if (m_drag.Follow(hwnd, message, 0, 0))
+            return 0;
         return fmwin::SendMessageW(view, message, wParam, lParam);
     }
     return fmwin::DefWindowProcW(hwnd, message, wParam, lParam);

@@ -67,11 +67,37 @@ constexpr WPARAM kSizeMaximized = 2;
 // Draws the cut-corner frame line (colour 0x6E000000) around a w x h client.
 void PaintCutCornerBorder(HDC dc, int w, int h);
 
+// --- Window glue ------------------------------------------------------------------
+
+// The object behind a window of these classes: one window procedure finds it
+// from the window's user data (set from the creation parameter) and hands
+// every message to its WindowProc.
+class VxWindowSlot {
+public:
+    virtual ~VxWindowSlot() = default;
+
+protected:
+    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    HWND m_hWnd = nullptr;
+};
+
+// A system move or size that follows the pointer with the mouse captured
+// (the window layer has none of its own).
+struct VxWindowDrag {
+    int mode = 0; // 0 none, 1 move, else the hit code of the edge being dragged
+    POINT start{};
+    RECT rect{};
+    void Start(HWND hwnd, int how);
+    // Follows a move; the button's release ends the drag. TRUE when a drag took the message.
+    BOOL Follow(HWND hwnd, UINT message, int minWidth, int minHeight);
+};
+
 // --- The shared view core ---------------------------------------------------
 
 // Roots, layout parsing, the layout pass, painting, invalidation, mouse
 // routing and the item helpers of both kinds.
-class VxViewCore {
+class VxViewCore : public VxWindowSlot {
 public:
     VxViewCore(bool selfContained);
     virtual ~VxViewCore();
@@ -140,6 +166,8 @@ public:
     const CVxBitmap &Canvas() const { return m_canvas; }
     // Paints the client area into the canvas now (full repaint) and answers it.
     const CVxBitmap &PaintNow();
+    // Shows or hides the real child windows of the loaded roots.
+    void ShowRealWindows(bool show);
 
 protected:
     // The control under a client point: header, body, footer.
@@ -176,9 +204,13 @@ protected:
     void CreateToolTip();
     void SetToolTipText(const WString &text);
     void StartSystemMove();
+    // Window-procedure pieces both kinds share.
+    void RelayToTip(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL PaintMessage(UINT message, WPARAM wParam);
+    void OnClientSize(int w, int h, bool layoutAlways);
+    void OnWindowDestroy();
 
     bool m_self;
-    HWND m_hWnd = nullptr;
     CVxControlCreator m_creator;
     CVxDialog m_header, m_body, m_footer;
     bool m_headerLoaded = false, m_bodyLoaded = false, m_footerLoaded = false, m_fullHeader = false;
@@ -198,10 +230,8 @@ protected:
     WString m_tipText;
     VxLayoutListenerList m_listeners;
     int m_layerAlpha = 255;
-    // A system move or size in progress (the window layer leaves it to us).
-    int m_sysDrag = 0; // 0 none, 1 move, else the hit code of the edge
-    POINT m_dragStart{};
-    RECT m_dragRect{};
+    VxWindowDrag m_drag;
+    RECT m_restoreRect{};
 };
 
 template <class T> class CVxViewImpl : public VxViewCore {
@@ -240,6 +270,11 @@ public:
     int LayoutResourceId() const { return m_layoutId; }
     void SetLayerAlpha(int alpha) { m_layerAlpha = alpha; }
     void SetCreateShadow(bool on) { m_createShadow = on; }
+    // Glass frames need a desktop compositor interface this platform does not
+    // offer: asking for one changes nothing and composition counts as off.
+    void SetUseGlassFrame(bool on) { m_useGlass = on; }
+    BOOL EnableGlassFrame() { return 0; }
+    static BOOL IsDwmCompositionEnabled() { return 0; }
     CShadowWnd &Shadow() { return m_shadow; }
     bool IsModalEnded() const { return m_end; }
     bool PaintsLayered() const;
@@ -248,7 +283,7 @@ public:
     LRESULT HitCode() const { return m_hitCode; }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Present(HDC target) override;
     void DrawBorder(HDC dc) override;
     bool InBorderZone() const override;
@@ -257,11 +292,8 @@ protected:
     int m_layoutId = 0;
     bool m_end = false;
     int m_endCode = 0;
-    bool m_createShadow = true, m_foregroundOnShow = false, m_firstShowPaint = false;
+    bool m_createShadow = true, m_foregroundOnShow = false, m_firstShowPaint = false, m_useGlass = false;
     CShadowWnd m_shadow;
-
-private:
-    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 template <class T> class CVxDialogViewImplEx : public VxDialogWindow {
@@ -285,27 +317,25 @@ public:
     HWND Create(HWND parent, const RECT &rect);
     void Destroy();
     void SetShadow(CShadowWnd *shadow) { m_shadowRef = shadow; }
-    void ShowRealWindows(bool show);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Present(HDC target) override;
     void DrawBorder(HDC dc) override;
     HWND FrameWindow() const override;
     HWND InputWindow() const override { return FrameWindow(); }
 
 private:
-    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     CShadowWnd *m_shadowRef = nullptr;
 };
 
 // The top-level frame of a view: takes the window attributes from the
 // view's layout, owns the shadow, turns Return/Escape/close into commands
 // and hands the view's notices to ProcessWindowMessage (WM_NOTIFY id 1000).
-class VxDialogHost {
+class VxDialogHost : public VxWindowSlot {
 public:
     VxDialogHost();
-    virtual ~VxDialogHost();
+    ~VxDialogHost() override;
     VxDialogHost(const VxDialogHost &) = delete;
     VxDialogHost &operator=(const VxDialogHost &) = delete;
 
@@ -323,19 +353,14 @@ public:
     virtual BOOL ProcessWindowMessage(HWND, UINT, WPARAM, LPARAM, LRESULT &) { return 0; }
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    HWND m_hWnd = nullptr;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     CVxDialogView m_view;
     int m_layoutId = 0;
     CShadowWnd m_shadow;
     bool m_shadowEnabled = true;
     bool m_handled = false;
-    bool m_dragging = false;
-    POINT m_dragStart{};
-    RECT m_dragRect{};
-
-private:
-    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    VxWindowDrag m_drag;
+    RECT m_restoreRect{};
 };
 
 template <class T, class TView = CVxDialogView> class CVxDialogImpl : public VxDialogHost {

@@ -127,6 +127,13 @@ BOOL KMsgBoxDlgRepair::ProcessWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, 
             return 0;
         RedrawItem(kIdProgress);
         return 1;
+    case fmwin::WM_DESTROY:
+        // The box is gone once its modal run ends: cut the worker's wait
+        // short so that it never posts to a window handle that no longer is
+        // this box's. The standard handling goes on.
+        fmwin::KillTimer(hwnd, kTimerProgress);
+        m_job.Cancel();
+        return 0;
     case kMsgDone:
         fmwin::KillTimer(hwnd, kTimerProgress);
         ShowItem(kPageWorking, 0);

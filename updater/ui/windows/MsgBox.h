@@ -5,7 +5,7 @@
 // - KMsgBoxDlgRepair is the network repair box of the DNS page: it sets the
 //   adapters' DNS setting on a worker thread (KNetRepairJob) with a moving
 //   progress bar, then offers "Retry" (1); closing answers 2 at once, the
-//   wait of the worker is cut short by the box's end.
+//   wait of the worker is cut short when the box's window goes.
 #pragma once
 
 #include "NetRepair.h"
