@@ -2,13 +2,37 @@
 #include "App.h"
 #include "Log.h"
 #include "Machine.h"
+#include "MainDlg.h"
 #include "Updater.h"
 
-#include <QCoreApplication>
-
+#include "WinUi.h"
 #include "system/System.h"
+#include "tray/TrayQt.h"
+
+#include <QApplication>
+
+#include <memory>
 
 namespace {
+
+// The run without a window: upwell updates silently and ends with the run's
+// result (no desktop session, or the window's data cannot be loaded).
+class NoWindowUi : public upwell::IKUpdateUi {
+public:
+    int OnUpdateEvent(int, uint32_t, uint32_t) override { return 0; }
+    int InitUi() override { return -1; }
+    void SetUpdate(upwell::IKUpdate *, int) override {}
+    int CreateUi() override { return -1; }
+    int RunUi() override { return 0; }
+};
+
+// A window needs a desktop session a user sees.
+bool desktopSession()
+{
+    if (qgetenv("FM_WINUI_BACKEND") == "headless" || qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
 
 // "upwell -bootpending": only the files that waited for a restart are
 // installed (the boot-time unit runs it before anybody logs in). 0 all
@@ -39,5 +63,34 @@ int main(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.size() == 1 && arguments.first() == QLatin1String("-bootpending"))
         return BootPending();
-    return upwell::UpwellMain(arguments, std::make_unique<upwell::StandInUi>(), std::make_unique<upwell::run::KUpdater>());
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<fmplat::tray::QtHost> trayHost;
+    std::unique_ptr<upwell::IKUpdateUi> ui;
+    if (!qEnvironmentVariableIsEmpty("FM_UPWELL_STANDIN")) {
+        // Tests of the program's start and end script the window's answers.
+        ui = std::make_unique<upwell::StandInUi>();
+    } else if (desktopSession()) {
+        app = std::make_unique<QApplication>(argc, argv);
+        // The tray icon of an update in the background; its clicks come back
+        // to the window as its callback message.
+        trayHost = std::make_unique<fmplat::tray::QtHost>();
+        fmplat::tray::SetHost(trayHost.get());
+        fmplat::tray::SetCallback([](uint64_t window, uint32_t message, uint32_t id, uint32_t notice) {
+            fmwin::PostMessageW(reinterpret_cast<fmwin::HWND>(uintptr_t(window)), message, id, notice);
+        });
+        auto window = std::make_unique<upwell::PellupMainDlg>();
+        // The re-update installs the files an earlier run left waiting.
+        window->SetReupdateWork([] {
+            upwell::run::KQuarnUpdate reupdate;
+            if (reupdate.Init() == 0)
+                reupdate.InstallWaitingFiles();
+        });
+        ui = std::move(window);
+    } else {
+        ui = std::make_unique<NoWindowUi>();
+    }
+    const int code = upwell::UpwellMain(arguments, std::move(ui), std::make_unique<upwell::run::KUpdater>());
+    fmplat::tray::SetCallback(nullptr);
+    fmplat::tray::SetHost(nullptr);
+    return code;
 }

@@ -9,6 +9,7 @@
 #include "UiData.h"
 #include "UninstallWindows.h"
 #include "../ui/SetupUiTestSupport.h"
+#include "BlankImage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,18 +23,6 @@
 using namespace setup;
 
 namespace {
-bool blank(const QImage &image)
-{
-    if (image.isNull())
-        return true;
-    const QRgb first = image.pixel(image.width() / 2, image.height() / 2);
-    for (int y = 16; y < image.height() - 16; y += 3)
-        for (int x = 16; x < image.width() - 16; x += 3)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
-}
-
 void loadLanguage(const QString &language)
 {
     Ui() = BuiltinUiData();
@@ -136,7 +125,7 @@ int main(int argc, char **argv)
             setuptest::pump(400);
             const QString path = QStringLiteral("%1/setup_%2_%3.png").arg(out, name, language);
             const QImage shot = fmwin::headless::surface(win->hwnd);
-            if (blank(shot) || !shot.save(path)) {
+            if (fmtest::BlankImage(shot) || !shot.save(path)) {
                 std::fprintf(stderr, "%s: blank or not saved\n", qPrintable(path));
                 ++failures;
             } else {

@@ -88,6 +88,13 @@ public:
     int useHttps = 1;
     int patchAllowed = 1;
     std::atomic<int> proxyInUse{0};
+    // Written by the engine's threads and read by the update window's thread
+    // (or the other way round).
+    std::atomic<int> reupdateDone{0};       // the window's re-update ran
+    std::atomic<int> mainWasRunning{0};     // the re-update found the main program running
+    std::atomic<int> lastNetworkError{0};   // 6 and 7 make the window offer the network repair
+    std::atomic<int> fileSystemDamaged{0};  // the window offers a restart that repairs it
+    std::atomic<uint64_t> mainWindow{0};    // the update window's handle, 0 without one
     KProxySetting proxy;
     int trayConnectStatus = 0;
     int networkTestResult = 0;

@@ -1,7 +1,7 @@
 // How upwell's entry talks to the update window and the update controller.
 // The window implements IKUpdateUi; the controller (the update driver)
-// implements IKUpdate. Until the drawn windows exist, StandInUi takes the
-// window's place for tests.
+// implements IKUpdate. The window is PellupMainDlg (updater/ui/windows);
+// StandInUi takes its place in the tests that script upwell's start and end.
 #pragma once
 
 #include <QString>
