@@ -556,20 +556,32 @@ TEST(CustomFormats, LearntFormatIsCarvedFromFat32)
 
 // ---------------------------------------------------------------- device view
 
+// A 64 MiB image disk with one FAT32 partition at sector 2048 and the text
+// "NEEDLE-ONE" planted at two offsets. It is made under a temporary name and
+// renamed, so tests running side by side never see half of it.
+static bool MakeDeviceViewDisk(QString *image, QByteArray *out)
+{
+    *image = fmtest::FixtureDir() + "/deviceview_disk.img";
+    if (QFile::exists(*image))
+        return true;
+    const QString script = QString(R"(set -eu
+t='%1.tmp.'$$; rm -f "$t"; truncate -s 64M "$t"
+printf 'label: dos\nstart=2048, size=61440, type=c\n' | sfdisk -q "$t"
+mkfs.vfat -F 32 -S 512 -s 1 -n PLANTS --offset 2048 "$t" 30720 >/dev/null 2>&1
+printf 'NEEDLE-ONE' | dd of="$t" bs=1 seek=3000000 conv=notrunc status=none
+printf 'NEEDLE-ONE' | dd of="$t" bs=1 seek=40000000 conv=notrunc status=none
+mv -f "$t" '%1'
+)").arg(*image);
+    return fmtest::Shell(script, out) == 0;
+}
+
 TEST(DeviceView, SectorGotoAndSearchOnAnImageDisk)
 {
     ASSERT_TRUE(Engine::ok);
     FM_REQUIRE_TOOL("sfdisk");
-    const QString image = fmtest::FixtureDir() + "/deviceview_disk.img";
+    QString image;
     QByteArray out;
-    const QString script = QString(R"(set -eu
-rm -f '%1'; truncate -s 64M '%1'
-printf 'label: dos\nstart=2048, size=61440, type=c\n' | sfdisk -q '%1'
-mkfs.vfat -F 32 -S 512 -s 1 -n PLANTS --offset 2048 '%1' 30720 >/dev/null 2>&1
-printf 'NEEDLE-ONE' | dd of='%1' bs=1 seek=3000000 conv=notrunc status=none
-printf 'NEEDLE-ONE' | dd of='%1' bs=1 seek=40000000 conv=notrunc status=none
-)").arg(image);
-    ASSERT_EQ(fmtest::Shell(script, &out), 0) << out.toStdString();
+    ASSERT_TRUE(MakeDeviceViewDisk(&image, &out)) << out.toStdString();
     IMDevice *device = ImageDevice(image);
     ASSERT_NE(device, nullptr);
 
@@ -637,8 +649,10 @@ printf 'NEEDLE-ONE' | dd of='%1' bs=1 seek=40000000 conv=notrunc status=none
 TEST(DeviceView, SearchDialogRefusesAndCancels)
 {
     ASSERT_TRUE(Engine::ok);
-    const QString image = fmtest::FixtureDir() + "/deviceview_disk.img";
-    ASSERT_TRUE(QFile::exists(image)) << "made by SectorGotoAndSearchOnAnImageDisk";
+    FM_REQUIRE_TOOL("sfdisk");
+    QString image;
+    QByteArray out;
+    ASSERT_TRUE(MakeDeviceViewDisk(&image, &out)) << out.toStdString();
     IMDevice *device = ImageDevice(image);
     ASSERT_NE(device, nullptr);
     MFindHex refused;

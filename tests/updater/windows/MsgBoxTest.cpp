@@ -74,7 +74,11 @@ TEST_F(UpwellMsgBox, TheMainWindowKeepsRunningWhileTheBoxIsOpen)
     ticks = 0;
     fmwin::SetTimer(nullptr, 0x7A12, 20, [](vx::HWND, vx::UINT, fmwin::UINT_PTR, vx::DWORD) { ++ticks; });
     KMsgBoxDlg box;
-    Later(300, [&] { Click(box, KMsgBoxDlg::kIdFirst); });
+    Later(100, [&] {
+        // Under load the timer may be late: wait for its ticks, not a fixed time.
+        Pump(5000, [&] { return ticks >= 3; });
+        Click(box, KMsgBoxDlg::kIdFirst);
+    });
     EXPECT_EQ(box.DoModal(nullptr), 6);
     fmwin::KillTimer(nullptr, 0x7A12);
     EXPECT_GE(ticks, 3);
