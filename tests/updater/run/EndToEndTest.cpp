@@ -481,7 +481,7 @@ class UpwellInProcess : public UpwellEndToEnd {
 protected:
     // The same run inside this process (user mode: download workers), with a
     // listener on the event channel.
-    void RunWithListener(Recorder *recorder, bool userMode)
+    void RunWithListener(Recorder *recorder, bool userMode, int expectedResult = 0)
     {
         set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
         set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
@@ -501,9 +501,19 @@ protected:
         upwell::KUpdateEventProxy::Instance().RemoveListener(recorder);
         for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
             qunsetenv(name);
-        EXPECT_EQ(upwell::State().runResult.load(), 0);
+        EXPECT_EQ(upwell::State().runResult.load(), expectedResult);
     }
 };
+
+TEST_F(UpwellInProcess, AVersionServiceWhoseNameDoesNotResolveLeavesNetworkError6)
+{
+    // The window chooses its network-repair page from this error.
+    Publish(0x20261240, "d");
+    query = "https://no-such-host.invalid/post/answer-d";
+    Recorder recorder;
+    RunWithListener(&recorder, false, 16);
+    EXPECT_EQ(upwell::State().lastNetworkError.load(), 6);
+}
 
 TEST_F(UpwellInProcess, ARecordingListenerSeesTheRunsEventsInOrder)
 {

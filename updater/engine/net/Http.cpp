@@ -368,8 +368,11 @@ bool KCurlHttpWrap::Post(const std::string &url, const void *data, int64_t lengt
     request.SetPostData(data, length);
     request.SetProxy(&proxy);
     request.SetWriter(&writer);
-    if (!request.Request(url))
+    m_lastError = 0;
+    if (!request.Request(url)) {
+        m_lastError = request.GetStatusCode();
         return false;
+    }
     if (stream && !reply.empty())
         stream->Write(reply.data(), reply.size());
     return true;

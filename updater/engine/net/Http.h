@@ -191,6 +191,12 @@ public:
 class KCurlHttpWrap : public IKHttp {
 public:
     bool Post(const std::string &url, const void *data, int64_t length, IKStream *stream) override;
+    // libcurl's result of the last failed Post (6: host not resolved, 7: no
+    // connection), 0 after a Post that reached the server.
+    int LastError() const { return m_lastError; }
+
+private:
+    int m_lastError = 0;
 };
 
 // Largest reply a POST may bring (version check, patch query).

@@ -100,7 +100,11 @@ check::PostFn TransportPost()
         KCurlHttpWrap http;
         StringStream stream(response);
         response->clear();
-        return http.Post(url.toStdString(), body.constData(), body.size(), &stream) && !stream.over();
+        const bool ok = http.Post(url.toStdString(), body.constData(), body.size(), &stream);
+        // The window offers the network repair when the name did not resolve
+        // or no connection came up.
+        State().lastNetworkError = ok ? 0 : http.LastError();
+        return ok && !stream.over();
     };
 }
 
