@@ -116,7 +116,11 @@ protected:
             const QString method = k == 0 ? mainMethod : extra[k - 1].method;
             const std::vector<NewFile> &list = k == 0 ? files : extra[k - 1].files;
             const uint32_t v = version + uint32_t(k);
-            PublishTree(list, v, k == 0 ? "all/" : name + "/", k == 0 ? fault : Fault::None, k == 0 ? topV : -1, &patchTable);
+            const QByteArray signedTop =
+                PublishTree(list, v, k == 0 ? "all/" : name + "/", k == 0 ? fault : Fault::None, k == 0 ? topV : -1, &patchTable);
+            // What a run that does not ask the version service fetches: the
+            // channel's current index under the channel's own name.
+            World::Get().Put(name + ".datx", signedTop);
             announced.push_back({id, v, 0x1234});
             svr += QStringLiteral("[Channel%1]\nIndexName=%2\nMethod=%3\nId=%4\nServer0=%5\n").arg(k).arg(name, method).arg(id).arg(server).toUtf8();
         }
@@ -142,12 +146,14 @@ protected:
 
     // One channel's signed top index (remote name: version in hex), its
     // sub-index below subPath and the objects (and patches) of its files.
-    void PublishTree(const std::vector<NewFile> &list, uint32_t version, const QString &subPath, Fault fault, int64_t topV,
-                     std::map<QString, bool> *patchTable)
+    QByteArray PublishTree(const std::vector<NewFile> &list, uint32_t version, const QString &subPath, Fault fault, int64_t topV,
+                           std::map<QString, bool> *patchTable)
     {
         const QByteArray top = TopIndex(PublishFiles(list, fault, patchTable), topV < 0 ? int64_t(version) : topV, subPath);
         const QString remote = QStringLiteral("%1").arg(version, 8, 16, QLatin1Char('0'));
-        World::Get().Put(remote + ".datx", SignDatx(top));
+        const QByteArray signedTop = SignDatx(top);
+        World::Get().Put(remote + ".datx", signedTop);
+        return signedTop;
     }
 
     // The top index naming the one sub-index subPath.
@@ -918,4 +924,172 @@ TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     EXPECT_FALSE(QFile::exists(prog() + "update/rebootconfig.dat"));
+}
+
+// ---- The damaged-file check ----
+
+TEST_F(UpwellInProcess, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTheRun)
+{
+    Publish(0x20261250, "dm");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    ASSERT_TRUE(QFile::exists(prog() + "update/fmdata/indexmain.txt.old.txt")) << "the run backed up its index tree";
+    upwell::run::KQuarnUpdate check;
+    ASSERT_EQ(check.Init(), 0);
+    upwell::check::ChannelConfig channel;
+    channel.indexName = "indexmain";
+    const QString core = prog() + files[1].installed();
+    QByteArray sameSize = files[1].content;
+    sameSize[100] = 'X'; // other bytes, same size: only the CRC tells
+    const struct {
+        const char *what;
+        std::function<void()> damage;
+        int count;
+    } cases[] = {
+        {"sound", [] {}, 0},
+        {"bytes changed, same size", [&] { WriteFile(core, sameSize); }, 1},
+        {"missing", [&] { QFile::remove(core); }, 1},
+        {"two files", [&] { WriteFile(core, sameSize); WriteFile(prog() + "Veskar", "#!/bin/sh\nexit 3\n"); }, 2},
+    };
+    for (const auto &c : cases) {
+        WriteFile(core, files[1].content);
+        WriteFile(prog() + "Veskar", files[0].content);
+        c.damage();
+        bool loaded = false;
+        EXPECT_EQ(check.HasFileDamage({channel}, &loaded), c.count) << c.what;
+        EXPECT_TRUE(loaded) << c.what;
+    }
+
+    // A run that finds one: the flag for the window, the registry's finding,
+    // no wait for the service's permission, and the file comes back whole.
+    WriteFile(core, files[1].content);
+    WriteFile(prog() + "Veskar", files[0].content);
+    WriteFile(core, sameSize);
+    upwell::State().options.checkDamaged = 1;
+    Recorder recorder;
+    RunWithListener(&recorder, false, 0);
+    EXPECT_EQ(upwell::State().fileSystemDamaged.load(), 1);
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("damage file count : 1")) << log.toStdString();
+    EXPECT_TRUE(log.contains("has file damaged. skip cs3."));
+    EXPECT_TRUE(Installed(files[1])) << "the run repaired the damaged file";
+    uint32_t flag = 0;
+    upwell::KRegKey key;
+    ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, true));
+    ASSERT_TRUE(key.QueryDWORDValue("upwell_need_check_damaged", &flag));
+    EXPECT_EQ(flag, 3u) << "after the download step the next run looks at the files again";
+
+    // The next forced check finds everything sound.
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-checkdamaged"}), 1) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("damage file count : 0"));
+    ASSERT_TRUE(key.QueryDWORDValue("upwell_need_check_damaged", &flag));
+    EXPECT_EQ(flag, 2u);
+}
+
+// ---- The re-update's checks before it installs ----
+
+namespace {
+void MarkUpdatedBefore()
+{
+    // The rules that protect a running machine hold for installations that
+    // were updated before (a first update installs what it can).
+    upwell::KRegKey key;
+    ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, false));
+    ASSERT_TRUE(key.SetStringValue("UpwellUpdateTime", "2026:12:14 10:00:00"));
+    ASSERT_TRUE(key.SetDWORDValue("FirstUpdate", 1));
+}
+} // namespace
+
+TEST_F(UpwellEndToEnd, TheReupdateKeepsFilesWaitingForTheBootDelayAndTheRebootFileList)
+{
+    MarkUpdatedBefore();
+    const QString busy = prog() + "bin/libcore.so";
+    const struct {
+        const char *upcfg;
+        int outcome;
+    } cases[] = {
+        {"[common]\nAutoReupdateDelayTime=-1\n", 7},
+        {"[common]\nAutoReupdateDelayTime=999999999\n", 7},
+        {"[rebootfilelist]\nname0=LIBCORE.SO\n", 17},
+        {"[common]\nAutoReupdateDelayTime=0\n[rebootfilelist]\nname0=other.so\n", 1},
+    };
+    uint32_t version = 0x20261260;
+    for (const auto &c : cases) {
+        // A fresh old installation each time.
+        QDir(prog() + "update").removeRecursively();
+        WriteFile(prog() + "Veskar", "#!/bin/sh\nexit 0\n# old\n");
+        WriteFile(busy, QByteArray(1000, 'o'));
+        QFile::remove(prog() + "bin/added.dat");
+        WriteFile(prog() + "ressrc/chs/upcfg.dat", c.upcfg);
+        Publish(version, QString::number(version, 16));
+        ++version;
+        ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}), 0) << c.upcfg << Log().toStdString();
+        const QString log = Log();
+        EXPECT_TRUE(log.contains(QStringLiteral("KReupdate::ReupdateSilent succeed:%1, error:%2,").arg(int(c.outcome == 1)).arg(c.outcome)))
+            << c.upcfg << log.toStdString();
+        // The file in use waits in the record, untouched.
+        EXPECT_EQ(nettest::ReadFile(busy), QByteArray(1000, 'o')) << c.upcfg;
+        EXPECT_TRUE(Utf16File(prog() + "update/rebootconfig.dat").contains("libcore.so")) << c.upcfg;
+        EXPECT_TRUE(Installed(files[2])) << c.upcfg << ": what is not in use is installed by the run itself";
+    }
+}
+
+TEST_F(UpwellEndToEnd, InGroupModeAFileOnTheIgnoreRebootListIsInstalledWhileTheRestOfTheGroupWaits)
+{
+    MarkUpdatedBefore();
+    WriteFile(prog() + "ressrc/chs/upcfg.dat", "[ignorerebootfilelist]\nname0=ADDED.dat\n");
+    Publish(0x20261270, "ig");
+    const QString busy = prog() + "bin/libcore.so";
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+        << Log().toStdString();
+    EXPECT_TRUE(Installed(files[2])) << "the ignored file does not wait";
+    EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), "#!/bin/sh\nexit 0\n# old\n");
+    EXPECT_EQ(nettest::ReadFile(busy), QByteArray(1000, 'o'));
+    EXPECT_TRUE(Log().contains("KReupdate::ReupdateSilent succeed:0, error:15,")) << Log().toStdString();
+    const QString record = Utf16File(prog() + "update/rebootconfig.dat");
+    EXPECT_EQ(record.count("\npath="), 2) << record.toStdString();
+    EXPECT_FALSE(record.contains("added.dat"));
+}
+
+TEST_F(UpwellEndToEnd, AProgramOutsideTheFolderHoldingAWaitingFileIsNotEndedAndTheFileKeepsWaiting)
+{
+    MarkUpdatedBefore();
+    Publish(0x20261280, "op");
+    const QString busy = prog() + "bin/libcore.so";
+    // A program from elsewhere with the installed file mapped, as a library is.
+    QProcess holder;
+    holder.start("python3", {"-c", "import mmap,sys,time\nf=open(sys.argv[1],'rb')\nm=mmap.mmap(f.fileno(),0,access=mmap.ACCESS_READ)\n"
+                                   "print('ready',flush=True)\ntime.sleep(120)\n",
+                             busy});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}), 0) << Log().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:8,")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KReupdate::IsOccupeModule <")) << log.toStdString();
+    EXPECT_EQ(holder.state(), QProcess::Running) << "a program outside the folder is never ended";
+    EXPECT_EQ(nettest::ReadFile(busy), QByteArray(1000, 'o'));
+    EXPECT_TRUE(Utf16File(prog() + "update/rebootconfig.dat").contains("libcore.so"));
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST_F(UpwellEndToEnd, AGroupWaitingFileThatFailsRollsItsChannelBackByteForByte)
+{
+    MarkUpdatedBefore();
+    Publish(0x20261290, "gr");
+    std::vector<QByteArray> before;
+    for (const NewFile &f : files)
+        before.push_back(QFile::exists(prog() + f.installed()) ? nettest::ReadFile(prog() + f.installed()) : QByteArray());
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=reupdate:added.dat"}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+        << Log().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:16,")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KBackupRegistry::Rollback channel indexmain")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Reupdate: installed " + prog() + "Veskar")) << "a file went in before the failure";
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString path = prog() + files[i].installed();
+        if (before[i].isEmpty())
+            EXPECT_FALSE(QFile::exists(path)) << "a file new in this run is taken out again";
+        else
+            EXPECT_EQ(nettest::ReadFile(path), before[i]) << path.toStdString();
+    }
 }

@@ -1,6 +1,9 @@
 #include "Reupdate.h"
 
 #include "FileOps.h"
+#include "Ini.h"
+#include "State.h"
+#include "system/Processes.h"
 #include "Log.h"
 #include "ProcessHelpers.h"
 #include "Registry.h"
@@ -8,7 +11,13 @@
 #include "WinUi.h"
 
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <mutex>
+#include <time.h>
 
 #include <chrono>
 #include <thread>
@@ -198,6 +207,107 @@ void WaitForLockFile(bool silent, const WaitClock &clock)
     while (locked() && clock.nowMs() < end)
         clock.sleep(500);
     LogPrintf("KReupdate::UpdateGroup lock file %s", locked() ? "still held, going on" : "released");
+}
+
+namespace {
+
+QStringList LoadNameList(const QString &dataDir, const QString &section)
+{
+    QString file = dataDir + QStringLiteral("ressrc/chs/upcfg.dat");
+    if (!QFileInfo::exists(file))
+        file = KHelper::GetModuleDir() + QStringLiteral("ressrc/chs/upcfg.dat");
+    QStringList names;
+    if (!QFileInfo::exists(file))
+        return names;
+    fm::ini::KIniWrapper ini;
+    ini.LoadFile(file, fm::ini::kAnsi, false);
+    for (int i = 0;; ++i) {
+        const QString name = ini.GetString(section, QStringLiteral("name%1").arg(i)).left(260);
+        if (name.isEmpty())
+            break;
+        names.append(name);
+    }
+    return names;
+}
+
+bool SameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+QStringList LoadRebootFileList(const QString &dataDir)
+{
+    QStringList names = LoadNameList(dataDir, QStringLiteral("rebootfilelist"));
+    if (names.isEmpty())
+        names.append(QStringLiteral("libNembra64.so")); // loaded by the file manager for as long as it runs
+    return names;
+}
+
+QStringList LoadIgnoreRebootFileList(const QString &dataDir)
+{
+    return LoadNameList(dataDir, QStringLiteral("ignorerebootfilelist"));
+}
+
+bool IsIgnoredRebootFile(const QString &path)
+{
+    static std::mutex lock;
+    static QStringList names;
+    const KUpdateState &s = State();
+    // A driver replaced in this run, or a restart the run already requires:
+    // nothing may skip it. (Files merely waiting do not count, or the list
+    // could never serve the re-update it exists for.)
+    if (s.forceReboot || s.rebootCompulsory)
+        return false;
+    std::lock_guard<std::mutex> hold(lock);
+    if (names.isEmpty())
+        names = LoadIgnoreRebootFileList(s.GetDataDir());
+    const QString name = QFileInfo(path).fileName();
+    for (const QString &n : std::as_const(names))
+        if (SameName(n, name))
+            return true;
+    return false;
+}
+
+int64_t SecondsSinceBoot()
+{
+    timespec ts {};
+    if (::clock_gettime(CLOCK_BOOTTIME, &ts) != 0)
+        return 0;
+    return int64_t(ts.tv_sec);
+}
+
+bool IsHasOtherProcess(const QString &programDir, const QStringList &targets)
+{
+    QSet<QString> wanted;
+    for (const QString &t : targets)
+        if (!IsIgnoredRebootFile(t))
+            wanted.insert(QFileInfo(t).absoluteFilePath());
+    QString dir = QFileInfo(programDir).canonicalFilePath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    bool found = false;
+    const int64_t self = ::getpid();
+    for (const fmplat::ProcessEntry &p : fmplat::ListProcesses()) {
+        if (p.pid == self || p.image.isEmpty() || p.image.startsWith(dir))
+            continue;
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(p.pid));
+        if (!maps.open(QIODevice::ReadOnly))
+            continue;
+        // "address perms offset dev inode pathname": the path is the sixth field.
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const int slash = line.indexOf('/');
+            if (slash < 0)
+                continue;
+            QString mapped = QFile::decodeName(line.mid(slash));
+            mapped.remove(QStringLiteral(" (deleted)"));
+            if (wanted.contains(mapped)) {
+                LogPrintf("KReupdate::IsOccupeModule <%s> detect:%s", qUtf8Printable(p.image), qUtf8Printable(mapped));
+                found = true;
+                break;
+            }
+        }
+    }
+    LogPrintf("KReupdate::IsHasOtherProcess return:%d", int(found));
+    return found;
 }
 
 } // namespace upwell::run

@@ -55,4 +55,26 @@ int ExitActiveProcess(const QString &programDir, const QList<fmplat::ProcessEntr
 // and waits (up to 120 s) for the value to clear, never showing the box.
 void WaitForLockFile(bool silent, const WaitClock &clock);
 
+// The update configuration's file lists ("name0", "name1", … of the sections
+// "rebootfilelist" and "ignorerebootfilelist" in "ressrc/chs/upcfg.dat" of the
+// data folder, else of upwell's own folder). A waiting file on the reboot-file
+// list is installed only by the next start, never by a running re-update; the
+// reboot-file list names the file-manager extension when the file names none.
+QStringList LoadRebootFileList(const QString &dataDir);
+QStringList LoadIgnoreRebootFileList(const QString &dataDir);
+
+// A file on the ignore-reboot list (read once per process from the data
+// folder) never makes anything wait: it is replaced even in group mode. Never
+// while the run already demands a restart.
+bool IsIgnoredRebootFile(const QString &path);
+
+// Seconds since the machine started (CLOCK_BOOTTIME).
+int64_t SecondsSinceBoot();
+
+// A program whose image lies outside the program folder has one of targets
+// mapped (its program or a library, as /proc/<pid>/maps shows), files on the
+// ignore-reboot list aside. Such a program is never ended by the update: the
+// files wait.
+bool IsHasOtherProcess(const QString &programDir, const QStringList &targets);
+
 } // namespace upwell::run

@@ -50,6 +50,8 @@ constexpr int64_t kMinFreeMb = 200;
 
 bool Cancelled() { return State().runResult.load() == kResultCancelled; }
 
+QString CleanedPath(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
 // Free space for the caller in the folder's file system, in MiB; -1 when it
 // cannot be asked.
 int64_t FreeMegabytes(const QString &folder)
@@ -124,6 +126,17 @@ int KQuarnUpdate::Create()
     const check::ChannelListResult lists = check::ReadChannelLists(m_settings, registryTryNo, RunLog());
     State().tryNo = lists.tryNo;
     State().tryNoChanged = lists.tryNoChanged ? 1 : 0;
+    KHelper::LoadUpdateConfig();
+    {
+        // The first start after a boot, or "-checkdamaged", always looks at the
+        // files; a silent run that needs the service's permission looks
+        // unless the last look found nothing today.
+        const KUpdateState &s = State();
+        if (s.options.checkDamaged || s.ranSinceBoot == 0)
+            CheckDamaged(true, lists.configs);
+        else if (s.options.silent && !s.IsSkipVersionCheck() && !s.options.forceSkipVersionCheck)
+            CheckDamaged(false, lists.configs);
+    }
     QDir().mkpath(m_dataDir);
     initVersionRecords();
     QStringList urls{m_settings.queryAddress};
@@ -233,6 +246,75 @@ int KQuarnUpdate::Create()
     LogPrintf("KQuarnUpdate::Create return:%d", result);
     RaiseEvent(9, uint32_t(result));
     return result;
+}
+
+void KQuarnUpdate::CheckDamaged(bool force, const QList<check::ChannelConfig> &configs)
+{
+    KUpdateState &s = State();
+    uint32_t last = 0;
+    {
+        KRegKey key;
+        if (!key.OpenLocalMachine(kUpdateKey, true) || !key.QueryDWORDValue(QStringLiteral("upwell_need_check_damaged"), &last))
+            last = 0;
+    }
+    LogPrintf("Last check flag:%u, forcecheck:%d", last, int(force));
+    bool damaged = false, loaded = false;
+    if (!force && s.ranToday && last == 2)
+        return; // already found sound today
+    if (!force && last == 1)
+        damaged = true; // an earlier finding stands until a forced check
+    else
+        damaged = HasFileDamage(configs, &loaded) > 0;
+    if (damaged || (s.options.checkDamaged && !loaded)) {
+        KHelper::SetNeedCheckDamaged(1);
+        s.options.skipVersionCheck = 1;
+        LogPrintf("has file damaged. skip cs3.");
+    } else {
+        KHelper::SetNeedCheckDamaged(2);
+    }
+    if (damaged)
+        s.fileSystemDamaged = 1;
+}
+
+int KQuarnUpdate::HasFileDamage(const QList<check::ChannelConfig> &configs, bool *loaded)
+{
+    *loaded = false;
+    m_damagedCount = 0;
+    bool waits = false;
+    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    for (const check::ChannelConfig &config : configs) {
+        if (!QFileInfo(m_localDataDir + config.indexName + QStringLiteral(".txt.old.txt")).isFile())
+            continue; // never installed by a run: nothing to compare with
+        QList<check::IndexFileGroup> groups;
+        if (check::LoadIndexTree(&groups, m_localDataDir, config.indexName, true, RunLog()) != 0)
+            continue;
+        *loaded = true;
+        const QString installDir = config.installFolder.isEmpty() ? m_settings.programDir : config.installFolder;
+        for (const check::IndexFileGroup &g : groups)
+            for (const check::IndexItem &item : g.items) {
+                const auto path = check::ItemInstallPath(installDir, item);
+                if (!path)
+                    continue;
+                const int r = IsItemDiffFromFile(item, *path);
+                if (r == 0)
+                    continue;
+                // A new version waiting for the next start is not damage.
+                const QString target = CleanedPath(*path);
+                const auto copy = std::find_if(waiting.begin(), waiting.end(),
+                                               [&](const WaitingFile &f) { return CleanedPath(f.target) == target; });
+                if (copy != waiting.end() && MatchesItem(copy->source, item)) {
+                    waits = true;
+                    continue;
+                }
+                ++m_damagedCount;
+                LogPrintf("KQuarnUpdate::IsFileDamaged file:%s return 1, damage reason:%d", qUtf8Printable(*path), r);
+            }
+    }
+    if (*loaded && m_damagedCount == 0 && !waits)
+        SaveVersionRecord(m_dataDir + QStringLiteral("activeversion.ini"), engineDataVersion());
+    LogPrintf("KQuarnUpdate::HasFileDamage return %d, reboot:%d, loadIndex:%d, damage file count : %d",
+              int(m_damagedCount > 0), int(waits), int(*loaded), m_damagedCount);
+    return m_damagedCount;
 }
 
 bool KQuarnUpdate::lanMissing(const RunChannel &channel) const
@@ -502,6 +584,8 @@ int KQuarnUpdate::DownloadFiles()
             RaiseEvent(17, uint32_t(i), uint32_t(m_channels.size()));
     }
     LogPrintf("KUpdateInst::DownloadFiles return:%d", result);
+    if (result == 0)
+        KHelper::SetNeedCheckDamaged(3); // what follows replaces the files: the next run looks at them again
     RaiseEvent(18, uint32_t(result));
     return result;
 }
@@ -578,7 +662,7 @@ int KQuarnUpdate::Update()
                 ++replaced;
                 if (installed && selfDone.contains(QFileInfo(*installed).canonicalFilePath()))
                     continue;
-                if (installed && State().IsGroupUpdate(channel.config.indexName)) {
+                if (installed && State().IsGroupUpdate(channel.config.indexName) && !IsIgnoredRebootFile(*installed)) {
                     // Group mode: every file waits in the record; the re-update
                     // installs the group as a whole, or the next start does.
                     LogPrintf("KChannel::ReplaceAtReboot %s", qUtf8Printable(*installed));
@@ -677,8 +761,21 @@ int KQuarnUpdate::ReupdateSilent()
     bool inUse = false;
     for (const WaitingFile &f : waiting)
         inUse = inUse || FileInUse(f.target);
+    QStringList targets;
+    for (const WaitingFile &f : waiting)
+        targets.append(f.target);
     if (waiting.isEmpty()) {
         outcome = 4;
+    } else if (s.autoReupdateDelay == -1 || SecondsSinceBoot() < s.autoReupdateDelay) {
+        // The configured quiet time after a boot: the files wait for a later run.
+        LogPrintf("KUpdater::ReUpdateFile current time is low than time of autoreupdate");
+        outcome = 7;
+    } else if (!s.firstUpdate && isOnRebootFileList(targets)) {
+        outcome = 17; // only the next start installs these
+    } else if (!s.firstUpdate && IsHasOtherProcess(m_settings.programDir, targets)) {
+        // A program from elsewhere has a waiting file loaded: it is not ours to
+        // end, so the files wait for the next start.
+        outcome = 8;
     } else if (inUse) {
         // The programs holding waiting files are ended first; Veskar is asked.
         bool restart = false;
@@ -702,45 +799,69 @@ int KQuarnUpdate::ReupdateSilent()
     return outcome == 1 ? 0 : -1;
 }
 
+bool KQuarnUpdate::isOnRebootFileList(const QStringList &targets) const
+{
+    const QStringList names = LoadRebootFileList(m_dataDir);
+    for (const QString &t : targets) {
+        const QString name = QFileInfo(t).fileName();
+        for (const QString &n : names)
+            if (n.compare(name, Qt::CaseInsensitive) == 0) {
+                LogPrintf("KReupdate::IsNeedReboot %s is on the reboot-file list", qUtf8Printable(t));
+                return true;
+            }
+    }
+    return false;
+}
+
 int KQuarnUpdate::installGroup(const QList<WaitingFile> &waiting)
 {
     for (const WaitingFile &f : waiting)
-        if (FileInUse(f.target)) {
-            // The group goes in whole or not at all: everything waits.
+        if (FileInUse(f.target) && !IsIgnoredRebootFile(f.target)) {
+            // The group goes in whole or not at all: everything waits, except
+            // the files that never wait for a restart.
             LogPrintf("KReupdate::IsAllWritable file is not writable:%s", qUtf8Printable(f.target));
+            const int failed = InstallWaiting(m_reboot, nullptr, [](const WaitingFile &w) { return IsIgnoredRebootFile(w.target); });
+            LogPrintf("KReupdate::UpdateIgnoreRebootFiles return %d", failed);
             return 15;
         }
     WaitForLockFile(State().options.silent != 0, RunWaitClock());
     QStringList failed;
     if (InstallWaiting(m_reboot, &failed) == 0)
         return 1;
+    // Each failed file marks the channel whose back-ups hold its old version;
+    // the marked channels go back to those copies as a whole.
     LogPrintf("Reupdate, roolback");
-    for (const RunChannel &channel : std::as_const(m_channels)) {
-        bool marked = false;
+    KBackupRegistry backups;
+    for (const RunChannel &channel : std::as_const(m_channels))
         for (const check::IndexFileGroup &g : channel.groups)
-            for (const check::IndexItem &item : g.items) {
-                const auto installed = check::ItemInstallPath(channel.installDir, item);
-                marked = marked || (installed && failed.contains(*installed));
-            }
-        if (marked)
+            for (const check::IndexItem &item : g.items)
+                if (const auto installed = check::ItemInstallPath(channel.installDir, item))
+                    backups.Add(channel.config.indexName, *installed);
+    for (const QString &target : std::as_const(failed))
+        backups.MarkRollback(target);
+    for (const RunChannel &channel : std::as_const(m_channels))
+        if (backups.IsMarked(channel.config.indexName)) {
+            LogPrintf("KBackupRegistry::Rollback channel %s", qUtf8Printable(channel.config.indexName));
             rollBack(channel, INT_MAX);
-    }
+        }
     m_reboot.SaveRebootConfig();
     return 16;
 }
 
 int KQuarnUpdate::InstallWaitingFiles() { return InstallWaiting(m_reboot); }
 
-int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets)
+int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets, const std::function<bool(const WaitingFile &)> &only)
 {
     int failed = 0;
     const QList<WaitingFile> waiting = reboot.Waiting();
     for (const WaitingFile &f : waiting) {
-        if (FileInUse(f.target))
+        if (FileInUse(f.target) || (only && !only(f)))
             continue;
         uint32_t crc = 0;
         bool ok = false;
-        if (!FileCrc(f.source, &crc) || QString::number(crc) != f.crc) {
+        if (TestFault("reupdate", QFileInfo(f.target).fileName())) {
+            LogPrintf("Reupdate: installing %s failed", qUtf8Printable(f.target));
+        } else if (!FileCrc(f.source, &crc) || QString::number(crc) != f.crc) {
             // A copy that is gone or damaged is never installed.
             LogPrintf("Reupdate: %s has no sound copy, dropped", qUtf8Printable(f.target));
             reboot.RemoveRebootFile(f.installDir, f.target);
@@ -759,6 +880,24 @@ int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets)
     if (!waiting.isEmpty() || !reboot.empty())
         reboot.SaveRebootConfig();
     return failed;
+}
+
+void KBackupRegistry::Add(const QString &channel, const QString &installed) { m_channelOf.insert(CleanedPath(installed), channel); }
+
+void KBackupRegistry::MarkRollback(const QString &installed)
+{
+    const auto it = m_channelOf.constFind(CleanedPath(installed));
+    if (it == m_channelOf.constEnd()) {
+        LogPrintf("KBackupRegistry::MarkRollback no channel holds %s", qUtf8Printable(installed));
+        return;
+    }
+    m_marked.insert(*it);
+}
+
+void KBackupRegistry::Clear()
+{
+    m_channelOf.clear();
+    m_marked.clear();
 }
 
 int RunPendingOperations(const QString &programDir)

@@ -10,8 +10,11 @@
 #include "UpdateProtocol.h"
 #include "UpdateUi.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -44,6 +47,21 @@ public:
     // channel is rolled back). The outcome goes to the state's reupdateResult.
     int ReupdateSilent();
 
+    // The damaged-file check at the start of a run: every installed file of
+    // the channels whose index tree was backed up by the last successful run
+    // (the ".old.txt" copies) is compared with its entry. A file that differs
+    // and has no sound copy waiting in the reboot record is damaged. The
+    // finding goes to "upwell_need_check_damaged" (1 damaged, 2 sound) and,
+    // when damaged, the run does not wait for the version service's
+    // permission and the state's fileSystemDamaged is set. Without force, a
+    // check that found nothing today is not repeated, and a damaged finding
+    // stands until a forced check finds the files sound.
+    void CheckDamaged(bool force, const QList<check::ChannelConfig> &configs);
+    // The number of damaged files; *loaded when at least one backed-up index
+    // tree could be read.
+    int HasFileDamage(const QList<check::ChannelConfig> &configs, bool *loaded);
+    int damagedCount() const { return m_damagedCount; }
+
     const QList<RunChannel> &channels() const { return m_channels; }
 
 private:
@@ -66,6 +84,7 @@ private:
     bool lanMissing(const RunChannel &channel) const;
     bool lanSource(const check::IndexFileGroup &group, const check::IndexItem &item, QString *source) const;
     int installGroup(const QList<WaitingFile> &waiting);
+    bool isOnRebootFileList(const QStringList &targets) const;
 
     check::CheckSettings m_settings;
     std::unique_ptr<check::KUpdateProtocol> m_protocol;
@@ -76,6 +95,7 @@ private:
     QStringList m_patchServers;
     KRebootConfigWritter m_reboot;
     bool m_alreadyCurrent = false;
+    int m_damagedCount = 0;
 };
 
 // Installs the files of the reboot record ("update/rebootconfig.dat") that
@@ -84,7 +104,25 @@ private:
 // plain file of root (or this user), readable by its owner only; otherwise
 // nothing is installed. failedTargets (optional) receives the files that
 // failed. The number of files that failed, or -1 for a refused record.
-int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets = nullptr);
+// only (optional) picks the files to install.
+int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets = nullptr,
+                   const std::function<bool(const WaitingFile &)> &only = {});
+
+// Which channel's back-ups hold the old version of an installed file, and
+// which channels a failed file marked for rollback. Paths are compared
+// cleaned and absolute on both sides, so a failed file always finds its
+// channel however its path was spelt.
+class KBackupRegistry {
+public:
+    void Add(const QString &channel, const QString &installed);
+    void MarkRollback(const QString &installed);
+    bool IsMarked(const QString &channel) const { return m_marked.contains(channel); }
+    void Clear();
+
+private:
+    QHash<QString, QString> m_channelOf; // cleaned path -> channel
+    QSet<QString> m_marked;
+};
 int RunPendingOperations(const QString &programDir);
 
 // The hot-fix libraries of the program folder, run after every run in this
