@@ -928,7 +928,7 @@ TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
 
 // ---- The damaged-file check ----
 
-TEST_F(UpwellInProcess, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTheRun)
+TEST_F(UpwellEndToEnd, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTheRun)
 {
     Publish(0x20261250, "dm");
     ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
@@ -959,22 +959,30 @@ TEST_F(UpwellInProcess, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByT
         EXPECT_TRUE(loaded) << c.what;
     }
 
-    // A run that finds one: the flag for the window, the registry's finding,
-    // no wait for the service's permission, and the file comes back whole.
-    WriteFile(core, files[1].content);
+    // The check that finds one: the registry's finding, the flag the window
+    // shows its page from, and no wait for the service's permission.
     WriteFile(prog() + "Veskar", files[0].content);
     WriteFile(core, sameSize);
-    upwell::State().options.checkDamaged = 1;
-    Recorder recorder;
-    RunWithListener(&recorder, false, 0);
+    upwell::State().options.skipVersionCheck = 0;
+    check.CheckDamaged(true, {channel});
+    EXPECT_EQ(check.damagedCount(), 1);
     EXPECT_EQ(upwell::State().fileSystemDamaged.load(), 1);
+    EXPECT_TRUE(upwell::State().IsSkipVersionCheck());
+    uint32_t flag = 0;
+    upwell::KRegKey key;
+    ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, true));
+    ASSERT_TRUE(key.QueryDWORDValue("upwell_need_check_damaged", &flag));
+    EXPECT_EQ(flag, 1u);
+
+    // The run repairs it, although the service announces nothing new. (Not
+    // asking the service, a run takes every listed channel; the test server
+    // carries only this one.)
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-checkdamaged", "-channel:indexmain"}), 0)
+        << Log().toStdString();
     const QString log = Log();
     EXPECT_TRUE(log.contains("damage file count : 1")) << log.toStdString();
     EXPECT_TRUE(log.contains("has file damaged. skip cs3."));
     EXPECT_TRUE(Installed(files[1])) << "the run repaired the damaged file";
-    uint32_t flag = 0;
-    upwell::KRegKey key;
-    ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, true));
     ASSERT_TRUE(key.QueryDWORDValue("upwell_need_check_damaged", &flag));
     EXPECT_EQ(flag, 3u) << "after the download step the next run looks at the files again";
 
