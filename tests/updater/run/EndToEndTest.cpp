@@ -768,8 +768,10 @@ TEST_F(UpwellEndToEnd, ASuccessfulRunRecordsTheEngineVersionAndTheUpdatedFiles)
     EXPECT_EQ(lines, (QStringList{"Veskar", "bin/added.dat", "bin/libcore.so", "engine/rules.dat"})) << list.toStdString();
 
     // A new channel list (TryNo changed) starts the records over before the run.
+    // (The engine file changes on the server: a file changed locally would
+    // be a damaged one, which sends the run past the version service.)
+    extra[0].files[0].content = "engine rules, newer";
     Publish(0x20261362, "v2", Fault::None, -1, 9);
-    WriteFile(prog() + "engine/rules.dat", "changed locally");
     ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
     EXPECT_TRUE(Log().contains("tryno changed, clean version."));
     EXPECT_EQ(record("arriveversion.ini"), QString::number(0x20261363));
