@@ -75,15 +75,16 @@ TEST_F(ToolkitControls, ProgressRangeIsNormalisedAndTheBarFills)
 TEST_F(ToolkitControls, AnEmptySkinnedBarDrawsNothingOfItsFill)
 {
     // A band skin with edge pieces: at 0 its edges must not show as a mark.
-    Layout l(R"(<dlg><progress id="1" pos="0,0,200,10" max="100" value="0" posskin="band"/>
-                     <progress id="2" pos="0,20,200,30" max="100" value="50" posskin="band"/></dlg>)",
-             200, 30);
-    Surface s(200, 30);
+    // (The band's picture is 40 px high, as the bars.)
+    Layout l(R"(<dlg><progress id="1" pos="0,0,200,40" max="100" value="0" posskin="band"/>
+                     <progress id="2" pos="0,50,200,90" max="100" value="50" posskin="band"/></dlg>)",
+             200, 90);
+    Surface s(200, 90);
     l.Paint(s.dc);
     auto red = [](QRgb c) { return c == (kRed & 0xFFFFFFu); };
-    EXPECT_EQ(CountPixels(s, RECT{0, 0, 200, 10}, red), 0) << "no stray mark at the left end";
-    EXPECT_GT(CountPixels(s, RECT{0, 20, 100, 30}, red), 0) << "half a bar is drawn";
-    EXPECT_EQ(CountPixels(s, RECT{101, 20, 200, 30}, red), 0);
+    EXPECT_EQ(CountPixels(s, RECT{0, 0, 200, 40}, red), 0) << "no stray mark at the left end";
+    EXPECT_GT(CountPixels(s, RECT{0, 50, 100, 90}, red), 0) << "half a bar is drawn";
+    EXPECT_EQ(CountPixels(s, RECT{101, 50, 200, 90}, red), 0);
 }
 
 TEST_F(ToolkitControls, MeasuredTextUsesTheStylesFont)
