@@ -79,11 +79,12 @@ int main(int argc, char **argv)
             fmwin::PostMessageW(reinterpret_cast<fmwin::HWND>(uintptr_t(window)), message, id, notice);
         });
         auto window = std::make_unique<upwell::PellupMainDlg>();
-        // The re-update installs the files an earlier run left waiting.
+        // The re-update installs the files an earlier run left waiting,
+        // asking a running Veskar to end first (it is started again after).
         window->SetReupdateWork([] {
             upwell::run::KQuarnUpdate reupdate;
             if (reupdate.Init() == 0)
-                reupdate.InstallWaitingFiles();
+                reupdate.ReupdateFromWindow();
         });
         ui = std::move(window);
     } else {

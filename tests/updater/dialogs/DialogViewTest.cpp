@@ -623,6 +623,22 @@ TEST(VxDialogInput, HoverShowsTheControlsTip)
         3000));
 }
 
+TEST(VxDialogInput, ToolTipFollowsTheChildrenOfAnOwnerEventDialog)
+{
+    // The owner-event dialog routes the mouse to its children itself, so the
+    // dialog hears the hovered child's tip from it, not from its own hover.
+    TestDialog d;
+    d.Open(R"(<layer width="300" height="120"><body>
+        <ownereventdlg id="1" pos="10,10,210,40"><text id="2" pos="0,0,100,30" tip="Open the log">a</text>
+          <text id="3" pos="100,0,200,30" tip="Reinstall">b</text></ownereventdlg></body></layer>)");
+    Move(d.At(2));
+    Pump();
+    EXPECT_EQ(d.ToolTipText(), u"Open the log");
+    Move(d.At(3));
+    Pump();
+    EXPECT_EQ(d.ToolTipText(), u"Reinstall");
+}
+
 TEST(VxDialogItems, HelpersFindShowEnableAndChangeControls)
 {
     TestDialog d;

@@ -3,11 +3,16 @@
 // of its own while this thread runs the window's messages), by injected
 // clicks, and by a second process over the window bus.
 #include "EventProxy.h"
+#include "FmTestSupport.h"
+#include "FileOps.h"
 #include "GdiTestSupport.h"
 #include "MainDlg.h"
 #include "NetRepair.h"
 #include "ProcessHelpers.h"
+#include "RebootConfig.h"
+#include "Reupdate.h"
 #include "State.h"
+#include "Updater.h"
 #include "UpwellTestEnv.h"
 #include "VxStyle.h"
 #include "VxWindow.h"
@@ -18,8 +23,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <future>
+#include <mutex>
 
 using namespace upwell;
 using namespace fmwin;
@@ -284,6 +292,98 @@ TEST_F(MainWindow, ClosingDuringTheReupdateDoesNothing)
     EXPECT_EQ(quitCode, -1);
     raise(32);
     EXPECT_TRUE(dlg->ItemEnabled(101));
+}
+
+// The window's re-update with the real engine: a file waits for the next
+// start while the stand-in main program runs from the program folder and
+// agrees to end when asked.
+struct EventRecorder : IKUpdateEvent {
+    std::mutex lock;
+    std::vector<std::pair<int, uint32_t>> events;
+    int OnUpdateEvent(int event, uint32_t p1, uint32_t) override
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        events.emplace_back(event, p1);
+        return 0;
+    }
+};
+
+TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
+{
+    QTemporaryDir channelDir(QStringLiteral("/tmp/fmvk-XXXXXX"));
+    ASSERT_TRUE(channelDir.isValid());
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    set("TMPDIR", channelDir.path()); // Veskar's instance channel, private to this test
+    auto restoreTmp = qScopeGuard([&] { oldTmp.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp); });
+
+    // The waiting file: its new copy in the reboot folder, described in the record.
+    const QString target = prog() + QStringLiteral("libfmdata.so");
+    const QString fresh = root() + QStringLiteral("/fresh.so");
+    for (const auto &[file, text] : {std::pair{target, QByteArray("old")}, std::pair{fresh, QByteArray("new data")}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    uint32_t crc = 0;
+    ASSERT_TRUE(run::FileCrc(fresh, &crc));
+    {
+        run::KRebootConfigWritter record;
+        record.Init(prog());
+        check::IndexItem item;
+        item.fn = QStringLiteral("libfmdata.so");
+        item.c = QString::number(crc);
+        item.fs = 8;
+        ASSERT_EQ(record.AddRebootBackFile(prog(), fresh, target, item), 0);
+        ASSERT_TRUE(record.AddRebootFile());
+    }
+
+    // The stand-in Veskar, running from the program folder.
+    const QString main = prog() + QStringLiteral("Veskar");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_DUMMY_VESKAR), main));
+    QFile::setPermissions(main, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FM_TEST_DUMMY_ANSWER"), QStringLiteral("accept"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess veskar;
+    veskar.setProcessEnvironment(env);
+    veskar.start(main, QStringList());
+    ASSERT_TRUE(veskar.waitForStarted(10000));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return veskar.canReadLine() || (veskar.waitForReadyRead(100) && veskar.canReadLine()); }, 20000));
+    ASSERT_EQ(veskar.readLine().trimmed(), "ready");
+    // "Veskar /exit" and the restart run with this environment.
+    set("FM_TEST_DUMMY_ANSWER", QStringLiteral("accept"));
+    set("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+    auto restoreEnv = qScopeGuard([] { qunsetenv("FM_TEST_DUMMY_ANSWER"); });
+
+    EventRecorder recorder;
+    KUpdateEventProxy::Instance().AddListener(&recorder);
+    auto unlisten = qScopeGuard([&] { KUpdateEventProxy::Instance().RemoveListener(&recorder); });
+    dlg->SetReupdateWork([] {
+        run::KQuarnUpdate reupdate;
+        if (reupdate.Init() == 0)
+            reupdate.ReupdateFromWindow();
+    });
+    PostMessageW(hwnd, PellupMainDlg::kMsgReupdate, 0, 0);
+    ASSERT_TRUE(fmtest::WaitFor([&] { return pumpOnce(), State().reupdateDone.load() != 0 && !dlg->ItemVisible(5000); }, 60000));
+
+    EXPECT_TRUE(veskar.state() == QProcess::NotRunning || veskar.waitForFinished(10000)) << "Veskar ended when asked";
+    EXPECT_EQ(State().mainWasRunning.load(), 1);
+    EXPECT_EQ(State().reupdateResult, 1);
+    QFile installed(target);
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(installed.readAll(), QByteArray("new data"));
+    EXPECT_TRUE(dlg->ItemVisible(3000)) << "the finish page follows";
+    EXPECT_TRUE(dlg->ItemEnabled(101));
+    {
+        std::lock_guard<std::mutex> hold(recorder.lock);
+        std::vector<std::pair<int, uint32_t>> expected{{30, 0}, {31, 40}, {251, 0}, {31, 60}, {31, 80}, {31, 100}, {32, 0}};
+        EXPECT_EQ(recorder.events, expected);
+    }
+    // Veskar is back (hidden, as it was ended for the update); it is ended here.
+    QList<fmplat::ProcessEntry> again;
+    EXPECT_TRUE(fmtest::WaitFor([&] { return !(again = run::GetAllQuarnProcess(prog())).isEmpty(); }, 10000));
+    for (const fmplat::ProcessEntry &p : std::as_const(again))
+        fmplat::TerminateProcess(p.pid);
 }
 
 TEST_F(MainWindow, LocalUpdateWithoutAFolderWarnsAndStays)

@@ -355,6 +355,15 @@ TEST_F(MainPages, CommandsOfTheFinishAndDetailPages)
     pages->OnEvent(32, 0, 0, 0);
     EXPECT_EQ(starts, std::vector<bool>{true});
     EXPECT_EQ(host.finishes, 3);
+    // Without "Restart App" only a Veskar the re-update ended comes back, hidden.
+    State().restartSelf = 0;
+    KMainPages plain(view, host, services);
+    plain.OnEvent(32, 0, 0, 0);
+    EXPECT_EQ(starts, std::vector<bool>{true});
+    State().mainWasRunning = 1;
+    plain.OnEvent(32, 0, 0, 0);
+    EXPECT_EQ(starts, (std::vector<bool>{true, false}));
+    EXPECT_EQ(host.finishes, 3);
     pages->OnCommand(102);
     EXPECT_EQ(programs, QStringList{QStringLiteral("roklog2 -sarnic")});
     // Minimise outside the working page minimises; on it the window goes to the tray.

@@ -53,6 +53,26 @@ TEST_F(ToolkitChoice, RadioGroupKeepsOneChecked)
     EXPECT_EQ(Checked(host.layout, {1, 2, 3}), (std::vector<bool>{false, true, true})) << "a second click keeps it";
 }
 
+TEST_F(ToolkitChoice, RadioLabelKeepsItsGapFromTheCircle)
+{
+    // The natural width is the label's plus circle and gap; "text_spacing" overrides the gap.
+    Layout l(R"(<dlg><text id="1" layout_width="-1" layout_height="-1">Update from Internet</text>
+                     <radio id="2" layout_width="-1" layout_height="-1">Update from Internet</radio>
+                     <customradio id="3" layout_width="-1" layout_height="-1">Update from Internet</customradio>
+                     <radio id="4" layout_width="-1" layout_height="-1" text_spacing="3">Update from Internet</radio></dlg>)",
+             300, 100);
+    auto natural = [&](int id) {
+        SIZE size{300, 100};
+        l.ById(id)->SendMessage(fmwin::WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&size));
+        return size.cx;
+    };
+    const LONG label = natural(1);
+    EXPECT_EQ(natural(2), label + 12 + kRadioTextSpacing);
+    EXPECT_EQ(natural(3), label + 12 + kRadioTextSpacing);
+    EXPECT_EQ(natural(4), label + 12 + 3);
+    EXPECT_GE(kRadioTextSpacing, 6) << "a visible gap between circle and label";
+}
+
 TEST_F(ToolkitChoice, ImageButtonGroupCanBeLeftEmpty)
 {
     TestHost host(R"(<dlg><imgbtn id="1" group="tools" skin="btn" pos="0,0"/>

@@ -3,6 +3,7 @@
 #include "ControlTestSupport.h"
 #include "VxControls.h"
 #include "VxDpi.h"
+#include "VxStyle.h"
 
 using namespace vx;
 using tktest::Layout;
@@ -18,6 +19,7 @@ const char kSkins[] = R"(<skins>
   <png name="red" src="7201"/>
   <png name="strip3" src="7202" subwidth="30"/>
   <png name="tile" src="7203"/>
+  <png name="band" src="7201" margin_left="4" margin_right="4"/>
 </skins>)";
 
 class ToolkitControls : public ::testing::Test {
@@ -68,6 +70,36 @@ TEST_F(ToolkitControls, ProgressRangeIsNormalisedAndTheBarFills)
     auto *empty = l.ById<CVxProgress>(2);
     EXPECT_EQ(empty->PercentText(0), u"0%");
     EXPECT_EQ(CountPixels(s, RECT{10, 40, 210, 60}, [](QRgb c) { return c == kFill; }), 0);
+}
+
+TEST_F(ToolkitControls, AnEmptySkinnedBarDrawsNothingOfItsFill)
+{
+    // A band skin with edge pieces: at 0 its edges must not show as a mark.
+    // (The band's picture is 40 px high, as the bars.)
+    Layout l(R"(<dlg><progress id="1" pos="0,0,200,40" max="100" value="0" posskin="band"/>
+                     <progress id="2" pos="0,50,200,90" max="100" value="50" posskin="band"/></dlg>)",
+             200, 90);
+    Surface s(200, 90);
+    l.Paint(s.dc);
+    auto red = [](QRgb c) { return c == (kRed & 0xFFFFFFu); };
+    EXPECT_EQ(CountPixels(s, RECT{0, 0, 200, 40}, red), 0) << "no stray mark at the left end";
+    EXPECT_GT(CountPixels(s, RECT{0, 50, 100, 90}, red), 0) << "half a bar is drawn";
+    EXPECT_EQ(CountPixels(s, RECT{101, 50, 200, 90}, red), 0);
+}
+
+TEST_F(ToolkitControls, MeasuredTextUsesTheStylesFont)
+{
+    VxStylePool::Instance().Clear();
+    ASSERT_TRUE(VxStylePool::Instance().AddStylesFromText(R"(<style><class name="big" font="0c00"/></style>)"));
+    Layout l(R"(<dlg><text id="1" layout_width="-1" layout_height="-1">Measure me</text>
+                     <text id="2" layout_width="-1" layout_height="-1" class="big">Measure me</text></dlg>)",
+             300, 100);
+    SIZE plain{300, 100}, big{300, 100};
+    l.ById(1)->SendMessage(fmwin::WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&plain));
+    l.ById(2)->SendMessage(fmwin::WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&big));
+    EXPECT_GT(big.cx, plain.cx) << "the larger style font is wider";
+    EXPECT_GT(big.cy, plain.cy);
+    VxStylePool::Instance().Clear();
 }
 
 TEST_F(ToolkitControls, PercentTextIsDarkOnTheTrackAndLightOnTheFill)

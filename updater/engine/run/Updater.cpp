@@ -813,6 +813,57 @@ bool KQuarnUpdate::isOnRebootFileList(const QStringList &targets) const
     return false;
 }
 
+int KQuarnUpdate::ReupdateFromWindow()
+{
+    // The user asked for it (or upwell was started for it): unlike the
+    // silent path there is no delay or reboot check, and Veskar's own answer
+    // to the exit request decides whether the files go in now.
+    KUpdateState &s = State();
+    int outcome = 1;
+    int answer = -1;
+    const QList<WaitingFile> waiting = m_reboot.Waiting();
+    if (s.forceReboot) {
+        LogPrintf("KReupdate::ReupdateSilent IsDriverUpdated return TRUE");
+        outcome = 2;
+    } else if (waiting.isEmpty()) {
+        // Nothing waits: Veskar is not bothered.
+        outcome = 4;
+        answer = 0;
+    } else {
+        const QList<fmplat::ProcessEntry> processes = GetAllQuarnProcess(m_settings.programDir);
+        LogPrintf("KReupdate::Reupdate GetQuarnProcess return:%d", 0);
+        RaiseEvent(31, 40);
+        // The window steps aside so Veskar's question is seen.
+        RaiseEvent(251);
+        bool restart = false;
+        const int r = ExitActiveProcess(m_settings.programDir, processes, RunWaitClock(), &restart);
+        LogPrintf("KReupdate::Reupdate ExitActiveProcess return:%d", r);
+        // Veskar ended at our request is started again after the update,
+        // even when a later step fails.
+        if (restart)
+            s.mainWasRunning = 1;
+        if (r != 0) {
+            outcome = 14;
+        } else {
+            RaiseEvent(31, 60);
+            if (s.IsGroupUpdate(QString()))
+                outcome = installGroup(waiting);
+            else if (InstallWaitingFiles() != 0)
+                outcome = 16;
+            if (outcome == 1) {
+                RaiseEvent(31, 80);
+                if (m_reboot.empty())
+                    s.needReboot = 0;
+                answer = 0;
+            }
+        }
+    }
+    s.reupdateResult = outcome;
+    RaiseEvent(31, 100);
+    LogPrintf("KReupdate::Reupdate return:%d", answer);
+    return answer;
+}
+
 int KQuarnUpdate::installGroup(const QList<WaitingFile> &waiting)
 {
     for (const WaitingFile &f : waiting)

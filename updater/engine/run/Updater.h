@@ -46,6 +46,14 @@ public:
     // installed; in group mode all of them or, on a failure, none (the
     // channel is rolled back). The outcome goes to the state's reupdateResult.
     int ReupdateSilent();
+    // The re-update the window runs on its worker thread: progress as event
+    // 31 (40, 60, 80, 100), event 251 before Veskar is asked to end itself
+    // (it may decline; then nothing is ended and the files keep waiting),
+    // and the state's mainWasRunning set when Veskar ended, so that it is
+    // started again afterwards. The outcome goes to reupdateResult (1
+    // installed, 2 a driver waits for the reboot, 4 nothing waited, 14 a
+    // program did not end, 15/16 as the group install). 0 or -1.
+    int ReupdateFromWindow();
 
     // The damaged-file check at the start of a run: every installed file of
     // the channels whose index tree was backed up by the last successful run

@@ -83,16 +83,21 @@ public:
     CVxCheckBox() : CVxChoiceBox("cmn_checkbox", "cmn_checkbox_check", 13, 4, false, false) {}
 };
 
+// A radio's label keeps 8 px from its circle: the label then starts where the
+// layouts indent the rows that belong to a choice (box 12 + 8 = 20 px), and a
+// round mark does not run into the first letter as it did with 2 px.
+inline constexpr int kRadioTextSpacing = 8;
+
 class CVxRadioBox : public CVxChoiceBox {
 public:
     VX_DECLARE_CLASS("radio")
-    CVxRadioBox() : CVxChoiceBox("cmn_radio", "cmn_radio_check", 12, 2, true, true) {}
+    CVxRadioBox() : CVxChoiceBox("cmn_radio", "cmn_radio_check", 12, kRadioTextSpacing, true, true) {}
 };
 
 class CVxSelfDefineRadioBox : public CVxChoiceBox {
 public:
     VX_DECLARE_CLASS("customradio")
-    CVxSelfDefineRadioBox() : CVxChoiceBox("cmn_radio", "cmn_radio_check", 12, 2, true, false) {}
+    CVxSelfDefineRadioBox() : CVxChoiceBox("cmn_radio", "cmn_radio_check", 12, kRadioTextSpacing, true, false) {}
 };
 
 // Frame images: "imgex" (alpha), "imgrotale" (rotation), "imggray" (grey),

@@ -480,7 +480,10 @@ void CVxProgress::PaintBar(HDC dc)
         pos->GetSkinSize(&s);
         filled = SkinBand(s.cy);
         filled.right = filled.left + LONG(filled.width() * ratio);
-        pos->Draw(dc, filled, 0);
+        // An empty band draws nothing: a skin asked for zero width would
+        // still paint its edge pieces as a mark at the left end.
+        if (filled.width() > 0)
+            pos->Draw(dc, filled, 0);
     } else {
         filled = DefaultFill();
         filled.right = filled.left + LONG(filled.width() * ratio);

@@ -162,6 +162,8 @@ public:
     std::uint32_t PressedControl() const { return m_pressed; }
     std::uint32_t RightPressedControl() const { return m_rpressed; }
     std::uint32_t TrackedControl() const { return m_tracked; }
+    // The text the tool tip shows for the hovered control.
+    const WString &ToolTipText() const { return m_tipText; }
     // The off-screen picture of the client area (valid after a paint).
     const CVxBitmap &Canvas() const { return m_canvas; }
     // Paints the client area into the canvas now (full repaint) and answers it.

@@ -99,7 +99,7 @@ BOOL CVxOwnerEventDlg::ProcessMessage(HWND host, UINT message, WPARAM wParam, LP
             ChangeState(hit, kStateHover, 0);
             const WString tip = hit->GetToolTip();
             if (fmwin::IsWindow(m_host))
-                fmwin::SendMessageW(m_host, kMsgSetToolTip, 0, reinterpret_cast<LPARAM>(tip.c_str()));
+                fmwin::SendMessageW(m_host, kMsgSetToolTip, reinterpret_cast<WPARAM>(tip.c_str()), 0);
             if (m_listener)
                 m_listener->OnChildHover(this, hit, pt);
         }

@@ -9,7 +9,9 @@
 
 namespace vx {
 
-// The private message that tells the host the tool tip of the hovered child.
+// The private message that tells the host the tool tip of the hovered child;
+// wParam: const char16_t * text, as the dialogs' WM_VX_SETTOOLTIP (the same
+// message) and the list window send it.
 constexpr UINT kMsgSetToolTip = fmwin::WM_APP + 501;
 
 class CVxOwnerEventDlg : public CVxDialog {

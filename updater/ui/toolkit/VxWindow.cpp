@@ -705,7 +705,8 @@ SIZE CVxWindow::MeasureText(bool withinIncoming, SIZE incoming)
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP surface = CreateDIBSection(1, 1, 32, nullptr);
     HGDIOBJ oldBitmap = SelectObject(dc, surface);
-    HFONT font = m_font;
+    // The font the control paints with: its own font code or its style's.
+    HFONT font = GetFont(false);
     for (CVxWindow *p = Parent(); !font && p; p = p->Parent())
         font = p->m_font;
     if (m_state & kStateHover) {

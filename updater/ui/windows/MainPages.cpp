@@ -186,8 +186,6 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
         m_view.SetItemAttribute(kBackgroundSkin, "skin", QStringLiteral("bg_updating"));
         m_view.ShowItem(kWelcome, false);
         m_view.ShowItem(kWorking, true);
-        // A started bar from the first moment, as the download's.
-        setProgress(kCheckProgress, Percent(5, 100));
         m_stage = kStageChecking;
         break;
     case 7:
@@ -271,7 +269,10 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
             m_services.startMainExe(true);
             m_host.PostFinish();
         } else {
-            m_services.startMainExe(false);
+            // Veskar ended for the re-update comes back in the background;
+            // one that was not running is not started behind the user's back.
+            if (s.mainWasRunning)
+                m_services.startMainExe(false);
             FillFinishPage(s.runResult);
         }
         break;
