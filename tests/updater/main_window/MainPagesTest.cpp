@@ -62,7 +62,7 @@ struct RecordingView : IMainPagesView {
 };
 
 struct RecordingHost : IMainPagesHost {
-    int finishes = 0, quitCode = -1, asks = 0, exitAnswer = 2, minimized = 0, background = 0, reupdates = 0;
+    int finishes = 0, quitCode = -1, asks = 0, exitAnswer = 2, minimized = 0, background = 0, reupdates = 0, restored = 0;
     int repairAnswer = 2;
     QString folderAnswer;
     void PostFinish() override { ++finishes; }
@@ -70,6 +70,7 @@ struct RecordingHost : IMainPagesHost {
     int AskExit() override { return ++asks, exitAnswer; }
     void Minimize() override { ++minimized; }
     void ToBackground() override { ++background; }
+    void Restore() override { ++restored; }
     void StartReupdate() override { ++reupdates; }
     int RunRepair() override { return repairAnswer; }
     bool ChooseFolder(const QString &, QString *folder) override
@@ -178,6 +179,22 @@ TEST_F(MainPages, ReplacementCountsFilesAndReupdateProgressHasAFloorOf11)
     EXPECT_EQ(view.value(5003), 11);
     pages->OnEvent(31, 60, 0, 0);
     EXPECT_EQ(view.value(5003), 60);
+}
+
+TEST_F(MainPages, AWindowThatSteppedAsideForTheReupdateComesBackWithTheFinishPage)
+{
+    // 251 outside the re-update only minimises; during it, 32 brings the
+    // window back so the finish page is seen.
+    pages->OnEvent(251, 0, 0, 0);
+    pages->OnEvent(30, 0, 0, 0);
+    pages->OnEvent(32, 0, 0, 0);
+    EXPECT_EQ(host.minimized, 1);
+    EXPECT_EQ(host.restored, 0);
+    pages->OnEvent(30, 0, 0, 0);
+    pages->OnEvent(251, 0, 0, 0);
+    pages->OnEvent(32, 0, 0, 0);
+    EXPECT_EQ(host.minimized, 2);
+    EXPECT_EQ(host.restored, 1);
 }
 
 TEST_F(MainPages, FinishPageByResult)

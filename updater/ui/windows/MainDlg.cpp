@@ -364,6 +364,12 @@ void PellupMainDlg::Minimize()
     ShowWindow(m_window.load(), SW_HIDE);
 }
 
+void PellupMainDlg::Restore()
+{
+    m_trayPop.Hide();
+    bringToFront();
+}
+
 void PellupMainDlg::ToBackground()
 {
     const HWND hwnd = m_window.load();

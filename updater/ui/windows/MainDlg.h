@@ -85,6 +85,7 @@ private:
     int AskExit() override;
     void Minimize() override;
     void ToBackground() override;
+    void Restore() override;
     void StartReupdate() override;
     int RunRepair() override;
     bool ChooseFolder(const QString &title, QString *folder) override;

@@ -274,7 +274,12 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
             if (s.mainWasRunning)
                 m_services.startMainExe(false);
             FillFinishPage(s.runResult);
+            // The window stepped aside so Veskar's question was seen; the
+            // finish page must not wait unseen in the tray.
+            if (m_asideForReupdate)
+                m_host.Restore();
         }
+        m_asideForReupdate = false;
         break;
     case 33:
         m_stage = kStageFinished;
@@ -287,6 +292,7 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
             FillFinishPage(s.runResult);
         break;
     case 251:
+        m_asideForReupdate = m_stage == kStageReupdating;
         m_host.Minimize();
         break;
     default:

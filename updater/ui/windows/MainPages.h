@@ -43,6 +43,8 @@ public:
     virtual void Minimize() = 0;
     // Tray icon, hidden window, pop-up.
     virtual void ToBackground() = 0;
+    // Brings the window back from the tray (it stepped aside for the re-update).
+    virtual void Restore() = 0;
     // Starts the re-update on the worker thread.
     virtual void StartReupdate() = 0;
     // The network repair box; 1 when the user asked to retry.
@@ -134,6 +136,7 @@ private:
     IKUpdate *m_update = nullptr;
     QString m_localFolder;
     int m_stage = kStageNone;
+    bool m_asideForReupdate = false; // event 251 hid the window while the re-update ran
     int64_t m_expectedBytes = 0, m_doneBytes = 0;
     int32_t m_expectedFiles = 0, m_doneFiles = 0;
     bool m_restartAfterReupdate = false;
