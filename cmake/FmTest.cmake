@@ -1,17 +1,30 @@
 # fm_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LOCK resource])
 # One GoogleTest program; its cases are listed when ctest runs, so a test that
 # needs root or a fixture tool can skip itself with a visible message.
+# A test program's files are few and small beside the GoogleTest and Qt
+# headers they share, so up to a dozen of them compile as one unit.
+function(fm_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${FM_UNITY} UNITY_BUILD_BATCH_SIZE 12)
+endfunction()
+
+# Where a test finds the sources, the build tree, the program folder and its
+# cached fixtures.
+function(fm_test_paths target)
+  target_compile_definitions(${target} PRIVATE
+    FM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    FM_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    FM_PROGRAM_DIR="${FM_PROGRAM_DIR}"
+    FM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/fixtures")
+endfunction()
+
 function(fm_add_test name)
   cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    FM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    FM_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    FM_PROGRAM_DIR="${FM_PROGRAM_DIR}"
-    FM_FIXTURE_DIR="${CMAKE_BINARY_DIR}/fixtures")
+  fm_unity(${name})
+  fm_test_paths(${name})
   # Cases of one test folder share cached fixtures (images, mounts, loop
   # devices), so they never run at the same time as each other.
   file(RELATIVE_PATH lock_name ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,15 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is missing (tools for fixtures too), builds everything and runs all tests.
+# At the end it prints how long each phase took (packages, build, tests,
+# sanitizer step); FM_PHASE_LOG=<file> also writes that table to a file.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+
+phases=()
+phase_start=$(date +%s)
+phase_done() {
+  local now
+  now=$(date +%s)
+  phases+=("$(printf '%-10s %6d s' "$1" $((now - phase_start)))")
+  phase_start=$now
+}
+print_phases() {
+  {
+    echo "== Phase times"
+    printf '%s\n' "${phases[@]}"
+  } | tee ${FM_PHASE_LOG:+"$FM_PHASE_LOG"}
+}
+trap print_phases EXIT
+
 "$here/scripts/deps.sh" --tests
-# The CI build: warnings are errors (FM_WERROR=OFF in the environment turns that off).
-"$here/scripts/build.sh" -DFM_WERROR="${FM_WERROR:-ON}"
+phase_done packages
+
+# The CI build: warnings are errors (FM_WERROR=OFF in the environment turns
+# that off). Debug information is left out: nothing in the run reads it, and
+# it is most of what the compiler and linker write (FM_DEBUG_INFO=ON keeps it).
+"$here/scripts/build.sh" -DFM_WERROR="${FM_WERROR:-ON}" -DFM_DEBUG_INFO="${FM_DEBUG_INFO:-OFF}"
+phase_done build
+
 build="${FM_BUILD_DIR:-$here/build}"
 cd "$build"
-# Fixture images, mounts and loop devices are shared machine state: the cases
-# run one at a time unless FM_TEST_JOBS asks for more.
-ctest --output-on-failure -j"${FM_TEST_JOBS:-1}" --timeout 900 "$@"
+# Test cases run side by side, one per processor unless FM_TEST_JOBS says
+# otherwise. Cases that share fixture images, mounts, loop devices or a fixed
+# port carry the same ctest resource lock, so they still run one at a time.
+ctest --output-on-failure -j"${FM_TEST_JOBS:-$(nproc)}" --timeout 900 "$@"
+phase_done tests
+
 # The update transport's parsers (RSA blocks, patch varints and streams, zlib
 # and HTTP answers) take bytes from the network: their tests and the patch
 # corpus run once more under AddressSanitizer and UBSan, in a build folder of
@@ -22,11 +50,14 @@ if [ "${FM_SANITIZE:-1}" = 1 ]; then
   fi
   cmake --build "$asan" --target test_upwell_net fuzz_replay_upwell_patch
   (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --output-on-failure --timeout 900 -R '^(UpwellDatx|UpwellPatch|UpwellSinks|UpwellTransport|fuzz_replay_upwell)')
+    ctest --output-on-failure --timeout 900 -j"${FM_TEST_JOBS:-$(nproc)}" \
+      -R '^(UpwellDatx|UpwellPatch|UpwellSinks|UpwellTransport|fuzz_replay_upwell)')
+  phase_done sanitizer
 fi
 # The record parsers' seed corpora run in every ctest run above
 # (fuzz_replay_*). FM_FUZZ_CI=1 also runs the libFuzzer builds of the same
 # targets over their corpora for a bounded time (needs clang).
 if [ "${FM_FUZZ_CI:-0}" = 1 ]; then
   "$here/scripts/fuzz.sh"
+  phase_done fuzz
 fi

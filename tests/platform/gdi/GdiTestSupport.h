@@ -35,11 +35,12 @@ inline int rerunUnderXvfb(int argc, char **argv, const char *screen)
 {
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         return -1;
-    QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 ") + QLatin1String(screen),
-                        QString::fromLocal8Bit(argv[0])};
+    // The wrapper lets the server pick its own display number, so test
+    // programs started side by side never race for one.
+    QStringList args = {QLatin1String(screen), QString::fromLocal8Bit(argv[0])};
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    return QProcess::execute(QStringLiteral("xvfb-run"), args);
+    return QProcess::execute(QStringLiteral(FM_SOURCE_DIR "/tests/support/run-under-xvfb.sh"), args);
 }
 
 } // namespace gditest
