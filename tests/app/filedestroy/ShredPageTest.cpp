@@ -9,8 +9,8 @@
 #include "MShredFile.h"
 #include "MessageDialog.h"
 #include "RecordDataStorage.h"
+#include "ShredFixtures.h"
 #include "TabPageDestroyFile.h"
-#include "WindowWatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,38 +27,7 @@
 namespace {
 
 using Item = FileDestroyListItem::Item;
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-// Answers the page's boxes as a user would and notes what they said.
-class BoxDriver {
-public:
-    QStringList titles;
-    QStringList texts;
-    int progressDialogs = 0;
-    bool answerCancel = false;
-
-private:
-    void handle(QWidget *w)
-    {
-        if (auto *box = qobject_cast<MessageDialog *>(w)) {
-            titles << box->findChild<QLabel *>("titleLabel")->text();
-            texts << box->findChild<QLabel *>("content0")->text();
-            const bool confirmation = titles.last() == "File Shredding" && texts.last().contains("continue");
-            const char *button = answerCancel && confirmation ? "subButton" : "mainBtn";
-            QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
-        } else if (qobject_cast<FileDestroyDialog *>(w)) {
-            ++progressDialogs;
-        }
-    }
-    WindowWatcher m_watcher{[this](QWidget *w) { handle(w); }};
-};
+using namespace shredtest;
 
 class ShredPage : public ::testing::Test {
 protected:
