@@ -257,19 +257,20 @@ TEST_F(ShredFault, AFileWhoseOverwriteCannotBeFlushedStays)
 {
     FM_REQUIRE_ROOT();
     FM_REQUIRE_TOOL("mkfs.ext4");
-    // The volume's image lies on a small memory file system that is then
-    // filled: blocks punched out of the image cannot be written back.
-    QTemporaryDir backingDir;
-    const QString backing = backingDir.path();
-    ASSERT_EQ(fmtest::Run("mount", {"-t", "tmpfs", "-o", "size=40M", "tmpfs", backing}), 0);
-    MountGuard backingGuard{backing};
+    // The volume's image lies on another volume that is then filled: blocks
+    // punched out of the image cannot be written back.
+    Ext4Volume outer("outer", "64M");
+    ASSERT_TRUE(outer.mounted);
     {
-        Ext4Volume vol("flaky", "24M", backing, base + "/mnt");
+        Ext4Volume vol("flaky", "24M", outer.mount, base + "/mnt");
         ASSERT_TRUE(vol.mounted);
         const QString doomed = vol.mount + "/doomed.bin";
         writeFile(doomed, secret(64 << 10, "DOOMED-"));
         writeFile(vol.mount + "/keep.txt", secret(2000, "KEEP-"));
         ::sync();
+        // Every block of the image gets its backing now (the journal too), so
+        // that only the blocks punched below fail to be written.
+        ASSERT_EQ(fmtest::Run("fallocate", {"-l", "24M", vol.image}), 0);
         const auto extents = physicalExtents(doomed);
         ASSERT_FALSE(extents.isEmpty());
         {
@@ -279,7 +280,9 @@ TEST_F(ShredFault, AFileWhoseOverwriteCannotBeFlushedStays)
                 ASSERT_EQ(::fallocate(image, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, e.first, e.second), 0);
             ::close(image);
         }
-        fmtest::Shell(QString("dd if=/dev/zero of='%1/filler' bs=64k 2>/dev/null; true").arg(backing));
+        fmtest::Shell(QString("dd if=/dev/zero of='%1/filler' bs=64k 2>/dev/null; dd if=/dev/zero of='%1/filler2' bs=1k "
+                              "2>/dev/null; sync")
+                          .arg(outer.mount));
 
         TabPageDestroyFile page;
         const Summary s = shredOnPage(page, {doomed});
