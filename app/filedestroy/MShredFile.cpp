@@ -128,7 +128,7 @@ QString errorReason(int error)
     case ETXTBSY:
     case EBUSY:
     case EAGAIN:
-        return MShredFile::tr("busy: a running program is using it");
+        return MShredFile::tr("busy (a running program is using it)");
     case ENOSPC:
     case EDQUOT:
         return MShredFile::tr("no space left on the volume");
@@ -138,12 +138,12 @@ QString errorReason(int error)
         return MShredFile::tr("I/O error on the device");
     case EPERM:
     case EACCES:
-        return MShredFile::tr("not permitted: it is protected against changes");
+        return MShredFile::tr("not permitted (it is protected against changes)");
     case ENOTEMPTY:
     case EEXIST:
         return MShredFile::tr("the folder still holds what could not be shredded");
     default:
-        return MShredFile::tr("error: %1").arg(QString::fromLocal8Bit(strerror(error)));
+        return MShredFile::tr("error (%1)").arg(QString::fromLocal8Bit(strerror(error)));
     }
 }
 

@@ -525,14 +525,19 @@ void TabPageDestroyFile::onShredResult(FileDestroyListItem::Item *item, int succ
     else
         ++m_other;
     if (outcome != MShredFile::Shredded)
-        m_notes << item->filePath + QStringLiteral("\n    ") + item->note;
+        m_notes << summaryEntry(item->filePath, item->note);
+}
+
+QString TabPageDestroyFile::summaryEntry(const QString &path, const QString &note)
+{
+    return path + QStringLiteral("\n    ") + note;
 }
 
 TabPageDestroyFile::Summary TabPageDestroyFile::summarize(int succeeded, int failed, int other,
-                                                          const QStringList &notes)
+                                                          const QStringList &entries)
 {
     Summary s;
-    s.details = notes.join(QStringLiteral("\n"));
+    s.details = entries.join(QStringLiteral("\n\n"));
     if (failed > 0) {
         s.icon = MessageDialog::Information;
         s.text = tr("{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the "

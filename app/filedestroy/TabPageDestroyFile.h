@@ -93,8 +93,10 @@ public:
         QString details;
     };
     // failed: targets that failed; other: refused, cancelled or not found;
-    // notes: "path\n  note" of each target not shredded.
-    static Summary summarize(int succeeded, int failed, int other, const QStringList &notes);
+    // entries: summaryEntry() of each target not shredded.
+    static Summary summarize(int succeeded, int failed, int other, const QStringList &entries);
+    // One target in the summary's details: its path, and below it what happened.
+    static QString summaryEntry(const QString &path, const QString &note);
 
 public slots:
     void on_addFileBtn_clicked();

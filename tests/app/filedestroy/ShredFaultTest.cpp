@@ -11,7 +11,6 @@
 #include "ShredFixtures.h"
 #include "TabPageDestroyFile.h"
 
-#include <QApplication>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -153,8 +152,8 @@ TEST_F(ShredFault, AFileARunningProgramHoldsStaysAndIsReportedBusy)
     EXPECT_EQ(s.text.toStdString(), "2 shred targets selected, 1 successfully shredded, 1 failed. Please exit the "
                                     "occupied program or restart your computer and try again.");
     EXPECT_TRUE(s.details.contains(tool + "\n")) << s.details.toStdString();
-    EXPECT_TRUE(s.details.contains("busy: a running program is using it")) << s.details.toStdString();
-    EXPECT_TRUE(history().contains("busy: a running program is using it"));
+    EXPECT_TRUE(s.details.contains("busy (a running program is using it)")) << s.details.toStdString();
+    EXPECT_TRUE(history().contains("busy (a running program is using it)"));
 }
 
 // On a full volume the holes of a sparse file cannot be filled; they hold
@@ -300,13 +299,4 @@ TEST_F(ShredFault, AFileWhoseOverwriteCannotBeFlushedStays)
         EXPECT_TRUE(history().contains("doomed.bin"));
         EXPECT_EQ(page.listAdapter()->entryCount(), 1);
     }
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("FM_SHRED_VOLUMES", "/nonexistent-fm-shred-volume");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
