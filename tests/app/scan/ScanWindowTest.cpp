@@ -50,6 +50,7 @@
 #include "MApplication.h"
 #include "MLanguage.h"
 #include "MPathFrame.h"
+#include "MRawInfo.h"
 #include "MPreviewTile.h"
 #include "MScanNotices.h"
 #include "MIODeviceServer.h"
@@ -1229,7 +1230,8 @@ struct KeepShown {
 } // namespace
 
 // Nothing checked, list mode: the highlighted row of the shown folder is
-// recovered without a prompt (a folder row with everything below it).
+// recovered without a prompt (a folder row with everything below it). Files
+// written move the RAW guide on to its second step.
 TEST(ScanWindow, RestoreNowTakesTheHighlightedRowOfTheShownFolder)
 {
     REQUIRE_DISK();
@@ -1250,10 +1252,13 @@ TEST(ScanWindow, RestoreNowTakesTheHighlightedRowOfTheShownFolder)
         QTemporaryDir target;
         FlowDriver driver(target.path());
         MRecoveryDlg::rememberedFolder.clear();
+        MRawInfo::resetGuideStepForTest();
+        ASSERT_TRUE(MRawInfo::advanceStep(1)); // the guide was shown
         QTest::mouseClick(k.w.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
         EXPECT_EQ(prompts.shown, 0);
         EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
         EXPECT_EQ(writtenNames(target.path()), c.written);
+        EXPECT_EQ(MRawInfo::guideStep(), 2);
     }
 }
 
