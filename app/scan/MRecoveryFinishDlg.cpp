@@ -116,6 +116,9 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
         return;
     if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
         title->setText(tr("Recovery incomplete"));
+    // A warning, not the tick of a complete run.
+    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
+        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
     m_leftOutCount->setText(tr("Not recovered: %1 files").arg(count));
     // The first few by name; the log names every one.
     constexpr int kShown = 3;
