@@ -183,6 +183,34 @@ QList<MFileID> idsOfManifest(IMFileManager *fm, const QList<QPair<QString, QStri
     return ids;
 }
 
+// A quick scan of an image's volume, and the engine's ids of a manifest's
+// files on it. The sink and the callback stay as long as the scan's records.
+struct ScannedImage {
+    RecordingSink sink;
+    MCallBack cb{&sink};
+    IMDevice *device = nullptr;
+    QList<MFileID> ids;
+    QString why;
+
+    bool scan(const QString &image, int fsType, const QList<QPair<QString, QString>> &manifest)
+    {
+        MKrintoSDK::root()->Reset();
+        device = OpenImageUnit(image, &why, {fsType});
+        if (!device)
+            return false;
+        ScanRunner runner(Engine::sdk, &cb);
+        runner.start(device, 1);
+        while (!runner.wait(10))
+            QCoreApplication::processEvents();
+        WaitForQuietIntake(&sink);
+        QString missing;
+        ids = idsOfManifest(device->GetFileManager(), manifest, &missing);
+        if (!missing.isEmpty())
+            why = "the engine did not list: " + missing;
+        return missing.isEmpty();
+    }
+};
+
 class RecoveryFromImages : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -213,19 +241,10 @@ TEST_P(RecoveryFromImages, EveryLayoutPassesTheManifestCheck)
                    manifest.end());
     ASSERT_GE(manifest.size(), 4); // the fixture wrote its files
 
-    MKrintoSDK::root()->Reset();
-    IMDevice *device = OpenImageUnit(image, &why, {fx.fsType});
-    ASSERT_TRUE(device) << why.toStdString();
-    RecordingSink sink;
-    MCallBack cb(&sink);
-    ScanRunner runner(Engine::sdk, &cb);
-    runner.start(device, 1);
-    while (!runner.wait(10))
-        QCoreApplication::processEvents();
-    WaitForQuietIntake(&sink);
-    QString missing;
-    const QList<MFileID> ids = idsOfManifest(device->GetFileManager(), manifest, &missing);
-    ASSERT_TRUE(missing.isEmpty()) << "the engine did not list: " << missing.toStdString();
+    ScannedImage scanned;
+    ASSERT_TRUE(scanned.scan(image, fx.fsType, manifest)) << scanned.why.toStdString();
+    IMDevice *device = scanned.device;
+    const QList<MFileID> &ids = scanned.ids;
 
     for (int layout = 0; layout < 3; ++layout) {
         SCOPED_TRACE(layout == 0 ? "folder tree" : layout == 1 ? "by extension" : "flat");
@@ -310,20 +329,10 @@ mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
     }
     const auto manifest = readManifest(image + ".sha256");
     ASSERT_EQ(manifest.size(), 3);
-    MKrintoSDK::root()->Reset();
-    QString why;
-    IMDevice *device = OpenImageUnit(image, &why, {1});
-    ASSERT_TRUE(device) << why.toStdString();
-    RecordingSink sink;
-    MCallBack cb(&sink);
-    ScanRunner runner(Engine::sdk, &cb);
-    runner.start(device, 1);
-    while (!runner.wait(10))
-        QCoreApplication::processEvents();
-    WaitForQuietIntake(&sink);
-    QString missing;
-    const QList<MFileID> ids = idsOfManifest(device->GetFileManager(), manifest, &missing);
-    ASSERT_TRUE(missing.isEmpty()) << "the engine did not list: " << missing.toStdString();
+    ScannedImage scanned;
+    ASSERT_TRUE(scanned.scan(image, 1, manifest)) << scanned.why.toStdString();
+    IMDevice *device = scanned.device;
+    const QList<MFileID> &ids = scanned.ids;
 
     QTemporaryDir target;
     const QString savePath = target.path() + "/FMDR/20260102_030405";
