@@ -209,6 +209,13 @@ struct ScannedImage {
             why = "the engine did not list: " + missing;
         return missing.isEmpty();
     }
+    qint64 totalSize() const
+    {
+        qint64 total = 0;
+        for (MFileID id : ids)
+            total += qint64(device->GetFileManager()->GetSize(id));
+        return total;
+    }
 };
 
 class RecoveryFromImages : public ::testing::TestWithParam<int> {};
@@ -243,16 +250,13 @@ TEST_P(RecoveryFromImages, EveryLayoutPassesTheManifestCheck)
 
     ScannedImage scanned;
     ASSERT_TRUE(scanned.scan(image, fx.fsType, manifest)) << scanned.why.toStdString();
-    IMDevice *device = scanned.device;
     const QList<MFileID> &ids = scanned.ids;
 
     for (int layout = 0; layout < 3; ++layout) {
         SCOPED_TRACE(layout == 0 ? "folder tree" : layout == 1 ? "by extension" : "flat");
         QTemporaryDir target;
         const QString savePath = target.path() + "/FMDR/20260102_030405";
-        qint64 total = 0;
-        for (MFileID id : ids)
-            total += qint64(device->GetFileManager()->GetSize(id));
+        const qint64 total = scanned.totalSize();
         MRecoveryProcessDlg dialog(nullptr, false, ids.size(), total, ids, total, savePath, nullptr);
         dialog.setKeepTree(layout == 0);
         dialog.setByType(layout == 1);
@@ -331,14 +335,11 @@ mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
     ASSERT_EQ(manifest.size(), 3);
     ScannedImage scanned;
     ASSERT_TRUE(scanned.scan(image, 1, manifest)) << scanned.why.toStdString();
-    IMDevice *device = scanned.device;
     const QList<MFileID> &ids = scanned.ids;
 
     QTemporaryDir target;
     const QString savePath = target.path() + "/FMDR/20260102_030405";
-    qint64 total = 0;
-    for (MFileID id : ids)
-        total += qint64(device->GetFileManager()->GetSize(id));
+    const qint64 total = scanned.totalSize();
     MRecoveryProcessDlg dialog(nullptr, false, ids.size(), total, ids, total, savePath, nullptr);
     dialog.setKeepTree(true);
     dialog.runModal();
