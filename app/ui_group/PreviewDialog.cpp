@@ -19,11 +19,11 @@
 #include "MPlayerHost.h"
 #include "MPreviewLoader.h"
 #include "MPreviewTile.h"
-#include "MScanDialog.h"
 #include "PreviewChannel.h"
 #include "PreviewExtensionTable.h"
 #include "PreviewItem.h"
 #include "QtHelper.h"
+#include "krinto/Krinto.h"
 
 namespace {
 
@@ -495,62 +495,4 @@ void PreviewDialog::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     MDialogFrame::paintEvent(event);
-}
-
-void PreviewDialog::installAsOpener()
-{
-    MScanDialog::setPreviewOpener([](MScanDialog *window, FileNodeFT *node, bool hexMode) {
-        if (hexMode) {
-            // The byte view keeps the scan window's own hex window.
-            MScanDialog::PreviewOpener none;
-            MScanDialog::setPreviewOpener(none);
-            window->openPreview(node, true);
-            installAsOpener();
-            return;
-        }
-        openFor(window, node);
-    });
-}
-
-void PreviewDialog::openFor(MScanDialog *window, FileNodeFT *node)
-{
-    QList<FileNodeFT *> files;
-    if (node->parent && node->parent->children) {
-        for (FileNodeFT *n : *node->parent->children)
-            if (!n->isFolder)
-                files.append(n);
-    } else {
-        files.append(node);
-    }
-    FileSystemMgr *manager = window->managerOf(node);
-    PreviewDialog dialog(int(files.indexOf(node)), window);
-    dialog.setNodes(manager, files);
-    auto summarise = [&dialog, &files]() {
-        qint64 count = 0;
-        qint64 bytes = 0;
-        for (FileNodeFT *n : files) {
-            if (n->checkState != Qt::Checked)
-                continue;
-            ++count;
-            if (IMFileManager *fm = ManagerOfFile(n->fileId))
-                bytes += qint64(fm->GetSize(n->fileId));
-        }
-        const int state = count == 0 ? Qt::Unchecked : count == files.size() ? Qt::Checked : Qt::PartiallyChecked;
-        dialog.updateSelectionSummary(state, QString::number(count), QtHelper::FormatSize(bytes, true));
-    };
-    bool recover = false;
-    connect(&dialog, &PreviewDialog::notifyCheckStateChanged, window,
-            [window, summarise](FileNodeFT *item, Qt::CheckState state) {
-                if (item)
-                    window->setNodeCheckState(item, state);
-                summarise();
-            });
-    connect(&dialog, &PreviewDialog::notifyRecovery, &dialog, [&dialog, &recover](MDialogFrame *) {
-        recover = true;
-        dialog.close();
-    });
-    summarise();
-    dialog.exec();
-    if (recover)
-        window->on_RecoverButton_clicked();
 }

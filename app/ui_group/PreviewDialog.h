@@ -18,7 +18,6 @@ class FileSystemMgr;
 class MPlayerHost;
 class MPreviewTile;
 class PreviewItem;
-class MScanDialog;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -53,11 +52,6 @@ public:
     bool isFlashing() const { return m_flashTimer.isActive(); }
     // Whether a file of this name is played rather than pictured (video: *video).
     static bool isMediaName(const QString &name, bool *video);
-
-    // Makes this window the scan window's way to open a found file.
-    static void installAsOpener();
-    // Opens the window modally over the scan window for one of its files.
-    static void openFor(MScanDialog *window, FileNodeFT *node);
 
 signals:
     void notifyCheckStateChanged(FileNodeFT *item, Qt::CheckState newState);

@@ -1259,6 +1259,18 @@ Verze %1</translation>
         <source>Save path: </source>
         <translation>Uloženo do: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Obnova neúplná</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Neobnoveno: %1 souborů</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a dalších %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Vybráno:</translation>
+        <translation type="vanished">Vybráno:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zavřít</translation>
+        <translation type="vanished">Zavřít</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Verze %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Kontrola se zastavuje, čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skenování zastaveno: nalezeno souborů </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Skrýt náhled</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Zobrazit náhled</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>výsledky hledání</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Vybráno (%1):</translation>
     </message>
 </context>
 <context>

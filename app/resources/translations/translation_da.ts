@@ -1259,6 +1259,18 @@ Version %1</translation>
         <source>Save path: </source>
         <translation>Gemt i: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Gendannelsen er ufuldstændig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Ikke gendannet: %1 filer</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 mere</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valgt:</translation>
+        <translation type="vanished">Valgt:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation type="vanished">Luk</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Scanningen stoppes, vent venligst...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scanning stoppet: fundne filer </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Skjul eksempel</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Vis eksempel</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>søgeresultater</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valgt (%1):</translation>
     </message>
 </context>
 <context>

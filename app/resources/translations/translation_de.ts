@@ -1259,6 +1259,18 @@ Version %1</translation>
         <source>Save path: </source>
         <translation>Speicherort: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Wiederherstellung unvollständig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nicht wiederhergestellt: %1 Dateien</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Ausgewählt:</translation>
+        <translation type="vanished">Ausgewählt:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Der Scan wird beendet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scan gestoppt: gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Vorschau ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Vorschau einblenden</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Ausgewählt (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>Διαδρομή αποθήκευσης: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Η ανάκτηση δεν ολοκληρώθηκε πλήρως</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Δεν ανακτήθηκαν: %1 αρχεία</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>και %1 ακόμη</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Επιλεγμένα:</translation>
+        <translation type="vanished">Επιλεγμένα:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <translation type="vanished">Κλείσιμο</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Η σάρωση διακόπτεται, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Η σάρωση διακόπηκε: βρέθηκαν αρχεία </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Απόκρυψη προεπισκόπησης</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Εμφάνιση προεπισκόπησης</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>αποτελέσματα αναζήτησης</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Επιλεγμένα (%1):</translation>
     </message>
 </context>
 <context>

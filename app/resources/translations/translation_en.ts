@@ -1259,6 +1259,18 @@ Version %1</translation>
         <source>Save path: </source>
         <translation>Save path: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recovery incomplete</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Not recovered: %1 files</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Chosen:</translation>
+        <translation type="vanished">Chosen:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation type="vanished">Close</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Scan is stopping, please wait...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scan stopped: File found </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Hide the preview</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Show the preview</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>search results</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Chosen in %1:</translation>
     </message>
 </context>
 <context>

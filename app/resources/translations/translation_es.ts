@@ -1259,6 +1259,18 @@ Versión %1</translation>
         <source>Save path: </source>
         <translation>Guardado en: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recuperación incompleta</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>No recuperados: %1 archivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Seleccionado:</translation>
+        <translation type="vanished">Seleccionado:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versión %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Deteniendo el análisis, espere...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Análisis detenido: archivos encontrados </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ocultar la vista previa</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Mostrar la vista previa</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Seleccionado (%1):</translation>
     </message>
 </context>
 <context>

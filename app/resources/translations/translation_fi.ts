@@ -1259,6 +1259,18 @@ Versio %1</translation>
         <source>Save path: </source>
         <translation>Tallennettu kohteeseen: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Palautus jäi kesken</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Palauttamatta: %1 tiedostoa</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ja %1 muuta</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valittu:</translation>
+        <translation type="vanished">Valittu:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sulje</translation>
+        <translation type="vanished">Sulje</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versio %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Skannausta pysäytetään, odota...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Tarkistus pysäytetty: löydetyt tiedostot </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Piilota esikatselu</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Näytä esikatselu</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>hakutulokset</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valittu (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</translation>
         <source>Save path: </source>
         <translation>Enregistré dans : </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Récupération incomplète</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Non récupérés : %1 fichiers</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Sélection :</translation>
+        <translation type="vanished">Sélection :</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Arrêt de l&apos;analyse, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Analyse arrêtée : fichiers trouvés </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Masquer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Sélection (%1) :</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>सहेजने का पथ: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>पुनर्प्राप्ति अधूरी रही</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>पुनर्प्राप्त नहीं हुईं: %1 फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>और %1 अन्य</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>चयनित:</translation>
+        <translation type="vanished">चयनित:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>बंद करें</translation>
+        <translation type="vanished">बंद करें</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>स्कैन रुक रहा है, कृपया प्रतीक्षा करें...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>स्कैन रोका गया: मिली फ़ाइलें </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>पूर्वावलोकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>पूर्वावलोकन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>खोज परिणाम</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>चयनित (%1):</translation>
     </message>
 </context>
 <context>

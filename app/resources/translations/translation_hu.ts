@@ -1259,6 +1259,18 @@ Verzió: %1</translation>
         <source>Save path: </source>
         <translation>Mentés helye: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>A helyreállítás hiányos</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nem lett helyreállítva: %1 fájl</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Kijelölve:</translation>
+        <translation type="vanished">Kijelölve:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Bezárás</translation>
+        <translation type="vanished">Bezárás</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Verzió: %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>A keresés leáll, kérjük, várjon...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Vizsgálat leállítva: talált fájlok </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Előnézet elrejtése</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Előnézet megjelenítése</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>keresési eredmények</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Kijelölve (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Versione %1</translation>
         <source>Save path: </source>
         <translation>Salvati in: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recupero incompleto</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Non recuperati: %1 file</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Selezionati:</translation>
+        <translation type="vanished">Selezionati:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <translation type="vanished">Chiudi</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versione %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Interruzione della scansione, attendere...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scansione interrotta: file trovati </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Nascondi l'anteprima</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Mostra l'anteprima</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>risultati della ricerca</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Selezionati (%1):</translation>
     </message>
 </context>
 <context>

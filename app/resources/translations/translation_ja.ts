@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>保存先： </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>復元が完了していません</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>復元されなかったファイル: %1 件</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>選択済み：</translation>
+        <translation type="vanished">選択済み：</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>閉じる</translation>
+        <translation type="vanished">閉じる</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>スキャンを停止しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>スキャン停止: 見つかったファイル </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>プレビューを隠す</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>プレビューを表示</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>選択済み（%1）：</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>저장 경로: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>복구가 완료되지 않음</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>복구되지 않음: %1개 파일</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>선택됨:</translation>
+        <translation type="vanished">선택됨:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>닫기</translation>
+        <translation type="vanished">닫기</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>스캔을 중지하는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>스캔 중지됨: 찾은 파일 </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>미리 보기 숨기기</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>미리 보기 표시</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>선택됨(%1):</translation>
     </message>
 </context>
 <context>

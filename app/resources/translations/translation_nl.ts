@@ -1259,6 +1259,18 @@ Versie %1</translation>
         <source>Save path: </source>
         <translation>Opgeslagen in: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Herstel onvolledig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Niet hersteld: %1 bestanden</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Geselecteerd:</translation>
+        <translation type="vanished">Geselecteerd:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sluiten</translation>
+        <translation type="vanished">Sluiten</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versie %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>De scan wordt gestopt, even geduld...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scan gestopt: gevonden bestanden </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Voorbeeld verbergen</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Voorbeeld tonen</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>zoekresultaten</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Geselecteerd (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Versjon %1</translation>
         <source>Save path: </source>
         <translation>Lagret i: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Gjenopprettingen er ufullstendig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Ikke gjenopprettet: %1 filer</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 til</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valgt:</translation>
+        <translation type="vanished">Valgt:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Lukk</translation>
+        <translation type="vanished">Lukk</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versjon %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Skanningen stoppes, vent litt...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skanning stoppet: funnet filer </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Skjul forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Vis forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>søkeresultater</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valgt (%1):</translation>
     </message>
 </context>
 <context>

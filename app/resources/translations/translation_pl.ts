@@ -1259,6 +1259,18 @@ Wersja %1</translation>
         <source>Save path: </source>
         <translation>Zapisano w: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Odzyskiwanie niepełne</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nie odzyskano: %1 plików</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i %1 więcej</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Wybrano:</translation>
+        <translation type="vanished">Wybrano:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zamknij</translation>
+        <translation type="vanished">Zamknij</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Wersja %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Zatrzymywanie skanowania, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skanowanie zatrzymane: znalezione pliki </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ukryj podgląd</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Pokaż podgląd</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>wyniki wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Wybrano (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Versão %1</translation>
         <source>Save path: </source>
         <translation>Salvo em: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recuperação incompleta</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Não recuperados: %1 arquivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Selecionado:</translation>
+        <translation type="vanished">Selecionado:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation type="vanished">Fechar</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versão %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Parando a verificação, aguarde...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Verificação interrompida: arquivos encontrados </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ocultar a visualização</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Mostrar a visualização</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>resultados da pesquisa</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Selecionado (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Versiunea %1</translation>
         <source>Save path: </source>
         <translation>Salvate în: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recuperare incompletă</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nerecuperate: %1 fișiere</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>și încă %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Selectate:</translation>
+        <translation type="vanished">Selectate:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Închide</translation>
+        <translation type="vanished">Închide</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Versiunea %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Scanarea se oprește, așteptați...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scanare oprită: fișiere găsite </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ascunde previzualizarea</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Arată previzualizarea</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>rezultatele căutării</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Selectate (%1):</translation>
     </message>
 </context>
 <context>

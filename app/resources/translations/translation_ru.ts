@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>Путь сохранения: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Восстановление завершено не полностью</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Не восстановлено: %1 файлов</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Выбрано:</translation>
+        <translation type="vanished">Выбрано:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation type="vanished">Закрыть</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Сканирование останавливается, подождите...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Сканирование остановлено: найдено файлов </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Скрыть предпросмотр</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Показать предпросмотр</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>результаты поиска</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Выбрано (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</translation>
         <source>Save path: </source>
         <translation>Sparade i: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Återställningen är ofullständig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Inte återställda: %1 filer</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valda:</translation>
+        <translation type="vanished">Valda:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation type="vanished">Stäng</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Sökningen stoppas, vänta...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skanning stoppad: hittade filer </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Dölj förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Visa förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>sökresultat</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valda (%1):</translation>
     </message>
 </context>
 <context>

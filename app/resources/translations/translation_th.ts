@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>เส้นทางที่บันทึก: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>กู้คืนไม่ครบ</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>กู้คืนไม่ได้: %1 ไฟล์</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>และอีก %1 รายการ</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>ที่เลือก:</translation>
+        <translation type="vanished">ที่เลือก:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>ปิด</translation>
+        <translation type="vanished">ปิด</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>กำลังหยุดการสแกน กรุณารอสักครู่...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>หยุดการสแกนแล้ว: พบไฟล์ </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>ซ่อนตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>ผลการค้นหา</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>ที่เลือก (%1):</translation>
     </message>
 </context>
 <context>

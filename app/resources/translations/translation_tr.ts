@@ -1259,6 +1259,18 @@ Sürüm %1</translation>
         <source>Save path: </source>
         <translation>Kayıt yolu: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Kurtarma eksik kaldı</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Kurtarılamayan: %1 dosya</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ve %1 tane daha</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Seçilen:</translation>
+        <translation type="vanished">Seçilen:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Kapat</translation>
+        <translation type="vanished">Kapat</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Sürüm %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Tarama durduruluyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Tarama durduruldu: bulunan dosya </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Önizlemeyi gizle</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Önizlemeyi göster</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>arama sonuçları</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Seçilen (%1):</translation>
     </message>
 </context>
 <context>

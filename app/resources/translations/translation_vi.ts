@@ -1259,6 +1259,18 @@ Phiên bản %1</translation>
         <source>Save path: </source>
         <translation>Đường dẫn lưu: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Khôi phục chưa hoàn tất</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Chưa khôi phục: %1 tệp</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>và %1 tệp khác</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Đã chọn:</translation>
+        <translation type="vanished">Đã chọn:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Đóng</translation>
+        <translation type="vanished">Đóng</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Phiên bản %1</translation>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>Đang dừng quét, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Đã dừng quét: tìm thấy tệp </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ẩn bản xem trước</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Hiện bản xem trước</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>kết quả tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Đã chọn (%1):</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>保存路径： </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>恢复未全部完成</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>未恢复：%1 个文件</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 个</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>已选择：</translation>
+        <translation type="vanished">已选择：</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>关闭</translation>
+        <translation type="vanished">关闭</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>正在停止扫描，请稍候...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>扫描已停止：找到文件 </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>隐藏预览</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>显示预览</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>已选择（%1）：</translation>
     </message>
 </context>
 <context>

@@ -1259,6 +1259,18 @@ Version %1</source>
         <source>Save path: </source>
         <translation>儲存路徑： </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>復原未全部完成</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>未復原：%1 個檔案</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 個</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1612,7 +1624,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>已選擇：</translation>
+        <translation type="vanished">已選擇：</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1640,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>關閉</translation>
+        <translation type="vanished">關閉</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1713,6 +1725,26 @@ Version %1</source>
     <message>
         <source>Scan is stopping, please wait...</source>
         <translation>正在停止掃描，請稍候...</translation>
+    </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>掃描已停止：找到檔案 </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>隱藏預覽</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>顯示預覽</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>已選擇（%1）：</translation>
     </message>
 </context>
 <context>
