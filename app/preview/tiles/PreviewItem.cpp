@@ -390,6 +390,9 @@ void PreviewItem::setState(PreviewState s)
     if (s == m_state)
         return;
     m_state = s;
+    // A later outcome (a repair, a picture) is not hidden under an earlier failure's panel.
+    if (s != Failed && m_failItem)
+        m_failItem->hide();
     if (!m_full)
         return;
     emit stateChanged(s);
