@@ -401,6 +401,8 @@ TEST_F(PreviewLoaderTest, ADamagedPdfIsRepairedOnceInTheLargeTileOnly)
 
 TEST_F(PreviewLoaderTest, OneResultReachesOnlyItsOwnTiles)
 {
+    // Worker tasks wait: the one answer below is the test's.
+    loader->manager()->setHeld(true);
     const QStringList names = {"photo.jpg", "note.txt", "clip.mp4", "song.m4a", "zeros.pdf"};
     std::vector<std::unique_ptr<PreviewItem>> tiles;
     for (int i = 0; i < 2000; ++i) {
@@ -433,6 +435,7 @@ TEST_F(PreviewLoaderTest, OneResultReachesOnlyItsOwnTiles)
     EXPECT_EQ(changed, 400);
     EXPECT_EQ(changedOthers, 0);
     EXPECT_EQ(loader->deliveredCount() - delivered, 400);
+    loader->manager()->setHeld(false);
 }
 
 int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }
