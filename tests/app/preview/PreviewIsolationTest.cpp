@@ -32,6 +32,7 @@
 #include "MPreviewLoader.h"
 #include "MProcess.h"
 #include "PreviewChannel.h"
+#include "PictureCompare.h"
 #include "PreviewFailItem.h"
 #include "PreviewItem.h"
 #include "PreviewManager.h"
@@ -99,22 +100,6 @@ mv "$img.tmp" "$img"
         return {};
     }
     return image;
-}
-
-// Mean difference per channel (0..255) of two pictures of one size.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size() || x.isNull())
-        return 255;
-    double sum = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 // The stand-in logind, owning its name on the test's bus while it lives.
@@ -312,7 +297,7 @@ TEST_F(IsolationTest, StillPicturesOfTheRawSetComeThroughQtInTheWorker)
         ASSERT_EQ(tile->state(), PreviewItem::Shown);
         const QImage got = tile->previewImage().toImage();
         ASSERT_EQ(got.size(), expected.size());
-        EXPECT_LT(meanDifference(got, expected), c.within);
+        EXPECT_LT(previewtest::MeanDifference(got, expected), c.within);
     }
 }
 
