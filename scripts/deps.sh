@@ -28,7 +28,7 @@ TEST_PKGS=(
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils
-  libraw-dev libjxl-dev libjxl-tools libarchive-tools
+  libraw-dev libjxl-dev libjxl-tools libarchive-tools libheif-examples
   g++-multilib qemu-user
   desktop-file-utils iproute2
   7zip
