@@ -10,7 +10,7 @@ BUILD_PKGS=(
   libgtest-dev libgmock-dev googletest
   libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  qt5-image-formats-plugins libqt5svg5
+  qt5-image-formats-plugins libqt5svg5 kimageformat-plugins
   libpoppler-qt5-dev libvshadow-dev
   libswresample-dev libqt5multimedia5-plugins
   libxcb1-dev
@@ -28,7 +28,7 @@ TEST_PKGS=(
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils
-  libraw-dev libjxl-dev libjxl-tools libarchive-tools
+  libraw-dev libjxl-dev libjxl-tools libarchive-tools libheif-examples
   g++-multilib qemu-user
   desktop-file-utils iproute2
   7zip

@@ -1578,6 +1578,11 @@ void MScanDialog::showNode(FileNodeFT *node)
         return;
     if (node != m_shownNode)
         resetNotSelectedPromptCount();
+    // Another folder or a new filter result: previews still queued for the
+    // list shown before are not wanted any more.
+    if (node != m_shownNode || m_searchMode)
+        if (MPreviewLoader *loader = MPreviewLoader::existing())
+            loader->clearPendingTasks();
     m_shownNode = node;
     if (m_searchMode) {
         ui->PathFrame->clearPath();

@@ -2182,6 +2182,10 @@ Verze %1</translation>
         <source>Continue Repair</source>
         <translation>Pokračovat v opravě</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloudová oprava používá šifrované nahrávání a stahování a soubory neukládá, takže se nemusíte obávat úniku soukromých údajů.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

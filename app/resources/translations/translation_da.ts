@@ -2182,6 +2182,10 @@ Version %1</translation>
         <source>Continue Repair</source>
         <translation>Fortsæt reparation</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloud-reparation bruger krypteret upload og download og gemmer ikke filer, så du behøver ikke at bekymre dig om dit privatliv.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

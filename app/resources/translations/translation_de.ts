@@ -2182,6 +2182,10 @@ Version %1</translation>
         <source>Continue Repair</source>
         <translation>Reparatur fortsetzen</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Die Online-Reparatur lädt verschlüsselt hoch und herunter und speichert keine Dateien, Ihre Privatsphäre bleibt also geschützt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

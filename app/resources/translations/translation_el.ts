@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>Συνέχεια επιδιόρθωσης</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Η επιδιόρθωση στο cloud χρησιμοποιεί κρυπτογραφημένη αποστολή και λήψη και δεν αποθηκεύει αρχεία, οπότε δεν χρειάζεται να ανησυχείτε για διαρροή προσωπικών δεδομένων.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

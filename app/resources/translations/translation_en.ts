@@ -2210,6 +2210,10 @@ Version %1</translation>
         <source>Continue Repair</source>
         <translation>Continue Repair</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

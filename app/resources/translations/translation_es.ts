@@ -2182,6 +2182,10 @@ Versión %1</translation>
         <source>Continue Repair</source>
         <translation>Continuar reparación</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>La reparación en la nube usa carga y descarga cifradas y no guarda archivos, así que no hay que preocuparse por la privacidad.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

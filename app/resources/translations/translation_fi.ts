@@ -2182,6 +2182,10 @@ Versio %1</translation>
         <source>Continue Repair</source>
         <translation>Jatka korjausta</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Pilvikorjaus käyttää salattua lähetystä ja latausta eikä tallenna tiedostoja, joten yksityisyydestä ei tarvitse huolehtia.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

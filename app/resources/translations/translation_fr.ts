@@ -2182,6 +2182,10 @@ Version %1</translation>
         <source>Continue Repair</source>
         <translation>Poursuivre la réparation</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>La réparation dans le cloud utilise un envoi et un téléchargement chiffrés et ne conserve aucun fichier : votre vie privée est préservée.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

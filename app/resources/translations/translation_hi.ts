@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>मरम्मत जारी रखें</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>क्लाउड मरम्मत एन्क्रिप्टेड अपलोड और डाउनलोड का उपयोग करती है और फ़ाइलें सहेजती नहीं है, इसलिए गोपनीयता लीक होने की चिंता की आवश्यकता नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

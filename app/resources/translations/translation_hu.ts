@@ -2182,6 +2182,10 @@ Verzió: %1</translation>
         <source>Continue Repair</source>
         <translation>Javítás folytatása</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>A felhőalapú javítás titkosított feltöltést és letöltést használ, és nem tárolja a fájlokat, így nem kell aggódnia a személyes adatai miatt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

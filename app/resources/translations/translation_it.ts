@@ -2182,6 +2182,10 @@ Versione %1</translation>
         <source>Continue Repair</source>
         <translation>Continua riparazione</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>La riparazione nel cloud usa caricamento e scaricamento crittografati e non conserva i file, quindi non c&apos;è da preoccuparsi per la privacy.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>修復を続ける</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>クラウド修復は暗号化されたアップロードとダウンロードを使用し、ファイルを保存しないため、プライバシーの漏えいを心配する必要はありません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>복구 계속</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>클라우드 복구는 암호화된 업로드와 다운로드를 사용하며 파일을 저장하지 않으므로 개인 정보 유출을 걱정할 필요가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

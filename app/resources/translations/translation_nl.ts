@@ -2182,6 +2182,10 @@ Versie %1</translation>
         <source>Continue Repair</source>
         <translation>Herstel voortzetten</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloudherstel gebruikt versleuteld uploaden en downloaden en bewaart geen bestanden, dus u hoeft zich geen zorgen te maken over uw privacy.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2182,6 +2182,10 @@ Versjon %1</translation>
         <source>Continue Repair</source>
         <translation>Fortsett reparasjon</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Skyreparasjon bruker kryptert opplasting og nedlasting og lagrer ikke filer, så du trenger ikke å bekymre deg for personvernet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

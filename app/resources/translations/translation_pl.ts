@@ -2182,6 +2182,10 @@ Wersja %1</translation>
         <source>Continue Repair</source>
         <translation>Kontynuuj naprawę</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Naprawa w chmurze używa szyfrowanego wysyłania i pobierania i nie przechowuje plików, więc nie trzeba się obawiać wycieku prywatnych danych.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

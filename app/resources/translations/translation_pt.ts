@@ -2182,6 +2182,10 @@ Versão %1</translation>
         <source>Continue Repair</source>
         <translation>Continuar reparação</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>A reparação na nuvem usa envio e transferência encriptados e não guarda ficheiros, por isso não precisa de se preocupar com a privacidade.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

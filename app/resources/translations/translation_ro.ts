@@ -2182,6 +2182,10 @@ Versiunea %1</translation>
         <source>Continue Repair</source>
         <translation>Continuă repararea</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Repararea în cloud folosește încărcare și descărcare criptate și nu păstrează fișierele, deci nu trebuie să vă faceți griji pentru confidențialitate.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>Продолжить восстановление</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Облачное восстановление использует зашифрованную загрузку и скачивание и не сохраняет файлы, поэтому можно не беспокоиться об утечке личных данных.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2182,6 +2182,10 @@ Version %1</translation>
         <source>Continue Repair</source>
         <translation>Fortsätt reparationen</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Molnreparationen använder krypterad uppladdning och nedladdning och sparar inga filer, så du behöver inte oroa dig för din integritet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>ซ่อมแซมต่อ</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>การซ่อมแซมบนคลาวด์ใช้การอัปโหลดและดาวน์โหลดที่เข้ารหัส และไม่บันทึกไฟล์ จึงไม่ต้องกังวลเรื่องข้อมูลส่วนตัวรั่วไหล</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

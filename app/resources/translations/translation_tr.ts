@@ -2182,6 +2182,10 @@ Sürüm %1</translation>
         <source>Continue Repair</source>
         <translation>Onarıma devam et</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Bulutta onarım şifreli yükleme ve indirme kullanır ve dosyaları saklamaz; gizliliğiniz konusunda endişelenmenize gerek yoktur.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

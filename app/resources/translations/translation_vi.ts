@@ -2182,6 +2182,10 @@ Phiên bản %1</translation>
         <source>Continue Repair</source>
         <translation>Tiếp tục sửa</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Sửa chữa trên đám mây dùng tải lên và tải xuống được mã hóa và không lưu tệp, vì vậy bạn không cần lo lắng về việc lộ thông tin riêng tư.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

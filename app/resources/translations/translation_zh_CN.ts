@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>继续修复</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>云端修复采用加密上传和下载，且不保存文件，无需担心隐私泄露。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

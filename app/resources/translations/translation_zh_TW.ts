@@ -2182,6 +2182,10 @@ Version %1</source>
         <source>Continue Repair</source>
         <translation>繼續修復</translation>
     </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>雲端修復採用加密上傳與下載，且不保存檔案，無需擔心隱私洩露。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
