@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "system/Elevation.h"
+
 struct AppGlobals {
     QString appVersion = QStringLiteral("2.0");
     QString programFolder;
@@ -21,6 +23,10 @@ struct AppGlobals {
     // elevated copy ran: the main window explains the empty device list.
     bool diskRightsMissing = false;
     QString diskRightsReason;
+    // How the request for those rights ended: the user was asked and said no
+    // (Refused), or nothing could ask (pkexec, our polkit action, the polkit
+    // service or its authentication agent missing).
+    fmplat::ElevationResult diskRightsAsk = fmplat::ElevationResult::Refused;
 
     static AppGlobals &instance();
 };

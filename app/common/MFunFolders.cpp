@@ -79,6 +79,11 @@ QString MFun::GetDownloadPath() { return fmplat::DesktopUserOrSelf().userDir("DO
 
 QString MFun::GetQQFilesPath()
 {
+    // QQ for Linux keeps its accounts, and the files they received, in its
+    // own configuration folder.
+    const QString linuxClient = fmplat::DesktopUserOrSelf().configHome + "/QQ";
+    if (QFileInfo(linuxClient).isDir())
+        return linuxClient;
     const QString docs = GetDocumentsPath();
     if (!docs.isEmpty()) {
         const QString candidate = docs + "/Tencent Files";
@@ -110,8 +115,27 @@ bool MFun::WeChatFilesUnder(const QString &root, QString &out)
 // The messengers' roaming data live in the desktop user's data folder.
 static QString roamingFolder() { return fmplat::DesktopUserOrSelf().dataHome; }
 
+// WeChat for Linux: the root its configuration names (as the Windows client
+// of the same generation writes it), else "xwechat_files" in the home folder
+// (the client's own default) or in the documents folder (where packaged
+// builds put it).
+static bool findLinuxWeChatFilesPath(QString &out)
+{
+    const fmplat::DesktopUserInfo user = fmplat::DesktopUserOrSelf();
+    if (MFun::FindXWeChatFilesUnder(user.home + "/.xwechat/config", out))
+        return true;
+    for (const QString &candidate : {user.home + "/xwechat_files", user.userDir("DOCUMENTS") + "/xwechat_files"})
+        if (QFileInfo(candidate).isDir()) {
+            out = candidate;
+            return true;
+        }
+    return false;
+}
+
 bool MFun::FindWeChatFilesPath(QString &out)
 {
+    if (findLinuxWeChatFilesPath(out))
+        return true;
     QFile config(roamingFolder() + "/Tencent/WeChat/All Users/config/3ebffe94.ini");
     if (config.exists() && config.open(QIODevice::ReadOnly)) {
         const QString root = QString::fromUtf8(config.readAll());
@@ -125,9 +149,11 @@ bool MFun::FindWeChatFilesPath(QString &out)
     return FindXWeChatFilesPath(out);
 }
 
-bool MFun::FindXWeChatFilesPath(QString &out)
+bool MFun::FindXWeChatFilesPath(QString &out) { return FindXWeChatFilesUnder(roamingFolder() + "/Tencent/xwechat/config", out); }
+
+bool MFun::FindXWeChatFilesUnder(const QString &configFolder, QString &out)
 {
-    QDir folder(roamingFolder() + "/Tencent/xwechat/config");
+    QDir folder(configFolder);
     for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Unsorted)) {
         if (file.suffix().compare("ini", Qt::CaseInsensitive) != 0)
             continue;

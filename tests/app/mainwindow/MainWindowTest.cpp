@@ -25,12 +25,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AboutDialog.h"
 #include "AppGlobals.h"
 #include "AppServices.h"
 #include "FmResources.h"
 #include "FmTestSupport.h"
 #include "Feedback.h"
+#include "MFolderNotice.h"
 #include "MFun.h"
 #include "MMainDialog.h"
 #include "MMessageDlg.h"
@@ -383,6 +386,63 @@ TEST_F(MainWindowTest, ReminderClosesAtTheFirstUpdateThatFindsACard)
     EXPECT_FALSE(remind.isVisible());
 }
 
+// A folder tile with no folder behind it is not offered (and leaves no gap);
+// the messengers' folders are looked for where their Linux clients keep them.
+TEST_F(MainWindowTest, FolderTilesWithoutAFolderAreHiddenAndMessengersAreFoundWhereLinuxKeepsThem)
+{
+    const QString home = m_dir.path() + "/home";
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents"));
+    ASSERT_TRUE(QDir().mkpath(home + "/Downloads"));
+    MMainDialog w;
+    showWindow(w);
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    auto shown = [quick] {
+        QList<int> kinds;
+        for (PathItem *item : quick->pathItems())
+            if (item->isVisible())
+                kinds << item->kind();
+        return kinds;
+    };
+    EXPECT_EQ(shown(), (QList<int>{PathItem::RecycleBin, PathItem::CustomPath, PathItem::Documents,
+                                   PathItem::Downloads}))
+        << "no desktop folder, no messenger";
+    PathItem *bin = quick->pathItems().at(1);
+    bin->parentWidget()->layout()->activate();
+    EXPECT_EQ(bin->pos(), bin->parentWidget()->layout()->geometry().topLeft()) << "the hidden tile leaves no gap";
+
+    struct Case {
+        const char *what;
+        QString folder;       // made before the page is shown again
+        QString expected;     // what "$wechat" / the tile stands for
+    } wechat[] = {
+        {"packaged client", home + "/Documents/xwechat_files", home + "/Documents/xwechat_files"},
+        {"the client's own default", home + "/xwechat_files", home + "/xwechat_files"},
+        {"a root the configuration names", m_dir.path() + "/chats/xwechat_files", m_dir.path() + "/chats/xwechat_files"},
+    };
+    for (const Case &c : wechat) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(c.folder));
+        if (c.folder.startsWith(m_dir.path() + "/chats")) {
+            ASSERT_TRUE(QDir().mkpath(home + "/.xwechat/config"));
+            QFile ini(home + "/.xwechat/config/1a2b3c.ini");
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write((m_dir.path() + "/chats").toUtf8());
+        }
+        quick->refreshContent();
+        EXPECT_TRUE(shown().contains(PathItem::WeChat));
+        EXPECT_EQ(MFun::GetWeChatFilesPath(), c.expected);
+        EXPECT_EQ(PathItem::folderOf(PathItem::WeChat), c.expected);
+    }
+    // QQ for Linux keeps its accounts' files in its configuration folder;
+    // without it the documents' "Tencent Files", else the downloads.
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Downloads");
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents/Tencent Files"));
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Documents/Tencent Files");
+    ASSERT_TRUE(QDir().mkpath(home + "/.config/QQ"));
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/.config/QQ");
+}
+
 TEST_F(MainWindowTest, FeedbackChecksLengthBeforeContact)
 {
     struct Case {
@@ -674,6 +734,204 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     // While the window is hidden (a scan in its place) nothing is watched.
     w.hide();
     EXPECT_FALSE(w.deviceMonitorRunning());
+}
+
+// A file system made by its own mkfs on a loop device of its own and mounted
+// (by the kernel, or by a FUSE driver); unmounted and detached at the end.
+struct LoopMount {
+    std::unique_ptr<fmtest::LoopDevice> loop;
+    QString point;
+    bool make(const QString &image, const QStringList &mkfs, const QString &mount, const QString &at)
+    {
+        if (fmtest::Run("truncate", {"-s", "32M", image}) != 0)
+            return false;
+        loop = std::make_unique<fmtest::LoopDevice>(image);
+        QDir().mkpath(at);
+        if (!loop->ok() || fmtest::Run(mkfs.first(), mkfs.mid(1) << loop->node()) != 0 ||
+            fmtest::Run(mount, {loop->node(), at}) != 0)
+            return false;
+        point = at;
+        return true;
+    }
+    ~LoopMount()
+    {
+        if (!point.isEmpty())
+            fmtest::Unmount(point);
+    }
+};
+
+// The engine lists exactly these loop disks (and their mounted volumes get
+// letters); the main window shows the fresh list.
+void relist(MMainDialog &w, const QStringList &nodes)
+{
+    qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(nodes.join(':')));
+    w.onClickRefreshDisk();
+}
+
+// The user's home is ext4 (the engine lists its partition but cannot search it
+// by name); an NTFS stick is mounted beside it. A folder tile on the home says
+// so and offers the partition's deep scan, the Recycle Bin tile says the same
+// of the desktop's trash and offers the stick's Recycle Bin; a folder on the
+// stick is searched as before.
+TEST_F(MainWindowTest, FolderTilesOnAnExt4HomeExplainAndOfferTheDeepScan)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    FM_REQUIRE_TOOL("mkntfs");
+    FM_REQUIRE_TOOL("ntfs-3g");
+    ASSERT_TRUE(scantest::Engine::ok);
+    const QString home = m_dir.path() + "/home";
+    LoopMount ext4, stick;
+    ASSERT_TRUE(ext4.make(m_dir.path() + "/home.img", {"mkfs.ext4", "-q", "-L", "Home"}, "mount", home));
+    ASSERT_TRUE(stick.make(m_dir.path() + "/stick.img", {"mkntfs", "-F", "-Q", "-q", "-L", "Stick"}, "ntfs-3g",
+                         m_dir.path() + "/stick"));
+    for (const char *folder : {"Desktop", "Documents", "Downloads", ".local/share/Trash/files"})
+        ASSERT_TRUE(QDir().mkpath(home + "/" + folder));
+    ASSERT_TRUE(QDir().mkpath(stick.point + "/Photos"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
+
+    MMainDialog w;
+    showWindow(w);
+    relist(w, {ext4.loop->node(), stick.loop->node()});
+    const SdkWrapper::PartitionInfo *homePartition = MMainDialog::partitionOfTarget(home);
+    const SdkWrapper::PartitionInfo *stickPartition = MMainDialog::partitionOfTarget(stick.point);
+    ASSERT_TRUE(homePartition && homePartition->unit && stickPartition && stickPartition->unit);
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    auto tile = [quick](int kind) -> PathItem * {
+        for (PathItem *item : quick->pathItems())
+            if (item->kind() == kind)
+                return item;
+        return nullptr;
+    };
+
+    // Each notice is read, then answered with one of its buttons.
+    QString title, message;
+    QStringList buttons;
+    const char *answer = "Cancel";
+    WindowWatcher answering([&](QWidget *window) {
+        auto *notice = qobject_cast<MFolderNotice *>(window);
+        if (!notice)
+            return;
+        title = notice->titleText();
+        message = notice->messageText();
+        buttons.clear();
+        for (QPushButton *b : notice->findChildren<QPushButton *>())
+            if (b->objectName() != "Close")
+                buttons << b->objectName();
+        QTimer::singleShot(0, notice, [notice, answer] { notice->findChild<QPushButton *>(answer)->click(); });
+    });
+
+    struct Case {
+        int kind;
+        const char *answer;
+        QStringList buttons;
+        const char *says;
+    } cases[] = {
+        {PathItem::Documents, "DeepScan", {"Cancel", "ShowDisks", "DeepScan"}, "is on a partition with the ext4 file system"},
+        {PathItem::Desktop, "Cancel", {"Cancel", "ShowDisks", "DeepScan"}, "is on a partition with the ext4 file system"},
+        {PathItem::RecycleBin, "OtherRecycleBins", {"Cancel", "OtherRecycleBins", "ShowDisks", "DeepScan"},
+         "The desktop's trash"},
+        {PathItem::Downloads, "ShowDisks", {"Cancel", "ShowDisks", "DeepScan"}, "is on a partition with the ext4 file system"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        m_launches.clear();
+        title.clear();
+        answer = c.answer;
+        ASSERT_NE(tile(c.kind), nullptr);
+        tile(c.kind)->activate();
+        ASSERT_FALSE(title.isEmpty()) << "the tile said nothing";
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains("Fennmark cannot search ext4 for deleted files by name")) << message.toStdString();
+        EXPECT_TRUE(message.contains(homePartition->name.right(2))) << "names the partition to deep-scan";
+        EXPECT_EQ(buttons, c.buttons);
+        const QString answered = QString::fromLatin1(c.answer);
+        if (answered == "DeepScan") {
+            ASSERT_EQ(m_launches.size(), 1);
+            EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::Devices);
+            EXPECT_EQ(m_launches[0].type, ScanType_Raw);
+            EXPECT_EQ(m_launches[0].origin, TabBtn_QuickScan);
+            EXPECT_EQ(m_launches[0].devices, QList<IMDevice *>{homePartition->unit});
+        } else if (answered == "OtherRecycleBins") {
+            EXPECT_TRUE(message.contains("(1) can still be searched")) << message.toStdString();
+            ASSERT_EQ(m_launches.size(), 1);
+            EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::RecycleBin);
+            EXPECT_EQ(m_launches[0].devices, QList<IMDevice *>{stickPartition->unit});
+        } else if (answered == "ShowDisks") {
+            EXPECT_TRUE(m_launches.isEmpty());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.currentPage()->tabID() == TabBtn_DeepRecovery; }));
+        } else {
+            EXPECT_TRUE(m_launches.isEmpty());
+        }
+    }
+
+    // A folder on the stick is searched by name as before, without a word.
+    title.clear();
+    m_launches.clear();
+    const QString photos = stick.point + "/Photos";
+    PathItem::setFolderPicker([photos](QWidget *, const QString &, const QString &) { return photos; });
+    w.SwitchTabPage(TabBtn_QuickScan);
+    tile(PathItem::CustomPath)->activate();
+    EXPECT_TRUE(title.isEmpty());
+    ASSERT_EQ(m_launches.size(), 1);
+    EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::Path);
+    EXPECT_EQ(m_launches[0].folder, photos);
+    EXPECT_EQ(m_launches[0].devices, QList<IMDevice *>{stickPartition->unit});
+
+    // A messenger's folder on the home, asked for from outside, says the same.
+    ASSERT_TRUE(QDir().mkpath(home + "/xwechat_files"));
+    m_launches.clear();
+    answer = "Cancel";
+    w.handleScanTarget("$wechat");
+    EXPECT_TRUE(message.contains("“xwechat_files”")) << message.toStdString();
+    EXPECT_TRUE(m_launches.isEmpty());
+}
+
+// A card reader without a card, as sysfs tells it (USB, removable, size 0):
+// the reminder's own question finds it, so choosing it shows the reminder
+// and starts nothing; with a card in it the scan starts.
+TEST_F(MainWindowTest, EmptyCardReaderKnownFromSysfsShowsTheReminder)
+{
+    FM_REQUIRE_ROOT();
+    ASSERT_TRUE(scantest::Engine::ok);
+    const QString image = m_dir.path() + "/reader.img";
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "8M", image}), 0);
+    fmtest::LoopDevice reader(image);
+    ASSERT_TRUE(reader.ok());
+    const QString name = QFileInfo(reader.node()).fileName();
+    QFile devFile("/sys/class/block/" + name + "/dev");
+    ASSERT_TRUE(devFile.open(QIODevice::ReadOnly));
+    const QString dev = QString::fromLatin1(devFile.readAll()).trimmed();
+    const QString root = m_dir.path() + "/sys";
+    const QString bus = "pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/host9/target9:0:0/9:0:0:0";
+    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 0, true));
+    qputenv("FM_SYSFS_ROOT", QFile::encodeName(root));
+    MUSBRemind::setEmptyReaderQuery(nullptr);
+
+    MMainDialog w;
+    showWindow(w);
+    relist(w, {reader.node()});
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->selectedEntry(), nullptr) << "the reader is listed";
+    int reminders = 0;
+    WindowWatcher closer([&reminders](QWidget *window) {
+        if (auto *remind = qobject_cast<MUSBRemind *>(window)) {
+            ++reminders;
+            QTimer::singleShot(0, remind, &QWidget::close);
+        }
+    });
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_TRUE(m_launches.isEmpty());
+    // A card goes in: sysfs gives the disk its size.
+    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 16384, true));
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(m_launches.size(), 1);
+    qunsetenv("FM_SYSFS_ROOT");
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens
