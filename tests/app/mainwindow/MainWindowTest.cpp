@@ -35,6 +35,7 @@
 #include "Feedback.h"
 #include "MFolderNotice.h"
 #include "MFun.h"
+#include "MLanguage.h"
 #include "MMainDialog.h"
 #include "MMessageDlg.h"
 #include "MSubmitDump.h"
@@ -111,7 +112,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     EXPECT_EQ(w.currentPage()->tabID(), TabBtn_QuickScan);
     EXPECT_NE(qobject_cast<TabPageQuickScan *>(w.currentPage()), nullptr);
     EXPECT_EQ(MMainDialog::currentMainTab(), TabBtn_QuickScan);
-    EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to start recovery");
     EXPECT_TRUE(w.sidebar()->tabButton(TabBtn_QuickScan)->isChecked());
     // A tile that arrives while the page shows (a device refresh) is shown at once.
     auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
@@ -124,7 +125,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
 
     // A title sent by a hidden page does not change the strip.
     emit w.page(TabBtn_DeepRecovery)->updateContentTitle(TabBtn_DeepRecovery, "not shown");
-    EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to start recovery");
 
     // A title too long for its line (a long translation) is set in smaller
     // type until it fits; a title that fits keeps the full 20 px.
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     label->ensurePolished();
     EXPECT_LT(label->font().pixelSize(), 20);
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(longTitle), room);
-    emit w.page(TabBtn_QuickScan)->updateContentTitle(TabBtn_QuickScan, "Select location of lost files for scan & recovery");
+    emit w.page(TabBtn_QuickScan)->updateContentTitle(TabBtn_QuickScan, "Select a location to start recovery");
     label->ensurePolished();
     EXPECT_EQ(label->font().pixelSize(), 20);
 
@@ -151,8 +152,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     EXPECT_FALSE(w.page(TabBtn_QuickScan)->isVisible());
     w.SwitchTabPage(TabBtn_RecycleBin);
     EXPECT_TRUE(w.descriptionVisible());
-    EXPECT_EQ(w.descriptionText(),
-              "Select the location of pre-recycle bin deleted files for scanning and recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to Start Recovery");
 
     // A tab without a page leaves the page as it was.
     w.SwitchTabPage(TabButton(5));
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, SidebarButtonsSwitchModesAndPages)
     EXPECT_FALSE(bar->logo()->logoTextPath().isEmpty()) << "the product logo heads the sidebar";
     QTest::mouseClick(bar->tabButton(TabBtn_FormatPartition), Qt::LeftButton);
     EXPECT_NE(qobject_cast<TabPageFormat *>(w.currentPage()), nullptr);
-    EXPECT_EQ(w.descriptionText(), "Select misformatted partition for scan & recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to Start Recovery");
 
     // Expert mode opens on the custom-file-types page at its first step.
     QTest::mouseClick(bar->expertSwitch(), Qt::LeftButton);
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, SidebarButtonsSwitchModesAndPages)
     auto *custom = qobject_cast<TabPageCustomFmtReco *>(w.currentPage());
     ASSERT_NE(custom, nullptr);
     EXPECT_TRUE(custom->isFirstStep());
-    EXPECT_EQ(w.descriptionText(), "Select sample folder, and conduct feature extraction and recovery");
+    EXPECT_EQ(w.descriptionText(), "Learn a file format from sample files and recover files of it");
 
     QTest::mouseClick(bar->tabButton(TabBtn_DiskViewer), Qt::LeftButton);
     EXPECT_NE(qobject_cast<TabPageDiskHexViewer *>(w.currentPage()), nullptr);
@@ -443,6 +443,52 @@ TEST_F(MainWindowTest, FolderTilesWithoutAFolderAreHiddenAndMessengersAreFoundWh
     EXPECT_EQ(MFun::GetQQFilesPath(), home + "/.config/QQ");
 }
 
+// An English user reads the English texts, and the task bar names the
+// program instead of "Dialog".
+TEST_F(MainWindowTest, InEnglishTheWindowsSayTheirTextsAndTheProductName)
+{
+    MMainDialog w;
+    showWindow(w);
+    EXPECT_EQ(w.windowTitle(), "Fennmark");
+    EXPECT_EQ(w.descriptionText(), "Select a location to start recovery");
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->pathGroup()->title(), "Quick Access");
+
+    w.SwitchTabPage(TabBtn_UsbScan);
+    auto *empty = qobject_cast<EmptyTabPage *>(w.currentPage()->emptyPage());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->message(), "Please connect your SD Card or USB Storage Device.");
+    w.SwitchTabPage(TabBtn_FormatPartition);
+    EXPECT_EQ(qobject_cast<TabPageFormat *>(w.currentPage())->localGroup()->title(), "Local Drives (0)");
+    w.SwitchTabPage(TabBtn_DeepRecovery);
+    EXPECT_EQ(qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage())->scanButton()->text(), "Scan");
+    w.SwitchTabPage(TabBtn_DiskViewer);
+    auto *viewer = qobject_cast<TabPageDiskHexViewer *>(w.currentPage());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->partitionGroup()->title(), "Partition List (0)");
+    EXPECT_EQ(viewer->diskGroup()->title(), "Disk List (0)");
+
+    MRefeshDevicesDlg wait(&w);
+    EXPECT_TRUE(wait.findChild<QLabel *>(QString(), Qt::FindChildrenRecursively) != nullptr);
+    QStringList waitTexts;
+    for (QLabel *l : wait.findChildren<QLabel *>())
+        waitTexts << l->text();
+    EXPECT_TRUE(waitTexts.contains("Loading disk...")) << waitTexts.join('|').toStdString();
+
+    AboutDialog about(&w);
+    EXPECT_EQ(about.windowTitle(), "Fennmark");
+    EXPECT_EQ(about.findChild<QLabel *>("version")->text(), "Version:");
+    EXPECT_EQ(about.findChild<QPushButton *>("privacyBtn")->text(), "Privacy Policy");
+    EXPECT_EQ(about.findChild<QPushButton *>("userBtn")->text(), "User Agreement");
+    MUSBRemind remind;
+    EXPECT_EQ(remind.windowTitle(), "Fennmark");
+    Feedback feedback(&w);
+    EXPECT_EQ(feedback.windowTitle(), "Fennmark");
+    MRawInfo guide(nullptr);
+    EXPECT_EQ(guide.windowTitle(), "Fennmark");
+}
+
 TEST_F(MainWindowTest, FeedbackChecksLengthBeforeContact)
 {
     struct Case {
@@ -681,7 +727,7 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && !disks->items().isEmpty(); }, 30000));
-    EXPECT_EQ(disks->title(), "disk list (1)");
+    EXPECT_EQ(disks->title(), "Disk List (1)");
     ASSERT_NE(page->selectedEntry(), nullptr) << "the first disk is preselected";
     const SdkWrapper::DiskInfo *disk = page->selectedEntry()->disk();
     ASSERT_TRUE(disk && disk->unit);
@@ -962,6 +1008,9 @@ int main(int argc, char **argv)
     qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-main-window-drive");
     QApplication app(argc, argv);
     FmInitResources();
+    // In English, as an English user reads the windows.
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new scantest::Engine);
     return RUN_ALL_TESTS();
