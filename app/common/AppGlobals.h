@@ -3,6 +3,7 @@
 // read afterwards.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -54,5 +55,10 @@ QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, cons
 // a target, so a message never writes outside the log folder.
 QString LogTargetFor(const QString &logFilePath, const QString &message, QString *text);
 
-// True when the installation was made today (the installer dates its runtime file).
+// The day setup last installed the program into a folder: setup removes the
+// uninstaller and writes its own copy there as the last file of every
+// install, so that file's birth (else modification) date is the install's.
+// False when the folder holds no uninstaller (a build folder).
+bool ReadInstallDate(const QString &programFolder, QDate *out);
+// True when the installation was made today (ReadInstallDate); kept after the first call.
 bool IsInstalledToday();

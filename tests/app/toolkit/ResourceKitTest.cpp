@@ -6,7 +6,10 @@
 // sources hold every text of those windows' code, translated.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFile>
 #include <QPixmap>
 #include <QProcess>
@@ -19,6 +22,8 @@
 #include "FmResources.h"
 #include "MFun.h"
 #include "MLanguage.h"
+#include "QtHelper.h"
+#include "AppGlobals.h"
 
 namespace {
 
@@ -133,6 +138,26 @@ TEST(ResourceKit, PicturesHaveTheSizesTheWindowsLayOutBy)
     };
     for (const Case &c : cases)
         EXPECT_EQ(QPixmap(c.path).size(), c.size) << c.path;
+}
+
+// The application font's Windows families are not installed on a Linux
+// desktop: the program folder's fontconfig rules map them to an installed
+// family, and the 14-pixel application font applies.
+TEST(AppFont, WindowsFamiliesMapToAnInstalledFamilyAt14Pixels)
+{
+    SetAppPaths(QStringLiteral(FM_PROGRAM_DIR));
+    ASSERT_TRUE(QFile::exists(FM_PROGRAM_DIR "/fonts.conf"));
+    const QStringList installed = QFontDatabase().families();
+    ASSERT_FALSE(installed.contains("Microsoft YaHei UI")) << "the test is about a machine without it";
+    QtHelper::SetAppFont();
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font.pixelSize(), 14);
+    EXPECT_TRUE(installed.contains(font.family())) << font.family().toStdString();
+    // With the CJK fonts of the build packages, the rules' first choice.
+    if (installed.contains("Noto Sans CJK SC")) {
+        EXPECT_EQ(font.family(), "Noto Sans CJK SC");
+    }
+    EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the family is drawn as it is named";
 }
 
 TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
