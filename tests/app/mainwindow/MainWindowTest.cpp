@@ -5,6 +5,12 @@
 // the about box's crash test (a child process that dies of a real SIGFPE and
 // leaves its dump), the updater start and the file-manager actions.
 #include <QApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QStyle>
+#include <QPointer>
+#include <QHBoxLayout>
+#include <QFrame>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +47,7 @@
 #include "MSubmitDump.h"
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
+#include "MWin.h"
 #include "MainMenu.h"
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
@@ -49,6 +56,7 @@
 #include "MRawInfo.h"
 #include "MainSidebar.h"
 #include "PathItem.h"
+#include "RightTitleBar.h"
 #include "ScenePages.h"
 #include "TabPageCustomFmtReco.h"
 #include "TabPageDestroyFile.h"
@@ -487,6 +495,166 @@ TEST_F(MainWindowTest, InEnglishTheWindowsSayTheirTextsAndTheProductName)
     EXPECT_EQ(feedback.windowTitle(), "Fennmark");
     MRawInfo guide(nullptr);
     EXPECT_EQ(guide.windowTitle(), "Fennmark");
+}
+
+namespace {
+// What a title-bar button shows, without the pointer over it.
+QImage buttonPicture(QPushButton *button)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// True when the button shows the title bar's picture `name` stretched over
+// it: every opaque pixel of the picture is there (what lies under its
+// transparent parts is the window's own).
+bool showsPicture(const QImage &shown, const char *name)
+{
+    QImage expected(shown.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(expected.rect(), QPixmap(QStringLiteral("://images/title_bar/") + QLatin1String(name)));
+    }
+    int opaque = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb e = expected.pixel(x, y);
+            if (qAlpha(e) < 250)
+                continue;
+            ++opaque;
+            const QRgb g = shown.pixel(x, y);
+            if (qAbs(qRed(e) - qRed(g)) > 12 || qAbs(qGreen(e) - qGreen(g)) > 12 || qAbs(qBlue(e) - qBlue(g)) > 12)
+                return false;
+        }
+    return opaque > 0;
+}
+
+// A window of our own that leaves its buttons to the title bar (as the scan
+// window does), with the bar inside its title widget.
+class TitledWindow : public MWin {
+public:
+    TitledWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *title = new QFrame(this);
+        title->setFixedHeight(52);
+        auto *row = new QHBoxLayout(title);
+        row->setContentsMargins(0, 0, 0, 0);
+        bar = new RightTitleBar(title);
+        row->addWidget(bar);
+        layout->addWidget(title);
+        layout->addStretch(1);
+        useDefaultBackground();
+        setTitleWidget(title);
+        resize(900, 600);
+    }
+    RightTitleBar *bar = nullptr;
+};
+} // namespace
+
+// Maximise and restore through the bar's button: the window's state, the
+// value the bar sends and the picture the button shows; the same picture
+// after a double click on the title; the window's own answer when it
+// handles the buttons itself (the main window).
+TEST_F(MainWindowTest, TitleBarMaximisesAndRestoresWithTheRightPictureAndValue)
+{
+    qRegisterMetaType<RightTitleBar::TitleBarBtn>("RightTitleBar::TitleBarBtn");
+
+    TitledWindow own;
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    auto *max = own.bar->findChild<QPushButton *>("maxBtn");
+    ASSERT_NE(max, nullptr);
+    QSignalSpy sent(own.bar, &RightTitleBar::onTitleBarBtnClicked);
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_max_n.png"));
+    QTest::mouseClick(max, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_restore_n.png")) << "a maximised window offers to restore";
+    EXPECT_FALSE(showsPicture(buttonPicture(max), "btn_max_n.png"));
+    QTest::mouseClick(max, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !own.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_max_n.png"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Max);
+    EXPECT_EQ(sent[1][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Restore);
+    // A double click on the title maximises too, and the button follows.
+    QTest::mouseDClick(own.bar->parentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_restore_n.png"));
+    QTest::mouseClick(own.bar->findChild<QPushButton *>("minBtn"), Qt::LeftButton);
+    EXPECT_EQ(sent.last()[0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Min);
+    QTest::mouseClick(own.bar->findChild<QPushButton *>("closeBtn"), Qt::LeftButton);
+    EXPECT_EQ(sent.last()[0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Close);
+    EXPECT_FALSE(own.isVisible()) << "the bar closes its own window";
+
+    // The main window answers the bar itself.
+    MMainDialog w;
+    showWindow(w);
+    auto *mainMax = w.titleBar()->findChild<QPushButton *>("maxBtn");
+    QSignalSpy mainSent(w.titleBar(), &RightTitleBar::onTitleBarBtnClicked);
+    QTest::mouseClick(mainMax, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(mainMax), "btn_restore_n.png"));
+    QTest::mouseClick(mainMax, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(mainMax), "btn_max_n.png"));
+    ASSERT_EQ(mainSent.size(), 2);
+    EXPECT_EQ(mainSent[0][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Max);
+    EXPECT_EQ(mainSent[1][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Restore);
+}
+
+// The menu button opens the main menu below itself; a second press opens a
+// new one in its place.
+TEST_F(MainWindowTest, TitleBarMenuOpensBelowItsButton)
+{
+    MMainDialog w;
+    showWindow(w);
+    auto *button = w.titleBar()->findChild<QPushButton *>("menuBtn");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<QWidget> first = w.titleBar()->openMenu();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(qobject_cast<MainMenu *>(first.data()), nullptr);
+    EXPECT_TRUE(first->isVisible());
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(first->pos(), QPoint(corner.x() - 80, corner.y() + button->height() - 10));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(first.isNull()) << "the earlier menu goes";
+    ASSERT_NE(w.titleBar()->openMenu(), nullptr);
+    EXPECT_TRUE(w.titleBar()->openMenu()->isVisible());
+}
+
+// One contact dialog at a time: asking again while it is open does nothing;
+// once it is closed it opens again.
+TEST_F(MainWindowTest, OneFeedbackDialogAtATime)
+{
+    MMainDialog w;
+    showWindow(w);
+    int opened = 0;
+    int alsoOpen = 0;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *feedback = qobject_cast<Feedback *>(window);
+        if (!feedback)
+            return;
+        ++opened;
+        QTimer::singleShot(0, feedback, [&w, &alsoOpen, feedback] {
+            showFeedbackDialog(&w); // returns at once: one is open
+            for (QWidget *top : QApplication::topLevelWidgets())
+                alsoOpen += qobject_cast<Feedback *>(top) && top != feedback && top->isVisible();
+            feedback->close();
+        });
+    });
+    showFeedbackDialog(&w);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(alsoOpen, 0);
+    showFeedbackDialog(&w);
+    EXPECT_EQ(opened, 2) << "closed, it opens again";
 }
 
 TEST_F(MainWindowTest, FeedbackChecksLengthBeforeContact)
