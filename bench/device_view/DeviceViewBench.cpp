@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "AppGlobals.h"
+#include "BenchImage.h"
 #include "MDeviceView.h"
 #include "MKrintoSDK.h"
 #include "QuietCallback.h"
@@ -47,39 +48,19 @@ bool resetPeak()
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
-IMDevice *openImage(const QString &image)
-{
-    QString path = image;
-    if (!MKrintoSDK::root()->OpenImage(nullptr, &path))
-        return nullptr;
-    QList<IMDevice *> *units = nullptr;
-    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
-    for (IMDevice *d : units ? *units : QList<IMDevice *>())
-        if (d->IsImage() && !d->IsDisk() && d->GetFileSystemType() == MFS_NTFS &&
-            QFileInfo(d->GetPath()) == QFileInfo(image))
-            return d;
-    return nullptr;
-}
-
 MFileID findFile(IMFileManager *manager, const QString &name)
 {
     MFileID root = 0;
     if (!manager || !manager->GetRoot(&root) || !root)
         return 0;
-    QList<MFileID> stack{root};
-    while (!stack.isEmpty()) {
-        const MFileID id = stack.takeLast();
+    QList<MFileID> pending{root};
+    while (!pending.isEmpty()) {
+        const MFileID id = pending.takeLast();
         if (manager->GetName(id) == name)
             return id;
-        MFileID child = 0;
-        if (manager->GetFirstChild(id, &child))
-            while (child) {
-                stack.append(child);
-                MFileID next = 0;
-                if (!manager->GetNextSibling(child, &next))
-                    break;
-                child = next;
-            }
+        QList<MFileID> children;
+        manager->GetChildren(id, &children);
+        pending += children;
     }
     return 0;
 }
@@ -93,23 +74,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString image = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                    : QStringLiteral("/var/tmp/fm_bench_device_view/ntfs_4g_file.img");
-    if (!QFile::exists(image)) {
-        std::printf("building %s (once) ...\n", qPrintable(image));
-        std::fflush(stdout);
-        QDir().mkpath(QFileInfo(image).path());
-        if (QProcess::execute("/bin/sh", {QStringLiteral(FM_SOURCE_DIR "/bench/device_view/make_device_view_image.sh"),
-                                          image}) != 0) {
-            std::fprintf(stderr, "image build failed (needs root, mkntfs, ntfs-3g)\n");
-            return 1;
-        }
-    }
+    QDir().mkpath(QFileInfo(image).path());
+    if (!bench::EnsureImage(image, QStringLiteral(FM_SOURCE_DIR "/bench/device_view/make_device_view_image.sh"),
+                            "root, mkntfs, ntfs-3g"))
+        return 1;
     AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
     MKrintoSDK sdk;
     if (!sdk.init()) {
         std::fprintf(stderr, "engine not loaded\n");
         return 1;
     }
-    IMDevice *unit = openImage(image);
+    IMDevice *unit = bench::OpenNtfsImage(image);
     if (!unit) {
         std::fprintf(stderr, "%s does not open as NTFS\n", qPrintable(image));
         return 1;

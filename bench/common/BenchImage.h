@@ -1,0 +1,53 @@
+// What the benchmarks over the engine share: their image, built once by a
+// script beside them, and the engine's NTFS unit of it.
+#pragma once
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+#include <cstdio>
+
+#include "MKrintoSDK.h"
+#include "krinto/Krinto.h"
+
+namespace bench {
+
+// Builds the image with `script` (IMAGE as its argument) unless it is there.
+inline bool EnsureImage(const QString &image, const QString &script, const char *needs)
+{
+    if (QFile::exists(image))
+        return true;
+    std::printf("building %s (once) ...\n", qPrintable(image));
+    std::fflush(stdout);
+    if (QProcess::execute("/bin/sh", {script, image}) != 0) {
+        std::fprintf(stderr, "image build failed (needs %s)\n", needs);
+        return false;
+    }
+    return true;
+}
+
+// The engine's NTFS unit of an image: the image itself when it is a
+// partition image, else the first NTFS partition of the disk image.
+inline IMDevice *OpenNtfsImage(const QString &image)
+{
+    QString path = image;
+    if (!MKrintoSDK::root()->OpenImage(nullptr, &path))
+        return nullptr;
+    QList<IMDevice *> *units = nullptr;
+    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
+    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
+        if (d->IsImage() && !d->IsDisk() && d->GetFileSystemType() == MFS_NTFS &&
+            QFileInfo(d->GetPath()) == QFileInfo(image))
+            return d;
+        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
+            for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+                if (c->GetFileSystemType() == MFS_NTFS)
+                    return c;
+    }
+    return nullptr;
+}
+
+} // namespace bench
