@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "AppGlobals.h"
 #include "MKrintoSDK.h"
 #include "krinto/Krinto.h"
 
@@ -48,6 +49,21 @@ inline IMDevice *OpenNtfsImage(const QString &image)
                     return c;
     }
     return nullptr;
+}
+
+// Loads the program folder's engine into `sdk` and answers the NTFS unit of
+// the image; null, with the reason printed, when either fails.
+inline IMDevice *EngineUnitOf(MKrintoSDK *sdk, const QString &image)
+{
+    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+    if (!sdk->init()) {
+        std::fprintf(stderr, "engine not loaded\n");
+        return nullptr;
+    }
+    IMDevice *unit = OpenNtfsImage(image);
+    if (!unit)
+        std::fprintf(stderr, "%s does not open as NTFS\n", qPrintable(image));
+    return unit;
 }
 
 } // namespace bench

@@ -78,17 +78,10 @@ int main(int argc, char **argv)
     if (!bench::EnsureImage(image, QStringLiteral(FM_SOURCE_DIR "/bench/device_view/make_device_view_image.sh"),
                             "root, mkntfs, ntfs-3g"))
         return 1;
-    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
     MKrintoSDK sdk;
-    if (!sdk.init()) {
-        std::fprintf(stderr, "engine not loaded\n");
+    IMDevice *unit = bench::EngineUnitOf(&sdk, image);
+    if (!unit)
         return 1;
-    }
-    IMDevice *unit = bench::OpenNtfsImage(image);
-    if (!unit) {
-        std::fprintf(stderr, "%s does not open as NTFS\n", qPrintable(image));
-        return 1;
-    }
     fmtest::FinishTrackingCallback cb;
     QThread *scan = QThread::create([&] {
         sdk.setScanTarget(unit, ScanType_Delete);

@@ -65,17 +65,10 @@ int main(int argc, char **argv)
     if (!bench::EnsureImage(image, QStringLiteral(FM_SOURCE_DIR "/bench/ntfs_scan/make_bench_image.sh"),
                             "root, mkntfs, ntfs-3g"))
         return 1;
-    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
     MKrintoSDK sdk;
-    if (!sdk.init()) {
-        std::fprintf(stderr, "engine not loaded\n");
+    IMDevice *unit = bench::EngineUnitOf(&sdk, image);
+    if (!unit)
         return 1;
-    }
-    IMDevice *unit = bench::OpenNtfsImage(image);
-    if (!unit) {
-        std::fprintf(stderr, "%s does not open as NTFS\n", qPrintable(image));
-        return 1;
-    }
 
     // The engine alone: the same quick scan on a thread, records only counted.
     CountingCallback cb;
