@@ -79,17 +79,17 @@ QString MFun::GetDownloadPath() { return fmplat::DesktopUserOrSelf().userDir("DO
 
 QString MFun::GetQQFilesPath()
 {
-    // QQ for Linux keeps its accounts, and the files they received, in its
-    // own configuration folder.
-    const QString linuxClient = fmplat::DesktopUserOrSelf().configHome + "/QQ";
-    if (QFileInfo(linuxClient).isDir())
-        return linuxClient;
     const QString docs = GetDocumentsPath();
     if (!docs.isEmpty()) {
         const QString candidate = docs + "/Tencent Files";
         if (QFileInfo::exists(candidate))
             return candidate;
     }
+    // QQ for Linux keeps its accounts, and the files they received, in its
+    // own configuration folder.
+    const QString linuxClient = fmplat::DesktopUserOrSelf().configHome + "/QQ";
+    if (QFileInfo(linuxClient).isDir())
+        return linuxClient;
     return GetDownloadPath();
 }
 
@@ -134,8 +134,6 @@ static bool findLinuxWeChatFilesPath(QString &out)
 
 bool MFun::FindWeChatFilesPath(QString &out)
 {
-    if (findLinuxWeChatFilesPath(out))
-        return true;
     QFile config(roamingFolder() + "/Tencent/WeChat/All Users/config/3ebffe94.ini");
     if (config.exists() && config.open(QIODevice::ReadOnly)) {
         const QString root = QString::fromUtf8(config.readAll());
@@ -146,7 +144,8 @@ bool MFun::FindWeChatFilesPath(QString &out)
     reg::GetString(reg::Hive::CurrentUser, "Software\\Tencent\\WeChat", "FileSavePath", &saved);
     if (WeChatFilesUnder(saved, out))
         return true;
-    return FindXWeChatFilesPath(out);
+    // The places above are the Windows clients'; the Linux client's come last.
+    return FindXWeChatFilesPath(out) || findLinuxWeChatFilesPath(out);
 }
 
 bool MFun::FindXWeChatFilesPath(QString &out) { return FindXWeChatFilesUnder(roamingFolder() + "/Tencent/xwechat/config", out); }

@@ -615,9 +615,10 @@ void MMainDialog::onClickPath(QString path, int dst, MScanType st)
         // The desktop's own trash lies on the Linux home, whose file system
         // the engine may not read: the user learns that before anything runs.
         const QString trash = MFolderNotice::desktopTrashFolder();
-        if (!MFolderNotice::isSearchedByName(fmplat::FileSystemTypeOfPath(existingFolderOf(trash))))
+        if (collected.isEmpty() ||
+            !MFolderNotice::isSearchedByName(fmplat::FileSystemTypeOfPath(existingFolderOf(trash))))
             explainUnsearchableFolder(trash, true, collected, origin);
-        else if (!collected.isEmpty())
+        else
             launch({ScanLaunch::RecycleBin, collected, 0, origin, QString()});
     } else if (!collected.isEmpty()) {
         launch({ScanLaunch::Path, collected, 0, origin, path});

@@ -442,13 +442,13 @@ TEST_F(MainWindowTest, FolderTilesWithoutAFolderAreHiddenAndMessengersAreFoundWh
         EXPECT_EQ(MFun::GetWeChatFilesPath(), c.expected);
         EXPECT_EQ(PathItem::folderOf(PathItem::WeChat), c.expected);
     }
-    // QQ for Linux keeps its accounts' files in its configuration folder;
-    // without it the documents' "Tencent Files", else the downloads.
+    // QQ: the documents' "Tencent Files", else the configuration folder
+    // where QQ for Linux keeps its accounts' files, else the downloads.
     EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Downloads");
-    ASSERT_TRUE(QDir().mkpath(home + "/Documents/Tencent Files"));
-    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Documents/Tencent Files");
     ASSERT_TRUE(QDir().mkpath(home + "/.config/QQ"));
     EXPECT_EQ(MFun::GetQQFilesPath(), home + "/.config/QQ");
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents/Tencent Files"));
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Documents/Tencent Files");
 }
 
 // An English user reads the English texts, and the task bar names the
