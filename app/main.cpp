@@ -103,6 +103,7 @@ bool restartWithDiskRights(int *exitCode)
     }
     AppGlobals &g = AppGlobals::instance();
     g.diskRightsMissing = true;
+    g.diskRightsAsk = result;
     g.diskRightsReason = why + "; " + how;
     qDebug().noquote() << "Disk rights: " + g.diskRightsReason;
     return false;

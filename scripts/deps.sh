@@ -8,7 +8,7 @@ BUILD_PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
   libgtest-dev libgmock-dev googletest
-  libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
+  libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev libfontconfig-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   qt5-image-formats-plugins libqt5svg5 kimageformat-plugins
   libpoppler-qt5-dev libvshadow-dev
