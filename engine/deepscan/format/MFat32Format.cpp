@@ -7,6 +7,7 @@
 #include "device/fat/MFat.h"
 #include "filemodel/MFileManager.h"
 #include "device/fat/MFatDevice.h"
+#include "device/fat/MFatStartCluster.h"
 
 namespace {
 bool IsDotName(const QString &name) { return name == QLatin1String(".") || name == QLatin1String(".."); }
@@ -118,7 +119,7 @@ quint32 MFat32Format::ParseRun(quint64 o, const quint8 *sector, quint32 bytes, q
         }
         const quint64 entryAt = o + pos + consumed - MFAT::kEntrySize;
         pos += consumed;
-        if (IsDotName(record->Name)) {
+        if (IsDotName(record->Name) && !useOwners) {
             record->Release("MFat32Format::ParseRun", __LINE__);
             continue;
         }
@@ -236,8 +237,11 @@ void MFat32Format::HandleFiles()
 {
     if (m_collected.isEmpty())
         return;
+    // Also frees the "." and ".." records the directories gave.
     if (auto *device = dynamic_cast<MDevice *>(m_device))
         MFAT::FixFat32StartCluster(device, m_collected);
+    else
+        MFAT::FixStartClusters(m_collected, {});
     QList<MFileRecord *> records;
     records.swap(m_collected);
     QMap<quint64, QList<MFileRecord *>> groups;

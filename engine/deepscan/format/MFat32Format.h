@@ -49,7 +49,9 @@ private:
     };
     // Parses the directory entries from `sector` to the buffer's end; returns
     // the bytes consumed. Records go to `out` with parent `folder` unless the
-    // cluster owner map knows better.
+    // cluster owner map knows better (useOwners: the known-geometry way,
+    // which also keeps the "." and ".." records: the start-cluster repair
+    // tells one directory's entries from the next by them, and frees them).
     quint32 ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
                      QList<MFileRecord *> *out);
     void NoteDirectory(quint64 o, const quint8 *sector, quint32 ss, quint64 *folder, bool map);

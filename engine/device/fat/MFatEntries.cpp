@@ -353,6 +353,19 @@ bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster
     return *ownCluster != *parentCluster;
 }
 
+bool BeginsOwnDirectory(const quint8 *entries, quint32 bytes, quint32 cluster)
+{
+    if (!entries || bytes < 2 * kEntrySize || cluster < 2)
+        return false;
+    const MByteView view(entries, bytes);
+    static const char kDot[11] = {'.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    static const char kDotDot[11] = {'.', '.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const MByteView dot = view.Sub(0, kEntrySize);
+    const MByteView dotDot = view.Sub(kEntrySize, kEntrySize);
+    return std::memcmp(dot.data(), kDot, 11) == 0 && std::memcmp(dotDot.data(), kDotDot, 11) == 0
+           && (dot.U8(11) & 0x10) && dot.U8(11) != 0x0F && StartCluster(dot) == cluster;
+}
+
 bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
 {
     *isRoot = false;
