@@ -107,7 +107,9 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
 
     IMDevice *device = d->device;
     if (IsFileRecord(p)) {
-        if (p->Size != 0 && !p->extents)
+        // Data without a place is damage, unless format recovery says so:
+        // such a file is listed by name and size and reads nothing.
+        if (p->Size != 0 && !p->extents && !(p->Attribute & MATTR_NO_DATA))
             return drop();
         if (device && p->Size >= device->GetSize())
             return drop();
@@ -226,12 +228,25 @@ void MFileManager::DropParkedMetadata()
 }
 
 namespace {
+// Whether a name holds a control character other than CR and LF: file
+// systems refuse those in names (Linux tools can write CR and LF onto NTFS),
+// while bytes of file data read as an entry are full of them.
+bool HoldsOtherControls(const QString &name)
+{
+    for (QChar ch : name) {
+        const ushort u = ch.unicode();
+        if ((u < 0x20 || u == 0x7F) && u != '\r' && u != '\n')
+            return true;
+    }
+    return false;
+}
+
 // Whether a file name breaks the checks that keep carved garbage out of the
-// tree: a character 0, CR or LF; or, past a "." that is not the first
-// character, nothing, more than 10 characters, or anything but a-z and 0-9.
+// tree: a CR or LF; or, past a "." that is not the first character, nothing,
+// more than 10 characters, or anything but a-z and 0-9.
 bool FileNameRefused(const QString &name)
 {
-    if (name.contains(QChar(0)) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
         return true;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0)
@@ -253,13 +268,19 @@ bool FileNameRefused(const QString &name)
 bool MFileManager::Validate(MFileRecord *p)
 {
     const bool carved = p->Attribute & MATTR_CARVED;
-    // A file system may hold names these checks refuse ("trail...",
+    // No file system stores a character 0 in a name: such a name was read
+    // from bytes that are no directory entry.
+    if (p->Name.contains(QChar(0)))
+        return false;
+    // A file system may hold names the other checks refuse ("trail...",
     // "x.jpg_old", "report.backup2024", a name with a line feed, all written
     // by Linux tools onto FAT, exFAT and NTFS): a file from a file system's
     // own entries is listed under the name the folder repair gives it (or
-    // its own, where that one can be created), and only carved names, which
-    // the carver makes up, are held to them.
-    if (!carved && IsFileRecord(p) && !IsFolderRecord(p) && FileNameRefused(p->Name))
+    // its own, where that one can be created). Carved names, which the
+    // carver makes up, are held to the checks, and so are names with other
+    // control characters, which no file system holds.
+    const bool heldToChecks = carved || HoldsOtherControls(p->Name);
+    if (!heldToChecks && IsFileRecord(p) && !IsFolderRecord(p) && FileNameRefused(p->Name))
         MFilterConfig::Instance().RepairFileName(p);
     const QString &name = p->Name;
     if (IsFileRecord(p) && IsFolderRecord(p))
@@ -273,7 +294,7 @@ bool MFileManager::Validate(MFileRecord *p)
         return false;
     if (d->device && p->Size >= d->device->GetSize())
         return false;
-    if (name.contains(QChar(0)) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
         return false;
     if (name.isEmpty())
         return false;
@@ -285,7 +306,7 @@ bool MFileManager::Validate(MFileRecord *p)
         return false;
     if (name.startsWith(QLatin1Char('.')) && p->Size == 4096)
         return false;
-    if (carved && IsFileRecord(p) && FileNameRefused(name))
+    if (heldToChecks && IsFileRecord(p) && FileNameRefused(name))
         return false;
     if (MFilterConfig::Instance().IsFilteredOut(p))
         return false;

@@ -194,6 +194,7 @@ TEST(BuildTree, ValidationTable)
         quint64 size;
         bool carved;
         const char *listedAs;
+        int length = -1; // of the name, when it holds a character 0
     } cases[] = {
         {"dot.", false, 1, true, nullptr},           {"photo.jpg1", false, 2, true, "="},
         {"tilde.jp~", false, 3, true, nullptr},      {"long.abcdefghijk", false, 4, true, nullptr},
@@ -202,6 +203,12 @@ TEST(BuildTree, ValidationTable)
         {"x.jpg_old", false, 9, false, "="},         {"report.backup2024", false, 10, false, "="},
         {"line\nbreak", false, 11, false, "InvalidName_"},
         {"cr\rin.txt", false, 12, false, "InvalidName_"},
+        // A character 0 is in no file system's names: garbage read as an entry.
+        {"nul\0in.txt", false, 16, false, nullptr, 10},
+        // Other control characters are in no file system's names either: a
+        // name that holds one is held to the checks.
+        {"bell\a.x_y", false, 17, false, nullptr},
+        {"bell\a.txt", false, 18, false, "="},
         // Refused by no check: files are run through the folder repair only
         // when a check refuses them, so this one keeps its name.
         {"nul.txt", false, 13, false, "="},
@@ -215,7 +222,8 @@ TEST(BuildTree, ValidationTable)
         if (c.folder)
             f.Post(MakeFolder(c.name, ++id, MID_ROOT));
         else
-            f.Post(MakeFile(QString::fromUtf8(c.name), ++id, MID_ROOT, c.size, c.carved ? quint32(MATTR_CARVED) : 0u));
+            f.Post(MakeFile(QString::fromUtf8(c.name, c.length), ++id, MID_ROOT, c.size,
+                            c.carved ? quint32(MATTR_CARVED) : 0u));
     }
     f.Post(MakeFile(QString(261, 'n'), ++id, MID_ROOT, 1));
     f.Post(MakeFolder("self", 77, 77));
