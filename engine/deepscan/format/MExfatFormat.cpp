@@ -581,8 +581,10 @@ int MExfatFormat::Support(const MGeometryCandidate &g, const QList<MFileProbe> &
             score += adjacent;
     }
     // An old root directory names its up-case table, whose first values
-    // (0, 1, 2, 3, ...) are the same on every volume.
-    for (const quint64 rootSector : m_rootDirSectors) {
+    // (0, 1, 2, 3, ...) are the same on every volume. (Not for the volume's
+    // own geometry: the present volume keeps its own table in the same
+    // cluster as formats place it, old root or not.)
+    for (const quint64 rootSector : IsOwn(g) ? QList<quint64>() : m_rootDirSectors) {
         QByteArray sector(int(ss), '\0');
         if (!m_scanned->Read(rootSector * ss, sector.data(), quint32(ss), 0, true))
             continue;
