@@ -2,7 +2,7 @@
 # Builds the format-recovery fixtures in DIR: volumes filled with folders and
 # files, then formatted again over the old contents. manifest.txt lists every
 # old file as "path<TAB>size<TAB>sha256" (paths from the old root).
-# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo exfatheap exfatblind lostdisk exfatlost exfatntfs ...)
+# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo exfatheap exfatblind oddnames lostdisk exfatlost exfatntfs ...)
 set -eu
 export MTOOLS_SKIP_CHECK=1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -416,6 +416,50 @@ with open(sys.argv[2], 'r+b') as f:
     f.write(bytes(cs))
 PY
     fi
+    ;;
+oddnames)
+    # Names Linux tools write that the tree's checks would refuse: on exFAT
+    # (exfat-fuse) and NTFS (ntfs-3g, which also takes a line feed), some
+    # kept, some deleted. names.txt: "volume<TAB>hex of the name<TAB>deleted
+    # <TAB>sha256" per file (hex: a name may hold a line feed).
+    rm -f exfat.img ntfs.img names.txt
+    python3 - "$work/odd" <<'PY'
+import hashlib, os, sys
+root = sys.argv[1]
+os.makedirs(root, exist_ok=True)
+for i, name in enumerate(['ends.', 'trail...', 'x.jpg_old', 'report.backup2024', 'gone.', 'gone.tar_part',
+                          'new\nline.txt', 'cr\rin.bin']):
+    with open(os.path.join(root, '%d' % i), 'wb') as h:
+        h.write(hashlib.sha256(name.encode()).digest() * (3 + 40 * i))
+PY
+    write_odd() { # volume kind, mount point, names to delete afterwards...
+        local vol=$1 i=0 name
+        shift
+        while IFS= read -r -d '' name; do
+            if cp "$work/odd/$i" "$mnt/$name" 2>/dev/null; then
+                deleted=0
+                case "$name" in gone.*|cr*) deleted=1 ;; esac
+                printf '%s\t%s\t%s\t%s\n' "$vol" "$(printf '%s' "$name" | xxd -p | tr -d '\n')" "$deleted" \
+                    "$(sha256sum "$work/odd/$i" | cut -d' ' -f1)" >> names.txt
+            fi
+            i=$((i + 1))
+        done < <(printf '%s\0' 'ends.' 'trail...' 'x.jpg_old' 'report.backup2024' 'gone.' 'gone.tar_part' \
+                 "$(printf 'new\nline.txt')" "$(printf 'cr\rin.bin')")
+        rm -f "$mnt"/gone.* "$mnt"/cr*
+    }
+    truncate -s 40M exfat.img
+    mkfs.exfat -L ODDEX exfat.img >/dev/null
+    loop=$(losetup -f --show exfat.img)
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    write_odd exfat
+    umount "$mnt"
+    losetup -d "$loop"
+    loop=
+    truncate -s 40M ntfs.img
+    mkntfs -F -Q -q -s 512 -c 4096 -L OddNtfs ntfs.img >/dev/null 2>&1
+    ntfs-3g ntfs.img "$mnt"
+    write_odd ntfs
+    umount "$mnt"
     ;;
 *)
     echo "unknown kind $kind" >&2
