@@ -445,17 +445,42 @@ void MExfatFormat::VoteAndFlush(bool force)
     const bool due = force || known <= kVoteEveryDirectoryUpTo || known >= m_lastVoteSize + m_lastVoteSize / 16;
     if (due) {
         m_lastVoteSize = known;
-        quint64 base = 0;
-        quint32 cluster = 0;
-        m_haveGeometry = InferGeometry(&base, &cluster);
-        if (m_haveGeometry) {
-            m_voteBase = base;
-            m_voteClusterSize = cluster;
-        }
+        TakeFolderVote();
     }
     // Between votes the last clear one stands.
     if (m_haveGeometry)
         Flush(m_voteBase, m_voteClusterSize);
+}
+
+void MExfatFormat::TakeFolderVote()
+{
+    quint64 base = 0;
+    quint32 cluster = 0;
+    m_haveGeometry = InferGeometry(&base, &cluster);
+    if (m_haveGeometry) {
+        m_voteBase = base;
+        m_voteClusterSize = cluster;
+    }
+}
+
+bool MExfatFormat::ReadRootTables(quint64 rootSector, quint64 *bitmapLength, quint64 *upcaseCluster,
+                                  quint64 *upcaseLength)
+{
+    const quint64 ss = m_sectorSize;
+    QByteArray sector(int(ss), '\0');
+    if (!m_scanned->Read(rootSector * ss, sector.data(), quint32(ss), 0, true))
+        return false;
+    const MByteView view(sector.constData(), size_t(sector.size()));
+    *bitmapLength = *upcaseCluster = *upcaseLength = 0;
+    for (quint32 at = 0; at + MEXFAT::kEntrySize <= ss && at < 8 * MEXFAT::kEntrySize; at += MEXFAT::kEntrySize) {
+        if (view.U8(at) == 0x81)
+            *bitmapLength = view.U64(at + 24);
+        if (view.U8(at) == 0x82) {
+            *upcaseCluster = view.U32(at + 20);
+            *upcaseLength = view.U64(at + 24);
+        }
+    }
+    return *upcaseCluster >= 2 && *upcaseLength != 0;
 }
 
 void MExfatFormat::Flush(quint64 base, quint32 clusterSize)
@@ -505,13 +530,7 @@ void MExfatFormat::FinalVote()
         return;
     // The folders' vote, when it is clear, places every directory whose
     // files do not speak for another supported geometry.
-    quint64 base = 0;
-    quint32 cluster = 0;
-    m_haveGeometry = InferGeometry(&base, &cluster);
-    if (m_haveGeometry) {
-        m_voteBase = base;
-        m_voteClusterSize = cluster;
-    }
+    TakeFolderVote();
     QList<MFileRecord *> all;
     for (const QList<MFileRecord *> &list : m_gathered)
         all += list;
@@ -585,24 +604,17 @@ int MExfatFormat::Support(const MGeometryCandidate &g, const QList<MFileProbe> &
     // own geometry: the present volume keeps its own table in the same
     // cluster as formats place it, old root or not.)
     for (const quint64 rootSector : IsOwn(g) ? QList<quint64>() : m_rootDirSectors) {
-        QByteArray sector(int(ss), '\0');
-        if (!m_scanned->Read(rootSector * ss, sector.data(), quint32(ss), 0, true))
+        quint64 bitmapLength = 0, upcase = 0, upcaseLength = 0;
+        quint8 head[16] = {};
+        if (!ReadRootTables(rootSector, &bitmapLength, &upcase, &upcaseLength)
+            || upcase > (~0ULL - g.base) / g.clusterSize
+            || !m_scanned->Read(g.base + upcase * g.clusterSize, head, sizeof head, 0, false))
             continue;
-        const MByteView view(sector.constData(), size_t(sector.size()));
-        for (quint32 at = 0; at + MEXFAT::kEntrySize <= ss && at < 8 * MEXFAT::kEntrySize; at += MEXFAT::kEntrySize) {
-            if (view.U8(at) != 0x82)
-                continue;
-            const quint64 upcase = view.U32(at + 20);
-            quint8 head[16] = {};
-            if (upcase < 2 || upcase > (~0ULL - g.base) / g.clusterSize
-                || !m_scanned->Read(g.base + upcase * g.clusterSize, head, sizeof head, 0, false))
-                continue;
-            bool identity = true;
-            for (int k = 0; k < 8 && identity; ++k)
-                identity = head[2 * k] == k && head[2 * k + 1] == 0;
-            if (identity)
-                ++score;
-        }
+        bool identity = true;
+        for (int k = 0; k < 8 && identity; ++k)
+            identity = head[2 * k] == k && head[2 * k + 1] == 0;
+        if (identity)
+            ++score;
     }
     return score;
 }
@@ -651,20 +663,8 @@ QList<MGeometryCandidate> MExfatFormat::GeometryCandidates(const QList<MFileReco
     // table; formats place the root in the cluster after the table, and the
     // bitmap's length tells the cluster size of a volume filling the device.
     for (const quint64 rootSector : m_rootDirSectors) {
-        QByteArray sector(int(ss), '\0');
-        if (!m_scanned->Read(rootSector * ss, sector.data(), quint32(ss), 0, true))
-            continue;
-        const MByteView view(sector.constData(), size_t(sector.size()));
         quint64 bitmapLength = 0, upcaseCluster = 0, upcaseLength = 0;
-        for (quint32 at = 0; at + MEXFAT::kEntrySize <= ss && at < 8 * MEXFAT::kEntrySize; at += MEXFAT::kEntrySize) {
-            if (view.U8(at) == 0x81)
-                bitmapLength = view.U64(at + 24);
-            if (view.U8(at) == 0x82) {
-                upcaseCluster = view.U32(at + 20);
-                upcaseLength = view.U64(at + 24);
-            }
-        }
-        if (upcaseCluster < 2 || upcaseLength == 0)
+        if (!ReadRootTables(rootSector, &bitmapLength, &upcaseCluster, &upcaseLength))
             continue;
         QList<quint64> rootSizes = sizes;
         if (bitmapLength != 0) {

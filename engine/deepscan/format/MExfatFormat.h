@@ -99,6 +99,11 @@ private:
     void SearchBuffer(quint64 offset, IMAnalyzeBuffer *buffer);
     void GatherAt(quint64 sector, quint32 index, IMAnalyzeBuffer *buffer);
     void VoteAndFlush(bool force);
+    // The folders' vote (InferGeometry), kept as the last clear one.
+    void TakeFolderVote();
+    // The allocation bitmap's length and the up-case table's cluster and
+    // length that a directory starting like a root names; false without them.
+    bool ReadRootTables(quint64 rootSector, quint64 *bitmapLength, quint64 *upcaseCluster, quint64 *upcaseLength);
     // The end of the read: every directory still gathered is placed by the
     // geometry its files or the folders support, or listed without data.
     void FinalVote();

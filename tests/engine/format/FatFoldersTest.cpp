@@ -8,11 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLockFile>
 #include <QSet>
 
-#include "FmTestSupport.h"
-#include "RootScanHarness.h"
+#include "FormatHarness.h"
 
 namespace {
 
@@ -25,21 +23,8 @@ struct Written {
 
 QString Fixture()
 {
-    const QString dir = fmtest::FixtureDir() + QStringLiteral("/fat32_folders");
-    QLockFile lock(dir + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.lock())
-        return {};
-    if (QFile::exists(dir + QStringLiteral("/done")))
-        return dir;
-    QByteArray out;
-    if (fmtest::Run(QStringLiteral("bash"),
-                    {QStringLiteral(FM_SOURCE_DIR "/tests/engine/format/make_fat32_folders_fixture.sh"), dir},
-                    &out) != 0) {
-        ADD_FAILURE() << "fixture failed: " << out.constData();
-        return {};
-    }
-    return dir;
+    return fmtformat::BuildScriptFixture(
+        QStringLiteral("fat32_folders"), QStringLiteral(FM_SOURCE_DIR "/tests/engine/format/make_fat32_folders_fixture.sh"));
 }
 
 QList<Written> Manifest(const QString &path)

@@ -18,6 +18,7 @@
 # cluster in their entries (as Linux does); "High Gone" and the deleted file
 # in "High Live" then lose the high half of theirs, as Windows leaves them.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 dir="$1"
 mkdir -p "$dir"
 cd "$dir"
@@ -77,103 +78,42 @@ build() { # image, size, sectors per cluster, filler clusters
     mcopy -i "$img" src/high1.jpg "::/High Gone/high one.jpg"
     mcopy -i "$img" src/high2.png "::/High Gone/high two.png"
     # Where each file's directory and data lie, before anything is deleted: "path<TAB>directory cluster<TAB>start cluster".
-    python3 - "$img" "places-${img%.img}.txt" <<'PY'
-import struct, sys
-f = open(sys.argv[1], 'rb')
-boot = f.read(512)
-bps, spc, res, nf = struct.unpack_from('<HBHB', boot, 11)
-spf, root = struct.unpack_from('<I', boot, 36)[0], struct.unpack_from('<I', boot, 44)[0]
-cs = bps * spc
-zero = (res + nf * spf) * bps - 2 * cs
-def chain(c):
-    out = [c]
-    while True:
-        f.seek(res * bps + 4 * out[-1])
-        n = struct.unpack('<I', f.read(4))[0] & 0x0FFFFFFF
-        if n < 2 or n >= 0x0FFFFFF8 or n in out:
-            return out
-        out.append(n)
-def entries(cluster):
-    d = b''
-    for c in chain(cluster):
-        f.seek(zero + c * cs)
-        d += f.read(cs)
-    name = ''
-    for i in range(0, len(d), 32):
-        e = d[i:i + 32]
-        if e[0] == 0:
-            break
-        if e[11] & 0x08 and e[11] != 0x0F:
-            continue  # the volume label
-        if e[11] == 0x0F:
-            name = (e[1:11] + e[14:26] + e[28:32]).decode('utf-16-le', 'replace').split('\x00')[0] + name
-            continue
-        if not name:
-            # A short name alone; byte 12 says which half is lower case.
-            base = e[0:8].decode('latin-1').rstrip()
-            ext = e[8:11].decode('latin-1').rstrip()
-            base = base.lower() if e[12] & 0x08 else base
-            ext = ext.lower() if e[12] & 0x10 else ext
-            name = base + ('.' + ext if ext else '')
-        yield name, struct.unpack_from('<H', e, 20)[0] << 16 | struct.unpack_from('<H', e, 26)[0], e[11] & 0x10
-        name = ''
-out = open(sys.argv[2], 'w')
+    python3 - "$here" "$img" "places-${img%.img}.txt" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from fat32_image import Fat32Image
+img = Fat32Image(sys.argv[2])
+out = open(sys.argv[3], 'w')
 def walk(cluster, prefix):
-    for name, start, folder in entries(cluster):
+    for name, start, folder in img.entries(cluster):
         if not name or name.startswith('.'):
             continue
         if folder:
             walk(start, prefix + name + '/')
         else:
             out.write('%s%s\t%d\t%d\n' % (prefix, name, cluster, start))
-walk(root, '')
+walk(img.root, '')
 PY
     mdel -i "$img" ::/filler.bin "::/High Live/gone high.png"
     mdeltree -i "$img" "::/Low Gone A" "::/LowGoneB" "::/High Gone"
     # Windows clears the high half of a deleted entry's start cluster.
-    python3 - "$img" <<'PY'
-import struct, sys
-with open(sys.argv[1], 'r+b') as f:
-    boot = f.read(512)
-    bps, spc, res, nf = struct.unpack_from('<HBHB', boot, 11)
-    spf, root = struct.unpack_from('<I', boot, 36)[0], struct.unpack_from('<I', boot, 44)[0]
-    cs = bps * spc
-    zero = (res + nf * spf) * bps - 2 * cs
-    def chain(c):  # a live directory follows its FAT chain; a deleted one is its first cluster
-        out = [c]
-        while True:
-            f.seek(res * bps + 4 * out[-1])
-            n = struct.unpack('<I', f.read(4))[0] & 0x0FFFFFFF
-            if n < 2 or n >= 0x0FFFFFF8 or n in out:
-                return out
-            out.append(n)
-    def slots(dircluster):
-        for c in chain(dircluster):
-            f.seek(zero + c * cs)
-            d = f.read(cs)
-            for i in range(0, cs, 32):
-                yield zero + c * cs + i, d[i:i + 32]
-    def clear(dircluster, short):
-        for at, e in slots(dircluster):
-            if e[0] == 0xE5 and e[1:11] == short[1:] and e[11] != 0x0F:
-                hi = struct.unpack_from('<H', e, 20)[0]
-                assert hi != 0, short
-                f.seek(at + 20)
-                f.write(b'\0\0')
-                return
-        raise SystemExit('no entry %r' % short)
-    def find(dircluster, short):
-        for at, e in slots(dircluster):
-            if e[1:11] == short[1:] and e[11] != 0x0F:
-                return struct.unpack_from('<H', e, 20)[0] << 16 | struct.unpack_from('<H', e, 26)[0]
-        raise SystemExit('no entry %r' % short)
-    live = find(root, b'HIGHLI~1   ')
-    gone = find(root, b'HIGHGO~1   ')
-    assert live >= 0x10000 and gone >= 0x10000
-    clear(live, b'GONEHI~1PNG')
-    clear(gone, b'HIGHON~1JPG')
-    clear(gone, b'HIGHTW~1PNG')
-    clear(root, b'HIGHGO~1   ')
+    python3 - "$here" "$img" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from fat32_image import Fat32Image
+img = Fat32Image(sys.argv[2], writable=True)
+def clear(directory, short):
+    at, e = img.short_entry(directory, short, deleted=True)
+    assert e[20:22] != b'\0\0', short
+    img.f.seek(at + 20)
+    img.f.write(b'\0\0')
+live = Fat32Image.start(img.short_entry(img.root, b'HIGHLI~1   ')[1])
+gone = Fat32Image.start(img.short_entry(img.root, b'HIGHGO~1   ')[1])
+assert live >= 0x10000 and gone >= 0x10000
+clear(live, b'GONEHI~1PNG')
+clear(gone, b'HIGHON~1JPG')
+clear(gone, b'HIGHTW~1PNG')
+clear(img.root, b'HIGHGO~1   ')
 PY
 }
 
@@ -181,8 +121,8 @@ manifest() { # image, manifest file
     python3 - "$1" "$2" <<'PY'
 import hashlib, sys
 files = [
-    ('Low Live/kept photo.jpg', 0, 'kept.jpg'), ('Low Live/late addition.png', 0, 'late.png'), ('Low Gone A/first gone.png', 1, 'first.png'),
-    ('Low Gone A/second gone.jpg', 1, 'second.jpg'), ('Low Gone A/Inner/inner gone.png', 1, 'inner.png'),
+    ('Low Live/kept photo.jpg', 0, 'kept.jpg'), ('Low Live/late addition.png', 0, 'late.png'),
+    ('Low Gone A/first gone.png', 1, 'first.png'), ('Low Gone A/second gone.jpg', 1, 'second.jpg'), ('Low Gone A/Inner/inner gone.png', 1, 'inner.png'),
     ('LowGoneB/Notes from B.txt', 1, 'notes.txt'), ('LowGoneB/Pic B.png', 1, 'pic.png'),
     ('readme.txt', 0, 'readme.txt'), ('x.jpg_old', 0, 'odd1'), ('report.backup2024', 0, 'odd2'),
     ('trail...', 0, 'odd3'), ('High Live/live after filler.jpg', 0, 'live_high.jpg'),
@@ -217,24 +157,18 @@ dd if=/dev/zero of=noboot512.img bs=512 seek=2054 count=1 conv=notrunc status=no
 reformat() { # old image, new image, sectors per cluster
     cp --sparse=always "$1" "$2"
     mkfs.vfat -F 32 -s "$3" -S 512 -n NEWVOL "$2" >/dev/null
-    python3 - "$1" "$2" "places-${1%.img}.txt" "survived-${2%.img}.txt" <<'PY'
-import struct, sys
-old, new, places, out = sys.argv[1:5]
-def layout(path):
-    b = open(path, 'rb').read(512)
-    bps, spc, res, nf = struct.unpack_from('<HBHB', b, 11)
-    spf, root = struct.unpack_from('<I', b, 36)[0], struct.unpack_from('<I', b, 44)[0]
-    cs = bps * spc
-    return cs, (res + nf * spf) * bps - 2 * cs, root
-ocs, ozero, _ = layout(old)
-ncs, nzero, nroot = layout(new)
-written = nzero + (nroot + 1) * ncs
+    python3 - "$here" "$1" "$2" "places-${1%.img}.txt" "survived-${2%.img}.txt" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from fat32_image import Fat32Image
+old, new = Fat32Image(sys.argv[2]), Fat32Image(sys.argv[3])
+written = new.zero + (new.root + 1) * new.cs
 survived = []
-for line in open(places):
+for line in open(sys.argv[4]):
     path, directory, start = line.rstrip('\n').split('\t')
-    if ozero + int(directory) * ocs >= written and ozero + int(start) * ocs >= written:
+    if old.zero + int(directory) * old.cs >= written and old.zero + int(start) * old.cs >= written:
         survived.append(path)
-open(out, 'w').write('\n'.join(survived) + '\n')
+open(sys.argv[5], 'w').write('\n'.join(survived) + '\n')
 PY
 }
 reformat vol512.img fmt512same.img 1
