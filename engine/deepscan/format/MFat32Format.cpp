@@ -1,5 +1,7 @@
 #include "deepscan/format/MFat32Format.h"
 
+#include <algorithm>
+
 #include <QMap>
 #include <cstring>
 
@@ -292,7 +294,9 @@ QList<MGeometryCandidate> MFat32Format::ForeignCandidates() const
             out.append(g);
     };
     // Two directories met one after the other give the cluster size and the
-    // place of cluster 0 they agree on.
+    // place of cluster 0 they agree on; the pairs' most common answers are
+    // asked (each costs a read per file probed).
+    QHash<QPair<quint64, quint64>, int> pairs;
     for (int k = 1; k < m_foreignDots.size(); ++k) {
         const DotPlace &a = m_foreignDots.at(k - 1), &b = m_foreignDots.at(k);
         if (b.cluster == a.cluster || b.offset == a.offset)
@@ -307,8 +311,14 @@ QList<MGeometryCandidate> MFat32Format::ForeignCandidates() const
         const quint64 m = bytes / clusters;
         if (m < ss || m > largest || (m & (m - 1)) != 0 || quint64(b.cluster) * m > b.offset)
             continue;
-        add(b.offset - quint64(b.cluster) * m, m);
+        ++pairs[{b.offset - quint64(b.cluster) * m, m}];
     }
+    QList<QPair<int, QPair<quint64, quint64>>> ranked;
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int k = 0; k < ranked.size() && k < kPairCandidates; ++k)
+        add(ranked.at(k).second.first, ranked.at(k).second.second);
     // A lone directory gives one candidate per cluster size; its files'
     // contents say which one holds.
     for (int k = 0; k < m_foreignDots.size() && k < 4; ++k) {

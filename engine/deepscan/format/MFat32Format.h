@@ -100,6 +100,7 @@ private:
     // Held-back records are capped: past the cap foreign directories are read no further.
     static constexpr int kMaxForeignRecords = 500000;
     static constexpr int kForeignProbes = 48;
+    static constexpr int kPairCandidates = 16;
 
     QByteArray m_boot;
     QList<DotSample> m_samples;
