@@ -5,8 +5,9 @@
 // from them: by the folders they name and by their files' contents (a file's
 // first cluster under the right geometry begins with its type's signature).
 // Once a geometry is supported the gathered directories become records with
-// their parents and extents; a directory no supported geometry places lists
-// its names without data. In the deep pass over an exFAT volume's own file
+// their parents and extents; with none, nothing is read with a guess: on an
+// exFAT volume whose format is recovered the names are listed without data,
+// elsewhere the records are released. In the deep pass over an exFAT volume's own file
 // list (the quick scan's deep part, which is how a reformatted volume is
 // recovered) the volume's own tree is walked through its FAT first, and its
 // own geometry is one candidate among the voted ones: directories read with
