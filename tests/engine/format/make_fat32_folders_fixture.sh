@@ -80,6 +80,7 @@ build() { # image, size, sectors per cluster, filler clusters
     # Where each file's directory and data lie, before anything is deleted: "path<TAB>directory cluster<TAB>start cluster".
     python3 - "$here" "$img" "places-${img%.img}.txt" <<'PY'
 import sys
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, sys.argv[1])
 from fat32_image import Fat32Image
 img = Fat32Image(sys.argv[2])
@@ -99,6 +100,7 @@ PY
     # Windows clears the high half of a deleted entry's start cluster.
     python3 - "$here" "$img" <<'PY'
 import sys
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, sys.argv[1])
 from fat32_image import Fat32Image
 img = Fat32Image(sys.argv[2], writable=True)
@@ -159,6 +161,7 @@ reformat() { # old image, new image, sectors per cluster
     mkfs.vfat -F 32 -s "$3" -S 512 -n NEWVOL "$2" >/dev/null
     python3 - "$here" "$1" "$2" "places-${1%.img}.txt" "survived-${2%.img}.txt" <<'PY'
 import sys
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, sys.argv[1])
 from fat32_image import Fat32Image
 old, new = Fat32Image(sys.argv[2]), Fat32Image(sys.argv[3])
