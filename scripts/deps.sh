@@ -32,6 +32,7 @@ TEST_PKGS=(
   g++-multilib qemu-user
   desktop-file-utils iproute2
   7zip
+  forensics-samples-vfat forensics-samples-exfat forensics-samples-ntfs
 )
 
 want=("${BUILD_PKGS[@]}")

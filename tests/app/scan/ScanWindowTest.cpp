@@ -431,6 +431,53 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
     }
 }
 
+// The whole-disk scan (scan type 9: "Deep Recovery", the disk-image page, a
+// quick scan of a file-backed disk) lists each volume through its own
+// metadata: its deleted files keep their mark, so "Delete Files" holds the
+// deleted folders and the state filter's "Deleted files" finds every file
+// fls calls deleted, on each file system of the disk.
+TEST(ScanWindow, WholeDiskScanKeepsDeletedFilesApartFromExistingOnes)
+{
+    REQUIRE_DISK();
+    RecordingScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->disk->unit, 9));
+    EXPECT_TRUE(findByName(w.deletedManager(), "gone_folder", true)) << "no deleted folder node";
+    QSet<QString> fls;
+    for (const int fs : {MFS_NTFS, MFS_FAT32, MFS_ExFAT})
+        fls += flsDeletedFiles(fs);
+    ASSERT_FALSE(fls.isEmpty());
+    auto holds = [](const QSet<QString> &mine, const QString &name) {
+        // A deleted FAT short name has lost its first letter; fls shows "_" there.
+        bool found = mine.contains(name);
+        for (const QString &m : mine)
+            found = found || (name.startsWith('_') && m.mid(1) == name.mid(1));
+        return found;
+    };
+    const QSet<QString> deletedTree = fileNames(w.deletedManager());
+    for (const QString &name : fls)
+        EXPECT_TRUE(holds(deletedTree, name)) << "not in the deleted tree: " << name.toStdString();
+
+    MFilterWidget *stateBar = w.filterBars().value(0);
+    ASSERT_TRUE(stateBar && stateBar->popupMenu());
+    bool applied = false;
+    QObject guard;
+    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    auto *radio = stateBar->popupMenu()->findChild<QRadioButton *>("DeleteRadio");
+    ASSERT_TRUE(radio);
+    radio->click();
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    QSet<QString> hits;
+    for (FileNodeFT *n : *w.searchManager()->topLevelNodes()) {
+        MFileInfo info;
+        readFileInfo(&info, n->fileId);
+        EXPECT_TRUE(info.manager && (*info.attribute & MATTR_DELETED)) << w.searchManager()->nodeName(n).toStdString();
+        hits.insert(w.searchManager()->nodeName(n).toLower());
+    }
+    for (const QString &name : fls)
+        EXPECT_TRUE(holds(hits, name)) << "the deleted-files filter misses " << name.toStdString();
+}
+
 TEST(ScanWindow, RecycleBinScanHasNoDeletedTree)
 {
     FM_REQUIRE_ROOT();
