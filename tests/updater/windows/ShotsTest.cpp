@@ -3,6 +3,7 @@
 // in Simplified Chinese), each the window's own picture over a plain desktop
 // colour. Every text control of the window must carry text.
 #include "BoxTestSupport.h"
+#include "FakeDns.h"
 #include "MsgBox.h"
 #include "Tray.h"
 
@@ -68,8 +69,12 @@ TEST_P(UpwellBoxShots, ExitQuestion)
 TEST_P(UpwellBoxShots, RepairWorkingAndDone)
 {
     RegistryScope registry;
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
     KMsgBoxDlgRepair box;
     box.Job().SetAdapterSource([] { return QStringList({"eth0"}); });
+    box.Job().SetDnsServer(dns.Server());
+    box.Job().SetCheckHosts({"updates.fennmark.test"});
     box.Job().SetWaitMs(1500);
     Later(400, [&] {
         EXPECT_TRUE(box.IsItemVisible(KMsgBoxDlgRepair::kPageWorking));
@@ -80,6 +85,24 @@ TEST_P(UpwellBoxShots, RepairWorkingAndDone)
         Click(box, KMsgBoxDlgRepair::kIdRetry);
     });
     EXPECT_EQ(box.DoModal(nullptr), 1);
+}
+
+TEST_P(UpwellBoxShots, RepairThatDidNotHelp)
+{
+    RegistryScope registry;
+    KMsgBoxDlgRepair box;
+    box.Job().SetAdapterSource([] { return QStringList({"eth0"}); });
+    box.Job().SetDnsServer(upwelltest::SilentDnsServer());
+    box.Job().SetCheckHosts({"updates.fennmark.test"});
+    box.Job().SetWaitMs(100);
+    Later(400, [&] {
+        ASSERT_TRUE(Pump(5000, [&] { return box.IsItemVisible(KMsgBoxDlgRepair::kPageDone) != 0; }));
+        Pump(300);
+        ExpectTexts(box, {KMsgBoxDlgRepair::kIdDoneText, KMsgBoxDlgRepair::kIdDoneButton});
+        Save(box.Window(), "upwell_msgbox_repair_failed");
+        Click(box, KMsgBoxDlgRepair::kIdRetry);
+    });
+    EXPECT_EQ(box.DoModal(nullptr), 2);
 }
 
 TEST_P(UpwellBoxShots, TrayPopUp)

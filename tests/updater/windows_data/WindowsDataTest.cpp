@@ -242,7 +242,10 @@ TEST_F(UpwellWindowsData, EveryLanguageTableIsTranslated)
         EXPECT_NE(entries, english) << "table " << table << " is the English table";
         for (const auto &[id, text] : entries) {
             const std::string &en = english.at(id);
-            if (text == en && QString::fromStdString(en).count(word) >= 2)
+            int words = 0;
+            for (auto it = word.globalMatch(QString::fromStdString(en)); it.hasNext(); it.next())
+                ++words;
+            if (text == en && words >= 2)
                 ADD_FAILURE() << "table " << table << " string " << id << " is English: " << text;
             for (const char *kept : {"<break/>", "%str60000%", "[%s]"})
                 EXPECT_EQ(text.find(kept) != std::string::npos, en.find(kept) != std::string::npos)

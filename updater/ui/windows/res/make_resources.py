@@ -505,15 +505,12 @@ def write_if_changed(path, data):
 def string_tables(src):
     tables = {}
     folder = os.path.join(src, "strings")
-    with open(os.path.join(folder, "60011.xml"), "rb") as f:
-        english = f.read()
     for tid in LANGUAGE_TABLES:
         path = os.path.join(folder, "%d.xml" % tid)
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                tables[tid] = f.read()
-        else:
-            tables[tid] = english
+        # Every language has its own table: a missing one is a build error,
+        # never a silent fall-back to English.
+        with open(path, "rb") as f:
+            tables[tid] = f.read()
     tables[60002] = tables[60010]
     return tables
 
