@@ -1,4 +1,5 @@
 #include "VxDialogView.h"
+#include "VxXml.h"
 
 #include "VxControls.h"
 #include "VxDpi.h"
@@ -260,7 +261,7 @@ BOOL VxViewCore::LoadLayout(const char *text)
     ClearRouting();
 
     TiXmlDocument doc;
-    doc.Parse(text ? text : "", nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&doc, text, text ? std::strlen(text) : 0);
     const TiXmlElement *layer = doc.RootElement();
     if (doc.Error() || !layer || std::strcmp(layer->Value(), "layer") != 0) {
         InvalidateAll();
