@@ -66,6 +66,7 @@ struct Window {
     QRect rect;
     HWND parent = nullptr;
     HWND owner = nullptr; // of a top-level window; destroyed with it
+    int id = 0;           // a child's control id
     LONG_PTR userData = 0;
     bool visible = false;
     bool trackLeave = false;
@@ -304,7 +305,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW *wc)
 }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int w, int h,
-                     HWND parent, void *, void *, void *param)
+                     HWND parent, void *menu, void *, void *param)
 {
     static std::once_flag builtins;
     std::call_once(builtins, [] { detail::registerBuiltinClasses(); });
@@ -328,10 +329,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
         win->exStyle = exStyle;
         win->rect = QRect(x, y, std::max(0, w), std::max(0, h));
         // A popup's "parent" is its owner: it stays a top-level window.
-        if (style & WS_CHILD)
+        if (style & WS_CHILD) {
             win->parent = parent;
-        else
+            win->id = int(reinterpret_cast<std::uintptr_t>(menu));
+        } else {
             win->owner = parent;
+        }
         win->zorder = ++g_zcounter;
         win->created = ++g_created;
         ensureSurface(*win);
@@ -560,6 +563,26 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int w, int h, UINT flags)
     if (flags & SWP_HIDEWINDOW)
         ShowWindow(hwnd, SW_HIDE);
     return 1;
+}
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    std::lock_guard lk(g_lock);
+    const Window *win = find(hwnd);
+    return win && win->parent ? win->id : 0;
+}
+
+HWND GetDlgItem(HWND parent, int id)
+{
+    std::lock_guard lk(g_lock);
+    HWND best = nullptr;
+    uint64_t first = 0;
+    for (const auto &[hwnd, win] : g_windows)
+        if (win->parent == parent && parent && win->id == id && (!best || win->created < first)) {
+            best = hwnd;
+            first = win->created;
+        }
+    return best;
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int w, int h, BOOL) { return SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER); }
