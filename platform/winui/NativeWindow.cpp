@@ -50,6 +50,8 @@ public:
         // the keys a menu reads reach it through the focus of this layer.
         Qt::WindowFlags flags = kind == Kind::Window ? Qt::Window | Qt::FramelessWindowHint
                                                      : Qt::ToolTip | Qt::FramelessWindowHint;
+        if (kind == Kind::Overlay)
+            flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
         if (topmost)
             flags |= Qt::WindowStaysOnTopHint;
         setFlags(flags);
@@ -254,6 +256,20 @@ void raise(HWND hwnd, bool activate)
             w->raise();
             if (activate)
                 w->requestActivate();
+        }
+    });
+}
+
+void stackUnder(HWND hwnd, HWND above)
+{
+    if (!enabled())
+        return;
+    onGui([=] {
+        // The display stacks by raising: hwnd first, then the one above it.
+        SurfaceWindow *w = find(hwnd), *a = find(above);
+        if (w && a) {
+            w->raise();
+            a->raise();
         }
     });
 }

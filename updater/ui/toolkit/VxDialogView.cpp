@@ -1167,6 +1167,8 @@ int VxDialogWindow::DoModal(HWND owner)
     if (m_foregroundOnShow && !m_end) { // a dialog ended during WM_INITDIALOG never shows
         fmwin::SystemParametersInfoW(fmwin::SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
         fmwin::ShowWindow(m_hWnd, fmwin::SW_SHOW);
+        if (m_shadow.Window())
+            m_shadow.Refresh(m_hWnd);
         fmwin::SetForegroundWindow(m_hWnd);
         if (PaintsLayered())
             fmwin::PostMessageW(m_hWnd, fmwin::WM_PAINT, 0, 0);

@@ -443,6 +443,13 @@ def shadow_frame(s):
     return c
 
 
+def dialog_shadow(s):
+    # The boxes' own drop shadow: a soft edge of a few pixels around a box.
+    c = Canvas(18, 18, s)
+    c.shadow(4, 5, 14, 15, 2, 4, 60)
+    return c
+
+
 def edit_box(s):
     c = Canvas(100, 32, s)
     c.rrect(0.5, 0.5, 99.5, 31.5, 4, hexcol("c4cfdb"))
@@ -483,6 +490,7 @@ PICTURES = {
     1061: radio(True),
     1062: shadow_frame,
     1063: edit_box,
+    1064: dialog_shadow,
 }
 
 # --- String tables --------------------------------------------------------------------
