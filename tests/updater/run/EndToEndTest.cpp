@@ -1184,6 +1184,21 @@ uint32_t UpdateDword(const char *name)
     return value;
 }
 
+// Starts a local HTTP proxy and sets it by hand (method 2) as upwell's
+// proxy; its log gets a "CONNECT host:port" line per tunnel.
+bool UseProxy(QString *proxyLog)
+{
+    const int port = World::Get().StartProxy("http", QString(), proxyLog);
+    upwell::KRegKey key;
+    if (port <= 0 || !key.OpenLocalMachine(upwell::kUpdateKey, false))
+        return false;
+    for (const auto &[name, value] : {std::pair{"Update Use Proxy", 1u}, {"Update Proxy Method", 2u}, {"Update Proxy Mode", 1u},
+                                      {"Update Proxy Port", uint32_t(port)}, {"Update Proxy Authorization", 0u}})
+        if (!key.SetDWORDValue(QString::fromLatin1(name), value))
+            return false;
+    return key.SetStringValue(QStringLiteral("Update Proxy Host"), QStringLiteral("127.0.0.1"));
+}
+
 // Waits until no process runs the program at path (a detached upwell).
 bool WaitUntilNoneRuns(const QString &path, int timeoutMs)
 {
@@ -1205,16 +1220,7 @@ TEST_F(UpwellEndToEnd, TheConfiguredProxyCarriesEveryRequestOfTheRun)
     // A proxy set by hand (method 2, HTTP) on this machine: every request of
     // the run, the version request included, goes through it as a tunnel.
     QString proxyLog;
-    const int port = World::Get().StartProxy("http", QString(), &proxyLog);
-    ASSERT_GT(port, 0);
-    {
-        upwell::KRegKey key;
-        ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, false));
-        for (const auto &[name, value] : {std::pair{"Update Use Proxy", 1u}, {"Update Proxy Method", 2u}, {"Update Proxy Mode", 1u},
-                                          {"Update Proxy Port", uint32_t(port)}, {"Update Proxy Authorization", 0u}})
-            ASSERT_TRUE(key.SetDWORDValue(QString::fromLatin1(name), value));
-        ASSERT_TRUE(key.SetStringValue(QStringLiteral("Update Proxy Host"), QStringLiteral("127.0.0.1")));
-    }
+    ASSERT_TRUE(UseProxy(&proxyLog));
     Publish(0x20261401, "px");
     World::Get().ClearLog();
     ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
@@ -1516,4 +1522,69 @@ TEST_F(UpwellEndToEnd, AfterTheNetworkRepairUpwellsOwnLookupsGoToTheResolverItSe
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     EXPECT_TRUE(dns.Queries().contains("updates.fennmark.test 1")) << dns.Queries().join(' ').toStdString();
     EXPECT_TRUE(Log().contains("Resolve updates.fennmark.test through " + dns.Server() + ": 127.0.0.1")) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, BehindTheProxyTheFasterGroupRefusesAnOlderVeskarRecordsAFailureAndRestartsVeskar)
+{
+    // The runs of one installation behind a proxy set by hand, with the
+    // second server group answering first.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting a program as another user needs root";
+    QString proxyLog;
+    ASSERT_TRUE(UseProxy(&proxyLog));
+    latency = "probe0.fennmark.test=80,probe1.fennmark.test=5";
+    ServeTheBuiltInChannel(); // a run without the service's answer runs every channel
+    const std::string port = std::to_string(World::Get().Port());
+    World::Get().ClearLog();
+
+    // 1. The version service fails: the run ends with 16 and says so in the hive.
+    Publish(0x20261490, "dw");
+    query = QString::fromStdString(World::Get().Base()) + "/post/no-such-answer";
+    EXPECT_EQ(RunUpwell(), 16) << Log().toStdString();
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 1u);
+    EXPECT_FALSE(UpdateValue("updatefailed").isEmpty());
+
+    // 2. The service answers with an index whose Veskar is older than the
+    // installed one: nothing of the run goes in.
+    ASSERT_TRUE(QFile::remove(prog() + "Veskar"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_PROGRAM_DIR "/upwell"), prog() + "Veskar"));
+    const QByteArray before = nettest::ReadFile(prog() + "bin/libcore.so");
+    files[0].ver = "0.9.0.0";
+    Publish(0x20261491, "dw2"); // the service answers again
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), before);
+    EXPECT_FALSE(Installed(files[2]));
+
+    // 3. A newer one while Veskar runs: it is asked to end, the run installs
+    // everything, and Veskar comes back as the desktop user.
+    const QString main = prog() + "Veskar";
+    RunningVeskar veskar;
+    ASSERT_TRUE(veskar.Start(main, "accept"));
+    for (const QString &dir : {root(), path("prog")})
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+    ::chmod(QFile::encodeName(main).constData(), 0755);
+    const QString marker = veskar.channelDir.path() + "/started";
+    ::chmod(QFile::encodeName(veskar.channelDir.path()).constData(), 01777);
+    files[0].ver = "99.0.0.0";
+    files[0].content = "#!/bin/sh\n{ id -u; echo \"$@\"; } > '" + marker.toUtf8() + "'\n";
+    Publish(0x20261492, "dw3");
+    ASSERT_EQ(RunUpwell(veskar.upwellEnv + QStringList{"PKEXEC_UID=65534"}), 0) << Log().toStdString();
+    ASSERT_TRUE(veskar.process.waitForFinished(5000));
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    ASSERT_TRUE(fmtest::WaitFor([&] { return nettest::ReadFile(marker).contains('\n'); }, 20000)) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(marker), "65534\n/fromupdate\n");
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 0u);
+
+    // Every version request went to the faster group's host; every request
+    // of the three runs went through the proxy.
+    const std::vector<std::string> posts = RequestsFor("POST /post/answer-dw");
+    ASSERT_FALSE(posts.empty());
+    for (const std::string &post : posts)
+        EXPECT_NE(post.find("host=mirror.fennmark.test:" + port), std::string::npos) << post;
+    const std::vector<std::string> tunnels = nettest::ReadLines(proxyLog);
+    EXPECT_GE(tunnels.size(), World::Get().Log().size()) << "requests that went around the proxy";
+    for (const std::string &t : tunnels)
+        EXPECT_TRUE(t.rfind("CONNECT updates.fennmark.test:" + port, 0) == 0 || t.rfind("CONNECT mirror.fennmark.test:" + port, 0) == 0)
+            << t;
 }
