@@ -854,6 +854,23 @@ struct RunningVeskar {
     QStringList upwellEnv;
 };
 
+// The stand-in Veskar runs from `main` (it ends when asked) and the desktop
+// user (nobody) can reach the installation in `dirs`; the new Veskar of
+// `mainFile` writes who started it with what into the returned marker file.
+QString RunVeskarToRestart(RunningVeskar &veskar, const QString &main, const QStringList &dirs, NewFile *mainFile)
+{
+    if (!veskar.Start(main, "accept"))
+        return QString();
+    for (const QString &dir : dirs)
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+    ::chmod(QFile::encodeName(main).constData(), 0755);
+    const QString marker = veskar.channelDir.path() + "/started";
+    ::chmod(QFile::encodeName(veskar.channelDir.path()).constData(), 01777);
+    mainFile->content = "#!/bin/sh\n{ id -u; echo \"$@\"; } > '" + marker.toUtf8() + "'\n";
+    veskar.upwellEnv << QStringLiteral("PKEXEC_UID=65534");
+    return marker;
+}
+
 } // namespace
 
 TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
@@ -1464,20 +1481,11 @@ TEST_F(UpwellEndToEnd, VeskarEndedByASilentReupdateIsStartedAgainAsTheDesktopUse
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "starting a program as another user needs root";
-    const QString main = prog() + "Veskar";
     RunningVeskar veskar;
-    ASSERT_TRUE(veskar.Start(main, "accept"));
-    // The desktop user must reach the installation and the marker.
-    for (const QString &dir : {root(), path("prog")})
-        ::chmod(QFile::encodeName(dir).constData(), 0755);
-    ::chmod(QFile::encodeName(main).constData(), 0755);
-    const QString marker = veskar.channelDir.path() + "/started";
-    ::chmod(QFile::encodeName(veskar.channelDir.path()).constData(), 01777);
-    files[0].content = "#!/bin/sh\n{ id -u; echo \"$@\"; } > '" + marker.toUtf8() + "'\n";
+    const QString marker = RunVeskarToRestart(veskar, prog() + "Veskar", {root(), path("prog")}, &files[0]);
+    ASSERT_FALSE(marker.isEmpty());
     Publish(0x20261470, "rs");
-    QStringList env = veskar.upwellEnv;
-    env << "PKEXEC_UID=65534";
-    ASSERT_EQ(RunUpwell(env), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
     ASSERT_TRUE(veskar.process.waitForFinished(5000));
     EXPECT_TRUE(Installed(files[0]));
     ASSERT_TRUE(fmtest::WaitFor([&] { return QFile::exists(marker) && nettest::ReadFile(marker).contains('\n'); }, 20000))
@@ -1557,18 +1565,12 @@ TEST_F(UpwellEndToEnd, BehindTheProxyTheFasterGroupRefusesAnOlderVeskarRecordsAF
 
     // 3. A newer one while Veskar runs: it is asked to end, the run installs
     // everything, and Veskar comes back as the desktop user.
-    const QString main = prog() + "Veskar";
     RunningVeskar veskar;
-    ASSERT_TRUE(veskar.Start(main, "accept"));
-    for (const QString &dir : {root(), path("prog")})
-        ::chmod(QFile::encodeName(dir).constData(), 0755);
-    ::chmod(QFile::encodeName(main).constData(), 0755);
-    const QString marker = veskar.channelDir.path() + "/started";
-    ::chmod(QFile::encodeName(veskar.channelDir.path()).constData(), 01777);
+    const QString marker = RunVeskarToRestart(veskar, prog() + "Veskar", {root(), path("prog")}, &files[0]);
+    ASSERT_FALSE(marker.isEmpty());
     files[0].ver = "99.0.0.0";
-    files[0].content = "#!/bin/sh\n{ id -u; echo \"$@\"; } > '" + marker.toUtf8() + "'\n";
     Publish(0x20261492, "dw3");
-    ASSERT_EQ(RunUpwell(veskar.upwellEnv + QStringList{"PKEXEC_UID=65534"}), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
     ASSERT_TRUE(veskar.process.waitForFinished(5000));
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();

@@ -587,12 +587,8 @@ void CVxRichText::WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t f
             w.x += size.cx + w.spacing;
             continue;
         }
-        if (named("b"))
-            f |= 4;
-        else if (named("i"))
-            f |= 1;
-        else if (named("u"))
-            f |= 2;
+        if (const std::uint16_t flag = FontFlag(name))
+            f |= flag;
         else if (named("s"))
             f = std::uint16_t((f & 0xFF) | ((ParseHex(Text(e->Attribute("size")), -1) & 0xFF) << 8));
         else if (named("g")) {
@@ -607,6 +603,19 @@ void CVxRichText::WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t f
     }
 }
 
+RECT CVxRichText::TextArea() const
+{
+    const VxStyle *style = Style();
+    return RECT{m_rect.left + style->xMargin, m_rect.top + style->yMargin, m_rect.right - style->xMargin,
+                m_rect.bottom - style->yMargin};
+}
+
+std::uint16_t CVxRichText::FontFlag(const char *tag)
+{
+    // The font pool's flags: italic 1, underline 2, bold 4.
+    return strcasecmp(tag, "b") == 0 ? 4 : strcasecmp(tag, "i") == 0 ? 1 : strcasecmp(tag, "u") == 0 ? 2 : 0;
+}
+
 void CVxRichText::Paint(HDC dc)
 {
     if (!m_content)
@@ -615,8 +624,7 @@ void CVxRichText::Paint(HDC dc)
     VxTextPaintContext ctx;
     BeginTextPaint(dc, &ctx);
     const int saved = SaveDC(dc);
-    const RECT area{m_rect.left + style->xMargin, m_rect.top + style->yMargin, m_rect.right - style->xMargin,
-                    m_rect.bottom - style->yMargin};
+    const RECT area = TextArea();
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     SetBkMode(dc, TRANSPARENT);
     Walk w;
@@ -672,13 +680,32 @@ void CVxRichText::OnSetCursor()
     SetCurrentCursor(m_forceCursor || m_hover >= 0 ? kCursorHand : kCursorArrow);
 }
 
+void CVxRichText::InvalidateLink(int i)
+{
+    if (i >= 0 && i < int(m_links.size()))
+        NotifyInvalidateRect(m_links[std::size_t(i)].rect);
+}
+
+void CVxRichText::ClickLink(int i)
+{
+    VxNmCommand record;
+    record.hdr.hwndFrom = m_host;
+    record.hdr.code = kNotifyRichClick;
+    record.cmdId = std::uint32_t(m_links[std::size_t(i)].id);
+    record.itemClass = "richtext";
+    HWND target = fmwin::GetParent(m_host);
+    fmwin::SendMessageW(target ? target : m_host, fmwin::WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+void CVxRichText::ForgetLayout()
+{
+    m_links.clear();
+    m_laidOut = false;
+}
+
 BOOL CVxRichText::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
 {
     const POINT pt{fmwin::GET_X_LPARAM(lParam), fmwin::GET_Y_LPARAM(lParam)};
-    auto invalidate = [&](int i) {
-        if (i >= 0 && i < int(m_links.size()))
-            NotifyInvalidateRect(m_links[std::size_t(i)].rect);
-    };
     switch (message) {
     case fmwin::WM_PAINT:
         m_handled = 1;
@@ -688,8 +715,8 @@ BOOL CVxRichText::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
         const int hit = LinkAt(pt);
         if (hit != m_hover) {
-            invalidate(m_hover);
-            invalidate(hit);
+            InvalidateLink(m_hover);
+            InvalidateLink(hit);
             m_hover = hit;
         }
         return 1;
@@ -700,26 +727,18 @@ BOOL CVxRichText::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
         return 1;
     case fmwin::WM_LBUTTONUP:
         m_handled = 1;
-        if (m_pressed >= 0 && m_pressed == LinkAt(pt) && fmwin::IsWindow(m_host)) {
-            VxNmCommand record;
-            record.hdr.hwndFrom = m_host;
-            record.hdr.code = kNotifyRichClick;
-            record.cmdId = std::uint32_t(m_links[std::size_t(m_pressed)].id);
-            record.itemClass = "richtext";
-            HWND target = fmwin::GetParent(m_host);
-            fmwin::SendMessageW(target ? target : m_host, fmwin::WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
-        }
+        if (m_pressed >= 0 && m_pressed == LinkAt(pt) && fmwin::IsWindow(m_host))
+            ClickLink(m_pressed);
         m_pressed = -1;
         return 1;
     case fmwin::WM_MOUSELEAVE:
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        invalidate(m_hover);
+        InvalidateLink(m_hover);
         m_hover = -1;
         return 1;
     case fmwin::WM_WINDOWPOSCHANGED:
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        m_links.clear();
-        m_laidOut = false;
+        ForgetLayout();
         m_hover = m_pressed = -1;
         return 1;
     default:
@@ -870,12 +889,8 @@ void CVxRichTextEx::WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t
             w.x += float(size.width()) + w.spacing;
             continue;
         }
-        if (named("b"))
-            f |= 4;
-        else if (named("i"))
-            f |= 1;
-        else if (named("u"))
-            f |= 2;
+        if (const std::uint16_t flag = FontFlag(name))
+            f |= flag;
         else if (named("c") && w.draw)
             oldColour = SetTextColor(w.dc, ParseColor(Text(e->Attribute("color"))));
         WalkNodes(e, w, f);
@@ -892,8 +907,7 @@ void CVxRichTextEx::Paint(HDC dc)
     VxTextPaintContext ctx;
     BeginTextPaint(dc, &ctx);
     const int saved = SaveDC(dc);
-    const RECT area{m_rect.left + style->xMargin, m_rect.top + style->yMargin, m_rect.right - style->xMargin,
-                    m_rect.bottom - style->yMargin};
+    const RECT area = TextArea();
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     Walk w;
     w.dc = dc;
@@ -922,7 +936,7 @@ void CVxRichTextEx::Paint(HDC dc)
     for (int i = 0; i < int(m_linksEx.size()); ++i) {
         const LinkEx &l = m_linksEx[std::size_t(i)];
         COLORREF c = IsDisabled(true) ? linkStyle->crdisabled : linkStyle->crtext;
-        if (i == m_hoverEx && linkStyle->crhover != CLR_INVALID)
+        if (i == m_hover && linkStyle->crhover != CLR_INVALID)
             c = linkStyle->crhover;
         if (c == CLR_INVALID)
             c = GetTextColor(dc);
@@ -955,63 +969,24 @@ void CVxRichTextEx::InvalidateLink(int i)
     NotifyInvalidateRect(RECT{LONG(r.left), LONG(r.top), LONG(r.right), LONG(r.bottom)});
 }
 
-void CVxRichTextEx::OnSetCursor()
+void CVxRichTextEx::ClickLink(int i)
 {
-    SetCurrentCursor(m_forceCursor || m_hoverEx >= 0 ? kCursorHand : kCursorArrow);
+    // To the container window itself, not its parent.
+    const int containerId = fmwin::GetDlgCtrlID(m_host);
+    VxNmCommand record;
+    record.hdr.hwndFrom = m_host;
+    record.hdr.idFrom = std::uintptr_t(containerId);
+    record.hdr.code = kNotifyRichClick;
+    record.cmdId = std::uint32_t(m_linksEx[std::size_t(i)].id);
+    record.itemClass = "richtextex";
+    fmwin::SendMessageW(m_host, fmwin::WM_NOTIFY, WPARAM(containerId), reinterpret_cast<LPARAM>(&record));
 }
 
-BOOL CVxRichTextEx::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
+void CVxRichTextEx::ForgetLayout()
 {
-    const POINT pt{fmwin::GET_X_LPARAM(lParam), fmwin::GET_Y_LPARAM(lParam)};
-    switch (message) {
-    case fmwin::WM_PAINT:
-        m_handled = 1;
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 1;
-    case fmwin::WM_MOUSEMOVE: {
-        CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        const int hit = LinkAt(pt);
-        if (hit != m_hoverEx) {
-            InvalidateLink(m_hoverEx);
-            InvalidateLink(hit);
-            m_hoverEx = hit;
-        }
-        return 1;
-    }
-    case fmwin::WM_LBUTTONDOWN:
-        m_handled = 1;
-        m_pressedEx = m_hoverEx;
-        return 1;
-    case fmwin::WM_LBUTTONUP:
-        m_handled = 1;
-        if (m_pressedEx >= 0 && m_pressedEx == LinkAt(pt) && fmwin::IsWindow(m_host)) {
-            // To the container window itself, not its parent.
-            const int containerId = fmwin::GetDlgCtrlID(m_host);
-            VxNmCommand record;
-            record.hdr.hwndFrom = m_host;
-            record.hdr.idFrom = std::uintptr_t(containerId);
-            record.hdr.code = kNotifyRichClick;
-            record.cmdId = std::uint32_t(m_linksEx[std::size_t(m_pressedEx)].id);
-            record.itemClass = "richtextex";
-            fmwin::SendMessageW(m_host, fmwin::WM_NOTIFY, WPARAM(containerId), reinterpret_cast<LPARAM>(&record));
-        }
-        m_pressedEx = -1;
-        return 1;
-    case fmwin::WM_MOUSELEAVE:
-        CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        InvalidateLink(m_hoverEx);
-        m_hoverEx = -1;
-        return 1;
-    case fmwin::WM_WINDOWPOSCHANGED:
-        CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        m_linksEx.clear();
-        m_pictures.clear();
-        m_laidOutEx = false;
-        m_hoverEx = m_pressedEx = -1;
-        return 1;
-    default:
-        return CVxRichText::ProcessMessage(host, message, wParam, lParam, result);
-    }
+    m_linksEx.clear();
+    m_pictures.clear();
+    m_laidOutEx = false;
 }
 
 } // namespace vx

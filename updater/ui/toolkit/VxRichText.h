@@ -122,10 +122,18 @@ private:
     struct Walk;
     void WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t font, int valign);
     void PlaceText(const WString &text, Walk &w, std::uint16_t font, int valign);
-    void Paint(HDC dc);
-    int LinkAt(POINT pt) const;
 
 protected:
+    // The pointer's work on the links, shared by both kinds of rich text.
+    virtual void Paint(HDC dc);
+    virtual int LinkAt(POINT pt) const;
+    virtual void InvalidateLink(int i);
+    virtual void ClickLink(int i);
+    virtual void ForgetLayout(); // the control moved or changed size
+    RECT TextArea() const; // the control less the style's margins
+    static std::uint16_t FontFlag(const char *tag); // "b", "i", "u": the font flag, else 0
+
+
     std::unique_ptr<TiXmlElement> m_content;
     std::uint16_t m_defaultFont = 0;
     std::string m_linkClass;
@@ -145,8 +153,6 @@ protected:
 class CVxRichTextEx : public CVxRichText {
 public:
     VX_DECLARE_CLASS("richtextex")
-    void OnSetCursor() override;
-    BOOL ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result) override;
 
     struct LinkEx {
         FloatRect rect;
@@ -166,14 +172,15 @@ private:
     void WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t font);
     void PlaceText(const WString &text, Walk &w, std::uint16_t font);
     void PlacePicture(const TiXmlElement *e, Walk &w);
-    void Paint(HDC dc);
-    int LinkAt(POINT pt) const;
-    void InvalidateLink(int i);
+    void Paint(HDC dc) override;
+    int LinkAt(POINT pt) const override;
+    void InvalidateLink(int i) override;
+    void ClickLink(int i) override;
+    void ForgetLayout() override;
 
     std::vector<LinkEx> m_linksEx;
     std::vector<Picture> m_pictures;
     bool m_laidOutEx = false;
-    int m_hoverEx = -1, m_pressedEx = -1;
 };
 
 } // namespace vx
