@@ -24,7 +24,6 @@
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MLoadOfficeFile.h"
-#include "PreviewDialog.h"
 #include "MMainDialog.h"
 #include "MMsgServer.h"
 #include "MPreviewLoader.h"
@@ -104,6 +103,7 @@ bool restartWithDiskRights(int *exitCode)
     }
     AppGlobals &g = AppGlobals::instance();
     g.diskRightsMissing = true;
+    g.diskRightsAsk = result;
     g.diskRightsReason = why + "; " + how;
     qDebug().noquote() << "Disk rights: " + g.diskRightsReason;
     return false;
@@ -158,8 +158,6 @@ int main(int argc, char **argv)
     step(6, "instance server");
     const bool isServer = MMsgServer::instance().Init();
     MMsgServer::instance().SetWindowCommands(&InstanceWindowCommands::instance());
-    // A found file opened from the scan window shows in the preview window.
-    PreviewDialog::installAsOpener();
     if (isServer && !MFun::HasSwitch("Test"))
         startUpdater(true);
 

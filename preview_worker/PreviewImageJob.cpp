@@ -37,6 +37,13 @@ QString PathSuffix(const QString &path)
 
 QString SafeTempSuffix(const QString &suffix) { return fmplat::office::PlainFileSuffix(suffix); }
 
+bool IsQtStillFormat(const QString &lowerSuffix)
+{
+    static const QSet<QString> formats = {"tif", "tiff", "psd", "psb", "heic", "heif",
+                                          "svg", "webp", "ppm", "exr", "hdr"};
+    return formats.contains(lowerSuffix);
+}
+
 bool MatchSuffix(const QString &suffix, const QStringList &names)
 {
     for (const QString &n : names)
@@ -108,6 +115,10 @@ bool PreviewImageJob::load()
         result = loadText();
     } else if (t.contains(PreviewExtensionTable::Image, lower) && !raw) {
         result = lower == "jxl" ? loadJxl() : loadQtImage();
+    } else if (raw && IsQtStillFormat(lower)) {
+        // Pictures of the raw photo set that are no camera raw files: Qt's
+        // image plug-ins read them; the decoder plug-in is the fallback.
+        result = loadQtImage() || loadRaw();
     } else if (t.contains(PreviewExtensionTable::Video, lower)) {
         result = loadVideoFrame();
     } else if (t.contains(PreviewExtensionTable::Document, lower) || t.contains(PreviewExtensionTable::Pdf, lower)) {

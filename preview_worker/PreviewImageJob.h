@@ -57,6 +57,11 @@ public:
 
 bool EncodePng(const QImage &picture, QByteArray *out);
 bool MatchSuffix(const QString &suffix, const QStringList &names);
+// Still-picture formats of the raw photo set that Qt's image plug-ins read
+// (qt5-image-formats-plugins, the SVG module, kimageformat-plugins): TIFF,
+// Photoshop, HEIF, SVG, WebP, PPM, OpenEXR and Radiance HDR. Camera raw
+// files and JPEG XL stay with the optional decoder plug-in.
+bool IsQtStillFormat(const QString &lowerSuffix);
 // The text after the last dot of the file name ("" without one).
 QString PathSuffix(const QString &path);
 // A suffix from a damaged disk made safe for a file name: ASCII letters and

@@ -361,7 +361,7 @@ void WorkServer::onRecv()
     const QByteArray bytes = socket->readAll();
     qInfo().noquote() << "data come, size:" << bytes.size() << " bytes";
     QList<TaskRequest> requests;
-    if (!ParseRequestFrames(bytes, &requests, &m_tail)) {
+    if (!m_received.receiveRequests(bytes, &requests)) {
         qInfo().noquote() << "data come, size:" << bytes.size() << " bytes, but parse request data fail";
         return;
     }

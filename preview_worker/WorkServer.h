@@ -135,7 +135,7 @@ private:
     QLocalSocket *m_client = nullptr;
     QTimer *m_idleTimer = nullptr;
     QTimer *m_limitTimer = nullptr;
-    QByteArray m_tail;
+    preview::FrameReader m_received;
     QSet<TaskData *> m_pending;
     QHash<TaskData *, qint64> m_previewStarted; // kPreview tasks and when they were taken on
     QElapsedTimer m_clock;

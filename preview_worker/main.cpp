@@ -12,6 +12,7 @@
 
 #include "AppGlobals.h"
 #include "MFun.h"
+#include "MSubmitDump.h"
 #include "PreviewImageJob.h"
 #include "WorkServer.h"
 #include "PdfRepair.h"
@@ -83,6 +84,11 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(plugins);
     initLogAndSettings(arguments, programFolder);
     MFun::LoadPreviewExtensions();
+    // The worker exists so that decoders may crash: a crash leaves a dump in
+    // the user's state folder, which the next Veskar start takes and sends.
+    const QString dumps = userLogFolder();
+    if (QDir().mkpath(dumps))
+        MSubmitDump::InitDump(false, dumps);
 
     if (RunConvertModeIfAsked(arguments))
         return 0;

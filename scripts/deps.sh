@@ -8,9 +8,9 @@ BUILD_PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qtmultimedia5-dev
   libgtest-dev libgmock-dev googletest
-  libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev
+  libblkid-dev libudev-dev zlib1g-dev libminizip-dev libssl-dev libarchive-dev libfontconfig-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  qt5-image-formats-plugins libqt5svg5
+  qt5-image-formats-plugins libqt5svg5 kimageformat-plugins
   libpoppler-qt5-dev libvshadow-dev
   libswresample-dev libqt5multimedia5-plugins
   libxcb1-dev
@@ -28,10 +28,11 @@ TEST_PKGS=(
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils
-  libraw-dev libjxl-dev libjxl-tools libarchive-tools
+  libraw-dev libjxl-dev libjxl-tools libarchive-tools libheif-examples
   g++-multilib qemu-user
   desktop-file-utils iproute2
   7zip
+  forensics-samples-vfat forensics-samples-exfat forensics-samples-ntfs
 )
 
 want=("${BUILD_PKGS[@]}")

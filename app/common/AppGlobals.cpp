@@ -139,19 +139,30 @@ void LogOutput(QtMsgType type, const QMessageLogContext &context, const QString 
     file.write(line);
 }
 
+bool ReadInstallDate(const QString &programFolder, QDate *out)
+{
+    // Setup's "Uninst_App" (uidata.xml): the uninstaller, a fresh copy of setup.
+    const QFileInfo uninstaller(programFolder + "/uninstall");
+    if (!uninstaller.isFile())
+        return false;
+    // The copy is a new file; a file system without birth times still has its write time.
+    QDateTime written = uninstaller.birthTime();
+    if (!written.isValid())
+        written = uninstaller.lastModified();
+    if (out)
+        *out = written.date();
+    return written.isValid();
+}
+
 bool IsInstalledToday()
 {
     static int answer = -1;
     if (answer < 0) {
-        // The installer's runtime file dates the installation; a build folder has none.
-        const QFileInfo runtime(AppGlobals::instance().programFolder + "/vcruntime140.dll");
-        answer = 0;
-        if (runtime.exists()) {
-            QDateTime created = runtime.birthTime();
-            if (!created.isValid())
-                created = runtime.metadataChangeTime();
-            answer = created.date() == QDate::currentDate() ? 1 : 0;
-        }
+        QDate installed;
+        answer = ReadInstallDate(AppGlobals::instance().programFolder, &installed) &&
+                         installed == QDate::currentDate()
+                     ? 1
+                     : 0;
     }
     return answer == 1;
 }

@@ -3,8 +3,11 @@
 // read afterwards.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
+
+#include "system/Elevation.h"
 
 struct AppGlobals {
     QString appVersion = QStringLiteral("2.0");
@@ -21,6 +24,10 @@ struct AppGlobals {
     // elevated copy ran: the main window explains the empty device list.
     bool diskRightsMissing = false;
     QString diskRightsReason;
+    // How the request for those rights ended: the user was asked and said no
+    // (Refused), or nothing could ask (pkexec, our polkit action, the polkit
+    // service or its authentication agent missing).
+    fmplat::ElevationResult diskRightsAsk = fmplat::ElevationResult::Refused;
 
     static AppGlobals &instance();
 };
@@ -48,5 +55,10 @@ QByteArray FormatLogLine(QtMsgType type, const QMessageLogContext &context, cons
 // a target, so a message never writes outside the log folder.
 QString LogTargetFor(const QString &logFilePath, const QString &message, QString *text);
 
-// True when the installation was made today (the installer dates its runtime file).
+// The day setup last installed the program into a folder: setup removes the
+// uninstaller and writes its own copy there as the last file of every
+// install, so that file's birth (else modification) date is the install's.
+// False when the folder holds no uninstaller (a build folder).
+bool ReadInstallDate(const QString &programFolder, QDate *out);
+// True when the installation was made today (ReadInstallDate); kept after the first call.
 bool IsInstalledToday();

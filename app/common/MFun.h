@@ -96,6 +96,9 @@ public:
     static bool FindWeChatFilesPath(QString &out);
     static bool WeChatFilesUnder(const QString &root, QString &out);
     static bool FindXWeChatFilesPath(QString &out);
+    // The "xwechat_files" folder below a root named by an .ini file of the
+    // newer client's configuration folder.
+    static bool FindXWeChatFilesUnder(const QString &configFolder, QString &out);
     static QString GetOfficeTempPath(bool create);
     static QString GetPreviewTempPath();
 };

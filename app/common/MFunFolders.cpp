@@ -85,6 +85,11 @@ QString MFun::GetQQFilesPath()
         if (QFileInfo::exists(candidate))
             return candidate;
     }
+    // QQ for Linux keeps its accounts, and the files they received, in its
+    // own configuration folder.
+    const QString linuxClient = fmplat::DesktopUserOrSelf().configHome + "/QQ";
+    if (QFileInfo(linuxClient).isDir())
+        return linuxClient;
     return GetDownloadPath();
 }
 
@@ -110,6 +115,23 @@ bool MFun::WeChatFilesUnder(const QString &root, QString &out)
 // The messengers' roaming data live in the desktop user's data folder.
 static QString roamingFolder() { return fmplat::DesktopUserOrSelf().dataHome; }
 
+// WeChat for Linux: the root its configuration names (as the Windows client
+// of the same generation writes it), else "xwechat_files" in the home folder
+// (the client's own default) or in the documents folder (where packaged
+// builds put it).
+static bool findLinuxWeChatFilesPath(QString &out)
+{
+    const fmplat::DesktopUserInfo user = fmplat::DesktopUserOrSelf();
+    if (MFun::FindXWeChatFilesUnder(user.home + "/.xwechat/config", out))
+        return true;
+    for (const QString &candidate : {user.home + "/xwechat_files", user.userDir("DOCUMENTS") + "/xwechat_files"})
+        if (QFileInfo(candidate).isDir()) {
+            out = candidate;
+            return true;
+        }
+    return false;
+}
+
 bool MFun::FindWeChatFilesPath(QString &out)
 {
     QFile config(roamingFolder() + "/Tencent/WeChat/All Users/config/3ebffe94.ini");
@@ -122,12 +144,15 @@ bool MFun::FindWeChatFilesPath(QString &out)
     reg::GetString(reg::Hive::CurrentUser, "Software\\Tencent\\WeChat", "FileSavePath", &saved);
     if (WeChatFilesUnder(saved, out))
         return true;
-    return FindXWeChatFilesPath(out);
+    // The places above are the Windows clients'; the Linux client's come last.
+    return FindXWeChatFilesPath(out) || findLinuxWeChatFilesPath(out);
 }
 
-bool MFun::FindXWeChatFilesPath(QString &out)
+bool MFun::FindXWeChatFilesPath(QString &out) { return FindXWeChatFilesUnder(roamingFolder() + "/Tencent/xwechat/config", out); }
+
+bool MFun::FindXWeChatFilesUnder(const QString &configFolder, QString &out)
 {
-    QDir folder(roamingFolder() + "/Tencent/xwechat/config");
+    QDir folder(configFolder);
     for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Unsorted)) {
         if (file.suffix().compare("ini", Qt::CaseInsensitive) != 0)
             continue;

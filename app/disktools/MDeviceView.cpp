@@ -1,5 +1,7 @@
 #include "MDeviceView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
@@ -35,12 +37,53 @@ enum Method { Ascii = 0, Unicode = 1, Hex = 2, Sector = 3, Cluster = 4 };
 
 // ------------------------------------------------------------- data adapter
 
-void MFileDataAdapter::setRows(const QList<MFileDataRow> &rows)
+MFileDataRows MFileDataRows::build(IMFileManager *manager, MFileID id, int kind)
 {
-    qDeleteAll(m_rows);
-    m_rows.clear();
-    for (const MFileDataRow &r : rows)
-        m_rows.append(new MFileDataRow(r));
+    MFileDataRows rows;
+    rows.m_kind = kind;
+    IMDevice *device = manager ? manager->GetDevice() : nullptr;
+    if (!device)
+        return rows;
+    const qint64 s = device->GetSectorSize() ? device->GetSectorSize() : 512;
+    const qint64 c = device->GetClusterSize() ? device->GetClusterSize() : s;
+    QList<MExtentRun> runs;
+    manager->GetExtents(id, &runs);
+    qint64 r = 0;
+    for (const MExtentRun &run : runs) {
+        if (kind == 0) {
+            const qint64 count = c / s * qint64(run.clusterCount);
+            if (count > 0)
+                rows.m_spans.append({r, count, qint64(device->ClusterToOffset(run.startCluster)) / s});
+            r += count;
+        } else if (kind == 1) {
+            if (run.clusterCount > 0)
+                rows.m_spans.append({r, qint64(run.clusterCount), qint64(run.startCluster)});
+            r += qint64(run.clusterCount);
+        } else {
+            rows.m_chains.append({qint64(run.startCluster), qint64(run.clusterCount), r});
+            r += qint64(run.clusterCount);
+        }
+    }
+    rows.m_count = kind == 2 ? rows.m_chains.size() : r;
+    return rows;
+}
+
+MFileDataRow MFileDataRows::at(qint64 row) const
+{
+    if (row < 0 || row >= m_count)
+        return {};
+    if (m_kind == 2)
+        return m_chains.at(int(row));
+    // The last span that starts at or before the row holds it.
+    auto span = std::upper_bound(m_spans.cbegin(), m_spans.cend(), row,
+                                 [](qint64 r, const Span &s) { return r < s.firstRow; });
+    --span;
+    return {row, span->firstValue + (row - span->firstRow), row};
+}
+
+void MFileDataAdapter::setRows(const MFileDataRows &rows)
+{
+    m_rows = rows;
     m_clicked = -1;
 }
 
@@ -56,11 +99,12 @@ void MFileDataAdapter::bindCell(QWidget *cell, int row, int column)
     auto *label = qobject_cast<QLabel *>(cell);
     if (!label)
         return;
-    if (row < 0 || row >= m_rows.size() || column < 0 || column > 1) {
+    if (row < 0 || row >= m_rows.count() || column < 0 || column > 1) {
         label->setText(QString());
         return;
     }
-    label->setText(QString::number(column == 0 ? m_rows[row]->number : m_rows[row]->value));
+    const MFileDataRow r = m_rows.at(row);
+    label->setText(QString::number(column == 0 ? r.number : r.value));
 }
 
 void MFileDataAdapter::onItemClickedFromListView(int row)
@@ -347,34 +391,6 @@ void MDeviceView::fillFileInfo()
     m_info->setPlainText(text);
 }
 
-QList<MFileDataRow> MDeviceView::dataRows(IMFileManager *manager, MFileID id, int kind)
-{
-    QList<MFileDataRow> rows;
-    IMDevice *device = manager ? manager->GetDevice() : nullptr;
-    if (!device)
-        return rows;
-    const qint64 s = device->GetSectorSize() ? device->GetSectorSize() : 512;
-    const qint64 c = device->GetClusterSize() ? device->GetClusterSize() : s;
-    QList<MExtentRun> runs;
-    manager->GetExtents(id, &runs);
-    qint64 r = 0;
-    for (const MExtentRun &run : runs) {
-        if (kind == 0) {
-            const qint64 s0 = qint64(device->ClusterToOffset(run.startCluster)) / s;
-            const qint64 count = c / s * qint64(run.clusterCount);
-            for (qint64 j = 0; j < count; ++j, ++r)
-                rows.append({r, s0 + j, r});
-        } else if (kind == 1) {
-            for (qint64 j = 0; j < qint64(run.clusterCount); ++j, ++r)
-                rows.append({r, qint64(run.startCluster) + j, r});
-        } else {
-            rows.append({qint64(run.startCluster), qint64(run.clusterCount), r});
-            r += qint64(run.clusterCount);
-        }
-    }
-    return rows;
-}
-
 void MDeviceView::on_ShowDataType_currentIndexChanged(int index)
 {
     IMFileManager *manager = fileManager();
@@ -388,14 +404,14 @@ void MDeviceView::on_ShowDataType_currentIndexChanged(int index)
 
 void MDeviceView::slotItemClicked(int row)
 {
-    const QList<MFileDataRow *> &rows = m_adapter->rows();
-    if (row < 0 || row >= rows.size() || rows[row]->number < 0)
+    const MFileDataRows &rows = m_adapter->rows();
+    if (row < 0 || row >= rows.count() || rows.at(row).number < 0)
         return;
     IMDevice *device = shownDevice();
     if (!device)
         return;
     const qint64 unit = m_showDataType->currentIndex() == 0 ? device->GetSectorSize() : device->GetClusterSize();
-    m_hex->setPos(rows[row]->unitIndex * unit);
+    m_hex->setPos(rows.at(row).unitIndex * unit);
 }
 
 void MDeviceView::on_PartitionInfo_itemClicked(QTreeWidgetItem *item, int)

@@ -9,6 +9,9 @@
 #include <QPair>
 #include <QRect>
 #include <QStringList>
+#include <QVector>
+
+#include <limits>
 
 #include "FmRecyclerViewBase.h"
 #include "MWin.h"
@@ -35,14 +38,38 @@ struct MFileDataRow {
     qint64 unitIndex = 0;
 };
 
+// The rows of a file's data list, made on demand from the file's cluster
+// runs: a 4 GiB file holds 8.4 million 512-byte sectors, and an object per
+// sector would take hundreds of megabytes and hold the window for seconds.
+// Memory and time grow with the number of runs only.
+class MFileDataRows {
+public:
+    // kind 0: all sectors, 1: all clusters, 2: one row per run.
+    static MFileDataRows build(IMFileManager *manager, MFileID id, int kind);
+    qint64 count() const { return m_count; }
+    // The row at a position below count().
+    MFileDataRow at(qint64 row) const;
+
+private:
+    // Rows [firstRow, firstRow + rows) number themselves and count their value up from firstValue.
+    struct Span {
+        qint64 firstRow;
+        qint64 rows;
+        qint64 firstValue;
+    };
+    int m_kind = 0;
+    qint64 m_count = 0;
+    QVector<Span> m_spans;          // kinds 0 and 1
+    QVector<MFileDataRow> m_chains; // kind 2
+};
+
 class MFileDataAdapter : public QObject, public FmRecyclerMultiColumnListViewAdapter {
     Q_OBJECT
 public:
     explicit MFileDataAdapter(QObject *parent = nullptr) : QObject(parent) {}
-    ~MFileDataAdapter() override { qDeleteAll(m_rows); }
 
-    void setRows(const QList<MFileDataRow> &rows);
-    const QList<MFileDataRow *> &rows() const { return m_rows; }
+    void setRows(const MFileDataRows &rows);
+    const MFileDataRows &rows() const { return m_rows; }
     void setView(FmRecyclerMultiColumnListView *view) { m_view = view; }
 
     int headerHeight() override { return 25; }
@@ -50,7 +77,9 @@ public:
     QWidget *createCell(int row, int column, QWidget *parent) override;
     void destroyCell(QWidget *cell, int, int) override { delete cell; }
     int rowHeight() override { return 25; }
-    int rowCount() override { return m_rows.size(); }
+    // The list view counts rows in int: a file of more than 2^31 sectors
+    // lists its first 2^31 - 1 (the go-to by sector number reaches them all).
+    int rowCount() override { return int(qMin<qint64>(m_rows.count(), std::numeric_limits<int>::max())); }
     int columnCount() override { return 2; }
     void bindCell(QWidget *cell, int row, int column) override;
     void onItemClicked(int row) override { onItemClickedFromListView(row); }
@@ -67,7 +96,7 @@ signals:
     void onItemClickedSignal(int row);
 
 private:
-    QList<MFileDataRow *> m_rows;
+    MFileDataRows m_rows;
     int m_clicked = -1;
     FmRecyclerMultiColumnListView *m_view = nullptr;
 };
@@ -80,7 +109,10 @@ public:
 
     // The rows of a file's data list for a view kind (0 sectors, 1 clusters,
     // 2 cluster runs); no rows for a file without runs.
-    static QList<MFileDataRow> dataRows(IMFileManager *manager, MFileID id, int kind);
+    static MFileDataRows dataRows(IMFileManager *manager, MFileID id, int kind)
+    {
+        return MFileDataRows::build(manager, id, kind);
+    }
     static QString volumeCaption(const MVolumeInfo *volume);
     // A short name for an MBR partition-type byte (the hexadecimal byte when unknown).
     static QString partitionTypeName(int type);

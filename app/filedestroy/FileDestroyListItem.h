@@ -4,6 +4,8 @@
 // back with each target's result.
 #pragma once
 
+#include "ShredPath.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +23,17 @@ public:
         QString fileName;      // last component of filePath; for a header the group title
         QString realFilePath;  // Recycle Bin entry: its data entry inside the bin; empty for added targets
         QString modifyTime;    // "yyyy-MM-dd hh:mm", empty when the file does not exist
+        // Where the target lay when it was added (its folder's canonical path
+        // and the identity of every component); the shredder goes only there.
+        shredfs::ShredPath location;
+        // Set on the GUI thread just before a shred: why this target must not
+        // be touched (the path check refuses it now, or it moved since it was
+        // added). The shredder reports it as refused and touches nothing.
+        QString refusal;
+        // The last shred's outcome (MShredFile::Outcome, -1 before any) and
+        // what the user is told about it.
+        int outcome = -1;
+        QString note;
 
         // The path the shredder works on.
         const QString &targetPath() const { return realFilePath.isEmpty() ? filePath : realFilePath; }

@@ -39,19 +39,30 @@ void report(int action, quint32 clearRecords)
 
 RecordListItem::RecordListItem(QWidget *parent) : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral("QLabel{color:#111111; font-size:13px;}"));
+    setStyleSheet(QStringLiteral("QLabel{color:#111111; font-size:13px;} QLabel#note{color:#D93025; font-size:11px;}"));
     auto *row = new QHBoxLayout(this);
     row->setSpacing(0);
     row->setContentsMargins(10, 0, 8, 0);
     m_time = new QLabel(this);
     m_time->setFixedWidth(128);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->setContentsMargins(0, 0, 0, 0);
     m_path = new QLabel(this);
     m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("note"));
+    m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_note->hide();
+    texts->addStretch();
+    texts->addWidget(m_path);
+    texts->addWidget(m_note);
+    texts->addStretch();
     m_count = new QLabel(this);
     m_count->setFixedWidth(40);
     m_count->setAlignment(Qt::AlignCenter);
     row->addWidget(m_time);
-    row->addWidget(m_path, 1);
+    row->addLayout(texts, 1);
     row->addWidget(m_count);
 }
 
@@ -63,12 +74,15 @@ void RecordListItem::bind(const RecordData *record, int index)
     m_record = record;
     m_time->setText(record->optTime);
     m_path->setToolTip(record->path);
+    m_note->setToolTip(record->note);
+    m_note->setVisible(!record->note.isEmpty());
     m_count->setText(QString::number(record->count));
     // Elided once the row has its width.
     QTimer::singleShot(0, this, [this] {
-        if (m_record)
-            m_path->setText(m_path->fontMetrics().elidedText(m_record->path, Qt::ElideMiddle,
-                                                             qMax(0, m_path->width() - 8)));
+        if (!m_record)
+            return;
+        m_path->setText(m_path->fontMetrics().elidedText(m_record->path, Qt::ElideMiddle, qMax(0, m_path->width() - 8)));
+        m_note->setText(m_note->fontMetrics().elidedText(m_record->note, Qt::ElideRight, qMax(0, m_note->width() - 8)));
     });
     update();
 }

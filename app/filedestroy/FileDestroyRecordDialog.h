@@ -1,5 +1,6 @@
 // The shred history window: one row per shredded target (time, path, how many
-// files and folders went), newest first, and a button that clears it all.
+// files and folders went), newest first, and a button that clears it all. A
+// target that was not shredded shows under its path what happened to it.
 #pragma once
 
 #include "FmRecyclerViewBase.h"
@@ -19,6 +20,7 @@ public:
     explicit RecordListItem(QWidget *parent = nullptr);
     void bind(const RecordData *record, int index);
     QLabel *pathLabel() const { return m_path; }
+    QLabel *noteLabel() const { return m_note; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,6 +28,7 @@ protected:
 private:
     QLabel *m_time;
     QLabel *m_path;
+    QLabel *m_note;
     QLabel *m_count;
     const RecordData *m_record = nullptr;
     int m_index = -1;

@@ -26,7 +26,7 @@ FileListAdapter::FileListAdapter(QObject *parent) : QObject(parent) {}
 
 FileListAdapter::~FileListAdapter() { qDeleteAll(m_rows); }
 
-void FileListAdapter::addItem(const QString &path)
+void FileListAdapter::addItem(const QString &path, const shredfs::ShredPath &location)
 {
     const bool wasEmpty = m_rows.isEmpty();
     if (m_addedHeader < 0) {
@@ -42,6 +42,7 @@ void FileListAdapter::addItem(const QString &path)
     }
     auto *item = new Item;
     item->filePath = path;
+    item->location = location.status() == shredfs::ShredPath::NotRecorded ? shredfs::ShredPath::resolve(path) : location;
     item->fileName = lastComponent(path);
     item->modifyTime = QtHelper::FileModifiedTime(path);
     m_rows.insert(m_addedEnd, item);
@@ -68,6 +69,7 @@ void FileListAdapter::addRecycleBinItem(const QString &filePath, const QString &
     item->checked = false;
     item->filePath = filePath;
     item->realFilePath = realFilePath;
+    item->location = shredfs::ShredPath::resolve(realFilePath);
     item->fileName = lastComponent(filePath);
     item->modifyTime = QtHelper::FileModifiedTime(realFilePath);
     m_rows.append(item);
@@ -230,21 +232,34 @@ void FileListAdapter::relayoutLater()
         view->notifyDataSetChangedLater();
 }
 
+void FileListAdapter::onShredOutcome(Item *item, int outcome, QString note)
+{
+    if (!m_rows.contains(item))
+        return;
+    item->outcome = outcome;
+    item->note = note;
+}
+
 void FileListAdapter::onShred(Item *item, int succCount, int failCount)
 {
+    if (!m_rows.contains(item))
+        return;
     const bool deferred = m_removeWhenReleased.contains(item);
     m_held.remove(item);
     m_removeWhenReleased.remove(item);
-    if (failCount == 0) {
-        RecordData record;
-        record.optTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-        record.path = item->filePath;
-        record.count = succCount;
+    // Every processed target goes into the history; one that was not
+    // shredded with what happened to it, so the user can look it up later.
+    RecordData record;
+    record.optTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    record.path = item->filePath;
+    record.count = succCount;
+    record.note = item->note;
+    if (failCount == 0 || !record.note.isEmpty())
         RecordDataStorage::instance()->addRecord(record);
+    if (failCount == 0)
         removeItem(item);
-    } else if (deferred) {
+    else if (deferred)
         removeItem(item); // the user removed it (or the page hid its group) meanwhile
-    }
 }
 
 void FileListAdapter::onShredFinsihed()

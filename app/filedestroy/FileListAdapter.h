@@ -3,6 +3,9 @@
 // under a header row that exists while its group has a target. A target whose
 // shred ended without failures leaves the list and goes into the history.
 //
+// A target that was not shredded stays listed, and the history keeps what
+// happened to it (its note).
+//
 // Records a running shred still reads are held: a Remove click or the page
 // hiding its Recycle Bin group waits for their result instead of deleting
 // them under the worker.
@@ -25,7 +28,9 @@ public:
     explicit FileListAdapter(QObject *parent = nullptr);
     ~FileListAdapter() override;
 
-    void addItem(const QString &path);
+    // Adds a target at the place the path check resolved for it; without
+    // one, the place is resolved here.
+    void addItem(const QString &path, const shredfs::ShredPath &location = shredfs::ShredPath());
     void addRecycleBinItem(const QString &filePath, const QString &realFilePath);
     void clearRecycleBinItems();
     void removeItem(Item *item);
@@ -55,6 +60,8 @@ public:
 
 public slots:
     void onFindRecycleBinFiles(QStringList filePaths, QStringList realFilePaths);
+    // Keeps a target's outcome and note on its record until its result.
+    void onShredOutcome(FileDestroyListItem::Item *filePath, int outcome, QString note);
     void onShred(FileDestroyListItem::Item *filePath, int succCount, int failCount);
     void onShredFinsihed();
     void onItemDeleted();

@@ -10,6 +10,14 @@
 // or sockets (they are unlinked), and never overwrites a file that has other
 // hard links (its data belongs to a name outside the choice: the chosen name
 // is unlinked and counts as a failure).
+//
+// A target is reached only along the place recorded when it was added
+// (ShredPath): anything on the way that changed since refuses the target
+// untouched, and so does a target that is itself a mount point. A file counts
+// as shredded only when every byte of it was overwritten and flushed; one
+// that cannot be opened for writing or whose overwrite or flush fails keeps
+// its name and content and is reported with the reason. Only the allocated
+// parts of a sparse file are overwritten (its holes hold nothing).
 #pragma once
 
 #include "FileDestroyListItem.h"
@@ -50,6 +58,18 @@ public:
     // The 4096-byte overwrite block: "shred_data", a zero byte, then '1's.
     static QByteArray overwriteBlock();
 
+    // What became of a target (shredOutcome).
+    enum Outcome {
+        Shredded = 0,  // every file overwritten, flushed and deleted, every folder removed
+        Failed = 1,    // something could not be shredded; it stays where it was
+        Refused = 2,   // not touched: it changed since it was added, or may not be shredded
+        Cancelled = 3, // stopped part-way; a file cut short was still deleted
+        Missing = 4,   // nothing was there any more; nothing was shredded
+    };
+
+    // Why a target is refused when its place changed after it was added.
+    static QString changedSinceAdded();
+
     // Tests: calls from the worker at the points they watch.
     struct TestHooks {
         // A file's overwrite was flushed: its path and length before it.
@@ -58,10 +78,16 @@ public:
         std::function<void(qint64 block)> blockWritten;
         // A target's usage record is ready.
         std::function<void(const ShredReport &report)> report;
+        // A target is about to be walked to (after the page's checks).
+        std::function<void(FileDestroyListItem::Item *item)> beforeTarget;
     };
     static void setTestHooks(const TestHooks &hooks);
 
 signals:
+    // Emitted for every processed target just before its shredResult: the
+    // outcome and, unless shredded, why (translated, for the summary and
+    // the history).
+    void shredOutcome(FileDestroyListItem::Item *filePath, int outcome, QString note);
     void shredResult(FileDestroyListItem::Item *filePath, int succCount, int failCount);
     void findFiles(QStringList filePaths, QStringList realFilePaths);
     void shredFinish();

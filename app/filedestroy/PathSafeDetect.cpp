@@ -95,16 +95,33 @@ QString PathSafeDetect::canonical(const QString &path)
     return absolute;
 }
 
-QString PathSafeDetect::detect(const QString &input)
+QString PathSafeDetect::detect(const QString &input) { return detect(input, nullptr); }
+
+QString PathSafeDetect::detect(const QString &input, shredfs::ShredPath *location)
 {
     if (input.trimmed().isEmpty())
         return QString();
-    const QString path = canonical(input);
-    const Places places = machinePlaces();
+    // The place itself is checked (the folder resolved, the last name as it
+    // is: a link is the link), so the check and the shredder agree on it.
+    const shredfs::ShredPath place = shredfs::ShredPath::resolve(input);
+    if (location)
+        *location = place;
+    if (place.status() == shredfs::ShredPath::Changed)
+        return tr("The path changed while it was being checked");
+    QString refusal = checkCanonical(place.isResolved() ? place.path() : canonical(input), place.type());
+    // A link is also judged by where it points (shredding removes only the link).
+    if (refusal.isEmpty() && place.type() == S_IFLNK)
+        refusal = checkCanonical(canonical(input), 0);
+    return refusal;
+}
 
+QString PathSafeDetect::checkCanonical(const QString &path, quint32 type)
+{
+    const Places places = machinePlaces();
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
-        (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+    if (type == 0 && ::lstat(QFile::encodeName(path).constData(), &st) == 0)
+        type = st.st_mode & S_IFMT;
+    if (type == S_IFCHR || type == S_IFBLK || type == S_IFIFO || type == S_IFSOCK)
         return tr("Cannot shred a device, pipe or socket");
 
     if (path == QLatin1String("/"))
@@ -123,8 +140,8 @@ QString PathSafeDetect::detect(const QString &input)
         return tr("Cannot delete user directory");
 
     for (const QString &root : places.mountRoots) {
-        if (path == root)
-            return tr("Cannot delete root directory");
+        if (path == root) // a file bind-mounted here is someone else's file
+            return type == S_IFDIR || type == 0 ? tr("Cannot delete root directory") : tr("Cannot shred a mount point");
         const QString base = root == QLatin1String("/") ? QString() : root;
         const QString first = path.startsWith(base + '/') ? path.mid(base.size() + 1).section('/', 0, 0) : QString();
         if (first.compare(QLatin1String("$Recycle.Bin"), Qt::CaseInsensitive) == 0)

@@ -6,7 +6,13 @@
 // mounted volumes, the desktop folder itself, the program folder with
 // everything inside it and every folder that holds it, and device nodes,
 // pipes and sockets.
+//
+// The check works on the place the path resolves to, recorded component by
+// component (ShredPath): what was checked is what the shredder will reach,
+// and a target whose place changed afterwards is refused at shred time.
 #pragma once
+
+#include "ShredPath.h"
 
 #include <QObject>
 #include <QString>
@@ -19,6 +25,9 @@ public:
 
     // The refusal message, or an empty string when the path may be shredded.
     QString detect(const QString &path);
+    // The same, also handing back the place that was checked (the target
+    // keeps it, so the shredder goes exactly there).
+    QString detect(const QString &path, shredfs::ShredPath *location);
 
     // The path the checks compare: absolute, cleaned, links resolved as far
     // as the path exists, no trailing '/'.
@@ -35,4 +44,7 @@ public:
     static Places machinePlaces();
     // Tests: compare against these places instead of the machine's.
     static void setPlacesForTest(const Places *places);
+
+private:
+    QString checkCanonical(const QString &path, quint32 type);
 };

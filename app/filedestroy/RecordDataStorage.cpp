@@ -187,6 +187,7 @@ bool RecordDataStorage::loadFromFile(QList<RecordData> &out)
         const double d = c.toDouble(-1);
         if (c.isDouble() && d == static_cast<double>(static_cast<qint32>(d)))
             r.count = static_cast<qint32>(d);
+        r.note = o.value("note").toString();
         out.append(r);
     }
     return true;
@@ -200,6 +201,8 @@ bool RecordDataStorage::saveToFile(const QList<RecordData> &records)
         o.insert("optTime", r.optTime);
         o.insert("path", r.path);
         o.insert("count", r.count);
+        if (!r.note.isEmpty()) // absent for a shredded target, as in files written before notes existed
+            o.insert("note", r.note);
         array.append(o);
     }
     // Lines end in CR LF, as the file has always been written.

@@ -1,5 +1,6 @@
 // The shred history "shredhistory.dat" in the program folder: one record per
-// target shredded without failures, newest first, at most 500. New records
+// shredded target, and one with its note per target that was not shredded
+// (failed, refused, cancelled, not found), newest first, at most 500. New records
 // wait in memory and are written in batches (every 30 s, at the end of a
 // shred run, beyond 100 waiting records, and at exit) on the global thread
 // pool. Writes replace the file atomically; a failed write keeps its records
@@ -14,11 +15,21 @@
 #include <QWaitCondition>
 
 struct RecordData {
+    RecordData() = default;
+    RecordData(const QString &time, const QString &shownPath, qint32 shredded, const QString &what = QString())
+        : optTime(time), path(shownPath), count(shredded), note(what)
+    {
+    }
+
     QString optTime; // local time "yyyy-MM-dd hh:mm"
     QString path;
     qint32 count = 0;
+    QString note; // empty when the target was shredded; else what happened to it
 
-    bool operator==(const RecordData &o) const { return optTime == o.optTime && path == o.path && count == o.count; }
+    bool operator==(const RecordData &o) const
+    {
+        return optTime == o.optTime && path == o.path && count == o.count && note == o.note;
+    }
 };
 
 class RecordDataStorage : public QObject {

@@ -12,6 +12,7 @@
 #include "MessageDialog.h"
 #include "PathSafeDetect.h"
 #include "QtHelper.h"
+#include "ShredPath.h"
 #include "TitledCard.h"
 #include "user/DesktopUser.h"
 
@@ -300,6 +301,7 @@ TabPageDestroyFile::TabPageDestroyFile(QWidget *parent) : TabPageBase(parent)
     connect(m_header->checkBox(), &QCheckBox::stateChanged, this, &TabPageDestroyFile::onHeaderCheckStateChanged);
     connect(m_adapter, &FileListAdapter::checkStateUpdate, this, &TabPageDestroyFile::onListItemCheckStateChanged);
     connect(m_adapter, &FileListAdapter::onListEmptyStatusChanged, this, &TabPageDestroyFile::updateUIVisible);
+    connect(m_shredder, &MShredFile::shredOutcome, m_adapter, &FileListAdapter::onShredOutcome);
     connect(m_shredder, &MShredFile::shredResult, this, &TabPageDestroyFile::onShredResult);
     connect(m_shredder, &MShredFile::shredResult, m_adapter, &FileListAdapter::onShred);
     connect(m_shredder, &MShredFile::shredFinish, this, &TabPageDestroyFile::onShredFinsihed);
@@ -337,6 +339,7 @@ void TabPageDestroyFile::addPaths(const QStringList &paths)
     if (paths.isEmpty())
         return;
     QStringList accepted;
+    QList<shredfs::ShredPath> places; // where each accepted path was checked
     bool refused = false;
     for (const QString &raw : paths) {
         // Paths keep '/' and '\' as they are: '\' is a name character here.
@@ -344,13 +347,16 @@ void TabPageDestroyFile::addPaths(const QStringList &paths)
         if (m_adapter->contains(path) || accepted.contains(path))
             continue;
         PathSafeDetect check(this);
-        if (!check.detect(path).isEmpty())
+        shredfs::ShredPath place;
+        if (!check.detect(path, &place).isEmpty()) {
             refused = true;
-        else
+        } else {
             accepted << path;
+            places << place;
+        }
     }
-    for (const QString &path : qAsConst(accepted))
-        m_adapter->addItem(path);
+    for (int i = 0; i < accepted.size(); ++i)
+        m_adapter->addItem(accepted[i], places[i]);
     if (!accepted.isEmpty())
         m_adapter->refresh();
     if (refused)
@@ -407,7 +413,8 @@ void TabPageDestroyFile::on_addFolderBtn_clicked()
         return;
     const QString path = QDir::cleanPath(folder);
     PathSafeDetect check(this);
-    const QString refusal = check.detect(path);
+    shredfs::ShredPath place;
+    const QString refusal = check.detect(path, &place);
     if (!refusal.isEmpty()) {
         MessageDialog::showMessage(this, MessageDialog::Warning, tr("Friendly Reminder"), refusal, false, {tr("Ok")});
         return;
@@ -415,7 +422,7 @@ void TabPageDestroyFile::on_addFolderBtn_clicked()
     if (m_adapter->contains(path))
         return;
     report(2, 2, 0, 1, path);
-    m_adapter->addItem(path);
+    m_adapter->addItem(path, place);
     m_adapter->refresh();
 }
 
@@ -425,6 +432,8 @@ void TabPageDestroyFile::on_startBtn_clicked()
         return;
     m_succeeded = 0;
     m_failed = 0;
+    m_other = 0;
+    m_notes.clear();
     const QList<FileDestroyListItem::Item *> items = m_adapter->checkedItems();
     if (items.isEmpty())
         return;
@@ -441,13 +450,40 @@ void TabPageDestroyFile::on_startBtn_clicked()
     m_busy = true;
     report(3);
     m_adapter->hold(items);
-    QTimer::singleShot(0, this, [this, items] { m_shredder->shred(items, true); });
+    QTimer::singleShot(0, this, [this, items] {
+        recheckTargets(items);
+        m_shredder->shred(items, true);
+    });
 
     auto *dialog = new FileDestroyDialog(window());
     connect(m_shredder, &MShredFile::shredFinish, dialog, &QDialog::close);
     dialog->setShredder(m_shredder);
     runDarkened(this, dialog);
     dialog->deleteLater();
+}
+
+void TabPageDestroyFile::recheckTargets(const QList<FileDestroyListItem::Item *> &items)
+{
+    // What was safe when added may not be now (a folder on the way renamed
+    // or replaced by a link): every target is checked again, and one whose
+    // place is no longer the one recorded is refused. The shredder then walks
+    // the recorded place itself, so a change after this check is caught too.
+    for (FileDestroyListItem::Item *item : items) {
+        item->refusal.clear();
+        item->outcome = -1;
+        item->note.clear();
+        shredfs::ShredPath now;
+        if (item->realFilePath.isEmpty()) {
+            PathSafeDetect check(this);
+            item->refusal = check.detect(item->filePath, &now);
+            if (!item->refusal.isEmpty())
+                continue;
+        } else {
+            now = shredfs::ShredPath::resolve(item->realFilePath); // Recycle Bin entries pass no path check
+        }
+        if (!now.sameAs(item->location))
+            item->refusal = MShredFile::changedSinceAdded();
+    }
 }
 
 void TabPageDestroyFile::on_historyBtn_clicked()
@@ -477,27 +513,58 @@ void TabPageDestroyFile::onShredResult(FileDestroyListItem::Item *item, int succ
 {
     if (!item)
         return;
-    if (failCount == 0 && succCount > 0)
+    // The outcome arrived just before (MShredFile::shredOutcome); a target
+    // counts as shredded only when all of it was.
+    const int outcome = item->outcome >= 0 ? item->outcome
+                        : failCount == 0 && succCount > 0 ? MShredFile::Shredded
+                                                          : MShredFile::Failed;
+    if (outcome == MShredFile::Shredded)
         ++m_succeeded;
-    else
+    else if (outcome == MShredFile::Failed)
         ++m_failed;
+    else
+        ++m_other;
+    if (outcome != MShredFile::Shredded)
+        m_notes << summaryEntry(item->filePath, item->note);
+}
+
+QString TabPageDestroyFile::summaryEntry(const QString &path, const QString &note)
+{
+    return path + QStringLiteral("\n    ") + note;
+}
+
+TabPageDestroyFile::Summary TabPageDestroyFile::summarize(int succeeded, int failed, int other,
+                                                          const QStringList &entries)
+{
+    Summary s;
+    s.details = entries.join(QStringLiteral("\n\n"));
+    if (failed > 0) {
+        s.icon = MessageDialog::Information;
+        s.text = tr("{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the "
+                    "occupied program or restart your computer and try again.");
+        s.text.replace("{0}", QString::number(succeeded + failed + other))
+            .replace("{1}", QString::number(succeeded))
+            .replace("{2}", QString::number(failed + other));
+    } else if (other > 0) {
+        // Refused, cancelled or gone: no program to close; the details say what.
+        s.icon = MessageDialog::Information;
+        s.text = tr("{0} shred targets selected, {1} successfully shredded, {2} not shredded.");
+        s.text.replace("{0}", QString::number(succeeded + other))
+            .replace("{1}", QString::number(succeeded))
+            .replace("{2}", QString::number(other));
+    } else {
+        s.icon = MessageDialog::Warning;
+        s.text = tr("0 shred targets selected, 0 successfully shredded");
+        s.text.replace("0", QString::number(succeeded));
+    }
+    return s;
 }
 
 void TabPageDestroyFile::onShredFinsihed()
 {
     m_busy = false;
-    if (m_failed > 0) {
-        QString text = tr("{0} shred targets selected, {1} successfully shredded, {2} failed. Please exit the "
-                          "occupied program or restart your computer and try again.");
-        text.replace("{0}", QString::number(m_succeeded + m_failed))
-            .replace("{1}", QString::number(m_succeeded))
-            .replace("{2}", QString::number(m_failed));
-        MessageDialog::showMessage(window(), MessageDialog::Information, tr("File Shredding"), text, false, {tr("OK")});
-    } else {
-        QString text = tr("0 shred targets selected, 0 successfully shredded");
-        text.replace("0", QString::number(m_succeeded));
-        MessageDialog::showMessage(window(), MessageDialog::Warning, tr("File Shredding"), text, false, {tr("OK")});
-    }
+    const Summary summary = summarize(m_succeeded, m_failed, m_other, m_notes);
+    MessageDialog::showMessage(window(), summary.icon, tr("File Shredding"), summary.text, summary.details, {tr("OK")});
     report(5, 0, 0, m_succeeded > 0 ? 1 : 0);
 }
 

@@ -85,6 +85,19 @@ public:
     MShredFile *shredder() const { return m_shredder; }
     bool isBusy() const { return m_busy; }
 
+    // The summary shown when a run ends: the icon kind, the sentence, and one
+    // entry per target that was not shredded (its path and what happened).
+    struct Summary {
+        int icon = 0;
+        QString text;
+        QString details;
+    };
+    // failed: targets that failed; other: refused, cancelled or not found;
+    // entries: summaryEntry() of each target not shredded.
+    static Summary summarize(int succeeded, int failed, int other, const QStringList &entries);
+    // One target in the summary's details: its path, and below it what happened.
+    static QString summaryEntry(const QString &path, const QString &note);
+
 public slots:
     void on_addFileBtn_clicked();
     void on_addFolderBtn_clicked();
@@ -97,6 +110,8 @@ public slots:
     void updateUIVisible();
 
 private:
+    void recheckTargets(const QList<FileDestroyListItem::Item *> &items);
+
     QLabel *m_title;
     QLabel *m_tips;
     QPushButton *m_start;
@@ -111,6 +126,8 @@ private:
     MShredFile *m_shredder;
     int m_succeeded = 0;
     int m_failed = 0;
+    int m_other = 0;     // refused, cancelled or not found in the current run
+    QStringList m_notes; // what happened to each target not shredded
     bool m_busy = false;
     QStringList m_pending;
 };

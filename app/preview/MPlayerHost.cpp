@@ -45,8 +45,16 @@ bool MPlayerHost::start(quint64 fileId, bool video)
     if (fileId == 0)
         return false;
     m_process = new MProcess(this);
-    // Media are untrusted input: the player runs as the desktop user, never as root.
+    // Media are untrusted input: the player runs as the desktop user, never
+    // as root; it shows on that user's display, so the preview account
+    // (which has none) does not play.
+    m_process->setServiceAccountAllowed(false);
+    m_startFailure.clear();
     if (!m_process->start(m_program, playerArguments(fileId, video), true, false)) {
+        const MProcess::StartError error = m_process->lastError();
+        m_startFailure = error == MProcess::NeedsDesktopUser || error == MProcess::NoUser
+                             ? tr("Playing needs a desktop user other than root; it is off here.")
+                             : tr("The player could not be started.");
         delete m_process;
         m_process = nullptr;
         return false;

@@ -24,6 +24,8 @@ public:
     void setProgram(const QString &program) { m_program = program; }
     // Starts a player for the file after stopping any other; false when none started.
     bool start(quint64 fileId, bool video);
+    // Why the last start failed, in words for the user (empty after a start).
+    QString startFailure() const { return m_startFailure; }
     // Kills the player (SIGKILL) and waits up to 30 s for it; removes its window.
     void stop();
 
@@ -55,4 +57,5 @@ private:
     quint64 m_fileId = 0;
     quint32 m_windowId = 0;
     bool m_loaded = false;
+    QString m_startFailure;
 };

@@ -8,7 +8,6 @@
 #include <QTextCodec>
 #include <QThread>
 
-#include "BoundedImage.h"
 #include "MIODevice.h"
 #include "PreviewChannel.h"
 #include "PreviewExtensionTable.h"
@@ -76,7 +75,7 @@ MPreviewLoader::MPreviewLoader()
             &MPreviewLoader::OnCorruptedDetectFinishForRemotePreviewSlot, Qt::QueuedConnection);
 }
 
-MPreviewLoader::~MPreviewLoader() { stopThread(true); }
+MPreviewLoader::~MPreviewLoader() { stopThread(kQuitWaitMs); }
 
 PreviewManager *MPreviewLoader::manager()
 {
@@ -98,7 +97,15 @@ void MPreviewLoader::quit()
     // A running worker is asked to end; it also ends on its own with Veskar.
     if (g_loader->m_manager)
         g_loader->m_manager->Quit();
-    g_loader->stopThread(true);
+    // A job may be reading a large file from a slow or failing disk: the
+    // program's end waits a moment for it, never without limit. A loop that
+    // does not end in time keeps its loader; the process ends around it.
+    if (!g_loader->stopThread(kQuitWaitMs)) {
+        qWarning() << "preview loader: a job did not end in time; left to the end of the process";
+        g_loader = nullptr;
+        return;
+    }
+    g_loader->reset();
     g_loader->deleteLater();
     g_loader = nullptr;
 }
@@ -172,11 +179,29 @@ void MPreviewLoader::requestPreview(FileNodeFT *node, MFileID fileId, const Prev
     }
     m_pending.insert(quintptr(node));
     m_wake.notify_one();
-    if (!m_thread) {
-        m_thread = QThread::create([this] { workerLoop(); });
-        m_thread->setObjectName("PreviewLoader");
-        m_thread->start(QThread::InheritPriority);
+    ensureThread();
+}
+
+void MPreviewLoader::ensureThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_loopRunning)
+            return;
+        m_loopRunning = true;
     }
+    // A loop that ended after a stop may still be returning: its thread is
+    // let go and deletes itself once finished.
+    if (m_thread) {
+        if (m_thread->isFinished())
+            delete m_thread;
+        else
+            connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+        m_thread = nullptr;
+    }
+    m_thread = QThread::create([this] { workerLoop(); });
+    m_thread->setObjectName("PreviewLoader");
+    m_thread->start(QThread::InheritPriority);
 }
 
 int MPreviewLoader::queuedJobCount()
@@ -192,10 +217,14 @@ void MPreviewLoader::workerLoop()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopped || !m_jobs.isEmpty(); });
-            if (m_stopped)
+            if (m_stopped) {
+                m_loopRunning = false;
                 return;
+            }
             job = m_jobs.takeLast(); // newest first: the tiles on screen now
         }
+        if (m_jobStartHook)
+            m_jobStartHook(job.fileId);
         runJob(job);
     }
 }
@@ -233,34 +262,23 @@ void MPreviewLoader::runJob(const Job &job)
         local(false, {}, kOk);
         return;
     }
-    const PreviewExtensionTable &t = PreviewExtensionTable::instance();
-    if ((category == kCategoryImage && lower == "jxl") || category == kCategoryVideo ||
-        category == kCategoryDocument || category == kCategoryRaw || category == kCategoryArchive ||
-        category == kCategoryShell) {
+    // Pictures are decoded by the worker only: Veskar runs as root, and an
+    // image decoder fed with bytes from a damaged disk may crash or worse.
+    // Veskar draws the PNG the worker returns and nothing else.
+    if (category == kCategoryImage || category == kCategoryVideo || category == kCategoryDocument ||
+        category == kCategoryRaw || category == kCategoryArchive || category == kCategoryShell) {
         emit OnCorruptedDetectFinishForRemotePreview(false, category, job.info.suffix, quintptr(job.node), job.fileId,
                                                      job.highestProp);
         return;
     }
-    QImage image;
-    if (t.contains(PreviewExtensionTable::Text, lower)) {
-        QByteArray head;
-        if (QtHelper::ReadFileHead(job.fileId, 1024, &head) && !head.isEmpty())
-            image = RenderTextPreview(head);
-    } else if (t.contains(PreviewExtensionTable::Image, lower)) {
-        // Veskar runs as root: the picture's dimensions are checked before
-        // any pixel is decoded.
-        QByteArray bytes;
-        if (QtHelper::ReadWholeFile(job.fileId, &bytes)) {
-            bool over = false;
-            image = DecodeBoundedImage(bytes, PreviewPixelBound(), &over);
-            if (over)
-                qInfo().noquote() << "preview picture over the pixel bound, file id" << job.fileId;
-            image = FitPreviewBox(image);
-        }
-    } else {
+    if (!PreviewExtensionTable::instance().contains(PreviewExtensionTable::Text, lower)) {
         local(false, {}, kNotSupported);
         return;
     }
+    QImage image;
+    QByteArray head;
+    if (QtHelper::ReadFileHead(job.fileId, 1024, &head) && !head.isEmpty())
+        image = RenderTextPreview(head);
     if (fileHasManager(job.fileId))
         SetFileFlags(job.fileId, image.isNull() ? kPreviewFailed : kPreviewOk);
     local(false, image, kOk);
@@ -401,8 +419,15 @@ void MPreviewLoader::clearHighestPriorityTask() { manager()->ClearHighestPriorit
 void MPreviewLoader::clearPendingTasks()
 {
     manager()->ClearPendingTasks();
+    // The jobs not yet taken belong to the list that was shown before.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.clear();
+    }
     m_pending.clear();
 }
+
+bool MPreviewLoader::isPending(FileNodeFT *node) const { return m_pending.contains(quintptr(node)); }
 
 void MPreviewLoader::stop()
 {
@@ -424,6 +449,8 @@ bool MPreviewLoader::releaseFinishedThread()
     return true;
 }
 
+bool MPreviewLoader::isThreadRunning() const { return m_thread && m_thread->isRunning(); }
+
 void MPreviewLoader::reset()
 {
     manager()->ClearTasks();
@@ -436,16 +463,18 @@ void MPreviewLoader::reset()
     m_cache.clear();
 }
 
-void MPreviewLoader::stopThread(bool wait)
+bool MPreviewLoader::stopThread(int waitMs)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
     }
     m_wake.notify_all();
-    if (m_thread && wait) {
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-    }
+    if (!m_thread)
+        return true;
+    if (!m_thread->wait(ulong(waitMs)))
+        return false;
+    delete m_thread;
+    m_thread = nullptr;
+    return true;
 }

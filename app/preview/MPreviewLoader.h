@@ -1,9 +1,10 @@
 // The one place through which Veskar's preview tiles get a preview of a found
-// file. Text and ordinary images are drawn here on a thread of the loader's
-// own, newest request first (pictures only after their dimensions passed the
-// pixel bound); video, documents, raw photos, JPEG XL, archives and drawings
-// go to the worker Tessivo through PreviewManager. Finished previews are kept
-// in a cache of 200; each result reaches only the tiles of its own file.
+// file. Text is drawn here on a thread of the loader's own, newest request
+// first; pictures, video, documents, raw photos, archives and drawings go to
+// the worker Tessivo through PreviewManager, which runs as the desktop user:
+// Veskar (root) never hands bytes of a found file to an image decoder.
+// Finished previews are kept in a cache of 200; each result reaches only the
+// tiles of its own file.
 #pragma once
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "krinto/KrintoTypes.h"
@@ -45,11 +47,15 @@ class MPreviewLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCacheSize = 200;
+    // How long the program's end waits for a job still running (ms).
+    static constexpr int kQuitWaitMs = 3000;
 
     static MPreviewLoader *instance();
     // The loader when one exists (null after quit): for tiles that go at exit.
     static MPreviewLoader *existing();
-    // Tells the preview worker to quit, stops the loader's thread and resets it.
+    // Program shutdown: tells the preview worker to quit, stops the loader's
+    // thread (waiting at most kQuitWaitMs) and resets it. The return to the
+    // home page calls stop and polls releaseFinishedThread instead: it never waits.
     static void quit();
     // The worker's supervisor (made on first use, on the loader's thread).
     PreviewManager *manager();
@@ -76,10 +82,20 @@ public:
 
     void clearFixFileTask();
     void clearHighestPriorityTask();
+    // The shown list changed (another folder, a new filter): queued jobs and
+    // pending worker tasks of the old list are dropped, their results ignored.
     void clearPendingTasks();
+    // True while node's result is still wanted.
+    bool isPending(FileNodeFT *node) const;
+    // Return to the home page: drops every task, stops the thread at its next
+    // job and returns at once (no wait).
     void stop();
     bool releaseFinishedThread();
+    bool isThreadRunning() const;
     void reset();
+
+    // Tests: runs on the loader's thread before each job (a slow disk).
+    void setJobStartHook(std::function<void(MFileID)> hook) { m_jobStartHook = std::move(hook); }
 
     // For tests: results delivered to sinks since the start.
     int deliveredCount() const { return m_delivered; }
@@ -121,13 +137,17 @@ private:
     void workerLoop();
     void runJob(const Job &job);
     void deliver(MFileID fileId, int code, int taskType, const QSharedPointer<QPixmap> &pixmap);
-    void stopThread(bool wait);
+    void ensureThread();
+    // True when the thread ended within waitMs (then it is gone).
+    bool stopThread(int waitMs);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     QList<Job> m_jobs;
     bool m_stopped = false;
+    bool m_loopRunning = false; // under m_mutex: a worker loop takes jobs
     QThread *m_thread = nullptr;
+    std::function<void(MFileID)> m_jobStartHook;
     PreviewManager *m_manager = nullptr;
     QList<CacheEntry> m_cache;
     QSet<quintptr> m_pending; // the nodes whose result is still wanted

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "system/ChildProcess.h"
+#include "system/Process.h"
 #include "user/DesktopUser.h"
 
 namespace {
@@ -64,24 +65,28 @@ bool MProcess::start(const QString &program, const QStringList &arguments, bool 
             ::close(m_stopfd);
         m_stopfd = -1;
     }
+    m_lastError = NoError;
     if (!QFileInfo(program).isExecutable()) {
         qDebug().noquote() << "MProcess: not started (missing): " + program;
+        m_lastError = ProgramMissing;
         return false;
     }
     fmplat::UserLogin login;
     const fmplat::UserLogin *user = nullptr;
     if (::geteuid() == 0) {
         // Whatever a helper parses is outside data: it never runs as root.
-        fmplat::DesktopUserInfo desktop;
-        if (!asDesktopUser || !fmplat::FindDesktopUser(&desktop) || desktop.uid == 0) {
-            qWarning().noquote() << "MProcess: no desktop user; not started: " + program;
+        bool serviceAccount = false;
+        QString why;
+        if (!asDesktopUser || !fmplat::FindParserUser(&login, &serviceAccount, &why)) {
+            qDebug().noquote() << "MProcess: not started: " + program + ": " + why;
+            m_lastError = NoUser;
             return false;
         }
-        login.uid = desktop.uid;
-        login.gid = desktop.gid;
-        login.name = desktop.name;
-        login.home = desktop.home;
-        login.runtimeDir = desktop.runtimeDir;
+        if (serviceAccount && !m_serviceAccountAllowed) {
+            qDebug().noquote() << "MProcess: not started without a desktop user: " + program;
+            m_lastError = NeedsDesktopUser;
+            return false;
+        }
         user = &login;
     }
     QStringList extra;
@@ -90,8 +95,10 @@ bool MProcess::start(const QString &program, const QStringList &arguments, bool 
         extra = g_extraVariables;
     }
     fmplat::ChildStart child;
-    if (!fmplat::StartWatchedChild(program, arguments, user, extra, &child))
+    if (!fmplat::StartWatchedChild(program, arguments, user, extra, &child)) {
+        m_lastError = StartFailed;
         return false;
+    }
     m_stopfd = ::eventfd(0, EFD_CLOEXEC);
     m_pid.store(child.pid);
     m_ended.store(false);

@@ -53,7 +53,8 @@ bool WireReader::readBytes(QByteArray *v)
     qint32 count = 0;
     if (!readInt32(&count) || count < 0 || count > remaining())
         return false;
-    *v = m_data.mid(m_pos, count);
+    // A deep copy: the reader may run over bytes borrowed from a receive buffer.
+    *v = QByteArray(m_data.constData() + m_pos, count);
     m_pos += count;
     return true;
 }
@@ -130,71 +131,80 @@ QByteArray SerializeTaskResponse(const PreviewTaskResponseData &d)
     return out;
 }
 
-bool SplitPreviewFrames(const QByteArray &buffer, QList<QByteArray> *bodies, QByteArray *tail)
+template <typename Body>
+bool FrameReader::receive(const char *data, qint64 size, Body body)
 {
-    bodies->clear();
-    tail->clear();
-    const qint64 n = buffer.size();
+    // With nothing kept from before, frames are read straight from the new
+    // bytes; only an incomplete rest is kept.
+    const bool direct = m_buffer.isEmpty();
+    if (!direct && size > 0)
+        m_buffer.append(data, int(size));
+    const char *p = direct ? data : m_buffer.constData();
+    const qint64 n = direct ? size : qint64(m_buffer.size());
     qint64 b = 0;
-    const char *p = buffer.constData();
-    while (true) {
-        if (n - b < kFrameHeaderSize) {
-            *tail = buffer.mid(int(b));
-            return true;
-        }
-        if (PeekInt32(p + b) != 3 || std::memcmp(p + b + 4, "THL", 3) != 0)
-            return false;
+    // Fewer than 11 bytes wait for more data without any check.
+    while (n - b >= kFrameHeaderSize) {
         const quint32 length = quint32(PeekInt32(p + b + 7));
-        if (length > kMaxBodyLength)
+        if (PeekInt32(p + b) != 3 || std::memcmp(p + b + 4, "THL", 3) != 0 || length > kMaxBodyLength ||
+            (n - b >= kFrameHeaderSize + qint64(length) && !body(p + b + kFrameHeaderSize, int(length)))) {
+            m_buffer.clear();
             return false;
-        if (n - b < kFrameHeaderSize + qint64(length)) {
-            *tail = buffer.mid(int(b));
-            return true;
         }
-        bodies->append(buffer.mid(int(b + kFrameHeaderSize), int(length)));
+        if (n - b < kFrameHeaderSize + qint64(length))
+            break;
         b += kFrameHeaderSize + length;
     }
-}
-
-namespace {
-
-template <typename T, typename ParseBody>
-bool parseFrames(const QByteArray &received, QList<T> *out, QByteArray *tail, ParseBody parseBody)
-{
-    const QByteArray buffer = *tail + received;
-    tail->clear();
-    QList<QByteArray> bodies;
-    QByteArray rest;
-    if (!SplitPreviewFrames(buffer, &bodies, &rest))
-        return false;
-    QList<T> parsed;
-    for (const QByteArray &body : bodies) {
-        T item;
-        if (!parseBody(body, &item))
-            return false;
-        parsed.append(item);
+    // Only what the complete frames took is dropped: the bytes of a frame
+    // still arriving stay where they are until it is complete.
+    if (direct) {
+        m_buffer.clear();
+        if (b < n)
+            m_buffer.append(p + b, int(n - b));
+    } else if (b == n) {
+        m_buffer.clear();
+    } else if (b > 0) {
+        m_buffer.remove(0, int(b));
     }
-    *tail = rest;
-    *out = parsed;
+    // A frame whose length is known gets its whole room once (at most 128 MiB).
+    if (m_buffer.size() >= kFrameHeaderSize) {
+        const qint64 whole = kFrameHeaderSize + qint64(quint32(PeekInt32(m_buffer.constData() + 7)));
+        if (m_buffer.capacity() < whole)
+            m_buffer.reserve(int(whole));
+    }
     return true;
 }
 
-} // namespace
-
-bool ParseResponseFrames(const QByteArray &received, QList<TaskResponse> *responses, QByteArray *tail)
+bool FrameReader::receiveResponses(const char *data, qint64 size, QList<TaskResponse> *responses)
 {
-    return parseFrames(received, responses, tail, [](const QByteArray &body, TaskResponse *r) {
+    QList<TaskResponse> parsed;
+    const bool ok = receive(data, size, [&](const char *at, int length) {
+        // The body is read where it lies; only the payload is copied out.
+        const QByteArray body = QByteArray::fromRawData(at, length);
         WireReader reader(body);
-        return reader.readInt32(&r->taskType) && reader.readInt32(&r->status) && reader.readBytes(&r->payload);
+        TaskResponse r;
+        if (!reader.readInt32(&r.taskType) || !reader.readInt32(&r.status) || !reader.readBytes(&r.payload))
+            return false;
+        parsed.append(r);
+        return true;
     });
+    *responses = ok ? parsed : QList<TaskResponse>();
+    return ok;
 }
 
-bool ParseRequestFrames(const QByteArray &received, QList<TaskRequest> *requests, QByteArray *tail)
+bool FrameReader::receiveRequests(const char *data, qint64 size, QList<TaskRequest> *requests)
 {
-    return parseFrames(received, requests, tail, [](const QByteArray &body, TaskRequest *r) {
+    QList<TaskRequest> parsed;
+    const bool ok = receive(data, size, [&](const char *at, int length) {
+        const QByteArray body = QByteArray::fromRawData(at, length);
         WireReader reader(body);
-        return reader.readInt32(&r->taskType) && reader.readBytes(&r->payload);
+        TaskRequest r;
+        if (!reader.readInt32(&r.taskType) || !reader.readBytes(&r.payload))
+            return false;
+        parsed.append(r);
+        return true;
     });
+    *requests = ok ? parsed : QList<TaskRequest>();
+    return ok;
 }
 
 bool ParseTaskResponse(const TaskResponse &response, PreviewTaskResponseData *out)

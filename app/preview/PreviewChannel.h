@@ -34,6 +34,7 @@ enum ErrorCode : qint32 {
     kNoProgram = 16,
     kOffice17 = 17,
     kOffice18 = 18,
+    kNoWorker = 19, // no worker can start (manager; never on the wire); the manager says why
 };
 
 enum PreviewCategory : qint32 {
@@ -97,14 +98,40 @@ QByteArray SerializeTaskData(const TaskWire &record);
 bool ParseTaskData(const QByteArray &payload, TaskWire *out);
 QByteArray SerializeTaskResponse(const PreviewTaskResponseData &data);
 
-// Splits a buffer into frame bodies; an incomplete last frame becomes the
-// tail. False on a framing error (wrong magic, body longer than 128 MiB).
-bool SplitPreviewFrames(const QByteArray &buffer, QList<QByteArray> *bodies, QByteArray *tail);
-// Veskar's receive step: kept tail + new bytes, split, every body parsed as a
-// reply. On false nothing is used and the kept tail is emptied.
-bool ParseResponseFrames(const QByteArray &received, QList<TaskResponse> *responses, QByteArray *tail);
-// The worker's receive step, the same over request bodies.
-bool ParseRequestFrames(const QByteArray &received, QList<TaskRequest> *requests, QByteArray *tail);
+// The receive step of both ends. Received bytes are appended in place and
+// complete frames are taken from a read offset, so a frame that arrives in
+// many reads is copied once, not once per read (frames reach 128 MiB).
+class FrameReader {
+public:
+    // Appends the bytes just read and hands out every complete frame, parsed
+    // as a reply (Veskar) or a request (the worker), in order; an incomplete
+    // last frame waits for the next read. False on a framing error (magic
+    // length not 3, magic not "THL", body longer than 128 MiB) or a malformed
+    // body: nothing of the buffer is used, it is emptied, and the stream is
+    // used again from the next read on.
+    bool receiveResponses(const char *data, qint64 size, QList<TaskResponse> *responses);
+    bool receiveRequests(const char *data, qint64 size, QList<TaskRequest> *requests);
+    bool receiveResponses(const QByteArray &bytes, QList<TaskResponse> *responses)
+    {
+        return receiveResponses(bytes.constData(), bytes.size(), responses);
+    }
+    bool receiveRequests(const QByteArray &bytes, QList<TaskRequest> *requests)
+    {
+        return receiveRequests(bytes.constData(), bytes.size(), requests);
+    }
+    // Bytes of an incomplete frame kept for the next read.
+    qint64 buffered() const { return m_buffer.size(); }
+    void clear() { m_buffer.clear(); }
+
+private:
+    // Appends, then calls body(offset, length) for every complete frame; on
+    // success the complete frames are dropped from the front.
+    template <typename Body>
+    bool receive(const char *data, qint64 size, Body body);
+
+    QByteArray m_buffer;
+};
+
 // The image and repaired bytes of a kPreview / kFixFile reply.
 bool ParseTaskResponse(const TaskResponse &response, PreviewTaskResponseData *out);
 

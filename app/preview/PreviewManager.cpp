@@ -1,8 +1,10 @@
 #include "PreviewManager.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRandomGenerator>
 #include <atomic>
 
@@ -13,6 +15,7 @@
 #include "MProcess.h"
 #include "PreviewExtensionTable.h"
 #include "system/ChildProcess.h"
+#include "system/Process.h"
 #include "user/DesktopUser.h"
 
 using namespace preview;
@@ -125,16 +128,41 @@ void RepairedDataCache::clear()
     m_entries.clear();
 }
 
-QString PreviewRuntimeFolder()
+bool LoadWorkerPicture(const QByteArray &png, QPixmap *out)
 {
-    fmplat::DesktopUserInfo user;
-    if (::geteuid() == 0) {
-        if (!fmplat::FindDesktopUser(&user) || user.uid == 0)
-            return {};
-    } else {
-        user = fmplat::DesktopUserOrSelf();
+    QBuffer buffer;
+    buffer.setData(png);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxWorkerPictureSide || size.height() > kMaxWorkerPictureSide)
+        return false;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    *out = QPixmap::fromImage(image);
+    return !out->isNull();
+}
+
+QString PreviewRuntimeFolder(QString *why)
+{
+    fmplat::UserLogin user;
+    bool serviceAccount = false;
+    QString reason;
+    if (!fmplat::FindParserUser(&user, &serviceAccount, &reason)) {
+        if (why)
+            *why = reason;
+        return {};
     }
     const QString folder = user.runtimeDir;
+    if (why)
+        *why = QStringLiteral("the runtime folder %1 of %2 is not a private folder of that user").arg(folder, user.name);
+    // The preview account's private folder was made and checked just now.
+    if (serviceAccount)
+        return folder;
     if (folder.isEmpty())
         return {};
     if (!QFileInfo(folder).isDir()) {
@@ -278,7 +306,7 @@ void PreviewManager::ClearTasks()
     qDeleteAll(m_inFlightPreviews);
     m_inFlightPreviews.clear();
     m_previewStatus.clear();
-    m_tail.clear();
+    m_received.clear();
     ClearFixFileTask();
 }
 
@@ -291,7 +319,7 @@ void PreviewManager::Quit()
             m_socket->flush();
         }
     }
-    m_tail.clear();
+    m_received.clear();
 }
 
 void PreviewManager::failAllPending(int code)
@@ -321,12 +349,14 @@ bool PreviewManager::verifyPeer()
 
 bool PreviewManager::SendTask(TaskData *task, qint32 type)
 {
+    if (m_held)
+        return false;
     if (m_process->state() != 2) {
         m_process->waitForExit(1000);
-        if (m_restartCount <= kMaxRestarts)
-            StartPreviewWorker();
-        else
+        if (m_restartCount > kMaxRestarts)
             failAllPending(kWorkerDied);
+        else if (!StartPreviewWorker())
+            failAllPending(kNoWorker); // said once; no start is tried again for these tasks
         return false;
     }
     if (m_socket->state() != QLocalSocket::ConnectedState) {
@@ -337,7 +367,7 @@ bool PreviewManager::SendTask(TaskData *task, qint32 type)
             m_process->terminate();
             return false;
         }
-        m_tail.clear();
+        m_received.clear();
         qDebug().noquote() << "connectToServer to server:" << m_socketPath;
         disconnect(m_socket, &QLocalSocket::stateChanged, this, &PreviewManager::onConnStateChanged);
         m_socket->connectToServer(m_socketPath, QIODevice::ReadWrite);
@@ -370,27 +400,44 @@ bool PreviewManager::SendTask(TaskData *task, qint32 type)
     return true;
 }
 
-void PreviewManager::StartPreviewWorker()
+bool PreviewManager::StartPreviewWorker()
 {
     if (m_channel == 0)
         m_channel = QRandomGenerator::system()->bounded(1000u, 1000000000u);
     const quint32 channel = m_channel;
     m_socketPath.clear();
-    const QString runtime = PreviewRuntimeFolder();
+    QString why;
+    const QString runtime = PreviewRuntimeFolder(&why);
     if (runtime.isEmpty()) {
-        qWarning() << "no desktop user with a runtime folder: the preview worker does not start";
-        return;
+        setUnavailable(tr("Previews are off: there is no desktop user to make them as, and no preview account."),
+                       "the preview worker does not start: " + why);
+        return false;
     }
     m_socketPath = runtime + "/" + ChannelName(channel);
     const QString arguments = QStringLiteral("-d:%1 -t:%2 -p:%3").arg(channel).arg(m_tValue).arg(::getpid());
     // One argv entry per switch: the worker reads them as separate arguments.
     if (!m_process->start(m_program, arguments.split(' '), true, false)) {
-        qWarning().noquote() << "preview worker not started:" << m_program;
-        return;
+        setUnavailable(tr("Previews are off: the preview program could not be started."),
+                       "the preview worker does not start: " + m_program + " could not be run");
+        return false;
     }
+    m_unavailable.clear();
+    m_unavailableLogged.clear();
     ++m_channel; // the next worker gets the next number
     // Until the watcher reports it running, the start time counts from now.
     m_workerStart = now();
+    return true;
+}
+
+void PreviewManager::setUnavailable(const QString &text, const QString &logLine)
+{
+    m_unavailable = text;
+    // Said once: tasks that come later are answered with the same reason
+    // without a word more in the log.
+    if (m_unavailableLogged != logLine) {
+        m_unavailableLogged = logLine;
+        qWarning().noquote() << logLine;
+    }
 }
 
 bool PreviewManager::updatePreviewTaskList()
@@ -451,7 +498,7 @@ void PreviewManager::onRecvData()
 {
     const QByteArray bytes = m_socket->readAll();
     QList<TaskResponse> replies;
-    if (!ParseResponseFrames(bytes, &replies, &m_tail)) {
+    if (!m_received.receiveResponses(bytes, &replies)) {
         qCritical() << "onReadyRead can't parse response data, data length:" << bytes.size();
         return;
     }
@@ -514,7 +561,7 @@ void PreviewManager::onPreviewResponse(const PreviewTaskResponseData &response, 
         return;
     }
     auto picture = QSharedPointer<QPixmap>::create();
-    if (!picture->loadFromData(response.image) || picture->isNull()) {
+    if (!LoadWorkerPicture(response.image, picture.get())) {
         emit onTaskFinish(id, kBadImage, reply.taskType, {});
         m_previewStatus.insert(id, kBadImage);
         delete task;
@@ -545,7 +592,7 @@ void PreviewManager::onFixFileResponse(const PreviewTaskResponseData &response, 
         return;
     }
     auto picture = QSharedPointer<QPixmap>::create();
-    if (!picture->loadFromData(response.image) || picture->isNull()) {
+    if (!LoadWorkerPicture(response.image, picture.get())) {
         emit onTaskFinish(id, kBadImage, reply.taskType, {});
         m_repairStatus.insert(id, kBadImage);
         return;
@@ -603,7 +650,7 @@ void PreviewManager::onWorkerStateChange(int state)
 
 void PreviewManager::onConnStateChanged(QLocalSocket::LocalSocketState state)
 {
-    m_tail.clear();
+    m_received.clear();
     qInfo() << "connect state changed:" << state;
     if (state == QLocalSocket::ConnectedState)
         m_previewScheduler->updateTaskList();

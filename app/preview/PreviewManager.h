@@ -84,6 +84,9 @@ public:
     // folder) and the clock the in-flight and start limits are measured with.
     void setWorkerProgram(const QString &program) { m_program = program; }
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // Tests that answer in the worker's place: tasks wait, nothing is sent
+    // and no worker is started while held.
+    void setHeld(bool held) { m_held = held; }
     quint32 channelNumber() const { return m_channel; }
     int restartCount() const { return m_restartCount; }
     qint64 workerPid() const;
@@ -91,6 +94,8 @@ public:
     int pendingRepairCount() const { return m_pendingRepairs.size(); }
     int inFlightCount() const { return m_inFlightPreviews.size() + m_inFlightRepairs.size(); }
     QString socketPath() const { return m_socketPath; }
+    // Why no worker could start (a text for the user), empty while one can.
+    QString unavailableReason() const { return m_unavailable; }
 
 signals:
     void onTaskFinish(MFileID fileid, int code, int taskType, QSharedPointer<QPixmap> pixmap);
@@ -104,7 +109,8 @@ public slots:
 
 private:
     bool SendTask(TaskData *task, qint32 type);
-    void StartPreviewWorker();
+    bool StartPreviewWorker();
+    void setUnavailable(const QString &text, const QString &logLine);
     bool updatePreviewTaskList();
     bool updateFixTaskList();
     void onPreviewResponse(const preview::PreviewTaskResponseData &response, const preview::TaskResponse &reply);
@@ -113,7 +119,7 @@ private:
     void failAllPending(int code);
     qint64 now() const { return m_clock(); }
 
-    QByteArray m_tail;
+    preview::FrameReader m_received;
     QMap<quint64, int> m_previewStatus;
     QMap<quint64, int> m_repairStatus;
     QLocalSocket *m_socket = nullptr;
@@ -127,15 +133,24 @@ private:
     quint32 m_channel = 0;
     int m_restartCount = 0;
     bool m_quitting = false;
+    bool m_held = false;
     quint32 m_tValue = 0;
     qint64 m_workerStart = -1;
     TaskScheduler *m_previewScheduler;
     TaskScheduler *m_fixScheduler;
     QString m_program;
     QString m_socketPath;
+    QString m_unavailable;
+    QString m_unavailableLogged;
     std::function<qint64()> m_clock;
     QElapsedTimer m_elapsed;
 };
+
+// The picture of a worker's reply: a PNG the worker drew, read with Qt's PNG
+// reader only (no format guessing, so no other decoder ever sees it) and only
+// up to kMaxWorkerPictureSide pixels a side (previews are at most 900 x 368).
+constexpr int kMaxWorkerPictureSide = 4096;
+bool LoadWorkerPicture(const QByteArray &png, QPixmap *out);
 
 // "x.THM" -> "x.JPG", "x.SCR" -> "x.JPG", "x.LRV" -> "x.MP4", "x.LRF" -> "x.MP4" (any case).
 void MapSidecarSuffix(QString &name);
@@ -155,6 +170,8 @@ private:
     QList<QPair<MFileID, QSharedPointer<QByteArray>>> m_entries;
 };
 
-// The preview worker's runtime folder for the desktop user (0700, owned by
-// that user; made when missing); empty when there is no desktop user.
-QString PreviewRuntimeFolder();
+// The preview worker's runtime folder: the desktop user's (0700, owned by
+// that user; made when missing), or the preview account's private folder
+// when the desktop is root's or there is none; empty (with *why) when
+// neither can be had.
+QString PreviewRuntimeFolder(QString *why = nullptr);

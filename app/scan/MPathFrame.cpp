@@ -93,8 +93,12 @@ QPushButton *MPathFrame::addComponentButton(int index, const QString &label, int
 void MPathFrame::rebuildButtons()
 {
     clearPath();
-    QFont font(this->font().family());
-    font.setPixelSize(12);
+    // Measured with the font the buttons are drawn in: style sheets of the
+    // bar, the window and the application decide it, not a font set here.
+    QPushButton probe(this);
+    probe.setObjectName(QStringLiteral("MPathButton"));
+    probe.ensurePolished();
+    const QFont font = probe.font();
     const QFontMetrics metrics(font);
     const int count = m_components.size();
     QStringList labels;
@@ -102,11 +106,11 @@ void MPathFrame::rebuildButtons()
     int total = m_rootIcon.width();
     for (const QString &component : m_components) {
         QString label = component;
-        int w = metrics.horizontalAdvance(component) + 4;
+        int w = metrics.horizontalAdvance(component) + kTextMargin;
         if (w > kMaxComponentWidth) {
             if (metrics.horizontalAdvance(component) > kMaxComponentWidth)
                 label = metrics.elidedText(component, Qt::ElideRight, kMaxComponentWidth);
-            w = metrics.horizontalAdvance(label) + 4;
+            w = metrics.horizontalAdvance(label) + kTextMargin;
         }
         labels << label;
         widths << w;

@@ -33,6 +33,8 @@ class MPathFrame : public QFrame {
 public:
     // Widest a component button's text may be before it is elided.
     static constexpr int kMaxComponentWidth = 180;
+    // Room beside a component's text inside its button.
+    static constexpr int kTextMargin = 8;
 
     explicit MPathFrame(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MPathFrame() override;

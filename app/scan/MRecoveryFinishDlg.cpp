@@ -62,6 +62,21 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     contentRow->addLayout(text, 1);
     column->addWidget(content);
 
+    // What the run left out (shown only then).
+    m_leftOut = new QFrame(this);
+    m_leftOut->setObjectName(QStringLiteral("NotRecoveredFrame"));
+    auto *leftOutColumn = new QVBoxLayout(m_leftOut);
+    leftOutColumn->setContentsMargins(112, 0, 40, 8);
+    leftOutColumn->setSpacing(4);
+    m_leftOutCount = label(m_leftOut, "NotRecovered");
+    m_leftOutNames = label(m_leftOut, "NotRecoveredNames");
+    m_leftOutNames->setWordWrap(true);
+    m_leftOutNames->setTextFormat(Qt::PlainText);
+    leftOutColumn->addWidget(m_leftOutCount);
+    leftOutColumn->addWidget(m_leftOutNames);
+    m_leftOut->hide();
+    column->addWidget(m_leftOut);
+
     auto *bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("frame"));
     bottom->setFixedHeight(38);
@@ -81,7 +96,8 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
                   QStringLiteral("QLabel#TitleName { font-size: 14px; font-weight: bold; color: #20B7F8; }"
                                  "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
                                  "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
-                                 "QLabel#Path { color: #888888; }"));
+                                 "QLabel#Path, QLabel#NotRecoveredNames { color: #888888; }"
+                                 "QLabel#NotRecovered { color: #F64848; font-weight: bold; }"));
     QMetaObject::connectSlotsByName(this);
     setDragWidget(title);
 }
@@ -92,6 +108,31 @@ void MRecoveryFinishDlg::setResult(qint64 count, qint64 bytes, const QString &sa
     m_count->setText(QString::number(count));
     m_totalSize->setText(QtHelper::FormatSize(bytes, true));
     update();
+}
+
+void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
+{
+    if (count <= 0)
+        return;
+    if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
+        title->setText(tr("Recovery incomplete"));
+    // A warning, not the tick of a complete run.
+    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
+        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
+    m_leftOutCount->setText(tr("Not recovered: %1 files").arg(count));
+    // The first few by name; the log names every one.
+    constexpr int kShown = 3;
+    QStringList shown;
+    for (const QString &name : names.mid(0, kShown))
+        shown << recoveryui::elideMiddle(name, m_leftOutNames->font(), 340);
+    if (count > shown.size() && !shown.isEmpty())
+        shown << tr("and %1 more").arg(count - shown.size());
+    m_leftOutNames->setText(shown.join(QLatin1Char('\n')));
+    m_leftOutNames->setVisible(!shown.isEmpty());
+    m_leftOutNames->setToolTip(names.mid(0, 50).join(QLatin1Char('\n')));
+    m_leftOut->show();
+    setMaximumHeight(400);
+    adjustSize();
 }
 
 void MRecoveryFinishDlg::on_CloseButton_clicked()

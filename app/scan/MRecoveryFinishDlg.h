@@ -1,12 +1,15 @@
 // "Recovery completed": how many files were written, their size and where
 // they are, with "View Files" to open that folder in the desktop user's file
-// manager. It only reports; it changes nothing on disk.
+// manager. A run that left chosen files out is "Recovery incomplete" and
+// names them. It only reports; it changes nothing on disk.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "MDialogFrame.h"
 
+class QFrame;
 class QLabel;
 
 class MRecoveryFinishDlg : public MDialogFrame {
@@ -17,6 +20,9 @@ public:
 
     explicit MRecoveryFinishDlg(QWidget *parent);
     void setResult(qint64 count, qint64 bytes, const QString &savePath);
+    // `count` chosen files were not written; `names` are those that were
+    // tried and failed (their paths on the source).
+    void setNotRecovered(qint64 count, const QStringList &names);
     CloseReason closeReason() const { return m_closeReason; }
 
 public slots:
@@ -30,6 +36,9 @@ private:
     QLabel *m_count;
     QLabel *m_totalSize;
     QLabel *m_path;
+    QFrame *m_leftOut;
+    QLabel *m_leftOutCount;
+    QLabel *m_leftOutNames;
     QString m_savePath;
     CloseReason m_closeReason = Other;
 };

@@ -91,6 +91,21 @@ void showRecoveryErrorPrompt(QWidget *owner, int errorCode)
     MWinFrameBase::darkenWidget(owner, prompt.get(), false);
 }
 
+bool reportRecoverClick(const RecoverRequest &request)
+{
+    bool shadow = false;
+    for (MFileID id : request.chosen) {
+        IMFileManager *fm = id == MFileID(-1) ? nullptr : managerOf(id);
+        quint32 attribute = 0;
+        if (fm && fm->GetAttribute(id, &attribute) && (attribute & kAttrShadowCopy)) {
+            shadow = true;
+            break;
+        }
+    }
+    reportUsage(3, request, 0, false, shadow);
+    return shadow;
+}
+
 RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &request, RecoveryDialogs *dialogs)
 {
     RecoveryDialogs none;
@@ -98,15 +113,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
     RecoverOutcome outcome;
 
     // The click report, then the list of files the engine knows.
-    for (MFileID id : request.chosen) {
-        IMFileManager *fm = id == MFileID(-1) ? nullptr : managerOf(id);
-        quint32 attribute = 0;
-        if (fm && fm->GetAttribute(id, &attribute) && (attribute & kAttrShadowCopy)) {
-            outcome.shadowCopySelected = true;
-            break;
-        }
-    }
-    reportUsage(3, request, 0, false, outcome.shadowCopySelected);
+    outcome.shadowCopySelected = reportRecoverClick(request);
     QList<MFileID> list;
     qint64 chosenBytes = 0;
     QSet<IMDevice *> sources;
@@ -159,10 +166,16 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
         outcome.restoredCount = progress.restoredCount;
         outcome.restoredBytes = progress.restoredBytes;
         outcome.savePath = saveDialog.targetPath();
+        outcome.chosenFiles = list.size();
+        outcome.failedFiles = progress.failedFiles;
+        outcome.notRecovered = progress.failedFiles.size() + progress.notStartedCount;
         if (outcome.errorCode <= 0) {
             MRecoveryFinishDlg finish(parent);
             track.finishDialog = &finish;
             finish.setResult(progress.restoredCount, progress.restoredBytes, saveDialog.targetPath());
+            // A run that left chosen files out says so, and which.
+            if (outcome.notRecovered > 0)
+                finish.setNotRecovered(outcome.notRecovered, outcome.failedFiles);
             finish.adjustSize();
             if (parent)
                 finish.move(parent->mapToGlobal(parent->rect().center()) - finish.rect().center());

@@ -39,6 +39,11 @@ struct RecoverOutcome {
     qint64 restoredBytes = 0;
     QString savePath;          // the time-stamp folder of the run
     bool shadowCopySelected = false;
+    qint64 chosenFiles = 0;    // files on the recovery list
+    // Chosen files not written: their source paths (tried and failed), and
+    // how many were not written at all, those never tried included.
+    QStringList failedFiles;
+    qint64 notRecovered = 0;
 };
 
 // While a recovery dialog runs, the scan window can tell (its update prompt
@@ -53,6 +58,10 @@ struct RecoveryDialogs {
 // at once with ran false when no chosen id is a file the engine knows.
 RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &request,
                                   RecoveryDialogs *dialogs = nullptr);
+// The usage report of one press of "Restore Now" (the flow above sends it
+// itself; the scan window sends it when the press ends at the prompt).
+// Returns whether a chosen file came from a shadow copy.
+bool reportRecoverClick(const RecoverRequest &request);
 
 // The error prompt after a run that ended with a code above 0.
 void showRecoveryErrorPrompt(QWidget *owner, int errorCode);

@@ -227,6 +227,8 @@ void MRecoveryProcessDlg::slotRecoverFinish()
     headerOkCount = m_job->headerOkCount;
     headerMismatchCount = m_job->headerMismatchCount;
     finishedCount = int(m_job->completedFiles);
+    failedFiles = m_job->failedFiles;
+    notStartedCount = m_job->notStarted;
     m_finished = true;
     close();
 }

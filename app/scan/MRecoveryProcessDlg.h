@@ -42,6 +42,10 @@ public:
     int checkedCount = 0;
     int previewOkCount = 0, previewFailedCount = 0, headerOkCount = 0, headerMismatchCount = 0;
     int finishedCount = 0;
+    // Chosen files that were not written: tried and failed (their paths on
+    // the source), and never tried (the run stopped or ended early).
+    QStringList failedFiles;
+    qint64 notStartedCount = 0;
     QString savePath() const { return m_savePath; }
 
     // The close prompt, set up but not shown (caller owns it).

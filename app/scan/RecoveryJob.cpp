@@ -25,6 +25,9 @@ namespace {
 constexpr quint32 kAttrFolder = 0x20;
 constexpr quint32 kAttrRepaired = 0x10000;
 constexpr int kMaxNumber = 1000000;
+// How many numbered stand-ins for a folder name are tried ("InvalidPath",
+// "InvalidPath_1", ...) before the file counts as not written.
+constexpr int kMaxFallbackFolders = 1000;
 
 QByteArray enc(const QString &name) { return QFile::encodeName(name); }
 
@@ -220,15 +223,34 @@ QStringList RecoveryJob::folderComponents(IMFileManager *fm, MFileID id, const Q
 int RecoveryJob::openFolderChain(const QStringList &components)
 {
     Fd dir(::dup(m_saveFd));
+    // A folder whose name the target refuses, or whose name a file or link
+    // already holds, becomes "InvalidPath"; when that name is taken by a
+    // file too, the first free "InvalidPath_<n>".
+    auto taken = [](int err) { return err == ENOTDIR || err == ELOOP || err == EEXIST; };
     for (const QString &part : components) {
         int next = openSubFolder(dir.fd, part);
-        if (next < 0 && (nameRefused(errno) || errno == ENOTDIR || errno == ELOOP || errno == EEXIST))
-            next = openSubFolder(dir.fd, QStringLiteral("InvalidPath"));
+        for (int n = 0; next < 0 && (nameRefused(errno) || taken(errno)) && n < kMaxFallbackFolders && !stop; ++n) {
+            const QString fallback = n == 0 ? QStringLiteral("InvalidPath") : QStringLiteral("InvalidPath_%1").arg(n);
+            next = openSubFolder(dir.fd, fallback);
+            if (next < 0 && !taken(errno))
+                break;
+        }
         if (next < 0)
             return -1;
         dir.reset(next);
     }
     return dir.release();
+}
+
+void RecoveryJob::recordFailure(IMFileManager *fm, MFileID id, const char *why)
+{
+    QString path = fm ? fm->GetFullPath(id) : QString();
+    if (path.isEmpty())
+        path = fm ? fm->GetName(id) : QString();
+    if (path.isEmpty())
+        path = QStringLiteral("#%1").arg(id, 0, 16);
+    failedFiles.append(path);
+    qWarning().noquote() << QStringLiteral("Recovery: %1 was not written: %2").arg(path, QLatin1String(why));
 }
 
 int RecoveryJob::createTemporary(int dir, const QString &name, QString *tmpName)
@@ -433,8 +455,10 @@ void RecoveryJob::run()
             if (stop)
                 break;
             IMFileManager *fm = m_lookup(id);
-            if (!fm)
+            if (!fm) {
+                recordFailure(nullptr, id, "the engine no longer knows the file");
                 continue;
+            }
             quint32 attribute = 0;
             if (!fm->GetAttribute(id, &attribute))
                 attribute = 0;
@@ -460,6 +484,7 @@ void RecoveryJob::run()
                     endWith(code);
                     break;
                 }
+                recordFailure(fm, id, dir.fd < 0 ? "its folder could not be made" : "the file could not be created");
                 continue;
             }
             ++openedFiles;
@@ -484,11 +509,29 @@ void RecoveryJob::run()
             } else {
                 // Never leave a short file that looks complete.
                 ::unlinkat(dir.fd, enc(tmpName).constData(), 0);
+                const char *why = "its data could not be read";
+                if (copy == Copy::EndRun)
+                    why = "the run ended while it was written";
+                else if (stop)
+                    why = "the user stopped the recovery";
+                else if (copy == Copy::Complete)
+                    why = "no free final name";
+                recordFailure(fm, id, why);
             }
             if (copy == Copy::EndRun)
                 break;
         }
     }
+    // The files of the list never reached (a stop, an error that ended the
+    // run, a save folder that could not be opened).
+    qint64 files = 0;
+    for (const MFileID id : m_ids) {
+        IMFileManager *fm = m_lookup(id);
+        quint32 attribute = 0;
+        if (!fm || !fm->GetAttribute(id, &attribute) || !(attribute & kAttrFolder))
+            ++files;
+    }
+    notStarted = qMax<qint64>(0, files - completedFiles - failedFiles.size());
     if (m_saveFd >= 0)
         ::close(m_saveFd);
     m_saveFd = -1;

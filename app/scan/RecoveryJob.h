@@ -8,6 +8,8 @@
 // is created exclusively under a temporary name and renamed to its final name
 // without replacing anything. A file gets its final name only when all its
 // bytes were read and written; a file cut short is removed and not counted.
+// Every chosen file that was not written is named in the results: none is
+// left out without the caller learning of it.
 //
 // The job runs on one thread (the recovery dialog's worker); its hooks are
 // called on that thread. stop, keepTree and byType may be set from another
@@ -114,11 +116,16 @@ public:
     int previewOkCount = 0, previewFailedCount = 0, headerOkCount = 0, headerMismatchCount = 0;
     QSet<QString> extensions;   // suffixes of the written files, for the usage report
     QStringList finalPaths;     // where each complete file went, in order
+    // Chosen files that were tried and not written (their path on the
+    // source), and those never tried because the run stopped or ended early.
+    QStringList failedFiles;
+    qint64 notStarted = 0;
 
 private:
     enum class Copy { Complete, Incomplete, EndRun };
     bool openSaveFolder();
     int openFolderChain(const QStringList &components);
+    void recordFailure(IMFileManager *fm, MFileID id, const char *why);
     int createTemporary(int dir, const QString &name, QString *tmpName);
     Copy copyData(IMFileManager *fm, MFileID id, quint32 attribute, int fd, qint64 *size);
     bool finalRename(int dir, const QString &tmpName, const QString &name, QString *finalName);

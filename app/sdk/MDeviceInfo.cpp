@@ -1,7 +1,5 @@
 #include "MDeviceInfo.h"
 
-#include <unistd.h>
-
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
 
@@ -176,34 +174,51 @@ bool MDeviceInfo::getVolumeProperties(const QString &volume, QList<MVolumeInfo *
     return true;
 }
 
-bool MDeviceInfo::probeUsbRemovable(const QString &devicePath, bool *isPartition)
+namespace {
+// Whether a device name is on a USB removable disk, and whether it has a
+// length (a volume with one, or a disk with a medium). Only what sysfs says:
+// a removable disk without a medium refuses to be opened (ENOMEDIUM), and it
+// is exactly the disk this asks about.
+bool usbRemovable(const QString &devicePath, const QList<fmplat::VolumeInfo> &volumes,
+                  const QList<fmplat::DiskInfo> &disks, bool *hasLength)
 {
     if (devicePath.isEmpty())
         return false;
-    int error = 0;
-    const int fd = fmplat::OpenReadOnly(devicePath, &error);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    // A volume name is a partition with a length.
-    for (const fmplat::VolumeInfo &v : fmplat::Volumes()) {
+    int number = -1;
+    for (const fmplat::VolumeInfo &v : volumes) {
         const bool named = (!v.letter.isNull() && devicePath.compare(QStringLiteral("\\\\.\\") + v.letter + ":",
                                                                      Qt::CaseInsensitive) == 0) ||
                            devicePath.compare(v.guidName, Qt::CaseInsensitive) == 0 ||
                            devicePath + "\\" == v.guidName;
-        if (named && v.length > 0) {
-            if (isPartition)
-                *isPartition = true;
+        if (!named)
+            continue;
+        if (v.length > 0) {
+            *hasLength = true;
             return true;
         }
+        number = v.diskNumber;
     }
-    fmplat::DiskProperties disk;
-    if (fmplat::QueryDiskProperties(devicePath, &disk) && disk.busType == 7 && disk.removable) {
-        if (isPartition)
-            *isPartition = false;
+    if (number < 0 && devicePath.startsWith(kPhysicalDrive, Qt::CaseInsensitive))
+        number = devicePath.mid(kPhysicalDrive.size()).toInt();
+    for (const fmplat::DiskInfo &disk : disks) {
+        if (number < 0 || disk.number != number)
+            continue;
+        if (!disk.usb || !disk.removable)
+            return false;
+        *hasLength = disk.size > 0;
         return true;
     }
     return false;
+}
+} // namespace
+
+bool MDeviceInfo::probeUsbRemovable(const QString &devicePath, bool *isPartition)
+{
+    bool hasLength = false;
+    const bool found = usbRemovable(devicePath, fmplat::Volumes(), fmplat::PhysicalDrives(), &hasLength);
+    if (found && isPartition)
+        *isPartition = hasLength;
+    return found;
 }
 
 void MDeviceInfo::volumeNamePairs(QList<QPair<QString, QString>> *out)
@@ -218,22 +233,23 @@ void MDeviceInfo::volumeNamePairs(QList<QPair<QString, QString>> *out)
 
 void MDeviceInfo::usbRemovableDevicePaths(QStringList *out)
 {
+    const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
+    const QList<fmplat::DiskInfo> disks = fmplat::PhysicalDrives();
+    auto empty = [&](const QString &path) {
+        bool hasLength = true;
+        return usbRemovable(path, volumes, disks, &hasLength) && !hasLength;
+    };
     QList<QPair<QString, QString>> pairs;
     volumeNamePairs(&pairs);
     for (const auto &pair : pairs) {
-        bool partition = true;
-        if (probeUsbRemovable(pair.second, &partition) && !partition) {
+        if (empty(pair.second))
             out->append(pair.second);
-            continue;
-        }
-        partition = true;
-        if (probeUsbRemovable(pair.first, &partition) && !partition)
+        else if (empty(pair.first))
             out->append(pair.first);
     }
     for (int i = 0; i < 50; ++i) {
         const QString path = kPhysicalDrive + QString::number(i);
-        bool partition = true;
-        if (probeUsbRemovable(path, &partition) && !partition)
+        if (empty(path))
             out->append(path);
     }
 }

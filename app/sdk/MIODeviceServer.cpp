@@ -101,7 +101,10 @@ void MIODeviceServer::slotNewConnection()
             continue;
         }
         m_buffers.insert(socket, QByteArray());
+        // Requests the server does not take yet stay in the kernel, not in memory of ours.
+        socket->setReadBufferSize(64 * 1024);
         connect(socket, &QTcpSocket::readyRead, this, &MIODeviceServer::slotReadClient);
+        connect(socket, &QTcpSocket::bytesWritten, this, &MIODeviceServer::slotBytesWritten);
         connect(socket, &QTcpSocket::disconnected, this, &MIODeviceServer::slotDisconnected);
         QByteArray hello = iodata::NewIoDataPacket(2);
         iodata::Payload(hello)[0] = char(iodata::kIoHello);
@@ -112,16 +115,29 @@ void MIODeviceServer::slotNewConnection()
 
 void MIODeviceServer::slotReadClient()
 {
-    auto *socket = qobject_cast<QTcpSocket *>(sender());
-    auto it = m_buffers.find(socket);
-    if (!socket || it == m_buffers.end())
-        return;
-    it.value().append(socket->readAll());
+    if (auto *socket = qobject_cast<QTcpSocket *>(sender()))
+        serve(socket);
+}
+
+void MIODeviceServer::slotBytesWritten()
+{
+    // Replies left: requests that waited for them are served now.
+    if (auto *socket = qobject_cast<QTcpSocket *>(sender()))
+        serve(socket);
+}
+
+void MIODeviceServer::serve(QTcpSocket *socket)
+{
     while (true) {
-        it = m_buffers.find(socket); // a handler's write may have let the socket go
+        auto it = m_buffers.find(socket); // a handler's write may have let the socket go
         if (it == m_buffers.end())
             return;
+        // A peer that does not take its replies gets nothing more for now.
+        if (socket->bytesToWrite() > kMaxUnsentBytes)
+            return;
         QByteArray &buffer = it.value();
+        if (buffer.size() < iodata::kHeaderSize + 1 + int(iodata::kMaxRequestPayload))
+            buffer.append(socket->read(iodata::kHeaderSize + 1 + iodata::kMaxRequestPayload - buffer.size()));
         if (buffer.size() < 21)
             return;
         // Requests are small: a longer announced packet is no request of ours.
@@ -244,10 +260,7 @@ void MIODeviceServer::handleSetFlags(QTcpSocket *socket, const QByteArray &packe
 
 void MIODeviceServer::send(QTcpSocket *socket, const QByteArray &packet)
 {
+    // Handed to the socket whole; the event loop sends it while the window goes on.
     if (socket->write(packet) != packet.size())
-        return;
-    // The reply leaves before the next request is read; 5 s without progress ends the wait.
-    while (socket->bytesToWrite() > 0)
-        if (!socket->waitForBytesWritten(5000))
-            return;
+        qWarning() << "file server: a reply could not be queued, the connection has gone";
 }

@@ -3,6 +3,11 @@
 // stores the worker's verdict in the record's flag word. Only a process this
 // Veskar started and still watches (the preview worker or player) is served;
 // any other peer is closed before the hello.
+//
+// It runs on the scan window's thread and never waits there for a worker:
+// replies leave through the event loop, and a connection whose peer does not
+// take its replies is simply not served further until it does (its requests
+// wait in a small bounded buffer, and TCP holds back the rest).
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +32,9 @@ public:
     void stop();
     bool isListening() const;
     quint16 port() const { return m_port; }
+    // Reply bytes a connection may have waiting to leave before its further
+    // requests wait (two whole read replies).
+    static constexpr qint64 kMaxUnsentBytes = 2 * (qint64(iodata::kMaxReadCount) + 41);
 
     // Decides whether a peer process may be served; the default accepts only
     // a live child of this process (fmplat's child list) whose owner is the
@@ -39,8 +47,12 @@ private slots:
     void slotNewConnection();
     void slotReadClient();
     void slotDisconnected();
+    void slotBytesWritten();
 
 private:
+    // Answers the complete requests buffered for the socket while its unsent
+    // replies stay below kMaxUnsentBytes.
+    void serve(QTcpSocket *socket);
     void hand(QTcpSocket *socket, const QByteArray &packet);
     void handleOpen(QTcpSocket *socket, const QByteArray &packet);
     void handleRead(QTcpSocket *socket, const QByteArray &packet);

@@ -34,6 +34,8 @@ int FmIconViewLayout::place(const QRect &rect, bool measureOnly) const
 {
     int x = rect.left(), rowTop = rect.top(), bottom = rect.top(), inRow = 0;
     for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->isEmpty()) // a hidden widget takes no place
+            continue;
         QWidget *w = m_items[i]->widget();
         const QSize size = w ? w->size() : m_items[i]->sizeHint();
         const int right = x + size.width() + (inRow > 0 ? m_hSpacing : 0);

@@ -414,6 +414,13 @@ FmRecyclerMultiColumnListView::~FmRecyclerMultiColumnListView() = default;
 
 void FmRecyclerMultiColumnListView::connectHeader()
 {
+    // A width set by the owner or dragged by the user is what the fit wants
+    // (the fit itself changes widths without this signal).
+    connect(m_header, &MultiColumnListHeader::onWidthChanged, this, [this] {
+        m_wantedWidths.clear();
+        for (int c = 0; c < m_header->columnCount(); ++c)
+            m_wantedWidths << m_header->columnWidth(c);
+    });
     connect(m_header, &MultiColumnListHeader::onWidthChanged, this, &FmRecyclerMultiColumnListView::notifyUpdate);
     connect(m_header, &MultiColumnListHeader::onClickedColumnHeader, this,
             &FmRecyclerMultiColumnListView::onHeaderClicked);
@@ -482,7 +489,45 @@ void FmRecyclerMultiColumnListView::updateScrollRanges()
         h->setPageStep(qMax(1, vp.width()));
         h->setSingleStep(20);
     }
+    // With the bars' signals blocked the area never heard of the new ranges:
+    // let it show or hide each bar for them now.
+    m_area->setHorizontalScrollBarPolicy(m_area->horizontalScrollBarPolicy());
     m_content->setGeometry(-h->value(), 0, qMax(m_totalWidth, vp.width()), vp.height());
+}
+
+void FmRecyclerMultiColumnListView::setColumnsFitWidth(bool on)
+{
+    m_fitWidth = on;
+    relayout();
+}
+
+void FmRecyclerMultiColumnListView::fitColumns()
+{
+    const int count = m_header->columnCount();
+    if (count < 1)
+        return;
+    QList<int> wanted = m_wantedWidths;
+    for (int c = wanted.size(); c < count; ++c)
+        wanted << m_header->columnWidth(c);
+    // The room beside a vertical scroll bar when the rows need one.
+    const int extent = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    const int room = m_area->width() - (m_contentHeight > m_area->height() ? extent : 0);
+    constexpr int kLastMin = 80, kOtherMin = 48;
+    int others = 0;
+    for (int c = 0; c < count - 1; ++c)
+        others += wanted[c];
+    QList<int> shown = wanted.mid(0, count - 1);
+    if (others + kLastMin > room && others > 0) {
+        const double factor = double(qMax(0, room - kLastMin)) / others;
+        others = 0;
+        for (int &w : shown) {
+            w = qMax(kOtherMin, int(w * factor));
+            others += w;
+        }
+    }
+    for (int c = 0; c < count - 1; ++c)
+        m_header->setColumnWidth(c, shown[c], false);
+    m_header->setColumnWidth(count - 1, qMax(kLastMin, room - others), false);
 }
 
 void FmRecyclerMultiColumnListView::relayout()
@@ -494,7 +539,6 @@ void FmRecyclerMultiColumnListView::relayout()
     m_columnCount = m_adapter->columnCount();
     m_headerHeight = m_adapter->headerHeight();
     m_bottomPadding = m_adapter->bottomPadding();
-    m_totalWidth = m_header->totalWidth();
     const QMargins cm = m_adapter->cellMargins();
     m_cellMargins = QMargins(qMax(1, cm.left()), qMax(1, cm.top()), qMax(1, cm.right()), qMax(1, cm.bottom()));
     m_header->setTextMargins(m_adapter->headerTextMargins());
@@ -503,6 +547,9 @@ void FmRecyclerMultiColumnListView::relayout()
                                 ? qint64(m_rowCount) * m_rowHeight + m_bottomPadding
                                 : 0;
     m_contentHeight = int(qMin<qint64>(height64, std::numeric_limits<int>::max()));
+    if (m_fitWidth)
+        fitColumns();
+    m_totalWidth = m_header->totalWidth();
     m_header->setVisible(m_columnCount >= 1 && m_totalWidth >= 1 && m_headerHeight >= 1);
     placeArea();
     updateScrollRanges();

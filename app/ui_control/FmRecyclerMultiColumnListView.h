@@ -141,6 +141,12 @@ public:
     void setAdapter(FmRecyclerMultiColumnListViewAdapter *adapter);
     FmRecyclerMultiColumnListViewAdapter *adapter() const { return m_adapter; }
     void reloadColumnTitles();
+    // The columns fit the view's width: the last one takes the room the
+    // others leave; when that is under 80 pixels, the others shrink in
+    // proportion (down to 48 each) and the last keeps 80. The widths set on
+    // the header (by the owner or a drag) are the wanted ones the fit starts
+    // from. Only a view narrower than every minimum scrolls sideways.
+    void setColumnsFitWidth(bool on);
 
     void relayout();
     void updateItems(bool rebind);
@@ -171,6 +177,7 @@ protected:
 
 private:
     void connectHeader();
+    void fitColumns();
     void placeArea();
     QSize viewportSize() const;
     void updateScrollRanges();
@@ -191,4 +198,6 @@ private:
     QMargins m_cellMargins{1, 1, 1, 1};
     QList<RowHolder> m_rowHolders;
     bool m_updatePending = false;
+    bool m_fitWidth = false;
+    QList<int> m_wantedWidths; // the header's widths as last set from outside the fit
 };

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVariant>
@@ -16,6 +17,7 @@ const char kStyle[] = R"(
 #rootContainer { border-radius: 8px; background: #FFFFFF; }
 QLabel#titleLabel { color: #111111; font-size: 16px; line-height: 24px; font-weight: 600; }
 QLabel#content0 { font-size: 14px; line-height: 22px; color: #111111; }
+QPlainTextEdit#details { border: 1px solid #E5E5E5; border-radius: 4px; background: #FAFAFA; color: #333333; font-size: 12px; }
 QPushButton#mainBtn { border: none; background: #23D6A0; color: #FFFFFF; border-radius: 2px; font-size: 14px; }
 QPushButton#mainBtn:hover { background: #4FDEB3; }
 QPushButton#mainBtn:pressed { background: #1FAF83; }
@@ -25,6 +27,16 @@ void repolish(QWidget *w)
 {
     w->style()->unpolish(w);
     w->style()->polish(w);
+}
+
+int runModal(MessageDialog *dialog)
+{
+    dialog->setModal(true);
+    dialog->exec();
+    const int result = dialog->result();
+    // The box has told its answer; it is not needed any more.
+    dialog->deleteLater();
+    return result;
 }
 } // namespace
 
@@ -38,6 +50,7 @@ MessageDialog::MessageDialog(QWidget *parent) : ShadowDialogBase(parent)
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *root = new QFrame(this);
+    m_root = root;
     root->setObjectName(QStringLiteral("rootContainer"));
     root->setFixedSize(400, 210);
     root->setFrameShape(QFrame::StyledPanel);
@@ -81,6 +94,15 @@ MessageDialog::MessageDialog(QWidget *parent) : ShadowDialogBase(parent)
     contentRow->addWidget(m_icon);
     contentRow->addWidget(m_content, 1);
     column->addWidget(contentFrame);
+    m_details = new QPlainTextEdit(root);
+    m_details->setObjectName(QStringLiteral("details"));
+    m_details->setReadOnly(true);
+    m_details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_details->hide();
+    auto *detailsRow = new QHBoxLayout;
+    detailsRow->setContentsMargins(40, 8, 20, 12);
+    detailsRow->addWidget(m_details);
+    column->addLayout(detailsRow);
     column->addStretch();
 
     auto *btnFrame = new QFrame(root);
@@ -139,17 +161,35 @@ void MessageDialog::configure(int iconKind, const QString &title, const QString 
         m_sub->setText(buttonTexts.at(1));
 }
 
+void MessageDialog::setDetails(const QString &details)
+{
+    if (details.isEmpty())
+        return;
+    constexpr int kDetailsHeight = 150;
+    constexpr int kExtraWidth = 120;
+    m_details->setPlainText(details);
+    m_details->setFixedHeight(kDetailsHeight);
+    m_details->show();
+    const int grow = kDetailsHeight + 20;
+    m_root->setFixedSize(400 + kExtraWidth, 210 + grow);
+    setFixedSize(474 + kExtraWidth, 284 + grow);
+}
+
+int MessageDialog::showMessage(QWidget *parent, int iconKind, const QString &title, const QString &text,
+                               const QString &details, const QStringList &buttonTexts)
+{
+    auto *dialog = new MessageDialog(parent);
+    dialog->configure(iconKind, title, text, false, buttonTexts);
+    dialog->setDetails(details);
+    return runModal(dialog);
+}
+
 int MessageDialog::showMessage(QWidget *parent, int iconKind, const QString &title, const QString &text,
                                bool showSubButton, const QStringList &buttonTexts)
 {
     auto *dialog = new MessageDialog(parent);
     dialog->configure(iconKind, title, text, showSubButton, buttonTexts);
-    dialog->setModal(true);
-    dialog->exec();
-    const int result = dialog->result();
-    // The box has told its answer; it is not needed any more.
-    dialog->deleteLater();
-    return result;
+    return runModal(dialog);
 }
 
 void MessageDialog::on_closeBtn_clicked()

@@ -18,6 +18,7 @@
 #include "MKrintoSDK.h"
 #include "MLanguage.h"
 #include "krinto/Krinto.h"
+#include "system/FontMatch.h"
 
 namespace {
 struct SizeUnit {
@@ -146,12 +147,26 @@ void QtHelper::SetAppFont()
 {
     static const char *const candidates[] = {"Microsoft YaHei UI", "黑体", "仿宋", "宋体"};
     const QStringList families = QFontDatabase().families(QFontDatabase::Any);
+    auto apply = [](const QString &family) {
+        QFont font(family);
+        font.setPixelSize(14);
+        QApplication::setFont(font);
+        qDebug().noquote() << "Application font: " + family;
+    };
     for (const char *candidate : candidates) {
         const QString name = QString::fromUtf8(candidate);
         if (families.contains(name)) {
-            QFont font(name);
-            font.setPixelSize(14);
-            QApplication::setFont(font);
+            apply(name);
+            return;
+        }
+    }
+    // A Linux desktop has none of them under its Windows name: the program
+    // folder's fontconfig rules name the installed family that stands in.
+    const QString rules = AppGlobals::instance().programFolder + "/fonts.conf";
+    for (const char *candidate : candidates) {
+        const QString mapped = fmplat::MatchFontFamily(QString::fromUtf8(candidate), rules);
+        if (families.contains(mapped)) {
+            apply(mapped);
             return;
         }
     }

@@ -20,6 +20,7 @@
 #include "Feedback.h"
 #include "MFun.h"
 #include "MDeviceView.h"
+#include "MFolderNotice.h"
 #include "MKrintoSDK.h"
 #include "MPreviewLoader.h"
 #include "MRawInfo.h"
@@ -244,14 +245,41 @@ void MMainDialog::retranslateUi()
     setWindowTitle(tr("Dialog"));
     if (m_sidebar)
         m_sidebar->retranslate();
-    m_rightsNotice->setText(
-        tr("<b>Your disks cannot be read without administrator rights.</b><br>"
-           "Fennmark only reads disks and never changes them, but the system lets only an administrator "
-           "read them. To search a disk for deleted files, close Fennmark and start it again, then enter "
-           "the administrator password when you are asked for it. From a terminal you can also start it with:"
-           "<br><tt>sudo %1</tt><br>"
-           "Until then you can still open disk images and search your own folders.")
-            .arg(QCoreApplication::applicationFilePath().toHtmlEscaped()));
+    m_rightsNotice->setText(rightsNoticeText());
+}
+
+QString MMainDialog::rightsNoticeText()
+{
+    QString text = tr("<b>Your disks cannot be read without administrator rights.</b><br>Fennmark only reads disks "
+                      "and never changes them, but the system lets only an administrator read them.") +
+                   "<br>";
+    // The advice fits how asking ended: a password that can be entered next
+    // time, or a desktop where nothing can ask for it.
+    switch (AppGlobals::instance().diskRightsAsk) {
+    case fmplat::ElevationResult::Refused:
+        text += tr("To search a disk for deleted files, close Fennmark and start it again, then enter the "
+                   "administrator password when you are asked for it. From a terminal you can also start it with:");
+        break;
+    case fmplat::ElevationResult::AgentMissing:
+        text += tr("Fennmark could not ask for the administrator password: no password dialog (polkit "
+                   "authentication agent) runs on this desktop. Start Fennmark from a terminal instead:");
+        break;
+    case fmplat::ElevationResult::PolkitMissing:
+        text += tr("Fennmark could not ask for the administrator password: the polkit service does not answer. "
+                   "Start Fennmark from a terminal instead:");
+        break;
+    case fmplat::ElevationResult::PkexecMissing:
+        text += tr("Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not "
+                   "installed. Start Fennmark from a terminal instead:");
+        break;
+    default: // our polkit action missing (or a start through pkexec that still cannot read)
+        text += tr("Fennmark could not ask for the administrator password: its polkit rule is not installed "
+                   "(installing Fennmark again puts it in place). Start Fennmark from a terminal instead:");
+        break;
+    }
+    text += "<br><tt>sudo " + QCoreApplication::applicationFilePath().toHtmlEscaped() + "</tt><br>" +
+            tr("Until then you can still open disk images.");
+    return text;
 }
 
 // ---------------------------------------------------------------- showing
@@ -582,11 +610,71 @@ void MMainDialog::onClickPath(QString path, int dst, MScanType st)
     }
     if (!checkUsbReminder(collected))
         return;
-    if (recycleBin && !collected.isEmpty())
-        launch({ScanLaunch::RecycleBin, collected, 0, senderTab(), QString()});
-    else if (!recycleBin && !collected.isEmpty())
-        launch({ScanLaunch::Path, collected, 0, senderTab(), path});
+    const TabButton origin = senderTab();
+    if (recycleBin) {
+        // The desktop's own trash lies on the Linux home, whose file system
+        // the engine may not read: the user learns that before anything runs.
+        const QString trash = MFolderNotice::desktopTrashFolder();
+        if (collected.isEmpty() ||
+            !MFolderNotice::isSearchedByName(fmplat::FileSystemTypeOfPath(existingFolderOf(trash))))
+            explainUnsearchableFolder(trash, true, collected, origin);
+        else
+            launch({ScanLaunch::RecycleBin, collected, 0, origin, QString()});
+    } else if (!collected.isEmpty()) {
+        launch({ScanLaunch::Path, collected, 0, origin, path});
+    } else {
+        explainUnsearchableFolder(path, false, {}, origin);
+    }
     MTallix::instance()->reportFunction(dst, path);
+}
+
+QString MMainDialog::existingFolderOf(const QString &path)
+{
+    QString folder = QDir::cleanPath(path);
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir() && folder != QLatin1String("/"))
+        folder = QFileInfo(folder).path();
+    return folder;
+}
+
+MFolderNotice::Facts MMainDialog::unsearchableFolderFacts(const QString &folder, bool trash,
+                                                         const QList<IMDevice *> &recycleBins)
+{
+    MFolderNotice::Facts facts;
+    facts.folder = folder;
+    facts.name = QFileInfo(folder).fileName();
+    facts.trash = trash;
+    const QString type = fmplat::FileSystemTypeOfPath(existingFolderOf(folder));
+    facts.fileSystem = MFolderNotice::fileSystemDisplayName(type);
+    facts.searchable = MFolderNotice::isSearchedByName(type);
+    facts.rightsMissing = AppGlobals::instance().diskRightsMissing;
+    if (const SdkWrapper::PartitionInfo *p = partitionOfTarget(existingFolderOf(folder)); p && p->unit) {
+        facts.partition = p->unit;
+        facts.partitionText = QStringLiteral("%1 (%2)").arg(p->name.right(2), QtHelper::FormatSize(qint64(p->size), true));
+    }
+    if (trash)
+        facts.otherRecycleBins = int(recycleBins.size());
+    return facts;
+}
+
+void MMainDialog::explainUnsearchableFolder(const QString &folder, bool trash, const QList<IMDevice *> &recycleBins,
+                                            TabButton origin)
+{
+    const MFolderNotice::Facts facts = unsearchableFolderFacts(folder, trash, recycleBins);
+    MFolderNotice notice(facts, this);
+    switch (notice.ask()) {
+    case MFolderNotice::DeepScan:
+        launch({ScanLaunch::Devices, {facts.partition}, ScanType_Raw, origin, QString()});
+        MTallix::instance()->reportFunction(6, facts.partition->GetName());
+        break;
+    case MFolderNotice::ShowDisks:
+        // Never hide the page from inside its own click.
+        QTimer::singleShot(0, this, [this] { OnSwitchTabBtnRequest(TabBtn_DeepRecovery); });
+        break;
+    case MFolderNotice::OtherRecycleBins:
+        launch({ScanLaunch::RecycleBin, recycleBins, 0, origin, QString()});
+        break;
+    case MFolderNotice::Cancelled: break;
+    }
 }
 
 // ---------------------------------------------------------------- start option and outside requests
@@ -712,6 +800,12 @@ void MMainDialog::scanTarget(const QString &text)
     const QList<IMDevice *> devices{partition->unit};
     const QString name = partition->unit->GetName();
     if (!isDriveRoot(text)) {
+        // A folder on a file system the engine cannot search by name (a
+        // messenger's folder on a Linux home): say so rather than scan nothing.
+        if (!isUsablePartition(partition->unit)) {
+            explainUnsearchableFolder(text, false, {}, TabBtn_External);
+            return;
+        }
         launch({ScanLaunch::Path, devices, 0, TabBtn_External, text});
         MTallix::instance()->reportFunction(11, name);
         return;

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <functional>
 
+#include "MFolderNotice.h"
 #include "MMsgServer.h"
 #include "MWin.h"
 #include "RightTitleBar.h"
@@ -92,6 +93,16 @@ public:
     static SdkWrapper::PartitionInfo *partitionOfTarget(const QString &path);
     // True when the path is its partition's mount point (the drive itself).
     static bool isDriveRoot(const QString &path);
+    // What the folder notice tells of a folder (or the desktop's trash) that
+    // cannot be searched by name; recycleBins are the drives whose Recycle
+    // Bins can still be searched.
+    static MFolderNotice::Facts unsearchableFolderFacts(const QString &folder, bool trash,
+                                                       const QList<IMDevice *> &recycleBins);
+    // The no-rights notice: why disks cannot be read and the advice that
+    // fits how asking for the rights ended.
+    static QString rightsNoticeText();
+    // The path itself when it is a folder, else its nearest existing parent.
+    static QString existingFolderOf(const QString &path);
 
 signals:
     void sigInitDialog();
@@ -135,6 +146,8 @@ private:
     void ensureScanDialog();
     void showScanDialog();
     void launch(const ScanLaunch &request);
+    void explainUnsearchableFolder(const QString &folder, bool trash, const QList<IMDevice *> &recycleBins,
+                                   TabButton origin);
     void scanTarget(const QString &text);
     void quitApplication();
     TabButton senderTab() const;

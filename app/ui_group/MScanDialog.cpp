@@ -22,7 +22,13 @@
 #include <memory>
 
 #include "CloudConfig.h"
+#include "MApplication.h"
 #include "MCheckBox.h"
+#include "MFileListAdapter.h"
+#include "MFrameButton.h"
+#include "MLanguage.h"
+#include "PreviewDialog.h"
+#include "MRawInfo.h"
 #include "MFun.h"
 #include "MKrintoSDK.h"
 #include "MMessageDlg.h"
@@ -89,11 +95,12 @@ int combinedState(const QList<FileNodeFT *> *children)
 // The form: every widget the code addresses, by its object name.
 struct MScanDialog::Form {
     QFrame *TitleFrame, *ToolFrame, *WaitFrame, *FootFrame, *LeftFrame, *RightFrame, *FootContentFrame;
-    QLabel *WinTitle;
-    QPushButton *CloseWindow;
+    RightTitleBar *WinTitle;
     QPushButton *HomeButton, *BackFromSearchButton, *IconModeButton, *ListModeButton;
+    QFrame *ModeFrame;
     MPathFrame *PathFrame;
-    QFrame *FindFrame, *ClearFrame;
+    MFrameButton *FindFrame;
+    QFrame *ClearFrame, *FindButtonFrame;
     QLineEdit *FindLineEdit;
     QPushButton *ClearButton, *FindButton;
     MScanAnimation *WaitImage;
@@ -103,8 +110,9 @@ struct MScanDialog::Form {
     QLabel *Line, *FindResult;
     QFrame *filterContainer;
     QPushButton *CancelFilter;
-    QFrame *FilePreviewFrame, *PreviewInfo;
+    QFrame *FilePreviewFrame, *ShowPreviewButtonFrame, *PreviewInfo;
     QPushButton *ShowPreview, *PreviewButton;
+    QLabel *LineLabel;
     QLabel *PreviewFileName, *PreviewSize, *PreviewSizeText, *PreviewPath, *PreviewPathText, *PreviewChangeTime,
         *PreviewChangeTimeText;
     QVBoxLayout *RightLayout, *LeftLayout;
@@ -113,7 +121,7 @@ struct MScanDialog::Form {
     QFrame *ProgressFrame, *ScanInfo, *DeepScanFrame, *TimeFrame;
     MRoundProgress *HandleProgress;
     QPushButton *PauseButton, *PlayButton, *StopButton, *DeepScan, *RecoverButton;
-    QLabel *ScanFinishImage, *ScanText, *label, *ElapsedTimeNote, *ElapsedTime, *SpeedNote, *Speed;
+    QLabel *ScanFinishImage, *ScanText, *label_2, *label, *ElapsedTimeNote, *ElapsedTime, *SpeedNote, *Speed;
     QLabel *SelectText1, *SelectText2, *SelectText3, *SelectText4;
 };
 
@@ -161,7 +169,14 @@ MScanDialog::MScanDialog(QWidget *parent)
             Qt::BlockingQueuedConnection);
     connect(this, &MScanDialog::filterResult, this, &MScanDialog::slotFilterResult, Qt::QueuedConnection);
     connect(ui->SelectAll, &QCheckBox::stateChanged, this, &MScanDialog::onSelectAllCheckboxChanged);
-    connect(ui->CloseWindow, &QPushButton::clicked, this, &QWidget::close);
+    // The title bar leaves every button to the window: closing asks first.
+    ui->WinTitle->setHandlesOwnButtons(false);
+    connect(ui->WinTitle, &RightTitleBar::onTitleBarBtnClicked, this, &MScanDialog::slotTitleButton);
+    m_flashTimer.setInterval(150);
+    connect(&m_flashTimer, &QTimer::timeout, this, &MScanDialog::slotCheckBoxFlash);
+    // A mouse release anywhere starts the scan-end notice's countdown.
+    if (auto *application = qobject_cast<MApplication *>(QCoreApplication::instance()))
+        connect(application, &MApplication::mouseButtonRelease, this, &MScanDialog::onMouseButtonRelease);
 
     m_pane = new MScanResultPane(this);
     m_pane->attach(ui->LeftLayout, ui->ListRow, ui->RightLayout);
@@ -169,6 +184,9 @@ MScanDialog::MScanDialog(QWidget *parent)
     MMsgServer::instance().AddProcessor(this);
     m_iconMode = MFun::GetConfigValue("file_show_mode") == "2";
     applyViewMode();
+    // The window lives as long as the program: a language chosen later
+    // reaches it here, shown or hidden.
+    connect(MLanguage::instance(), &MLanguage::languageChange, this, &MScanDialog::retranslateUi);
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 }
@@ -237,11 +255,9 @@ void MScanDialog::buildForm()
     ui->TitleFrame = frame("TitleFrame", this);
     ui->TitleFrame->setFixedHeight(52);
     auto *titleRow = hbox(ui->TitleFrame, 0, {20, 0, 10, 0});
-    ui->WinTitle = label("WinTitle", ui->TitleFrame);
+    ui->WinTitle = new RightTitleBar(ui->TitleFrame);
+    ui->WinTitle->setObjectName("WinTitle");
     titleRow->addWidget(ui->WinTitle, 1);
-    ui->CloseWindow = button("CloseWindow", ui->TitleFrame);
-    ui->CloseWindow->setFixedSize(32, 32);
-    titleRow->addWidget(ui->CloseWindow);
     top->addWidget(ui->TitleFrame);
 
     // Tools
@@ -262,17 +278,31 @@ void MScanDialog::buildForm()
     ui->PathFrame->setRootIcon(":/images/list_disk_20.png");
     ui->PathFrame->setSeparatorIcon(":/images/right_arrow_normal.png");
     ui->PathFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
-    auto *mode = frame("ModeFrame", ui->ToolFrame);
-    mode->setFixedHeight(32);
-    auto *modeRow = hbox(mode, 0, {});
-    ui->IconModeButton = button("IconModeButton", mode);
-    ui->ListModeButton = button("ListModeButton", mode);
+    ui->ModeFrame = frame("ModeFrame", ui->ToolFrame);
+    ui->ModeFrame->setFixedHeight(32);
+    ui->ModeFrame->setMinimumWidth(124);
+    ui->ModeFrame->setMaximumWidth(1600);
+    auto *modeRow = hbox(ui->ModeFrame, 0, {});
+    ui->IconModeButton = button("IconModeButton", ui->ModeFrame);
+    ui->ListModeButton = button("ListModeButton", ui->ModeFrame);
     for (QPushButton *b : {ui->IconModeButton, ui->ListModeButton}) {
+        // As wide as the picture, the caption of the language and the margins.
+        const QString mode = b == ui->IconModeButton ? QStringLiteral("icon_mode") : QStringLiteral("list_mode");
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/images/%1_normal.png").arg(mode), QSize(16, 16), QIcon::Normal);
+        icon.addFile(QStringLiteral(":/images/%1_hover.png").arg(mode), QSize(16, 16), QIcon::Active);
+        icon.addFile(QStringLiteral(":/images/%1_select.png").arg(mode), QSize(16, 16), QIcon::Disabled);
+        b->setIcon(icon);
+        b->setIconSize(QSize(16, 16));
         b->setFixedHeight(32);
         b->setMinimumWidth(62);
+        b->setMaximumWidth(800);
         modeRow->addWidget(b);
     }
-    ui->FindFrame = frame("FindFrame", ui->ToolFrame);
+    // The find box: its frame, the magnifier's frame and both pictures
+    // follow the pointer as one button does.
+    ui->FindFrame = new MFrameButton(ui->ToolFrame);
+    ui->FindFrame->setObjectName("FindFrame");
     ui->FindFrame->setFixedSize(200, 32);
     auto *findRow = hbox(ui->FindFrame, 6, {10, 0, 0, 0});
     ui->FindLineEdit = new QLineEdit(ui->FindFrame);
@@ -282,15 +312,33 @@ void MScanDialog::buildForm()
     ui->ClearButton = button("ClearButton", ui->ClearFrame);
     ui->ClearButton->setFixedSize(16, 16);
     hbox(ui->ClearFrame, 0, {4, 4, 4, 4})->addWidget(ui->ClearButton);
-    ui->FindButton = button("FindButton", ui->FindFrame);
+    ui->FindButtonFrame = frame("FindButtonFrame", ui->FindFrame);
+    ui->FindButtonFrame->setFrameShape(QFrame::NoFrame);
+    ui->FindButton = button("FindButton", ui->FindButtonFrame);
     ui->FindButton->setFixedSize(25, 25);
     ui->FindButton->setFocusPolicy(Qt::NoFocus);
+    ui->FindButton->setAutoDefault(false);
+    vbox(ui->FindButtonFrame, 0, {})->addWidget(ui->FindButton);
     findRow->addWidget(ui->FindLineEdit);
     findRow->addWidget(ui->ClearFrame);
-    findRow->addWidget(ui->FindButton);
+    findRow->addWidget(ui->FindButtonFrame);
     ui->ClearFrame->hide();
+    const QString findNormal = QStringLiteral(
+        "MFrameButton#FindFrame{background:#F2FBFF;border:1px solid #FFFFFF;border-radius:4px;}"
+        "QPushButton#FindButton{border:none;background:transparent;image:url(:/images/find_normal.png);}"
+        "QPushButton#ClearButton{border:none;background:transparent;image:url(:/images/clear_normal.png);}");
+    const QString findActive = QStringLiteral(
+        "MFrameButton#FindFrame{background:#F2FBFF;border:1px solid #20B7F8;border-radius:4px;}"
+        "QFrame#FindButtonFrame{background:#20B7F8;border-top-right-radius:3px;border-bottom-right-radius:3px;}"
+        "QPushButton#FindButton{border:none;background:transparent;image:url(:/images/find_normal2.png);}"
+        "QPushButton#FindButton:hover{image:url(:/images/find_hover2.png);}"
+        "QPushButton#FindButton:pressed{image:url(:/images/find_pressed.png);}"
+        "QPushButton#ClearButton{border:none;background:transparent;image:url(:/images/clear_normal.png);}"
+        "QPushButton#ClearButton:hover{image:url(:/images/clear_hover.png);}"
+        "QPushButton#ClearButton:pressed{image:url(:/images/clear_pressed.png);}");
+    ui->FindFrame->setStateStyleSheets(findNormal, findActive, findActive, QString(), QString());
     for (QWidget *w : {static_cast<QWidget *>(ui->HomeButton), static_cast<QWidget *>(ui->BackFromSearchButton),
-                       static_cast<QWidget *>(ui->PathFrame), static_cast<QWidget *>(mode),
+                       static_cast<QWidget *>(ui->PathFrame), static_cast<QWidget *>(ui->ModeFrame),
                        static_cast<QWidget *>(ui->FindFrame)})
         tools->addWidget(w);
     top->addWidget(ui->ToolFrame);
@@ -375,9 +423,16 @@ void MScanDialog::buildForm()
     ui->FilePreviewFrame = frame("FilePreviewFrame", ui->FileInfoListFrame);
     ui->ListRow->addWidget(ui->FilePreviewFrame);
     auto *previewRow = hbox(ui->FilePreviewFrame, 0, {0, 20, 0, 10});
-    ui->ShowPreview = button("ShowPreview", ui->FilePreviewFrame);
+    // The handle that folds the pane, in a strip of its own.
+    ui->ShowPreviewButtonFrame = frame("ShowPreviewButtonFrame", ui->FilePreviewFrame);
+    ui->ShowPreviewButtonFrame->setFixedWidth(20);
+    auto *handleColumn = vbox(ui->ShowPreviewButtonFrame, 0, {});
+    ui->ShowPreview = button("ShowPreview", ui->ShowPreviewButtonFrame);
     ui->ShowPreview->setFixedSize(20, 40);
-    previewRow->addWidget(ui->ShowPreview, 0, Qt::AlignTop);
+    ui->ShowPreview->setSizeIncrement(20, 40);
+    handleColumn->addWidget(ui->ShowPreview);
+    handleColumn->addStretch(1);
+    previewRow->addWidget(ui->ShowPreviewButtonFrame);
     ui->PreviewInfo = frame("PreviewInfo", ui->FilePreviewFrame);
     auto *info = vbox(ui->PreviewInfo, 6, {0, 0, 20, 0});
     ui->PreviewFileName = label("PreviewFileName", ui->PreviewInfo);
@@ -385,6 +440,11 @@ void MScanDialog::buildForm()
     ui->PreviewButton = button("PreviewButton", ui->PreviewInfo);
     ui->PreviewButton->setFixedHeight(32);
     ui->PreviewButton->setMinimumWidth(100);
+    // A thin rule between the name and the details.
+    auto *rule = frame("verticalFrame", ui->PreviewInfo);
+    ui->LineLabel = label("LineLabel", rule);
+    ui->LineLabel->setFixedHeight(1);
+    vbox(rule, 0, {9, 10, 0, 10})->addWidget(ui->LineLabel);
     // The picture of the highlighted file; the picture previews plug in
     // through MPreviewTile's factory.
     m_previewTile = MPreviewTile::create(ui->PreviewInfo);
@@ -395,6 +455,7 @@ void MScanDialog::buildForm()
     info->addWidget(m_previewTile, 0, Qt::AlignHCenter);
     info->addWidget(ui->PreviewFileName);
     info->addWidget(ui->PreviewButton, 0, Qt::AlignHCenter);
+    info->addWidget(rule);
     auto row = [&](const char *caption, const char *value, QLabel **c, QLabel **v) {
         auto *r = new QHBoxLayout;
         r->setSpacing(10);
@@ -448,9 +509,15 @@ void MScanDialog::buildForm()
     scanInfo->addWidget(ui->ScanText);
     ui->DeepScanFrame = frame("DeepScanFrame", ui->ScanInfo);
     auto *deepRow = hbox(ui->DeepScanFrame, 6, {0, 0, 20, 0});
+    ui->label_2 = label("label_2", ui->DeepScanFrame);
+    ui->label_2->setFixedSize(16, 16);
+    ui->label_2->setScaledContents(true);
+    ui->label_2->setPixmap(QPixmap(":/images/message_dialog/warn_icon.png"));
     ui->label = label("label", ui->DeepScanFrame);
     ui->DeepScan = button("DeepScan", ui->DeepScanFrame);
     ui->DeepScan->setMinimumSize(92, 26);
+    ui->DeepScan->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    deepRow->addWidget(ui->label_2);
     deepRow->addWidget(ui->label);
     deepRow->addWidget(ui->DeepScan);
     deepRow->addStretch(1);
@@ -493,7 +560,6 @@ void MScanDialog::buildForm()
 void MScanDialog::retranslateUi()
 {
     setWindowTitle(tr("Fennmark Data Recovery"));
-    ui->WinTitle->setText(tr("Fennmark Data Recovery"));
     ui->HomeButton->setText(tr("back"));
     ui->BackFromSearchButton->setText(tr("back from search"));
     ui->IconModeButton->setText(tr("preview"));
@@ -510,17 +576,40 @@ void MScanDialog::retranslateUi()
     ui->DeepScan->setText(tr("Start Deep Scan"));
     ui->ElapsedTimeNote->setText(tr("Elapsed time:"));
     ui->SpeedNote->setText(tr("Speed:"));
-    ui->SelectText1->setText(tr("Chosen:"));
     ui->SelectText3->setText(tr("files, total"));
     ui->RecoverButton->setText(tr("Restore Now"));
     ui->CancelFilter->setText(tr("Clear filters"));
     const QStringList barTitles{tr("File State"), tr("File Type"), tr("Modified Date"), tr("File Size")};
     for (int i = 0; i < m_filterBars.size(); ++i)
         m_filterBars[i]->setText(barTitles[i]);
-    ui->CloseWindow->setToolTip(tr("Close"));
-    ui->CloseWindow->setText(QStringLiteral("\u2715"));
+    ui->WinTitle->retranslateUi();
     if (m_pane)
         m_pane->retranslate();
+    // Texts the window writes while it runs follow the language too.
+    if (m_currentRow && managerOf(m_currentRow))
+        ui->PreviewButton->setText(m_currentRow->isFolder ? tr("Open") : tr("Preview"));
+    if (m_scanTitleType >= 0)
+        m_scanTitle = scanTypeName(m_scanTitleType);
+    switch (m_scanSource) {
+    case 1:
+        m_animationCaption = tr("Scanning: Desktop");
+        m_panelCaption = tr("Scanning Desktop");
+        break;
+    case 2:
+        m_animationCaption = tr("Scanning: ") + m_scanFolder;
+        m_panelCaption = tr("Scanning custom folders");
+        break;
+    case 3:
+        m_animationCaption = tr("Scanning: Recycle Bin");
+        m_panelCaption = tr("Scanning Recycle Bin");
+        break;
+    default:
+        break;
+    }
+    if (m_searchMode)
+        ui->FindResult->setText(tr("Find results: ") + QString::number(m_filterResults.size()) + tr(" Files"));
+    updateScanPanel();
+    updateSelectionInfo();
 }
 
 void MScanDialog::showEvent(QShowEvent *event)
@@ -536,13 +625,61 @@ void MScanDialog::showEvent(QShowEvent *event)
 void MScanDialog::resizeEvent(QResizeEvent *event)
 {
     MWin::resizeEvent(event);
+    // The children are laid out for the new size by now.
+    if (m_splitterResetPending)
+        resetSplitter();
     QTimer::singleShot(0, this, &MScanDialog::relayoutPath);
 }
 
+void MScanDialog::changeEvent(QEvent *event)
+{
+    MWin::changeEvent(event);
+    // Maximised or restored by the title bar's button or a double click on
+    // the title: the trees get their 350 pixels back once the size follows.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto before = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized;
+        if (before != (windowState() & Qt::WindowMaximized)) {
+            m_splitterResetPending = true;
+            resetSplitter();
+        }
+    }
+}
+
+void MScanDialog::resetSplitter()
+{
+    ui->LeftRightSplitter->setSizes({350, qMax(0, ui->LeftRightSplitter->width() - 350)});
+    if (m_splitterResetPending) {
+        // The window manager may resize in several steps; the later ones of
+        // this change follow too, a resize by the user afterwards does not.
+        QTimer::singleShot(500, this, [this] { m_splitterResetPending = false; });
+    }
+}
+
+void MScanDialog::slotTitleButton(RightTitleBar::TitleBarBtn btn)
+{
+    switch (btn) {
+    case RightTitleBar::TitleBarBtn_Close:
+        close(); // the close prompts apply
+        break;
+    case RightTitleBar::TitleBarBtn_Min:
+        showMinimized();
+        break;
+    case RightTitleBar::TitleBarBtn_Max:
+    case RightTitleBar::TitleBarBtn_Restore:
+        // The bar has changed the window's state already.
+        m_splitterResetPending = true;
+        resetSplitter();
+        break;
+    }
+}
+
+RightTitleBar *MScanDialog::titleBar() const { return ui->WinTitle; }
+
 void MScanDialog::relayoutPath()
 {
-    // The bar lays its crumbs out for its width when a path is set.
-    if (!ui->PathFrame->path().isEmpty())
+    // The bar lays its crumbs out for its width when a path is set; search
+    // hits and the type tab show none.
+    if (!ui->PathFrame->path().isEmpty() && !m_searchMode && !typeTabShown())
         ui->PathFrame->setPath(ui->PathFrame->currentNode(), ui->PathFrame->path());
 }
 
@@ -678,6 +815,7 @@ void MScanDialog::resetForScan()
         ui->ClearFrame->hide();
     }
     ui->LeftRightSplitter->setSizes({350, ui->LeftRightSplitter->width() - 350});
+    m_pane->resetColumnWidths();
     ui->PathFrame->resetPath();
     ui->PathFrame->setPathSource(nullptr);
     {
@@ -706,7 +844,8 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
     m_tabButton = tab;
     if (type == 8) {
         if (!m_returningHome) {
-            m_scanTitle = tr("Delete Scan");
+            m_scanTitle = scanTypeName(1);
+            m_scanTitleType = 1;
             if (m_animationCaption.isEmpty())
                 ui->WaitImage->setScanType(1);
             else
@@ -1232,7 +1371,10 @@ void MScanDialog::slotScanTypeChange(qint32 type)
     if (m_returningHome)
         return;
     if (type <= 10)
+    {
         m_scanTitle = scanTypeName(type);
+        m_scanTitleType = type;
+    }
     if (m_scanType == 1 && type == 8 && m_foundFileCount > 0) {
         m_deleteScanFinishPanel->setNote1("<span style=\"font-weight: bold;\">" +
                                           tr("Quick scan completed, number of files found: ") +
@@ -1243,7 +1385,7 @@ void MScanDialog::slotScanTypeChange(qint32 type)
                                           tr("Tip: Deep Scan is working hard to find more files for you") +
                                           "</span>");
         m_deleteScanFinishPanel->showNotice();
-        if (ui->PreviewInfo->isVisible()) {
+        if (ui->PreviewInfo->isVisibleTo(this)) {
             m_previewPaneAutoOpen = true;
             setPreviewPaneVisible(false);
         }
@@ -1263,13 +1405,17 @@ void MScanDialog::slotExtensionScan()
 {
     if (m_returningHome)
         return;
-    m_scanTitle = tr("Extended Scan");
+    m_scanTitle = scanTypeName(10);
+    m_scanTitleType = 10;
     m_scanType = 10;
     ui->WaitImage->setText(m_animationCaption.isEmpty() ? m_scanTitle : m_animationCaption);
 }
 
 void MScanDialog::slotScanFinish()
 {
+    // The question whether to stop has no object any more.
+    if (m_stopPrompt && !m_rescanPending)
+        m_stopPrompt->close();
     ui->HandleProgress->finish();
     m_fetchStopped = true;
     m_scanFinished = true;
@@ -1342,8 +1488,10 @@ void MScanDialog::updateScanPanel()
         ui->ScanFinishImage->show();
         ui->ProgressFrame->hide();
         ui->TimeFrame->hide();
-        ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + tr("Scan completed: File found ") + "</span>" +
-                              count + tr("(total") + " " + size + ") </p>");
+        // A scan the user stopped did not read everything: it says so.
+        const QString headline = m_stoppedByUser ? tr("Scan stopped: File found ") : tr("Scan completed: File found ");
+        ui->ScanText->setText("<p><span style=\"font-weight:700;\">" + headline + "</span>" + count + tr("(total") +
+                              " " + size + ") </p>");
     } else {
         ui->ScanFinishImage->hide();
         ui->ProgressFrame->show();
@@ -1430,6 +1578,11 @@ void MScanDialog::showNode(FileNodeFT *node)
         return;
     if (node != m_shownNode)
         resetNotSelectedPromptCount();
+    // Another folder or a new filter result: previews still queued for the
+    // list shown before are not wanted any more.
+    if (node != m_shownNode || m_searchMode)
+        if (MPreviewLoader *loader = MPreviewLoader::existing())
+            loader->clearPendingTasks();
     m_shownNode = node;
     if (m_searchMode) {
         ui->PathFrame->clearPath();
@@ -1470,8 +1623,18 @@ void MScanDialog::setPreviewPaneVisible(bool visible)
 {
     ui->PreviewInfo->setVisible(visible);
     ui->FilePreviewFrame->setFixedWidth(visible ? 250 : 20);
-    ui->FilePreviewFrame->setStyleSheet(QString("QFrame#FilePreviewFrame{background:%1;}")
-                                            .arg(visible ? "#F2FBFF" : "#FFFFFF"));
+    // The handle shows which way it folds the pane.
+    const QString picture = visible ? QStringLiteral("hide_previewframe") : QStringLiteral("show_previewframe");
+    ui->FilePreviewFrame->setStyleSheet(
+        QStringLiteral("QFrame#FilePreviewFrame{background:%1;}"
+                       "QPushButton#ShowPreview{border:none;background:transparent;image:url(:/images/%2_normal.png);}"
+                       "QPushButton#ShowPreview:hover{image:url(:/images/%2_hover.png);}"
+                       "QPushButton#ShowPreview:pressed{image:url(:/images/%2_pressed.png);}")
+            .arg(visible ? QStringLiteral("#F2FBFF") : QStringLiteral("#FFFFFF"), picture));
+    ui->ShowPreview->setToolTip(visible ? tr("Hide the preview") : tr("Show the preview"));
+    if (!visible)
+        if (MPreviewLoader *loader = MPreviewLoader::existing())
+            loader->clearHighestPriorityTask();
 }
 
 // ---- Check marks -----------------------------------------------------------
@@ -1579,6 +1742,12 @@ void MScanDialog::updateSelectionInfo()
     }
     ui->SelectText2->setText(QString::number(nodes.size()));
     ui->SelectText4->setText(QtHelper::FormatSize(qint64(bytes), true));
+    // Each tab keeps its own marks: the footer names the one "Restore Now" takes.
+    const QString source = m_searchMode ? tr("search results") : typeTabShown() ? tr("File Type") : tr("File Location");
+    ui->SelectText1->setText(tr("Chosen in %1:").arg(source));
+    if (m_previewDialog)
+        m_previewDialog->updateSelectionSummary(ui->SelectAll->checkState(), ui->SelectText2->text(),
+                                                ui->SelectText4->text());
 }
 
 // ---- Item actions ----------------------------------------------------------
@@ -1633,10 +1802,7 @@ void MScanDialog::openPreview(FileNodeFT *node, bool hexMode)
         return;
     }
     if (!hexMode) {
-        // No preview window: the pane beside the list shows the file.
-        onFileInfoListItemSelectionChanged(node);
-        ui->FilePreviewFrame->show();
-        setPreviewPaneVisible(true);
+        runPreviewWindow(node);
         return;
     }
     // The sector viewer in file mode: the file's details, its sectors,
@@ -1649,10 +1815,65 @@ void MScanDialog::openPreview(FileNodeFT *node, bool hexMode)
     view.exec();
 }
 
+QList<FileNodeFT *> MScanDialog::previewList(FileNodeFT *node, int *start) const
+{
+    QList<FileNodeFT *> files;
+    *start = 0;
+    if (!node)
+        return files;
+    // Search results page through every hit; otherwise the files (not the
+    // folders) of the node's own folder or suffix.
+    const QList<FileNodeFT *> *rows = nullptr;
+    if (m_searchMode && m_search->isValidNode(node))
+        rows = m_search->topLevelNodes();
+    else if (node->parent)
+        rows = node->parent->children;
+    if (rows) {
+        for (FileNodeFT *n : *rows)
+            if (!n->isFolder && n->fileId != kNoRecordId)
+                files.append(n);
+    } else {
+        files.append(node); // a file on its own still opens
+    }
+    *start = qMax(0, int(files.indexOf(node)));
+    return files;
+}
+
+PreviewDialog *MScanDialog::previewDialog() const { return m_previewDialog; }
+
+bool MScanDialog::IsOkToNotifyNewVersion() const { return !m_modalChild && !m_recovering && !m_previewDialog; }
+
+void MScanDialog::runPreviewWindow(FileNodeFT *node)
+{
+    int start = 0;
+    const QList<FileNodeFT *> files = previewList(node, &start);
+    if (files.isEmpty() || m_previewDialog)
+        return;
+    PreviewDialog dialog(start, this);
+    dialog.setNodes(managerOf(files.first()), files);
+    // Marks set in the window's strip are this window's marks; its Recover
+    // runs the recover entry over it, the shown file included.
+    connect(&dialog, &PreviewDialog::notifyCheckStateChanged, this, &MScanDialog::onTreeItemCheckChanged);
+    connect(&dialog, &PreviewDialog::notifyRecovery, this, [this](MDialogFrame *over) { handleRecoverOpt(over); });
+    dialog.updateSelectionSummary(ui->SelectAll->checkState(), ui->SelectText2->text(), ui->SelectText4->text());
+    QTimer::singleShot(0, &dialog, [this, &dialog] {
+        dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
+    });
+    MWinFrameBase::darkenWidget(this, &dialog, true);
+    m_previewDialog = &dialog;
+    dialog.exec();
+    m_previewDialog = nullptr;
+    m_failedPreviewCount += dialog.failedItemCount();
+    MWinFrameBase::darkenWidget(this, &dialog, false);
+}
+
 void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
 {
     if (!ft || ft->fileId == kNoRecordId)
         return;
+    // The highlighted row (the recover entry takes it when nothing is checked).
+    if (!m_iconMode)
+        m_pane->listAdapter()->setCurrentNode(ft);
     m_currentRow = ft;
     if (m_previewPaneAutoOpen) {
         m_deleteScanFinishPanel->hide();
@@ -1660,6 +1881,13 @@ void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
         ui->FilePreviewFrame->show();
         setPreviewPaneVisible(true);
     }
+    if (ui->PreviewInfo->isVisibleTo(this))
+        showInPreviewPane(ft);
+}
+
+void MScanDialog::showInPreviewPane(FileNodeFT *ft)
+{
+    m_currentRow = ft;
     ui->PreviewButton->setText(ft->isFolder ? tr("Open") : tr("Preview"));
     m_previewTile->setFileNode(managerOf(ft), ft, true, -1);
     IMFileManager *fm = MKrintoSDK::root() ? MKrintoSDK::root()->GetFileManagerFromFileID(ft->fileId) : nullptr;
@@ -1751,6 +1979,11 @@ void MScanDialog::on_HomeButton_clicked()
         m_modalChild = nullptr;
     }
     stopFetchScanResult();
+    // Nothing of this scan is served to the preview worker any more, and the
+    // pane forgets the file it showed.
+    m_fileServer->stop();
+    m_previewTile->setFileNode(nullptr, nullptr, true, -1);
+    m_currentRow = nullptr;
     waitForThreads();
     undarkenOwner();
     QCoreApplication::processEvents();
@@ -1789,6 +2022,11 @@ void MScanDialog::on_PlayButton_clicked()
 
 void MScanDialog::on_StopButton_clicked()
 {
+    // Nothing to stop once the scan has ended (a queued click, a stale
+    // button), unless a deeper scan is about to replace it.
+    const auto stoppable = [this] { return m_rescanPending || (isScanRunning() && !m_scanFinished); };
+    if (!stoppable())
+        return;
     MMessageDlg box(this);
     box.hideCloseButton();
     box.setTitle(tr("Stop prompt"));
@@ -1796,12 +2034,18 @@ void MScanDialog::on_StopButton_clicked()
     box.setMessage(tr("Disk scanning is currently in progress. After stopping, all lost data will not be found. Are "
                       "you sure to stop?"),
                    tr("Confirm stop"), tr("Continue scanning"));
+    bool confirmed = false;
+    if (auto *stop = box.findChild<QPushButton *>("Cancel"))
+        connect(stop, &QPushButton::clicked, &box, [&confirmed] { confirmed = true; });
     darkenOwner(this);
     box.centreOn(this, 10);
     m_modalChild = &box;
-    const bool keepScanning = box.ask();
+    m_stopPrompt = &box;
+    box.ask();
+    m_stopPrompt = nullptr;
     m_modalChild = nullptr;
-    if (!keepScanning) {
+    // A scan that ended while the question was up closed it: nothing to stop.
+    if (confirmed && stoppable()) {
         m_stoppedByUser = true;
         cancelAndWait(false, tr("Scan is stopping, please wait..."), QStringLiteral(":/images/stop_scan.png"));
     }
@@ -1851,7 +2095,18 @@ void MScanDialog::on_ListModeButton_clicked()
     applyViewMode();
 }
 
-void MScanDialog::on_ShowPreview_clicked() { setPreviewPaneVisible(!ui->PreviewInfo->isVisible()); }
+void MScanDialog::on_ShowPreview_clicked()
+{
+    if (ui->PreviewInfo->isVisibleTo(this)) {
+        setPreviewPaneVisible(false);
+        return;
+    }
+    setPreviewPaneVisible(true);
+    // The pane opens on the row highlighted in the list.
+    FileNodeFT *row = m_iconMode ? nullptr : m_pane->listAdapter()->currentNode();
+    if (row && row->fileId != kNoRecordId && managerOf(row))
+        showInPreviewPane(row);
+}
 
 void MScanDialog::on_PreviewButton_clicked()
 {
@@ -1890,18 +2145,30 @@ void MScanDialog::on_ClearButton_clicked()
 {
     if (ui->FindLineEdit->text().isEmpty())
         return;
-    ui->FindLineEdit->clear();
+    // The keyword goes; what the filter bar still asks for stays applied.
+    m_keyword.clear();
+    {
+        const QSignalBlocker block(ui->FindLineEdit);
+        ui->FindLineEdit->clear();
+    }
+    ui->ClearFrame->hide();
+    slotFilterDataChange();
 }
 
 void MScanDialog::on_BackFromSearchButton_clicked()
 {
-    const QSignalBlocker block(ui->FindLineEdit);
-    ui->FindLineEdit->clear();
+    // Back to the trees: the keyword and all four filters go, and the bar
+    // no longer marks any of them as on.
+    {
+        const QSignalBlocker block(ui->FindLineEdit);
+        ui->FindLineEdit->clear();
+    }
     ui->ClearFrame->hide();
     m_keyword.clear();
-    m_filterPass = nullptr;
+    for (MFilterWidget *bar : std::as_const(m_filterBars))
+        bar->setActive(0);
     m_filterResults.clear();
-    slotFilterDataChange();
+    m_filter->clear(2); // one re-filter pass through onFilterBarChange
 }
 
 void MScanDialog::on_CancelFilter_clicked()
@@ -2098,26 +2365,107 @@ void MScanDialog::on_RecoverButton_clicked()
     const bool running = isScanRunning();
     if (running && !m_callback->IsPaused())
         on_PauseButton_clicked();
-    QList<FileNodeFT *> nodes = chosenFileNodes();
-    if (nodes.isEmpty() && m_currentRow && managerOf(m_currentRow) && !m_currentRow->isFolder)
-        nodes.append(m_currentRow);
-    if (nodes.isEmpty()) {
-        if (notSelectedPromptCount() == 0)
-            showNotSelectedPrompt(this);
-    } else {
-        RecoverRequest request;
-        for (FileNodeFT *n : std::as_const(nodes))
-            request.chosen.insert(n->fileId);
-        request.byType = typeTabShown() && !m_searchMode;
-        request.foundFileCount = m_foundFileCount;
-        request.foundFileBytes = qint64(m_foundFileBytes);
-        request.reportInfo = &m_reportInfo;
-        request.failedPreviewCount = m_failedPreviewCount;
-        request.promptOwner = this;
-        m_recovering = true;
-        recoverChosenFiles(this, request, &m_recoveryDialogs);
-        m_recovering = false;
-    }
+    handleRecoverOpt(this);
     if (running && isScanRunning())
         on_PlayButton_clicked();
+}
+
+QSet<MFileID> MScanDialog::recoverCandidates() const
+{
+    QSet<MFileID> chosen;
+    for (FileNodeFT *n : chosenFileNodes())
+        chosen.insert(n->fileId);
+    // The file shown in the preview window counts, whatever its mark.
+    if (m_previewDialog)
+        if (FileNodeFT *shown = m_previewDialog->currentItem(); shown && !shown->isFolder &&
+                                                                 shown->fileId != kNoRecordId && managerOf(shown))
+            chosen.insert(shown->fileId);
+    // Nothing checked: the row highlighted in the list of what the right
+    // pane shows now (a folder row stands for every file below it). The
+    // thumbnails have no highlighted row; a row of another folder or tab is
+    // never taken, the list forgets it when the pane shows something else.
+    if (chosen.isEmpty() && !m_iconMode) {
+        FileNodeFT *row = m_pane->listAdapter()->currentNode();
+        if (FileSystemMgr *manager = managerOf(row))
+            manager->collectFileIds(row, &chosen);
+    }
+    chosen.remove(kNoRecordId);
+    return chosen;
+}
+
+void MScanDialog::handleRecoverOpt(MWinFrameBase *parent)
+{
+    if (!parent)
+        parent = this;
+    RecoverRequest request;
+    request.chosen = recoverCandidates();
+    request.byType = typeTabShown() && !m_searchMode;
+    request.foundFileCount = m_foundFileCount;
+    request.foundFileBytes = qint64(m_foundFileBytes);
+    request.reportInfo = &m_reportInfo;
+    request.failedPreviewCount = m_failedPreviewCount;
+    request.promptOwner = this;
+    if (request.chosen.isEmpty()) {
+        if (notSelectedPromptCount() == 0) {
+            // First press with nothing chosen: how to choose, then the empty
+            // boxes blink where the user can tick them.
+            MWinFrameBase::darkenWidget(parent, this, true);
+            showNotSelectedPrompt(parent);
+            MWinFrameBase::darkenWidget(parent, this, false);
+            reportRecoverClick(request);
+            m_flashTicks = 0;
+            m_flashTimer.start();
+            return;
+        }
+        // Pressed again without changing folder: everything the right pane
+        // shows, that is every file below the shown folder or category.
+        if (FileSystemMgr *manager = managerOf(m_shownNode))
+            manager->collectFileIds(m_shownNode, &request.chosen);
+        request.chosen.remove(kNoRecordId);
+        if (request.chosen.isEmpty()) {
+            // Nothing is shown either (an empty folder, search results):
+            // the boxes blink again rather than the button doing nothing.
+            reportRecoverClick(request);
+            m_flashTicks = 0;
+            m_flashTimer.start();
+            return;
+        }
+    }
+    m_recovering = true;
+    const RecoverOutcome outcome = recoverChosenFiles(parent, request, &m_recoveryDialogs);
+    m_recovering = false;
+    if (outcome.ran) {
+        m_failedPreviewCount = 0;
+        // The RAW guide's second step: files came back from the volume.
+        if (outcome.restoredBytes > 0)
+            MRawInfo::advanceStep(2);
+    }
+    emit recoveryFinished(outcome);
+}
+
+void MScanDialog::slotCheckBoxFlash()
+{
+    // Three blinks of the empty boxes of the trees, the list and the
+    // thumbnails, then their usual look again.
+    ++m_flashTicks;
+    if (m_flashTicks > 6) {
+        ui->LeftRightSplitter->setStyleSheet(QString());
+        m_flashTicks = 0;
+        m_flashTimer.stop();
+        return;
+    }
+    const QString image = m_flashTicks % 2 ? QStringLiteral(":/images/checkbox/checkbox_note1.png")
+                                           : QStringLiteral(":/images/checkbox/check_check_n.png");
+    ui->LeftRightSplitter->setStyleSheet(QStringLiteral("QCheckBox::indicator:unchecked{image:url(%1);}").arg(image));
+    ui->LeftRightSplitter->repaint();
+}
+
+void MScanDialog::onMouseButtonRelease(QObject *obj, QEvent *)
+{
+    // A release reaches the window first and then its widgets; the window's
+    // copy is the one counted.
+    if (!obj || obj->isWidgetType())
+        return;
+    if (m_deleteScanFinishPanel && m_deleteScanFinishPanel->isVisible())
+        m_deleteScanFinishPanel->startAutoHide(3000);
 }

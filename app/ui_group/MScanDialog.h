@@ -31,6 +31,7 @@
 #include "MMsgServer.h"
 #include "MThread.h"
 #include "MWin.h"
+#include "RightTitleBar.h"
 #include "krinto/Krinto.h"
 
 class MDelScanFinishDlg;
@@ -50,6 +51,7 @@ class MScanResultPane;
 class MFilter;
 class MFilterWidget;
 class MPreviewTile;
+class PreviewDialog;
 
 #include "TabButton.h" // the page of the main window that started a scan (kept for a rescan)
 
@@ -82,21 +84,31 @@ public:
     // The window side of the recover entry: the chosen file nodes, each file
     // once (the shown tab's marks; on the folder tab the all-files tree
     // first, then deleted files not chosen there). "Restore Now" hands their
-    // ids (or the highlighted row when nothing is checked) to the recovery flow.
+    // ids to the recovery flow (see handleRecoverOpt for what it takes when
+    // nothing is checked).
     QList<FileNodeFT *> chosenFileNodes() const;
+    // What "Restore Now" would recover now, before any prompt: the checked
+    // files, the previewed file while the preview window is open, else the
+    // highlighted list row of the shown content (list mode only).
+    QSet<MFileID> recoverCandidates() const;
 
     // The box asked before a running scan is closed, and the menu of one
     // found item (owned by the window; the caller shows and deletes them).
     static MMessageDlg *makeClosePrompt(QWidget *parent);
     QMenu *makeMenu(FileNodeFT *node);
 
-    // How a found file opens in a window of its own: the preview window
-    // installs its opener here once. `hexMode` asks for the byte view. Without
-    // an opener a file shows in the preview pane, and the byte view opens in
-    // the window's own hex window.
+    // How a found file opens: the preview window pages through the files of
+    // its folder (in search mode through every hit) while this window is
+    // darkened; `hexMode` opens the byte view instead. Tests may install an
+    // opener that takes every request in place of both.
     using PreviewOpener = std::function<void(MScanDialog *window, FileNodeFT *node, bool hexMode)>;
     static void setPreviewOpener(PreviewOpener opener);
     void openPreview(FileNodeFT *node, bool hexMode);
+    // The files the preview window pages through for `node`, and where it starts.
+    QList<FileNodeFT *> previewList(FileNodeFT *node, int *start) const;
+    // The preview window while it is open (null otherwise).
+    PreviewDialog *previewDialog() const;
+    int failedPreviewCount() const { return m_failedPreviewCount; }
     // The hex window opened last (null when none is open).
     // The picture of the preview pane (made by MPreviewTile's factory).
     MPreviewTile *previewTile() const { return m_previewTile; }
@@ -123,7 +135,8 @@ public:
     bool isScanning() override { return isScanRunning(); }
     void stopBeforeExit() override { Exit(); }
     QWidget *window() override { return this; }
-    Q_INVOKABLE bool IsOkToNotifyNewVersion() const { return !m_modalChild && !m_recovering; }
+    // No update prompt over the preview window, a recovery dialog or a prompt.
+    Q_INVOKABLE bool IsOkToNotifyNewVersion() const;
     Q_INVOKABLE bool IsScanDlg() const { return true; }
     Q_INVOKABLE void Exit();
     bool isNeedBringToTop() override { return true; }
@@ -150,6 +163,11 @@ public:
     MCallBack *callback() const { return m_callback; }
     QList<IMDevice *> scanDevicesList() const { return m_devices; }
     MScanResultPane *resultPane() const { return m_pane; }
+    RightTitleBar *titleBar() const;
+    MDelScanFinishDlg *scanEndNotice() const { return m_deleteScanFinishPanel; }
+    bool isFlashing() const { return m_flashTimer.isActive(); }
+    bool stoppedByUser() const { return m_stoppedByUser; }
+    MIODeviceServer *fileServer() const { return m_fileServer; }
     // The rescan decision of a quick scan entering its deep pass (GUI thread).
     Q_INVOKABLE bool rescanTest();
 
@@ -172,6 +190,8 @@ signals:
     void scanEndHandled();
     // The search or filter hits are shown (or the normal view is back).
     void filterApplied();
+    // A recovery run ended (tests and the tour read the outcome).
+    void recoveryFinished(const RecoverOutcome &outcome);
 
 public slots:
     void retranslateUi();
@@ -201,6 +221,14 @@ public slots:
     void on_BackFromSearchButton_clicked();
     void on_CancelFilter_clicked();
     void on_RecoverButton_clicked();
+    // The recover entry; `parent` is darkened while its dialogs run (this
+    // window, or the preview window that asked).
+    void handleRecoverOpt(MWinFrameBase *parent);
+    void slotTitleButton(RightTitleBar::TitleBarBtn btn);
+    // Each tick of the flash after the not-selected prompt.
+    void slotCheckBoxFlash();
+    // Application-wide mouse releases (MApplication::mouseButtonRelease).
+    void onMouseButtonRelease(QObject *obj, QEvent *event);
 
     void stopThenRescan();
     void stopFetchScanResult();
@@ -209,6 +237,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void slotScanBegin();
@@ -242,6 +271,11 @@ private:
     void refreshViews();
     void applyViewMode();
     void setPreviewPaneVisible(bool visible);
+    // The preview pane beside the list shows `node` (a row of the list).
+    void showInPreviewPane(FileNodeFT *node);
+    void runPreviewWindow(FileNodeFT *node);
+    // Splitter back to 350 pixels for the trees (after maximise or restore).
+    void resetSplitter();
     void showFilterResults();
     void switchToNormalMode();
     void forgetSearchRow();
@@ -312,6 +346,7 @@ private:
     bool m_searchMode = false;
 
     QString m_scanTitle;
+    qint32 m_scanTitleType = -1; // the scan type m_scanTitle names (-1: none yet)
     bool m_checkUpdateGuard = false;
     TabButton m_tabButton = TabBtn_None;
     bool m_previewPaneAutoOpen = false;
@@ -338,7 +373,15 @@ private:
     bool m_rescanPending = false;
     bool m_stoppedByUser = false;
     bool m_closing = false;
-    // Serves found files' bytes to the preview worker while this window lives.
+    bool m_splitterResetPending = false;
+    // The empty check boxes blink after the not-selected prompt (150 ms ticks).
+    QTimer m_flashTimer;
+    int m_flashTicks = 0;
+    QPointer<PreviewDialog> m_previewDialog;
+    // The stop prompt while it is up: a scan that ends meanwhile closes it.
+    QPointer<MMessageDlg> m_stopPrompt;
+    // Serves found files' bytes to the preview worker from each scan start
+    // until the window goes home or the program exits.
     MIODeviceServer *m_fileServer = nullptr;
 };
 

@@ -41,9 +41,8 @@ MScanResultPane::MScanResultPane(MScanDialog *window)
     m_listView->setHeader(new FileListHeader(m_listView));
     m_listView->setAdapter(m_listAdapter);
     m_listView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    const int widths[] = {250, 100, 175, 175, 400};
-    for (int c = 0; c < 5; ++c)
-        m_listView->header()->setColumnWidth(c, widths[c], false);
+    m_listView->setColumnsFitWidth(true);
+    resetColumnWidths();
 
     m_iconView->setObjectName("IconList");
     m_iconView->setStyleSheet(QStringLiteral("FmRecyclerIconView{background:#FFFFFF}"));
@@ -83,6 +82,14 @@ void MScanResultPane::attach(QBoxLayout *left, QBoxLayout *listRow, QBoxLayout *
     left->addWidget(m_typeView, 1);
     listRow->insertWidget(0, m_listView, 1);
     right->addWidget(m_iconView, 1);
+}
+
+void MScanResultPane::resetColumnWidths()
+{
+    const int widths[] = {200, 80, 140, 140, 520};
+    for (int c = 0; c < 5; ++c)
+        m_listView->header()->setColumnWidth(c, widths[c], true);
+    m_listView->relayout();
 }
 
 void MScanResultPane::retranslate()

@@ -54,6 +54,10 @@ public:
     void requestUpdate();
     void refreshCheckStates();
     void retranslate();
+    // Name, size, two dates and path: 200, 80, 140, 140 and 520 pixels as
+    // wanted; the list fits them to its width (the path column takes what is
+    // left, a narrow list shrinks all), so the header ends at its right edge.
+    void resetColumnWidths();
     // Relayouts every view now (tests and the tour call it instead of waiting).
     void updateNow();
 

@@ -58,10 +58,13 @@ MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCall
 {
     m_form.setupUi(this, QStringLiteral(":/images/return_home.png"),
                    tr("Returning to the homepage, please wait..."));
-    // The preview worker is told to stop at once, so its queue is gone
-    // before the first check.
+    // Previews stop at once: their queue is gone before the first check.
+    // The loader's thread ends at its next job; a job reading a large file
+    // from a slow disk is never waited for here (the checks only release
+    // the thread once it has ended).
     if (m_waitForPreview)
-        MPreviewLoader::quit();
+        if (MPreviewLoader *loader = MPreviewLoader::existing())
+            loader->stop();
     for (int i = 0; i < count; ++i)
         m_threads.append(threads[i]);
     m_timer = new QTimer(this);
@@ -79,6 +82,9 @@ void MReturnHomepageDlg::setTexts(const QString &text, const QString &picturePat
 
 void MReturnHomepageDlg::slotCheckThread()
 {
+    if (m_waitForPreview)
+        if (MPreviewLoader *loader = MPreviewLoader::existing())
+            loader->releaseFinishedThread();
     int ended = 0;
     for (QThread *t : m_threads)
         if (!t || !t->isRunning())

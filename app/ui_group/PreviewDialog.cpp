@@ -19,70 +19,43 @@
 #include "MPlayerHost.h"
 #include "MPreviewLoader.h"
 #include "MPreviewTile.h"
-#include "MScanDialog.h"
 #include "PreviewChannel.h"
 #include "PreviewExtensionTable.h"
 #include "PreviewItem.h"
+#include "PreviewList.h"
 #include "QtHelper.h"
+#include "krinto/Krinto.h"
+#include "FmRecyclerListView.h"
 
 namespace {
 
-constexpr int kThumbsShown = 6; // the shown file and its neighbours (what fits the strip)
 constexpr int kFlashTicks = 6;
 
 const char *kSheet =
     "#PreviewDialog{background:#FFFFFF;}"
     "#filename{font-size:14px;color:#111111;}"
-    "#closeBtn{border:none;font-size:18px;color:#888888;}#closeBtn:hover{color:#DB2C21;}"
+    "#closeBtn{border:none;border-image:url(://images/title_bar/btn_close_n.png);}"
+    "#closeBtn:hover,#closeBtn:pressed{border-image:url(://images/title_bar/btn_close_p.png);}"
     "#previewFrame,#repair_frame{border-radius:4px;border:1px solid #DCDCDC;}"
     "#left_tips{border-radius:9px;border:1px solid #FBA3A3;color:#DB2C21;background:#FEEDED;font-size:12px;"
     "padding:1px 8px;}"
     "#right_tips{border-radius:9px;border:1px solid #4DC5F9;color:#20B7F8;background:#F2FBFF;font-size:12px;"
     "padding:1px 8px;}"
     "#center_tips{font-size:14px;color:#888888;}"
-    "#lastItemBtn,#nextItemBtn{border:1px solid #DCDCDC;border-radius:16px;font-size:16px;color:#20B7F8;"
-    "background:#FFFFFF;}#lastItemBtn:hover,#nextItemBtn:hover{border-color:#20B7F8;}"
-    "#lastItemBtn:disabled,#nextItemBtn:disabled{color:#DCDCDC;}"
-    "#selAllCheckBox,#summary0,#summary2{font-size:14px;color:#888888;}#selAllCheckBox{padding-right:24px;}"
-    "#summary1,#summary3{font-size:14px;color:#23D6A0;font-weight:700;padding:0 2px;}"
+    "#lastItemBtn{border:none;border-image:url(://images/preview/btnlast_n.png);}"
+    "#lastItemBtn:hover{border-image:url(://images/preview/btnlast_h.png);}"
+    "#lastItemBtn:pressed{border-image:url(://images/preview/btnlast_p.png);}"
+    "#lastItemBtn:disabled{border-image:url(://images/preview/btnlast_d.png);}"
+    "#nextItemBtn{border:none;border-image:url(://images/preview/btnnext_n.png);}"
+    "#nextItemBtn:hover{border-image:url(://images/preview/btnnext_h.png);}"
+    "#nextItemBtn:pressed{border-image:url(://images/preview/btnnext_p.png);}"
+    "#nextItemBtn:disabled{border-image:url(://images/preview/btnnext_d.png);}"
+    "#rootContainer[itemStatus=\"normal\"]{border-radius:4px;border:1px solid #DCDCDC;}"
+    "#rootContainer[itemStatus=\"hover\"]{border-radius:4px;border:1px solid #20B7F8;}"
+    "#rootContainer[itemStatus=\"checked\"]{border-radius:4px;border:2px solid #20B7F8;}"
     "QCheckBox{font-size:12px;color:#111111;}"
-    ".PreviewThumb[itemStatus=\"normal\"]{border-radius:4px;border:1px solid #DCDCDC;}"
-    ".PreviewThumb[itemStatus=\"checked\"]{border-radius:4px;border:2px solid #20B7F8;}";
-
-// One thumbnail of the strip: the file's tile and its check box.
-class PreviewThumb : public QFrame {
-public:
-    PreviewThumb(FileSystemMgr *manager, FileNodeFT *node, int index, bool current, QWidget *parent)
-        : QFrame(parent), m_index(index)
-    {
-        setObjectName("PreviewThumb");
-        setProperty("class", "PreviewThumb");
-        setProperty("itemStatus", current ? "checked" : "normal");
-        setFixedSize(120, 120);
-        auto *tile = MPreviewTile::create(this);
-        tile->setGeometry(4, 4, 112, 112);
-        tile->setFileNode(manager, node, false, index);
-        tile->setAttribute(Qt::WA_TransparentForMouseEvents);
-        check = new QCheckBox(this);
-        check->setObjectName("itemCheck");
-        check->move(6, 6);
-        check->setChecked(node->checkState == Qt::Checked);
-        setToolTip(manager ? manager->nodeName(node) : QString());
-    }
-    int index() const { return m_index; }
-    QCheckBox *check;
-    std::function<void(int)> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && clicked)
-            clicked(m_index);
-    }
-
-private:
-    int m_index;
-};
+    "#selAllCheckBox,#summary0,#summary2{font-size:14px;color:#888888;}#selAllCheckBox{padding-right:24px;}"
+    "#summary1,#summary3{font-size:14px;color:#23D6A0;font-weight:700;padding:0 2px;}";
 
 } // namespace
 
@@ -118,7 +91,7 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     m_fileName = new QLabel(title);
     m_fileName->setObjectName("filename");
     m_fileName->setAlignment(Qt::AlignCenter);
-    m_close = new QPushButton(QStringLiteral("\u2715"), title);
+    m_close = new QPushButton(title);
     m_close->setObjectName("closeBtn");
     m_close->setFixedSize(32, 32);
     m_close->setToolTip(tr("Close"));
@@ -186,25 +159,27 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     auto *stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(20, 10, 20, 0);
     stripRow->setSpacing(13);
-    m_last = new QPushButton(QStringLiteral("\u2039"), strip);
+    m_last = new QPushButton(strip);
     m_last->setObjectName("lastItemBtn");
     m_last->setFixedSize(32, 32);
     m_last->setToolTip(tr("Previous file"));
-    m_next = new QPushButton(QStringLiteral("\u203a"), strip);
+    m_next = new QPushButton(strip);
     m_next->setObjectName("nextItemBtn");
     m_next->setFixedSize(32, 32);
     m_next->setToolTip(tr("Next file"));
-    m_thumbs = new QWidget(strip);
-    m_thumbs->setObjectName("itemList");
-    m_thumbRow = new QHBoxLayout(m_thumbs);
-    m_thumbRow->setContentsMargins(0, 0, 0, 0);
-    m_thumbRow->setSpacing(10);
+    m_thumbs = strip;
+    // Every file of the folder, as many thumbnails made as fit on screen.
+    m_itemList = new FmRecyclerListView(strip);
+    m_itemList->setObjectName("itemList");
+    m_itemList->setLayoutParams(10, 1);
+    m_itemList->setFixedHeight(120);
     stripRow->addWidget(m_last);
-    stripRow->addWidget(m_thumbs, 1);
+    stripRow->addWidget(m_itemList, 1);
     stripRow->addWidget(m_next);
     outer->addWidget(strip);
 
     auto *bottom = new QWidget(this);
+    m_bottom = bottom;
     bottom->setObjectName("bottomContainer");
     bottom->setFixedHeight(110);
     auto *bottomRow = new QHBoxLayout(bottom);
@@ -233,7 +208,9 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     outer->addWidget(bottom);
     outer->addStretch(1);
 
+    FmInitResources();
     setStyleSheet(kSheet);
+    m_shadow.load(QStringLiteral("://images/paneltopshadow.png"), 10, 5);
     // The player's window is embedded here, laid over the preview area.
     m_playerFrame = new QFrame(this);
     m_playerFrame->setObjectName("playerFrame");
@@ -251,6 +228,7 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     m_flashTimer.setInterval(150);
     connect(&m_flashTimer, &QTimer::timeout, this, &PreviewDialog::slotCheckBoxFlash);
     connect(&MMsgServer::instance(), &MMsgServer::msgType, this, &PreviewDialog::onMsgType);
+    connect(m_player, &MPlayerHost::failed, this, &PreviewDialog::onPlayerFailed);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(940, 637);
 }
@@ -265,6 +243,15 @@ void PreviewDialog::setNodes(FileSystemMgr *manager, const QList<FileNodeFT *> &
         if (n && !n->isFolder)
             m_nodes.append(n);
     m_current = -1;
+    // The strip keeps its first adapter (the view takes one for its life).
+    if (m_adapter)
+        return;
+    m_adapter = new PreviewListAdapter(manager, m_nodes, this);
+    connect(m_adapter, &PreviewListAdapter::onPreviewChanged, this, &PreviewDialog::select);
+    connect(m_adapter, &PreviewListAdapter::notifyCheckItem, this, [this](FileNodeFT *node, bool checked) {
+        emit notifyCheckStateChanged(node, checked ? Qt::Checked : Qt::Unchecked);
+    });
+    m_itemList->setAdapter(m_adapter);
 }
 
 void PreviewDialog::updateSelectionSummary(int checkState, const QString &countText, const QString &sizeText)
@@ -275,7 +262,7 @@ void PreviewDialog::updateSelectionSummary(int checkState, const QString &countT
         const QSignalBlocker block(m_selectAll);
         m_selectAll->setCheckState(Qt::CheckState(checkState));
     }
-    rebuildThumbnails();
+    m_itemList->notifyAllItemsChanged();
 }
 
 FileNodeFT *PreviewDialog::currentItem() const
@@ -305,7 +292,11 @@ void PreviewDialog::select(int index)
     if (PreviewItem *tile = largeTile(); tile && !tile->confirmLeaveRepair(true))
         return;
     if (index >= 0 && index < m_nodes.size()) {
+        if (m_adapter && m_current >= 0)
+            m_adapter->setSelected(m_current, false);
         m_current = index;
+        if (m_adapter)
+            m_adapter->setSelected(index, true);
         FileNodeFT *node = m_nodes.at(index);
         m_repairFrame->hide();
         m_recover->setText(tr("Recover"));
@@ -320,31 +311,8 @@ void PreviewDialog::select(int index)
     }
     m_last->setEnabled(!m_nodes.isEmpty() && m_current > 0);
     m_next->setEnabled(m_current + 1 < m_nodes.size());
-    rebuildThumbnails();
-}
-
-void PreviewDialog::rebuildThumbnails()
-{
-    while (QLayoutItem *item = m_thumbRow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_nodes.isEmpty())
-        return;
-    int first = std::max(0, m_current - kThumbsShown / 2);
-    first = std::max(0, std::min(first, int(m_nodes.size()) - kThumbsShown));
-    const int end = std::min(int(m_nodes.size()), first + kThumbsShown);
-    m_thumbRow->addStretch(1);
-    for (int i = first; i < end; ++i) {
-        auto *thumb = new PreviewThumb(m_manager, m_nodes.at(i), i, i == m_current, m_thumbs);
-        thumb->clicked = [this](int index) { select(index); };
-        FileNodeFT *node = m_nodes.at(i);
-        connect(thumb->check, &QCheckBox::toggled, this, [this, node](bool on) {
-            emit notifyCheckStateChanged(node, on ? Qt::Checked : Qt::Unchecked);
-        });
-        m_thumbRow->addWidget(thumb);
-    }
-    m_thumbRow->addStretch(1);
+    if (m_current >= 0)
+        m_itemList->scrollToItem(m_current);
 }
 
 void PreviewDialog::onNextItem() { select(m_current + 1); }
@@ -433,7 +401,22 @@ void PreviewDialog::playMedia(FileNodeFT *node)
     if (!fm || fm->GetSize(node->fileId) == 0)
         return;
     placePlayerFrame();
-    m_player->start(id, video);
+    m_playedIsVideo = video;
+    // A sound file that cannot be played has no picture either: it shows as failed.
+    if (!m_player->start(id, video) && !video)
+        if (PreviewItem *tile = largeTile())
+            tile->showPlayerFailure(id, m_player->startFailure());
+}
+
+void PreviewDialog::onPlayerFailed(quint64 fileId)
+{
+    // The player reported an error (its code 7) and is gone: a sound file
+    // it was playing shows as failed; a video keeps its still picture.
+    FileNodeFT *node = currentItem();
+    if (m_playedIsVideo || !node || node->fileId != fileId)
+        return;
+    if (PreviewItem *tile = largeTile())
+        tile->showPlayerFailure(fileId, QString());
 }
 
 void PreviewDialog::placePlayerFrame()
@@ -494,63 +477,8 @@ void PreviewDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    // The bottom panel lies under a soft shadow along its top edge.
+    m_shadow.draw(&painter, QRect(m_bottom->x(), m_bottom->y(), m_bottom->width(), 10));
+    painter.end();
     MDialogFrame::paintEvent(event);
-}
-
-void PreviewDialog::installAsOpener()
-{
-    MScanDialog::setPreviewOpener([](MScanDialog *window, FileNodeFT *node, bool hexMode) {
-        if (hexMode) {
-            // The byte view keeps the scan window's own hex window.
-            MScanDialog::PreviewOpener none;
-            MScanDialog::setPreviewOpener(none);
-            window->openPreview(node, true);
-            installAsOpener();
-            return;
-        }
-        openFor(window, node);
-    });
-}
-
-void PreviewDialog::openFor(MScanDialog *window, FileNodeFT *node)
-{
-    QList<FileNodeFT *> files;
-    if (node->parent && node->parent->children) {
-        for (FileNodeFT *n : *node->parent->children)
-            if (!n->isFolder)
-                files.append(n);
-    } else {
-        files.append(node);
-    }
-    FileSystemMgr *manager = window->managerOf(node);
-    PreviewDialog dialog(int(files.indexOf(node)), window);
-    dialog.setNodes(manager, files);
-    auto summarise = [&dialog, &files]() {
-        qint64 count = 0;
-        qint64 bytes = 0;
-        for (FileNodeFT *n : files) {
-            if (n->checkState != Qt::Checked)
-                continue;
-            ++count;
-            if (IMFileManager *fm = ManagerOfFile(n->fileId))
-                bytes += qint64(fm->GetSize(n->fileId));
-        }
-        const int state = count == 0 ? Qt::Unchecked : count == files.size() ? Qt::Checked : Qt::PartiallyChecked;
-        dialog.updateSelectionSummary(state, QString::number(count), QtHelper::FormatSize(bytes, true));
-    };
-    bool recover = false;
-    connect(&dialog, &PreviewDialog::notifyCheckStateChanged, window,
-            [window, summarise](FileNodeFT *item, Qt::CheckState state) {
-                if (item)
-                    window->setNodeCheckState(item, state);
-                summarise();
-            });
-    connect(&dialog, &PreviewDialog::notifyRecovery, &dialog, [&dialog, &recover](MDialogFrame *) {
-        recover = true;
-        dialog.close();
-    });
-    summarise();
-    dialog.exec();
-    if (recover)
-        window->on_RecoverButton_clicked();
 }

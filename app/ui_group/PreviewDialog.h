@@ -1,5 +1,6 @@
-// The preview window: one found file shown large, the neighbouring files as
-// checkable thumbnails with previous/next, the selection summary and Recover.
+// The preview window: one found file shown large, every file of its folder
+// as checkable thumbnails in a recycling strip with previous/next, the
+// selection summary and Recover.
 // Audio and video play in it: the media player (Tessivo in player mode, as
 // the desktop user) is started for the shown file and its window embedded
 // over the preview area; showing another file or closing the window kills it.
@@ -12,13 +13,15 @@
 #include <QTimer>
 
 #include "MDialogFrame.h"
+#include "NinePatchPixmap.h"
 
 class FileNodeFT;
 class FileSystemMgr;
+class FmRecyclerListView;
+class PreviewListAdapter;
 class MPlayerHost;
 class MPreviewTile;
 class PreviewItem;
-class MScanDialog;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -46,6 +49,9 @@ public:
     QPushButton *lastButton() const { return m_last; }
     QPushButton *nextButton() const { return m_next; }
     QFrame *repairFrame() const { return m_repairFrame; }
+    FmRecyclerListView *itemList() const { return m_itemList; }
+    PreviewListAdapter *listAdapter() const { return m_adapter; }
+    const NinePatchPixmap &topShadow() const { return m_shadow; }
     PreviewItem *largeTile() const;
     QLabel *damagedPicture() const { return m_badLogo; }
     // The picture the "Before repair" side shows for a damaged file of this name.
@@ -53,11 +59,6 @@ public:
     bool isFlashing() const { return m_flashTimer.isActive(); }
     // Whether a file of this name is played rather than pictured (video: *video).
     static bool isMediaName(const QString &name, bool *video);
-
-    // Makes this window the scan window's way to open a found file.
-    static void installAsOpener();
-    // Opens the window modally over the scan window for one of its files.
-    static void openFor(MScanDialog *window, FileNodeFT *node);
 
 signals:
     void notifyCheckStateChanged(FileNodeFT *item, Qt::CheckState newState);
@@ -74,6 +75,7 @@ public slots:
     void onMsgType(int type);
     void onFileCorrupted(FileSystemMgr *manager, FileNodeFT *node, int code);
     void onPreviewItemStateChanged(int state);
+    void onPlayerFailed(quint64 fileId);
 
     // Close, Escape and the window's own close: while an online repair
     // runs the user is asked first and may stay.
@@ -85,7 +87,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void rebuildThumbnails();
     void playMedia(FileNodeFT *node);
     void placePlayerFrame();
 
@@ -105,7 +106,11 @@ private:
     QFrame *m_previewFrame;
     MPreviewTile *m_preview;
     QWidget *m_thumbs;
-    QHBoxLayout *m_thumbRow;
+    FmRecyclerListView *m_itemList;
+    PreviewListAdapter *m_adapter = nullptr;
+    QWidget *m_bottom;
+    NinePatchPixmap m_shadow;
+    bool m_playedIsVideo = false;
     QPushButton *m_last;
     QPushButton *m_next;
     QCheckBox *m_selectAll;

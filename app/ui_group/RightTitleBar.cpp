@@ -52,11 +52,7 @@ RightTitleBar::RightTitleBar(QWidget *parent) : QWidget(parent)
     m_min = titleButton(this, "minBtn");
     m_max = titleButton(this, "maxBtn");
     m_close = titleButton(this, "closeBtn");
-    m_feedback->setToolTip(tr("Contact us"));
-    m_menu->setToolTip(tr("Menu"));
-    m_min->setToolTip(tr("Minimise"));
-    m_max->setToolTip(tr("Maximise"));
-    m_close->setToolTip(tr("Close"));
+    retranslateUi();
     for (QPushButton *b : {m_feedback, m_menu, m_min, m_max, m_close})
         m_layout->addWidget(b);
     connect(m_close, &QPushButton::clicked, this, &RightTitleBar::on_closeBtn_clicked);
@@ -91,6 +87,15 @@ void RightTitleBar::setSideMargins(int left, int right)
 }
 
 void RightTitleBar::setLogoVisible(bool visible) { m_logo->setVisible(visible); }
+
+void RightTitleBar::retranslateUi()
+{
+    m_feedback->setToolTip(tr("Contact us"));
+    m_menu->setToolTip(tr("Menu"));
+    m_min->setToolTip(tr("Minimise"));
+    m_max->setToolTip(window()->isMaximized() ? tr("Restore") : tr("Maximise"));
+    m_close->setToolTip(tr("Close"));
+}
 
 void RightTitleBar::onTitleBarBtnClickedSlot(RightTitleBar::TitleBarBtn btn)
 {

@@ -28,6 +28,8 @@ public:
     bool handlesOwnButtons() const { return m_handlesOwnButtons; }
     void setSideMargins(int left, int right);
     void setLogoVisible(bool visible);
+    // The buttons' tips in the current language.
+    void retranslateUi();
 
 signals:
     void onTitleBarBtnClicked(RightTitleBar::TitleBarBtn btn);

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "AppGlobals.h"
+#include "BenchImage.h"
 #include "MKrintoSDK.h"
 #include "MScanDialog.h"
 #include "QuietCallback.h"
@@ -39,25 +40,6 @@ public:
     std::atomic<qint64> lastNs{0};
 };
 
-IMDevice *openImage(const QString &image)
-{
-    QString path = image;
-    if (!MKrintoSDK::root()->OpenImage(nullptr, &path))
-        return nullptr;
-    QList<IMDevice *> *units = nullptr;
-    MKrintoSDK::root()->GetDeviceList(nullptr, &units, true);
-    for (IMDevice *d : units ? *units : QList<IMDevice *>()) {
-        if (d->IsImage() && !d->IsDisk() && d->GetFileSystemType() == MFS_NTFS &&
-            QFileInfo(d->GetPath()) == QFileInfo(image))
-            return d;
-        if (d->GetType() == 7 && QFileInfo(d->GetName()) == QFileInfo(image))
-            for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
-                if (c->GetFileSystemType() == MFS_NTFS)
-                    return c;
-    }
-    return nullptr;
-}
-
 int fileNodes(FileSystemMgr *m)
 {
     int n = 0;
@@ -80,26 +62,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString image = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                    : QStringLiteral(FM_FIXTURE_DIR "/ntfs_bench_105k.img");
-    if (!QFile::exists(image)) {
-        std::printf("building %s (once) ...\n", qPrintable(image));
-        std::fflush(stdout);
-        if (QProcess::execute("/bin/sh", {QStringLiteral(FM_SOURCE_DIR "/bench/ntfs_scan/make_bench_image.sh"),
-                                          image}) != 0) {
-            std::fprintf(stderr, "image build failed (needs root, mkntfs, ntfs-3g)\n");
-            return 1;
-        }
-    }
-    AppGlobals::instance().engineLibraryPath = QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so");
+    if (!bench::EnsureImage(image, QStringLiteral(FM_SOURCE_DIR "/bench/ntfs_scan/make_bench_image.sh"),
+                            "root, mkntfs, ntfs-3g"))
+        return 1;
     MKrintoSDK sdk;
-    if (!sdk.init()) {
-        std::fprintf(stderr, "engine not loaded\n");
+    IMDevice *unit = bench::EngineUnitOf(&sdk, image);
+    if (!unit)
         return 1;
-    }
-    IMDevice *unit = openImage(image);
-    if (!unit) {
-        std::fprintf(stderr, "%s does not open as NTFS\n", qPrintable(image));
-        return 1;
-    }
 
     // The engine alone: the same quick scan on a thread, records only counted.
     CountingCallback cb;

@@ -296,6 +296,16 @@ void GetCarvedSignatures(QList<MFeatureNode> *out)
     *out += all;
 }
 
+void GetAllSignatures(QList<MFeatureNode> *out)
+{
+    FeatureState &st = State();
+    std::lock_guard<std::recursive_mutex> lock(st.mutex);
+    if (st.user.isEmpty() || st.builtIn.isEmpty())
+        LoadFeatureLists();
+    *out += st.user;
+    *out += st.builtIn;
+}
+
 bool NodesEqual(const MFeatureNode &a, const MFeatureNode &b)
 {
     return a.ext.compare(b.ext, Qt::CaseInsensitive) == 0 && a.pattern == b.pattern;

@@ -43,6 +43,9 @@ bool WriteFeatureFile(const QString &path, const QList<MFeatureNode> &list);
 // Process-wide lists.
 void LoadFeatureLists();
 void GetCarvedSignatures(QList<MFeatureNode> *out);
+// Every signature of the user's and the built-in list, whatever the carve
+// filter holds (the type checks of format recovery).
+void GetAllSignatures(QList<MFeatureNode> *out);
 void MergeFeatureNodes(const MFeatureNode &node, int number);
 bool NodesEqual(const MFeatureNode &a, const MFeatureNode &b);
 QString UserFeatureFilePath();

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <limits>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QMutexLocker>
@@ -25,21 +23,6 @@ int diskNumberOfPath(const QString &path)
         path.startsWith(QStringLiteral("\\\\?\\Volume"), Qt::CaseInsensitive))
         return fmplat::DiskNumberOfVolume(path);
     return -1;
-}
-
-} // namespace
-
-namespace {
-
-// A block device is opened without waiting for media: a card reader with no
-// card then opens (its reads fail) instead of refusing with ENOMEDIUM, so the
-// enumerator can still list it. Files are opened as they are.
-int OpenLocalReadOnly(const QString &localPath)
-{
-    const QByteArray path = localPath.toUtf8();
-    struct stat st {};
-    const bool block = ::stat(path.constData(), &st) == 0 && S_ISBLK(st.st_mode);
-    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | (block ? O_NONBLOCK : 0));
 }
 
 } // namespace
@@ -92,7 +75,9 @@ bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
     if (resolveAgain || m_localPath.isEmpty())
         m_localPath = fmplat::ResolveDevicePath(m_path);
     // Every device is read only, whatever mode a caller asks for.
-    const int fd = OpenLocalReadOnly(m_localPath);
+    // A card reader with no card opens (its reads fail) instead of refusing
+    // with ENOMEDIUM, so the enumerator can still list it.
+    const int fd = fmplat::OpenLocalReadOnly(m_localPath);
     if (fd < 0) {
         SetLastErrorLocked(errno);
         return false;
@@ -255,7 +240,7 @@ int MDeviceHandle::ProbePath() const
             return 0;
         local = m_localPath.isEmpty() ? fmplat::ResolveDevicePath(m_path) : m_localPath;
     }
-    const int fd = OpenLocalReadOnly(local);
+    const int fd = fmplat::OpenLocalReadOnly(local);
     if (fd < 0)
         return errno;
     ::close(fd);

@@ -168,10 +168,11 @@ bool MFilterConfig::IsExcludedVssFile(const QString &path) const
     return false;
 }
 
-QString MFilterConfig::RepairedFolderName(const QString &name) const
+bool MFilterConfig::UncreatableNameRepair(const QString &name, QString *repaired)
 {
-    auto numbered = [](const char *prefix) {
-        return QString::fromLatin1(prefix) + QString::number(g_repairCounter.fetch_add(1) + 1);
+    auto numbered = [repaired](const char *prefix) {
+        *repaired = QString::fromLatin1(prefix) + QString::number(g_repairCounter.fetch_add(1) + 1);
+        return true;
     };
     if (name.size() > 200)
         return numbered("InvalidName_");
@@ -190,6 +191,14 @@ QString MFilterConfig::RepairedFolderName(const QString &name) const
     const int extLength = Extension(name).size();
     if (extLength == 32 || extLength == 36 || extLength == 38 || extLength == 45)
         return numbered("InvalidName_");
+    return false;
+}
+
+QString MFilterConfig::RepairedFolderName(const QString &name) const
+{
+    QString repaired;
+    if (UncreatableNameRepair(name, &repaired))
+        return repaired;
     if (!m_renameKeys.isEmpty()) {
         const QString lowered = name.toLower();
         for (const QString &key : m_renameKeys) {
@@ -202,6 +211,13 @@ QString MFilterConfig::RepairedFolderName(const QString &name) const
         }
     }
     return name;
+}
+
+void MFilterConfig::RepairFileName(MFileRecord *record) const
+{
+    QString repaired;
+    if (record && UncreatableNameRepair(record->Name, &repaired))
+        record->Name = repaired;
 }
 
 void MFilterConfig::RepairFolderName(MFileRecord *record) const

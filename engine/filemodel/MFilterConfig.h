@@ -34,8 +34,16 @@ public:
     QString RepairedFolderName(const QString &name) const;
     // Applies RepairedFolderName to a record that is not a file.
     void RepairFolderName(MFileRecord *record) const;
+    // The folder rules without the rename table, for a file whose name the
+    // tree's checks refuse: a numbered name when the name cannot be created
+    // on disk, else the name unchanged.
+    void RepairFileName(MFileRecord *record) const;
 
 private:
+    // The numbered name that the first folder rule a name breaks gives it;
+    // false (and no number used) when the name breaks none.
+    static bool UncreatableNameRepair(const QString &name, QString *repaired);
+
     std::set<QString> m_hiddenFiles;
     std::set<QString> m_hiddenFolders;
     std::map<QString, std::pair<quint64, quint64>> m_sizeLimits;

@@ -128,13 +128,19 @@ bool MOffice::Start(IMDevice *device, IMCallback *cb)
 
 void MOffice::Stop()
 {
-    if (!m_thread || !m_thread->isRunning())
+    if (!m_thread)
         return;
-    m_stop = true;
-    m_thread->wait();
+    const bool running = m_thread->isRunning();
+    if (running) {
+        m_stop = true;
+        m_thread->wait();
+    }
+    // A listing that ended on its own may have started a builder round with
+    // its last records that nobody waits for: it is waited for here.
     if (auto *m = m_device ? static_cast<MFileManager *>(m_device->GetFileManager()) : nullptr)
         m->FinishTree();
-    QThread::msleep(1000);
+    if (running)
+        QThread::msleep(1000);
 }
 
 void MOffice::Reset()

@@ -16,8 +16,13 @@ public:
     ~MOffice() override;
 
     bool Start(IMDevice *device, IMCallback *cb);
+    // Ends the listing and returns once everything it posted is placed: no
+    // tree-builder round started by its records asks the client's callback
+    // afterwards, also when the listing had ended on its own before.
     void Stop();
     void Reset();
+    // Whether the listing thread still runs.
+    bool IsListing() const { return m_thread && m_thread->isRunning(); }
 
     // The folder the conversion run writes into, and its list file.
     static QString TempFolder();

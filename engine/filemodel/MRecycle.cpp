@@ -9,12 +9,9 @@
 #include "device/MDevice.h"
 #include "filemodel/MFileManagerImpl.h"
 #include "filemodel/MFileModelHooks.h"
-#include "filemodel/MScanState.h"
 #include "filemodel/MTime.h"
 
 namespace {
-
-bool ScanTypeClearsDeleted(qint32 type) { return type == 4 || type == 5 || type == 6 || type == 9; }
 
 // The folder the last shadow-copy path ended in; shared by every builder
 // thread, so it is atomic and always checked against the manager's own maps.
@@ -109,7 +106,7 @@ bool MFileManager::HoldRecycleRecord(MFileRecord *p)
     if (!isData && !isIndex)
         return false;
     p->Attribute |= MATTR_DELETED_VIEW;
-    if (!(p->Attribute & MATTR_DELETED) && !ScanTypeClearsDeleted(CurrentScanType()))
+    if (!(p->Attribute & MATTR_DELETED))
         p->Attribute |= MATTR_RECYCLE_DELETED | MATTR_DELETED;
 
     // The Recycle Bin folder itself starts with "$R" too; it is no pair member,

@@ -13,8 +13,6 @@ namespace {
 bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
 const MRunPayload *Run(const MExtentNode *node) { return static_cast<const MRunPayload *>(node->payload); }
 
-bool ScanTypeClearsDeleted(qint32 type) { return type == 4 || type == 5 || type == 6 || type == 9; }
-
 bool ClusterInRange(IMDevice *device, quint64 cluster)
 {
     quint64 start = 0, end = 0;
@@ -109,7 +107,9 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
 
     IMDevice *device = d->device;
     if (IsFileRecord(p)) {
-        if (p->Size != 0 && !p->extents)
+        // Data without a place is damage, unless format recovery says so:
+        // such a file is listed by name and size and reads nothing.
+        if (p->Size != 0 && !p->extents && !(p->Attribute & MATTR_NO_DATA))
             return drop();
         if (device && p->Size >= device->GetSize())
             return drop();
@@ -144,11 +144,12 @@ bool MFileManager::PlaceLocked(MFileRecord *p, int kind)
     if (kind == MPost_ShadowCopy && !PlaceShadowCopyPath(p))
         return drop();
 
-    const qint32 scanType = CurrentScanType();
-    if (ScanTypeClearsDeleted(scanType)) {
-        p->Attribute &= ~MATTR_DELETED;
-    } else if (DeletedMarksEnabled() && kind != MPost_SavedScan && IsRunList(p->extents) && device
-               && HasClusterMap(device)) {
+    // A record keeps the deleted state its entry gave, whatever the scan
+    // type: a whole-disk scan lists volumes through their own metadata too,
+    // and carved records never carry the mark. The cluster map adds it only
+    // in a quick scan, whose map belongs to the volume being listed.
+    if (DeletedMarksEnabled() && kind != MPost_SavedScan && IsRunList(p->extents) && device
+        && HasClusterMap(device)) {
         if (!device->IsClusterUsed(device->ClusterToOffset(Run(p->extents)->start)))
             p->Attribute |= MATTR_DELETED;
     }
@@ -226,8 +227,61 @@ void MFileManager::DropParkedMetadata()
     }
 }
 
+namespace {
+// Whether a name holds a control character other than CR and LF: file
+// systems refuse those in names (Linux tools can write CR and LF onto NTFS),
+// while bytes of file data read as an entry are full of them.
+bool HoldsOtherControls(const QString &name)
+{
+    for (QChar ch : name) {
+        const ushort u = ch.unicode();
+        if ((u < 0x20 || u == 0x7F) && u != '\r' && u != '\n')
+            return true;
+    }
+    return false;
+}
+
+// Whether a file name breaks the checks that keep carved garbage out of the
+// tree: a CR or LF; or, past a "." that is not the first character, nothing,
+// more than 10 characters, or anything but a-z and 0-9.
+bool FileNameRefused(const QString &name)
+{
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return true;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return false;
+    if (dot == name.size() - 1)
+        return true;
+    const QString suffix = name.mid(dot + 1);
+    if (suffix.size() > 10)
+        return true;
+    for (QChar ch : suffix) {
+        const QChar c = ch.toLower();
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool MFileManager::Validate(MFileRecord *p)
 {
+    const bool carved = p->Attribute & MATTR_CARVED;
+    // No file system stores a character 0 in a name: such a name was read
+    // from bytes that are no directory entry.
+    if (p->Name.contains(QChar(0)))
+        return false;
+    // A file system may hold names the other checks refuse ("trail...",
+    // "x.jpg_old", "report.backup2024", a name with a line feed, all written
+    // by Linux tools onto FAT, exFAT and NTFS): a file from a file system's
+    // own entries is listed under the name the folder repair gives it (or
+    // its own, where that one can be created). Carved names, which the
+    // carver makes up, are held to the checks, and so are names with other
+    // control characters, which no file system holds.
+    const bool heldToChecks = carved || HoldsOtherControls(p->Name);
+    if (!heldToChecks && IsFileRecord(p) && !IsFolderRecord(p) && FileNameRefused(p->Name))
+        MFilterConfig::Instance().RepairFileName(p);
     const QString &name = p->Name;
     if (IsFileRecord(p) && IsFolderRecord(p))
         return false;
@@ -240,7 +294,7 @@ bool MFileManager::Validate(MFileRecord *p)
         return false;
     if (d->device && p->Size >= d->device->GetSize())
         return false;
-    if (name.contains(QChar(0)) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
         return false;
     if (name.isEmpty())
         return false;
@@ -252,21 +306,8 @@ bool MFileManager::Validate(MFileRecord *p)
         return false;
     if (name.startsWith(QLatin1Char('.')) && p->Size == 4096)
         return false;
-    if (IsFileRecord(p)) {
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        if (dot > 0) {
-            if (dot == name.size() - 1)
-                return false;
-            const QString suffix = name.mid(dot + 1);
-            if (suffix.size() > 10)
-                return false;
-            for (QChar ch : suffix) {
-                const QChar c = ch.toLower();
-                if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
-                    return false;
-            }
-        }
-    }
+    if (heldToChecks && IsFileRecord(p) && FileNameRefused(name))
+        return false;
     if (MFilterConfig::Instance().IsFilteredOut(p))
         return false;
     return p->parentId != p->id;
@@ -350,9 +391,6 @@ MFileRecord *MFileManager::FindParent(quint64 parentId)
 // filtered out by the client, and freed).
 bool MFileManager::LinkUnder(MFileRecord *p, MFileRecord *f)
 {
-    if (!DeletedMarksEnabled())
-        p->Attribute &= ~MATTR_DELETED;
-
     if (IsFolderRecord(p)) {
         for (MFileRecord *c = f->firstChild; c && !IsFileRecord(c); c = c->nextSibling) {
             if (IsFolderRecord(c) && c->Name == p->Name) {
@@ -380,7 +418,7 @@ bool MFileManager::LinkUnder(MFileRecord *p, MFileRecord *f)
                 carried = (*it)->Attribute;
         if (carried) {
             p->Attribute |= MATTR_DELETED_VIEW;
-            if ((carried & MATTR_RECYCLE_DELETED) && !ScanTypeClearsDeleted(CurrentScanType()))
+            if (carried & MATTR_RECYCLE_DELETED)
                 p->Attribute |= MATTR_RECYCLE_DELETED | MATTR_DELETED;
         }
     }

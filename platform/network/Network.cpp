@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
 #include <poll.h>
+#include <resolv.h>
+#include <arpa/nameser.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -184,6 +187,43 @@ int64_t PingHost(const QString &host)
             return r.milliseconds;
     }
     return INT64_MAX;
+}
+
+QStringList ResolveIPv4Via(const QString &server, const QString &host, int timeoutMs)
+{
+    QStringList out;
+    const int colon = server.lastIndexOf(QLatin1Char(':'));
+    const QString address = colon > 0 ? server.left(colon) : server;
+    const int port = colon > 0 ? server.mid(colon + 1).toInt() : 53;
+    sockaddr_in sin{};
+    sin.sin_family = AF_INET;
+    sin.sin_port = htons(uint16_t(port));
+    if (host.isEmpty() || port <= 0 || port > 65535 || ::inet_pton(AF_INET, address.toLatin1().constData(), &sin.sin_addr) != 1)
+        return out;
+    struct __res_state state {};
+    if (::res_ninit(&state) != 0)
+        return out;
+    // This server alone, once, without the search list of the machine.
+    state.nscount = 1;
+    state.nsaddr_list[0] = sin;
+    state.retrans = std::max(1, timeoutMs / 1000);
+    state.retry = 1;
+    state.options &= ~(unsigned long)(RES_DNSRCH | RES_DEFNAMES);
+    unsigned char answer[4096];
+    const int length = ::res_nquery(&state, host.toUtf8().constData(), ns_c_in, ns_t_a, answer, sizeof answer);
+    ns_msg message;
+    if (length > 0 && ::ns_initparse(answer, length, &message) == 0) {
+        for (int i = 0; i < ns_msg_count(message, ns_s_an); ++i) {
+            ns_rr record;
+            if (::ns_parserr(&message, ns_s_an, i, &record) != 0 || ns_rr_type(record) != ns_t_a || ns_rr_rdlen(record) != 4)
+                continue;
+            char text[INET_ADDRSTRLEN] = {};
+            ::inet_ntop(AF_INET, ns_rr_rdata(record), text, sizeof text);
+            out << QString::fromLatin1(text);
+        }
+    }
+    ::res_nclose(&state);
+    return out;
 }
 
 } // namespace fmplat::net

@@ -39,6 +39,12 @@ struct EchoResult {
 // tcpPort stands in (a refusal counts as an answer: the host is there).
 EchoResult Echo(const QString &host, const QByteArray &payload, int timeoutMs, uint16_t tcpPort = 80);
 
+// Asks one DNS server directly (not the machine's resolver) for the IPv4
+// addresses of host: server is a dotted IPv4 address with an optional
+// ":port" (53 by default), one query over UDP with a time-out. Empty when
+// the server gave no address (no answer, a refusal, no such name).
+QStringList ResolveIPv4Via(const QString &server, const QString &host, int timeoutMs);
+
 // The update program's probe: the round-trip time in milliseconds of the
 // first of up to three echoes of 32 bytes 0xAA (2000 ms each, 100 ms apart);
 // INT64_MAX when none answered.

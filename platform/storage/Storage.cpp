@@ -22,8 +22,6 @@ namespace fmplat {
 
 namespace {
 
-const QString kSysBlock = QStringLiteral("/sys/class/block");
-
 // ---------------------------------------------------------------- sysfs
 
 QString readSysText(const QString &path)
@@ -66,14 +64,19 @@ bool blockDevOfNode(const QString &node, dev_t *out)
     return true;
 }
 
+// The sysfs tree: /sys, or the tree FM_SYSFS_ROOT names, laid out like /sys
+// (tests use one to put loop disks on a USB bus, or to describe disks that
+// have no node at all, such as a card reader without a card).
+QString sysRoot()
+{
+    return qEnvironmentVariableIsSet("FM_SYSFS_ROOT") ? qEnvironmentVariable("FM_SYSFS_ROOT")
+                                                      : QStringLiteral("/sys");
+}
+
 // Canonical sysfs folder of a block device number ("/sys/devices/.../sdb").
-// FM_SYSFS_ROOT names another tree laid out like /sys (tests use one to put
-// loop disks on a USB bus).
 QString sysDirOfDev(dev_t dev)
 {
-    const QString root = qEnvironmentVariableIsSet("FM_SYSFS_ROOT") ? qEnvironmentVariable("FM_SYSFS_ROOT")
-                                                                    : QStringLiteral("/sys");
-    const QString link = QStringLiteral("%1/dev/block/%2:%3").arg(root).arg(major(dev)).arg(minor(dev));
+    const QString link = QStringLiteral("%1/dev/block/%2:%3").arg(sysRoot()).arg(major(dev)).arg(minor(dev));
     const QString canonical = QFileInfo(link).canonicalFilePath();
     return canonical;
 }
@@ -167,7 +170,8 @@ QList<Disk> listDisks()
             disks.append(describeDisk(node, sysDir, dev));
         }
     } else {
-        QStringList names = QDir(kSysBlock).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+        const QString sysBlock = sysRoot() + QStringLiteral("/class/block");
+        QStringList names = QDir(sysBlock).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
         names.erase(std::remove_if(names.begin(), names.end(),
                                    [](const QString &n) { return diskGroup(n) < 0; }),
                     names.end());
@@ -176,7 +180,7 @@ QList<Disk> listDisks()
             return ga != gb ? ga < gb : naturalLess(a, b);
         });
         for (const QString &name : names) {
-            const QString sysDir = QFileInfo(kSysBlock + "/" + name).canonicalFilePath();
+            const QString sysDir = QFileInfo(sysBlock + "/" + name).canonicalFilePath();
             if (sysDir.isEmpty() || QFileInfo::exists(sysDir + "/partition"))
                 continue;
             dev_t dev = 0;
@@ -542,10 +546,20 @@ QString ResolveDevicePath(const QString &name)
     return name;
 }
 
+int OpenLocalReadOnly(const QString &localPath)
+{
+    const QByteArray path = QFile::encodeName(localPath);
+    struct stat st {};
+    // Without O_NONBLOCK the kernel refuses to open a removable disk that
+    // holds no medium (ENOMEDIUM): an empty card reader could not even be
+    // named. Reads of a block device do not depend on the flag.
+    const bool block = ::stat(path.constData(), &st) == 0 && S_ISBLK(st.st_mode);
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | (block ? O_NONBLOCK : 0));
+}
+
 int OpenReadOnly(const QString &name, int *error)
 {
-    const QByteArray local = ResolveDevicePath(name).toUtf8();
-    int fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenLocalReadOnly(ResolveDevicePath(name));
     if (fd < 0 && error)
         *error = errno;
     return fd;
@@ -766,7 +780,7 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
     if (number < 0 || number >= disks.size() || !out)
         return false;
     const Disk &disk = disks[number];
-    const int fd = ::open(disk.info.node.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenLocalReadOnly(disk.info.node);
     if (fd < 0)
         return false;
     DiskProperties p;

@@ -3,7 +3,8 @@
 // Image files are plain paths and pass through unchanged.
 //
 // FM_PHYSICAL_DRIVES (colon-separated device nodes) restricts the physical
-// drives to the given nodes, so tests see only their own loop devices.
+// drives to the given nodes, so tests see only their own loop devices;
+// FM_SYSFS_ROOT reads the machine's disks from another sysfs tree.
 #pragma once
 
 #include <QList>
@@ -43,6 +44,9 @@ QList<VolumeInfo> Volumes();
 QString ResolveDevicePath(const QString &name);
 // Opens a device name or image path read-only; -1 with *error set (errno) on failure.
 int OpenReadOnly(const QString &name, int *error);
+// Opens a local node or file read-only; a block device also when it holds no
+// medium (an empty card reader). -1 with errno set on failure.
+int OpenLocalReadOnly(const QString &localPath);
 // Byte length of an open block device or file; 0 when unknown.
 quint64 DeviceLength(int fd);
 // Logical sector size of an open block device; 512 for files and on failure.

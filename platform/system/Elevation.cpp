@@ -95,25 +95,67 @@ ElevationResult RunElevated(const QString &program, const QStringList &arguments
     if (!PolkitActionInstalled(program, why))
         return ElevationResult::ActionMissing;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // pkexec's error output says why a request failed; it is passed on as it
+    // comes (the elevated copy writes there too) and its end is kept.
+    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start(pkexec, QStringList{program} + arguments);
+    QByteArray errorTail;
+    auto passOnErrors = [&] {
+        const QByteArray chunk = process.readAllStandardError();
+        if (chunk.isEmpty())
+            return;
+        const ssize_t written = ::write(STDERR_FILENO, chunk.constData(), size_t(chunk.size()));
+        (void)written;
+        errorTail = (errorTail + chunk).right(4096);
+    };
     // The user may take as long as they like to answer the agent's dialog.
-    if (!process.waitForStarted(-1) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+    const bool started = process.waitForStarted(-1);
+    while (started && process.state() != QProcess::NotRunning) {
+        process.waitForFinished(200);
+        passOnErrors();
+    }
+    if (!started || process.exitStatus() != QProcess::NormalExit) {
         if (why)
             *why = QStringLiteral("pkexec could not be run");
         return ElevationResult::Refused;
     }
     const int code = process.exitCode();
     if (code == kPkexecDismissed || code == kPkexecNotAuthorised) {
-        if (why)
-            *why = code == kPkexecDismissed ? QStringLiteral("the request for administrator rights was cancelled")
-                                            : QStringLiteral("administrator rights were refused");
-        return ElevationResult::Refused;
+        const ElevationResult result = ClassifyPkexecFailure(code, errorTail);
+        if (why) {
+            switch (result) {
+            case ElevationResult::AgentMissing:
+                *why = QStringLiteral("no polkit authentication agent is running to ask for the password");
+                break;
+            case ElevationResult::PolkitMissing:
+                *why = QStringLiteral("the polkit service did not answer");
+                break;
+            default:
+                *why = code == kPkexecDismissed ? QStringLiteral("the request for administrator rights was cancelled")
+                                                : QStringLiteral("administrator rights were refused");
+            }
+        }
+        return result;
     }
     if (exitCode)
         *exitCode = code;
     return ElevationResult::Ran;
+}
+
+ElevationResult ClassifyPkexecFailure(int exitCode, const QByteArray &errorOutput)
+{
+    if (exitCode == kPkexecDismissed)
+        return ElevationResult::Refused;
+    // pkexec's messages are not translated: "Error executing command as
+    // another user: No authentication agent found." when no agent is
+    // registered for the session, "Error getting authority: ..." when the
+    // polkit daemon (or the system bus) is not there.
+    if (errorOutput.contains("No authentication agent found"))
+        return ElevationResult::AgentMissing;
+    if (errorOutput.contains("Error getting authority") || errorOutput.contains("Error initializing authority"))
+        return ElevationResult::PolkitMissing;
+    return ElevationResult::Refused;
 }
 
 } // namespace fmplat

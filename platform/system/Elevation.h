@@ -28,8 +28,14 @@ enum class ElevationResult {
     NotNeeded,       // already started through pkexec: never asked twice
     PkexecMissing,   // pkexec is not installed
     ActionMissing,   // our polkit action is not installed for this program
-    Refused,         // the user cancelled or was not authorised
+    Refused,         // the user was asked, and cancelled or was not authorised
+    AgentMissing,    // no polkit authentication agent could ask the user
+    PolkitMissing,   // the polkit service did not answer
 };
+
+// What pkexec's own messages on its error output say of a failed request
+// (its exit code 126 or 127): Refused, AgentMissing or PolkitMissing.
+ElevationResult ClassifyPkexecFailure(int exitCode, const QByteArray &errorOutput);
 
 // Runs program with arguments as root through pkexec and waits for it.
 ElevationResult RunElevated(const QString &program, const QStringList &arguments, int *exitCode,

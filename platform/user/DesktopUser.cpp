@@ -8,7 +8,10 @@
 #include <QStringList>
 
 #include "system/Process.h"
+#include "user/GraphicalSession.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,6 +129,9 @@ bool describeUser(uint32_t uid, DesktopUserInfo *info)
     info->dataHome = ownEnvFolder("XDG_DATA_HOME", self);
     if (info->dataHome.isEmpty())
         info->dataHome = info->home + "/.local/share";
+    info->stateHome = ownEnvFolder("XDG_STATE_HOME", self);
+    if (info->stateHome.isEmpty())
+        info->stateHome = info->home + "/.local/state";
     info->runtimeDir = ownEnvFolder("XDG_RUNTIME_DIR", self);
     if (info->runtimeDir.isEmpty())
         info->runtimeDir = QStringLiteral("/run/user/%1").arg(uid);
@@ -141,9 +147,16 @@ bool FindDesktopUser(DesktopUserInfo *out)
 {
     uint32_t uid = 0;
     if (!uidFromEnv("PKEXEC_UID", &uid) && !uidFromEnv("SUDO_UID", &uid)) {
-        if (::geteuid() == 0)
-            return false;
-        uid = ::geteuid();
+        if (::geteuid() == 0) {
+            // Started with su or from a root shell: the person at the display
+            // owns the graphical session it belongs to.
+            LoginSession session;
+            if (!FindGraphicalSession(&session))
+                return false;
+            uid = session.uid;
+        } else {
+            uid = ::geteuid();
+        }
     }
     DesktopUserInfo info;
     if (!describeUser(uid, &info))
@@ -213,6 +226,122 @@ bool GiveToDesktopUser(const QString &path)
         return true; // only the user's own folders change hands
     // lchown: a link planted in between is never followed.
     return ::lchown(QFile::encodeName(clean).constData(), user.uid, user.gid) == 0;
+}
+
+QString PreviewAccountName()
+{
+    const QString named = qEnvironmentVariable("FM_PREVIEW_ACCOUNT");
+    return named.isEmpty() ? QStringLiteral("_fennmark-preview") : named;
+}
+
+QString PreviewAccountFolder(const QString &account) { return QStringLiteral("/run/fennmark/preview-") + account; }
+
+namespace {
+
+// A folder of root's (mode 0755) or of uid (mode 0700) at path, made when
+// missing; never through a link, and an existing one must already belong to
+// its owner.
+bool ensureOwnedFolder(const QString &path, uid_t uid, gid_t gid, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    // A folder someone else made there first is not taken over.
+    if (ok && st.st_uid != uid && st.st_uid != 0)
+        ok = false;
+    if (ok && (st.st_uid != uid || st.st_gid != gid))
+        ok = ::fchown(fd, uid, gid) == 0;
+    if (ok && (st.st_mode & 07777) != mode)
+        ok = ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool accountLogin(const QString &account, UserLogin *out, QString *why)
+{
+    struct passwd pw {};
+    struct passwd *result = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwnam_r(account.toLocal8Bit().constData(), &pw, buffer.data(), buffer.size(), &result) != 0 || !result) {
+        *why = QStringLiteral("the preview account \"%1\" does not exist").arg(account);
+        return false;
+    }
+    if (pw.pw_uid == 0 || pw.pw_gid == 0) {
+        *why = QStringLiteral("the preview account \"%1\" has root's rights").arg(account);
+        return false;
+    }
+    const QString folder = PreviewAccountFolder(account);
+    if (!ensureOwnedFolder(QStringLiteral("/run/fennmark"), 0, 0, 0755) ||
+        !ensureOwnedFolder(folder, pw.pw_uid, pw.pw_gid, 0700)) {
+        *why = QStringLiteral("the preview account's private folder %1 cannot be made").arg(folder);
+        return false;
+    }
+    out->uid = pw.pw_uid;
+    out->gid = pw.pw_gid;
+    out->name = account;
+    out->home = folder;
+    out->runtimeDir = folder;
+    return true;
+}
+
+} // namespace
+
+bool FindParserUser(UserLogin *out, bool *serviceAccount, QString *why)
+{
+    QString reason;
+    if (serviceAccount)
+        *serviceAccount = false;
+    if (::geteuid() != 0) {
+        const DesktopUserInfo self = DesktopUserOrSelf();
+        out->uid = ::geteuid();
+        out->gid = ::getegid();
+        out->name = self.name;
+        out->home = self.home;
+        out->runtimeDir = self.runtimeDir;
+        return true;
+    }
+    DesktopUserInfo desktop;
+    if (FindDesktopUser(&desktop) && desktop.uid != 0) {
+        out->uid = desktop.uid;
+        out->gid = desktop.gid;
+        out->name = desktop.name;
+        out->home = desktop.home;
+        out->runtimeDir = desktop.runtimeDir;
+        return true;
+    }
+    // A root desktop, or none: found data is still never parsed as root.
+    if (!accountLogin(PreviewAccountName(), out, &reason)) {
+        if (why)
+            *why = QStringLiteral("no desktop user other than root, and ") + reason;
+        return false;
+    }
+    if (serviceAccount)
+        *serviceAccount = true;
+    return true;
+}
+
+QList<QPair<QString, uint32_t>> WorkerStateFolders()
+{
+    QList<QPair<QString, uint32_t>> folders;
+    DesktopUserInfo desktop;
+    if (FindDesktopUser(&desktop) || ::geteuid() != 0) {
+        if (desktop.name.isEmpty())
+            desktop = DesktopUserOrSelf();
+        folders.append({desktop.stateHome + "/fennmark", desktop.uid});
+    }
+    struct passwd pw {};
+    struct passwd *result = nullptr;
+    std::vector<char> buffer(16384);
+    const QString account = PreviewAccountName();
+    if (getpwnam_r(account.toLocal8Bit().constData(), &pw, buffer.data(), buffer.size(), &result) == 0 && result &&
+        pw.pw_uid != 0)
+        folders.append({PreviewAccountFolder(account) + "/.local/state/fennmark", pw.pw_uid});
+    return folders;
 }
 
 QString OfficeTempFolder(bool create)

@@ -2,11 +2,15 @@
 // Veskar runs as root for raw reads (started through pkexec or sudo), yet the
 // folders it offers, the files it leaves behind and the helper programs it
 // starts belong to the user at the desktop. This service names that user
-// (PKEXEC_UID, then SUDO_UID, else the process's own user when it is not
-// root) and that user's folders, read from the user's own configuration.
+// (PKEXEC_UID, then SUDO_UID, then for a root process the owner of the
+// graphical session its display belongs to, as logind reports it, else the
+// process's own user when it is not root) and that user's folders, read from
+// the user's own configuration.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QStringList>
 #include <QString>
 #include <cstdint>
@@ -20,6 +24,7 @@ struct DesktopUserInfo {
     QString home;
     QString configHome;             // $XDG_CONFIG_HOME of that user, else home/.config
     QString dataHome;               // $XDG_DATA_HOME of that user, else home/.local/share
+    QString stateHome;              // $XDG_STATE_HOME of that user, else home/.local/state
     QString runtimeDir;             // /run/user/<uid> (or $XDG_RUNTIME_DIR for one's own user)
     QMap<QString, QString> userDirs; // "DESKTOP", "DOCUMENTS", "DOWNLOAD", ... from user-dirs.dirs
 
@@ -30,8 +35,30 @@ struct DesktopUserInfo {
 };
 
 // The desktop user and their folders. False when a root process cannot name
-// one (no PKEXEC_UID or SUDO_UID): work meant for that user must then not start.
+// one (no PKEXEC_UID or SUDO_UID, no graphical session): work meant for that
+// user must then not start. A root desktop session names root (uid 0).
 bool FindDesktopUser(DesktopUserInfo *out);
+
+struct UserLogin;
+
+// Whom a program that parses found data runs as, from a root process: the
+// desktop user when that is not root; else (a root desktop session, or no
+// session at all) the unprivileged system account "_fennmark-preview"
+// (FM_PREVIEW_ACCOUNT names another, for tests) with a private folder of its
+// own, /run/fennmark/preview-<account> (mode 0700, its HOME and runtime
+// folder). Never root. False with a reason in *why when neither exists.
+// *serviceAccount tells which of the two it is. From a process that is not
+// root: that process's own user (nothing to drop).
+bool FindParserUser(UserLogin *out, bool *serviceAccount, QString *why);
+// The name of the preview system account.
+QString PreviewAccountName();
+// The private folder of an account (no check, nothing created).
+QString PreviewAccountFolder(const QString &account);
+
+// The folders where the preview worker leaves its crash dumps: the desktop
+// user's "$XDG_STATE_HOME/fennmark" and the preview account's, each with the
+// uid that must own what is taken from there.
+QList<QPair<QString, uint32_t>> WorkerStateFolders();
 
 // The desktop user, or this process's own user when none can be named (a
 // root session, CI): whose folders the path helpers answer with. Helper

@@ -12,6 +12,10 @@
 #include <QCursor>
 #include <QMetaObject>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -50,6 +54,8 @@ public:
         // the keys a menu reads reach it through the focus of this layer.
         Qt::WindowFlags flags = kind == Kind::Window ? Qt::Window | Qt::FramelessWindowHint
                                                      : Qt::ToolTip | Qt::FramelessWindowHint;
+        if (kind == Kind::Overlay)
+            flags |= Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
         if (topmost)
             flags |= Qt::WindowStaysOnTopHint;
         setFlags(flags);
@@ -186,6 +192,43 @@ void onGui(std::function<void()> work)
     }, Qt::QueuedConnection);
 }
 
+// Whether a compositing manager runs on the X display: without one the
+// transparent parts of a window show black, so an overlay (a drop shadow)
+// would draw a dark frame instead of a shadow. Asked on each show (a
+// compositor may start or stop); the connection stays open.
+bool compositing()
+{
+    static xcb_connection_t *connection = nullptr;
+    static int screen = 0;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (qgetenv("DISPLAY").isEmpty())
+            return false;
+        connection = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            connection = nullptr;
+        }
+    }
+    if (!connection)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    bool owned = false;
+    if (atom->atom != XCB_ATOM_NONE) {
+        xcb_get_selection_owner_reply_t *owner =
+            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+        owned = owner && owner->owner != XCB_WINDOW_NONE;
+        std::free(owner);
+    }
+    std::free(atom);
+    return owned;
+}
+
 } // namespace
 
 bool enabled()
@@ -209,7 +252,7 @@ void show(HWND hwnd, quint64 generation, const QRect &rect, bool layered, bool v
             windows().erase(it);
         SurfaceWindow *w = find(hwnd);
         if (!w) {
-            if (!visible)
+            if (!visible || (kind == Kind::Overlay && QGuiApplication::platformName() == QLatin1String("xcb") && !compositing()))
                 return;
             auto made = std::make_unique<SurfaceWindow>(hwnd, layered, kind, topmost);
             w = made.get();
@@ -254,6 +297,20 @@ void raise(HWND hwnd, bool activate)
             w->raise();
             if (activate)
                 w->requestActivate();
+        }
+    });
+}
+
+void stackUnder(HWND hwnd, HWND above)
+{
+    if (!enabled())
+        return;
+    onGui([=] {
+        // The display stacks by raising: hwnd first, then the one above it.
+        SurfaceWindow *w = find(hwnd), *a = find(above);
+        if (w && a) {
+            w->raise();
+            a->raise();
         }
     });
 }

@@ -66,6 +66,7 @@ struct Window {
     QRect rect;
     HWND parent = nullptr;
     HWND owner = nullptr; // of a top-level window; destroyed with it
+    int id = 0;           // a child's control id
     LONG_PTR userData = 0;
     bool visible = false;
     bool trackLeave = false;
@@ -304,7 +305,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW *wc)
 }
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int w, int h,
-                     HWND parent, void *, void *, void *param)
+                     HWND parent, void *menu, void *, void *param)
 {
     static std::once_flag builtins;
     std::call_once(builtins, [] { detail::registerBuiltinClasses(); });
@@ -328,10 +329,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
         win->exStyle = exStyle;
         win->rect = QRect(x, y, std::max(0, w), std::max(0, h));
         // A popup's "parent" is its owner: it stays a top-level window.
-        if (style & WS_CHILD)
+        if (style & WS_CHILD) {
             win->parent = parent;
-        else
+            win->id = int(reinterpret_cast<std::uintptr_t>(menu));
+        } else {
             win->owner = parent;
+        }
         win->zorder = ++g_zcounter;
         win->created = ++g_created;
         ensureSurface(*win);
@@ -446,6 +449,28 @@ static void raiseZ(HWND hwnd)
         w->zorder = ++g_zcounter;
 }
 
+// Directly below `above` in the z-order of top-level windows: the windows
+// are numbered again in their order with hwnd moved under `above`.
+static bool placeUnder(HWND hwnd, HWND above)
+{
+    std::lock_guard lk(g_lock);
+    Window *w = find(hwnd), *a = find(above);
+    if (!w || !a || w->parent || a->parent || hwnd == above)
+        return false;
+    std::vector<std::pair<uint64_t, Window *>> order;
+    for (auto &[h, win] : g_windows)
+        if (!win->parent && h != hwnd)
+            order.emplace_back(win->zorder, win.get());
+    std::sort(order.begin(), order.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    g_zcounter = 0;
+    for (auto &[z, win] : order) {
+        if (win == a)
+            w->zorder = ++g_zcounter;
+        win->zorder = ++g_zcounter;
+    }
+    return true;
+}
+
 static void sendPosChange(HWND hwnd, const QRect &r, UINT flags)
 {
     WINDOWPOS pos;
@@ -499,6 +524,8 @@ BOOL ShowWindow(HWND hwnd, int cmd)
                 kind = detail::native::Kind::Tip;
             else if (w->className == QLatin1String("#32768"))
                 kind = detail::native::Kind::Menu;
+            else if (w->exStyle & WS_EX_TRANSPARENT)
+                kind = detail::native::Kind::Overlay;
         }
     }
     if (detail::isLocalTopLevel(hwnd))
@@ -549,6 +576,9 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int w, int h, UINT flags)
     if (toTop) {
         raiseZ(hwnd);
         detail::native::raise(hwnd, false);
+    } else if (!(flags & SWP_NOZORDER) && after != HWND_BOTTOM && placeUnder(hwnd, after) &&
+               detail::isLocalTopLevel(hwnd) && detail::isLocalTopLevel(after)) {
+        detail::native::stackUnder(hwnd, after);
     }
     sendPosChange(hwnd, r, flags);
     if (!(flags & SWP_NOSIZE))
@@ -560,6 +590,26 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int w, int h, UINT flags)
     if (flags & SWP_HIDEWINDOW)
         ShowWindow(hwnd, SW_HIDE);
     return 1;
+}
+
+int GetDlgCtrlID(HWND hwnd)
+{
+    std::lock_guard lk(g_lock);
+    const Window *win = find(hwnd);
+    return win && win->parent ? win->id : 0;
+}
+
+HWND GetDlgItem(HWND parent, int id)
+{
+    std::lock_guard lk(g_lock);
+    HWND best = nullptr;
+    uint64_t first = 0;
+    for (const auto &[hwnd, win] : g_windows)
+        if (win->parent == parent && parent && win->id == id && (!best || win->created < first)) {
+            best = hwnd;
+            first = win->created;
+        }
+    return best;
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int w, int h, BOOL) { return SetWindowPos(hwnd, nullptr, x, y, w, h, SWP_NOZORDER); }
@@ -1413,9 +1463,10 @@ HWND windowAt(const QPoint &p)
     HWND best = nullptr;
     uint64_t z = 0;
     for (auto &[h, w] : g_windows) {
-        // A tip is never under the pointer: it shows beside it.
+        // A tip is never under the pointer: it shows beside it; nor is a
+        // transparent window (a drop shadow).
         if (!w->parent && w->visible && w->rect.contains(p) && w->zorder >= z &&
-            w->className != QLatin1String("tooltips_class32")) {
+            w->className != QLatin1String("tooltips_class32") && !(w->exStyle & WS_EX_TRANSPARENT)) {
             best = h;
             z = w->zorder;
         }

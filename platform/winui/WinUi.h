@@ -119,11 +119,13 @@ constexpr UINT WM_NULL = 0x0000, WM_CREATE = 0x0001, WM_DESTROY = 0x0002, WM_MOV
 constexpr DWORD WS_POPUP = 0x80000000u, WS_CHILD = 0x40000000u, WS_VISIBLE = 0x10000000u,
                 WS_DISABLED = 0x08000000u;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008u, WS_EX_TOOLWINDOW = 0x00000080u, WS_EX_LAYERED = 0x00080000u;
+// Never under the pointer: clicks go to the window below (a drop shadow).
+constexpr DWORD WS_EX_TRANSPARENT = 0x00000020u;
 constexpr int CW_USEDEFAULT = int(0x80000000u);
 constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_SHOWNA = 8;
 constexpr int GWL_STYLE = -16, GWL_EXSTYLE = -20, GWLP_USERDATA = -21, GWLP_WNDPROC = -4;
-constexpr UINT SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002, SWP_NOZORDER = 0x0004, SWP_NOACTIVATE = 0x0010,
-               SWP_SHOWWINDOW = 0x0040, SWP_HIDEWINDOW = 0x0080;
+constexpr UINT SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002, SWP_NOZORDER = 0x0004, SWP_NOREDRAW = 0x0008,
+               SWP_NOACTIVATE = 0x0010, SWP_FRAMECHANGED = 0x0020, SWP_SHOWWINDOW = 0x0040, SWP_HIDEWINDOW = 0x0080;
 constexpr UINT PM_NOREMOVE = 0x0000, PM_REMOVE = 0x0001;
 constexpr DWORD TME_LEAVE = 0x00000002u, TME_CANCEL = 0x80000000u;
 constexpr WPARAM MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002;
@@ -178,6 +180,10 @@ BOOL SetForegroundWindow(HWND hwnd);
 HWND GetForegroundWindow();
 BOOL BringWindowToTop(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
+// A child window's control id is the "menu" value it was created with.
+int GetDlgCtrlID(HWND hwnd);
+// The first child of parent with that control id; null when none.
+HWND GetDlgItem(HWND parent, int id);
 
 // Painting.
 BOOL InvalidateRect(HWND hwnd, const RECT *rect, BOOL erase);

@@ -42,13 +42,17 @@ void serveOwnSent();
 // thread: the work is handed to the GUI thread, which must run events
 // (GetMessageW, PeekMessageW or a Qt event loop) for it to happen.
 namespace native {
-enum class Kind { Window, Tip, Menu };
+// An overlay (a window that is never under the pointer) takes no input,
+// no focus and no place in the task bar.
+enum class Kind { Window, Tip, Menu, Overlay };
 bool enabled();
 // `generation` tells a window from a later one made at the same address.
 void show(HWND hwnd, quint64 generation, const QRect &rect, bool layered, bool visible, Kind kind, bool topmost);
 void setGeometry(HWND hwnd, const QRect &rect);
 void present(HWND hwnd, const QImage &surface);
 void raise(HWND hwnd, bool activate);
+// hwnd directly below `above` (both shown top-level windows of this process).
+void stackUnder(HWND hwnd, HWND above);
 void destroy(HWND hwnd, quint64 generation);
 void setCursor(int shape); // a Qt::CursorShape, on every window of ours
 // Runs the display's pending events when called on the GUI thread.

@@ -46,16 +46,18 @@ struct Tools {
     QString bin() const { return dir.filePath("bin"); }
     QString calls() const { return dir.filePath("pkexec-calls"); }
     QString actions() const { return dir.filePath("actions"); }
-    bool make(int pkexecExit, bool withPkexec, bool withAction, const QString &veskar)
+    bool make(int pkexecExit, bool withPkexec, bool withAction, const QString &veskar, const char *pkexecSays = "")
     {
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
         QDir().mkpath(bin());
         QDir().mkpath(actions());
         if (withPkexec &&
             !writeFile(bin() + "/pkexec",
-                       QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\nexit %2\n")
+                       QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\nprintf '%3' >&2\n"
+                                      "exit %2\n")
                            .arg(calls())
                            .arg(pkexecExit)
+                           .arg(QString::fromUtf8(pkexecSays))
                            .toUtf8(),
                        kRunnable))
             return false;
@@ -111,13 +113,22 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         bool withPkexec;
         bool withAction;
         int pkexecExit;
+        const char *pkexecSays; // on its error output, as pkexec words it
         const char *logged; // empty: the elevated copy ran and Veskar ended with its code
     } cases[] = {
-        {"cancelled", true, true, 126, "the request for administrator rights was cancelled"},
-        {"refused", true, true, 127, "administrator rights were refused"},
-        {"elevated copy ran", true, true, 3, ""},
-        {"action not installed", true, false, 0, "the polkit action org.fennmark.veskar.run is not installed"},
-        {"no pkexec", false, true, 0, "pkexec is not installed"},
+        {"cancelled", true, true, 126, "Error executing command as another user: Request dismissed\\n",
+         "the request for administrator rights was cancelled"},
+        {"refused", true, true, 127,
+         "Error executing command as another user: Not authorized\\n\\nThis incident has been reported.\\n",
+         "administrator rights were refused"},
+        {"no agent", true, true, 127, "Error executing command as another user: No authentication agent found.\\n",
+         "no polkit authentication agent is running to ask for the password"},
+        {"no polkit service", true, true, 127,
+         "Error getting authority: Error initializing authority: Could not connect: No such file or directory\\n",
+         "the polkit service did not answer"},
+        {"elevated copy ran", true, true, 3, "", ""},
+        {"action not installed", true, false, 0, "", "the polkit action org.fennmark.veskar.run is not installed"},
+        {"no pkexec", false, true, 0, "", "pkexec is not installed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +136,7 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         ASSERT_TRUE(folder.ok());
         const QString veskar = QFileInfo(folder.path("Veskar")).canonicalFilePath();
         Tools tools;
-        ASSERT_TRUE(tools.make(c.pkexecExit, c.withPkexec, c.withAction, veskar));
+        ASSERT_TRUE(tools.make(c.pkexecExit, c.withPkexec, c.withAction, veskar, c.pkexecSays));
         ASSERT_EQ(fmtest::Run("chown", {"-R", "65534:65534", folder.path()}), 0);
         ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
         QStringList env = tools.env();

@@ -66,6 +66,8 @@ TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheUsersFoldersStayOffer
             EXPECT_TRUE(notice->text().contains("cannot be read without administrator rights"));
             EXPECT_TRUE(notice->text().contains("sudo " + QCoreApplication::applicationFilePath()))
                 << "how to start with rights";
+            // Folders need the same rights: nothing is promised that would do nothing.
+            EXPECT_FALSE(notice->text().contains("folders")) << notice->text().toStdString();
         }
         // What the user can read is still offered on the first page.
         auto *page = qobject_cast<TabPageQuickScan *>(window.currentPage());
@@ -79,6 +81,38 @@ TEST_F(RightsNoticeTest, NoticeShowsOnlyWithoutRightsAndTheUsersFoldersStayOffer
             EXPECT_TRUE(offered.contains(kind)) << kind;
         EXPECT_TRUE(page->pathGroup()->isVisible());
     }
+}
+
+// The advice fits how asking for the rights ended: a password the user can
+// enter next time, or a desktop where nothing can ask for one.
+TEST_F(RightsNoticeTest, AdviceFitsWhyTheRightsAreMissing)
+{
+    using fmplat::ElevationResult;
+    struct Case {
+        ElevationResult ask;
+        const char *says;
+        bool restartAdvised;
+    } cases[] = {
+        {ElevationResult::Refused, "enter the administrator password when you are asked", true},
+        {ElevationResult::AgentMissing, "no password dialog (polkit authentication agent) runs on this desktop", false},
+        {ElevationResult::PolkitMissing, "the polkit service does not answer", false},
+        {ElevationResult::PkexecMissing, "pkexec (Debian package pkexec) is not installed", false},
+        {ElevationResult::ActionMissing, "its polkit rule is not installed", false},
+    };
+    AppGlobals::instance().diskRightsMissing = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.says);
+        AppGlobals::instance().diskRightsAsk = c.ask;
+        MMainDialog window;
+        auto *notice = window.findChild<QLabel *>("rightsNotice");
+        ASSERT_NE(notice, nullptr);
+        const QString text = notice->text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_EQ(text.contains("start it again"), c.restartAdvised) << text.toStdString();
+        EXPECT_EQ(text.contains("could not ask for the administrator password"), !c.restartAdvised);
+        EXPECT_TRUE(text.contains("sudo " + QCoreApplication::applicationFilePath().toHtmlEscaped()));
+    }
+    AppGlobals::instance().diskRightsAsk = ElevationResult::Refused;
 }
 
 TEST_F(RightsNoticeTest, AboutShowsTheProjectVersion)

@@ -82,6 +82,27 @@ int Shell(const QString &script, QByteArray *output, int timeoutMs)
     return Run("/bin/sh", {"-c", script}, output, timeoutMs);
 }
 
+bool WriteSysfsDisk(const QString &root, const QString &name, const QString &busPath, const QString &devNumber,
+                    quint64 sectors, bool removable)
+{
+    const QString folder = root + "/devices/" + busPath + "/block/" + name;
+    if (!QDir().mkpath(folder + "/queue") || !QDir().mkpath(root + "/class/block") ||
+        !QDir().mkpath(root + "/dev/block"))
+        return false;
+    const QList<QPair<QString, QByteArray>> files = {{"dev", devNumber.toLatin1()},
+                                                     {"size", QByteArray::number(sectors)},
+                                                     {"removable", removable ? "1" : "0"},
+                                                     {"queue/logical_block_size", "512"}};
+    for (const auto &file : files) {
+        QFile f(folder + "/" + file.first);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(file.second + "\n") < 0)
+            return false;
+    }
+    QFile::remove(root + "/class/block/" + name);
+    QFile::remove(root + "/dev/block/" + devNumber);
+    return QFile::link(folder, root + "/class/block/" + name) && QFile::link(folder, root + "/dev/block/" + devNumber);
+}
+
 QString FixtureDir()
 {
     const QString dir = QString::fromUtf8(FM_FIXTURE_DIR);

@@ -31,6 +31,14 @@ QString UnpackedSharedImage(const QString &packedPath);
 QByteArray Sha256OfFile(const QString &path);
 QByteArray Sha256(const QByteArray &data);
 
+// One whole disk in a sysfs tree of a test's own (FM_SYSFS_ROOT): its folder
+// devices/<busPath>/block/<name> with "dev", "size" (512-byte units),
+// "removable" and the logical block size, linked from class/block/<name> and
+// dev/block/<devNumber>. A bus path holding "/usb" puts it on the USB bus.
+// No device node is made: the disk can be described without one.
+bool WriteSysfsDisk(const QString &root, const QString &name, const QString &busPath, const QString &devNumber,
+                    quint64 sectors, bool removable);
+
 // An attached loop device; detached on destruction.
 class LoopDevice {
 public:

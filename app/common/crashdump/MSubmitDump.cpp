@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cctype>
 #include <csignal>
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include "MFun.h"
 #include "MSendFile.h"
 #include "archive/Zip.h"
+#include "user/DesktopUser.h"
 
 namespace {
 
@@ -172,15 +175,16 @@ QString MSubmitDump::DumpFileName(const QDateTime &armedAt)
 QString MSubmitDump::DumpPath() { return g_dumpPathText; }
 bool MSubmitDump::IsArmed() { return g_armed; }
 
-void MSubmitDump::InitDump(bool upload)
+void MSubmitDump::InitDump(bool upload, const QString &dumpFolder)
 {
     MSubmitDump *self = GetInstence();
     self->uploadWanted = upload;
     if (g_armed)
         return;
 
-    const QString folder = AppGlobals::instance().programFolder.isEmpty() ? ProgramFolder()
-                                                                          : AppGlobals::instance().programFolder;
+    const QString folder = !dumpFolder.isEmpty()                              ? dumpFolder
+                           : AppGlobals::instance().programFolder.isEmpty() ? ProgramFolder()
+                                                                             : AppGlobals::instance().programFolder;
     const QString path = folder + "/" + DumpFileName(QDateTime::currentDateTime());
     const QByteArray native = QFile::encodeName(path);
     if (native.size() >= static_cast<int>(sizeof(g_dumpPath)))
@@ -206,9 +210,12 @@ void MSubmitDump::InitDump(bool upload)
     g_armed = true;
     qDebug() << "Init Dump Ok!!!";
 
-    // Dumps of earlier runs go out now, in the background.
+    // Dumps of earlier runs (and of preview workers) go out now, in the background.
     if (upload && QCoreApplication::instance()) {
-        self->pendingUpload = QThread::create([folder, path]() { SubmitPendingDumps(folder, path); });
+        self->pendingUpload = QThread::create([folder, path]() {
+            CollectWorkerDumps(folder);
+            SubmitPendingDumps(folder, path);
+        });
         self->pendingUpload->start();
         qAddPostRoutine([]() {
             QThread *t = GetInstence()->pendingUpload;
@@ -237,6 +244,83 @@ bool MSubmitDump::UploadPro(MSubmitDump *dump, const QString &zipPath)
     qDebug().noquote() << "Upload Url: " + sender.UploadAddress();
     Q_UNUSED(dump);
     return ok;
+}
+
+namespace {
+
+// A dump name as this program writes it: digits, letters, '_' and ".dmp".
+bool isDumpName(const QByteArray &name)
+{
+    if (!name.startsWith(QByteArray::number(kProductNumber) + "_") || !name.endsWith(".dmp") || name.size() > 200)
+        return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '-')
+            return false;
+    return true;
+}
+
+// Takes one dump from the worker's folder (dirfd) into target; false when it
+// is not a plain file of the owner's or cannot be copied.
+bool takeDump(int dirfd, const QByteArray &name, uint32_t owner, const QString &target)
+{
+    constexpr qint64 kMaxDump = 16 * 1024 * 1024;
+    const int fd = ::openat(dirfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    QByteArray bytes;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == owner && st.st_nlink == 1 &&
+              st.st_size <= kMaxDump;
+    if (ok) {
+        bytes.resize(int(st.st_size));
+        qint64 got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        ok = got == bytes.size();
+    }
+    ::close(fd);
+    if (!ok)
+        return false;
+    QFile out(target + "/" + QFile::decodeName(name));
+    if (out.exists() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return false;
+    out.close();
+    ::unlinkat(dirfd, name.constData(), 0);
+    return true;
+}
+
+} // namespace
+
+int MSubmitDump::CollectWorkerDumps(const QString &folder)
+{
+    int taken = 0;
+    for (const auto &source : fmplat::WorkerStateFolders()) {
+        // The folder itself is the user's: not through a link, and only when it is theirs.
+        const int dirfd = ::open(QFile::encodeName(source.first).constData(),
+                                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dirfd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(dirfd, &st) != 0 || st.st_uid != source.second) {
+            ::close(dirfd);
+            continue;
+        }
+        const QStringList names =
+            QDir(source.first).entryList({QString("%1_*.dmp").arg(kProductNumber)}, QDir::Files | QDir::System);
+        for (const QString &name : names) {
+            const QByteArray native = QFile::encodeName(name);
+            if (isDumpName(native) && takeDump(dirfd, native, source.second, folder)) {
+                ++taken;
+                qDebug().noquote() << "Preview worker dump taken: " + name;
+            }
+        }
+        ::close(dirfd);
+    }
+    return taken;
 }
 
 int MSubmitDump::SubmitPendingDumps(const QString &folder, const QString &exclude, int maxUploads)

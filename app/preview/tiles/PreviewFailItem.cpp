@@ -113,6 +113,7 @@ PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
     m_broken->setWordWrap(true);
     m_failed = label("filePreviewFail", this);
     m_failed->setAlignment(Qt::AlignCenter);
+    m_failed->setWordWrap(true);
     column->addWidget(m_broken);
     column->addWidget(m_failed);
     column->addSpacerItem(new QSpacerItem(20, 123, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -135,7 +136,7 @@ void PreviewFailItem::retranslate()
     m_restore2->setText(tr("restore"));
     m_label11->setText(tr(" to view."));
     m_broken->setText(tr("File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable."));
-    m_failed->setText(tr("preview fail"));
+    m_failed->setText(m_reason.isEmpty() ? tr("preview fail") : m_reason);
     if (m_mode == NotSupported) {
         m_label8->setText(tr("This file format is not supported for preview, you can view it after "));
         m_label10->setText(tr(" it to your computer."));
@@ -163,6 +164,7 @@ void PreviewFailItem::setFailCode(int code, FileSystemMgr *manager, FileNodeFT *
         (GetFileFlags(node->fileId) & preview::kCorrupted))
         mode = Damaged;
     m_mode = mode;
+    m_reason.clear();
     m_icon->clear();
     retranslate();
     m_notSupported->setVisible(mode == NotSupported || mode == Encrypted);
@@ -176,6 +178,12 @@ void PreviewFailItem::setFailCode(int code, FileSystemMgr *manager, FileNodeFT *
     const bool timed = fm && fm->GetTimes(node->fileId, &create, &change);
     setFileFacts(manager->nodeName(node), qint64(QtHelper::GetFileSize(node->fileId)),
                  timed ? QDateTime::fromSecsSinceEpoch(qint64(change)) : QDateTime());
+}
+
+void PreviewFailItem::setReason(const QString &text)
+{
+    m_reason = text;
+    m_failed->setText(text.isEmpty() ? tr("preview fail") : text);
 }
 
 void PreviewFailItem::setFileFacts(const QString &name, qint64 size, const QDateTime &changed)

@@ -26,6 +26,9 @@ public:
     void setFileFacts(const QString &name, qint64 size, const QDateTime &changed);
     // The over-size line: "File over <size> . Preview unavailable. ".
     void setSizeLimit(qint64 megabytes);
+    // The "preview fail" line replaced by why no preview could be made (no
+    // worker could start, the player could not play); cleared by setFailCode.
+    void setReason(const QString &text);
     int mode() const { return m_mode; }
 
 signals:
@@ -42,6 +45,7 @@ private:
     void retranslate();
 
     int m_mode = Failed;
+    QString m_reason;
     qint64 m_limitMB = -1;
     QLabel *m_icon;
     QLabel *m_keyName, *m_valueName, *m_keySize, *m_valueSize, *m_keyTime, *m_valueTime;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "CloudConfig.h"
+#include "MTallix.h"
 #include "FileIconCache.h"
 #include "FileSystemMgr.h"
 #include "FmResources.h"
@@ -107,8 +108,15 @@ QString PreviewItem::nodePath() const
 
 void PreviewItem::showFileNode(FileSystemMgr *manager, FileNodeFT *node, bool full, bool highestProp)
 {
-    if (!manager || !node || node == m_node)
+    if (!manager || !node)
         return;
+    if (node == m_node) {
+        // Shown again while its request was dropped (the list was shown
+        // anew in between): asked again, or it would wait for ever.
+        if (m_state == Loading && !MPreviewLoader::instance()->isPending(node))
+            setupPreviewData(highestProp);
+        return;
+    }
     if (m_afterRepair)
         m_afterRepair->hide();
     m_preview = QPixmap();
@@ -128,7 +136,23 @@ void PreviewItem::showFileNode(FileSystemMgr *manager, FileNodeFT *node, bool fu
     m_info = MPreviewLoader::instance()->previewInfo(nodePath(), node->isFolder ? 0 : QtHelper::GetFileSize(node->fileId),
                                                      node->isFolder);
     setupPreviewData(highestProp);
+    reportStep(21, 0);
     requestRepaint();
+}
+
+std::function<void(int, const QString &, const QString &, int)> PreviewItem::usageReport =
+    [](int step, const QString &suffix, const QString &size, int result) {
+        MTallix::instance()->reportFunctionResult(step, suffix, size, result);
+    };
+
+void PreviewItem::reportStep(int step, int result)
+{
+    if (!m_full || !m_node || !usageReport)
+        return;
+    const QString suffix = QFileInfo(m_name).suffix();
+    if (!MFun::IsOfficeSuffix(suffix) && !MFun::IsPdfSuffix(suffix))
+        return;
+    usageReport(step, suffix, QString::number(QtHelper::GetFileSize(m_node->fileId)), result);
 }
 
 void PreviewItem::setupPreviewData(bool highestProp)
@@ -179,9 +203,15 @@ void PreviewItem::setupPreviewData(bool highestProp)
 void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, int taskType,
                                                     QSharedPointer<QPixmap> pixmap)
 {
-    if (!m_node || fileId != m_node->fileId || m_state == Shown)
+    if (!m_node || fileId != m_node->fileId)
         return;
-    if (m_info.category == kCategoryAudio) {
+    // An audio file counts as shown until its player fails: that failure
+    // still reaches the tile, so a file that cannot be played looks so.
+    const bool audio = m_info.category == kCategoryAudio;
+    if (m_state == Shown && !(audio && code != kOk))
+        return;
+    if (audio) {
+        m_failText = code == kNoWorker ? MPreviewLoader::instance()->manager()->unavailableReason() : QString();
         if (code == kOk)
             setState(Shown);
         else {
@@ -192,10 +222,15 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
         requestRepaint();
         return;
     }
+    const PreviewState before = m_state;
     // A preview the worker made from a PDF it repaired on its own (kRepaired)
     // is shown as the repaired side, as a requested repair is.
     bool autoRepaired = false;
     if (code == kOk && pixmap && !pixmap->isNull()) {
+        if (before == CloudRepairing)
+            reportStep(25, 1);
+        else if (before == Repairing)
+            reportStep(23, 1);
         m_preview = *pixmap;
         m_taskType = taskType;
         autoRepaired = taskType != kFixFile && (GetFileFlags(m_node->fileId) & kRepaired);
@@ -203,17 +238,24 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
             emit notifyFileCorrupted(m_manager, m_node, kPdfDamaged);
         setState(taskType == kFixFile ? Repaired : Shown);
     } else {
-        m_failText.clear();
-        if (code == kEncrypted)
-            m_failText = tr("File previews are unavailable for encrypted files");
+        updateFailReason(code);
         if (code == kPdfDamaged && m_full) {
             setState(Repairing);
             emit notifyFileCorrupted(m_manager, m_node, code);
             MPreviewLoader::instance()->addPdfRepairTask(m_node->fileId, m_name);
+            reportStep(22, 0);
         } else if ((code == kAwaitOnlineRepair && m_full) || (code == kDataDamaged && offersOnlineRepair())) {
+            // Nothing is uploaded from here: the user reads the privacy line
+            // and starts the upload with the window's button.
             setState(AwaitingUpload);
             emit notifyFileCorrupted(m_manager, m_node, kAwaitOnlineRepair);
+            if (code == kAwaitOnlineRepair)
+                reportStep(22, 0);
         } else if (code == kRepairFailed) {
+            if (before == CloudRepairing)
+                reportStep(25, 255);
+            else if (before == Repairing)
+                reportStep(23, 255);
             setState(RepairFailed);
             if (m_full)
                 emit notifyFileCorrupted(m_manager, m_node, code);
@@ -244,6 +286,20 @@ void PreviewItem::startCloudRepair()
         return;
     setState(CloudRepairing);
     MPreviewLoader::instance()->addDocumentRepairTask(m_node->fileId, m_name);
+    reportStep(24, 0);
+}
+
+void PreviewItem::showPlayerFailure(MFileID fileId, const QString &reason)
+{
+    if (!m_node || fileId != m_node->fileId)
+        return;
+    onPreviewFinishFromPreviewFactory(fileId, kFailed, kPreview, {});
+    if (!reason.isEmpty()) {
+        m_failText = reason;
+        if (m_failItem)
+            m_failItem->setReason(reason);
+        requestRepaint();
+    }
 }
 
 std::function<bool(QWidget *)> PreviewItem::askContinueRepair = [](QWidget *window) {
@@ -282,6 +338,8 @@ void PreviewItem::showFailPanel(int code)
         connect(m_failItem, &PreviewFailItem::onRecoverySign, this, &PreviewItem::notifyRecovery);
     }
     m_failItem->setFailCode(code, m_manager, m_node);
+    if (!m_failText.isEmpty() && code != kEncrypted)
+        m_failItem->setReason(m_failText);
     if (!m_info.withinSizeLimit && m_info.sizeLimitMB > 0)
         m_failItem->setSizeLimit(m_info.sizeLimitMB);
     if (!m_icon.isNull())
@@ -296,6 +354,8 @@ void PreviewItem::updateFailReason(int code)
     m_failText.clear();
     if (code == kEncrypted)
         m_failText = tr("File previews are unavailable for encrypted files");
+    else if (code == kNoWorker)
+        m_failText = MPreviewLoader::instance()->manager()->unavailableReason();
 }
 
 void PreviewItem::startIconTimer()
@@ -330,6 +390,9 @@ void PreviewItem::setState(PreviewState s)
     if (s == m_state)
         return;
     m_state = s;
+    // A later outcome (a repair, a picture) is not hidden under an earlier failure's panel.
+    if (s != Failed && m_failItem)
+        m_failItem->hide();
     if (!m_full)
         return;
     emit stateChanged(s);
@@ -410,13 +473,16 @@ void PreviewItem::paintEvent(QPaintEvent *)
     }
     int textTop = (height() - 22) / 2;
     if (m_full && m_state == Loading) {
+        static const QPixmap loading = [] {
+            FmInitResources();
+            return QPixmap(QStringLiteral("://images/loading.png"));
+        }();
         p.save();
         p.translate(width() / 2.0, height() / 2.0);
         p.rotate(m_frame * 360 / 16);
-        p.setPen(QPen(QColor(32, 183, 248), 3));
-        p.drawArc(QRectF(-16, -16, 32, 32), 0, 270 * 16);
+        p.drawPixmap(-loading.width() / 2, -loading.height() / 2, loading);
         p.restore();
-        textTop = height() / 2 + 16 + 10;
+        textTop = loading.height() / 2 + height() / 2 + 10;
     }
     if (!repairState) {
         if (!m_preview.isNull()) {
@@ -439,40 +505,8 @@ void PreviewItem::paintEvent(QPaintEvent *)
         p.setPen(QColor(17, 17, 17));
         p.drawText(QRect(0, textTop, width(), 22), Qt::AlignCenter, text);
     }
-    if (repairState) {
-        QString line;
-        QColor band(241, 251, 255), ink(32, 183, 248);
-        switch (m_state) {
-        case Repairing: line = tr("The file is being repaired."); break;
-        case RepairFailed:
-            line = tr("The file is corrupted and the repair has failed.");
-            band = QColor(254, 237, 237);
-            ink = QColor(246, 72, 72);
-            break;
-        case Repaired:
-            line = tr("Repair completed. Some formats or contents may be lost. Check after restoration.");
-            break;
-        case AwaitingUpload: line = tr("Repair failed, please upload the file for cloud repair"); break;
-        case CloudRepairing:
-            line = tr("Analyzing and reconstructing the file structure and data in the cloud, please wait patiently "
-                      "for the repair to complete...");
-            break;
-        default: break;
-        }
-        // The band grows to hold the whole line in a narrow tile (the
-        // preview window's half beside the damaged side).
-        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        const int bandHeight =
-            qMax(22, p.fontMetrics().boundingRect(QRect(8, 0, qMax(1, width() - 16), height()), flags, line).height() + 6);
-        if (m_state == Repaired && !m_preview.isNull()) {
-            const QSize s = QtHelper::FitSize(m_preview.size(), QSize(width(), height() - bandHeight));
-            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - bandHeight - s.height()) / 2), s),
-                         m_preview);
-        }
-        p.fillRect(QRect(0, height() - bandHeight, width(), bandHeight), band);
-        p.setPen(ink);
-        p.drawText(QRect(8, height() - bandHeight, width() - 16, bandHeight), flags, line);
-    }
+    if (repairState)
+        paintRepairState(p);
     if (m_stateMark && m_node && !m_node->isFolder && MFun::GetConfigValue("show_corrupt_icon") == "1") {
         const quint32 f = GetFileFlags(m_node->fileId);
         const bool damaged = !(f & kPreviewOk) &&
@@ -485,6 +519,107 @@ void PreviewItem::paintEvent(QPaintEvent *)
             static const QPixmap fix(":/images/fix.png");
             p.drawPixmap(QRect(width() - 23, 3, 20, 20), fix);
         }
+    }
+}
+
+QString PreviewItem::stateLine() const
+{
+    switch (m_state) {
+    case Repairing: return tr("The file is being repaired.");
+    case RepairFailed: return tr("The file is corrupted and the repair has failed.");
+    case Repaired: return tr("Repair completed. Some formats or contents may be lost. Check after restoration.");
+    case AwaitingUpload:
+        return tr("Cloud repair uses encrypted upload and download, and does not save files, so there is no need to "
+                  "worry about privacy leakage.");
+    case CloudRepairing:
+        return tr("Analyzing and reconstructing the file structure and data in the cloud, please wait patiently for "
+                  "the repair to complete...");
+    default: return {};
+    }
+}
+
+QString PreviewItem::stateSecondLine() const
+{
+    return m_state == AwaitingUpload ? tr("Repair failed, please upload the file for cloud repair") : QString();
+}
+
+QPixmap PreviewItem::statePicture() const
+{
+    static const QHash<int, QString> names = {{Repairing, "repairing"},
+                                              {CloudRepairing, "repairing"},
+                                              {RepairFailed, "repair_fail"},
+                                              {AwaitingUpload, "repair_upload"}};
+    static QHash<int, QPixmap> loaded;
+    const QString name = names.value(m_state);
+    if (name.isEmpty())
+        return {};
+    auto it = loaded.find(m_state);
+    if (it == loaded.end()) {
+        FmInitResources();
+        it = loaded.insert(m_state, QPixmap(":/images/preview/" + name + ".png"));
+    }
+    return it.value();
+}
+
+void PreviewItem::paintRepairState(QPainter &p)
+{
+    const QString line = stateLine();
+    QColor band(241, 251, 255), ink(32, 183, 248);
+    if (m_state == RepairFailed) {
+        band = QColor(254, 237, 237);
+        ink = QColor(246, 72, 72);
+    }
+    // The band grows to hold the whole line in a narrow tile (the preview
+    // window's half beside the damaged side).
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const int bandHeight =
+        qMax(22, p.fontMetrics().boundingRect(QRect(8, 0, qMax(1, width() - 36), height()), flags, line).height() + 6);
+    const QRect above(0, 0, width(), height() - bandHeight);
+    if (m_state == Repaired && !m_preview.isNull()) {
+        const QSize s = QtHelper::FitSize(m_preview.size(), above.size());
+        p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (above.height() - s.height()) / 2), s), m_preview);
+    }
+    const QPixmap picture = statePicture();
+    if (!picture.isNull()) {
+        // Drawn at its own size on screens of any scale.
+        QSize s = picture.size() * devicePixelRatioF() / picture.devicePixelRatio();
+        s = s.scaled(qMin(s.width(), width()), qMin(s.height(), above.height()), Qt::KeepAspectRatio);
+        p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), picture);
+    }
+    p.fillRect(QRect(0, height() - bandHeight, width(), bandHeight), band);
+    p.setPen(ink);
+    if (m_state == Repaired) {
+        // The check and the text as one group, centred in the band.
+        static const QPixmap check = [] {
+            FmInitResources();
+            return QPixmap(QStringLiteral(":/images/preview/check.png"));
+        }();
+        const QSize icon = check.size().boundedTo(QSize(16, 16));
+        const int textWidth = qMin(p.fontMetrics().horizontalAdvance(line), width() - icon.width() - 19);
+        const int left = (width() - icon.width() - 3 - textWidth) / 2;
+        const int top = height() - bandHeight;
+        p.drawPixmap(QRect(QPoint(left, top + (bandHeight - icon.height()) / 2), icon), check);
+        p.drawText(QRect(left + icon.width() + 3, top, textWidth, bandHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(line, Qt::ElideRight, textWidth));
+    } else {
+        p.drawText(QRect(18, height() - bandHeight, width() - 36, bandHeight), flags, line);
+    }
+    const QString second = stateSecondLine();
+    if (!second.isEmpty()) {
+        p.setPen(QColor(17, 17, 17));
+        p.drawText(QRect(0, height() / 2 + 50, width(), 22), Qt::AlignCenter, second);
+    }
+    if (m_state == Repairing || m_state == CloudRepairing) {
+        static const QPixmap spinner = [] {
+            FmInitResources();
+            return QPixmap(QStringLiteral(":/images/preview/repairing_sub.png"));
+        }();
+        p.save();
+        p.translate(width() / 2 + 25, height() / 2 + 3);
+        p.rotate(m_spinnerAngle);
+        p.drawPixmap(-spinner.width() / 2, -spinner.height() / 2, spinner);
+        p.restore();
+        m_spinnerAngle = (m_spinnerAngle + 8) % 360;
     }
 }
 

@@ -18,6 +18,7 @@ class FileNodeFT;
 class FileSystemMgr;
 class PreviewFailItem;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTimer;
 
@@ -72,6 +73,19 @@ public:
     bool confirmLeaveRepair(bool ask);
     // The question confirmLeaveRepair asks (tests answer it instead of a user).
     static std::function<bool(QWidget *window)> askContinueRepair;
+    // Where the large tile's usage steps go (step, suffix, size in bytes as
+    // text, result): 21 shown, 22 damaged PDF reported by the worker, 23 the
+    // outcome of its repair, 24 cloud repair started, 25 its outcome; results
+    // 0, 1 (repaired) or 255 (failed). The telemetry client by default.
+    static std::function<void(int step, const QString &suffix, const QString &size, int result)> usageReport;
+
+    // The lines a repair state draws in the large tile: the band's text and,
+    // in AwaitingUpload, the line below the middle (empty when none).
+    QString stateLine() const;
+    QString stateSecondLine() const;
+    // The media player could not play the shown audio file (or could not
+    // start): the tile shows it as failed, with why when there is a reason.
+    void showPlayerFailure(MFileID fileId, const QString &reason);
 
     void onPreviewFinishFromPreviewFactory(MFileID fileId, int code, int taskType,
                                            QSharedPointer<QPixmap> pixmap) override;
@@ -105,6 +119,9 @@ private:
     void retranslateHover();
     void requestRepaint();
     QString nodePath() const;
+    void reportStep(int step, int result);
+    void paintRepairState(QPainter &p);
+    QPixmap statePicture() const;
 
     FileSystemMgr *m_manager = nullptr;
     FileNodeFT *m_node = nullptr;
@@ -120,6 +137,7 @@ private:
     PreviewState m_state = Idle;
     int m_taskType = 5200;
     int m_frame = 0;
+    int m_spinnerAngle = 0;
     int m_repaints = 0;
     QString m_failText;
     PreviewInfo m_info;

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Prohledat jiné jednotky</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Zobrazit disky</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Hloubková kontrola</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Koš nelze prohledat podle názvů</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Tuto složku nelze prohledat podle názvů</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark nedokáže zjistit, na kterém souborovém systému leží koš plochy (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark nedokáže zjistit, na kterém souborovém systému leží „%1“ (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Koš plochy (%1) leží na oddílu se souborovým systémem %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>„%1“ (%2) leží na oddílu se souborovým systémem %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark nedokáže na %1 hledat smazané soubory podle názvů.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Jeho disk nelze bez oprávnění správce číst.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Jeho disk není mezi disky, které Fennmark zobrazuje.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Hloubková kontrola jeho oddílu %1 hledá smazané soubory podle obsahu. Najde mnoho druhů souborů, ale ne jejich názvy ani složky.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Na stránce „Hloubková obnova“ můžete zvolit disk, který se prohledá podle obsahu.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Koše na ostatních jednotkách (%1) lze stále prohledat.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Verze %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Bez oprávnění správce nelze disky číst.&lt;/b&gt;&lt;br&gt;Fennmark disky pouze čte a nikdy je nemění, ale systém dovoluje číst je jen správci. Chcete-li na disku hledat smazané soubory, zavřete Fennmark, spusťte jej znovu a na vyzvání zadejte heslo správce. Z terminálu jej můžete spustit také příkazem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do té doby můžete dál otevírat obrazy disků a prohledávat vlastní složky.</translation>
+        <translation type="vanished">&lt;b&gt;Bez oprávnění správce nelze disky číst.&lt;/b&gt;&lt;br&gt;Fennmark disky pouze čte a nikdy je nemění, ale systém dovoluje číst je jen správci. Chcete-li na disku hledat smazané soubory, zavřete Fennmark, spusťte jej znovu a na vyzvání zadejte heslo správce. Z terminálu jej můžete spustit také příkazem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do té doby můžete dál otevírat obrazy disků a prohledávat vlastní složky.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Bez oprávnění správce nelze disky číst.&lt;/b&gt;&lt;br&gt;Fennmark disky pouze čte a nikdy je nemění, ale systém dovoluje číst je jen správci.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Chcete-li na disku hledat smazané soubory, zavřete Fennmark, spusťte jej znovu a na vyzvání zadejte heslo správce. Z terminálu jej můžete spustit také příkazem:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nemohl požádat o heslo správce: na této ploše neběží žádné okno pro heslo (ověřovací agent polkit). Spusťte Fennmark místo toho z terminálu:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nemohl požádat o heslo správce: služba polkit neodpovídá. Spusťte Fennmark místo toho z terminálu:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nemohl požádat o heslo správce: pkexec (balíček Debianu pkexec) není nainstalován. Spusťte Fennmark místo toho z terminálu:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nemohl požádat o heslo správce: jeho pravidlo polkit není nainstalováno (nová instalace Fennmarku ho obnoví). Spusťte Fennmark místo toho z terminálu:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Do té doby můžete dál otevírat obrazy disků.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Verze %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Verze %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Uloženo do: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Obnova neúplná</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Neobnoveno: %1 souborů</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a dalších %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Vybráno:</translation>
+        <translation type="vanished">Vybráno:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zavřít</translation>
+        <translation type="vanished">Zavřít</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Verze %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Kontrola se zastavuje, čekejte prosím...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skenování zastaveno: nalezeno souborů </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Skrýt náhled</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Zobrazit náhled</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>výsledky hledání</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Vybráno (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Verze %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Verze %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Pokračovat v opravě</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloudová oprava používá šifrované nahrávání a stahování a soubory neukládá, takže se nemusíte obávat úniku soukromých údajů.</translation>
     </message>
 </context>
 <context>

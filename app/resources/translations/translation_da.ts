@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Søg på andre drev</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Vis diske</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Dyb scanning</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Papirkurven kan ikke gennemsøges efter navn</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Denne mappe kan ikke gennemsøges efter navn</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark kan ikke se, hvilket filsystem skrivebordets papirkurv (%1) ligger på.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark kan ikke se, hvilket filsystem &quot;%1&quot; (%2) ligger på.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Skrivebordets papirkurv (%1) ligger på en partition med filsystemet %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>&quot;%1&quot; (%2) ligger på en partition med filsystemet %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark kan ikke søge efter slettede filer ud fra navn på %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Dens disk kan ikke læses uden administratorrettigheder.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Dens disk er ikke blandt de diske, Fennmark viser.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>En dyb scanning af dens partition %1 leder efter slettede filer ud fra indholdet. Den finder mange slags filer, men ikke deres navne eller mapper.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>På siden &quot;Dyb gendannelse&quot; kan du vælge en disk, der skal gennemsøges ud fra indhold.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Papirkurvene på de andre drev (%1) kan stadig gennemsøges.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Dine diske kan ikke læses uden administratorrettigheder.&lt;/b&gt;&lt;br&gt;Fennmark læser kun diske og ændrer dem aldrig, men systemet lader kun en administrator læse dem. For at søge efter slettede filer på en disk skal du lukke Fennmark, starte det igen og indtaste administratoradgangskoden, når du bliver bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Indtil da kan du stadig åbne diskaftryk og søge i dine egne mapper.</translation>
+        <translation type="vanished">&lt;b&gt;Dine diske kan ikke læses uden administratorrettigheder.&lt;/b&gt;&lt;br&gt;Fennmark læser kun diske og ændrer dem aldrig, men systemet lader kun en administrator læse dem. For at søge efter slettede filer på en disk skal du lukke Fennmark, starte det igen og indtaste administratoradgangskoden, når du bliver bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Indtil da kan du stadig åbne diskaftryk og søge i dine egne mapper.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Dine diske kan ikke læses uden administratorrettigheder.&lt;/b&gt;&lt;br&gt;Fennmark læser kun diske og ændrer dem aldrig, men systemet lader kun en administrator læse dem.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>For at søge efter slettede filer på en disk skal du lukke Fennmark, starte det igen og indtaste administratoradgangskoden, når du bliver bedt om det. Fra en terminal kan du også starte det med:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke bede om administratoradgangskoden: der kører ingen adgangskodedialog (polkit-godkendelsesagent) på dette skrivebord. Start i stedet Fennmark fra en terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke bede om administratoradgangskoden: polkit-tjenesten svarer ikke. Start i stedet Fennmark fra en terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke bede om administratoradgangskoden: pkexec (Debian-pakken pkexec) er ikke installeret. Start i stedet Fennmark fra en terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke bede om administratoradgangskoden: dens polkit-regel er ikke installeret (en ny installation af Fennmark lægger den på plads). Start i stedet Fennmark fra en terminal:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Indtil da kan du stadig åbne diskaftryk.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Gemt i: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Gendannelsen er ufuldstændig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Ikke gendannet: %1 filer</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 mere</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valgt:</translation>
+        <translation type="vanished">Valgt:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Luk</translation>
+        <translation type="vanished">Luk</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Scanningen stoppes, vent venligst...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scanning stoppet: fundne filer </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Skjul eksempel</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Vis eksempel</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>søgeresultater</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valgt (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Fortsæt reparation</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloud-reparation bruger krypteret upload og download og gemmer ikke filer, så du behøver ikke at bekymre dig om dit privatliv.</translation>
     </message>
 </context>
 <context>

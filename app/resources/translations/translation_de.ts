@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Andere Laufwerke durchsuchen</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Datenträger zeigen</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Tiefenscan</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Der Papierkorb kann nicht nach Namen durchsucht werden</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Dieser Ordner kann nicht nach Namen durchsucht werden</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark kann nicht feststellen, auf welchem Dateisystem der Papierkorb des Desktops (%1) liegt.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark kann nicht feststellen, auf welchem Dateisystem „%1“ (%2) liegt.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Der Papierkorb des Desktops (%1) liegt auf einer Partition mit dem Dateisystem %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>„%1“ (%2) liegt auf einer Partition mit dem Dateisystem %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark kann %1 nicht nach Namen gelöschter Dateien durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Sein Datenträger kann ohne Administratorrechte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Sein Datenträger gehört nicht zu den Datenträgern, die Fennmark anzeigt.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Ein Tiefenscan seiner Partition %1 sucht gelöschte Dateien anhand ihres Inhalts. Er findet viele Arten von Dateien, aber nicht ihre Namen oder Ordner.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Auf der Seite „Tiefenwiederherstellung“ können Sie einen Datenträger wählen, der nach Inhalten durchsucht wird.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Die Papierkörbe der anderen Laufwerke (%1) können weiterhin durchsucht werden.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und ändert sie nie, aber das System erlaubt das Lesen nur einem Administrator. Um einen Datenträger nach gelöschten Dateien zu durchsuchen, schließen Sie Fennmark, starten Sie es erneut und geben Sie das Administratorpasswort ein, wenn Sie danach gefragt werden. In einem Terminal können Sie es auch so starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Bis dahin können Sie weiterhin Datenträgerabbilder öffnen und Ihre eigenen Ordner durchsuchen.</translation>
+        <translation type="vanished">&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und ändert sie nie, aber das System erlaubt das Lesen nur einem Administrator. Um einen Datenträger nach gelöschten Dateien zu durchsuchen, schließen Sie Fennmark, starten Sie es erneut und geben Sie das Administratorpasswort ein, wenn Sie danach gefragt werden. In einem Terminal können Sie es auch so starten:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Bis dahin können Sie weiterhin Datenträgerabbilder öffnen und Ihre eigenen Ordner durchsuchen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Ohne Administratorrechte können Ihre Datenträger nicht gelesen werden.&lt;/b&gt;&lt;br&gt;Fennmark liest Datenträger nur und ändert sie nie, aber das System erlaubt das Lesen nur einem Administrator.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Um einen Datenträger nach gelöschten Dateien zu durchsuchen, schließen Sie Fennmark, starten Sie es erneut und geben Sie das Administratorpasswort ein, wenn Sie danach gefragt werden. In einem Terminal können Sie es auch so starten:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark konnte nicht nach dem Administratorpasswort fragen: Auf diesem Desktop läuft kein Passwortdialog (polkit-Authentifizierungsagent). Starten Sie Fennmark stattdessen in einem Terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark konnte nicht nach dem Administratorpasswort fragen: Der polkit-Dienst antwortet nicht. Starten Sie Fennmark stattdessen in einem Terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark konnte nicht nach dem Administratorpasswort fragen: pkexec (Debian-Paket pkexec) ist nicht installiert. Starten Sie Fennmark stattdessen in einem Terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark konnte nicht nach dem Administratorpasswort fragen: Seine polkit-Regel ist nicht installiert (eine erneute Installation von Fennmark richtet sie ein). Starten Sie Fennmark stattdessen in einem Terminal:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Bis dahin können Sie weiterhin Datenträgerabbilder öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Speicherort: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Wiederherstellung unvollständig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nicht wiederhergestellt: %1 Dateien</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Ausgewählt:</translation>
+        <translation type="vanished">Ausgewählt:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Der Scan wird beendet, bitte warten...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scan gestoppt: gefundene Dateien </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Vorschau ausblenden</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Vorschau einblenden</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Ausgewählt (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Reparatur fortsetzen</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Die Online-Reparatur lädt verschlüsselt hoch und herunter und speichert keine Dateien, Ihre Privatsphäre bleibt also geschützt.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Αναζήτηση σε άλλες μονάδες</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Εμφάνιση δίσκων</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Βαθιά σάρωση</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Ο κάδος δεν μπορεί να αναζητηθεί κατά όνομα</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Αυτός ο φάκελος δεν μπορεί να αναζητηθεί κατά όνομα</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Το Fennmark δεν μπορεί να διαπιστώσει σε ποιο σύστημα αρχείων βρίσκεται ο κάδος της επιφάνειας εργασίας (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Το Fennmark δεν μπορεί να διαπιστώσει σε ποιο σύστημα αρχείων βρίσκεται το «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Ο κάδος της επιφάνειας εργασίας (%1) βρίσκεται σε διαμέρισμα με σύστημα αρχείων %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>Το «%1» (%2) βρίσκεται σε διαμέρισμα με σύστημα αρχείων %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Το Fennmark δεν μπορεί να αναζητήσει διαγραμμένα αρχεία κατά όνομα στο %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Ο δίσκος του δεν μπορεί να διαβαστεί χωρίς δικαιώματα διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Ο δίσκος του δεν είναι ανάμεσα στους δίσκους που εμφανίζει το Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Μια βαθιά σάρωση του διαμερίσματος %1 αναζητά διαγραμμένα αρχεία με βάση το περιεχόμενό τους. Βρίσκει πολλά είδη αρχείων, αλλά όχι τα ονόματα ή τους φακέλους τους.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Στη σελίδα «Βαθιά ανάκτηση» μπορείτε να επιλέξετε έναν δίσκο για αναζήτηση με βάση το περιεχόμενο.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Οι κάδοι ανακύκλωσης των άλλων μονάδων (%1) μπορούν ακόμη να αναζητηθούν.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Οι δίσκοι σας δεν μπορούν να διαβαστούν χωρίς δικαιώματα διαχειριστή.&lt;/b&gt;&lt;br&gt;Το Fennmark μόνο διαβάζει τους δίσκους και δεν τους αλλάζει ποτέ, αλλά το σύστημα επιτρέπει την ανάγνωσή τους μόνο σε διαχειριστή. Για να αναζητήσετε διαγραμμένα αρχεία σε έναν δίσκο, κλείστε το Fennmark, ξεκινήστε το ξανά και πληκτρολογήστε τον κωδικό διαχειριστή όταν σας ζητηθεί. Από τερματικό μπορείτε επίσης να το ξεκινήσετε με:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων και να ψάχνετε στους δικούς σας φακέλους.</translation>
+        <translation type="vanished">&lt;b&gt;Οι δίσκοι σας δεν μπορούν να διαβαστούν χωρίς δικαιώματα διαχειριστή.&lt;/b&gt;&lt;br&gt;Το Fennmark μόνο διαβάζει τους δίσκους και δεν τους αλλάζει ποτέ, αλλά το σύστημα επιτρέπει την ανάγνωσή τους μόνο σε διαχειριστή. Για να αναζητήσετε διαγραμμένα αρχεία σε έναν δίσκο, κλείστε το Fennmark, ξεκινήστε το ξανά και πληκτρολογήστε τον κωδικό διαχειριστή όταν σας ζητηθεί. Από τερματικό μπορείτε επίσης να το ξεκινήσετε με:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων και να ψάχνετε στους δικούς σας φακέλους.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Οι δίσκοι σας δεν μπορούν να διαβαστούν χωρίς δικαιώματα διαχειριστή.&lt;/b&gt;&lt;br&gt;Το Fennmark μόνο διαβάζει τους δίσκους και δεν τους αλλάζει ποτέ, αλλά το σύστημα επιτρέπει την ανάγνωσή τους μόνο σε διαχειριστή.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Για να αναζητήσετε διαγραμμένα αρχεία σε έναν δίσκο, κλείστε το Fennmark, ξεκινήστε το ξανά και πληκτρολογήστε τον κωδικό διαχειριστή όταν σας ζητηθεί. Από τερματικό μπορείτε επίσης να το ξεκινήσετε με:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Το Fennmark δεν μπόρεσε να ζητήσει τον κωδικό διαχειριστή: σε αυτή την επιφάνεια εργασίας δεν εκτελείται παράθυρο κωδικού (πράκτορας ταυτοποίησης polkit). Ξεκινήστε το Fennmark από τερματικό:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Το Fennmark δεν μπόρεσε να ζητήσει τον κωδικό διαχειριστή: η υπηρεσία polkit δεν απαντά. Ξεκινήστε το Fennmark από τερματικό:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Το Fennmark δεν μπόρεσε να ζητήσει τον κωδικό διαχειριστή: το pkexec (πακέτο Debian pkexec) δεν είναι εγκατεστημένο. Ξεκινήστε το Fennmark από τερματικό:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Το Fennmark δεν μπόρεσε να ζητήσει τον κωδικό διαχειριστή: ο κανόνας polkit του δεν είναι εγκατεστημένος (μια νέα εγκατάσταση του Fennmark τον επαναφέρει). Ξεκινήστε το Fennmark από τερματικό:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Μέχρι τότε μπορείτε να ανοίγετε είδωλα δίσκων.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>Διαδρομή αποθήκευσης: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Η ανάκτηση δεν ολοκληρώθηκε πλήρως</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Δεν ανακτήθηκαν: %1 αρχεία</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>και %1 ακόμη</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Επιλεγμένα:</translation>
+        <translation type="vanished">Επιλεγμένα:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <translation type="vanished">Κλείσιμο</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>Η σάρωση διακόπτεται, περιμένετε...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Η σάρωση διακόπηκε: βρέθηκαν αρχεία </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Απόκρυψη προεπισκόπησης</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Εμφάνιση προεπισκόπησης</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>αποτελέσματα αναζήτησης</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Επιλεγμένα (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>Συνέχεια επιδιόρθωσης</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Η επιδιόρθωση στο cloud χρησιμοποιεί κρυπτογραφημένη αποστολή και λήψη και δεν αποθηκεύει αρχεία, οπότε δεν χρειάζεται να ανησυχείτε για διαρροή προσωπικών δεδομένων.</translation>
     </message>
 </context>
 <context>

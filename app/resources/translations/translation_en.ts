@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>version:</source>
-        <translation>version:</translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>thirdparty software statement</source>
-        <translation>thirdparty software statement</translation>
+        <translation>Fennmark uses Qt and other open-source software.</translation>
     </message>
     <message>
         <source>privacy contract</source>
-        <translation>privacy contract</translation>
+        <translation>Privacy Policy</translation>
     </message>
     <message>
         <source>user contract</source>
-        <translation>user contract</translation>
+        <translation>User Agreement</translation>
     </message>
     <message>
         <source>Program crash testing</source>
@@ -324,7 +324,7 @@
     <name>DiskWithPartition</name>
     <message>
         <source>unknow</source>
-        <translation>unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source> Disk</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Search Other Drives</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Show Disks</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Deep Scan</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>The trash cannot be searched by name</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>This folder cannot be searched by name</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark cannot tell which file system holds “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1” (%2) is on a partition with the %3 file system.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark cannot search %1 for deleted files by name.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Its disk cannot be read without administrator rights.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Its disk is not among the disks Fennmark lists.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>On the Deep Recovery page you can choose a disk to search by contents.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>The Recycle Bins on the other drives (%1) can still be searched.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,15 +1185,43 @@ Version %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
-        <translation>Recover deleted files</translation>
+        <translation>Recover Deleted Files</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</translation>
+        <translation type="vanished">&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Until then you can still open disk images.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1259,6 +1358,18 @@ Version %1</translation>
         <source>Save path: </source>
         <translation>Save path: </translation>
     </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recovery incomplete</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Not recovered: %1 files</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>MRecoveryProcessDlg</name>
@@ -1307,7 +1418,7 @@ Version %1</translation>
     <name>MRefeshDevicesDlg</name>
     <message>
         <source>refresh disk, waitting</source>
-        <translation>refresh disk, waitting</translation>
+        <translation>Loading disk...</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Chosen:</translation>
+        <translation type="vanished">Chosen:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation type="vanished">Close</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Scan is stopping, please wait...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scan stopped: File found </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Hide the preview</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Show the preview</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>search results</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Chosen in %1:</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1785,7 +1916,7 @@ Version %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -1921,7 +2052,7 @@ Version %1</translation>
     <name>MirrorTrailer</name>
     <message>
         <source>unknow</source>
-        <translation>unknow</translation>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2308,10 @@ Version %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Continue Repair</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</translation>
     </message>
 </context>
 <context>
@@ -2518,11 +2653,11 @@ Version %1</translation>
     <name>TabPageDeepRecoveryLite</name>
     <message>
         <source>scan</source>
-        <translation>scan</translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</source>
-        <translation>Select lost file&apos;s disk/partition for deep scanning &amp; recovery</translation>
+        <translation>Select a location to Start Enhanced Recovery</translation>
     </message>
     <message>
         <source>Dynamic disks don’t support deep recovery. Switch to </source>
@@ -2538,7 +2673,7 @@ Version %1</translation>
     </message>
     <message>
         <source>disk list</source>
-        <translation>disk list</translation>
+        <translation>Disk List</translation>
     </message>
 </context>
 <context>
@@ -2620,49 +2755,49 @@ Version %1</translation>
     <name>TabPageDiskHexViewer</name>
     <message>
         <source>Select partition or disk and view HEX data</source>
-        <translation>Select partition or disk and view HEX data</translation>
+        <translation>Select a partition or disk to view HEX data</translation>
     </message>
     <message>
         <source>partition list</source>
-        <translation>partition list</translation>
+        <translation>Partition List</translation>
     </message>
     <message>
         <source>view data</source>
-        <translation>view data</translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>disk list</source>
-        <translation>disk list</translation>
+        <translation>Disk List</translation>
     </message>
 </context>
 <context>
     <name>TabPageFormat</name>
     <message>
         <source>Select misformatted partition for scan &amp; recovery</source>
-        <translation>Select misformatted partition for scan &amp; recovery</translation>
+        <translation>Select a location to Start Recovery</translation>
     </message>
     <message>
         <source>Local disk partition</source>
-        <translation>Local disk partition</translation>
+        <translation>Local Drives</translation>
     </message>
     <message>
         <source>USB disk partition</source>
-        <translation>USB disk partition</translation>
+        <translation>USB Disk Partitions</translation>
     </message>
 </context>
 <context>
     <name>TabPageQuickScan</name>
     <message>
         <source>specified location</source>
-        <translation>specified location</translation>
+        <translation>Quick Access</translation>
     </message>
     <message>
         <source>Local disk partition</source>
-        <translation>Local disk partition</translation>
+        <translation>Local Drives</translation>
     </message>
     <message>
         <source>Select location of lost files for scan &amp; recovery</source>
-        <translation>Select location of lost files for scan &amp; recovery</translation>
+        <translation>Select a location to start recovery</translation>
     </message>
 </context>
 <context>
@@ -2704,19 +2839,19 @@ Version %1</translation>
     <name>TabPageRecycleBin</name>
     <message>
         <source>Specified location</source>
-        <translation>Specified location</translation>
+        <translation>Quick Access</translation>
     </message>
     <message>
         <source>global recyclebin</source>
-        <translation>All Recycle Bins</translation>
+        <translation>RecycleBin</translation>
     </message>
     <message>
         <source>Select the location of pre-recycle bin deleted files for scanning and recovery</source>
-        <translation>Select where the emptied Recycle Bin files were</translation>
+        <translation>Select a location to Start Recovery</translation>
     </message>
     <message>
         <source>Local disk partition</source>
-        <translation>Local disk partition</translation>
+        <translation>Local Disk Partitions</translation>
     </message>
 </context>
 <context>
@@ -2730,15 +2865,15 @@ Version %1</translation>
     <name>TabPageUSBScan</name>
     <message>
         <source>Select disk/partition of lost files for scan/recovery</source>
-        <translation>Select disk/partition of lost files for scan/recovery</translation>
+        <translation>Select a partition to Start Recovery</translation>
     </message>
     <message>
         <source>External device</source>
-        <translation>External device</translation>
+        <translation>External Device</translation>
     </message>
     <message>
         <source>no usb device found.</source>
-        <translation>no usb device found.</translation>
+        <translation>Please connect your SD Card or USB Storage Device.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Buscar en otras unidades</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Mostrar discos</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Análisis profundo</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>No se puede buscar por nombre en la papelera</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>No se puede buscar por nombre en esta carpeta</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark no puede determinar qué sistema de archivos contiene la papelera del escritorio (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark no puede determinar qué sistema de archivos contiene «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>La papelera del escritorio (%1) está en una partición con el sistema de archivos %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>«%1» (%2) está en una partición con el sistema de archivos %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark no puede buscar por nombre archivos eliminados en %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Su disco no se puede leer sin permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Su disco no está entre los discos que muestra Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Un análisis profundo de su partición %1 busca archivos eliminados por su contenido. Encuentra muchos tipos de archivos, pero no sus nombres ni sus carpetas.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>En la página «Recuperación profunda» puede elegir un disco para buscar por contenido.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Todavía se puede buscar en las papeleras de las otras unidades (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versión %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en sus propias carpetas.</translation>
+        <translation type="vanished">&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador. Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Mientras tanto, puede abrir imágenes de disco y buscar en sus propias carpetas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Sus discos no se pueden leer sin permisos de administrador.&lt;/b&gt;&lt;br&gt;Fennmark solo lee los discos y nunca los modifica, pero el sistema solo permite leerlos a un administrador.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Para buscar archivos eliminados en un disco, cierre Fennmark, vuelva a iniciarlo e introduzca la contraseña de administrador cuando se le pida. Desde un terminal también puede iniciarlo con:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark no pudo pedir la contraseña de administrador: en este escritorio no se ejecuta ningún diálogo de contraseña (agente de autenticación de polkit). Inicie Fennmark desde un terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark no pudo pedir la contraseña de administrador: el servicio polkit no responde. Inicie Fennmark desde un terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark no pudo pedir la contraseña de administrador: pkexec (paquete de Debian pkexec) no está instalado. Inicie Fennmark desde un terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark no pudo pedir la contraseña de administrador: su regla de polkit no está instalada (volver a instalar Fennmark la instala). Inicie Fennmark desde un terminal:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Mientras tanto, puede abrir imágenes de disco.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versión %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versión %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Guardado en: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recuperación incompleta</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>No recuperados: %1 archivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Seleccionado:</translation>
+        <translation type="vanished">Seleccionado:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versión %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Deteniendo el análisis, espere...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Análisis detenido: archivos encontrados </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ocultar la vista previa</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Mostrar la vista previa</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Seleccionado (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versión %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versión %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Continuar reparación</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>La reparación en la nube usa carga y descarga cifradas y no guarda archivos, así que no hay que preocuparse por la privacidad.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Hae muilta asemilta</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Näytä levyt</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Syväskannaus</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Roskakorista ei voi hakea nimellä</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Tästä kansiosta ei voi hakea nimellä</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark ei pysty selvittämään, millä tiedostojärjestelmällä työpöydän roskakori (%1) on.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark ei pysty selvittämään, millä tiedostojärjestelmällä ”%1” (%2) on.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Työpöydän roskakori (%1) on osiolla, jonka tiedostojärjestelmä on %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>”%1” (%2) on osiolla, jonka tiedostojärjestelmä on %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark ei voi hakea poistettuja tiedostoja nimellä tiedostojärjestelmästä %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Sen levyä ei voi lukea ilman järjestelmänvalvojan oikeuksia.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Sen levy ei ole Fennmarkin näyttämien levyjen joukossa.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Osion %1 syväskannaus etsii poistettuja tiedostoja niiden sisällön perusteella. Se löytää monenlaisia tiedostoja, mutta ei niiden nimiä eikä kansioita.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Sivulla ”Syväpalautus” voit valita levyn, josta haetaan sisällön perusteella.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Muiden asemien (%1) roskakoreista voi yhä hakea.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versio %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Levyjä ei voi lukea ilman järjestelmänvalvojan oikeuksia.&lt;/b&gt;&lt;br&gt;Fennmark vain lukee levyjä eikä koskaan muuta niitä, mutta järjestelmä sallii niiden lukemisen vain järjestelmänvalvojalle. Jos haluat etsiä levyltä poistettuja tiedostoja, sulje Fennmark, käynnistä se uudelleen ja anna järjestelmänvalvojan salasana, kun sitä pyydetään. Päätteestä voit käynnistää sen myös komennolla:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Sitä ennen voit yhä avata levykuvia ja hakea omista kansioistasi.</translation>
+        <translation type="vanished">&lt;b&gt;Levyjä ei voi lukea ilman järjestelmänvalvojan oikeuksia.&lt;/b&gt;&lt;br&gt;Fennmark vain lukee levyjä eikä koskaan muuta niitä, mutta järjestelmä sallii niiden lukemisen vain järjestelmänvalvojalle. Jos haluat etsiä levyltä poistettuja tiedostoja, sulje Fennmark, käynnistä se uudelleen ja anna järjestelmänvalvojan salasana, kun sitä pyydetään. Päätteestä voit käynnistää sen myös komennolla:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Sitä ennen voit yhä avata levykuvia ja hakea omista kansioistasi.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Levyjä ei voi lukea ilman järjestelmänvalvojan oikeuksia.&lt;/b&gt;&lt;br&gt;Fennmark vain lukee levyjä eikä koskaan muuta niitä, mutta järjestelmä sallii niiden lukemisen vain järjestelmänvalvojalle.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Jos haluat etsiä levyltä poistettuja tiedostoja, sulje Fennmark, käynnistä se uudelleen ja anna järjestelmänvalvojan salasana, kun sitä pyydetään. Päätteestä voit käynnistää sen myös komennolla:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ei voinut kysyä järjestelmänvalvojan salasanaa: tällä työpöydällä ei ole käynnissä salasanaikkunaa (polkitin todennusagenttia). Käynnistä Fennmark sen sijaan päätteestä:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ei voinut kysyä järjestelmänvalvojan salasanaa: polkit-palvelu ei vastaa. Käynnistä Fennmark sen sijaan päätteestä:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ei voinut kysyä järjestelmänvalvojan salasanaa: pkexec (Debian-paketti pkexec) ei ole asennettu. Käynnistä Fennmark sen sijaan päätteestä:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ei voinut kysyä järjestelmänvalvojan salasanaa: sen polkit-sääntöä ei ole asennettu (Fennmarkin asentaminen uudelleen palauttaa sen). Käynnistä Fennmark sen sijaan päätteestä:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Sitä ennen voit yhä avata levykuvia.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versio %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versio %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Tallennettu kohteeseen: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Palautus jäi kesken</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Palauttamatta: %1 tiedostoa</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ja %1 muuta</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valittu:</translation>
+        <translation type="vanished">Valittu:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sulje</translation>
+        <translation type="vanished">Sulje</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versio %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Skannausta pysäytetään, odota...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Tarkistus pysäytetty: löydetyt tiedostot </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Piilota esikatselu</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Näytä esikatselu</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>hakutulokset</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valittu (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versio %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versio %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Jatka korjausta</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Pilvikorjaus käyttää salattua lähetystä ja latausta eikä tallenna tiedostoja, joten yksityisyydestä ei tarvitse huolehtia.</translation>
     </message>
 </context>
 <context>

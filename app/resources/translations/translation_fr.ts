@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Rechercher sur les autres lecteurs</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Afficher les disques</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Analyse approfondie</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>La corbeille ne peut pas être parcourue par nom</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Ce dossier ne peut pas être parcouru par nom</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark ne peut pas déterminer quel système de fichiers contient la corbeille du bureau (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark ne peut pas déterminer quel système de fichiers contient « %1 » (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>La corbeille du bureau (%1) se trouve sur une partition dotée du système de fichiers %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>« %1 » (%2) se trouve sur une partition dotée du système de fichiers %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark ne peut pas rechercher par nom les fichiers supprimés sur %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Son disque ne peut pas être lu sans droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Son disque ne fait pas partie des disques que Fennmark affiche.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Une analyse approfondie de sa partition %1 recherche les fichiers supprimés d&apos;après leur contenu. Elle trouve de nombreux types de fichiers, mais pas leurs noms ni leurs dossiers.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Sur la page « Récupération approfondie », vous pouvez choisir un disque à parcourir d&apos;après le contenu.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Les corbeilles des autres lecteurs (%1) peuvent toujours être parcourues.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark lit les disques sans jamais les modifier, mais le système ne permet qu&apos;à un administrateur de les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le et saisissez le mot de passe administrateur lorsqu&apos;il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez toujours ouvrir des images disque et parcourir vos propres dossiers.</translation>
+        <translation type="vanished">&lt;b&gt;Vos disques ne peuvent pas être lus sans droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark lit les disques sans jamais les modifier, mais le système ne permet qu&apos;à un administrateur de les lire. Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le et saisissez le mot de passe administrateur lorsqu&apos;il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;En attendant, vous pouvez toujours ouvrir des images disque et parcourir vos propres dossiers.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Vos disques ne peuvent pas être lus sans droits d&apos;administrateur.&lt;/b&gt;&lt;br&gt;Fennmark lit les disques sans jamais les modifier, mais le système ne permet qu&apos;à un administrateur de les lire.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Pour rechercher des fichiers supprimés sur un disque, fermez Fennmark, relancez-le et saisissez le mot de passe administrateur lorsqu&apos;il vous est demandé. Depuis un terminal, vous pouvez aussi le lancer avec :</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark n&apos;a pas pu demander le mot de passe administrateur : aucune fenêtre de mot de passe (agent d&apos;authentification polkit) ne fonctionne sur ce bureau. Lancez plutôt Fennmark depuis un terminal :</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark n&apos;a pas pu demander le mot de passe administrateur : le service polkit ne répond pas. Lancez plutôt Fennmark depuis un terminal :</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark n&apos;a pas pu demander le mot de passe administrateur : pkexec (paquet Debian pkexec) n&apos;est pas installé. Lancez plutôt Fennmark depuis un terminal :</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark n&apos;a pas pu demander le mot de passe administrateur : sa règle polkit n&apos;est pas installée (réinstaller Fennmark la met en place). Lancez plutôt Fennmark depuis un terminal :</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>En attendant, vous pouvez toujours ouvrir des images disque.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Enregistré dans : </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Récupération incomplète</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Non récupérés : %1 fichiers</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Sélection :</translation>
+        <translation type="vanished">Sélection :</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Arrêt de l&apos;analyse, veuillez patienter...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Analyse arrêtée : fichiers trouvés </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Masquer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Sélection (%1) :</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Poursuivre la réparation</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>La réparation dans le cloud utilise un envoi et un téléchargement chiffrés et ne conserve aucun fichier : votre vie privée est préservée.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>दूसरी ड्राइव खोजें</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>डिस्क दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>गहन स्कैन</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>रीसायकल बिन को नाम से नहीं खोजा जा सकता</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>इस फ़ोल्डर को नाम से नहीं खोजा जा सकता</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark यह पता नहीं लगा सकता कि डेस्कटॉप का रीसायकल बिन (%1) किस फ़ाइल सिस्टम पर है।</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark यह पता नहीं लगा सकता कि “%1” (%2) किस फ़ाइल सिस्टम पर है।</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>डेस्कटॉप का रीसायकल बिन (%1) %2 फ़ाइल सिस्टम वाले विभाजन पर है।</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1” (%2) %3 फ़ाइल सिस्टम वाले विभाजन पर है।</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark %1 पर हटाई गई फ़ाइलों को नाम से नहीं खोज सकता।</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>व्यवस्थापक अधिकारों के बिना इसकी डिस्क पढ़ी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>इसकी डिस्क उन डिस्क में नहीं है जिन्हें Fennmark दिखाता है।</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>इसके विभाजन %1 का गहन स्कैन हटाई गई फ़ाइलों को उनकी सामग्री से खोजता है। यह कई प्रकार की फ़ाइलें ढूँढता है, लेकिन उनके नाम या फ़ोल्डर नहीं।</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>“गहन पुनर्प्राप्ति” पृष्ठ पर आप सामग्री से खोजने के लिए एक डिस्क चुन सकते हैं।</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>दूसरी ड्राइव (%1) के रीसायकल बिन अब भी खोजे जा सकते हैं।</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;व्यवस्थापक अधिकारों के बिना आपकी डिस्क पढ़ी नहीं जा सकतीं।&lt;/b&gt;&lt;br&gt;Fennmark डिस्क को केवल पढ़ता है और कभी नहीं बदलता, लेकिन सिस्टम केवल व्यवस्थापक को डिस्क पढ़ने देता है। किसी डिस्क पर हटाई गई फ़ाइलें खोजने के लिए Fennmark बंद करें, उसे फिर से शुरू करें और पूछे जाने पर व्यवस्थापक पासवर्ड दर्ज करें। टर्मिनल से आप इसे ऐसे भी शुरू कर सकते हैं:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;तब तक आप डिस्क इमेज खोल सकते हैं और अपने फ़ोल्डर खोज सकते हैं।</translation>
+        <translation type="vanished">&lt;b&gt;व्यवस्थापक अधिकारों के बिना आपकी डिस्क पढ़ी नहीं जा सकतीं।&lt;/b&gt;&lt;br&gt;Fennmark डिस्क को केवल पढ़ता है और कभी नहीं बदलता, लेकिन सिस्टम केवल व्यवस्थापक को डिस्क पढ़ने देता है। किसी डिस्क पर हटाई गई फ़ाइलें खोजने के लिए Fennmark बंद करें, उसे फिर से शुरू करें और पूछे जाने पर व्यवस्थापक पासवर्ड दर्ज करें। टर्मिनल से आप इसे ऐसे भी शुरू कर सकते हैं:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;तब तक आप डिस्क इमेज खोल सकते हैं और अपने फ़ोल्डर खोज सकते हैं।</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;व्यवस्थापक अधिकारों के बिना आपकी डिस्क पढ़ी नहीं जा सकतीं।&lt;/b&gt;&lt;br&gt;Fennmark डिस्क को केवल पढ़ता है और कभी नहीं बदलता, लेकिन सिस्टम केवल व्यवस्थापक को डिस्क पढ़ने देता है।</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>किसी डिस्क पर हटाई गई फ़ाइलें खोजने के लिए Fennmark बंद करें, उसे फिर से शुरू करें और पूछे जाने पर व्यवस्थापक पासवर्ड दर्ज करें। टर्मिनल से आप इसे ऐसे भी शुरू कर सकते हैं:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark व्यवस्थापक पासवर्ड नहीं पूछ सका: इस डेस्कटॉप पर कोई पासवर्ड संवाद (polkit प्रमाणीकरण एजेंट) नहीं चल रहा है। इसके बजाय Fennmark को टर्मिनल से शुरू करें:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark व्यवस्थापक पासवर्ड नहीं पूछ सका: polkit सेवा उत्तर नहीं दे रही है। इसके बजाय Fennmark को टर्मिनल से शुरू करें:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark व्यवस्थापक पासवर्ड नहीं पूछ सका: pkexec (Debian पैकेज pkexec) स्थापित नहीं है। इसके बजाय Fennmark को टर्मिनल से शुरू करें:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark व्यवस्थापक पासवर्ड नहीं पूछ सका: उसका polkit नियम स्थापित नहीं है (Fennmark को फिर से स्थापित करने पर यह लग जाता है)। इसके बजाय Fennmark को टर्मिनल से शुरू करें:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>तब तक आप डिस्क इमेज खोल सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>सहेजने का पथ: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>पुनर्प्राप्ति अधूरी रही</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>पुनर्प्राप्त नहीं हुईं: %1 फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>और %1 अन्य</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>चयनित:</translation>
+        <translation type="vanished">चयनित:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>बंद करें</translation>
+        <translation type="vanished">बंद करें</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>स्कैन रुक रहा है, कृपया प्रतीक्षा करें...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>स्कैन रोका गया: मिली फ़ाइलें </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>पूर्वावलोकन छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>पूर्वावलोकन दिखाएँ</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>खोज परिणाम</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>चयनित (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>मरम्मत जारी रखें</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>क्लाउड मरम्मत एन्क्रिप्टेड अपलोड और डाउनलोड का उपयोग करती है और फ़ाइलें सहेजती नहीं है, इसलिए गोपनीयता लीक होने की चिंता की आवश्यकता नहीं है।</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Keresés más meghajtókon</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Lemezek mutatása</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Mélykeresés</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>A kukában nem lehet név szerint keresni</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Ebben a mappában nem lehet név szerint keresni</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>A Fennmark nem tudja megállapítani, milyen fájlrendszeren van az asztal kukája (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>A Fennmark nem tudja megállapítani, milyen fájlrendszeren van a(z) „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Az asztal kukája (%1) egy %2 fájlrendszerű partíción van.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>A(z) „%1” (%2) egy %3 fájlrendszerű partíción van.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>A Fennmark nem tud név szerint törölt fájlokat keresni a(z) %1 fájlrendszeren.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>A lemeze rendszergazdai jogok nélkül nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>A lemeze nincs a Fennmark által mutatott lemezek között.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>A(z) %1 partíció mélykeresése a törölt fájlokat a tartalmuk alapján keresi. Sokféle fájlt megtalál, de a nevüket és a mappáikat nem.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>A „Mély helyreállítás” oldalon kiválaszthat egy lemezt, amelyen tartalom alapján keres.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>A többi meghajtó lomtárában (%1) továbbra is lehet keresni.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Rendszergazdai jogok nélkül a lemezek nem olvashatók.&lt;/b&gt;&lt;br&gt;A Fennmark csak olvassa a lemezeket, soha nem módosítja őket, de a rendszer csak rendszergazdának engedi az olvasásukat. Ha törölt fájlokat szeretne keresni egy lemezen, zárja be a Fennmarkot, indítsa el újra, és kérésre adja meg a rendszergazdai jelszót. Terminálból így is elindíthatja:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Addig is megnyithat lemezképeket, és kereshet a saját mappáiban.</translation>
+        <translation type="vanished">&lt;b&gt;Rendszergazdai jogok nélkül a lemezek nem olvashatók.&lt;/b&gt;&lt;br&gt;A Fennmark csak olvassa a lemezeket, soha nem módosítja őket, de a rendszer csak rendszergazdának engedi az olvasásukat. Ha törölt fájlokat szeretne keresni egy lemezen, zárja be a Fennmarkot, indítsa el újra, és kérésre adja meg a rendszergazdai jelszót. Terminálból így is elindíthatja:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Addig is megnyithat lemezképeket, és kereshet a saját mappáiban.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Rendszergazdai jogok nélkül a lemezek nem olvashatók.&lt;/b&gt;&lt;br&gt;A Fennmark csak olvassa a lemezeket, soha nem módosítja őket, de a rendszer csak rendszergazdának engedi az olvasásukat.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Ha törölt fájlokat szeretne keresni egy lemezen, zárja be a Fennmarkot, indítsa el újra, és kérésre adja meg a rendszergazdai jelszót. Terminálból így is elindíthatja:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>A Fennmark nem tudta elkérni a rendszergazdai jelszót: ezen az asztalon nem fut jelszóablak (polkit hitelesítési ügynök). Indítsa el inkább terminálból a Fennmarkot:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>A Fennmark nem tudta elkérni a rendszergazdai jelszót: a polkit szolgáltatás nem válaszol. Indítsa el inkább terminálból a Fennmarkot:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>A Fennmark nem tudta elkérni a rendszergazdai jelszót: a pkexec (pkexec Debian-csomag) nincs telepítve. Indítsa el inkább terminálból a Fennmarkot:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>A Fennmark nem tudta elkérni a rendszergazdai jelszót: a polkit-szabálya nincs telepítve (a Fennmark újratelepítése helyreállítja). Indítsa el inkább terminálból a Fennmarkot:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Addig is megnyithat lemezképeket.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Verzió: %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Verzió: %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Mentés helye: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>A helyreállítás hiányos</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nem lett helyreállítva: %1 fájl</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Kijelölve:</translation>
+        <translation type="vanished">Kijelölve:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Bezárás</translation>
+        <translation type="vanished">Bezárás</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Verzió: %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>A keresés leáll, kérjük, várjon...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Vizsgálat leállítva: talált fájlok </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Előnézet elrejtése</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Előnézet megjelenítése</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>keresési eredmények</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Kijelölve (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Verzió: %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Verzió: %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Javítás folytatása</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>A felhőalapú javítás titkosított feltöltést és letöltést használ, és nem tárolja a fájlokat, így nem kell aggódnia a személyes adatai miatt.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Cerca in altre unità</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Mostra dischi</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Scansione approfondita</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Nel cestino non si può cercare per nome</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>In questa cartella non si può cercare per nome</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark non riesce a stabilire quale file system contiene il cestino del desktop (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark non riesce a stabilire quale file system contiene «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Il cestino del desktop (%1) si trova su una partizione con il file system %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>«%1» (%2) si trova su una partizione con il file system %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark non può cercare per nome i file eliminati su %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Il suo disco non può essere letto senza diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Il suo disco non è tra i dischi elencati da Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Una scansione approfondita della sua partizione %1 cerca i file eliminati in base al contenuto. Trova molti tipi di file, ma non i loro nomi né le cartelle.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Nella pagina «Recupero approfondito» puoi scegliere un disco da esaminare in base al contenuto.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Nei cestini delle altre unità (%1) si può ancora cercare.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versione %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Senza diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge i dischi senza mai modificarli, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudi Fennmark, riavvialo e inserisci la password di amministratore quando richiesta. Da un terminale puoi anche avviarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo puoi comunque aprire immagini disco e cercare nelle tue cartelle.</translation>
+        <translation type="vanished">&lt;b&gt;Senza diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge i dischi senza mai modificarli, ma il sistema consente di leggerli solo a un amministratore. Per cercare file eliminati su un disco, chiudi Fennmark, riavvialo e inserisci la password di amministratore quando richiesta. Da un terminale puoi anche avviarlo con:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Nel frattempo puoi comunque aprire immagini disco e cercare nelle tue cartelle.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Senza diritti di amministratore i dischi non possono essere letti.&lt;/b&gt;&lt;br&gt;Fennmark legge i dischi senza mai modificarli, ma il sistema consente di leggerli solo a un amministratore.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Per cercare file eliminati su un disco, chiudi Fennmark, riavvialo e inserisci la password di amministratore quando richiesta. Da un terminale puoi anche avviarlo con:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark non ha potuto chiedere la password di amministratore: su questo desktop non è attiva nessuna finestra per la password (agente di autenticazione polkit). Avvia invece Fennmark da un terminale:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark non ha potuto chiedere la password di amministratore: il servizio polkit non risponde. Avvia invece Fennmark da un terminale:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark non ha potuto chiedere la password di amministratore: pkexec (pacchetto Debian pkexec) non è installato. Avvia invece Fennmark da un terminale:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark non ha potuto chiedere la password di amministratore: la sua regola polkit non è installata (reinstallare Fennmark la ripristina). Avvia invece Fennmark da un terminale:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Nel frattempo puoi comunque aprire immagini disco.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versione %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versione %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Salvati in: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recupero incompleto</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Non recuperati: %1 file</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Selezionati:</translation>
+        <translation type="vanished">Selezionati:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <translation type="vanished">Chiudi</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versione %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Interruzione della scansione, attendere...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scansione interrotta: file trovati </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Nascondi l'anteprima</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Mostra l'anteprima</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>risultati della ricerca</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Selezionati (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versione %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versione %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Continua riparazione</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>La riparazione nel cloud usa caricamento e scaricamento crittografati e non conserva i file, quindi non c&apos;è da preoccuparsi per la privacy.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>他のドライブを検索</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>ディスクを表示</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>ディープスキャン</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>ごみ箱は名前で検索できません</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>このフォルダーは名前で検索できません</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>デスクトップのごみ箱 (%1) がどのファイルシステムにあるか Fennmark には判別できません。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>「%1」(%2) がどのファイルシステムにあるか Fennmark には判別できません。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>デスクトップのごみ箱 (%1) は %2 ファイルシステムのパーティションにあります。</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>「%1」(%2) は %3 ファイルシステムのパーティションにあります。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark は %1 で削除されたファイルを名前で検索できません。</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>そのディスクは管理者権限がないと読み取れません。</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>そのディスクは Fennmark が表示するディスクに含まれていません。</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>パーティション %1 のディープスキャンでは、削除されたファイルを内容から探します。多くの種類のファイルが見つかりますが、名前やフォルダーは分かりません。</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>「ディープ復元」ページで、内容で検索するディスクを選べます。</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>他のドライブ (%1) のごみ箱は引き続き検索できます。</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;管理者権限がないとディスクを読み取れません。&lt;/b&gt;&lt;br&gt;Fennmark はディスクを読み取るだけで、変更することはありませんが、システムはディスクの読み取りを管理者にのみ許可しています。ディスクから削除したファイルを探すには、Fennmark を閉じて再起動し、求められたら管理者パスワードを入力してください。端末から次のように起動することもできます：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;それまでの間も、ディスクイメージを開いたり自分のフォルダーを検索したりできます。</translation>
+        <translation type="vanished">&lt;b&gt;管理者権限がないとディスクを読み取れません。&lt;/b&gt;&lt;br&gt;Fennmark はディスクを読み取るだけで、変更することはありませんが、システムはディスクの読み取りを管理者にのみ許可しています。ディスクから削除したファイルを探すには、Fennmark を閉じて再起動し、求められたら管理者パスワードを入力してください。端末から次のように起動することもできます：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;それまでの間も、ディスクイメージを開いたり自分のフォルダーを検索したりできます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;管理者権限がないとディスクを読み取れません。&lt;/b&gt;&lt;br&gt;Fennmark はディスクを読み取るだけで、変更することはありませんが、システムはディスクの読み取りを管理者にのみ許可しています。</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>ディスクから削除したファイルを探すには、Fennmark を閉じて再起動し、求められたら管理者パスワードを入力してください。端末から次のように起動することもできます：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark は管理者パスワードを尋ねることができませんでした。このデスクトップではパスワード入力画面 (polkit 認証エージェント) が動作していません。代わりに端末から Fennmark を起動してください：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark は管理者パスワードを尋ねることができませんでした。polkit サービスが応答しません。代わりに端末から Fennmark を起動してください：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark は管理者パスワードを尋ねることができませんでした。pkexec (Debian パッケージ pkexec) がインストールされていません。代わりに端末から Fennmark を起動してください：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark は管理者パスワードを尋ねることができませんでした。Fennmark の polkit ルールがインストールされていません (Fennmark を再インストールすると設定されます)。代わりに端末から Fennmark を起動してください：</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>それまでの間も、ディスクイメージを開くことはできます。</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>保存先： </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>復元が完了していません</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>復元されなかったファイル: %1 件</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>選択済み：</translation>
+        <translation type="vanished">選択済み：</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>閉じる</translation>
+        <translation type="vanished">閉じる</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>スキャンを停止しています。お待ちください...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>スキャン停止: 見つかったファイル </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>プレビューを隠す</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>プレビューを表示</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>選択済み（%1）：</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>修復を続ける</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>クラウド修復は暗号化されたアップロードとダウンロードを使用し、ファイルを保存しないため、プライバシーの漏えいを心配する必要はありません。</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>다른 드라이브 검색</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>디스크 보기</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>정밀 스캔</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>휴지통은 이름으로 검색할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>이 폴더는 이름으로 검색할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark가 데스크톱 휴지통(%1)이 어떤 파일 시스템에 있는지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark가 “%1”(%2)이(가) 어떤 파일 시스템에 있는지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>데스크톱 휴지통(%1)은 %2 파일 시스템 파티션에 있습니다.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1”(%2)은(는) %3 파일 시스템 파티션에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark는 %1에서 삭제된 파일을 이름으로 검색할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>해당 디스크는 관리자 권한 없이는 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>해당 디스크는 Fennmark가 표시하는 디스크 목록에 없습니다.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>파티션 %1의 정밀 스캔은 삭제된 파일을 내용으로 찾습니다. 여러 종류의 파일을 찾지만, 이름이나 폴더는 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>“정밀 복구” 페이지에서 내용으로 검색할 디스크를 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>다른 드라이브(%1)의 휴지통은 계속 검색할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;관리자 권한 없이는 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다. 디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 뒤, 요청이 있으면 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;그 전에도 디스크 이미지를 열고 내 폴더를 검색할 수 있습니다.</translation>
+        <translation type="vanished">&lt;b&gt;관리자 권한 없이는 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다. 디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 뒤, 요청이 있으면 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;그 전에도 디스크 이미지를 열고 내 폴더를 검색할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;관리자 권한 없이는 디스크를 읽을 수 없습니다.&lt;/b&gt;&lt;br&gt;Fennmark는 디스크를 읽기만 하고 절대 변경하지 않지만, 시스템은 관리자에게만 디스크 읽기를 허용합니다.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>디스크에서 삭제된 파일을 찾으려면 Fennmark를 닫고 다시 시작한 뒤, 요청이 있으면 관리자 암호를 입력하세요. 터미널에서 다음과 같이 시작할 수도 있습니다:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark가 관리자 암호를 요청할 수 없었습니다. 이 데스크톱에서 암호 입력 창(polkit 인증 에이전트)이 실행되고 있지 않습니다. 대신 터미널에서 Fennmark를 시작하세요:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark가 관리자 암호를 요청할 수 없었습니다. polkit 서비스가 응답하지 않습니다. 대신 터미널에서 Fennmark를 시작하세요:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark가 관리자 암호를 요청할 수 없었습니다. pkexec(Debian 패키지 pkexec)가 설치되어 있지 않습니다. 대신 터미널에서 Fennmark를 시작하세요:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark가 관리자 암호를 요청할 수 없었습니다. Fennmark의 polkit 규칙이 설치되어 있지 않습니다(Fennmark를 다시 설치하면 설정됩니다). 대신 터미널에서 Fennmark를 시작하세요:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>그 전에도 디스크 이미지는 열 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>저장 경로: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>복구가 완료되지 않음</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>복구되지 않음: %1개 파일</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>선택됨:</translation>
+        <translation type="vanished">선택됨:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>닫기</translation>
+        <translation type="vanished">닫기</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>스캔을 중지하는 중입니다. 잠시 기다려 주세요...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>스캔 중지됨: 찾은 파일 </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>미리 보기 숨기기</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>미리 보기 표시</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>검색 결과</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>선택됨(%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>복구 계속</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>클라우드 복구는 암호화된 업로드와 다운로드를 사용하며 파일을 저장하지 않으므로 개인 정보 유출을 걱정할 필요가 없습니다.</translation>
     </message>
 </context>
 <context>

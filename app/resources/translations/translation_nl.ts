@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Andere stations doorzoeken</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Schijven tonen</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Diepe scan</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>De prullenbak kan niet op naam worden doorzocht</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Deze map kan niet op naam worden doorzocht</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark kan niet bepalen op welk bestandssysteem de prullenbak van het bureaublad (%1) staat.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark kan niet bepalen op welk bestandssysteem „%1” (%2) staat.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>De prullenbak van het bureaublad (%1) staat op een partitie met het bestandssysteem %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>„%1” (%2) staat op een partitie met het bestandssysteem %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark kan %1 niet op naam doorzoeken naar verwijderde bestanden.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>De schijf ervan kan zonder beheerdersrechten niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>De schijf ervan staat niet tussen de schijven die Fennmark toont.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Een diepe scan van de partitie %1 zoekt verwijderde bestanden op hun inhoud. Hij vindt veel soorten bestanden, maar niet hun namen of mappen.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Op de pagina „Diep herstel” kunt u een schijf kiezen om op inhoud te doorzoeken.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>De prullenbakken van de andere stations (%1) kunnen nog steeds worden doorzocht.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versie %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder ze lezen. Om een schijf te doorzoeken op verwijderde bestanden, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook starten met:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Tot die tijd kunt u nog steeds schijfkopieën openen en uw eigen mappen doorzoeken.</translation>
+        <translation type="vanished">&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder ze lezen. Om een schijf te doorzoeken op verwijderde bestanden, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook starten met:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Tot die tijd kunt u nog steeds schijfkopieën openen en uw eigen mappen doorzoeken.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Zonder beheerdersrechten kunnen uw schijven niet worden gelezen.&lt;/b&gt;&lt;br&gt;Fennmark leest schijven alleen en wijzigt ze nooit, maar het systeem laat alleen een beheerder ze lezen.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Om een schijf te doorzoeken op verwijderde bestanden, sluit u Fennmark, start u het opnieuw en voert u het beheerderswachtwoord in wanneer daarom wordt gevraagd. Vanuit een terminal kunt u het ook starten met:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kon niet om het beheerderswachtwoord vragen: op dit bureaublad draait geen wachtwoordvenster (polkit-authenticatieagent). Start Fennmark in plaats daarvan vanuit een terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kon niet om het beheerderswachtwoord vragen: de polkit-dienst antwoordt niet. Start Fennmark in plaats daarvan vanuit een terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kon niet om het beheerderswachtwoord vragen: pkexec (Debian-pakket pkexec) is niet geïnstalleerd. Start Fennmark in plaats daarvan vanuit een terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kon niet om het beheerderswachtwoord vragen: de polkit-regel van Fennmark is niet geïnstalleerd (Fennmark opnieuw installeren zet hem terug). Start Fennmark in plaats daarvan vanuit een terminal:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Tot die tijd kunt u nog steeds schijfkopieën openen.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versie %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versie %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Opgeslagen in: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Herstel onvolledig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Niet hersteld: %1 bestanden</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Geselecteerd:</translation>
+        <translation type="vanished">Geselecteerd:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sluiten</translation>
+        <translation type="vanished">Sluiten</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versie %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>De scan wordt gestopt, even geduld...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scan gestopt: gevonden bestanden </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Voorbeeld verbergen</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Voorbeeld tonen</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>zoekresultaten</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Geselecteerd (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versie %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versie %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Herstel voortzetten</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Cloudherstel gebruikt versleuteld uploaden en downloaden en bewaart geen bestanden, dus u hoeft zich geen zorgen te maken over uw privacy.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Søk på andre stasjoner</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Vis disker</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Dyp skanning</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Papirkurven kan ikke søkes gjennom etter navn</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Denne mappen kan ikke søkes gjennom etter navn</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark kan ikke se hvilket filsystem skrivebordets papirkurv (%1) ligger på.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark kan ikke se hvilket filsystem «%1» (%2) ligger på.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Skrivebordets papirkurv (%1) ligger på en partisjon med filsystemet %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>«%1» (%2) ligger på en partisjon med filsystemet %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark kan ikke søke etter slettede filer etter navn på %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Disken kan ikke leses uten administratorrettigheter.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Disken er ikke blant diskene Fennmark viser.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>En dyp skanning av partisjonen %1 leter etter slettede filer ut fra innholdet. Den finner mange slags filer, men ikke navnene eller mappene deres.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>På siden «Dyp gjenoppretting» kan du velge en disk som skal søkes gjennom etter innhold.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Papirkurvene på de andre stasjonene (%1) kan fortsatt søkes gjennom.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versjon %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Diskene dine kan ikke leses uten administratorrettigheter.&lt;/b&gt;&lt;br&gt;Fennmark leser bare disker og endrer dem aldri, men systemet lar bare en administrator lese dem. For å søke etter slettede filer på en disk lukker du Fennmark, starter det på nytt og skriver inn administratorpassordet når du blir bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Inntil da kan du fortsatt åpne diskbilder og søke i dine egne mapper.</translation>
+        <translation type="vanished">&lt;b&gt;Diskene dine kan ikke leses uten administratorrettigheter.&lt;/b&gt;&lt;br&gt;Fennmark leser bare disker og endrer dem aldri, men systemet lar bare en administrator lese dem. For å søke etter slettede filer på en disk lukker du Fennmark, starter det på nytt og skriver inn administratorpassordet når du blir bedt om det. Fra en terminal kan du også starte det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Inntil da kan du fortsatt åpne diskbilder og søke i dine egne mapper.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Diskene dine kan ikke leses uten administratorrettigheter.&lt;/b&gt;&lt;br&gt;Fennmark leser bare disker og endrer dem aldri, men systemet lar bare en administrator lese dem.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>For å søke etter slettede filer på en disk lukker du Fennmark, starter det på nytt og skriver inn administratorpassordet når du blir bedt om det. Fra en terminal kan du også starte det med:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke be om administratorpassordet: ingen passorddialog (polkit-autentiseringsagent) kjører på dette skrivebordet. Start Fennmark fra en terminal i stedet:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke be om administratorpassordet: polkit-tjenesten svarer ikke. Start Fennmark fra en terminal i stedet:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke be om administratorpassordet: pkexec (Debian-pakken pkexec) er ikke installert. Start Fennmark fra en terminal i stedet:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunne ikke be om administratorpassordet: polkit-regelen er ikke installert (en ny installasjon av Fennmark legger den på plass). Start Fennmark fra en terminal i stedet:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Inntil da kan du fortsatt åpne diskbilder.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versjon %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versjon %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Lagret i: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Gjenopprettingen er ufullstendig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Ikke gjenopprettet: %1 filer</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 til</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valgt:</translation>
+        <translation type="vanished">Valgt:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Lukk</translation>
+        <translation type="vanished">Lukk</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versjon %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Skanningen stoppes, vent litt...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skanning stoppet: funnet filer </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Skjul forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Vis forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>søkeresultater</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valgt (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versjon %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versjon %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Fortsett reparasjon</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Skyreparasjon bruker kryptert opplasting og nedlasting og lagrer ikke filer, så du trenger ikke å bekymre deg for personvernet.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Przeszukaj inne dyski</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Pokaż dyski</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Głębokie skanowanie</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Kosza nie można przeszukać według nazw</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Tego folderu nie można przeszukać według nazw</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark nie potrafi ustalić, na jakim systemie plików leży kosz pulpitu (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark nie potrafi ustalić, na jakim systemie plików leży „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Kosz pulpitu (%1) leży na partycji z systemem plików %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>„%1” (%2) leży na partycji z systemem plików %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark nie może przeszukać %1 w poszukiwaniu usuniętych plików według nazw.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Jego dysku nie można odczytać bez uprawnień administratora.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Jego dysku nie ma wśród dysków, które pokazuje Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Głębokie skanowanie jego partycji %1 szuka usuniętych plików po ich zawartości. Znajduje wiele rodzajów plików, ale bez ich nazw i folderów.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Na stronie „Głębokie odzyskiwanie” możesz wybrać dysk do przeszukania po zawartości.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Kosze na pozostałych dyskach (%1) nadal można przeszukać.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Wersja %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Bez uprawnień administratora nie można odczytać dysków.&lt;/b&gt;&lt;br&gt;Fennmark tylko odczytuje dyski i nigdy ich nie zmienia, ale system pozwala je odczytywać tylko administratorowi. Aby przeszukać dysk w poszukiwaniu usuniętych plików, zamknij Fennmark, uruchom go ponownie i podaj hasło administratora, gdy zostaniesz o nie poproszony. W terminalu możesz go też uruchomić poleceniem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do tego czasu nadal możesz otwierać obrazy dysków i przeszukiwać własne foldery.</translation>
+        <translation type="vanished">&lt;b&gt;Bez uprawnień administratora nie można odczytać dysków.&lt;/b&gt;&lt;br&gt;Fennmark tylko odczytuje dyski i nigdy ich nie zmienia, ale system pozwala je odczytywać tylko administratorowi. Aby przeszukać dysk w poszukiwaniu usuniętych plików, zamknij Fennmark, uruchom go ponownie i podaj hasło administratora, gdy zostaniesz o nie poproszony. W terminalu możesz go też uruchomić poleceniem:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Do tego czasu nadal możesz otwierać obrazy dysków i przeszukiwać własne foldery.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Bez uprawnień administratora nie można odczytać dysków.&lt;/b&gt;&lt;br&gt;Fennmark tylko odczytuje dyski i nigdy ich nie zmienia, ale system pozwala je odczytywać tylko administratorowi.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Aby przeszukać dysk w poszukiwaniu usuniętych plików, zamknij Fennmark, uruchom go ponownie i podaj hasło administratora, gdy zostaniesz o nie poproszony. W terminalu możesz go też uruchomić poleceniem:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nie mógł poprosić o hasło administratora: na tym pulpicie nie działa żadne okno hasła (agent uwierzytelniania polkit). Uruchom Fennmark z terminala:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nie mógł poprosić o hasło administratora: usługa polkit nie odpowiada. Uruchom Fennmark z terminala:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nie mógł poprosić o hasło administratora: pkexec (pakiet Debiana pkexec) nie jest zainstalowany. Uruchom Fennmark z terminala:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nie mógł poprosić o hasło administratora: jego reguła polkit nie jest zainstalowana (ponowna instalacja Fennmark ją przywraca). Uruchom Fennmark z terminala:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Do tego czasu nadal możesz otwierać obrazy dysków.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Wersja %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Wersja %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Zapisano w: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Odzyskiwanie niepełne</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nie odzyskano: %1 plików</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i %1 więcej</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Wybrano:</translation>
+        <translation type="vanished">Wybrano:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zamknij</translation>
+        <translation type="vanished">Zamknij</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Wersja %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Zatrzymywanie skanowania, proszę czekać...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skanowanie zatrzymane: znalezione pliki </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ukryj podgląd</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Pokaż podgląd</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>wyniki wyszukiwania</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Wybrano (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Wersja %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Wersja %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Kontynuuj naprawę</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Naprawa w chmurze używa szyfrowanego wysyłania i pobierania i nie przechowuje plików, więc nie trzeba się obawiać wycieku prywatnych danych.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Pesquisar outras unidades</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Mostrar discos</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Verificação profunda</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>A lixeira não pode ser pesquisada por nome</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Esta pasta não pode ser pesquisada por nome</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>O Fennmark não consegue determinar qual sistema de arquivos contém a lixeira da área de trabalho (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>O Fennmark não consegue determinar qual sistema de arquivos contém “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>A lixeira da área de trabalho (%1) está em uma partição com o sistema de arquivos %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1” (%2) está em uma partição com o sistema de arquivos %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>O Fennmark não pode pesquisar arquivos excluídos por nome em %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>O disco não pode ser lido sem direitos de administrador.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>O disco não está entre os discos que o Fennmark lista.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Uma verificação profunda da partição %1 procura arquivos excluídos pelo conteúdo. Ela encontra muitos tipos de arquivo, mas não seus nomes nem suas pastas.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Na página “Recuperação profunda” você pode escolher um disco para pesquisar pelo conteúdo.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>As lixeiras das outras unidades (%1) ainda podem ser pesquisadas.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versão %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar suas próprias pastas.</translation>
+        <translation type="vanished">&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia. Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Enquanto isso, você ainda pode abrir imagens de disco e pesquisar suas próprias pastas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Seus discos não podem ser lidos sem direitos de administrador.&lt;/b&gt;&lt;br&gt;O Fennmark apenas lê os discos e nunca os altera, mas o sistema só permite que um administrador os leia.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Para procurar arquivos excluídos em um disco, feche o Fennmark, inicie-o novamente e digite a senha de administrador quando solicitado. Em um terminal, você também pode iniciá-lo com:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>O Fennmark não pôde pedir a senha de administrador: nenhuma janela de senha (agente de autenticação do polkit) está em execução nesta área de trabalho. Inicie o Fennmark em um terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>O Fennmark não pôde pedir a senha de administrador: o serviço polkit não responde. Inicie o Fennmark em um terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>O Fennmark não pôde pedir a senha de administrador: o pkexec (pacote Debian pkexec) não está instalado. Inicie o Fennmark em um terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>O Fennmark não pôde pedir a senha de administrador: a regra do polkit dele não está instalada (instalar o Fennmark novamente a coloca no lugar). Inicie o Fennmark em um terminal:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Enquanto isso, você ainda pode abrir imagens de disco.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versão %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versão %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Salvo em: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recuperação incompleta</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Não recuperados: %1 arquivos</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Selecionado:</translation>
+        <translation type="vanished">Selecionado:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation type="vanished">Fechar</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versão %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Parando a verificação, aguarde...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Verificação interrompida: arquivos encontrados </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ocultar a visualização</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Mostrar a visualização</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>resultados da pesquisa</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Selecionado (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versão %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versão %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Continuar reparação</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>A reparação na nuvem usa envio e transferência encriptados e não guarda ficheiros, por isso não precisa de se preocupar com a privacidade.</translation>
     </message>
 </context>
 <context>

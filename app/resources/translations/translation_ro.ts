@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Caută pe alte unități</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Arată discurile</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Scanare profundă</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>În coșul de gunoi nu se poate căuta după nume</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>În acest dosar nu se poate căuta după nume</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark nu poate stabili pe ce sistem de fișiere se află coșul de gunoi al desktopului (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark nu poate stabili pe ce sistem de fișiere se află „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Coșul de gunoi al desktopului (%1) se află pe o partiție cu sistemul de fișiere %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>„%1” (%2) se află pe o partiție cu sistemul de fișiere %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark nu poate căuta după nume fișiere șterse pe %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Discul său nu poate fi citit fără drepturi de administrator.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Discul său nu se numără printre discurile afișate de Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>O scanare profundă a partiției sale %1 caută fișiere șterse după conținut. Găsește multe tipuri de fișiere, dar nu și numele sau dosarele lor.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Pe pagina „Recuperare profundă” puteți alege un disc în care să căutați după conținut.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>În coșurile de reciclare ale celorlalte unități (%1) se poate căuta în continuare.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Fără drepturi de administrator discurile nu pot fi citite.&lt;/b&gt;&lt;br&gt;Fennmark doar citește discurile și nu le modifică niciodată, dar sistemul permite citirea lor doar unui administrator. Pentru a căuta fișiere șterse pe un disc, închideți Fennmark, porniți-l din nou și introduceți parola de administrator când vi se cere. Dintr-un terminal îl puteți porni și cu:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Până atunci puteți deschide imagini de disc și căuta în propriile dosare.</translation>
+        <translation type="vanished">&lt;b&gt;Fără drepturi de administrator discurile nu pot fi citite.&lt;/b&gt;&lt;br&gt;Fennmark doar citește discurile și nu le modifică niciodată, dar sistemul permite citirea lor doar unui administrator. Pentru a căuta fișiere șterse pe un disc, închideți Fennmark, porniți-l din nou și introduceți parola de administrator când vi se cere. Dintr-un terminal îl puteți porni și cu:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Până atunci puteți deschide imagini de disc și căuta în propriile dosare.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Fără drepturi de administrator discurile nu pot fi citite.&lt;/b&gt;&lt;br&gt;Fennmark doar citește discurile și nu le modifică niciodată, dar sistemul permite citirea lor doar unui administrator.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Pentru a căuta fișiere șterse pe un disc, închideți Fennmark, porniți-l din nou și introduceți parola de administrator când vi se cere. Dintr-un terminal îl puteți porni și cu:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nu a putut cere parola de administrator: pe acest desktop nu rulează nicio fereastră de parolă (agent de autentificare polkit). Porniți Fennmark dintr-un terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nu a putut cere parola de administrator: serviciul polkit nu răspunde. Porniți Fennmark dintr-un terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nu a putut cere parola de administrator: pkexec (pachetul Debian pkexec) nu este instalat. Porniți Fennmark dintr-un terminal:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark nu a putut cere parola de administrator: regula sa polkit nu este instalată (reinstalarea Fennmark o pune la loc). Porniți Fennmark dintr-un terminal:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Până atunci puteți deschide imagini de disc.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Versiunea %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Versiunea %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Salvate în: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Recuperare incompletă</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Nerecuperate: %1 fișiere</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>și încă %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Selectate:</translation>
+        <translation type="vanished">Selectate:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Închide</translation>
+        <translation type="vanished">Închide</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Versiunea %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Scanarea se oprește, așteptați...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Scanare oprită: fișiere găsite </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ascunde previzualizarea</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Arată previzualizarea</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>rezultatele căutării</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Selectate (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Versiunea %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Versiunea %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Continuă repararea</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Repararea în cloud folosește încărcare și descărcare criptate și nu păstrează fișierele, deci nu trebuie să vă faceți griji pentru confidențialitate.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Искать на других дисках</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Показать диски</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Глубокое сканирование</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>В корзине нельзя искать по именам</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>В этой папке нельзя искать по именам</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark не может определить, на какой файловой системе находится корзина рабочего стола (%1).</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark не может определить, на какой файловой системе находится «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Корзина рабочего стола (%1) находится на разделе с файловой системой %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>«%1» (%2) находится на разделе с файловой системой %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark не может искать удалённые файлы по именам на %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Её диск нельзя прочитать без прав администратора.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Её диска нет среди дисков, которые показывает Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Глубокое сканирование раздела %1 ищет удалённые файлы по их содержимому. Оно находит файлы многих типов, но без их имён и папок.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>На странице «Глубокое восстановление» можно выбрать диск для поиска по содержимому.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>В корзинах других дисков (%1) по-прежнему можно искать.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Без прав администратора диски прочитать нельзя.&lt;/b&gt;&lt;br&gt;Fennmark только читает диски и никогда их не изменяет, но система разрешает читать их только администратору. Чтобы найти удалённые файлы на диске, закройте Fennmark, запустите его снова и введите пароль администратора, когда его запросят. Из терминала программу также можно запустить так:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;А пока вы можете открывать образы дисков и искать в своих папках.</translation>
+        <translation type="vanished">&lt;b&gt;Без прав администратора диски прочитать нельзя.&lt;/b&gt;&lt;br&gt;Fennmark только читает диски и никогда их не изменяет, но система разрешает читать их только администратору. Чтобы найти удалённые файлы на диске, закройте Fennmark, запустите его снова и введите пароль администратора, когда его запросят. Из терминала программу также можно запустить так:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;А пока вы можете открывать образы дисков и искать в своих папках.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Без прав администратора диски прочитать нельзя.&lt;/b&gt;&lt;br&gt;Fennmark только читает диски и никогда их не изменяет, но система разрешает читать их только администратору.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Чтобы найти удалённые файлы на диске, закройте Fennmark, запустите его снова и введите пароль администратора, когда его запросят. Из терминала программу также можно запустить так:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark не смог запросить пароль администратора: на этом рабочем столе не запущено окно ввода пароля (агент аутентификации polkit). Запустите Fennmark из терминала:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark не смог запросить пароль администратора: служба polkit не отвечает. Запустите Fennmark из терминала:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark не смог запросить пароль администратора: pkexec (пакет Debian pkexec) не установлен. Запустите Fennmark из терминала:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark не смог запросить пароль администратора: его правило polkit не установлено (повторная установка Fennmark его восстановит). Запустите Fennmark из терминала:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>А пока вы можете открывать образы дисков.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>Путь сохранения: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Восстановление завершено не полностью</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Не восстановлено: %1 файлов</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Выбрано:</translation>
+        <translation type="vanished">Выбрано:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation type="vanished">Закрыть</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>Сканирование останавливается, подождите...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Сканирование остановлено: найдено файлов </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Скрыть предпросмотр</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Показать предпросмотр</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>результаты поиска</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Выбрано (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>Продолжить восстановление</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Облачное восстановление использует зашифрованную загрузку и скачивание и не сохраняет файлы, поэтому можно не беспокоиться об утечке личных данных.</translation>
     </message>
 </context>
 <context>

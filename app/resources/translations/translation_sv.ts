@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Sök på andra enheter</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Visa diskar</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Djupsökning</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Papperskorgen kan inte sökas igenom efter namn</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Den här mappen kan inte sökas igenom efter namn</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark kan inte avgöra vilket filsystem skrivbordets papperskorg (%1) ligger på.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark kan inte avgöra vilket filsystem ”%1” (%2) ligger på.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Skrivbordets papperskorg (%1) ligger på en partition med filsystemet %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>”%1” (%2) ligger på en partition med filsystemet %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark kan inte söka efter raderade filer efter namn på %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Dess disk kan inte läsas utan administratörsbehörighet.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Dess disk finns inte bland diskarna som Fennmark visar.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>En djupsökning av dess partition %1 letar efter raderade filer utifrån innehållet. Den hittar många sorters filer, men inte deras namn eller mappar.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>På sidan ”Djup återställning” kan du välja en disk att söka igenom efter innehåll.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Papperskorgarna på de andra enheterna (%1) kan fortfarande sökas igenom.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter raderade filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i dina egna mappar.</translation>
+        <translation type="vanished">&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem. För att söka efter raderade filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Till dess kan du fortfarande öppna diskavbilder och söka i dina egna mappar.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Dina diskar kan inte läsas utan administratörsbehörighet.&lt;/b&gt;&lt;br&gt;Fennmark läser bara diskar och ändrar dem aldrig, men systemet låter bara en administratör läsa dem.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>För att söka efter raderade filer på en disk stänger du Fennmark, startar det igen och anger administratörslösenordet när du blir ombedd. Från en terminal kan du också starta det med:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunde inte be om administratörslösenordet: ingen lösenordsdialog (polkit-autentiseringsagent) körs på det här skrivbordet. Starta Fennmark från en terminal i stället:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunde inte be om administratörslösenordet: polkit-tjänsten svarar inte. Starta Fennmark från en terminal i stället:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunde inte be om administratörslösenordet: pkexec (Debianpaketet pkexec) är inte installerat. Starta Fennmark från en terminal i stället:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark kunde inte be om administratörslösenordet: dess polkit-regel är inte installerad (en ny installation av Fennmark lägger den på plats). Starta Fennmark från en terminal i stället:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Till dess kan du fortfarande öppna diskavbilder.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Sparade i: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Återställningen är ofullständig</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Inte återställda: %1 filer</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Valda:</translation>
+        <translation type="vanished">Valda:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Stäng</translation>
+        <translation type="vanished">Stäng</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Sökningen stoppas, vänta...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Skanning stoppad: hittade filer </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Dölj förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Visa förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>sökresultat</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Valda (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Fortsätt reparationen</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Molnreparationen använder krypterad uppladdning och nedladdning och sparar inga filer, så du behöver inte oroa dig för din integritet.</translation>
     </message>
 </context>
 <context>

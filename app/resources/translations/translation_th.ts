@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>ค้นหาไดรฟ์อื่น</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>แสดงดิสก์</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>สแกนเชิงลึก</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>ไม่สามารถค้นหาถังขยะตามชื่อได้</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>ไม่สามารถค้นหาโฟลเดอร์นี้ตามชื่อได้</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark ไม่สามารถระบุได้ว่าถังขยะของเดสก์ท็อป (%1) อยู่บนระบบไฟล์ใด</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark ไม่สามารถระบุได้ว่า “%1” (%2) อยู่บนระบบไฟล์ใด</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>ถังขยะของเดสก์ท็อป (%1) อยู่บนพาร์ติชันที่ใช้ระบบไฟล์ %2</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1” (%2) อยู่บนพาร์ติชันที่ใช้ระบบไฟล์ %3</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark ไม่สามารถค้นหาไฟล์ที่ถูกลบตามชื่อบน %1 ได้</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>ไม่สามารถอ่านดิสก์ที่เก็บข้อมูลนี้ได้หากไม่มีสิทธิ์ผู้ดูแลระบบ</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>ดิสก์ที่เก็บข้อมูลนี้ไม่อยู่ในรายการดิสก์ของ Fennmark</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>การสแกนเชิงลึกพาร์ติชัน %1 จะค้นหาไฟล์ที่ถูกลบจากเนื้อหา พบไฟล์ได้หลายประเภท แต่จะไม่ได้ชื่อหรือโฟลเดอร์ของไฟล์</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>ในหน้า “กู้คืนเชิงลึก” คุณสามารถเลือกดิสก์เพื่อค้นหาตามเนื้อหาได้</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>ยังค้นหาถังรีไซเคิลบนไดรฟ์อื่น (%1) ได้</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;ไม่สามารถอ่านดิสก์ได้หากไม่มีสิทธิ์ผู้ดูแลระบบ&lt;/b&gt;&lt;br&gt;Fennmark อ่านดิสก์เท่านั้นและไม่เปลี่ยนแปลงดิสก์เลย แต่ระบบอนุญาตให้ผู้ดูแลระบบเท่านั้นอ่านดิสก์ได้ หากต้องการค้นหาไฟล์ที่ถูกลบบนดิสก์ ให้ปิด Fennmark แล้วเปิดใหม่ และป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบถาม คุณยังเปิดจากเทอร์มินัลได้ด้วยคำสั่ง:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;ระหว่างนี้คุณยังเปิดอิมเมจดิสก์และค้นหาในโฟลเดอร์ของคุณเองได้</translation>
+        <translation type="vanished">&lt;b&gt;ไม่สามารถอ่านดิสก์ได้หากไม่มีสิทธิ์ผู้ดูแลระบบ&lt;/b&gt;&lt;br&gt;Fennmark อ่านดิสก์เท่านั้นและไม่เปลี่ยนแปลงดิสก์เลย แต่ระบบอนุญาตให้ผู้ดูแลระบบเท่านั้นอ่านดิสก์ได้ หากต้องการค้นหาไฟล์ที่ถูกลบบนดิสก์ ให้ปิด Fennmark แล้วเปิดใหม่ และป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบถาม คุณยังเปิดจากเทอร์มินัลได้ด้วยคำสั่ง:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;ระหว่างนี้คุณยังเปิดอิมเมจดิสก์และค้นหาในโฟลเดอร์ของคุณเองได้</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;ไม่สามารถอ่านดิสก์ได้หากไม่มีสิทธิ์ผู้ดูแลระบบ&lt;/b&gt;&lt;br&gt;Fennmark อ่านดิสก์เท่านั้นและไม่เปลี่ยนแปลงดิสก์เลย แต่ระบบอนุญาตให้ผู้ดูแลระบบเท่านั้นอ่านดิสก์ได้</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>หากต้องการค้นหาไฟล์ที่ถูกลบบนดิสก์ ให้ปิด Fennmark แล้วเปิดใหม่ และป้อนรหัสผ่านผู้ดูแลระบบเมื่อระบบถาม คุณยังเปิดจากเทอร์มินัลได้ด้วยคำสั่ง:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ไม่สามารถขอรหัสผ่านผู้ดูแลระบบได้ เนื่องจากไม่มีหน้าต่างป้อนรหัสผ่าน (ตัวแทนยืนยันตัวตนของ polkit) ทำงานบนเดสก์ท็อปนี้ ให้เปิด Fennmark จากเทอร์มินัลแทน:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ไม่สามารถขอรหัสผ่านผู้ดูแลระบบได้ เนื่องจากบริการ polkit ไม่ตอบสนอง ให้เปิด Fennmark จากเทอร์มินัลแทน:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ไม่สามารถขอรหัสผ่านผู้ดูแลระบบได้ เนื่องจากไม่ได้ติดตั้ง pkexec (แพ็กเกจ Debian ชื่อ pkexec) ให้เปิด Fennmark จากเทอร์มินัลแทน:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark ไม่สามารถขอรหัสผ่านผู้ดูแลระบบได้ เนื่องจากไม่ได้ติดตั้งกฎ polkit ของโปรแกรม (ติดตั้ง Fennmark ใหม่จะเพิ่มกฎนี้กลับมา) ให้เปิด Fennmark จากเทอร์มินัลแทน:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>ระหว่างนี้คุณยังเปิดอิมเมจดิสก์ได้</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>เส้นทางที่บันทึก: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>กู้คืนไม่ครบ</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>กู้คืนไม่ได้: %1 ไฟล์</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>และอีก %1 รายการ</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>ที่เลือก:</translation>
+        <translation type="vanished">ที่เลือก:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>ปิด</translation>
+        <translation type="vanished">ปิด</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>กำลังหยุดการสแกน กรุณารอสักครู่...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>หยุดการสแกนแล้ว: พบไฟล์ </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>ซ่อนตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>แสดงตัวอย่าง</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>ผลการค้นหา</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>ที่เลือก (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>ซ่อมแซมต่อ</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>การซ่อมแซมบนคลาวด์ใช้การอัปโหลดและดาวน์โหลดที่เข้ารหัส และไม่บันทึกไฟล์ จึงไม่ต้องกังวลเรื่องข้อมูลส่วนตัวรั่วไหล</translation>
     </message>
 </context>
 <context>

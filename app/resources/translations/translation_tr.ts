@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Diğer sürücülerde ara</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Diskleri göster</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Derin tarama</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Çöp kutusunda ada göre arama yapılamaz</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Bu klasörde ada göre arama yapılamaz</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark, masaüstü çöp kutusunun (%1) hangi dosya sisteminde olduğunu belirleyemiyor.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark, “%1” (%2) klasörünün hangi dosya sisteminde olduğunu belirleyemiyor.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Masaüstü çöp kutusu (%1), %2 dosya sistemli bir bölümde.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1” (%2), %3 dosya sistemli bir bölümde.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark, %1 üzerinde silinen dosyaları ada göre arayamaz.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Diski, yönetici hakları olmadan okunamaz.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Diski, Fennmark&apos;ın listelediği diskler arasında değil.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>%1 bölümünde derin tarama, silinen dosyaları içeriklerine göre arar. Birçok dosya türünü bulur, ancak adlarını ve klasörlerini bulamaz.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>“Derin kurtarma” sayfasında içeriğe göre aranacak bir disk seçebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Diğer sürücülerdeki (%1) geri dönüşüm kutularında hâlâ arama yapılabilir.</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem bunları yalnızca bir yöneticinin okumasına izin verir. Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve istendiğinde yönetici parolasını girin. Bir terminalden şu komutla da başlatabilirsiniz:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;O zamana kadar disk imajlarını açabilir ve kendi klasörlerinizde arama yapabilirsiniz.</translation>
+        <translation type="vanished">&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem bunları yalnızca bir yöneticinin okumasına izin verir. Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve istendiğinde yönetici parolasını girin. Bir terminalden şu komutla da başlatabilirsiniz:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;O zamana kadar disk imajlarını açabilir ve kendi klasörlerinizde arama yapabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Yönetici hakları olmadan diskleriniz okunamaz.&lt;/b&gt;&lt;br&gt;Fennmark diskleri yalnızca okur ve asla değiştirmez, ancak sistem bunları yalnızca bir yöneticinin okumasına izin verir.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Bir diskte silinen dosyaları aramak için Fennmark&apos;ı kapatıp yeniden başlatın ve istendiğinde yönetici parolasını girin. Bir terminalden şu komutla da başlatabilirsiniz:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark yönetici parolasını soramadı: bu masaüstünde parola penceresi (polkit kimlik doğrulama aracısı) çalışmıyor. Bunun yerine Fennmark&apos;ı bir terminalden başlatın:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark yönetici parolasını soramadı: polkit hizmeti yanıt vermiyor. Bunun yerine Fennmark&apos;ı bir terminalden başlatın:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark yönetici parolasını soramadı: pkexec (Debian paketi pkexec) kurulu değil. Bunun yerine Fennmark&apos;ı bir terminalden başlatın:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark yönetici parolasını soramadı: polkit kuralı kurulu değil (Fennmark&apos;ı yeniden kurmak onu yerine koyar). Bunun yerine Fennmark&apos;ı bir terminalden başlatın:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>O zamana kadar disk imajlarını açabilirsiniz.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Sürüm %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Sürüm %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Kayıt yolu: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Kurtarma eksik kaldı</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Kurtarılamayan: %1 dosya</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ve %1 tane daha</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Seçilen:</translation>
+        <translation type="vanished">Seçilen:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Kapat</translation>
+        <translation type="vanished">Kapat</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Sürüm %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Tarama durduruluyor, lütfen bekleyin...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Tarama durduruldu: bulunan dosya </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Önizlemeyi gizle</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Önizlemeyi göster</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>arama sonuçları</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Seçilen (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Sürüm %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Sürüm %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Onarıma devam et</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Bulutta onarım şifreli yükleme ve indirme kullanır ve dosyaları saklamaz; gizliliğiniz konusunda endişelenmenize gerek yoktur.</translation>
     </message>
 </context>
 <context>

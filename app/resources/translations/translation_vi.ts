@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>Tìm trên các ổ khác</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>Hiện ổ đĩa</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Quét sâu</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>Không thể tìm trong thùng rác theo tên</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>Không thể tìm trong thư mục này theo tên</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark không xác định được thùng rác của màn hình nền (%1) nằm trên hệ thống tệp nào.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark không xác định được “%1” (%2) nằm trên hệ thống tệp nào.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>Thùng rác của màn hình nền (%1) nằm trên một phân vùng dùng hệ thống tệp %2.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1” (%2) nằm trên một phân vùng dùng hệ thống tệp %3.</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark không thể tìm tệp đã xóa theo tên trên %1.</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>Không thể đọc ổ đĩa chứa nó khi không có quyền quản trị.</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>Ổ đĩa chứa nó không nằm trong danh sách ổ đĩa của Fennmark.</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>Quét sâu phân vùng %1 sẽ tìm tệp đã xóa theo nội dung. Cách này tìm được nhiều loại tệp, nhưng không có tên hay thư mục của chúng.</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>Trên trang “Khôi phục sâu”, bạn có thể chọn một ổ đĩa để tìm theo nội dung.</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>Vẫn có thể tìm trong thùng rác của các ổ khác (%1).</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;Không có quyền quản trị thì không đọc được ổ đĩa.&lt;/b&gt;&lt;br&gt;Fennmark chỉ đọc ổ đĩa và không bao giờ thay đổi chúng, nhưng hệ thống chỉ cho phép quản trị viên đọc ổ đĩa. Để tìm tệp đã xóa trên một ổ đĩa, hãy đóng Fennmark, khởi động lại và nhập mật khẩu quản trị khi được hỏi. Từ cửa sổ dòng lệnh, bạn cũng có thể khởi động bằng:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Trong lúc đó, bạn vẫn có thể mở ảnh đĩa và tìm trong các thư mục của mình.</translation>
+        <translation type="vanished">&lt;b&gt;Không có quyền quản trị thì không đọc được ổ đĩa.&lt;/b&gt;&lt;br&gt;Fennmark chỉ đọc ổ đĩa và không bao giờ thay đổi chúng, nhưng hệ thống chỉ cho phép quản trị viên đọc ổ đĩa. Để tìm tệp đã xóa trên một ổ đĩa, hãy đóng Fennmark, khởi động lại và nhập mật khẩu quản trị khi được hỏi. Từ cửa sổ dòng lệnh, bạn cũng có thể khởi động bằng:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Trong lúc đó, bạn vẫn có thể mở ảnh đĩa và tìm trong các thư mục của mình.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;Không có quyền quản trị thì không đọc được ổ đĩa.&lt;/b&gt;&lt;br&gt;Fennmark chỉ đọc ổ đĩa và không bao giờ thay đổi chúng, nhưng hệ thống chỉ cho phép quản trị viên đọc ổ đĩa.</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>Để tìm tệp đã xóa trên một ổ đĩa, hãy đóng Fennmark, khởi động lại và nhập mật khẩu quản trị khi được hỏi. Từ cửa sổ dòng lệnh, bạn cũng có thể khởi động bằng:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark không thể hỏi mật khẩu quản trị: trên màn hình này không có hộp thoại mật khẩu nào đang chạy (tác tử xác thực polkit). Hãy khởi động Fennmark từ cửa sổ dòng lệnh:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark không thể hỏi mật khẩu quản trị: dịch vụ polkit không phản hồi. Hãy khởi động Fennmark từ cửa sổ dòng lệnh:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark không thể hỏi mật khẩu quản trị: pkexec (gói Debian pkexec) chưa được cài đặt. Hãy khởi động Fennmark từ cửa sổ dòng lệnh:</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark không thể hỏi mật khẩu quản trị: quy tắc polkit của nó chưa được cài đặt (cài đặt lại Fennmark sẽ thêm lại quy tắc). Hãy khởi động Fennmark từ cửa sổ dòng lệnh:</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>Trong lúc đó, bạn vẫn có thể mở ảnh đĩa.</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Phiên bản %1</translation>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Phiên bản %1</translation>
     <message>
         <source>Save path: </source>
         <translation>Đường dẫn lưu: </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>Khôi phục chưa hoàn tất</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>Chưa khôi phục: %1 tệp</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>và %1 tệp khác</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>Đã chọn:</translation>
+        <translation type="vanished">Đã chọn:</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Đóng</translation>
+        <translation type="vanished">Đóng</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Phiên bản %1</translation>
         <source>Scan is stopping, please wait...</source>
         <translation>Đang dừng quét, vui lòng chờ...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>Đã dừng quét: tìm thấy tệp </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>Ẩn bản xem trước</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>Hiện bản xem trước</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>kết quả tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>Đã chọn (%1):</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Phiên bản %1</translation>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Phiên bản %1</translation>
     <message>
         <source>Continue Repair</source>
         <translation>Tiếp tục sửa</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>Sửa chữa trên đám mây dùng tải lên và tải xuống được mã hóa và không lưu tệp, vì vậy bạn không cần lo lắng về việc lộ thông tin riêng tư.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>搜索其他驱动器</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>显示磁盘</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>深度扫描</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>无法按名称搜索回收站</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>无法按名称搜索此文件夹</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark 无法确定桌面回收站（%1）位于哪种文件系统。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark 无法确定“%1”（%2）位于哪种文件系统。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>桌面回收站（%1）位于 %2 文件系统的分区上。</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>“%1”（%2）位于 %3 文件系统的分区上。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark 无法在 %1 上按名称搜索已删除的文件。</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>没有管理员权限无法读取它所在的磁盘。</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>它所在的磁盘不在 Fennmark 列出的磁盘中。</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>对其分区 %1 进行深度扫描会按内容查找已删除的文件。可以找到多种类型的文件，但找不到它们的名称和文件夹。</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>在“深度恢复”页面中，您可以选择一个磁盘按内容搜索。</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>其他驱动器（%1）上的回收站仍然可以搜索。</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;没有管理员权限无法读取您的磁盘。&lt;/b&gt;&lt;br&gt;Fennmark 只读取磁盘，从不更改磁盘，但系统只允许管理员读取磁盘。要在磁盘上查找已删除的文件，请关闭 Fennmark 后重新启动，并在提示时输入管理员密码。也可以在终端中这样启动：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以打开磁盘镜像并搜索自己的文件夹。</translation>
+        <translation type="vanished">&lt;b&gt;没有管理员权限无法读取您的磁盘。&lt;/b&gt;&lt;br&gt;Fennmark 只读取磁盘，从不更改磁盘，但系统只允许管理员读取磁盘。要在磁盘上查找已删除的文件，请关闭 Fennmark 后重新启动，并在提示时输入管理员密码。也可以在终端中这样启动：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以打开磁盘镜像并搜索自己的文件夹。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;没有管理员权限无法读取您的磁盘。&lt;/b&gt;&lt;br&gt;Fennmark 只读取磁盘，从不更改磁盘，但系统只允许管理员读取磁盘。</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>要在磁盘上查找已删除的文件，请关闭 Fennmark 后重新启动，并在提示时输入管理员密码。也可以在终端中这样启动：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 无法询问管理员密码：此桌面上没有运行密码对话框（polkit 身份验证代理）。请改为在终端中启动 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 无法询问管理员密码：polkit 服务没有响应。请改为在终端中启动 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 无法询问管理员密码：未安装 pkexec（Debian 软件包 pkexec）。请改为在终端中启动 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 无法询问管理员密码：未安装它的 polkit 规则（重新安装 Fennmark 即可恢复）。请改为在终端中启动 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>在此之前，您仍可以打开磁盘镜像。</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>保存路径： </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>恢复未全部完成</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>未恢复：%1 个文件</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 个</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>已选择：</translation>
+        <translation type="vanished">已选择：</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>关闭</translation>
+        <translation type="vanished">关闭</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>正在停止扫描，请稍候...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>扫描已停止：找到文件 </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>隐藏预览</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>显示预览</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>已选择（%1）：</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>继续修复</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>云端修复采用加密上传和下载，且不保存文件，无需担心隐私泄露。</translation>
     </message>
 </context>
 <context>

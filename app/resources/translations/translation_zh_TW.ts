@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>product name</source>
@@ -372,7 +372,7 @@
     <name>Feedback</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact Us</source>
@@ -1023,6 +1023,77 @@
     </message>
 </context>
 <context>
+    <name>MFolderNotice</name>
+    <message>
+        <source>Fennmark</source>
+        <translation>Fennmark</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Search Other Drives</source>
+        <translation>搜尋其他磁碟機</translation>
+    </message>
+    <message>
+        <source>Show Disks</source>
+        <translation>顯示磁碟</translation>
+    </message>
+    <message>
+        <source>Deep Scan</source>
+        <translation>深度掃描</translation>
+    </message>
+    <message>
+        <source>The trash cannot be searched by name</source>
+        <translation>無法依名稱搜尋垃圾桶</translation>
+    </message>
+    <message>
+        <source>This folder cannot be searched by name</source>
+        <translation>無法依名稱搜尋此資料夾</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds the desktop&apos;s trash (%1).</source>
+        <translation>Fennmark 無法判斷桌面垃圾桶（%1）位於哪種檔案系統。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell which file system holds “%1” (%2).</source>
+        <translation>Fennmark 無法判斷「%1」（%2）位於哪種檔案系統。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s trash (%1) is on a partition with the %2 file system.</source>
+        <translation>桌面垃圾桶（%1）位於 %2 檔案系統的分割區上。</translation>
+    </message>
+    <message>
+        <source>“%1” (%2) is on a partition with the %3 file system.</source>
+        <translation>「%1」（%2）位於 %3 檔案系統的分割區上。</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot search %1 for deleted files by name.</source>
+        <translation>Fennmark 無法在 %1 上依名稱搜尋已刪除的檔案。</translation>
+    </message>
+    <message>
+        <source>Its disk cannot be read without administrator rights.</source>
+        <translation>沒有系統管理員權限無法讀取它所在的磁碟。</translation>
+    </message>
+    <message>
+        <source>Its disk is not among the disks Fennmark lists.</source>
+        <translation>它所在的磁碟不在 Fennmark 列出的磁碟中。</translation>
+    </message>
+    <message>
+        <source>A deep scan of its partition %1 looks for deleted files by their contents. It finds many kinds of files, but not their names or folders.</source>
+        <translation>對其分割區 %1 進行深度掃描會依內容尋找已刪除的檔案。可以找到多種類型的檔案，但找不到它們的名稱和資料夾。</translation>
+    </message>
+    <message>
+        <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
+        <translation>在「深度復原」頁面中，您可以選擇一個磁碟依內容搜尋。</translation>
+    </message>
+    <message>
+        <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
+        <translation>其他磁碟機（%1）上的資源回收筒仍然可以搜尋。</translation>
+    </message>
+</context>
+<context>
     <name>MHex</name>
     <message>
         <source>Offset</source>
@@ -1114,7 +1185,7 @@ Version %1</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>recovery deleted files</source>
@@ -1122,7 +1193,35 @@ Version %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them. To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;Until then you can still open disk images and search your own folders.</source>
-        <translation>&lt;b&gt;沒有系統管理員權限無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不變更磁碟，但系統只允許系統管理員讀取磁碟。要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 後重新啟動，並在提示時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以開啟磁碟映像檔並搜尋自己的資料夾。</translation>
+        <translation type="vanished">&lt;b&gt;沒有系統管理員權限無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不變更磁碟，但系統只允許系統管理員讀取磁碟。要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 後重新啟動，並在提示時輸入系統管理員密碼。也可以在終端機中這樣啟動：&lt;br&gt;&lt;tt&gt;sudo %1&lt;/tt&gt;&lt;br&gt;在此之前，您仍可以開啟磁碟映像檔並搜尋自己的資料夾。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your disks cannot be read without administrator rights.&lt;/b&gt;&lt;br&gt;Fennmark only reads disks and never changes them, but the system lets only an administrator read them.</source>
+        <translation>&lt;b&gt;沒有系統管理員權限無法讀取您的磁碟。&lt;/b&gt;&lt;br&gt;Fennmark 只讀取磁碟，從不變更磁碟，但系統只允許系統管理員讀取磁碟。</translation>
+    </message>
+    <message>
+        <source>To search a disk for deleted files, close Fennmark and start it again, then enter the administrator password when you are asked for it. From a terminal you can also start it with:</source>
+        <translation>要在磁碟上尋找已刪除的檔案，請關閉 Fennmark 後重新啟動，並在提示時輸入系統管理員密碼。也可以在終端機中這樣啟動：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: no password dialog (polkit authentication agent) runs on this desktop. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 無法詢問系統管理員密碼：此桌面上沒有執行密碼對話方塊（polkit 驗證代理程式）。請改為在終端機中啟動 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: the polkit service does not answer. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 無法詢問系統管理員密碼：polkit 服務沒有回應。請改為在終端機中啟動 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: pkexec (Debian package pkexec) is not installed. Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 無法詢問系統管理員密碼：未安裝 pkexec（Debian 套件 pkexec）。請改為在終端機中啟動 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Fennmark could not ask for the administrator password: its polkit rule is not installed (installing Fennmark again puts it in place). Start Fennmark from a terminal instead:</source>
+        <translation>Fennmark 無法詢問系統管理員密碼：未安裝它的 polkit 規則（重新安裝 Fennmark 即可恢復）。請改為在終端機中啟動 Fennmark：</translation>
+    </message>
+    <message>
+        <source>Until then you can still open disk images.</source>
+        <translation>在此之前，您仍可以開啟磁碟映像檔。</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1266,7 @@ Version %1</source>
     <name>MRawInfo</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Contact an expert</source>
@@ -1258,6 +1357,18 @@ Version %1</source>
     <message>
         <source>Save path: </source>
         <translation>儲存路徑： </translation>
+    </message>
+    <message>
+        <source>Recovery incomplete</source>
+        <translation>復原未全部完成</translation>
+    </message>
+    <message>
+        <source>Not recovered: %1 files</source>
+        <translation>未復原：%1 個檔案</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 個</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1723,7 @@ Version %1</source>
     </message>
     <message>
         <source>Chosen:</source>
-        <translation>已選擇：</translation>
+        <translation type="vanished">已選擇：</translation>
     </message>
     <message>
         <source>files, total</source>
@@ -1628,7 +1739,7 @@ Version %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation>關閉</translation>
+        <translation type="vanished">關閉</translation>
     </message>
     <message>
         <source>Unknow Scan</source>
@@ -1714,6 +1825,26 @@ Version %1</source>
         <source>Scan is stopping, please wait...</source>
         <translation>正在停止掃描，請稍候...</translation>
     </message>
+    <message>
+        <source>Scan stopped: File found </source>
+        <translation>掃描已停止：找到檔案 </translation>
+    </message>
+    <message>
+        <source>Hide the preview</source>
+        <translation>隱藏預覽</translation>
+    </message>
+    <message>
+        <source>Show the preview</source>
+        <translation>顯示預覽</translation>
+    </message>
+    <message>
+        <source>search results</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message>
+        <source>Chosen in %1:</source>
+        <translation>已選擇（%1）：</translation>
+    </message>
 </context>
 <context>
     <name>MScanResultPane</name>
@@ -1757,7 +1888,7 @@ Version %1</source>
     <name>MUSBRemind</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Fennmark</translation>
     </message>
     <message>
         <source>Check device connections</source>
@@ -2149,6 +2280,10 @@ Version %1</source>
     <message>
         <source>Continue Repair</source>
         <translation>繼續修復</translation>
+    </message>
+    <message>
+        <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
+        <translation>雲端修復採用加密上傳與下載，且不保存檔案，無需擔心隱私洩露。</translation>
     </message>
 </context>
 <context>

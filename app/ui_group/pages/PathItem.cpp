@@ -1,6 +1,7 @@
 #include "PathItem.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -117,17 +118,39 @@ void PathItem::retranslate(const QString &name)
 
 QString PathItem::name() const { return m_name->text(); }
 
+QString PathItem::folderOf(int kind)
+{
+    switch (kind) {
+    case Desktop: return MFun::GetDesktopPath();
+    case Documents: return MFun::GetDocumentsPath();
+    case Downloads: return MFun::GetDownloadPath();
+    case WeChat: return MFun::GetWeChatFilesPath();
+    default: return QString();
+    }
+}
+
+bool PathItem::hasFolder() const
+{
+    switch (m_kind) {
+    case Desktop:
+    case Documents:
+    case Downloads:
+    case WeChat: return QFileInfo(folderOf(m_kind)).isDir();
+    default: return true;
+    }
+}
+
 void PathItem::activate()
 {
     const QString desktop = MFun::GetDesktopPath();
     QString path;
     switch (m_kind) {
-    case Desktop: path = desktop; break;
     case RecycleBin: path = kRecycleBinPath; break;
     case CustomPath: path = folderPicker()(this, tr("Open Directory"), desktop); break;
-    case Documents: path = MFun::GetDocumentsPath(); break;
-    case Downloads: path = MFun::GetDownloadPath(); break;
-    case WeChat: path = MFun::GetWeChatFilesPath(); break;
+    case Desktop:
+    case Documents:
+    case Downloads:
+    case WeChat: path = folderOf(m_kind); break;
     default: return;
     }
     if (path.isEmpty())

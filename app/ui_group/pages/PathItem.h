@@ -24,6 +24,12 @@ public:
 
     // The path code a click of the kind sends (0 for none).
     static int pathCodeOf(int kind);
+    // The folder a tile of the kind stands for; empty for the Recycle Bin
+    // and the chosen folder, and when the system names none.
+    static QString folderOf(int kind);
+    // False for a folder tile with no folder behind it (a messenger that is
+    // not installed, a Downloads folder that was removed): the page hides it.
+    bool hasFolder() const;
     // The folder dialog of a "Custom path" tile; tests replace it.
     using FolderPicker = std::function<QString(QWidget *parent, const QString &title, const QString &start)>;
     static void setFolderPicker(FolderPicker picker);

@@ -60,6 +60,7 @@ TabPageQuickScan::TabPageQuickScan(QWidget *parent) : TabPageTemplate(parent)
         connect(item, &DiskItemBase::onClickPath, this, &TabPageBase::onClickPath);
         m_pathGroup->addItem(item);
         m_pathItems.append(item);
+        item->setVisible(item->hasFolder());
     }
     contentLayout()->addWidget(m_pathGroup);
     m_partitionGroup = new GroupNormalDiskList(this);
@@ -74,6 +75,9 @@ QString TabPageQuickScan::contentTitle() { return tr("Select location of lost fi
 
 void TabPageQuickScan::refreshContent()
 {
+    // A folder may have come or gone since the last showing (a messenger installed).
+    for (PathItem *item : qAsConst(m_pathItems))
+        item->setVisible(item->hasFolder());
     m_partitionGroup->clearItems();
     const auto partitions = partitionRecords();
     for (const SdkWrapper::PartitionInfo *p : partitions) {

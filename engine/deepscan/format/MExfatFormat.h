@@ -1,21 +1,29 @@
 // Rebuilds the file list of an exFAT volume from the directory entry sets met
-// in the deep scan's read. In the deep pass over an exFAT volume's own file
-// list, every directory cluster met is walked as a directory and its
-// sub-directories are followed through the FAT. Elsewhere (format recovery
-// of an exFAT volume, whose earlier volume may have had another geometry; a
-// disk image, a RAW partition, a partition formatted with another file
-// system) directories are gathered blind, keyed by the sector where they
-// start, and the old volume's geometry (where cluster 0 lay, how large a
-// cluster was) is voted from them; once the vote is clear the gathered
-// directories become records with their parents and extents. All records go
-// to the file manager of the analyzer's device (the work volume or the
-// scanned device).
+// in the deep scan's read. Directories met anywhere in the read are gathered
+// blind, keyed by the sector where they start, and the geometry of the volume
+// that wrote them (where cluster 0 lay, how large a cluster was) is voted
+// from them: by the folders they name and by their files' contents (a file's
+// first cluster under the right geometry begins with its type's signature).
+// Once a geometry is supported the gathered directories become records with
+// their parents and extents; with none, nothing is read with a guess: on an
+// exFAT volume whose format is recovered the names are listed without data,
+// elsewhere the records are released. In the deep pass over an exFAT volume's own file
+// list (the quick scan's deep part, which is how a reformatted volume is
+// recovered) the volume's own tree is walked through its FAT first, and its
+// own geometry is one candidate among the voted ones: directories read with
+// it go to the volume's own file manager, directories of an earlier volume
+// with another geometry to a work volume beside it. Elsewhere (a disk image,
+// a RAW partition, a partition formatted with another file system) every
+// record goes to the work volume that stands in for the device.
 #pragma once
 
 #include <QList>
 #include <QMap>
 #include <QSet>
 
+#include <memory>
+
+#include "deepscan/format/MContentVote.h"
 #include "deepscan/format/MFormatCommon.h"
 #include "device/fat/MFatTable.h"
 
@@ -41,6 +49,12 @@ public:
     // Search way: the base (byte offset of cluster 0 on the scanned device)
     // and cluster size the gathered directories vote for.
     bool InferGeometry(quint64 *base, quint32 *clusterSize);
+    // The geometries worth asking the old files (`all`) about: the volume's
+    // own, the folders' vote, and guesses from the old root directory's
+    // layout and from directories taken to lie in the cluster before their
+    // first file's data, with the clusters around each guess that the
+    // files' contents confirm.
+    QList<MGeometryCandidate> GeometryCandidates(const QList<MFileRecord *> &all);
     static bool BeginsEntrySet(const quint8 *sector, quint32 bytes);
 
     bool KnownGeometry() const { return m_known; }
@@ -67,6 +81,13 @@ public:
     static constexpr int kMaxRootDirs = 64;
     // exFAT's largest cluster.
     static constexpr quint32 kMaxClusterSize = 32u << 20;
+    // Files whose first sector is read per candidate geometry in the vote,
+    // and per directory when more than one geometry is supported.
+    static constexpr int kVoteProbes = 48;
+    static constexpr int kDirectoryProbes = 8;
+    // Clusters tried on either side of a guessed geometry, with this many files.
+    static constexpr int kWindowClusters = 16;
+    static constexpr int kWindowProbes = 6;
 
 private:
     struct FolderSeen {
@@ -77,8 +98,41 @@ private:
     };
 
     void SearchBuffer(quint64 offset, IMAnalyzeBuffer *buffer);
+    void GatherAt(quint64 sector, quint32 index, IMAnalyzeBuffer *buffer);
     void VoteAndFlush(bool force);
+    // The folders' vote (InferGeometry), kept as the last clear one.
+    void TakeFolderVote();
+    // The allocation bitmap's length and the up-case table's cluster and
+    // length that a directory starting like a root names; false without them.
+    bool ReadRootTables(quint64 rootSector, quint64 *bitmapLength, quint64 *upcaseCluster, quint64 *upcaseLength);
+    // The end of the read: every directory still gathered is placed by the
+    // geometry its files or the folders support, or listed without data.
+    void FinalVote();
     void Flush(quint64 base, quint32 clusterSize);
+    void FlushDirectory(quint64 sector, QList<MFileRecord *> list, const MGeometryCandidate &g);
+    void FlushWithoutData(QList<MFileRecord *> list);
+    // Where records read with geometry g go: the volume itself for its own
+    // geometry in the deep pass over its file list, else the work volume.
+    IMDevice *TargetFor(const MGeometryCandidate &g);
+    QList<MFileProbe> Probes(const QList<MFileRecord *> &records, int limit);
+    // Of the supported geometries, the one under which most of a
+    // directory's files begin with their type's signature; `global` when
+    // none does better or the directory has no file of a known type.
+    MGeometryCandidate ChooseFor(const QList<MFileRecord *> &list, const QList<MGeometryCandidate> &supported,
+                                 const MGeometryCandidate &global);
+    // What speaks for a geometry: files that begin with their type's
+    // signature under it, an old root's up-case table found where it names
+    // it, and for the volume's own geometry directories right before their
+    // first file's data. (For a guessed geometry such directories only
+    // suggest it: a writer that leaves the same gap after every folder would
+    // make them agree on a wrong one.)
+    int Support(const MGeometryCandidate &g, const QList<MFileProbe> &probes);
+    MSignatureBook &BookRef();
+    const MSignatureBook &Book() { return BookRef(); }
+    bool IsOwn(const MGeometryCandidate &g) const
+    {
+        return m_ownClusterSize != 0 && g.base == m_ownBase && g.clusterSize == m_ownClusterSize;
+    }
     void ReleaseGathered(const char *why);
     void MarkFree(IMAnalyzeBuffer *buffer, quint32 first, quint32 count);
 
@@ -109,6 +163,13 @@ private:
     // scanned device and its cluster size), when its format is recovered.
     quint64 m_ownBase = 0;
     quint32 m_ownClusterSize = 0;
+    // Deep pass over the volume's own file list: the work volume (cluster n
+    // = sector n of the device) that takes what an earlier volume wrote,
+    // made when the first such directory is placed.
+    IMDevice *m_workVolume = nullptr;
+    bool m_workVolumeTried = false;
+    bool m_ownTreeWalked = false;
+    std::unique_ptr<MSignatureBook> m_book;
 
     MFatTable m_table;
 };

@@ -1,5 +1,7 @@
 #include "deepscan/format/MFat32Format.h"
 
+#include <algorithm>
+
 #include <QMap>
 #include <cstring>
 
@@ -7,6 +9,7 @@
 #include "device/fat/MFat.h"
 #include "filemodel/MFileManager.h"
 #include "device/fat/MFatDevice.h"
+#include "device/fat/MFatStartCluster.h"
 
 namespace {
 bool IsDotName(const QString &name) { return name == QLatin1String(".") || name == QLatin1String(".."); }
@@ -22,6 +25,7 @@ MFat32Format::MFat32Format(IMDevice *device, IMCallback *callback, bool makeWork
 
 MFat32Format::~MFat32Format()
 {
+    ReleaseForeign("MFat32Format::~MFat32Format");
     for (MFileRecord *r : m_collected)
         r->Release("MFat32Format::~MFat32Format", __LINE__);
     m_collected.clear();
@@ -103,9 +107,16 @@ bool MFat32Format::SaveFileInfor(quint64 offset, IMAnalyzeBuffer *buffer)
 }
 
 quint32 MFat32Format::ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
-                               QList<MFileRecord *> *out)
+                               QList<MFileRecord *> *out, bool keepDots, bool anyGeometry)
 {
-    const MFAT::Volume volume = MFAT::Volume::FromDevice(m_device);
+    MFAT::Volume volume = MFAT::Volume::FromDevice(m_device);
+    if (anyGeometry) {
+        // Another volume's entries: a cluster is never smaller than a
+        // sector, which is the loosest bound their start clusters must meet.
+        volume.clusterSize = m_sectorSize;
+        volume.deviceSize = m_deviceSize;
+        volume.clusterInRange = {};
+    }
     quint32 pos = 0;
     while (pos + MFAT::kEntrySize <= bytes) {
         quint32 consumed = 0;
@@ -118,7 +129,7 @@ quint32 MFat32Format::ParseRun(quint64 o, const quint8 *sector, quint32 bytes, q
         }
         const quint64 entryAt = o + pos + consumed - MFAT::kEntrySize;
         pos += consumed;
-        if (IsDotName(record->Name)) {
+        if (IsDotName(record->Name) && !keepDots) {
             record->Release("MFat32Format::ParseRun", __LINE__);
             continue;
         }
@@ -175,23 +186,42 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
             break;
         quint32 bytes = (count - i) * ss;
         bool isRoot = false;
-        if (o >= m_rootStart && o < m_rootEnd) {
-            // The root directory's place is known: its first sector need not
-            // look like one (a label entry without a date, an empty root).
-            MFileManager *fm = Manager(m_device);
-            folder = fm ? fm->GetRootId() : 0;
-            if (o == m_rootStart)
-                m_folderSectors.insert(folder, {o, 0});
-            bytes = quint32(qMin<quint64>(bytes, m_rootEnd - o));
-        } else if (InRootChain(o)) {
-            MFileManager *fm = Manager(m_device);
-            folder = fm ? fm->GetRootId() : 0;
-        } else if (MFAT::IsDirectoryCluster(sector, ss, &isRoot)) {
-            NoteDirectory(o, sector, ss, &folder, true);
-        } else {
+        const bool fixedRoot = o >= m_rootStart && o < m_rootEnd;
+        const bool rootChain = !fixedRoot && InRootChain(o);
+        if (!fixedRoot && !rootChain && !MFAT::IsDirectoryCluster(sector, ss, &isRoot))
             continue;
+        quint32 used = 0;
+        const Owner owner = fixedRoot || rootChain || !m_fat32 ? Owner::Own : DirectoryOwner(o, sector, ss, isRoot);
+        if (!fixedRoot)
+            bytes = RunBytes(buffer, i, count, ss);
+        if (owner != Owner::Own) {
+            ForeignRun run;
+            run.offset = o;
+            run.undecided = owner == Owner::Undecided;
+            quint32 parent = 0, own = 0;
+            run.startsDir = isRoot || (MFAT::ReadDotEntries(sector, ss, &parent, &own) && parent != own);
+            if (m_foreignRecords < kMaxForeignRecords)
+                used = ParseRun(o, sector, bytes, 0, false, &run.records, true, true);
+            m_foreignRecords += run.records.size();
+            if (!run.records.isEmpty())
+                m_foreign.append(run);
+        } else {
+            if (fixedRoot) {
+                // The root directory's place is known: its first sector need
+                // not look like one (a label entry without a date, an empty root).
+                MFileManager *fm = Manager(m_device);
+                folder = fm ? fm->GetRootId() : 0;
+                if (o == m_rootStart)
+                    m_folderSectors.insert(folder, {o, 0});
+                bytes = quint32(qMin<quint64>(bytes, m_rootEnd - o));
+            } else if (rootChain) {
+                MFileManager *fm = Manager(m_device);
+                folder = fm ? fm->GetRootId() : 0;
+            } else {
+                NoteDirectory(o, sector, ss, &folder, true);
+            }
+            used = ParseRun(o, sector, bytes, folder, true, &m_collected, true);
         }
-        const quint32 used = ParseRun(o, sector, bytes, folder, true, &m_collected);
         const quint32 sectors = qMax<quint32>((used + ss - 1) / ss, 1);
         if (used)
             buffer->Mark(i, qMin(sectors, count - i), true);
@@ -199,6 +229,200 @@ void MFat32Format::ScanKnownVolume(quint64 offset, IMAnalyzeBuffer *buffer)
         i += sectors - 1;
     }
     if (before >= 1 && m_collected.size() == before)
+        HandleFiles();
+}
+
+quint32 MFat32Format::RunBytes(IMAnalyzeBuffer *buffer, quint32 i, quint32 count, quint32 ss)
+{
+    quint32 j = i + 1;
+    for (; j < count; ++j) {
+        quint32 parent = 0, own = 0;
+        const quint8 *next = buffer->SectorAt(j);
+        if (next && MFAT::ReadDotEntries(next, ss, &parent, &own) && parent != own)
+            break;
+    }
+    return (j - i) * ss;
+}
+
+MFat32Format::Owner MFat32Format::DirectoryOwner(quint64 o, const quint8 *sector, quint32 ss, bool isRoot)
+{
+    const quint64 cs = m_device->GetClusterSize();
+    const quint64 zero = m_device->GetStartOffset();
+    quint32 parent = 0, own = 0;
+    if (MFAT::ReadDotEntries(sector, ss, &parent, &own) && parent != own) {
+        // A directory's "." entry names its own cluster: the volume's own
+        // geometry puts that cluster where the entry was found, or another
+        // volume wrote it.
+        const bool foreign = m_device->ClusterToOffset(own) != o;
+        if (foreign && m_foreignDots.size() < kMaxForeignRecords)
+            m_foreignDots.append({own, o});
+        m_context = foreign ? Owner::Foreign : Owner::Own;
+        return m_context;
+    }
+    if (isRoot) {
+        // The volume's own root lies in its root chain, tested before.
+        m_context = Owner::Foreign;
+        return m_context;
+    }
+    // A sector that continues a directory: off the volume's cluster grid it
+    // is another volume's; on it, a cluster the volume's own chains hold is
+    // its own, and any other continues the directory met last (with none
+    // met yet, the geometry voted at the end tells).
+    if (o < zero || cs == 0 || (o - zero) % cs != 0)
+        return Owner::Foreign;
+    const quint64 c = m_device->OffsetToCluster(o);
+    if (c <= 0xFFFFFFFFULL && m_clusterOwner.contains(quint32(c)))
+        return Owner::Own;
+    return m_context;
+}
+
+MSignatureBook &MFat32Format::Book()
+{
+    if (!m_book)
+        m_book = std::make_unique<MSignatureBook>();
+    return *m_book;
+}
+
+QList<MGeometryCandidate> MFat32Format::ForeignCandidates() const
+{
+    QList<MGeometryCandidate> out;
+    const quint64 ss = m_sectorSize;
+    const quint64 largest = 128 * ss;
+    auto add = [&out](quint64 base, quint64 cluster) {
+        const MGeometryCandidate g{base, quint32(cluster)};
+        if (!out.contains(g))
+            out.append(g);
+    };
+    // Two directories met one after the other give the cluster size and the
+    // place of cluster 0 they agree on; the pairs' most common answers are
+    // asked (each costs a read per file probed).
+    QHash<QPair<quint64, quint64>, int> pairs;
+    for (int k = 1; k < m_foreignDots.size(); ++k) {
+        const DotPlace &a = m_foreignDots.at(k - 1), &b = m_foreignDots.at(k);
+        if (b.cluster == a.cluster || b.offset == a.offset)
+            continue;
+        const bool up = b.cluster > a.cluster;
+        const quint64 clusters = up ? b.cluster - a.cluster : a.cluster - b.cluster;
+        if ((b.offset > a.offset) != up)
+            continue;
+        const quint64 bytes = up ? b.offset - a.offset : a.offset - b.offset;
+        if (bytes % clusters != 0)
+            continue;
+        const quint64 m = bytes / clusters;
+        if (m < ss || m > largest || (m & (m - 1)) != 0 || quint64(b.cluster) * m > b.offset)
+            continue;
+        ++pairs[{b.offset - quint64(b.cluster) * m, m}];
+    }
+    QList<QPair<int, QPair<quint64, quint64>>> ranked;
+    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int k = 0; k < ranked.size() && k < kPairCandidates; ++k)
+        add(ranked.at(k).second.first, ranked.at(k).second.second);
+    // A lone directory gives one candidate per cluster size; its files'
+    // contents say which one holds.
+    for (int k = 0; k < m_foreignDots.size() && k < 4; ++k) {
+        const DotPlace &d = m_foreignDots.at(k);
+        for (quint64 m = ss; m <= largest; m *= 2)
+            if (quint64(d.cluster) * m <= d.offset)
+                add(d.offset - quint64(d.cluster) * m, m);
+    }
+    return out;
+}
+
+void MFat32Format::PlaceForeignRuns()
+{
+    if (m_foreign.isEmpty())
+        return;
+    QList<MFileProbe> probes;
+    for (const ForeignRun &run : m_foreign) {
+        for (const MFileRecord *r : run.records) {
+            if (probes.size() < kForeignProbes && IsFileRecord(r) && r->Size != 0 && r->id >= 2 && Book().Knows(r->Name))
+                probes.append({r->Name, r->id});
+        }
+    }
+    // What speaks for a geometry: three or more "." entries it puts where
+    // they were found, and files whose first cluster begins with their
+    // type's signature under it.
+    MGeometryCandidate chosen;
+    int best = 0;
+    for (const MGeometryCandidate &g : ForeignCandidates()) {
+        if (Cancelled())
+            return;
+        int placed = 0;
+        for (const DotPlace &d : m_foreignDots)
+            placed += d.offset == g.base + quint64(d.cluster) * g.clusterSize ? 1 : 0;
+        const int score = (placed >= 3 ? placed : 0) + Book().Tally(m_scanned, g, probes).matches;
+        if (score > best) {
+            best = score;
+            chosen = g;
+        }
+    }
+    const QList<ForeignRun> runs = m_foreign;
+    m_foreign.clear();
+    m_foreignRecords = 0;
+    IMDevice *volume = nullptr;
+    if (best > 0 && chosen.base < m_deviceSize)
+        volume = MakeVolume(chosen.base, m_deviceSize, chosen.clusterSize, 0, MFS_FAT32, 2);
+    MFAT::StartClusterJudge judge;
+    if (volume) {
+        const MGeometryCandidate g = chosen;
+        IMDevice *scanned = m_scanned;
+        const quint32 ss = m_sectorSize;
+        judge.ownDirectory = [g, scanned, ss](quint32 candidate) {
+            QByteArray head(int(ss), '\0');
+            const quint64 at = g.base + quint64(candidate) * g.clusterSize;
+            return candidate >= 2 && scanned->Read(at, head.data(), ss, 0, false)
+                   && MFAT::BeginsOwnDirectory(reinterpret_cast<const quint8 *>(head.constData()), ss, candidate);
+        };
+    } else {
+        // No geometry any vote supports: the names are listed, no byte is
+        // read with a guess. A volume of sectors holds them.
+        const MDeviceGeometry own = RelativeGeometry(m_scanned);
+        volume = MakeVolume(own.rangeStart, own.rangeEnd, m_sectorSize, own.rangeStart, 0, MID_ROOT);
+    }
+    if (volume) {
+        volume->SetDisplayName(m_scanned->GetDisplayName());
+        ++m_made;
+    }
+    quint64 directory = 0;
+    bool ownAgain = false;
+    for (ForeignRun run : runs) {
+        // A run nothing placed before: another volume's when it lies on the
+        // voted geometry's cluster grid, else the volume's own after all.
+        if (run.undecided && !(best > 0 && volume && run.offset >= chosen.base
+                               && (run.offset - chosen.base) % chosen.clusterSize == 0)) {
+            for (MFileRecord *r : run.records)
+                r->parentId = 0;
+            m_collected += run.records;
+            ownAgain = true;
+            continue;
+        }
+        MFAT::FixStartClusters(run.records, judge); // also frees the dot entries
+        const bool placed = volume && best > 0 && run.offset >= chosen.base;
+        if (placed && (run.startsDir || directory == 0))
+            directory = (run.offset - chosen.base) / chosen.clusterSize;
+        for (MFileRecord *r : run.records) {
+            if (!volume) {
+                r->Release("MFat32Format::PlaceForeignRuns", __LINE__);
+                continue;
+            }
+            if (placed) {
+                r->parentId = directory;
+                if (r->extents && !r->extents->next && r->extents->type == MEXT_RUN && r->extents->payload)
+                    static_cast<MRunPayload *>(r->extents->payload)->count =
+                        (r->Size + chosen.clusterSize - 1) / chosen.clusterSize;
+            } else {
+                FreeExtentList(r->extents);
+                r->extents = nullptr;
+                if (IsFileRecord(r) && r->Size != 0)
+                    r->Attribute |= MATTR_NO_DATA;
+                r->parentId = MID_ASK_NO_PARENT;
+            }
+            Post(volume, r);
+        }
+    }
+    if (ownAgain)
         HandleFiles();
 }
 
@@ -236,8 +460,11 @@ void MFat32Format::HandleFiles()
 {
     if (m_collected.isEmpty())
         return;
+    // Also frees the "." and ".." records the directories gave.
     if (auto *device = dynamic_cast<MDevice *>(m_device))
         MFAT::FixFat32StartCluster(device, m_collected);
+    else
+        MFAT::FixStartClusters(m_collected, {});
     QList<MFileRecord *> records;
     records.swap(m_collected);
     QMap<quint64, QList<MFileRecord *>> groups;
@@ -461,8 +688,10 @@ void MFat32Format::AssignPending(bool byRange)
 bool MFat32Format::AnalyzeFinish(bool)
 {
     if (!Cancelled()) {
-        if (m_known)
+        if (m_known) {
             HandleFiles();
+            PlaceForeignRuns();
+        }
         for (auto it = m_folderSectors.constBegin(); it != m_folderSectors.constEnd(); ++it) {
             if (it.key() == 0 || m_folderIds.contains(it.key()))
                 continue;
@@ -481,6 +710,7 @@ bool MFat32Format::AnalyzeFinish(bool)
     }
     m_folderSectors.clear();
     m_folderIds.clear();
+    ReleaseForeign("MFat32Format::AnalyzeFinish");
     for (MFileRecord *r : m_collected)
         r->Release("MFat32Format::AnalyzeFinish", __LINE__);
     m_collected.clear();
@@ -489,8 +719,18 @@ bool MFat32Format::AnalyzeFinish(bool)
     return true;
 }
 
+void MFat32Format::ReleaseForeign(const char *why)
+{
+    for (ForeignRun &run : m_foreign)
+        for (MFileRecord *r : run.records)
+            r->Release(why, __LINE__);
+    m_foreign.clear();
+    m_foreignRecords = 0;
+}
+
 void MFat32Format::Clear()
 {
+    ReleaseForeign("MFat32Format::Clear");
     DropVolumes();
     ReleasePending("MFat32Format::Clear");
     for (MFileRecord *r : m_collected)

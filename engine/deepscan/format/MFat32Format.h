@@ -9,7 +9,10 @@
 #include <QMap>
 #include <QSet>
 
+#include <memory>
+
 #include "device/fat/MFatTable.h"
+#include "deepscan/format/MContentVote.h"
 #include "deepscan/format/MFormatCommon.h"
 
 class MFat32Format final : public MFormatBase {
@@ -49,13 +52,55 @@ private:
     };
     // Parses the directory entries from `sector` to the buffer's end; returns
     // the bytes consumed. Records go to `out` with parent `folder` unless the
-    // cluster owner map knows better.
+    // cluster owner map knows better (useOwners: the known-geometry way).
+    // The known-geometry way keeps the "." and ".." records (keepDots): the
+    // start-cluster repair tells one directory's entries from the next by
+    // them, and frees them. anyGeometry: the entries are another volume's,
+    // checked against no cluster range of the present one.
     quint32 ParseRun(quint64 o, const quint8 *sector, quint32 bytes, quint64 folder, bool useOwners,
-                     QList<MFileRecord *> *out);
+                     QList<MFileRecord *> *out, bool keepDots = false, bool anyGeometry = false);
     void NoteDirectory(quint64 o, const quint8 *sector, quint32 ss, quint64 *folder, bool map);
     bool InRootChain(quint64 o);
     quint64 VolumeTag(const MDeviceGeometry &g) const { return g.rangeStart + g.startOffset; }
     void AddVolume(const MDeviceGeometry &g, bool fromBoot);
+
+    // Known-geometry way: directories an earlier volume wrote with another
+    // cluster size or data start (a "." entry that the present geometry
+    // does not place where it was found, and what follows it) are held back
+    // and read with the geometry their "." entries and their files'
+    // contents vote for; with none, their names are listed without data.
+    struct ForeignRun {
+        quint64 offset = 0;      // scanned-device offset of the run's first sector
+        bool startsDir = false;  // it begins a directory (its "." entry, or a root's label)
+        bool undecided = false;  // nothing told whose it is (no directory met before it)
+        QList<MFileRecord *> records;
+    };
+    enum class Owner { Own, Foreign, Undecided };
+    struct DotPlace {
+        quint32 cluster = 0;     // what the "." entry names
+        quint64 offset = 0;      // where it was found
+    };
+    // Whose the directory sector at o is: the volume's (written with its
+    // geometry), another volume's, or undecided; updates the context that
+    // continuation sectors inherit.
+    Owner DirectoryOwner(quint64 o, const quint8 *sector, quint32 ss, bool isRoot);
+    // The bytes from sector i up to the next sector that begins a directory
+    // of its own: each directory is judged by itself.
+    static quint32 RunBytes(IMAnalyzeBuffer *buffer, quint32 i, quint32 count, quint32 ss);
+    void PlaceForeignRuns();
+    void ReleaseForeign(const char *why);
+    QList<MGeometryCandidate> ForeignCandidates() const;
+    MSignatureBook &Book();
+
+    QList<ForeignRun> m_foreign;
+    QList<DotPlace> m_foreignDots;
+    Owner m_context = Owner::Undecided;
+    int m_foreignRecords = 0;
+    std::unique_ptr<MSignatureBook> m_book;
+    // Held-back records are capped: past the cap foreign directories are read no further.
+    static constexpr int kMaxForeignRecords = 500000;
+    static constexpr int kForeignProbes = 48;
+    static constexpr int kPairCandidates = 16;
 
     QByteArray m_boot;
     QList<DotSample> m_samples;

@@ -71,6 +71,10 @@ void MHfspFormat::TakeNode(const quint8 *node, quint32 nodeSize, quint64 nodeSta
         MFileRecord *record = nullptr;
         if (!MHFSP::AnalyzeNode(span, k, &vote, &record, nullptr) || !record)
             continue;
+        // A catalog node met in the read says nothing of whether its file
+        // was deleted before the volume was lost: the reader's mark for
+        // journal copies does not hold here.
+        record->Attribute &= ~quint32(MATTR_DELETED);
         record->entryOffset = nodeStart;
         m_pending.append({record, nodeStart, 0});
         if (vote != 0 && vote % 512 == 0 && vote <= 0x7FFFFFFF)

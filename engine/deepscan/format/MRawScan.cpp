@@ -77,6 +77,38 @@ void MRawScan::ScanVolume(IMDevice *volume)
     scan->Release();
     if (MFileManager *fm = Manager(volume))
         fm->FinishTree();
+    m_quickScanned.insert(volume);
+}
+
+bool MRawScan::ListedByOwnScan(IMDevice *volume, const MFileRecord *record)
+{
+    if (!IsFileRecord(record) || !m_quickScanned.contains(volume))
+        return false;
+    auto listed = m_listedFiles.find(volume);
+    if (listed == m_listedFiles.end()) {
+        // Taken once, before any raw record reaches the volume: its tree
+        // then holds what its own scan found, and nothing is linked into it
+        // meanwhile (the scan's tree was finished).
+        QSet<QPair<quint64, quint64>> files;
+        IMFileManager *fm = volume->GetFileManager();
+        MFileID root = 0;
+        QList<MFileID> folders;
+        if (fm && fm->GetRoot(&root))
+            folders.append(root);
+        while (!folders.isEmpty()) {
+            MFileID child = 0;
+            for (bool more = fm->GetFirstChild(folders.takeLast(), &child); more && child;
+                 more = fm->GetNextSibling(child, &child)) {
+                const MFileRecord *r = MFileRecord::FromId(child);
+                if (IsFolderRecord(r))
+                    folders.append(child);
+                else
+                    files.insert({r->id & ~MID_FILE_TAG, r->Size});
+            }
+        }
+        listed = m_listedFiles.insert(volume, files);
+    }
+    return listed->contains({record->id, record->Size});
 }
 
 bool MRawScan::VolumeStructuresAt(quint64 start, const quint8 *b, qint32 type, quint64 clusterSize) const
@@ -476,8 +508,34 @@ void MRawScan::CreateVolumes(quint32 type)
     }
 }
 
+void MRawScan::SettleFolderCluster(IMDevice *volume, MFileRecord *record)
+{
+    const auto it = m_folderCandidates.find(record);
+    if (it == m_folderCandidates.end())
+        return;
+    const QList<quint32> candidates = it.value();
+    m_folderCandidates.erase(it);
+    for (quint32 c : candidates) {
+        if (OwnFatDirectoryOn(volume, c)) {
+            record->id = c;
+            m_fatFolderIds.insert(c);
+            return;
+        }
+    }
+}
+
 void MRawScan::Take(IMDevice *volume, MFileRecord *record, quint32 type)
 {
+    if (type == MFS_FAT32)
+        SettleFolderCluster(volume, record);
+    // The raw read meets the directories a volume's quick scan walked too;
+    // an entry listed there already (by its long name, in its folder) would
+    // come twice, or once more under its 8.3 name when its long-name parts
+    // lay in the cluster before.
+    if ((type == MFS_FAT32 || type == MFS_ExFAT) && ListedByOwnScan(volume, record)) {
+        record->Release("MRawScan::Take", __LINE__);
+        return;
+    }
     SetParentFromCandidates(volume, record, type);
     RemoveFolderRecord(record, type);
     Post(volume, record);
@@ -618,6 +676,7 @@ void MRawScan::ReleaseAll()
     m_fatDirs.clear();
     m_fatRoots.clear();
     m_fatFolderIds.clear();
+    m_folderCandidates.clear();
     m_fatCollector.ClearEntryBuffers();
     m_fatCandidates.clear();
     m_exfatDirs.clear();
@@ -627,4 +686,5 @@ void MRawScan::ReleaseAll()
     m_exfatCandidates.clear();
     m_boot.clear();
     m_fat32Starts.clear();
+    m_listedFiles.clear();
 }

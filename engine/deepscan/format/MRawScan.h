@@ -20,6 +20,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -139,6 +140,15 @@ private:
     bool CheckFatDirectory(quint64 o, const quint8 *sector, bool *found);
     void ProcessFatRun();
     void FinishFatGroup();
+    // Whether `cluster` of a FAT32 volume begins a directory whose "."
+    // entry names it.
+    bool OwnFatDirectoryOn(IMDevice *volume, quint32 cluster) const;
+    // A deleted folder whose start-cluster candidates no known volume
+    // settled takes the one whose "." entry `volume` finds.
+    void SettleFolderCluster(IMDevice *volume, MFileRecord *record);
+    // Whether the quick scan of `volume` listed this file already (its
+    // directory walk met the same entry: same start cluster and size).
+    bool ListedByOwnScan(IMDevice *volume, const MFileRecord *record);
     bool CheckExfatDirectory(quint64 o, const quint8 *sector, bool *found);
     void ProcessExfatRun();
     void BuildExfatBootSectors();
@@ -164,6 +174,10 @@ private:
     IMDevice *m_disk = nullptr;     // the topmost ancestor of the work device
     bool m_started = false;
     QList<IMDevice *> m_found;      // volumes (existing, mounted, voted)
+    // Files the quick scan of a volume listed, by start cluster and size;
+    // made when raw FAT32 or exFAT records first reach a quick-scanned volume.
+    QSet<IMDevice *> m_quickScanned;
+    QHash<IMDevice *, QSet<QPair<quint64, quint64>>> m_listedFiles;
     QList<IMDevice *> m_skip;       // listed partitions whose boot sector fails
     QList<MBootCandidate> m_boot;
     QList<quint64> m_fat32Starts;   // sectors that begin a FAT32 FAT
@@ -195,6 +209,7 @@ private:
     QList<MDirCandidate> m_fatDirs;
     QList<MRootIndex> m_fatRoots;
     QSet<quint64> m_fatFolderIds;
+    QHash<MFileRecord *, QList<quint32>> m_folderCandidates; // deleted folders not yet settled
     MFAT::EntryCollector m_fatCollector;
     quint64 m_fatPendingOffset = 0;
     QList<MVolumeCandidate> m_fatCandidates;

@@ -9,8 +9,8 @@
 #include "device/MBytes.h"
 #include "device/MDevice.h"
 #include "device/fat/MByteView.h"
-#include "device/fat/MFatStartCluster.h"
 #include "device/fat/MFatDevice.h"
+#include "device/fat/MFatStartCluster.h"
 
 namespace {
 
@@ -152,16 +152,42 @@ bool MRawScan::EndFatRun()
     return true;
 }
 
+bool MRawScan::OwnFatDirectoryOn(IMDevice *volume, quint32 cluster) const
+{
+    if (!volume || volume->GetFileSystemType() != MFS_FAT32 || volume->GetClusterSize() == 0)
+        return false;
+    quint64 a = 0, e = 0;
+    volume->GetRange(&a, &e);
+    const quint64 at = a + volume->GetStartOffset() + quint64(cluster) * volume->GetClusterSize();
+    const quint32 ss = m_sectorSize;
+    QByteArray sector(int(ss), '\0');
+    return at < e && ReadDisk(at, sector.data(), ss)
+           && MFAT::BeginsOwnDirectory(reinterpret_cast<const quint8 *>(sector.constData()), ss, cluster);
+}
+
 void MRawScan::FinishFatGroup()
 {
     if (m_fatGroup.isEmpty())
         return;
     // Also drops the "." and ".." records. On a work device without a FAT
-    // (a whole disk, an NTFS partition) the neighbours' high half is taken.
+    // (a whole disk, an NTFS partition) nothing rules a borrowed high half
+    // out.
+    MFAT::StartClusterJudge judge;
     if (auto *device = dynamic_cast<MDevice *>(m_device))
-        MFAT::FixFat32StartCluster(device, m_fatGroup);
-    else
-        MFAT::FixStartClusters(m_fatGroup, nullptr);
+        judge.ruledOut = MFAT::DeviceStartClusterJudge(device).ruledOut;
+    // A deleted folder is judged by its "." entry through the FAT32 volumes
+    // known so far; one that none of them settles is judged again by the
+    // volume that takes it.
+    judge.ownDirectory = [this](quint32 candidate) {
+        for (IMDevice *v : m_found)
+            if (OwnFatDirectoryOn(v, candidate))
+                return true;
+        return false;
+    };
+    judge.undecidedFolder = [this](MFileRecord *folder, const QList<quint32> &candidates) {
+        m_folderCandidates.insert(folder, candidates);
+    };
+    MFAT::FixStartClusters(m_fatGroup, judge);
     const quint32 parent = m_fatDirs.isEmpty() ? 2u : m_fatDirs.last().cluster;
     for (MFileRecord *r : m_fatGroup) {
         if (IsFolderRecord(r))

@@ -112,6 +112,9 @@ int ParseDirEntries(IMDevice *device, const quint8 *entries, quint32 bytes, quin
                     MFileRecord **record, bool reportLive);
 bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster, quint32 *ownCluster);
 bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot);
+// Whether the bytes begin a directory's first cluster whose "." entry names
+// `cluster` itself (followed by its ".." entry).
+bool BeginsOwnDirectory(const quint8 *entries, quint32 bytes, quint32 cluster);
 
 // Raw search: whether a buffer read anywhere on a disk looks like directory
 // entries of this volume, and the collector of such buffers.

@@ -1,5 +1,6 @@
 #include "device/fat/MFatDevice.h"
 
+#include "device/fat/MFat.h"
 #include "device/fat/MFatStartCluster.h"
 #include "device/fat/MFatTable.h"
 #include "device/MDevice.h"
@@ -14,7 +15,7 @@ constexpr char kFatTablesKey = 0;
 
 MDeviceCache *MakeFatTables() { return new FatTables; }
 
-// Clusters of a deleted file's run looked up when its start cluster is rated.
+// Clusters of a deleted file's run looked up when a start cluster is judged.
 constexpr quint64 kRateClusters = 4096;
 
 bool IsFatFamily(qint32 type)
@@ -66,36 +67,51 @@ void MFAT::ExpandFatChain(MDevice *device, MFileRecord *record)
     }
 }
 
+MFAT::StartClusterJudge MFAT::DeviceStartClusterJudge(MDevice *device)
+{
+    MFAT::StartClusterJudge judge;
+    if (!device)
+        return judge;
+    MFatTable *primary = IsFatFamily(device->GetFileSystemType()) ? DeviceFatTable(device, 0) : nullptr;
+    const quint32 stored = device->StoredClusterSize();
+    const quint64 clusterSize = stored ? stored : 512;
+    // The FAT rules a candidate out: a run that another chain holds cannot
+    // be the deleted file's, and a cluster past the table does not exist.
+    // Without a table nothing is ruled out.
+    if (primary && primary->IsOpen()) {
+        judge.ruledOut = [primary, clusterSize](const MFileRecord *record, quint32 candidate) {
+            const quint64 limit = primary->ClusterCount() + 2;
+            if (candidate < 2 || (limit > 2 && candidate >= limit))
+                return true;
+            const quint64 size = IsFileRecord(record) ? record->Size : 0;
+            const quint64 clusters = qBound<quint64>(1, (size + clusterSize - 1) / clusterSize, kRateClusters);
+            for (quint64 k = 0; k < clusters; ++k) {
+                const quint64 c = quint64(candidate) + k;
+                if (limit > 2 && c >= limit)
+                    return true;
+                quint32 entry = 0;
+                if (!primary->RawEntry(quint32(c), &entry))
+                    return k == 0;
+                if (entry != 0)
+                    return true;
+            }
+            return false;
+        };
+    }
+    judge.ownDirectory = [device](quint32 candidate) {
+        const quint32 cs = device->GetClusterSize();
+        if (cs < MFAT::kEntrySize * 2 || !device->IsClusterInRange(candidate))
+            return false;
+        QByteArray head(int(qMin<quint32>(cs, 512)), '\0');
+        if (!device->ReadCluster(candidate, head.data(), quint32(head.size()), 0))
+            return false;
+        return MFAT::BeginsOwnDirectory(reinterpret_cast<const quint8 *>(head.constData()), quint32(head.size()),
+                                        candidate);
+    };
+    return judge;
+}
+
 void MFAT::FixFat32StartCluster(MDevice *device, QList<MFileRecord *> &records)
 {
-    MFatTable *primary = device && IsFatFamily(device->GetFileSystemType()) ? DeviceFatTable(device, 0) : nullptr;
-    const bool haveTable = primary && primary->IsOpen();
-    const quint32 stored = device ? device->StoredClusterSize() : 0;
-    const quint64 clusterSize = stored ? stored : 512;
-    // The FAT only chooses among the candidates a deleted entry's neighbours
-    // give: a run that another chain holds cannot be the deleted file's (the
-    // fewer of its clusters in use, the better), and a cluster past the table
-    // does not exist. Without a table the neighbours' high half is taken.
-    auto rate = [primary, haveTable, clusterSize](const MFileRecord *record, quint32 candidate) -> int {
-        if (!haveTable)
-            return 0;
-        const quint64 limit = primary->ClusterCount() + 2;
-        if (candidate < 2 || (limit > 2 && candidate >= limit))
-            return -1;
-        const quint64 size = IsFileRecord(record) ? record->Size : 0;
-        const quint64 clusters = qBound<quint64>(1, (size + clusterSize - 1) / clusterSize, kRateClusters);
-        int used = 0;
-        for (quint64 k = 0; k < clusters; ++k) {
-            const quint64 c = quint64(candidate) + k;
-            if (limit > 2 && c >= limit)
-                return -1;
-            quint32 entry = 0;
-            if (!primary->RawEntry(quint32(c), &entry))
-                return k == 0 ? -1 : used;
-            if (entry != 0)
-                ++used;
-        }
-        return used;
-    };
-    MFAT::FixStartClusters(records, rate);
+    MFAT::FixStartClusters(records, DeviceStartClusterJudge(device));
 }

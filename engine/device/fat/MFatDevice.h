@@ -6,6 +6,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include "device/fat/MFatStartCluster.h"
+
 class MDevice;
 class MFatTable;
 struct MFileRecord;
@@ -19,6 +21,8 @@ MFatTable *DeviceFatTable(MDevice *device, int copy);
 quint32 LookupFatEntry(MDevice *device, quint32 cluster);
 // Splits a record's single run along its FAT chain (both tables tried).
 void ExpandFatChain(MDevice *device, MFileRecord *record);
-// Rates the start-cluster candidates of deleted FAT32 entries against the table.
+// What the device's FAT and clusters tell of start-cluster candidates.
+StartClusterJudge DeviceStartClusterJudge(MDevice *device);
+// Repairs the start clusters of deleted FAT32 entries with the device's judge.
 void FixFat32StartCluster(MDevice *device, QList<MFileRecord *> &records);
 } // namespace MFAT

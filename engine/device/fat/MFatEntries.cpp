@@ -353,6 +353,19 @@ bool ReadDotEntries(const quint8 *entries, quint32 bytes, quint32 *parentCluster
     return *ownCluster != *parentCluster;
 }
 
+bool BeginsOwnDirectory(const quint8 *entries, quint32 bytes, quint32 cluster)
+{
+    if (!entries || bytes < 2 * kEntrySize || cluster < 2)
+        return false;
+    const MByteView view(entries, bytes);
+    static const char kDot[11] = {'.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    static const char kDotDot[11] = {'.', '.', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const MByteView dot = view.Sub(0, kEntrySize);
+    const MByteView dotDot = view.Sub(kEntrySize, kEntrySize);
+    return std::memcmp(dot.data(), kDot, 11) == 0 && std::memcmp(dotDot.data(), kDotDot, 11) == 0
+           && (dot.U8(11) & 0x10) && dot.U8(11) != 0x0F && StartCluster(dot) == cluster;
+}
+
 bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
 {
     *isRoot = false;
@@ -369,10 +382,10 @@ bool IsDirectoryCluster(const quint8 *entries, quint32 bytes, bool *isRoot)
         const MByteView entry = view.Sub(size_t(k) * 32, 32);
         const quint8 attr = entry.U8(11);
         if (k == 0 && view.U8(0) != kDeletedMark && (attr == 0x08 || attr == 0x22)) {
-            bool label = true;
-            for (size_t i = 12; i < 22; ++i)
-                label = label && entry.U8(i) == 0;
-            label = label && entry.U32(22) != 0;
+            // A volume label holds no cluster and no size, and its time of
+            // writing; mkfs.vfat also fills in its creation and access times,
+            // which the other reserved bytes hold then.
+            bool label = entry.U32(22) != 0 && entry.U16(20) == 0;
             for (size_t i = 26; i < 32; ++i)
                 label = label && entry.U8(i) == 0;
             *isRoot = label;

@@ -37,7 +37,7 @@ bool HighHalf(const QList<quint64> &stored, int from, int step, quint64 *high)
     return false;
 }
 
-void RepairGroup(QList<MFileRecord *> &group, const MFAT::RateStart &rate)
+void RepairGroup(QList<MFileRecord *> &group, const MFAT::StartClusterJudge &judge)
 {
     if (group.isEmpty())
         return;
@@ -57,27 +57,40 @@ void RepairGroup(QList<MFileRecord *> &group, const MFAT::RateStart &rate)
         // Cluster 0 is an empty file, not a cut-down cluster number.
         if (!IsDeletedRecord(entry) || cluster == 0 || cluster >= kHighClusters)
             continue;
+        // The remembered high half first: that of the nearest entry before
+        // this one, or, with none before it, that of the nearest after it.
         QList<quint32> candidates;
         quint64 high = 0;
-        if (HighHalf(stored, i - 1, -1, &high))
+        const bool before = HighHalf(stored, i - 1, -1, &high);
+        if (before)
             candidates.append(quint32(high | cluster));
         if (HighHalf(stored, i + 1, 1, &high) && !candidates.contains(quint32(high | cluster)))
             candidates.append(quint32(high | cluster));
         if (candidates.isEmpty())
             continue;
         candidates.append(quint32(cluster));
-        quint32 best = candidates.first();
-        if (rate) {
-            int bestRating = -1;
+        quint32 best = quint32(cluster);
+        bool chosen = false;
+        // A deleted folder's "." entry keeps its whole cluster number: the
+        // candidate whose cluster names itself there is the folder's.
+        if (IsFolderRecord(entry) && judge.ownDirectory) {
             for (quint32 c : candidates) {
-                const int rating = rate(entry, c);
-                if (rating >= 0 && (bestRating < 0 || rating < bestRating)) {
-                    bestRating = rating;
+                if (judge.ownDirectory(c)) {
                     best = c;
+                    chosen = true;
+                    break;
                 }
             }
-            if (bestRating < 0)
-                best = quint32(cluster);
+        }
+        if (!chosen && IsFolderRecord(entry) && judge.undecidedFolder)
+            judge.undecidedFolder(entry, candidates);
+        if (!chosen) {
+            for (quint32 c : candidates) {
+                if (!judge.ruledOut || !judge.ruledOut(entry, c)) {
+                    best = c;
+                    break;
+                }
+            }
         }
         if (best != cluster)
             SetStartCluster(entry, best);
@@ -90,7 +103,7 @@ void RepairGroup(QList<MFileRecord *> &group, const MFAT::RateStart &rate)
 
 namespace MFAT {
 
-void FixStartClusters(QList<MFileRecord *> &records, const RateStart &rate)
+void FixStartClusters(QList<MFileRecord *> &records, const StartClusterJudge &judge)
 {
     QList<MFileRecord *> output;
     QList<MFileRecord *> group;
@@ -98,7 +111,7 @@ void FixStartClusters(QList<MFileRecord *> &records, const RateStart &rate)
         if (!entry)
             continue;
         if (Named(entry, ".")) {
-            RepairGroup(group, rate);
+            RepairGroup(group, judge);
             group.clear();
             group.append(entry);
         } else if (Named(entry, "..")) {
@@ -111,7 +124,7 @@ void FixStartClusters(QList<MFileRecord *> &records, const RateStart &rate)
             output.append(entry);
         }
     }
-    RepairGroup(group, rate);
+    RepairGroup(group, judge);
     records = output;
 }
 

@@ -9,19 +9,31 @@ struct MFileRecord;
 
 namespace MFAT {
 
-// How well `candidate` fits a deleted record as its start cluster: lower is
-// better (the device counts the clusters of the run that another chain
-// holds); negative when the cluster cannot be the record's at all.
-using RateStart = std::function<int(const MFileRecord *record, quint32 candidate)>;
+// What the reader of a volume can tell about a candidate start cluster of a
+// deleted entry. Either part may be empty: it then knows nothing.
+struct StartClusterJudge {
+    // True when `candidate` cannot hold the record's data: it lies past the
+    // volume's clusters, or the FAT shows its clusters held by a chain.
+    std::function<bool(const MFileRecord *record, quint32 candidate)> ruledOut;
+    // True when cluster `candidate` begins a directory whose "." entry names
+    // `candidate` itself: a deleted folder's own cluster says so.
+    std::function<bool(quint32 candidate)> ownDirectory;
+    // Told of a deleted folder none of whose candidates was found to hold
+    // its own "." entry, with the candidates in the order they were judged,
+    // for a reader that learns the volume's layout later.
+    std::function<void(MFileRecord *folder, const QList<quint32> &candidates)> undecidedFolder;
+};
 
 // Takes the entries of one directory listing in on-disk order (start cluster
 // in the id), repairs deleted entries group by group (a "." entry opens a
 // group), frees the "." and ".." records and leaves the others in `records`.
 // A deleted entry whose stored cluster has no high half gets the candidates
-// made of its low half and the high half of the nearest entry before it and
-// of the nearest entry after it that have one, then the stored cluster
-// itself; the best-rated candidate wins, the earlier one on a tie. Without a
-// rating the first candidate wins.
-void FixStartClusters(QList<MFileRecord *> &records, const RateStart &rate);
+// made of its low half and a high half borrowed from its neighbours: first
+// the remembered one (the nearest entry before it that has one, else the
+// nearest after it), then the other neighbour's, then the stored cluster
+// itself. A deleted folder takes the candidate that holds its own "."
+// entry; otherwise the first candidate that the judge does not rule out
+// wins, and the stored cluster stays when every candidate is ruled out.
+void FixStartClusters(QList<MFileRecord *> &records, const StartClusterJudge &judge);
 
 } // namespace MFAT

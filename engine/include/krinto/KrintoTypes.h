@@ -108,6 +108,9 @@ enum : quint32 {
     MATTR_DELETED_VIEW = 0x2000000,
     MATTR_NO_PARENT_FOLDER = 0x4000000,
     MATTR_ROOT = 0x8000000,
+    // Format recovery found the entry but no geometry that places its data:
+    // listed with its name and size, its data cannot be read.
+    MATTR_NO_DATA = 0x10000000,
 };
 
 

@@ -18,7 +18,10 @@
 #include <QtEndian>
 
 #include "BackupTarget.h"
+#include "MLanguage.h"
 #include "MirrorTrailer.h"
+#include "QtHelper.h"
+#include "TabPageRecovFromMirror.h"
 #include "UserDataStore.h"
 
 namespace {
@@ -319,6 +322,27 @@ TEST(ImageSize, BodyForALimit)
 }
 
 } // namespace
+
+// An image from another tool has no trailer: its row names it "Unknown" in
+// English, never the key.
+TEST(MirrorTrailer, ForeignImageReadsUnknownInEnglish)
+{
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("foreign.dmg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    MirrorImageInfo info;
+    ASSERT_TRUE(ReadMirrorTrailer(&info, path));
+    EXPECT_EQ(info.deviceName, "Unknown");
+    BackupListItem row;
+    row.setMirrorInfo(info);
+    EXPECT_EQ(row.fieldText("name1"), "Unknown");
+    EXPECT_EQ(row.fieldText("mode1"), "Unknown");
+}
 
 int main(int argc, char **argv)
 {

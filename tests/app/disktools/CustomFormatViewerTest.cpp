@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <cstring>
+#include <limits>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include <QTreeWidget>
 
 #include "CustomRecoFormats.h"
+#include "FakeFileManager.h"
 #include "FmTestSupport.h"
 #include "MCheckBox.h"
 #include "MDeviceView.h"
@@ -713,8 +715,9 @@ mcopy -i '%1' big.bin ::/
     EXPECT_TRUE(view.infoBox()->toPlainText().contains("File System: FAT32"));
     // All sectors: istat's list, cut to whole clusters.
     QList<qint64> shown;
-    for (const MFileDataRow *r : view.adapter()->rows())
-        shown << r->value;
+    const MFileDataRows &sectorRows = view.adapter()->rows();
+    for (qint64 i = 0; i < sectorRows.count(); ++i)
+        shown << sectorRows.at(i).value;
     ASSERT_GE(shown.size(), sectors.size());
     EXPECT_EQ(shown.mid(0, sectors.size()), sectors);
     // Cluster chains: istat's sectors joined into runs of one-sector clusters.
@@ -727,18 +730,24 @@ mcopy -i '%1' big.bin ::/
             runs.append({sectors[i], 1});
     }
     ASSERT_GE(runs.size(), 2) << "the file is fragmented";
-    const QList<MFileDataRow *> &rows = view.adapter()->rows();
-    ASSERT_EQ(rows.size(), runs.size());
+    const MFileDataRows &rows = view.adapter()->rows();
+    ASSERT_EQ(rows.count(), runs.size());
     IMDevice *dev = MKrintoSDK::root()->GetFileManagerFromFileID(id)->GetDevice();
     qint64 before = 0;
     for (int i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(qint64(dev->ClusterToOffset(quint64(rows[i]->number))) / 512, runs[i].first);
-        EXPECT_EQ(rows[i]->value, runs[i].second);
-        EXPECT_EQ(rows[i]->unitIndex, before);
+        EXPECT_EQ(qint64(dev->ClusterToOffset(quint64(rows.at(i).number))) / 512, runs[i].first);
+        EXPECT_EQ(rows.at(i).value, runs[i].second);
+        EXPECT_EQ(rows.at(i).unitIndex, before);
         before += runs[i].second;
     }
-    // All clusters: row k moves to k x cluster size.
+    // All clusters: one row per cluster of the file, at istat's sectors.
     view.showDataType()->setCurrentIndex(1);
+    ASSERT_EQ(rows.count(), sectors.size());
+    for (int i = 0; i < sectors.size(); ++i) {
+        EXPECT_EQ(rows.at(i).number, i);
+        EXPECT_EQ(qint64(dev->ClusterToOffset(quint64(rows.at(i).value))) / 512, sectors[i]) << i;
+    }
+    // Row k moves to k x cluster size.
     view.adapter()->onItemClickedFromListView(20);
     EXPECT_EQ(view.hexView()->firstLine(), 20 * 512 / 16);
     // Sector 5 of the file.
@@ -748,6 +757,45 @@ mcopy -i '%1' big.bin ::/
     EXPECT_EQ(view.hexView()->marks().firstKey(), 5 * 512);
     view.findChild<QPushButton *>("Next")->click();
     EXPECT_EQ(view.findText()->text(), "6");
+}
+
+// The data list of a file of 4 TiB in one run behind a small one: 2^33
+// sectors are listed as rows made when asked for, never held.
+TEST(DeviceView, RowsOfAHugeFileAreMadeWhenAsked)
+{
+    struct Runs : recoverytest::FakeFileManager {
+        QList<MExtentRun> runs;
+        void GetExtents(MFileID, QList<MExtentRun> *out) override { *out = runs; }
+    } manager;
+    const qint64 huge = 1LL << 30; // clusters of 4 KiB
+    manager.runs = {{100, 3}, {5000, quint64(huge)}};
+    const MFileID id = manager.add("huge.bin", QByteArray());
+    struct Case {
+        int kind;
+        qint64 count;
+        QList<std::pair<qint64, MFileDataRow>> rows; // position, row
+    } cases[] = {
+        {0, 24 + huge * 8,
+         {{0, {0, 800, 0}}, {23, {23, 823, 23}}, {24, {24, 40000, 24}}, {24 + huge * 8 - 1, {24 + huge * 8 - 1, 40000 + huge * 8 - 1, 24 + huge * 8 - 1}}}},
+        {1, 3 + huge, {{2, {2, 102, 2}}, {3, {3, 5000, 3}}, {3 + huge - 1, {3 + huge - 1, 5000 + huge - 1, 3 + huge - 1}}}},
+        {2, 2, {{0, {100, 3, 0}}, {1, {5000, huge, 3}}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const MFileDataRows rows = MDeviceView::dataRows(&manager, id, c.kind);
+        ASSERT_EQ(rows.count(), c.count);
+        for (const auto &[at, want] : c.rows) {
+            const MFileDataRow got = rows.at(at);
+            EXPECT_EQ(got.number, want.number) << at;
+            EXPECT_EQ(got.value, want.value) << at;
+            EXPECT_EQ(got.unitIndex, want.unitIndex) << at;
+        }
+        MFileDataAdapter adapter;
+        adapter.setRows(rows);
+        EXPECT_EQ(adapter.rowCount(), int(qMin<qint64>(c.count, std::numeric_limits<int>::max())));
+    }
+    manager.runs.clear();
+    EXPECT_EQ(MDeviceView::dataRows(&manager, id, 0).count(), 0) << "no runs, no rows";
 }
 
 TEST(DeviceView, TwoTebibyteLoopDisk)

@@ -99,6 +99,25 @@ TEST(ShredHistory, SavesInBatchesAndKeepsWhatAFailedWriteHeld)
     }
 }
 
+// A target that was not shredded keeps what happened to it; a shredded one
+// is written as before, without the key.
+TEST(ShredHistory, KeepsTheNoteOfATargetThatWasNotShredded)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/h.dat";
+    RecordDataStorage store(path);
+    const QList<RecordData> records = {
+        {"2026-12-15 11:20", "/data/held.ods", 0, "Not shredded, still in place: busy (a running program is using it)"},
+        {"2026-12-15 11:19", "/data/gone.txt", 1},
+    };
+    ASSERT_TRUE(store.saveToFile(records));
+    QList<RecordData> back;
+    ASSERT_TRUE(store.loadFromFile(back));
+    EXPECT_EQ(back, records);
+    EXPECT_EQ(readAll(path).count("\"note\""), 1);
+}
+
 TEST(ShredHistory, ReadsLeniently)
 {
     ensureApp();

@@ -9,8 +9,8 @@
 #include "MShredFile.h"
 #include "MessageDialog.h"
 #include "RecordDataStorage.h"
+#include "ShredFixtures.h"
 #include "TabPageDestroyFile.h"
-#include "WindowWatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,38 +27,7 @@
 namespace {
 
 using Item = FileDestroyListItem::Item;
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-// Answers the page's boxes as a user would and notes what they said.
-class BoxDriver {
-public:
-    QStringList titles;
-    QStringList texts;
-    int progressDialogs = 0;
-    bool answerCancel = false;
-
-private:
-    void handle(QWidget *w)
-    {
-        if (auto *box = qobject_cast<MessageDialog *>(w)) {
-            titles << box->findChild<QLabel *>("titleLabel")->text();
-            texts << box->findChild<QLabel *>("content0")->text();
-            const bool confirmation = titles.last() == "File Shredding" && texts.last().contains("continue");
-            const char *button = answerCancel && confirmation ? "subButton" : "mainBtn";
-            QTimer::singleShot(0, box->findChild<QPushButton *>(button), &QPushButton::click);
-        } else if (qobject_cast<FileDestroyDialog *>(w)) {
-            ++progressDialogs;
-        }
-    }
-    WindowWatcher m_watcher{[this](QWidget *w) { handle(w); }};
-};
+using namespace shredtest;
 
 class ShredPage : public ::testing::Test {
 protected:
@@ -93,6 +62,7 @@ TEST_F(ShredPage, ShredsTheTickedTargetsAndSumsUp)
     ASSERT_TRUE(fmtest::WaitFor([&] { return driver.texts.size() == 2; }, 5000));
     EXPECT_EQ(driver.progressDialogs, 1);
     EXPECT_EQ(driver.texts[1].toStdString(), "3 shred targets selected, 3 successfully shredded");
+    EXPECT_EQ(driver.details[1], QString()); // nothing to explain
     for (const QString &f : files)
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/c"));
@@ -132,6 +102,8 @@ TEST_F(ShredPage, AFailedTargetStaysListedAndTheSummarySaysSo)
     EXPECT_EQ(driver.texts[1].toStdString(),
               "3 shred targets selected, 2 successfully shredded, 1 failed. Please exit the occupied program or "
               "restart your computer and try again.");
+    EXPECT_EQ(driver.details[1].toStdString(), (dir.path() + "/ro/held.txt\n    Not shredded, still in place: the volume is "
+                                                "read-only").toStdString());
     ASSERT_EQ(page.listAdapter()->entryCount(), 1);
     const QList<Item *> left = page.listAdapter()->checkedItems();
     ASSERT_EQ(left.size(), 1);
@@ -262,9 +234,18 @@ TEST(ShredHistoryWindow, ShowsNewestFirstAndClears)
     RecordDataStorage::instance()->clearRecords();
     RecordDataStorage::instance()->addRecord({"2026-12-01 10:00", "/old/file", 1});
     RecordDataStorage::instance()->addRecord({"2026-12-02 11:00", "/newer/folder", 7});
+    RecordDataStorage::instance()->addRecord({"2026-12-03 12:00", "/held.ods", 0, "Not shredded, still in place: busy"});
     FileDestroyRecordDialog dialog;
-    ASSERT_EQ(dialog.adapter()->records().size(), 2);
-    EXPECT_EQ(dialog.adapter()->records()[0]->path, "/newer/folder");
+    ASSERT_EQ(dialog.adapter()->records().size(), 3);
+    EXPECT_EQ(dialog.adapter()->records()[1]->path, "/newer/folder");
+    // A target that was not shredded says so under its path.
+    dialog.show();
+    QCoreApplication::processEvents();
+    QStringList notes;
+    for (RecordListItem *row : dialog.findChildren<RecordListItem *>())
+        if (row->noteLabel()->isVisibleTo(row))
+            notes << row->noteLabel()->toolTip();
+    EXPECT_EQ(notes, QStringList{"Not shredded, still in place: busy"});
     QTest::mouseClick(dialog.findChild<QPushButton *>("clearBtn"), Qt::LeftButton);
     EXPECT_TRUE(dialog.adapter()->records().isEmpty());
     RecordDataStorage::instance()->waitForSave();

@@ -4,6 +4,8 @@
 #include "FmTestSupport.h"
 #include "MShredFile.h"
 #include "PathSafeDetect.h"
+#include "ShredFixtures.h"
+#include "ShredPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,10 +19,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
 
 using Item = FileDestroyListItem::Item;
+using namespace shredtest;
 
 namespace {
 
@@ -34,61 +39,26 @@ QCoreApplication *ensureApp()
     return QCoreApplication::instance();
 }
 
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
-    ASSERT_EQ(f.write(data), data.size());
-}
-
-// "SECRET-" followed by filler, cut to the length asked for.
-QByteArray secret(qint64 length)
-{
-    QByteArray data = "SECRET-";
-    while (data.size() < length)
-        data += "0123456789abcdef";
-    return data.left(static_cast<int>(length));
-}
-
-// A freshly made, mounted ext4 image; unmounted and detached at the end.
-class Ext4Volume {
-public:
-    explicit Ext4Volume(const QString &name, const QString &size = "24M")
-    {
-        image = dir.path() + "/" + name + ".img";
-        mount = dir.path() + "/mnt";
-        QDir().mkpath(mount);
-        if (fmtest::Run("truncate", {"-s", size, image}) != 0 ||
-            fmtest::Run("mkfs.ext4", {"-q", "-F", image}) != 0)
-            return;
-        loop = std::make_unique<fmtest::LoopDevice>(image);
-        if (loop->ok() && fmtest::Run("mount", {loop->node(), mount}) == 0)
-            mounted = true;
-    }
-    ~Ext4Volume()
-    {
-        unmount();
-        loop.reset();
-    }
-    void unmount()
-    {
-        if (mounted)
-            fmtest::Unmount(mount);
-        mounted = false;
-    }
-    QTemporaryDir dir;
-    QString image;
-    QString mount;
-    std::unique_ptr<fmtest::LoopDevice> loop;
-    bool mounted = false;
-};
-
 struct Result {
     Item *item;
     int succ;
     int fail;
+    int outcome;
+    QString note;
 };
+
+// Collects each target's outcome and result, in order.
+void connectResults(MShredFile &shredder, QList<Result> &results)
+{
+    auto outcome = std::make_shared<QPair<int, QString>>(-1, QString());
+    QObject::connect(&shredder, &MShredFile::shredOutcome, [outcome](Item *, int o, const QString &note) {
+        *outcome = qMakePair(o, note);
+    });
+    QObject::connect(&shredder, &MShredFile::shredResult, [&results, outcome](Item *item, int s, int f) {
+        results << Result{item, s, f, outcome->first, outcome->second};
+        *outcome = qMakePair(-1, QString());
+    });
+}
 
 // Runs one shred in the caller and collects what the shredder reported.
 struct ShredRun {
@@ -106,18 +76,20 @@ struct ShredRun {
             reports << r;
         };
         MShredFile::setTestHooks(hooks);
-        QObject::connect(&shredder, &MShredFile::shredResult, [&](Item *item, int s, int f) { results << Result{item, s, f}; });
+        connectResults(shredder, results);
         QObject::connect(&shredder, &MShredFile::shredFinish, [&] { ++finishes; });
         shredder.shred(items, false);
         MShredFile::setTestHooks({});
     }
 };
 
+// A target as the list makes one: its place recorded now.
 Item target(const QString &path)
 {
     Item item;
     item.filePath = path;
     item.fileName = QFileInfo(path).fileName();
+    item.location = shredfs::ShredPath::resolve(path);
     return item;
 }
 
@@ -173,7 +145,7 @@ TEST(Shredder, OverwritesEveryByteOnExt4BeforeDeleting)
     MShredFile::setTestHooks(hooks);
     Item item = target(root);
     QList<Result> results;
-    QObject::connect(&shredder, &MShredFile::shredResult, [&](Item *i, int s, int f) { results << Result{i, s, f}; });
+    connectResults(shredder, results);
     shredder.shred({&item}, false);
     MShredFile::setTestHooks({});
 
@@ -326,48 +298,141 @@ TEST(Shredder, ReportsEachTargetAsTheListExpects)
         ASSERT_EQ(run.results.size(), 1);
         EXPECT_EQ(run.results[0].succ, 0);
         EXPECT_EQ(run.results[0].fail, 2);
+        EXPECT_EQ(run.results[0].outcome, MShredFile::Failed);
+        EXPECT_TRUE(run.results[0].note.contains("/ro/t/file: the volume is read-only"))
+            << run.results[0].note.toStdString();
         QFile f(base + "/rosrc/t/file");
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), "stays");
     }
 }
 
-TEST(Shredder, CancelInALargeFileStillDeletesItAndStartsNothingMore)
+TEST(Shredder, CancelInALargeFileStillDeletesItButDoesNotCallItShredded)
 {
     ensureApp();
-    QTemporaryDir dir;
-    const QString big = dir.path() + "/big.bin";
-    const QString later = dir.path() + "/later.txt";
-    {
-        QFile f(big);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(64 << 20));
-    }
-    writeFile(later, "later");
-    MShredFile shredder;
-    MShredFile::TestHooks hooks;
-    qint64 lastBlock = -1;
-    hooks.blockWritten = [&](qint64 block) {
-        lastBlock = block;
-        if (block == 10)
-            shredder.cancel();
+    struct Case {
+        const char *name;
+        bool folder; // the large file lies in a chosen folder beside another file
     };
-    MShredFile::setTestHooks(hooks);
-    Item a = target(big), b = target(later);
-    QList<Result> results;
-    int finishes = 0;
-    QObject::connect(&shredder, &MShredFile::shredResult, [&](Item *i, int s, int f) { results << Result{i, s, f}; });
-    QObject::connect(&shredder, &MShredFile::shredFinish, [&] { ++finishes; });
-    shredder.shred({&a, &b}, false);
-    MShredFile::setTestHooks({});
+    for (const Case &c : {Case{"file", false}, Case{"folder", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString chosen = dir.path() + (c.folder ? "/tree" : "/big.bin");
+        const QString big = c.folder ? chosen + "/big.bin" : chosen;
+        const QString sibling = chosen + "/sub/small.txt"; // a deeper file comes after big.bin
+        const QString later = dir.path() + "/later.txt";
+        writeFile(big, secret(8 << 20));
+        if (c.folder)
+            writeFile(sibling, "small");
+        writeFile(later, "later");
+        MShredFile shredder;
+        MShredFile::TestHooks hooks;
+        qint64 lastBlock = -1;
+        hooks.blockWritten = [&](qint64 block) {
+            lastBlock = block;
+            if (block == 10)
+                shredder.cancel();
+        };
+        MShredFile::setTestHooks(hooks);
+        Item a = target(chosen), b = target(later);
+        QList<Result> results;
+        int finishes = 0;
+        connectResults(shredder, results);
+        QObject::connect(&shredder, &MShredFile::shredFinish, [&] { ++finishes; });
+        shredder.shred({&a, &b}, false);
+        MShredFile::setTestHooks({});
 
-    EXPECT_EQ(lastBlock, 10);
-    EXPECT_FALSE(QFileInfo::exists(big));
-    EXPECT_TRUE(QFileInfo::exists(later));
-    ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results[0].item, &a);
-    EXPECT_EQ(results[0].succ, 1);
-    EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(lastBlock, 10);
+        EXPECT_FALSE(QFileInfo::exists(big)); // still deleted, as cancelling a shred does
+        EXPECT_TRUE(QFileInfo::exists(later));
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].item, &a);
+        EXPECT_EQ(results[0].outcome, MShredFile::Cancelled);
+        EXPECT_EQ(results[0].succ, 0); // cut short: not shredded
+        if (c.folder) {
+            // The folder and the file not reached stay; the target stays listed.
+            EXPECT_TRUE(QFileInfo::exists(sibling));
+            EXPECT_EQ(results[0].fail, 1);
+            EXPECT_TRUE(results[0].note.contains("part of it remains")) << results[0].note.toStdString();
+        } else {
+            EXPECT_EQ(results[0].fail, 0);
+            EXPECT_TRUE(results[0].note.contains("deleted before it was fully overwritten"))
+                << results[0].note.toStdString();
+        }
+        EXPECT_EQ(finishes, 1);
+    }
+}
+
+// Whatever changes on the way to a target after it was added, even after
+// the page's own check, the shredder refuses it and touches nothing.
+TEST(Shredder, RefusesATargetWhosePlaceChangedAfterItWasAdded)
+{
+    ensureApp();
+    struct Case {
+        const char *name;
+        const char *mounted;      // the mount the change makes (needs root), or none
+        bool folderTarget;        // the chosen item is the folder "dir" itself
+        const char *expected;     // in the note
+        std::function<void(const QString &base)> change;
+    };
+    auto run = [](const QString &script) { ASSERT_EQ(fmtest::Shell(script), 0) << script.toStdString(); };
+    const QList<Case> cases = {
+        {"ancestor replaced by a link", nullptr, false, "changed after it was added",
+         [&](const QString &b) { run(QString("cd '%1' && mv w w.old && ln -s elsewhere w").arg(b)); }},
+        {"ancestor replaced by a new folder", nullptr, false, "changed after it was added",
+         [&](const QString &b) { run(QString("cd '%1' && mv w w.old && cp -a elsewhere w").arg(b)); }},
+        {"parent replaced by a link", nullptr, false, "changed after it was added",
+         [&](const QString &b) { run(QString("cd '%1/w' && mv dir dir.old && ln -s ../elsewhere/dir dir").arg(b)); }},
+        {"file replaced", nullptr, false, "changed after it was added",
+         [&](const QString &b) { run(QString("cd '%1/w/dir' && cp victim.txt v2 && mv -f v2 victim.txt").arg(b)); }},
+        {"folder target replaced by a link", nullptr, true, "changed after it was added",
+         [&](const QString &b) { run(QString("cd '%1/w' && mv dir dir.old && ln -s ../elsewhere/dir dir").arg(b)); }},
+        {"mount over an ancestor", "/w", false, "changed after it was added",
+         [&](const QString &b) { run(QString("mount --bind '%1/elsewhere' '%1/w'").arg(b)); }},
+        {"file bind-mounted over the target", "/w/dir/victim.txt", false, "mount point",
+         [&](const QString &b) { run(QString("mount --bind '%1/elsewhere/dir/victim.txt' '%1/w/dir/victim.txt'").arg(b)); }},
+        {"folder bind-mounted over the target", "/w/dir", true, "mount point",
+         [&](const QString &b) { run(QString("mount --bind '%1/elsewhere/dir' '%1/w/dir'").arg(b)); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mounted && !fmtest::IsRoot()) {
+            std::cout << "[  SKIPPED ] " << c.name << ": needs root (mounts), runs in CI\n";
+            continue;
+        }
+        QTemporaryDir dir;
+        const QString base = QFileInfo(dir.path()).canonicalFilePath();
+        writeFile(base + "/w/dir/victim.txt", secret(6000, "CHOSEN-"));
+        writeFile(base + "/w/dir/other.txt", secret(100, "CHOSEN-"));
+        writeFile(base + "/elsewhere/dir/victim.txt", secret(6000, "ELSEWHERE-"));
+        writeFile(base + "/elsewhere/dir/other.txt", secret(100, "ELSEWHERE-"));
+        Item item = target(base + (c.folderTarget ? "/w/dir" : "/w/dir/victim.txt"));
+        ASSERT_TRUE(item.location.isResolved());
+
+        QMap<QString, QByteArray> before;
+        MShredFile::TestHooks hooks;
+        hooks.beforeTarget = [&](Item *) {
+            c.change(base);
+            before = treeDigest(base);
+        };
+        MShredFile::setTestHooks(hooks);
+        QList<Result> results;
+        MShredFile shredder;
+        connectResults(shredder, results);
+        shredder.shred({&item}, false);
+        MShredFile::setTestHooks({});
+        const QMap<QString, QByteArray> after = treeDigest(base);
+        if (c.mounted) {
+            EXPECT_TRUE(fmtest::Unmount(base + c.mounted));
+        }
+
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].outcome, MShredFile::Refused);
+        EXPECT_EQ(results[0].succ, 0);
+        EXPECT_EQ(results[0].fail, 1);
+        EXPECT_TRUE(results[0].note.contains(c.expected)) << results[0].note.toStdString();
+        EXPECT_EQ(treeChanges(before, after), QStringList()) << c.name;
+    }
 }
 
 TEST(Shredder, AsyncRunDeliversResultsOnTheCallersThread)
@@ -398,7 +463,8 @@ TEST(PathSafety, RefusesWhatMustNeverBeShredded)
     places.homeRoot = base + "/home";
     places.userHomes = QStringList{base + "/users/bob"};
     QDir().mkpath(base + "/users/bob/Music");
-    places.mountRoots = QStringList{"/", base + "/media/usb"};
+    places.mountRoots = QStringList{"/", base + "/media/usb", base + "/bound.txt"};
+    writeFile(base + "/bound.txt", "a file bind mount");
     QDir().mkpath(places.programFolder + "/lang");
     QDir().mkpath(places.desktopFolder);
     QDir().mkpath(base + "/media/usb/$RECYCLE.BIN/S-1");
@@ -419,8 +485,7 @@ TEST(PathSafety, RefusesWhatMustNeverBeShredded)
         {"/etc/", "Cannot delete system critical directory (/etc)"},
         {"/usr/../etc/passwd", "Cannot delete system critical directory (/etc)"},
         {base + "/to_etc", "Cannot delete system critical directory (/etc)"},
-        {"/lib64", QString("Cannot delete system critical directory (%1)")
-                       .arg(PathSafeDetect::canonical("/lib64").section('/', 0, 1))},
+        {"/lib64", "Cannot delete system critical directory (/lib64)"}, // a link here: judged as itself first
         {"/var/tmp/x", "Cannot delete system critical directory (/var)"},
         {"/dev", "Cannot delete system critical directory (/dev)"},
         {"/dev/null", "Cannot shred a device, pipe or socket"},
@@ -433,6 +498,7 @@ TEST(PathSafety, RefusesWhatMustNeverBeShredded)
         {places.desktopFolder + "/note.txt", ""},
         {base + "/media/usb", "Cannot delete root directory"},
         {base + "/media/usb/", "Cannot delete root directory"},
+        {base + "/bound.txt", "Cannot shred a mount point"},
         {base + "/media/usb/$RECYCLE.BIN/S-1", "Cannot delete protected system directory ($Recycle.Bin)"},
         {base + "/media/usb/$Recycle.Bin2", ""},
         {base + "/media/usb/System Volume Information", "Cannot delete protected system directory (System Volume Information)"},

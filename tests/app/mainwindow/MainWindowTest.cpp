@@ -5,6 +5,12 @@
 // the about box's crash test (a child process that dies of a real SIGFPE and
 // leaves its dump), the updater start and the file-manager actions.
 #include <QApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QStyle>
+#include <QPointer>
+#include <QHBoxLayout>
+#include <QFrame>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,18 +31,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AboutDialog.h"
 #include "AppGlobals.h"
 #include "AppServices.h"
 #include "FmResources.h"
 #include "FmTestSupport.h"
 #include "Feedback.h"
+#include "MFolderNotice.h"
 #include "MFun.h"
+#include "MLanguage.h"
 #include "MMainDialog.h"
 #include "MMessageDlg.h"
 #include "MSubmitDump.h"
 #include "MUSBRemind.h"
 #include "MWaitDialogs.h"
+#include "MWin.h"
 #include "MainMenu.h"
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
@@ -45,6 +56,7 @@
 #include "MRawInfo.h"
 #include "MainSidebar.h"
 #include "PathItem.h"
+#include "RightTitleBar.h"
 #include "ScenePages.h"
 #include "TabPageCustomFmtReco.h"
 #include "TabPageDestroyFile.h"
@@ -108,7 +120,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     EXPECT_EQ(w.currentPage()->tabID(), TabBtn_QuickScan);
     EXPECT_NE(qobject_cast<TabPageQuickScan *>(w.currentPage()), nullptr);
     EXPECT_EQ(MMainDialog::currentMainTab(), TabBtn_QuickScan);
-    EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to start recovery");
     EXPECT_TRUE(w.sidebar()->tabButton(TabBtn_QuickScan)->isChecked());
     // A tile that arrives while the page shows (a device refresh) is shown at once.
     auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
@@ -121,7 +133,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
 
     // A title sent by a hidden page does not change the strip.
     emit w.page(TabBtn_DeepRecovery)->updateContentTitle(TabBtn_DeepRecovery, "not shown");
-    EXPECT_EQ(w.descriptionText(), "Select location of lost files for scan & recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to start recovery");
 
     // A title too long for its line (a long translation) is set in smaller
     // type until it fits; a title that fits keeps the full 20 px.
@@ -137,7 +149,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     label->ensurePolished();
     EXPECT_LT(label->font().pixelSize(), 20);
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(longTitle), room);
-    emit w.page(TabBtn_QuickScan)->updateContentTitle(TabBtn_QuickScan, "Select location of lost files for scan & recovery");
+    emit w.page(TabBtn_QuickScan)->updateContentTitle(TabBtn_QuickScan, "Select a location to start recovery");
     label->ensurePolished();
     EXPECT_EQ(label->font().pixelSize(), 20);
 
@@ -148,8 +160,7 @@ TEST_F(MainWindowTest, OpensOnQuickScanAndTheDescriptionFollowsTheCurrentPage)
     EXPECT_FALSE(w.page(TabBtn_QuickScan)->isVisible());
     w.SwitchTabPage(TabBtn_RecycleBin);
     EXPECT_TRUE(w.descriptionVisible());
-    EXPECT_EQ(w.descriptionText(),
-              "Select the location of pre-recycle bin deleted files for scanning and recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to Start Recovery");
 
     // A tab without a page leaves the page as it was.
     w.SwitchTabPage(TabButton(5));
@@ -174,7 +185,7 @@ TEST_F(MainWindowTest, SidebarButtonsSwitchModesAndPages)
     EXPECT_FALSE(bar->logo()->logoTextPath().isEmpty()) << "the product logo heads the sidebar";
     QTest::mouseClick(bar->tabButton(TabBtn_FormatPartition), Qt::LeftButton);
     EXPECT_NE(qobject_cast<TabPageFormat *>(w.currentPage()), nullptr);
-    EXPECT_EQ(w.descriptionText(), "Select misformatted partition for scan & recovery");
+    EXPECT_EQ(w.descriptionText(), "Select a location to Start Recovery");
 
     // Expert mode opens on the custom-file-types page at its first step.
     QTest::mouseClick(bar->expertSwitch(), Qt::LeftButton);
@@ -183,7 +194,7 @@ TEST_F(MainWindowTest, SidebarButtonsSwitchModesAndPages)
     auto *custom = qobject_cast<TabPageCustomFmtReco *>(w.currentPage());
     ASSERT_NE(custom, nullptr);
     EXPECT_TRUE(custom->isFirstStep());
-    EXPECT_EQ(w.descriptionText(), "Select sample folder, and conduct feature extraction and recovery");
+    EXPECT_EQ(w.descriptionText(), "Learn a file format from sample files and recover files of it");
 
     QTest::mouseClick(bar->tabButton(TabBtn_DiskViewer), Qt::LeftButton);
     EXPECT_NE(qobject_cast<TabPageDiskHexViewer *>(w.currentPage()), nullptr);
@@ -381,6 +392,269 @@ TEST_F(MainWindowTest, ReminderClosesAtTheFirstUpdateThatFindsACard)
     readers.clear();
     emit SdkWrapper::instance()->onDeviceListUpdated();
     EXPECT_FALSE(remind.isVisible());
+}
+
+// A folder tile with no folder behind it is not offered (and leaves no gap);
+// the messengers' folders are looked for where their Linux clients keep them.
+TEST_F(MainWindowTest, FolderTilesWithoutAFolderAreHiddenAndMessengersAreFoundWhereLinuxKeepsThem)
+{
+    const QString home = m_dir.path() + "/home";
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents"));
+    ASSERT_TRUE(QDir().mkpath(home + "/Downloads"));
+    MMainDialog w;
+    showWindow(w);
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    auto shown = [quick] {
+        QList<int> kinds;
+        for (PathItem *item : quick->pathItems())
+            if (item->isVisible())
+                kinds << item->kind();
+        return kinds;
+    };
+    EXPECT_EQ(shown(), (QList<int>{PathItem::RecycleBin, PathItem::CustomPath, PathItem::Documents,
+                                   PathItem::Downloads}))
+        << "no desktop folder, no messenger";
+    PathItem *bin = quick->pathItems().at(1);
+    bin->parentWidget()->layout()->activate();
+    EXPECT_EQ(bin->pos(), bin->parentWidget()->layout()->geometry().topLeft()) << "the hidden tile leaves no gap";
+
+    struct Case {
+        const char *what;
+        QString folder;       // made before the page is shown again
+        QString expected;     // what "$wechat" / the tile stands for
+    } wechat[] = {
+        {"packaged client", home + "/Documents/xwechat_files", home + "/Documents/xwechat_files"},
+        {"the client's own default", home + "/xwechat_files", home + "/xwechat_files"},
+        {"a root the configuration names", m_dir.path() + "/chats/xwechat_files", m_dir.path() + "/chats/xwechat_files"},
+    };
+    for (const Case &c : wechat) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(c.folder));
+        if (c.folder.startsWith(m_dir.path() + "/chats")) {
+            ASSERT_TRUE(QDir().mkpath(home + "/.xwechat/config"));
+            QFile ini(home + "/.xwechat/config/1a2b3c.ini");
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write((m_dir.path() + "/chats").toUtf8());
+        }
+        quick->refreshContent();
+        EXPECT_TRUE(shown().contains(PathItem::WeChat));
+        EXPECT_EQ(MFun::GetWeChatFilesPath(), c.expected);
+        EXPECT_EQ(PathItem::folderOf(PathItem::WeChat), c.expected);
+    }
+    // QQ: the documents' "Tencent Files", else the configuration folder
+    // where QQ for Linux keeps its accounts' files, else the downloads.
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Downloads");
+    ASSERT_TRUE(QDir().mkpath(home + "/.config/QQ"));
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/.config/QQ");
+    ASSERT_TRUE(QDir().mkpath(home + "/Documents/Tencent Files"));
+    EXPECT_EQ(MFun::GetQQFilesPath(), home + "/Documents/Tencent Files");
+}
+
+// An English user reads the English texts, and the task bar names the
+// program instead of "Dialog".
+TEST_F(MainWindowTest, InEnglishTheWindowsSayTheirTextsAndTheProductName)
+{
+    MMainDialog w;
+    showWindow(w);
+    EXPECT_EQ(w.windowTitle(), "Fennmark");
+    EXPECT_EQ(w.descriptionText(), "Select a location to start recovery");
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->pathGroup()->title(), "Quick Access");
+
+    w.SwitchTabPage(TabBtn_UsbScan);
+    auto *empty = qobject_cast<EmptyTabPage *>(w.currentPage()->emptyPage());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->message(), "Please connect your SD Card or USB Storage Device.");
+    w.SwitchTabPage(TabBtn_FormatPartition);
+    EXPECT_EQ(qobject_cast<TabPageFormat *>(w.currentPage())->localGroup()->title(), "Local Drives (0)");
+    w.SwitchTabPage(TabBtn_DeepRecovery);
+    EXPECT_EQ(qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage())->scanButton()->text(), "Scan");
+    w.SwitchTabPage(TabBtn_DiskViewer);
+    auto *viewer = qobject_cast<TabPageDiskHexViewer *>(w.currentPage());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->partitionGroup()->title(), "Partition List (0)");
+    EXPECT_EQ(viewer->diskGroup()->title(), "Disk List (0)");
+
+    MRefeshDevicesDlg wait(&w);
+    EXPECT_TRUE(wait.findChild<QLabel *>(QString(), Qt::FindChildrenRecursively) != nullptr);
+    QStringList waitTexts;
+    for (QLabel *l : wait.findChildren<QLabel *>())
+        waitTexts << l->text();
+    EXPECT_TRUE(waitTexts.contains("Loading disk...")) << waitTexts.join('|').toStdString();
+
+    AboutDialog about(&w);
+    EXPECT_EQ(about.windowTitle(), "Fennmark");
+    EXPECT_EQ(about.findChild<QLabel *>("version")->text(), "Version:");
+    EXPECT_EQ(about.findChild<QPushButton *>("privacyBtn")->text(), "Privacy Policy");
+    EXPECT_EQ(about.findChild<QPushButton *>("userBtn")->text(), "User Agreement");
+    MUSBRemind remind;
+    EXPECT_EQ(remind.windowTitle(), "Fennmark");
+    Feedback feedback(&w);
+    EXPECT_EQ(feedback.windowTitle(), "Fennmark");
+    MRawInfo guide(nullptr);
+    EXPECT_EQ(guide.windowTitle(), "Fennmark");
+}
+
+namespace {
+// What a title-bar button shows, without the pointer over it.
+QImage buttonPicture(QPushButton *button)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// True when the button shows the title bar's picture `name` stretched over
+// it: every opaque pixel of the picture is there (what lies under its
+// transparent parts is the window's own).
+bool showsPicture(const QImage &shown, const char *name)
+{
+    QImage expected(shown.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(expected.rect(), QPixmap(QStringLiteral("://images/title_bar/") + QLatin1String(name)));
+    }
+    int opaque = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb e = expected.pixel(x, y);
+            if (qAlpha(e) < 250)
+                continue;
+            ++opaque;
+            const QRgb g = shown.pixel(x, y);
+            if (qAbs(qRed(e) - qRed(g)) > 12 || qAbs(qGreen(e) - qGreen(g)) > 12 || qAbs(qBlue(e) - qBlue(g)) > 12)
+                return false;
+        }
+    return opaque > 0;
+}
+
+// A window of our own that leaves its buttons to the title bar (as the scan
+// window does), with the bar inside its title widget.
+class TitledWindow : public MWin {
+public:
+    TitledWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *title = new QFrame(this);
+        title->setFixedHeight(52);
+        auto *row = new QHBoxLayout(title);
+        row->setContentsMargins(0, 0, 0, 0);
+        bar = new RightTitleBar(title);
+        row->addWidget(bar);
+        layout->addWidget(title);
+        layout->addStretch(1);
+        useDefaultBackground();
+        setTitleWidget(title);
+        resize(900, 600);
+    }
+    RightTitleBar *bar = nullptr;
+};
+} // namespace
+
+// Maximise and restore through the bar's button: the window's state, the
+// value the bar sends and the picture the button shows; the same picture
+// after a double click on the title; the window's own answer when it
+// handles the buttons itself (the main window).
+TEST_F(MainWindowTest, TitleBarMaximisesAndRestoresWithTheRightPictureAndValue)
+{
+    qRegisterMetaType<RightTitleBar::TitleBarBtn>("RightTitleBar::TitleBarBtn");
+
+    TitledWindow own;
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    auto *max = own.bar->findChild<QPushButton *>("maxBtn");
+    ASSERT_NE(max, nullptr);
+    QSignalSpy sent(own.bar, &RightTitleBar::onTitleBarBtnClicked);
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_max_n.png"));
+    QTest::mouseClick(max, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_restore_n.png")) << "a maximised window offers to restore";
+    EXPECT_FALSE(showsPicture(buttonPicture(max), "btn_max_n.png"));
+    QTest::mouseClick(max, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !own.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_max_n.png"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Max);
+    EXPECT_EQ(sent[1][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Restore);
+    // A double click on the title maximises too, and the button follows.
+    QTest::mouseDClick(own.bar->parentWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(max), "btn_restore_n.png"));
+    QTest::mouseClick(own.bar->findChild<QPushButton *>("minBtn"), Qt::LeftButton);
+    EXPECT_EQ(sent.last()[0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Min);
+    QTest::mouseClick(own.bar->findChild<QPushButton *>("closeBtn"), Qt::LeftButton);
+    EXPECT_EQ(sent.last()[0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Close);
+    EXPECT_FALSE(own.isVisible()) << "the bar closes its own window";
+
+    // The main window answers the bar itself.
+    MMainDialog w;
+    showWindow(w);
+    auto *mainMax = w.titleBar()->findChild<QPushButton *>("maxBtn");
+    QSignalSpy mainSent(w.titleBar(), &RightTitleBar::onTitleBarBtnClicked);
+    QTest::mouseClick(mainMax, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(mainMax), "btn_restore_n.png"));
+    QTest::mouseClick(mainMax, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 5000));
+    EXPECT_TRUE(showsPicture(buttonPicture(mainMax), "btn_max_n.png"));
+    ASSERT_EQ(mainSent.size(), 2);
+    EXPECT_EQ(mainSent[0][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Max);
+    EXPECT_EQ(mainSent[1][0].value<RightTitleBar::TitleBarBtn>(), RightTitleBar::TitleBarBtn_Restore);
+}
+
+// The menu button opens the main menu below itself; a second press opens a
+// new one in its place.
+TEST_F(MainWindowTest, TitleBarMenuOpensBelowItsButton)
+{
+    MMainDialog w;
+    showWindow(w);
+    auto *button = w.titleBar()->findChild<QPushButton *>("menuBtn");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<QWidget> first = w.titleBar()->openMenu();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(qobject_cast<MainMenu *>(first.data()), nullptr);
+    EXPECT_TRUE(first->isVisible());
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(first->pos(), QPoint(corner.x() - 80, corner.y() + button->height() - 10));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(first.isNull()) << "the earlier menu goes";
+    ASSERT_NE(w.titleBar()->openMenu(), nullptr);
+    EXPECT_TRUE(w.titleBar()->openMenu()->isVisible());
+}
+
+// One contact dialog at a time: asking again while it is open does nothing;
+// once it is closed it opens again.
+TEST_F(MainWindowTest, OneFeedbackDialogAtATime)
+{
+    MMainDialog w;
+    showWindow(w);
+    int opened = 0;
+    int alsoOpen = 0;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *feedback = qobject_cast<Feedback *>(window);
+        if (!feedback)
+            return;
+        ++opened;
+        QTimer::singleShot(0, feedback, [&w, &alsoOpen, feedback] {
+            showFeedbackDialog(&w); // returns at once: one is open
+            for (QWidget *top : QApplication::topLevelWidgets())
+                alsoOpen += qobject_cast<Feedback *>(top) && top != feedback && top->isVisible();
+            feedback->close();
+        });
+    });
+    showFeedbackDialog(&w);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(alsoOpen, 0);
+    showFeedbackDialog(&w);
+    EXPECT_EQ(opened, 2) << "closed, it opens again";
 }
 
 TEST_F(MainWindowTest, FeedbackChecksLengthBeforeContact)
@@ -621,7 +895,7 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return waitSeen; }, 15000)) << "Loading disk... was not shown";
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !w.refreshRunning() && !disks->items().isEmpty(); }, 30000));
-    EXPECT_EQ(disks->title(), "disk list (1)");
+    EXPECT_EQ(disks->title(), "Disk List (1)");
     ASSERT_NE(page->selectedEntry(), nullptr) << "the first disk is preselected";
     const SdkWrapper::DiskInfo *disk = page->selectedEntry()->disk();
     ASSERT_TRUE(disk && disk->unit);
@@ -676,6 +950,204 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     EXPECT_FALSE(w.deviceMonitorRunning());
 }
 
+// A file system made by its own mkfs on a loop device of its own and mounted
+// (by the kernel, or by a FUSE driver); unmounted and detached at the end.
+struct LoopMount {
+    std::unique_ptr<fmtest::LoopDevice> loop;
+    QString point;
+    bool make(const QString &image, const QStringList &mkfs, const QString &mount, const QString &at)
+    {
+        if (fmtest::Run("truncate", {"-s", "32M", image}) != 0)
+            return false;
+        loop = std::make_unique<fmtest::LoopDevice>(image);
+        QDir().mkpath(at);
+        if (!loop->ok() || fmtest::Run(mkfs.first(), mkfs.mid(1) << loop->node()) != 0 ||
+            fmtest::Run(mount, {loop->node(), at}) != 0)
+            return false;
+        point = at;
+        return true;
+    }
+    ~LoopMount()
+    {
+        if (!point.isEmpty())
+            fmtest::Unmount(point);
+    }
+};
+
+// The engine lists exactly these loop disks (and their mounted volumes get
+// letters); the main window shows the fresh list.
+void relist(MMainDialog &w, const QStringList &nodes)
+{
+    qputenv("FM_PHYSICAL_DRIVES", QFile::encodeName(nodes.join(':')));
+    w.onClickRefreshDisk();
+}
+
+// The user's home is ext4 (the engine lists its partition but cannot search it
+// by name); an NTFS stick is mounted beside it. A folder tile on the home says
+// so and offers the partition's deep scan, the Recycle Bin tile says the same
+// of the desktop's trash and offers the stick's Recycle Bin; a folder on the
+// stick is searched as before.
+TEST_F(MainWindowTest, FolderTilesOnAnExt4HomeExplainAndOfferTheDeepScan)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    FM_REQUIRE_TOOL("mkntfs");
+    FM_REQUIRE_TOOL("ntfs-3g");
+    ASSERT_TRUE(scantest::Engine::ok);
+    const QString home = m_dir.path() + "/home";
+    LoopMount ext4, stick;
+    ASSERT_TRUE(ext4.make(m_dir.path() + "/home.img", {"mkfs.ext4", "-q", "-L", "Home"}, "mount", home));
+    ASSERT_TRUE(stick.make(m_dir.path() + "/stick.img", {"mkntfs", "-F", "-Q", "-q", "-L", "Stick"}, "ntfs-3g",
+                         m_dir.path() + "/stick"));
+    for (const char *folder : {"Desktop", "Documents", "Downloads", ".local/share/Trash/files"})
+        ASSERT_TRUE(QDir().mkpath(home + "/" + folder));
+    ASSERT_TRUE(QDir().mkpath(stick.point + "/Photos"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
+
+    MMainDialog w;
+    showWindow(w);
+    relist(w, {ext4.loop->node(), stick.loop->node()});
+    const SdkWrapper::PartitionInfo *homePartition = MMainDialog::partitionOfTarget(home);
+    const SdkWrapper::PartitionInfo *stickPartition = MMainDialog::partitionOfTarget(stick.point);
+    ASSERT_TRUE(homePartition && homePartition->unit && stickPartition && stickPartition->unit);
+    auto *quick = qobject_cast<TabPageQuickScan *>(w.currentPage());
+    ASSERT_NE(quick, nullptr);
+    auto tile = [quick](int kind) -> PathItem * {
+        for (PathItem *item : quick->pathItems())
+            if (item->kind() == kind)
+                return item;
+        return nullptr;
+    };
+
+    // Each notice is read, then answered with one of its buttons.
+    QString title, message;
+    QStringList buttons;
+    const char *answer = "Cancel";
+    WindowWatcher answering([&](QWidget *window) {
+        auto *notice = qobject_cast<MFolderNotice *>(window);
+        if (!notice)
+            return;
+        title = notice->titleText();
+        message = notice->messageText();
+        buttons.clear();
+        for (QPushButton *b : notice->findChildren<QPushButton *>())
+            if (b->objectName() != "Close")
+                buttons << b->objectName();
+        QTimer::singleShot(0, notice, [notice, answer] { notice->findChild<QPushButton *>(answer)->click(); });
+    });
+
+    struct Case {
+        int kind;
+        const char *answer;
+        QStringList buttons;
+        const char *says;
+    } cases[] = {
+        {PathItem::Documents, "DeepScan", {"Cancel", "ShowDisks", "DeepScan"}, "is on a partition with the ext4 file system"},
+        {PathItem::Desktop, "Cancel", {"Cancel", "ShowDisks", "DeepScan"}, "is on a partition with the ext4 file system"},
+        {PathItem::RecycleBin, "OtherRecycleBins", {"Cancel", "OtherRecycleBins", "ShowDisks", "DeepScan"},
+         "The desktop's trash"},
+        {PathItem::Downloads, "ShowDisks", {"Cancel", "ShowDisks", "DeepScan"}, "is on a partition with the ext4 file system"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        m_launches.clear();
+        title.clear();
+        answer = c.answer;
+        ASSERT_NE(tile(c.kind), nullptr);
+        tile(c.kind)->activate();
+        ASSERT_FALSE(title.isEmpty()) << "the tile said nothing";
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains("Fennmark cannot search ext4 for deleted files by name")) << message.toStdString();
+        EXPECT_TRUE(message.contains(homePartition->name.right(2))) << "names the partition to deep-scan";
+        EXPECT_EQ(buttons, c.buttons);
+        const QString answered = QString::fromLatin1(c.answer);
+        if (answered == "DeepScan") {
+            ASSERT_EQ(m_launches.size(), 1);
+            EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::Devices);
+            EXPECT_EQ(m_launches[0].type, ScanType_Raw);
+            EXPECT_EQ(m_launches[0].origin, TabBtn_QuickScan);
+            EXPECT_EQ(m_launches[0].devices, QList<IMDevice *>{homePartition->unit});
+        } else if (answered == "OtherRecycleBins") {
+            EXPECT_TRUE(message.contains("(1) can still be searched")) << message.toStdString();
+            ASSERT_EQ(m_launches.size(), 1);
+            EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::RecycleBin);
+            EXPECT_EQ(m_launches[0].devices, QList<IMDevice *>{stickPartition->unit});
+        } else if (answered == "ShowDisks") {
+            EXPECT_TRUE(m_launches.isEmpty());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.currentPage()->tabID() == TabBtn_DeepRecovery; }));
+        } else {
+            EXPECT_TRUE(m_launches.isEmpty());
+        }
+    }
+
+    // A folder on the stick is searched by name as before, without a word.
+    title.clear();
+    m_launches.clear();
+    const QString photos = stick.point + "/Photos";
+    PathItem::setFolderPicker([photos](QWidget *, const QString &, const QString &) { return photos; });
+    w.SwitchTabPage(TabBtn_QuickScan);
+    tile(PathItem::CustomPath)->activate();
+    EXPECT_TRUE(title.isEmpty());
+    ASSERT_EQ(m_launches.size(), 1);
+    EXPECT_EQ(m_launches[0].kind, MMainDialog::ScanLaunch::Path);
+    EXPECT_EQ(m_launches[0].folder, photos);
+    EXPECT_EQ(m_launches[0].devices, QList<IMDevice *>{stickPartition->unit});
+
+    // A messenger's folder on the home, asked for from outside, says the same.
+    ASSERT_TRUE(QDir().mkpath(home + "/xwechat_files"));
+    m_launches.clear();
+    answer = "Cancel";
+    w.handleScanTarget("$wechat");
+    EXPECT_TRUE(message.contains("“xwechat_files”")) << message.toStdString();
+    EXPECT_TRUE(m_launches.isEmpty());
+}
+
+// A card reader without a card, as sysfs tells it (USB, removable, size 0):
+// the reminder's own question finds it, so choosing it shows the reminder
+// and starts nothing; with a card in it the scan starts.
+TEST_F(MainWindowTest, EmptyCardReaderKnownFromSysfsShowsTheReminder)
+{
+    FM_REQUIRE_ROOT();
+    ASSERT_TRUE(scantest::Engine::ok);
+    const QString image = m_dir.path() + "/reader.img";
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "8M", image}), 0);
+    fmtest::LoopDevice reader(image);
+    ASSERT_TRUE(reader.ok());
+    const QString name = QFileInfo(reader.node()).fileName();
+    QFile devFile("/sys/class/block/" + name + "/dev");
+    ASSERT_TRUE(devFile.open(QIODevice::ReadOnly));
+    const QString dev = QString::fromLatin1(devFile.readAll()).trimmed();
+    const QString root = m_dir.path() + "/sys";
+    const QString bus = "pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/host9/target9:0:0/9:0:0:0";
+    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 0, true));
+    qputenv("FM_SYSFS_ROOT", QFile::encodeName(root));
+    MUSBRemind::setEmptyReaderQuery(nullptr);
+
+    MMainDialog w;
+    showWindow(w);
+    relist(w, {reader.node()});
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->selectedEntry(), nullptr) << "the reader is listed";
+    int reminders = 0;
+    WindowWatcher closer([&reminders](QWidget *window) {
+        if (auto *remind = qobject_cast<MUSBRemind *>(window)) {
+            ++reminders;
+            QTimer::singleShot(0, remind, &QWidget::close);
+        }
+    });
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_TRUE(m_launches.isEmpty());
+    // A card goes in: sysfs gives the disk its size.
+    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 16384, true));
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(m_launches.size(), 1);
+    qunsetenv("FM_SYSFS_ROOT");
+}
+
 // The child of the crash test: arms the dump handler as Veskar does, opens
 // the about box and clicks its logo six times; the crash-test box is
 // answered with Ok.
@@ -704,6 +1176,9 @@ int main(int argc, char **argv)
     qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-main-window-drive");
     QApplication app(argc, argv);
     FmInitResources();
+    // In English, as an English user reads the windows.
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new scantest::Engine);
     return RUN_ALL_TESTS();

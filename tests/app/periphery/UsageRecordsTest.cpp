@@ -156,6 +156,27 @@ TEST_F(UsageTest, SevenRecordKindsWithSchemaAndTypedFields)
     EXPECT_EQ(released, 7);
 }
 
+// A user who installed today counts as new (user_type 1): setup dates the
+// install by the uninstaller it writes into the program folder last.
+TEST_F(UsageTest, InstalledTodayFromTheUninstallerSetupWrites)
+{
+    QDate date;
+    EXPECT_FALSE(ReadInstallDate(m_dir.path(), &date)) << "a build folder has no uninstaller";
+    QFile uninstaller(m_dir.filePath("uninstall"));
+    ASSERT_TRUE(uninstaller.open(QIODevice::WriteOnly));
+    uninstaller.write("#!/bin/sh\n");
+    uninstaller.close();
+    ASSERT_TRUE(ReadInstallDate(m_dir.path(), &date));
+    EXPECT_EQ(date, QDate::currentDate());
+
+    installLibrary();
+    ASSERT_TRUE(MTallix::instance()->Init());
+    MTallix::instance()->reportFileShred(ShredReport());
+    const QList<QJsonObject> recs = records(m_log);
+    ASSERT_EQ(recs.size(), 1);
+    EXPECT_EQ(field(recs[0], "user_type"), "1");
+}
+
 TEST_F(UsageTest, RecordRulesTable)
 {
     installLibrary();

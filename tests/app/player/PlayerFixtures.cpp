@@ -1,5 +1,6 @@
 #include "PlayerFixtures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,8 +59,9 @@ QString Media(const QString &name)
         args = lavfi(2, false, true).replaceInStrings("aac", "pcm_s16le");
     else if (name == "silent.mp4")
         args = lavfi(2, true, false);
-    else if (name == "broken.mp4") {
-        const QString whole = Media("clip3.mp4");
+    else if (name == "broken.mp4" || name == "broken.m4a") {
+        // The first 40 %: the index at the end is gone, nothing can be played.
+        const QString whole = Media(name == "broken.mp4" ? "clip3.mp4" : "tone.m4a");
         QFile in(whole);
         QFile out(partial);
         if (whole.isEmpty() || !in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
@@ -121,7 +123,9 @@ XDisplay::~XDisplay()
 
 QString MediaVolume(const QStringList &names, QString *why)
 {
-    const QString image = folder() + "/media_fat32.img";
+    // One cached volume per list of files.
+    const QString key = QString::fromLatin1(QCryptographicHash::hash(names.join('|').toUtf8(), QCryptographicHash::Md5).toHex().left(8));
+    const QString image = folder() + "/media_fat32_" + key + ".img";
     if (QFile::exists(image))
         return image;
     if (!fmtest::HaveTool("mkfs.vfat") || !fmtest::HaveTool("mcopy")) {

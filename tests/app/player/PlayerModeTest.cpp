@@ -18,6 +18,8 @@
 #include "MFun.h"
 #include "MPlayerHost.h"
 #include "PreviewDialog.h"
+#include "PreviewItem.h"
+#include "MPreviewLoader.h"
 #include "MProcess.h"
 #include "PlayerFixtures.h"
 #include "PlayerWindowFinder.h"
@@ -51,13 +53,13 @@ protected:
         }
         QString why;
         const QString image =
-            playertest::MediaVolume({"clip12.mp4", "clip10.mp4", "broken.mp4", "tone.wav"}, &why);
+            playertest::MediaVolume({"clip12.mp4", "clip10.mp4", "broken.mp4", "tone.wav", "broken.m4a"}, &why);
         g_files = scantest::ScanFilesByName(image, &why);
         if (g_files.isEmpty()) {
             g_skip = why;
             return;
         }
-        if (g_files.size() < 4)
+        if (g_files.size() < 5)
             g_skip = "the scan listed too few files";
     }
     void SetUp() override
@@ -251,6 +253,36 @@ TEST_F(PlayerModeTest, ThePreviewWindowEmbedsOnlyItsOwnPlayer)
     EXPECT_TRUE(previewtest::ProcessAlive(standInPid));
     standIn->terminate();
     standIn->waitForExit(10000);
+}
+
+// A sound file the player cannot play (its code 7) shows as failed in the
+// large tile, not as previewed; one that plays stays shown. The player's
+// notices alone decide here: the preview loader answers nothing.
+TEST_F(PlayerModeTest, ASoundFileThePlayerCannotPlayShowsAsFailed)
+{
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    MPreviewLoader::instance()->stop();
+    FileSystemMgr manager;
+    QList<FileNodeFT *> nodes;
+    for (const char *name : {"broken.m4a", "tone.wav"})
+        nodes << manager.addNode(0, g_files.value(name));
+    PreviewDialog dialog(0);
+    dialog.setNodes(&manager, nodes);
+    dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+    dialog.playerHost()->setProgram(FM_TESSIVO);
+    dialog.show();
+    PreviewItem *tile = dialog.largeTile();
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(WaitFor([&] { return codes().contains(7); }, 30000)) << codes().size();
+    ASSERT_TRUE(WaitFor([&] { return tile->state() == PreviewItem::Failed; }, 5000)) << tile->state();
+    EXPECT_EQ(dialog.playerHost()->playerPid(), 0) << "the failed player was stopped";
+    // The next file plays: its player is embedded and the tile shows no failure.
+    dialog.onNextItem();
+    ASSERT_TRUE(WaitFor([&] { return dialog.playerHost()->embeddedWindow() != 0; }, 30000));
+    EXPECT_NE(tile->state(), PreviewItem::Failed);
+    dialog.on_closeBtn_clicked();
+    MPreviewTile::setFactory({});
+    MPreviewLoader::instance()->reset();
 }
 
 int main(int argc, char **argv)

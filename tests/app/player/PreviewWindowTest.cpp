@@ -2,10 +2,15 @@
 // the arrow keys stops at both ends, the opened file becomes checked, and
 // Recover with nothing chosen blinks the check boxes six times and recovers
 // nothing. A repaired document shows its damaged side beside the repaired
-// picture, and leaving it hides that side.
+// picture, and leaving it hides that side. The strip holds every file of the
+// folder but makes widgets only for those on screen; the large tile reports
+// its usage steps and shows the privacy line before any upload; returning
+// home never waits for a preview job.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,12 +18,25 @@
 
 #include <QLabel>
 
+#include <QFile>
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
 #include "FileSystemMgr.h"
+#include "FmRecyclerListView.h"
+#include "FmResources.h"
+#include "MWaitDialogs.h"
+#include "PreviewList.h"
+#include "PreviewManager.h"
 #include "MPreviewLoader.h"
 #include "NamedFiles.h"
 #include "PreviewChannel.h"
 #include "PreviewDialog.h"
 #include "PreviewItem.h"
+
+using namespace preview;
 
 namespace {
 
@@ -35,6 +53,17 @@ struct Files {
     ~Files() { qDeleteAll(nodes); }
 };
 
+
+bool previewtest_wait(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
 
 QSharedPointer<QPixmap> pagePicture()
 {
@@ -201,6 +230,213 @@ TEST(PreviewWindow, RecoverWithNothingChosenBlinksSixTimes)
     dialog.recoverButton()->click();
     EXPECT_EQ(recover.count(), 1);
     EXPECT_FALSE(dialog.isFlashing());
+}
+
+TEST(PreviewWindow, TheStripHoldsEveryFileAndMakesWidgetsOnlyForThoseOnScreen)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->manager()->setHeld(true);
+    NamedFiles files;
+    QList<FileNodeFT *> nodes;
+    for (int i = 0; i < 300; ++i)
+        nodes << files.add(MFileID(0x7000 + i), QStringLiteral("photo_%1.jpg").arg(i));
+    {
+        PreviewDialog dialog(0);
+        dialog.setNodes(&files, nodes);
+        dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog.listAdapter());
+        EXPECT_EQ(dialog.listAdapter()->itemCount(), 300);
+        const int onScreen = dialog.itemList()->itemWidgetCount();
+        EXPECT_GE(onScreen, 5);
+        EXPECT_LE(onScreen, 8) << "widgets only for the thumbnails that fit the strip";
+        auto shownItem = [&](int index) -> PreviewListItem * {
+            for (auto *item : dialog.itemList()->findChildren<PreviewListItem *>())
+                if (dialog.itemList()->indexOfItemWidget(item) == index)
+                    return item;
+            return nullptr;
+        };
+        ASSERT_TRUE(shownItem(0));
+        EXPECT_TRUE(shownItem(0)->isSelected());
+        // Far into the folder: the strip follows, the shown file is marked, the first is not.
+        for (int i = 0; i < 250; ++i)
+            QTest::keyClick(&dialog, Qt::Key_Right);
+        EXPECT_EQ(dialog.currentIndex(), 250);
+        ASSERT_TRUE(shownItem(250)) << "the strip scrolled to the shown file";
+        EXPECT_TRUE(shownItem(250)->isSelected());
+        EXPECT_FALSE(shownItem(0));
+        EXPECT_LE(dialog.itemList()->findChildren<PreviewListItem *>().size(), 8);
+        // A click on a thumbnail shows its file; its box chooses it.
+        PreviewListItem *other = shownItem(248);
+        ASSERT_TRUE(other);
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(60, 40));
+        EXPECT_EQ(dialog.currentIndex(), 248);
+        QSignalSpy chosen(&dialog, &PreviewDialog::notifyCheckStateChanged);
+        other->checkBox()->click();
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.at(0).at(0).value<FileNodeFT *>(), nodes[248]);
+        EXPECT_EQ(chosen.at(0).at(1).value<Qt::CheckState>(), Qt::Checked);
+    }
+    loader->manager()->setHeld(false);
+    loader->reset();
+}
+
+TEST(PreviewWindow, ButtonsAndRepairStatesArePicturesOfOurOwn)
+{
+    FmInitResources();
+    for (const char *name :
+         {":/images/preview/btnlast_n.png", ":/images/preview/btnlast_h.png", ":/images/preview/btnlast_p.png",
+          ":/images/preview/btnlast_d.png", ":/images/preview/btnnext_n.png", ":/images/preview/btnnext_h.png",
+          ":/images/preview/btnnext_p.png", ":/images/preview/btnnext_d.png", ":/images/paneltopshadow.png",
+          ":/images/preview/repairing.png", ":/images/preview/repair_fail.png", ":/images/preview/repair_upload.png",
+          ":/images/preview/repairing_sub.png", ":/images/preview/check.png", ":/images/loading.png",
+          ":/images/title_bar/btn_close_n.png", ":/images/title_bar/btn_close_p.png"})
+        EXPECT_FALSE(QPixmap(QString::fromLatin1(name)).isNull()) << name;
+    Files files(2);
+    PreviewDialog dialog(0);
+    dialog.setNodes(nullptr, files.nodes);
+    dialog.show();
+    // No glyphs: the buttons are drawn by their pictures.
+    EXPECT_TRUE(dialog.lastButton()->text().isEmpty());
+    EXPECT_TRUE(dialog.nextButton()->text().isEmpty());
+    EXPECT_TRUE(dialog.styleSheet().contains("btnnext_d.png"));
+    EXPECT_EQ(dialog.topShadow().cornerWidth(), 10);
+    EXPECT_FALSE(dialog.topShadow().pixmap().isNull());
+    // The shadow darkens the band above the bottom panel.
+    const QImage shot = dialog.grab().toImage();
+    auto *bottom = dialog.findChild<QWidget *>("bottomContainer");
+    ASSERT_TRUE(bottom);
+    const QColor band = shot.pixelColor(dialog.width() / 2, bottom->y() + 1);
+    EXPECT_LT(band.lightness(), 255);
+}
+
+TEST(PreviewTiles, UsageStepsAndThePrivacyLineBeforeAnyUpload)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->manager()->setHeld(true); // the test answers in the worker's place
+    struct Step {
+        int step;
+        QString suffix;
+        int result;
+    };
+    QList<Step> steps;
+    const auto saved = PreviewItem::usageReport;
+    PreviewItem::usageReport = [&](int step, const QString &suffix, const QString &, int result) {
+        steps.append({step, suffix, result});
+    };
+    auto stepsAre = [&](const QList<QPair<int, int>> &want) {
+        QList<QPair<int, int>> got;
+        for (const Step &s : steps)
+            got.append({s.step, s.result});
+        steps.clear();
+        return got == want;
+    };
+    NamedFiles files;
+    FileNodeFT *pdf = files.add(0x9201, "Contract.pdf");
+    FileNodeFT *docx = files.add(0x9202, "Minutes.docx");
+    FileNodeFT *photo = files.add(0x9203, "photo.jpg");
+    PreviewItem tile;
+    tile.resize(430, 368);
+    tile.setOnlineRepairOffered(true);
+
+    // A damaged PDF: shown (21), reported damaged (22), repaired (23 with 1).
+    tile.showFileNode(&files, pdf, true, true);
+    ASSERT_EQ(steps.size(), 1);
+    EXPECT_EQ(steps.first().suffix, "pdf");
+    EXPECT_TRUE(stepsAre({{21, 0}}));
+    const int repairs = loader->manager()->pendingRepairCount();
+    tile.onPreviewFinishFromPreviewFactory(pdf->fileId, kPdfDamaged, kPreview, {});
+    EXPECT_EQ(tile.state(), PreviewItem::Repairing);
+    EXPECT_EQ(tile.stateLine(), "The file is being repaired.");
+    EXPECT_EQ(loader->manager()->pendingRepairCount(), repairs + 1);
+    auto page = QSharedPointer<QPixmap>::create(300, 368);
+    page->fill(Qt::white);
+    tile.onPreviewFinishFromPreviewFactory(pdf->fileId, kOk, kFixFile, page);
+    EXPECT_EQ(tile.state(), PreviewItem::Repaired);
+    EXPECT_TRUE(stepsAre({{22, 0}, {23, 1}}));
+
+    // A damaged Word document waits for the user: the privacy line is shown
+    // and nothing is uploaded until the button is pressed (24); the cloud's
+    // answer ends the repair (25).
+    tile.showFileNode(&files, docx, true, true);
+    tile.onPreviewFinishFromPreviewFactory(docx->fileId, kAwaitOnlineRepair, kPreview, {});
+    ASSERT_EQ(tile.state(), PreviewItem::AwaitingUpload);
+    EXPECT_EQ(tile.stateLine(), "Cloud repair uses encrypted upload and download, and does not save files, so there "
+                                "is no need to worry about privacy leakage.");
+    EXPECT_EQ(tile.stateSecondLine(), "Repair failed, please upload the file for cloud repair");
+    EXPECT_EQ(loader->manager()->pendingRepairCount(), repairs + 1) << "nothing goes out before the user asks";
+    tile.grab(); // the state draws its picture, band and lines
+    tile.startCloudRepair();
+    EXPECT_EQ(tile.state(), PreviewItem::CloudRepairing);
+    EXPECT_EQ(loader->manager()->pendingRepairCount(), repairs + 2);
+    tile.onPreviewFinishFromPreviewFactory(docx->fileId, kRepairFailed, kFixFile, {});
+    EXPECT_EQ(tile.state(), PreviewItem::RepairFailed);
+    EXPECT_TRUE(stepsAre({{21, 0}, {22, 0}, {24, 0}, {25, 255}}));
+
+    // Pictures are no document: no usage steps.
+    tile.showFileNode(&files, photo, true, true);
+    EXPECT_TRUE(steps.isEmpty());
+    PreviewItem::usageReport = saved;
+    loader->manager()->setHeld(false);
+    loader->reset();
+}
+
+TEST(PreviewLoaderThread, ReturningHomeNeverWaitsForAJobAndAFolderChangeDropsQueuedOnes)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->manager()->setHeld(true);
+    // A job stuck in a read of a slow or failing disk.
+    QSemaphore stuck;
+    std::atomic<bool> released{false};
+    loader->setJobStartHook([&](MFileID) { stuck.acquire(); });
+    NamedFiles files;
+    QList<FileNodeFT *> nodes;
+    for (int i = 0; i < 5; ++i)
+        nodes << files.add(MFileID(0x9300 + i), QStringLiteral("note%1.txt").arg(i));
+    PreviewInfo info = loader->previewInfo("/d/note.txt", 100, false);
+    for (FileNodeFT *n : nodes)
+        loader->requestPreview(n, n->fileId, info, false);
+    ASSERT_TRUE(previewtest_wait([&] { return loader->queuedJobCount() == 4; }));
+    // Another folder is shown: the jobs of the old one that wait are dropped.
+    loader->clearPendingTasks();
+    EXPECT_EQ(loader->queuedJobCount(), 0);
+    EXPECT_FALSE(loader->isPending(nodes[1]));
+
+    // A watchdog frees the job after a while, so a window that waits for it
+    // would come back late rather than never.
+    std::atomic<bool> over{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !over; ++i)
+            QThread::msleep(100);
+        released = true;
+        stuck.release(10);
+    });
+    bool returnedBeforeRelease = false;
+    {
+        MReturnHomepageDlg back(nullptr, 0, nullptr, true, nullptr);
+        returnedBeforeRelease = !released;
+        back.slotCheckThread();
+    }
+    EXPECT_TRUE(returnedBeforeRelease) << "the window waited for the preview job";
+    EXPECT_TRUE(loader->isThreadRunning()) << "the job still runs; it is not waited for";
+    // Requests are ignored while stopped; the job's end lets the thread go.
+    loader->requestPreview(nodes[0], nodes[0]->fileId, info, false);
+    EXPECT_EQ(loader->queuedJobCount(), 0);
+    over = true;
+    watchdog.join();
+    ASSERT_TRUE(previewtest_wait([&] { return !loader->isThreadRunning(); }));
+    EXPECT_TRUE(loader->releaseFinishedThread());
+    loader->setJobStartHook({});
+    // After a scan start the loader works again with a new thread.
+    loader->reset();
+    loader->requestPreview(nodes[2], nodes[2]->fileId, info, false);
+    EXPECT_TRUE(previewtest_wait([&] { return !loader->isPending(nodes[2]); }));
+    loader->manager()->setHeld(false);
+    loader->reset();
 }
 
 int main(int argc, char **argv)

@@ -47,9 +47,9 @@ TEST(PreviewChannel, QuitRequestIsTheNineteenByteFrame)
 TEST(PreviewChannel, TaskRequestRoundTripsThroughTheWorkersParse)
 {
     const TaskWire sent = sampleTask();
-    QByteArray tail;
+    FrameReader reader;
     QList<TaskRequest> requests;
-    ASSERT_TRUE(ParseRequestFrames(BuildPreviewFrame(kPreview, SerializeTaskData(sent)), &requests, &tail));
+    ASSERT_TRUE(reader.receiveRequests(BuildPreviewFrame(kPreview, SerializeTaskData(sent)), &requests));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].taskType, kPreview);
     TaskWire got;
@@ -60,18 +60,18 @@ TEST(PreviewChannel, TaskRequestRoundTripsThroughTheWorkersParse)
     EXPECT_EQ(got.fileSize, sent.fileSize);
     EXPECT_EQ(got.path, sent.path);
     EXPECT_TRUE(got.token.isEmpty());
-    EXPECT_TRUE(tail.isEmpty());
+    EXPECT_EQ(reader.buffered(), 0);
 }
 
 TEST(PreviewChannel, AFrameSplitAtEveryByteIsDeliveredOnceComplete)
 {
     const QByteArray frame = replyFrame(77, "PNGDATA");
     for (int cut = 0; cut <= frame.size(); ++cut) {
-        QByteArray tail;
+        FrameReader reader;
         QList<TaskResponse> first;
         QList<TaskResponse> second;
-        ASSERT_TRUE(ParseResponseFrames(frame.left(cut), &first, &tail)) << cut;
-        ASSERT_TRUE(ParseResponseFrames(frame.mid(cut), &second, &tail)) << cut;
+        ASSERT_TRUE(reader.receiveResponses(frame.left(cut), &first)) << cut;
+        ASSERT_TRUE(reader.receiveResponses(frame.mid(cut), &second)) << cut;
         const QList<TaskResponse> all = first + second;
         ASSERT_EQ(all.size(), 1) << "cut at " << cut;
         EXPECT_EQ(cut == frame.size() ? first.size() : second.size(), 1) << cut;
@@ -79,7 +79,7 @@ TEST(PreviewChannel, AFrameSplitAtEveryByteIsDeliveredOnceComplete)
         ASSERT_TRUE(ParseTaskResponse(all[0], &d));
         EXPECT_EQ(d.taskId, 77);
         EXPECT_EQ(d.image, QByteArray("PNGDATA"));
-        EXPECT_TRUE(tail.isEmpty());
+        EXPECT_EQ(reader.buffered(), 0);
     }
 }
 
@@ -107,13 +107,11 @@ TEST(PreviewChannel, SplitCases)
         {"good frame then bad magic", a + hex("03000000" "585858" "00000000"), false, 0, 0},
     };
     for (const Case &c : cases) {
-        QList<QByteArray> bodies;
-        QByteArray tail;
-        EXPECT_EQ(SplitPreviewFrames(c.buffer, &bodies, &tail), c.ok) << c.name;
-        if (!c.ok)
-            continue;
+        FrameReader reader;
+        QList<TaskRequest> bodies;
+        EXPECT_EQ(reader.receiveRequests(c.buffer, &bodies), c.ok) << c.name;
         EXPECT_EQ(bodies.size(), c.bodies) << c.name;
-        EXPECT_EQ(tail.size(), c.tail) << c.name;
+        EXPECT_EQ(reader.buffered(), c.tail) << c.name;
     }
 }
 
@@ -135,19 +133,25 @@ TEST(PreviewChannel, MalformedReplyBodiesSpoilTheWholeBufferAndTheTail)
         frame.append("THL");
         AppendInt32(&frame, c.body.size());
         frame.append(c.body);
-        QByteArray tail = BuildPreviewFrame(kPreview, "x").left(5); // a kept tail from before
+        FrameReader reader;
         QList<TaskResponse> replies;
-        EXPECT_FALSE(ParseResponseFrames(replyFrame(1, "ok").mid(5) + frame, &replies, &tail)) << c.name;
-        EXPECT_TRUE(tail.isEmpty()) << c.name;
+        // A good reply arriving in two reads; the bad frame follows its second part.
+        const QByteArray good = replyFrame(1, "ok");
+        ASSERT_TRUE(reader.receiveResponses(good.left(5), &replies)) << c.name;
+        EXPECT_FALSE(reader.receiveResponses(good.mid(5) + frame, &replies)) << c.name;
+        EXPECT_EQ(reader.buffered(), 0) << c.name;
         EXPECT_TRUE(replies.isEmpty()) << c.name;
+        // The stream is used again from the next read on.
+        ASSERT_TRUE(reader.receiveResponses(good, &replies)) << c.name;
+        EXPECT_EQ(replies.size(), 1) << c.name;
     }
 }
 
 TEST(PreviewChannel, QuitReplyParsesButIsNoTaskResponse)
 {
-    QByteArray tail;
+    FrameReader reader;
     QList<TaskResponse> replies;
-    ASSERT_TRUE(ParseResponseFrames(BuildReplyFrame(kQuit, 0, "anything"), &replies, &tail));
+    ASSERT_TRUE(reader.receiveResponses(BuildReplyFrame(kQuit, 0, "anything"), &replies));
     ASSERT_EQ(replies.size(), 1);
     EXPECT_EQ(replies[0].taskType, kQuit);
     PreviewTaskResponseData d;

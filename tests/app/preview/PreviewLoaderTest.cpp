@@ -2,7 +2,7 @@
 // mkfs.vfat and mtools and scanned by the real engine: what the loader
 // decides for each kind of file, what it draws itself, what it hands to the
 // worker, its cache, and what the tiles and the failure panel show for each
-// outcome. No worker runs here: tasks for it stay queued.
+// outcome. No worker can start here: tasks for it are answered so.
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -119,8 +119,9 @@ protected:
             GTEST_SKIP() << qPrintable(g_skip);
         loader = MPreviewLoader::instance();
         loader->reset();
+        loader->manager()->setHeld(false);
         loader->setRemoteSizeLimits({{"pdf", 20}});
-        // No worker is started in these cases: tasks for it stay queued.
+        // No worker can start in these cases: its program is missing.
         loader->manager()->setWorkerProgram("/nonexistent/Tessivo");
     }
     void TearDown() override
@@ -230,30 +231,42 @@ TEST_F(PreviewLoaderTest, LocalAnswersAndWhatGoesToTheWorker)
         const char *name;
         int code;
         QSize size; // of the picture; empty: none
-    } local[] = {
-        {"photo.jpg", kOk, {490, 368}},
-        {"IMG_0001.THM", kOk, {490, 368}}, // looked up as JPG
-        {"note.txt", kOk, {900, 368}},
+    } cases[] = {
+        {"note.txt", kOk, {900, 368}},    // text is drawn here
         {"~$a.docx", kNotSupported, {}},
-        {"big.pdf", kOverSize, {}},        // 30 MiB over the 20 MiB remote limit for pdf
-        {"zeros.docx", kDataDamaged, {}},  // answered at once, without the worker
-        {"song.m4a", kOk, {}},             // audio is played, not pictured
+        {"big.pdf", kOverSize, {}},       // 30 MiB over the 20 MiB remote limit for pdf
+        {"zeros.docx", kDataDamaged, {}}, // answered at once, without the worker
+        {"song.m4a", kOk, {}},            // audio is played, not pictured
+        // Pictures (never decoded in this process), video and a damaged PDF
+        // go to the worker; none can start here (its program is missing),
+        // and each is told so once.
+        {"photo.jpg", kNoWorker, {}},
+        {"IMG_0001.THM", kNoWorker, {}},
+        {"zeros.pdf", kNoWorker, {}},
+        {"clip.mp4", kNoWorker, {}},
     };
-    for (const Case &c : local) {
+    static QStringList log;
+    log.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        log << m;
+    });
+    auto said = [] {
+        return int(std::count_if(log.begin(), log.end(),
+                                 [](const QString &l) { return l.contains("the preview worker does not start"); }));
+    };
+    for (const Case &c : cases) {
         FileNodeFT *n = node(c.name);
         ClearFileFlags(n->fileId, kPreviewOk | kPreviewFailed);
         sinks.push_back(std::make_unique<Sink>(&results));
         loader->registerItem(sinks.back().get(), n->fileId);
         loader->requestPreview(n, n->fileId, infoOf(n), false);
     }
-    // Two kinds for the worker: a damaged PDF (it may be repaired) and a video.
-    for (const char *name : {"zeros.pdf", "clip.mp4"})
-        loader->requestPreview(node(name), node(name)->fileId, infoOf(node(name)), false);
-    const bool all = WaitFor([&] { return results.size() == int(std::size(local)); }, 10000);
-    for (const Case &c : local)
+    const bool all = WaitFor([&] { return results.size() == int(std::size(cases)); }, 10000);
+    for (const Case &c : cases)
         EXPECT_TRUE(results.contains(g_files.value(c.name))) << c.name << " has no answer";
     ASSERT_TRUE(all);
-    for (const Case &c : local) {
+    previewtest::Pump(600); // a few scheduler turns: nothing is tried again
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Result r = results.value(g_files.value(c.name));
         EXPECT_EQ(r.code, c.code);
@@ -261,15 +274,24 @@ TEST_F(PreviewLoaderTest, LocalAnswersAndWhatGoesToTheWorker)
         EXPECT_EQ(r.taskType, kPreview);
         EXPECT_EQ(r.pixmap && !r.pixmap->isNull() ? r.pixmap->size() : QSize(), c.size);
     }
-    ASSERT_TRUE(WaitFor([&] { return loader->manager()->pendingPreviewCount() + loader->manager()->inFlightCount() == 2; },
-                        5000));
-    EXPECT_FALSE(results.contains(g_files.value("zeros.pdf")));
-    // The outcome is written into the record, and pictures are cached; "not previewable" is not.
-    EXPECT_TRUE(GetFileFlags(g_files.value("photo.jpg")) & kPreviewOk);
+    EXPECT_EQ(loader->manager()->pendingPreviewCount() + loader->manager()->inFlightCount(), 0);
+    EXPECT_FALSE(loader->manager()->unavailableReason().isEmpty());
+    EXPECT_EQ(said(), 1) << log.join('\n').toStdString();
+    // Asked again, a picture is answered with the same reason at once, without a word more in the log.
+    FileNodeFT *photo = node("photo.jpg");
+    loader->requestPreview(photo, photo->fileId, infoOf(photo), false);
+    ASSERT_TRUE(WaitFor([&] { return results.value(photo->fileId).count == 2; }, 5000));
+    EXPECT_EQ(results.value(photo->fileId).code, kNoWorker);
+    EXPECT_EQ(said(), 1);
+    qInstallMessageHandler(before);
+    // Text outcomes are written into the record and cached; "not previewable" is not; a
+    // picture this process never decoded has no outcome of its own.
+    EXPECT_TRUE(GetFileFlags(g_files.value("note.txt")) & kPreviewOk);
+    EXPECT_FALSE(GetFileFlags(g_files.value("photo.jpg")) & (kPreviewOk | kPreviewFailed));
     QPixmap cached;
     int type = 0;
-    EXPECT_TRUE(loader->findCachedPreview(g_files.value("photo.jpg"), &cached, &type));
-    EXPECT_EQ(cached.size(), QSize(490, 368));
+    EXPECT_TRUE(loader->findCachedPreview(g_files.value("note.txt"), &cached, &type));
+    EXPECT_EQ(cached.size(), QSize(900, 368));
     EXPECT_FALSE(loader->findCachedPreview(g_files.value("~$a.docx"), &cached, &type));
     EXPECT_FALSE(loader->findCachedPreview(g_files.value("big.pdf"), &cached, &type));
     for (const auto &sink : sinks)
@@ -309,8 +331,17 @@ TEST_F(PreviewLoaderTest, TheTilesAndTheFailurePanelTellWhy)
         pane.resize(600, 400);
         pane.show();
         pane.setFileNode(&mgr, node(c.name), true, -1);
-        if (c.code == kEncrypted) // from the worker
+        if (c.code == kEncrypted) {
+            // No worker can start here: the pane says why, in words.
+            ASSERT_TRUE(WaitFor([&] { return pane.state() == PreviewItem::Failed; }, 8000));
+            ASSERT_TRUE(pane.failItem());
+            EXPECT_EQ(pane.failItem()->mode(), PreviewFailItem::Failed);
+            EXPECT_EQ(pane.failItem()->findChild<QLabel *>("filePreviewFail")->text(),
+                      loader->manager()->unavailableReason());
+            // The answer of a worker that could start:
             emit loader->manager()->onTaskFinish(node(c.name)->fileId, kEncrypted, kPreview, {});
+            ASSERT_TRUE(WaitFor([&] { return pane.failItem()->mode() == c.mode; }, 8000));
+        }
         ASSERT_TRUE(WaitFor([&] { return pane.state() == PreviewItem::Failed; }, 8000));
         ASSERT_TRUE(pane.failItem());
         EXPECT_TRUE(pane.failItem()->isVisible());
@@ -338,6 +369,8 @@ TEST_F(PreviewLoaderTest, TheTilesAndTheFailurePanelTellWhy)
 
 TEST_F(PreviewLoaderTest, ADamagedPdfIsRepairedOnceInTheLargeTileOnly)
 {
+    // The test answers in the worker's place: its tasks wait.
+    loader->manager()->setHeld(true);
     FileNodeFT *pdf = node("zeros.pdf");
     PreviewItem cell;
     cell.resize(116, 88);
@@ -363,10 +396,13 @@ TEST_F(PreviewLoaderTest, ADamagedPdfIsRepairedOnceInTheLargeTileOnly)
     EXPECT_TRUE(pane.afterRepairLabel()->isVisible());
     EXPECT_EQ(pane.afterRepairLabel()->text(), "After repair");
     EXPECT_EQ(pane.previewImage().size(), QSize(300, 200));
+    loader->manager()->setHeld(false);
 }
 
 TEST_F(PreviewLoaderTest, OneResultReachesOnlyItsOwnTiles)
 {
+    // Worker tasks wait: the one answer below is the test's.
+    loader->manager()->setHeld(true);
     const QStringList names = {"photo.jpg", "note.txt", "clip.mp4", "song.m4a", "zeros.pdf"};
     std::vector<std::unique_ptr<PreviewItem>> tiles;
     for (int i = 0; i < 2000; ++i) {
@@ -399,6 +435,7 @@ TEST_F(PreviewLoaderTest, OneResultReachesOnlyItsOwnTiles)
     EXPECT_EQ(changed, 400);
     EXPECT_EQ(changedOthers, 0);
     EXPECT_EQ(loader->deliveredCount() - delivered, 400);
+    loader->manager()->setHeld(false);
 }
 
 int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }

@@ -17,6 +17,7 @@
 #include "GlimmetLoader.h"
 #include "QtHelper.h"
 #include "MFrameReader.h"
+#include "PictureCompare.h"
 #include "PreviewImageJob.h"
 
 namespace {
@@ -44,22 +45,6 @@ QByteArray readAll(const QString &name)
 {
     QFile f(g_media + "/" + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Mean absolute difference per channel (0..255) of two same-size pictures.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 255;
-    double sum = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 struct JobRun {
@@ -132,7 +117,7 @@ TEST_F(ProducerTest, VideoStillsMatchFfmpegsOwn)
         const QImage reference(g_media + "/" + c.reference);
         ASSERT_FALSE(reference.isNull());
         EXPECT_EQ(still.size(), reference.size());
-        EXPECT_LT(meanDifference(still, reference), 4.0);
+        EXPECT_LT(previewtest::MeanDifference(still, reference), 4.0);
     }
 }
 
@@ -305,7 +290,7 @@ TEST_F(ProducerTest, RawAndJpegXlNeedThePluginOrdinaryImagesDoNot)
     const JobRun jxl = runJob("picture.jxl", "picture.jxl");
     ASSERT_TRUE(jxl.ok);
     EXPECT_EQ(jxl.picture.size(), QSize(736, 368));
-    EXPECT_LT(meanDifference(jxl.picture, png.picture), 6.0) << "the JPEG XL shows the picture it was made from";
+    EXPECT_LT(previewtest::MeanDifference(jxl.picture, png.picture), 6.0) << "the JPEG XL shows the picture it was made from";
     for (const char *as : {"IMG_0001.CR2", "shot.dng"}) {
         SCOPED_TRACE(as);
         const JobRun raw = runJob("photo.dng", as);

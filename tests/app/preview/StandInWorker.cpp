@@ -63,13 +63,13 @@ int main(int argc, char *argv[])
     if (!server.listen(path))
         return 2;
     QLocalSocket *client = nullptr;
-    QByteArray tail;
+    FrameReader reader;
     QObject::connect(&server, &QLocalServer::newConnection, [&] {
         client = server.nextPendingConnection();
         QObject::connect(client, &QLocalSocket::disconnected, &app, &QCoreApplication::quit);
         QObject::connect(client, &QLocalSocket::readyRead, [&] {
             QList<TaskRequest> requests;
-            if (!ParseRequestFrames(client->readAll(), &requests, &tail))
+            if (!reader.receiveRequests(client->readAll(), &requests))
                 return;
             for (const TaskRequest &r : requests) {
                 if (r.taskType == kQuit) {

@@ -256,17 +256,23 @@ TEST_F(SupervisionTest, AWorkerThatDiesAtOnceIsRestartedThirtyTimesThenTasksGetN
     EXPECT_EQ(outcomes.size(), 2) << "no further starts";
 }
 
-TEST_F(SupervisionTest, WithoutADesktopUserNoWorkerStartsAndTasksWait)
+TEST_F(SupervisionTest, WithoutADesktopUserNoWorkerStartsAndTasksAreToldWhy)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "as a plain user the user itself is the desktop user: skipped";
     qunsetenv("SUDO_UID");
     qunsetenv("PKEXEC_UID");
+    qputenv("FM_PREVIEW_ACCOUNT", "fm-no-such-account"); // and no preview account to fall back on
     manager->AddTask(obj(71, "a.jpg"), false, false);
+    manager->AddTask(obj(72, "b.jpg"), false, false);
     previewtest::Pump(1500);
+    qunsetenv("FM_PREVIEW_ACCOUNT");
     EXPECT_EQ(manager->workerPid(), 0);
-    EXPECT_TRUE(outcomes.isEmpty());
-    EXPECT_EQ(manager->pendingPreviewCount(), 1);
+    ASSERT_EQ(outcomes.size(), 2);
+    for (const Outcome &o : outcomes)
+        EXPECT_EQ(o.code, kNoWorker);
+    EXPECT_EQ(manager->pendingPreviewCount(), 0);
+    EXPECT_FALSE(manager->unavailableReason().isEmpty());
 }
 
 TEST(MProcessWatch, NotificationsTerminateAndEarlyDestruction)

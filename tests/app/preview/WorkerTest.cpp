@@ -23,7 +23,10 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -705,6 +708,69 @@ TEST_F(WorkerTest, DataChannelCases)
     socket.write("X");
     EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
     fmplat::UnregisterChild(::getpid());
+}
+
+TEST_F(WorkerTest, AWorkerThatDoesNotReadItsRepliesNeverHoldsUpTheWindow)
+{
+    fmplat::RegisterChild(::getpid(), ::geteuid());
+    const MFileID id = g_files.value("song.mp3");
+    ASSERT_NE(id, 0u);
+    // A peer that asks for eight 16 MiB reads and takes none of the answers yet.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    const int small = 4096;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in to {};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(iodata::kDefaultPort);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to), 0);
+    auto packet = [&](char command, qint32 count) {
+        QByteArray p = iodata::NewIoDataPacket(command == iodata::kIoRead ? 21 : 9);
+        iodata::Payload(p)[0] = command;
+        qToLittleEndian<qint64>(qint64(id), iodata::Payload(p) + 1);
+        if (command == iodata::kIoRead)
+            qToLittleEndian<qint32>(count, iodata::Payload(p) + 17);
+        return p;
+    };
+    constexpr int kReads = 8;
+    QByteArray requests = packet(iodata::kIoOpen, 0);
+    for (int i = 0; i < kReads; ++i)
+        requests += packet(iodata::kIoRead, iodata::kMaxReadCount);
+    ASSERT_EQ(::send(fd, requests.constData(), size_t(requests.size()), 0), ssize_t(requests.size()));
+
+    // The window's thread goes on while the answers wait.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, worst = 0;
+    // (Serving a read zero-fills and reads 16 MiB on this thread, which takes
+    // a while on a busy machine; waiting for the peer took 5 s per answer.)
+    while (clock.elapsed() < 7000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        worst = qMax(worst, clock.elapsed() - last);
+        last = clock.elapsed();
+    }
+    EXPECT_LT(worst, 3000) << "the file server held the window's thread for " << worst << " ms";
+
+    // Once the peer reads, every answer comes, whole.
+    const qint64 openReply = 20 + 21 + qint64(QByteArray("song.mp3").size());
+    qint64 wanted = 22 + openReply + kReads * (20 + 21 + qint64(iodata::kMaxReadCount));
+    qint64 got = 0;
+    QByteArray chunk(1 << 20, '\0');
+    clock.restart();
+    while (got < wanted && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const ssize_t n = ::recv(fd, chunk.data(), size_t(chunk.size()), MSG_DONTWAIT);
+        if (n > 0)
+            got += n;
+        else if (n == 0)
+            break;
+    }
+    ::close(fd);
+    fmplat::UnregisterChild(::getpid());
+    // The open reply carries the file's path as the engine names it.
+    EXPECT_GE(got, wanted - openReply + 41) << "answers went missing";
+    EXPECT_LE(got, wanted - openReply + 41 + 4096);
 }
 
 TEST_F(WorkerTest, AnyOtherPeerIsClosedWithoutAHello)

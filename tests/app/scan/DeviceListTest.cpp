@@ -20,9 +20,11 @@
 #include "FmTestSupport.h"
 #include "MDeviceInfo.h"
 #include "MKrintoSDK.h"
+#include "MUSBRemind.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
 #include "krinto/Krinto.h"
+#include "storage/Storage.h"
 
 namespace {
 
@@ -259,6 +261,52 @@ TEST(DeviceList, DiskPropertiesOfTheLoopDisk)
     EXPECT_EQ(MDeviceInfo::busTypeName(17), "Nvme");
     EXPECT_EQ(MDeviceInfo::busTypeName(9), "Scsi");
     EXPECT_EQ(MDeviceInfo::busTypeName(21), "Unknown");
+}
+
+// Card readers as sysfs describes them, with no device node at all (a reader
+// without a card refuses to be opened): only a USB removable disk without a
+// medium is an empty reader, and the reminder's own question finds it.
+TEST(DeviceList, EmptyUsbCardReaderIsKnownFromSysfsAlone)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString usb = QStringLiteral("pci0000:00/0000:00:14.0/usb1/1-%1/1-%1:1.0/host%1/target%1:0:0/%1:0:0:0");
+    struct Disk {
+        const char *name;
+        QString bus;
+        quint64 sectors;
+        bool removable;
+        bool emptyReader;
+    } disks[] = {
+        {"sdzw", usb.arg(1), 0, false, false},                      // USB, fixed, no size: no reader
+        {"sdzx", usb.arg(2), 0, true, true},                        // the empty card reader
+        {"sdzy", usb.arg(3), 2048, true, false},                    // a reader with a card in it
+        {"sdzz", "pci0000:00/0000:00:1f.2/ata1/host0/target0:0:0/0:0:0:0", 0, true, false}, // not USB
+    };
+    QStringList expected;
+    int minor = 0;
+    for (const Disk &d : disks) {
+        ASSERT_TRUE(fmtest::WriteSysfsDisk(root.path(), d.name, d.bus, QStringLiteral("65:%1").arg(minor += 16),
+                                           d.sectors, d.removable));
+        if (d.emptyReader)
+            expected << QStringLiteral("\\\\.\\PhysicalDrive%1").arg(int(&d - disks));
+    }
+    qunsetenv("FM_PHYSICAL_DRIVES");
+    qputenv("FM_SYSFS_ROOT", root.path().toUtf8());
+    const QList<fmplat::DiskInfo> listed = fmplat::PhysicalDrives();
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed[1].node, "/dev/sdzx");
+    EXPECT_TRUE(listed[1].usb && listed[1].removable && !listed[1].hasMedia);
+    QStringList found;
+    MDeviceInfo::usbRemovableDevicePaths(&found);
+    EXPECT_EQ(found.join(' '), expected.join(' '));
+    bool partition = true;
+    EXPECT_TRUE(MDeviceInfo::probeUsbRemovable(expected.value(0), &partition));
+    EXPECT_FALSE(partition) << "no medium, no length";
+    // What the main window asks before a scan, unless a test replaces it.
+    EXPECT_EQ(MUSBRemind::emptyReaders().join(' '), expected.join(' '));
+    qunsetenv("FM_SYSFS_ROOT");
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-device-list");
 }
 
 TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)

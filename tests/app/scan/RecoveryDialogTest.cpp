@@ -279,9 +279,38 @@ TEST(RecoverFlow, ACompleteRunShowsTheFinishedDialogWithWhatWasWritten)
     EXPECT_EQ(out.restoredCount, 2);
     EXPECT_EQ(out.restoredBytes, 1234 + 99999);
     EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    EXPECT_EQ(driver.finishTitle, "Recovery completed");
+    EXPECT_EQ(out.notRecovered, 0);
+    EXPECT_TRUE(driver.finishTexts.filter("Not recovered").isEmpty());
     QFile f(out.savePath + "/C/a.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), fx.fm.records[a].data);
+}
+
+// A chosen file that could not be written (an unreadable stretch) never
+// hides behind "Recovery completed": the dialog says what was left out and
+// names it.
+TEST(RecoverFlow, ARunThatLeavesAFileOutSaysSoAndNamesIt)
+{
+    QTemporaryDir dir;
+    FlowFixture fx;
+    fx.add("good.txt", 3000);
+    const MFileID broken = fx.add("broken.bin", 300000);
+    fx.fm.records[broken].failAt = 100000;
+    fx.fm.records[broken].failError = 23;
+    FlowDriver driver(dir.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(out.errorCode, 0);
+    EXPECT_EQ(out.restoredCount, 1);
+    EXPECT_EQ(out.chosenFiles, 2);
+    EXPECT_EQ(out.notRecovered, 1);
+    EXPECT_EQ(out.failedFiles, QStringList{"C:/broken.bin"});
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    EXPECT_EQ(driver.finishTitle, "Recovery incomplete");
+    EXPECT_TRUE(driver.finishTexts.contains("Not recovered: 1 files")) << driver.finishTexts.join("|").toStdString();
+    EXPECT_TRUE(driver.finishTexts.join("|").contains("C:/broken.bin")) << driver.finishTexts.join("|").toStdString();
 }
 
 TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)

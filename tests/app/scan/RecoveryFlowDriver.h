@@ -26,6 +26,9 @@ public:
     ~FlowDriver() { MRecoveryDlg::folderPicker = nullptr; }
     QStringList seen;
     QStringList messages;
+    // The finished dialog's title and the texts of its shown labels.
+    QString finishTitle;
+    QStringList finishTexts;
     bool closeRiskWarning = false;
     bool cancelSave = false;
 
@@ -40,6 +43,11 @@ private:
                 QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
         } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(w)) {
             seen << "finish";
+            finishTitle = finish->findChild<QLabel *>("TitleName")->text();
+            finishTexts.clear();
+            for (QLabel *l : finish->findChildren<QLabel *>())
+                if (l->isVisibleTo(finish) && !l->text().isEmpty())
+                    finishTexts << l->text();
             QTimer::singleShot(0, finish, &MRecoveryFinishDlg::on_CloseButton_clicked);
         } else if (auto *box = qobject_cast<MMessageDlg *>(w)) {
             seen << box->findChild<QLabel *>("Title")->text();

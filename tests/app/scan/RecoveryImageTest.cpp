@@ -183,6 +183,41 @@ QList<MFileID> idsOfManifest(IMFileManager *fm, const QList<QPair<QString, QStri
     return ids;
 }
 
+// A quick scan of an image's volume, and the engine's ids of a manifest's
+// files on it. The sink and the callback stay as long as the scan's records.
+struct ScannedImage {
+    RecordingSink sink;
+    MCallBack cb{&sink};
+    IMDevice *device = nullptr;
+    QList<MFileID> ids;
+    QString why;
+
+    bool scan(const QString &image, int fsType, const QList<QPair<QString, QString>> &manifest)
+    {
+        MKrintoSDK::root()->Reset();
+        device = OpenImageUnit(image, &why, {fsType});
+        if (!device)
+            return false;
+        ScanRunner runner(Engine::sdk, &cb);
+        runner.start(device, 1);
+        while (!runner.wait(10))
+            QCoreApplication::processEvents();
+        WaitForQuietIntake(&sink);
+        QString missing;
+        ids = idsOfManifest(device->GetFileManager(), manifest, &missing);
+        if (!missing.isEmpty())
+            why = "the engine did not list: " + missing;
+        return missing.isEmpty();
+    }
+    qint64 totalSize() const
+    {
+        qint64 total = 0;
+        for (MFileID id : ids)
+            total += qint64(device->GetFileManager()->GetSize(id));
+        return total;
+    }
+};
+
 class RecoveryFromImages : public ::testing::TestWithParam<int> {};
 
 } // namespace
@@ -213,27 +248,15 @@ TEST_P(RecoveryFromImages, EveryLayoutPassesTheManifestCheck)
                    manifest.end());
     ASSERT_GE(manifest.size(), 4); // the fixture wrote its files
 
-    MKrintoSDK::root()->Reset();
-    IMDevice *device = OpenImageUnit(image, &why, {fx.fsType});
-    ASSERT_TRUE(device) << why.toStdString();
-    RecordingSink sink;
-    MCallBack cb(&sink);
-    ScanRunner runner(Engine::sdk, &cb);
-    runner.start(device, 1);
-    while (!runner.wait(10))
-        QCoreApplication::processEvents();
-    WaitForQuietIntake(&sink);
-    QString missing;
-    const QList<MFileID> ids = idsOfManifest(device->GetFileManager(), manifest, &missing);
-    ASSERT_TRUE(missing.isEmpty()) << "the engine did not list: " << missing.toStdString();
+    ScannedImage scanned;
+    ASSERT_TRUE(scanned.scan(image, fx.fsType, manifest)) << scanned.why.toStdString();
+    const QList<MFileID> &ids = scanned.ids;
 
     for (int layout = 0; layout < 3; ++layout) {
         SCOPED_TRACE(layout == 0 ? "folder tree" : layout == 1 ? "by extension" : "flat");
         QTemporaryDir target;
         const QString savePath = target.path() + "/FMDR/20260102_030405";
-        qint64 total = 0;
-        for (MFileID id : ids)
-            total += qint64(device->GetFileManager()->GetSize(id));
+        const qint64 total = scanned.totalSize();
         MRecoveryProcessDlg dialog(nullptr, false, ids.size(), total, ids, total, savePath, nullptr);
         dialog.setKeepTree(layout == 0);
         dialog.setByType(layout == 1);
@@ -269,6 +292,76 @@ TEST_P(RecoveryFromImages, EveryLayoutPassesTheManifestCheck)
             ++count;
         EXPECT_EQ(count, manifest.size());
     }
+    MKrintoSDK::root()->Reset();
+}
+
+// An NTFS volume whose deleted folder "dup" (with inner.txt) shares its name
+// with a file "dup" written later, next to a file "InvalidPath": with the
+// folder tree kept, neither name can hold the folder, so inner.txt goes to
+// the first free stand-in, "InvalidPath_1". All three files are written
+// (the deleted file's clusters may hold the later files' bytes by now, so
+// only the two kept files are checked byte for byte).
+TEST(RecoveryFromImages, AFolderWhoseNameAndStandInAreFilesLosesNoFile)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *t : {"mkntfs", "ntfs-3g", "sha256sum"})
+        FM_REQUIRE_TOOL(t);
+    ASSERT_TRUE(Engine::ok);
+    const QString image = fmtest::FixtureDir() + "/recovery_taken_names_ntfs.img";
+    if (!QFile::exists(image) || !QFile::exists(image + ".sha256")) {
+        QByteArray out;
+        ASSERT_EQ(fmtest::Run("sh", {"-c", R"(set -eu
+img=$1; work=$(mktemp -d); mnt=$work/mnt; mkdir -p "$mnt"
+cleanup() { mountpoint -q "$mnt" && umount "$mnt" || true; rm -rf "$work"; }
+trap cleanup EXIT
+rm -f "$img.tmp"; truncate -s 16M "$img.tmp"
+mkntfs -F -Q -q -s 512 -c 4096 -L Taken "$img.tmp" >/dev/null 2>&1
+ntfs-3g "$img.tmp" "$mnt"
+mkdir "$mnt/dup"
+head -c 7001 /dev/urandom > "$mnt/dup/inner.txt"
+sync
+(cd "$mnt" && sha256sum ./dup/inner.txt) > "$work/inner.sha256"
+rm -r "$mnt/dup"
+sync
+head -c 3000 /dev/urandom > "$mnt/dup"
+head -c 2000 /dev/urandom > "$mnt/InvalidPath"
+sync
+(cd "$mnt" && sha256sum ./dup ./InvalidPath; cat "$work/inner.sha256") > "$img.sha256.tmp"
+umount "$mnt"
+mv "$img.sha256.tmp" "$img.sha256"; mv "$img.tmp" "$img"
+)", "sh", image}, &out), 0) << out.toStdString();
+    }
+    const auto manifest = readManifest(image + ".sha256");
+    ASSERT_EQ(manifest.size(), 3);
+    ScannedImage scanned;
+    ASSERT_TRUE(scanned.scan(image, 1, manifest)) << scanned.why.toStdString();
+    const QList<MFileID> &ids = scanned.ids;
+
+    QTemporaryDir target;
+    const QString savePath = target.path() + "/FMDR/20260102_030405";
+    const qint64 total = scanned.totalSize();
+    MRecoveryProcessDlg dialog(nullptr, false, ids.size(), total, ids, total, savePath, nullptr);
+    dialog.setKeepTree(true);
+    dialog.runModal();
+    EXPECT_EQ(dialog.errorCode, 0);
+    EXPECT_EQ(dialog.restoredCount, 3);
+    EXPECT_TRUE(dialog.failedFiles.isEmpty()) << dialog.failedFiles.join(",").toStdString();
+    EXPECT_EQ(dialog.notStartedCount, 0);
+    const QStringList roots = QDir(savePath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(roots.size(), 1) << roots.join(",").toStdString();
+    const QString folder = savePath + "/" + roots.first();
+    QList<QPair<QString, QString>> expected;
+    for (const auto &e : manifest)
+        if (e.first != "dup/inner.txt")
+            expected.append(e);
+    ASSERT_EQ(expected.size(), 2);
+    EXPECT_TRUE(QFileInfo(folder + "/dup").isFile());
+    EXPECT_EQ(QFileInfo(folder + "/InvalidPath_1/inner.txt").size(), 7001);
+    ASSERT_TRUE(writeManifest(target.path() + "/check.sha256", expected));
+    QByteArray out;
+    EXPECT_EQ(fmtest::Run("sh", {"-c", "cd \"$1\" && sha256sum -c \"$2\"", "sh", folder,
+                                 target.path() + "/check.sha256"}, &out), 0)
+        << out.toStdString();
     MKrintoSDK::root()->Reset();
 }
 

@@ -239,9 +239,10 @@ TEST(RecoveryJob, ReadFailuresNeverLeaveACompleteLookingFile)
         quint32 error;
         int code;            // errorCode of the run
         QStringList written; // files present afterwards
+        qint64 notStarted;   // chosen files the run never reached
     } cases[] = {
-        {"source device gone", 2, 255, {"first.bin"}},
-        {"one unreadable stretch", 23, 0, {"first.bin", "third.bin"}},
+        {"source device gone", 2, 255, {"first.bin"}, 1},
+        {"one unreadable stretch", 23, 0, {"first.bin", "third.bin"}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,6 +260,9 @@ TEST(RecoveryJob, ReadFailuresNeverLeaveACompleteLookingFile)
         EXPECT_EQ(Target::files(run.savePath).keys(), c.written);
         EXPECT_EQ(job->completedFiles, c.written.size());
         EXPECT_EQ(job->finalPaths, c.written);
+        // The file left out is named, by its path on the source.
+        EXPECT_EQ(job->failedFiles, QStringList{"C:/broken.bin"});
+        EXPECT_EQ(job->notStarted, c.notStarted);
     }
 }
 
@@ -284,6 +288,47 @@ TEST(RecoveryJob, StopRemovesTheCurrentFileAndStartsNoOther)
     EXPECT_EQ(names, QStringList({"done.bin", "big.bin"}));
     EXPECT_EQ(job->completedFiles, 1);
     EXPECT_EQ(job->completedBytes, 1000);
+    EXPECT_EQ(job->failedFiles, QStringList{"C:/big.bin"});
+    EXPECT_EQ(job->notStarted, 1);
+}
+
+// A folder whose name a recovered file already holds goes to "InvalidPath";
+// when that name is a file too, to the first free "InvalidPath_<n>". Every
+// chosen file is written, and none is reported left out.
+TEST(RecoveryJob, AFolderNameHeldByFilesTakesTheFirstFreeStandIn)
+{
+    struct Case {
+        const char *what;
+        QStringList rootFiles;   // written first, next to the folder "dup"
+        const char *innerPath;   // where dup/inner.txt lands
+    } cases[] = {
+        {"the name alone taken", {"dup"}, "C/InvalidPath/inner.txt"},
+        {"the stand-in taken too", {"dup", "InvalidPath"}, "C/InvalidPath_1/inner.txt"},
+        {"two stand-ins taken", {"dup", "InvalidPath", "InvalidPath_1"}, "C/InvalidPath_2/inner.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Target run;
+        FakeFileManager fm;
+        QList<MFileID> ids;
+        for (const QString &name : c.rootFiles)
+            ids << fm.add(name, randomBytes(100 + int(ids.size())));
+        const MFileID folder = fm.add("dup", {}, 1, 0x20);
+        const MFileID inner = fm.add("inner.txt", randomBytes(777), folder);
+        ids << inner;
+        auto job = run.job(&fm, ids);
+        job->keepTree = true;
+        job->run();
+        EXPECT_EQ(job->errorCode, 0);
+        EXPECT_EQ(job->completedFiles, ids.size());
+        EXPECT_TRUE(job->failedFiles.isEmpty()) << job->failedFiles.join(',').toStdString();
+        EXPECT_EQ(job->notStarted, 0);
+        const auto files = Target::files(run.savePath);
+        EXPECT_EQ(files.size(), ids.size());
+        for (int i = 0; i < c.rootFiles.size(); ++i)
+            EXPECT_EQ(files.value("C/" + c.rootFiles[i]), fm.records[ids[i]].data) << c.rootFiles[i].toStdString();
+        EXPECT_EQ(files.value(c.innerPath), fm.records[inner].data);
+    }
 }
 
 TEST(RecoveryJob, AMissingSaveFolderEndsWithCode11)
@@ -296,6 +341,7 @@ TEST(RecoveryJob, AMissingSaveFolderEndsWithCode11)
     job->run();
     EXPECT_EQ(job->errorCode, recovery::kSaveFolderGone);
     EXPECT_FALSE(QFileInfo::exists(run.root.path() + "/unplugged"));
+    EXPECT_EQ(job->notStarted, 1);
 }
 
 TEST(RecoveryJob, AFullTargetEndsTheRunWithItsErrorAndKeepsNoShortFile)

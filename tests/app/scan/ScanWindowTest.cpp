@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "AppGlobals.h"
 #include "FmTestSupport.h"
@@ -45,6 +47,19 @@
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
 #include "TsanOptions.h"
+#include "MApplication.h"
+#include "MLanguage.h"
+#include "MPathFrame.h"
+#include "MRawInfo.h"
+#include "MPreviewTile.h"
+#include "MScanNotices.h"
+#include "MIODeviceServer.h"
+#include "MIODevice.h"
+#include "PreviewDialog.h"
+#include "QtHelper.h"
+#include "RightTitleBar.h"
+#include <QScrollBar>
+#include <QSplitter>
 
 namespace {
 
@@ -414,6 +429,53 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
         EXPECT_GT(w.resultPane()->dirTree()->rowWidgetCount(), 0);
         EXPECT_GE(tops.size(), 2);
     }
+}
+
+// The whole-disk scan (scan type 9: "Deep Recovery", the disk-image page, a
+// quick scan of a file-backed disk) lists each volume through its own
+// metadata: its deleted files keep their mark, so "Delete Files" holds the
+// deleted folders and the state filter's "Deleted files" finds every file
+// fls calls deleted, on each file system of the disk.
+TEST(ScanWindow, WholeDiskScanKeepsDeletedFilesApartFromExistingOnes)
+{
+    REQUIRE_DISK();
+    RecordingScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->disk->unit, 9));
+    EXPECT_TRUE(findByName(w.deletedManager(), "gone_folder", true)) << "no deleted folder node";
+    QSet<QString> fls;
+    for (const int fs : {MFS_NTFS, MFS_FAT32, MFS_ExFAT})
+        fls += flsDeletedFiles(fs);
+    ASSERT_FALSE(fls.isEmpty());
+    auto holds = [](const QSet<QString> &mine, const QString &name) {
+        // A deleted FAT short name has lost its first letter; fls shows "_" there.
+        bool found = mine.contains(name);
+        for (const QString &m : mine)
+            found = found || (name.startsWith('_') && m.mid(1) == name.mid(1));
+        return found;
+    };
+    const QSet<QString> deletedTree = fileNames(w.deletedManager());
+    for (const QString &name : fls)
+        EXPECT_TRUE(holds(deletedTree, name)) << "not in the deleted tree: " << name.toStdString();
+
+    MFilterWidget *stateBar = w.filterBars().value(0);
+    ASSERT_TRUE(stateBar && stateBar->popupMenu());
+    bool applied = false;
+    QObject guard;
+    QObject::connect(&w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    auto *radio = stateBar->popupMenu()->findChild<QRadioButton *>("DeleteRadio");
+    ASSERT_TRUE(radio);
+    radio->click();
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    QSet<QString> hits;
+    for (FileNodeFT *n : *w.searchManager()->topLevelNodes()) {
+        MFileInfo info;
+        readFileInfo(&info, n->fileId);
+        EXPECT_TRUE(info.manager && (*info.attribute & MATTR_DELETED)) << w.searchManager()->nodeName(n).toStdString();
+        hits.insert(w.searchManager()->nodeName(n).toLower());
+    }
+    for (const QString &name : fls)
+        EXPECT_TRUE(holds(hits, name)) << "the deleted-files filter misses " << name.toStdString();
 }
 
 TEST(ScanWindow, RecycleBinScanHasNoDeletedTree)
@@ -1140,11 +1202,655 @@ TEST(ScanWindow, RestoreNowDuringAPausedScanResumesItAfterwards)
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
 }
 
+// ---- The recover entry ("Restore Now") ------------------------------------
+
+namespace {
+
+// The base names of the files a recovery wrote below its time-stamp folder.
+QSet<QString> writtenNames(const QString &target)
+{
+    QSet<QString> names;
+    for (QDirIterator it(target + "/FMDR", QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        names.insert(QFileInfo(it.next()).fileName().toLower());
+    return names;
+}
+
+// The file names below a node of a manager.
+QSet<QString> namesBelow(FileSystemMgr *m, FileNodeFT *node)
+{
+    QSet<MFileID> ids;
+    m->collectFileIds(node, &ids);
+    QSet<QString> names;
+    for (MFileID id : ids) {
+        MFileInfo info;
+        readFileInfo(&info, id);
+        if (info.name)
+            names.insert(info.name->toLower());
+    }
+    return names;
+}
+
+// Clicks the list row of `node` as the user does.
+bool clickRow(MScanDialog *w, FileNodeFT *node)
+{
+    w->resultPane()->updateNow();
+    MFileListAdapter *rows = w->resultPane()->listAdapter();
+    for (const RowHolder &h : w->resultPane()->fileList()->rowHolders())
+        if (rows->nodeAt(h.row) == node) {
+            QTest::mouseClick(h.container, Qt::LeftButton, {}, QPoint(h.container->width() / 2, h.container->height() / 2));
+            return true;
+        }
+    return false;
+}
+
+// Closes every "choose files first" prompt that shows, counting them.
+struct PromptCloser {
+    int shown = 0;
+    WindowWatcher watcher{[this](QWidget *w) {
+        if (auto *prompt = qobject_cast<MNotSelectRecovDlg *>(w)) {
+            ++shown;
+            QTimer::singleShot(0, prompt, [prompt] { prompt->findChild<QPushButton *>("iKnowBtn")->click(); });
+        }
+    }};
+};
+
+// A finished scan of the NTFS volume in list mode, its "keep" folder shown.
+struct KeepShown {
+    MScanDialog w;
+    FileNodeFT *keep = nullptr;
+    bool ok = false;
+    KeepShown()
+    {
+        w.show();
+        if (!scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)))
+            return;
+        QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+        keep = findByName(w.allFilesManager(), "keep", true);
+        if (!keep)
+            return;
+        w.resultPane()->setDirTreeCurrent(keep);
+        w.showNode(keep);
+        ok = true;
+    }
+};
+
+} // namespace
+
+// Nothing checked, list mode: the highlighted row of the shown folder is
+// recovered without a prompt (a folder row with everything below it). Files
+// written move the RAW guide on to its second step.
+TEST(ScanWindow, RestoreNowTakesTheHighlightedRowOfTheShownFolder)
+{
+    REQUIRE_DISK();
+    struct Case {
+        const char *row;
+        bool folder;
+        QSet<QString> written;
+    } cases[] = {{"photo.jpg", false, {"photo.jpg"}}, {"sub", true, {"b.bin"}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        KeepShown k;
+        ASSERT_TRUE(k.ok);
+        FileNodeFT *row = findByName(k.w.allFilesManager(), c.row, c.folder);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(clickRow(&k.w, row));
+        EXPECT_EQ(k.w.resultPane()->listAdapter()->currentNode(), row);
+        PromptCloser prompts;
+        QTemporaryDir target;
+        FlowDriver driver(target.path());
+        MRecoveryDlg::rememberedFolder.clear();
+        MRawInfo::resetGuideStepForTest();
+        ASSERT_TRUE(MRawInfo::advanceStep(1)); // the guide was shown
+        QTest::mouseClick(k.w.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+        EXPECT_EQ(prompts.shown, 0);
+        EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+        EXPECT_EQ(writtenNames(target.path()), c.written);
+        EXPECT_EQ(MRawInfo::guideStep(), 2);
+    }
+}
+
+// A row highlighted earlier is never recovered once the right pane shows
+// something else: another folder, the type tab, the thumbnails.
+TEST(ScanWindow, RestoreNowIgnoresARowTheUserNoLongerSees)
+{
+    REQUIRE_DISK();
+    struct Case {
+        const char *move;
+        std::function<void(MScanDialog *)> act;
+    } cases[] = {
+        {"another folder", [](MScanDialog *w) { w->showNode(findByName(w->allFilesManager(), "music", true)); }},
+        {"the type tab", [](MScanDialog *w) {
+             QTest::mouseClick(w->findChild<QPushButton *>("FileType"), Qt::LeftButton);
+             QTest::mouseClick(w->findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+         }},
+        {"the thumbnails", [](MScanDialog *w) {
+             QTest::mouseClick(w->findChild<QPushButton *>("IconModeButton"), Qt::LeftButton);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.move);
+        KeepShown k;
+        ASSERT_TRUE(k.ok);
+        ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
+        ASSERT_FALSE(k.w.recoverCandidates().isEmpty());
+        c.act(&k.w);
+        EXPECT_TRUE(k.w.recoverCandidates().isEmpty());
+        PromptCloser prompts;
+        QTemporaryDir target;
+        FlowDriver driver(target.path());
+        QTest::mouseClick(k.w.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+        EXPECT_EQ(prompts.shown, 1) << "nothing chosen: the prompt, not the row of before";
+        EXPECT_TRUE(driver.seen.isEmpty()) << driver.seen.join(",").toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target.path() + "/FMDR"));
+    }
+}
+
+// Nothing checked and nothing highlighted: the first press shows how to
+// choose and the empty boxes blink; the next press recovers every file of
+// the shown folder; after a change of folder the prompt comes again.
+TEST(ScanWindow, RestoreNowWithNothingChosenPromptsThenTakesTheShownFolder)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    QSplitter *results = k.w.findChild<QSplitter *>("LeftRightSplitter");
+    PromptCloser prompts;
+    QTemporaryDir target;
+    FlowDriver driver(target.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    auto press = [&] { QTest::mouseClick(k.w.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton); };
+
+    press();
+    EXPECT_EQ(prompts.shown, 1);
+    EXPECT_TRUE(driver.seen.isEmpty());
+    EXPECT_TRUE(k.w.isFlashing());
+    bool highlighted = false;
+    ASSERT_TRUE(waitFor([&] {
+        highlighted = highlighted || results->styleSheet().contains("checkbox_note1");
+        return !k.w.isFlashing();
+    }, 5000));
+    EXPECT_TRUE(highlighted) << "the empty boxes never blinked";
+    EXPECT_TRUE(results->styleSheet().isEmpty());
+
+    press();
+    EXPECT_EQ(prompts.shown, 1);
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    EXPECT_EQ(writtenNames(target.path()), namesBelow(k.w.allFilesManager(), k.keep));
+
+    k.w.showNode(findByName(k.w.allFilesManager(), "music", true));
+    press();
+    EXPECT_EQ(prompts.shown, 2) << "another folder: the prompt again";
+}
+
+// From the preview window the previewed file is recovered whatever its
+// mark, with the files checked in the window; the recovery runs over the
+// preview window, which the scan window darkens meanwhile; the update prompt
+// waits while it is open.
+TEST(ScanWindow, RestoreNowFromThePreviewWindowTakesThePreviewedFileWithTheChecked)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    FileNodeFT *previewed = findByName(k.w.allFilesManager(), "photo.jpg", false);
+    FileNodeFT *checked = findByName(k.w.allFilesManager(), "a.bin", false);
+    ASSERT_TRUE(previewed && checked);
+    QTemporaryDir target;
+    FlowDriver driver(target.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    bool darkened = false, updateHeld = false, ranOverPreview = false;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *preview = qobject_cast<PreviewDialog *>(window);
+        if (!preview)
+            return;
+        QTimer::singleShot(100, preview, [&, preview] {
+            darkened = MWinFrameBase::isWidgetDarkened(&k.w);
+            updateHeld = !k.w.IsOkToNotifyNewVersion();
+            // The shown file unchecked, another one checked, then Recover.
+            k.w.setNodeCheckState(previewed, Qt::Unchecked);
+            k.w.setNodeCheckState(checked, Qt::Checked);
+            QObject guard;
+            QObject::connect(&k.w, &MScanDialog::recoveryFinished, &guard,
+                             [&] { ranOverPreview = preview->isVisible(); });
+            preview->recoverButton()->click();
+            preview->close();
+        });
+    });
+    k.w.openPreview(previewed, false); // returns when the preview window closed
+    EXPECT_TRUE(darkened);
+    EXPECT_TRUE(updateHeld);
+    EXPECT_TRUE(ranOverPreview);
+    EXPECT_FALSE(MWinFrameBase::isWidgetDarkened(&k.w));
+    EXPECT_TRUE(k.w.IsOkToNotifyNewVersion());
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    EXPECT_EQ(writtenNames(target.path()), (QSet<QString>{"photo.jpg", "a.bin"}));
+}
+
+// Search results page through every hit in the preview window, and a
+// preview that failed there counts for the next recovery's report.
+TEST(ScanWindow, PreviewOfSearchResultsPagesThroughEveryHit)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    bool applied = false;
+    QObject::connect(&w, &MScanDialog::filterApplied, [&] { applied = true; });
+    w.setKeyword(".txt");
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    const QList<FileNodeFT *> hits = *w.searchManager()->topLevelNodes();
+    ASSERT_EQ(hits.size(), 2) << "report.txt and the deleted g2.txt, in two folders";
+    // The second hit's preview has failed before.
+    SetFileFlags(hits[1]->fileId, 0x4000);
+    int count = 0;
+    QList<FileNodeFT *> shown;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *preview = qobject_cast<PreviewDialog *>(window);
+        if (!preview)
+            return;
+        QTimer::singleShot(50, preview, [&, preview] {
+            count = preview->itemCount();
+            shown << preview->currentItem();
+            preview->onNextItem();
+            shown << preview->currentItem();
+            preview->close();
+        });
+    });
+    w.openPreview(hits[0], false);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(shown, (QList<FileNodeFT *>{hits[0], hits[1]}));
+    EXPECT_EQ(w.failedPreviewCount(), 1);
+}
+
+// ---- Search and filter states ---------------------------------------------
+
+namespace {
+// Applies a change and waits until the window shows its result.
+bool applyAndWait(MScanDialog *w, const std::function<void()> &change)
+{
+    bool applied = false;
+    QObject guard;
+    QObject::connect(w, &MScanDialog::filterApplied, &guard, [&] { applied = true; });
+    change();
+    return waitFor([&] { return applied; }, 10000);
+}
+
+QSet<QString> hitNames(MScanDialog *w)
+{
+    QSet<QString> names;
+    for (FileNodeFT *n : *w->searchManager()->topLevelNodes())
+        names.insert(w->searchManager()->nodeName(n).toLower());
+    return names;
+}
+} // namespace
+
+// "Back from search" leaves the keyword and every filter: the bar marks none
+// as on, and the next filter change starts from nothing.
+TEST(ScanWindow, BackFromSearchClearsTheFiltersAndTheirMarks)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    MFilterWidget *stateBar = w.filterBars().value(0);
+    ASSERT_TRUE(applyAndWait(&w, [&] { stateBar->popupMenu()->findChild<QRadioButton *>("DeleteRadio")->click(); }));
+    ASSERT_TRUE(applyAndWait(&w, [&] { w.setKeyword("g"); }));
+    ASSERT_TRUE(w.searchMode());
+    ASSERT_EQ(stateBar->active(), 1);
+    ASSERT_TRUE(applyAndWait(&w, [&] {
+        QTest::mouseClick(w.findChild<QPushButton *>("BackFromSearchButton"), Qt::LeftButton);
+    }));
+    EXPECT_FALSE(w.searchMode());
+    EXPECT_TRUE(w.resultFilter()->isEmpty());
+    for (MFilterWidget *bar : w.filterBars())
+        EXPECT_EQ(bar->active(), 0) << bar->objectName().toStdString();
+    EXPECT_FALSE(w.findChild<QPushButton *>("CancelFilter")->isVisibleTo(&w));
+    EXPECT_TRUE(w.findChild<QLineEdit *>("FindLineEdit")->text().isEmpty());
+    // A new filter applies alone: existing files, not the deleted ones of before.
+    ASSERT_TRUE(applyAndWait(&w, [&] { stateBar->popupMenu()->findChild<QRadioButton *>("ExistRadio")->click(); }));
+    const QSet<QString> names = hitNames(&w);
+    EXPECT_TRUE(names.contains("a.bin")) << QStringList(names.values()).join(',').toStdString();
+    EXPECT_FALSE(names.contains("g1.bin"));
+}
+
+// Clearing the search text while a bar filter stays on lists what the
+// filter alone lets through, not the keyword's hits of before.
+TEST(ScanWindow, ClearingTheKeywordRefiltersWithTheBarFilter)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    MFilterWidget *stateBar = w.filterBars().value(0);
+    ASSERT_TRUE(applyAndWait(&w, [&] { stateBar->popupMenu()->findChild<QRadioButton *>("ExistRadio")->click(); }));
+    const QSet<QString> existing = hitNames(&w);
+    ASSERT_TRUE(applyAndWait(&w, [&] { w.setKeyword("keep"); }));
+    ASSERT_EQ(hitNames(&w), (QSet<QString>{"a.bin", "b.bin", "photo.jpg", "report.txt"}));
+    ASSERT_TRUE(applyAndWait(&w, [&] {
+        QTest::mouseClick(w.findChild<QPushButton *>("ClearButton"), Qt::LeftButton);
+    }));
+    EXPECT_TRUE(w.searchMode()) << "the state filter is still on";
+    EXPECT_EQ(hitNames(&w), existing);
+    EXPECT_EQ(stateBar->active(), 1);
+}
+
+// Opening the folded preview pane shows the row highlighted meanwhile.
+TEST(ScanWindow, OpeningThePreviewPaneShowsTheHighlightedRow)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    auto *pane = k.w.findChild<QFrame *>("PreviewInfo");
+    auto *toggle = k.w.findChild<QPushButton *>("ShowPreview");
+    auto *name = k.w.findChild<QLabel *>("PreviewFileName");
+    ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
+    ASSERT_TRUE(pane->isVisibleTo(&k.w)) << "the first click opens the pane";
+    EXPECT_EQ(name->text(), "a.bin");
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_FALSE(pane->isVisibleTo(&k.w));
+    ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "photo.jpg", false)));
+    EXPECT_EQ(name->text(), "a.bin") << "a folded pane loads nothing";
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(pane->isVisibleTo(&k.w));
+    EXPECT_EQ(name->text(), "photo.jpg");
+    EXPECT_EQ(k.w.findChild<QPushButton *>("PreviewButton")->text(), "Preview");
+    auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->node(), findByName(k.w.allFilesManager(), "photo.jpg", false));
+}
+
+// Home: the preview worker's data server stops listening and the pane's
+// tile lets go of its file before the main window comes back.
+TEST(ScanWindow, HomeStopsTheDataServerAndResetsTheTile)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
+    auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
+    ASSERT_TRUE(tile && tile->node());
+    if (!k.w.fileServer()->isListening())
+        GTEST_SKIP() << "port 3765 is held by another program on this machine";
+    bool home = false;
+    QObject::connect(&k.w, &MScanDialog::returnedHome, [&] { home = true; });
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
+    QTest::mouseClick(k.w.findChild<QPushButton *>("HomeButton"), Qt::LeftButton);
+    MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(k.w.fileServer()->isListening());
+    EXPECT_EQ(tile->node(), nullptr);
+}
+
+// ---- Title bar, language, notice, footer ----------------------------------
+
+// The title bar has the window buttons; maximising and restoring give the
+// trees their 350 pixels back; its close button asks before closing.
+TEST(ScanWindow, TitleBarMaximisesRestoresAndClosesThroughThePrompt)
+{
+    REQUIRE_DISK();
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_FAT32)));
+    RightTitleBar *bar = w.titleBar();
+    ASSERT_TRUE(bar);
+    for (const char *name : {"minBtn", "maxBtn", "closeBtn"})
+        EXPECT_TRUE(bar->findChild<QPushButton *>(name)->isVisibleTo(&w)) << name;
+    auto *splitter = w.findChild<QSplitter *>("LeftRightSplitter");
+    splitter->setSizes({600, splitter->width() - 600});
+    QTest::mouseClick(bar->findChild<QPushButton *>("maxBtn"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return w.isMaximized(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return splitter->sizes().value(0) == 350; }, 5000)) << splitter->sizes().value(0);
+    splitter->setSizes({600, splitter->width() - 600});
+    QTest::mouseClick(bar->findChild<QPushButton *>("maxBtn"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !w.isMaximized(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return splitter->sizes().value(0) == 350; }, 5000)) << splitter->sizes().value(0);
+    // Close asks "Exit Program?"; its "Cancel" keeps the window.
+    pressInBoxLater("mainBtn");
+    QTest::mouseClick(bar->findChild<QPushButton *>("closeBtn"), Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+}
+
+// A language chosen while the window is hidden is the window's language
+// when it shows again: its form, filter bar and list header follow, and it
+// still shows the same folder.
+TEST(ScanWindow, ALanguageChosenWhileHiddenShowsWhenTheWindowReturns)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    MLanguage *lang = MLanguage::instance();
+    lang->addBuiltInTranslations();
+    k.w.hide();
+    lang->setLocale(QLocale(QLocale::German));
+    emit lang->languageChange();
+    k.w.show();
+    EXPECT_EQ(k.w.findChild<QPushButton *>("RecoverButton")->text(), QCoreApplication::translate("MScanDialog", "Restore Now"));
+    EXPECT_EQ(k.w.findChild<QPushButton *>("RecoverButton")->text(), "Jetzt wiederherstellen");
+    EXPECT_EQ(k.w.findChild<QPushButton *>("FileLocation")->text(),
+              QCoreApplication::translate("MScanDialog", "File Location"));
+    const QList<QPushButton *> barButtons = k.w.filterBars().value(0)->findChildren<QPushButton *>();
+    ASSERT_FALSE(barButtons.isEmpty());
+    EXPECT_EQ(barButtons.first()->text(), QCoreApplication::translate("MScanDialog", "File State"));
+    EXPECT_EQ(k.w.resultPane()->fileList()->header()->columnTitles().value(2),
+              QCoreApplication::translate("MScanDialog", "Create Date"));
+    EXPECT_NE(k.w.resultPane()->fileList()->header()->columnTitles().value(2), "Create Date");
+    EXPECT_EQ(k.w.shownNode(), k.keep);
+    EXPECT_TRUE(labelText(&k.w, "ScanText").contains(QCoreApplication::translate("MScanDialog", "Scan completed: File found ")));
+    lang->setLocale(QLocale(QLocale::English));
+    emit lang->languageChange();
+    EXPECT_EQ(k.w.findChild<QPushButton *>("RecoverButton")->text(), "Restore Now");
+}
+
+// The notice that the quick pass has ended hides 3 seconds after the user's
+// next mouse release, wherever it happens.
+TEST(ScanWindow, TheScanEndNoticeHidesAfterAMouseRelease)
+{
+    MScanDialog w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    MDelScanFinishDlg *notice = w.scanEndNotice();
+    notice->setNote1("Quick scan completed");
+    notice->showNotice();
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->autoHidePending());
+    // A real release on the window (through the window system, as a user's).
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_TRUE(notice->autoHidePending());
+    EXPECT_LE(notice->autoHideRemainingMs(), 3000);
+    EXPECT_GT(notice->autoHideRemainingMs(), 2000);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(waitFor([&] { return !notice->isVisible(); }, 6000));
+    EXPECT_GE(t.elapsed(), 2000);
+}
+
+// A user's stop says so in the footer; a stop prompt over a scan that ends
+// meanwhile stops nothing and goes away, and none shows once it has ended.
+TEST(ScanWindow, TheFooterTellsAStoppedScanAndTheStopPromptFollowsTheScan)
+{
+    REQUIRE_DISK();
+    {
+        MScanDialog w;
+        w.show();
+        ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+        waitFor([&] { return w.foundFileCount() > 0 || !w.isScanRunning(); }, 30000);
+        ASSERT_TRUE(w.isScanRunning());
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
+        QTest::mouseClick(w.findChild<QPushButton *>("StopButton"), Qt::LeftButton);
+        MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
+        ASSERT_TRUE(waitFor([&] { return w.scanFinished(); }));
+        EXPECT_TRUE(labelText(&w, "ScanText").contains("Scan stopped")) << labelText(&w, "ScanText").toStdString();
+        EXPECT_FALSE(labelText(&w, "ScanText").contains("Scan completed"));
+    }
+    {
+        MScanDialog w;
+        w.show();
+        int prompts = 0;
+        WindowWatcher watcher([&](QWidget *window) {
+            if (auto *box = qobject_cast<MMessageDlg *>(window))
+                if (box->findChild<QLabel *>("Title")->text() == "Stop prompt")
+                    ++prompts;
+        });
+        bool ended = false;
+        QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+        ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_FAT32)}, 1, TabBtn_QuickScan));
+        // The prompt is up (nobody answers it) when the scan ends.
+        QTimer::singleShot(0, &w, [&] { QMetaObject::invokeMethod(&w, "on_StopButton_clicked"); });
+        ASSERT_TRUE(waitFor([&] { return ended; }));
+        ASSERT_TRUE(waitFor([&] { return !QApplication::activeModalWidget(); }, 5000)) << "the prompt stayed up";
+        EXPECT_EQ(prompts, 1);
+        EXPECT_FALSE(w.stoppedByUser());
+        EXPECT_TRUE(labelText(&w, "ScanText").contains("Scan completed"));
+        // After the end no prompt shows at all.
+        QMetaObject::invokeMethod(&w, "on_StopButton_clicked");
+        QTest::qWait(300);
+        EXPECT_EQ(prompts, 1);
+    }
+}
+
+// Each tab keeps its own marks: the footer names the tab whose choice
+// "Restore Now" takes.
+TEST(ScanWindow, TheFooterNamesTheChoiceThatWillBeRecovered)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    k.w.setNodeCheckState(k.keep, Qt::Checked);
+    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in File Location:");
+    EXPECT_EQ(labelText(&k.w, "SelectText2"), "4");
+    QTest::mouseClick(k.w.findChild<QPushButton *>("FileType"), Qt::LeftButton);
+    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in File Type:");
+    EXPECT_EQ(labelText(&k.w, "SelectText2"), "0");
+    EXPECT_TRUE(k.w.chosenFileNodes().isEmpty());
+    ASSERT_TRUE(applyAndWait(&k.w, [&] { k.w.setKeyword("keep"); }));
+    EXPECT_EQ(labelText(&k.w, "SelectText1"), "Chosen in search results:");
+}
+
+// ---- The engine's threads and the window's callback ------------------------
+
+namespace {
+// The first record an engine tree builder reports is held inside the
+// window's callback until the test lets go; whether the window (and with it
+// its callback) went away meanwhile is noted.
+struct BuilderHold {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false, released = false, windowGone = false, goneWhileInside = false, held = false;
+};
+BuilderHold *g_hold = nullptr;
+
+class HoldingScanDialog : public MScanDialog {
+public:
+    void AddFileToTempList(MFileID id) override
+    {
+        if (BuilderHold *hold = g_hold; hold && QThread::currentThread() != GetmScanThread()) {
+            std::unique_lock<std::mutex> lock(hold->mutex);
+            if (!hold->held) {
+                hold->held = hold->inside = true;
+                hold->changed.notify_all();
+                hold->changed.wait_for(lock, std::chrono::seconds(60), [hold] { return hold->released; });
+                hold->inside = false;
+                if (hold->windowGone)
+                    return; // nothing of the window may be touched any more
+            }
+        }
+        MScanDialog::AddFileToTempList(id);
+    }
+};
+} // namespace
+
+// A tree builder inside the window's callback while the window closes: the
+// window waits until the builder has left the callback before the callback
+// goes. The builder of a deep scan's carving clone is joined by the engine
+// before its scan returns, so the window's wait for its scan thread covers it.
+TEST(ScanWindow, ClosingWhileATreeBuilderIsInsideTheCallbackWaitsForIt)
+{
+    REQUIRE_DISK();
+    BuilderHold hold;
+    g_hold = &hold;
+    auto *w = new HoldingScanDialog;
+    QObject::connect(w, &QObject::destroyed, [&] {
+        std::lock_guard<std::mutex> lock(hold.mutex);
+        hold.windowGone = true;
+        hold.goneWhileInside = hold.inside;
+        hold.changed.notify_all();
+    });
+    w->show();
+    // A deep scan of the whole disk: the volumes' trees and the carving
+    // clone's report their records from their builders.
+    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    // The GUI thread keeps serving the scan thread meanwhile.
+    const bool reported = waitFor([&] {
+        std::lock_guard<std::mutex> lock(hold.mutex);
+        return hold.inside;
+    }, 60000);
+    if (!reported) {
+        delete w;
+        g_hold = nullptr;
+        FAIL() << "no tree builder reported a record";
+    }
+    // Lets the builder go once the window is gone (the fault) or after it had
+    // a second and a half to go while the builder is held: nothing marks
+    // "the window waits", so the test gives it that long to finish early.
+    std::thread releaser([&] {
+        std::unique_lock<std::mutex> lock(hold.mutex);
+        hold.changed.wait_for(lock, std::chrono::milliseconds(1500), [&] { return hold.windowGone; });
+        hold.released = true;
+        hold.changed.notify_all();
+    });
+    delete w; // cancels the scan and waits for its threads
+    releaser.join();
+    g_hold = nullptr;
+    EXPECT_TRUE(hold.windowGone);
+    EXPECT_FALSE(hold.goneWhileInside) << "the window and its callback went while a builder was inside it";
+}
+
+// ---- Layout ---------------------------------------------------------------
+
+// At the default size the list's header ends at its right edge (no column
+// cut off behind a horizontal scroll bar), with the preview pane open or
+// folded; the mode buttons hold their captions; a path button holds its
+// name also under the application's own style sheet.
+TEST(ScanWindow, AtTheDefaultSizeEveryCaptionFits)
+{
+    REQUIRE_DISK();
+    const QString appSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QtHelper::LoadStyleSheets({"://qss/base.qss"})); // as Veskar sets it
+    {
+        KeepShown k;
+        ASSERT_TRUE(k.ok);
+        ASSERT_EQ(k.w.size(), QSize(1274, 854));
+        FmRecyclerMultiColumnListView *list = k.w.resultPane()->fileList();
+        for (const bool paneOpen : {false, true}) {
+            SCOPED_TRACE(paneOpen ? "pane open" : "pane folded");
+            if (paneOpen) {
+                ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
+            }
+            k.w.resultPane()->updateNow();
+            QTest::qWait(50);
+            const QScrollBar *h = list->scrollArea()->horizontalScrollBar();
+            EXPECT_LE(list->header()->totalWidth(), list->width());
+            EXPECT_FALSE(h->isVisible()) << "range " << h->maximum();
+        }
+        for (const char *name : {"IconModeButton", "ListModeButton"}) {
+            auto *b = k.w.findChild<QPushButton *>(name);
+            EXPECT_GE(b->width(), b->sizeHint().width()) << name;
+        }
+        auto *path = k.w.findChild<MPathFrame *>("PathFrame");
+        ASSERT_FALSE(path->componentButtons().isEmpty());
+        for (QPushButton *b : path->componentButtons())
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+    }
+    qApp->setStyleSheet(appSheet);
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fm-scan-window");
-    QApplication app(argc, argv);
+    // The application object of Veskar: its mouse-release announcements
+    // drive the scan-end notice.
+    MApplication app(argc, argv);
     g_previous = qInstallMessageHandler(recordLog);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new scantest::Engine);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,28 @@ TEST(MessageBoxes, ShowMessageButtonsAndIcons)
         const QPixmap icon = d.findChild<QLabel *>(QStringLiteral("icon"))->pixmap(Qt::ReturnByValue);
         EXPECT_FALSE(icon.isNull()) << "kind " << c.kind;
     }
+}
+
+// Details go into their own box under the text, and the message grows to
+// hold them; without details the box keeps its size.
+TEST(MessageBoxes, DetailsGrowTheBoxAndStaySelectable)
+{
+    QWidget window;
+    MessageDialog plain(&window);
+    plain.configure(MessageDialog::Information, QStringLiteral("t"), QStringLiteral("x"), false, {});
+    plain.setDetails(QString());
+    EXPECT_TRUE(plain.findChild<QPlainTextEdit *>(QStringLiteral("details"))->isHidden());
+    const QSize plainSize = plain.size();
+
+    MessageDialog detailed(&window);
+    detailed.configure(MessageDialog::Information, QStringLiteral("t"), QStringLiteral("x"), false, {});
+    detailed.setDetails(QStringLiteral("/a/b.txt\n    Not shredded\n\n/c.txt\n    Refused"));
+    auto *details = detailed.findChild<QPlainTextEdit *>(QStringLiteral("details"));
+    EXPECT_FALSE(details->isHidden());
+    EXPECT_TRUE(details->isReadOnly());
+    EXPECT_EQ(details->toPlainText(), QStringLiteral("/a/b.txt\n    Not shredded\n\n/c.txt\n    Refused"));
+    EXPECT_GT(detailed.height(), plainSize.height());
+    EXPECT_GE(detailed.width(), plainSize.width());
 }
 
 } // namespace

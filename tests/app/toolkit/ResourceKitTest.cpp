@@ -6,7 +6,10 @@
 // sources hold every text of those windows' code, translated.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFile>
 #include <QPixmap>
 #include <QProcess>
@@ -19,6 +22,8 @@
 #include "FmResources.h"
 #include "MFun.h"
 #include "MLanguage.h"
+#include "QtHelper.h"
+#include "AppGlobals.h"
 
 namespace {
 
@@ -52,6 +57,8 @@ const QSet<QString> kTranslatedContexts{
     "TabPageRecovFromMirror", "CreateMirrorDialog", "MBackupSizeDlg", "BackupListItem", "ImageGroup",
     "ImageSourceRow",     "MirrorTrailer",  "DetailWidget",  "PreviewDialog",      "PreviewItem",
     "PreviewFailItem",
+    // The notice of a folder that cannot be searched by name.
+    "MFolderNotice",
 };
 
 // ":/x" and "://x" name the same resource.
@@ -133,6 +140,26 @@ TEST(ResourceKit, PicturesHaveTheSizesTheWindowsLayOutBy)
         EXPECT_EQ(QPixmap(c.path).size(), c.size) << c.path;
 }
 
+// The application font's Windows families are not installed on a Linux
+// desktop: the program folder's fontconfig rules map them to an installed
+// family, and the 14-pixel application font applies.
+TEST(AppFont, WindowsFamiliesMapToAnInstalledFamilyAt14Pixels)
+{
+    SetAppPaths(QStringLiteral(FM_PROGRAM_DIR));
+    ASSERT_TRUE(QFile::exists(FM_PROGRAM_DIR "/fonts.conf"));
+    const QStringList installed = QFontDatabase().families();
+    ASSERT_FALSE(installed.contains("Microsoft YaHei UI")) << "the test is about a machine without it";
+    QtHelper::SetAppFont();
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font.pixelSize(), 14);
+    EXPECT_TRUE(installed.contains(font.family())) << font.family().toStdString();
+    // With the CJK fonts of the build packages, the rules' first choice.
+    if (installed.contains("Noto Sans CJK SC")) {
+        EXPECT_EQ(font.family(), "Noto Sans CJK SC");
+    }
+    EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the family is drawn as it is named";
+}
+
 TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
 {
     FmInitResources();
@@ -171,6 +198,62 @@ TEST(Translations, EveryRegisteredLanguageLoadsAndSpeaksItsOwnLanguage)
             else
                 EXPECT_NE(said, QString::fromUtf8(s.text)) << entry.second.toStdString() << ": " << s.text;
         }
+    }
+}
+
+// English users read English, never a source key: the shipped English texts
+// of the main window's pages, wait, about box and the lists.
+TEST(Translations, EnglishSaysTheTextsNotTheKeys)
+{
+    FmInitResources();
+    QString english;
+    for (const auto &entry : MLanguage::builtInTranslations())
+        if (entry.first.language() == QLocale::English)
+            english = entry.second;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(english)) << english.toStdString();
+    struct Case {
+        const char *context;
+        const char *key;
+        const char *text;
+    } cases[] = {
+        {"TabPageQuickScan", "specified location", "Quick Access"},
+        {"TabPageQuickScan", "Local disk partition", "Local Drives"},
+        {"TabPageQuickScan", "Select location of lost files for scan & recovery", "Select a location to start recovery"},
+        {"TabPageUSBScan", "no usb device found.", "Please connect your SD Card or USB Storage Device."},
+        {"TabPageUSBScan", "External device", "External Device"},
+        {"TabPageRecycleBin", "Specified location", "Quick Access"},
+        {"TabPageRecycleBin", "Local disk partition", "Local Disk Partitions"},
+        {"TabPageFormat", "USB disk partition", "USB Disk Partitions"},
+        {"TabPageDeepRecoveryLite", "scan", "Scan"},
+        {"TabPageDeepRecoveryLite", "disk list", "Disk List"},
+        {"TabPageDiskHexViewer", "partition list", "Partition List"},
+        {"TabPageDiskHexViewer", "view data", "View"},
+        {"MRefeshDevicesDlg", "refresh disk, waitting", "Loading disk..."},
+        {"MMainDialog", "recovery deleted files", "Recover Deleted Files"},
+        {"AboutDialog", "version:", "Version:"},
+        {"AboutDialog", "privacy contract", "Privacy Policy"},
+        {"AboutDialog", "user contract", "User Agreement"},
+        {"MirrorTrailer", "unknow", "Unknown"},
+        {"DiskWithPartition", "unknow", "Unknown"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(translator.translate(c.context, c.key), QString::fromUtf8(c.text)) << c.context << "/" << c.key;
+}
+
+// The task bar names the program, in every language: the windows' "Dialog"
+// title is the product's name.
+TEST(Translations, WindowTitlesNameTheProductInEveryLanguage)
+{
+    FmInitResources();
+    const auto table = MLanguage::builtInTranslations();
+    ASSERT_EQ(table.size(), 25);
+    for (const auto &entry : table) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(entry.second));
+        for (const char *context : {"MMainDialog", "AboutDialog", "Feedback", "MUSBRemind", "MRawInfo"})
+            EXPECT_EQ(translator.translate(context, "Dialog"), "Fennmark") << entry.second.toStdString() << " "
+                                                                            << context;
     }
 }
 

@@ -24,14 +24,6 @@ MMainDialog *g_startSlot = nullptr;
 
 MMainDialog *mainWindowOn(RecovMode mode, TabButton tab)
 {
-    // In English as the program shows it: the translation gives the sidebar
-    // its short captions.
-    static const bool english = [] {
-        MLanguage::instance()->addBuiltInTranslations();
-        QtHelper::SetLanguageID(1, false);
-        return true;
-    }();
-    Q_UNUSED(english);
     auto *w = new MMainDialog;
     // The sidebar is in scene mode on quick scan from the start; the window
     // shows the page the sidebar selects, or the one asked for.
@@ -42,6 +34,14 @@ MMainDialog *mainWindowOn(RecovMode mode, TabButton tab)
     return w;
 }
 } // namespace
+
+// Every window in English, as the program shows it to an English user (the
+// translation gives the pages their texts and the sidebar its short captions).
+FM_TOUR_SETUP(english)
+{
+    MLanguage::instance()->addBuiltInTranslations();
+    QtHelper::SetLanguageID(1, false);
+}
 
 FM_TOUR_WINDOW(start_window)
 {

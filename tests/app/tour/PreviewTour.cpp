@@ -5,10 +5,14 @@
 // panel for a file over its size limit, an encrypted one and a damaged one.
 // The preview window pages through a JPEG, a PDF, a Word document (made and
 // pictured by LibreOffice), a video still and an archive listing, and shows
-// a repaired PDF beside its damaged side.
+// a repaired PDF beside its damaged side; a folder of 65 files fills its
+// strip; a damaged Word document waits for the upload under the privacy
+// line; and the large tile's repair states are shown side by side.
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,6 +32,7 @@
 #include "PreviewDialog.h"
 #include "PreviewFailItem.h"
 #include "PreviewItem.h"
+#include "PreviewManager.h"
 #include "Tour.h"
 #include "../player/NamedFiles.h"
 
@@ -179,8 +184,9 @@ QImage letterPage()
 }
 
 // The preview window over made-up files whose pictures are in the loader's
-// cache; the large tile and the thumbnails are the real preview tiles.
-QWidget *previewWindow(int start, bool repaired)
+// cache; the large tile and the thumbnails are the real preview tiles. With
+// extra photos the folder holds more files than the strip shows at once.
+PreviewDialog *previewWindow(int start, bool repaired, int extraPhotos = 0, bool damagedDocument = false)
 {
     const QString media = mediaFolder();
     MPreviewLoader *loader = MPreviewLoader::instance();
@@ -200,11 +206,30 @@ QWidget *previewWindow(int start, bool repaired)
     };
     QList<FileNodeFT *> nodes;
     for (const File &f : list) {
+        if (damagedDocument && f.id == 0x7403) {
+            // No picture: the worker found it damaged, only the cloud repair can help.
+            nodes << files().add(0x74F3, "Wedding speech.docx");
+            continue;
+        }
         const bool fixed = repaired && f.id == 0x7402;
         loader->addImageCache(f.id, fixed ? kFixFile : kPreview,
                               QSharedPointer<QPixmap>::create(QPixmap::fromImage(f.picture)));
         FileNodeFT *n = files().add(f.id, f.name);
         n->checkState = f.id % 2 ? Qt::Checked : Qt::Unchecked;
+        nodes << n;
+    }
+    const QImage photo = pictureOf(media + "/photo.jpg");
+    for (int i = 0; i < extraPhotos; ++i) {
+        const MFileID id = 0x7500 + MFileID(i);
+        // Every other photo tinted, so the strip shows that they are other files.
+        QImage tinted = photo.convertToFormat(QImage::Format_RGB32);
+        if (i % 2) {
+            QPainter p(&tinted);
+            p.fillRect(tinted.rect(), QColor(32, 183, 248, 70));
+        }
+        loader->addImageCache(id, kPreview, QSharedPointer<QPixmap>::create(QPixmap::fromImage(tinted)));
+        FileNodeFT *n = files().add(id, QStringLiteral("IMG_%1.jpg").arg(2100 + i));
+        n->checkState = i % 3 ? Qt::Unchecked : Qt::Checked;
         nodes << n;
     }
     MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
@@ -226,6 +251,93 @@ FM_TOUR_WINDOW(preview_window_docx) { return previewWindow(2, false); }
 FM_TOUR_WINDOW(preview_window_mp4_still) { return previewWindow(3, false); }
 FM_TOUR_WINDOW(preview_window_zip) { return previewWindow(4, false); }
 FM_TOUR_WINDOW(preview_window_repaired_pdf) { return previewWindow(1, true); }
+// A folder of 65 files: the strip shows the thumbnails around the 15th, all
+// of them reachable by scrolling and paging.
+FM_TOUR_WINDOW(preview_window_full_strip) { return previewWindow(14, false, 60); }
+
+// A damaged Word document that only the cloud repair can mend: the privacy
+// line is shown before anything is uploaded; the button starts the upload.
+FM_TOUR_WINDOW(preview_window_awaiting_upload)
+{
+    PreviewDialog *dialog = previewWindow(2, false, 0, true);
+    dialog->select(2);
+    if (PreviewItem *tile = dialog->largeTile())
+        tile->onPreviewFinishFromPreviewFactory(0x74F3, kAwaitOnlineRepair, kPreview, {});
+    return dialog;
+}
+
+// The large tile's states, each as the preview window shows it beside the
+// damaged side: loading, repairing, repaired, repair failed, waiting for the
+// upload (with the privacy line), repairing in the cloud, and no worker.
+FM_TOUR_WINDOW(preview_tile_states)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    auto *w = new QWidget;
+    w->setStyleSheet("background: white;");
+    auto *grid = new QGridLayout(w);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setSpacing(12);
+    const QImage page = reportPage();
+    struct Step {
+        MFileID id;
+        const char *name;
+        QList<QPair<int, int>> results; // code, task type
+        const char *caption;
+    };
+    const QList<Step> steps = {
+        {0x7601, "Holiday clip.mp4", {}, "Loading"},
+        {0x7602, "Annual report 2025.pdf", {{kPdfDamaged, kPreview}}, "Repairing"},
+        {0x7603, "Budget 2025.pdf", {{kPdfDamaged, kPreview}, {kOk, kFixFile}}, "Repaired"},
+        {0x7604, "Invoice 118.pdf", {{kPdfDamaged, kPreview}, {kRepairFailed, kFixFile}}, "Repair failed"},
+        {0x7605, "Minutes.docx", {{kAwaitOnlineRepair, kPreview}}, "Waiting for the upload"},
+        {0x7606, "Offer.docx", {{kAwaitOnlineRepair, kPreview}}, "Repairing in the cloud"},
+    };
+    // A worker that cannot start (its program is missing here) says why, as
+    // it would without a desktop user or preview account.
+    loader->manager()->setWorkerProgram("/nonexistent/Tessivo");
+    auto task = PreviewObjPtr::create();
+    task->fileId = 0x7607;
+    loader->manager()->AddTask(task, false, false);
+    QElapsedTimer waited;
+    waited.start();
+    while (loader->manager()->unavailableReason().isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // From here the tour answers in the loader's and the worker's place.
+    loader->stop();
+    loader->manager()->setHeld(true);
+    auto *alone = new PreviewItem(w);
+    alone->setFixedSize(430, 300);
+    alone->setFileNode(&files(), files().add(0x7607, "IMG_2050.jpg"), true, -1);
+    alone->onPreviewFinishFromPreviewFactory(0x7607, kNoWorker, kPreview, {});
+    int cell = 0;
+    for (const Step &s : steps) {
+        auto *tile = new PreviewItem(w);
+        tile->setFixedSize(430, 300);
+        tile->setOnlineRepairOffered(true);
+        tile->setFileNode(&files(), files().add(s.id, s.name), true, -1);
+        for (const auto &r : s.results)
+            tile->onPreviewFinishFromPreviewFactory(
+                s.id, r.first, r.second,
+                r.first == kOk ? QSharedPointer<QPixmap>::create(QPixmap::fromImage(page)) : QSharedPointer<QPixmap>());
+        if (s.id == 0x7606)
+            tile->startCloudRepair();
+        grid->addWidget(tile, (cell / 3) * 2, cell % 3);
+        auto *caption = new QLabel(QString::fromLatin1(s.caption), w);
+        caption->setAlignment(Qt::AlignCenter);
+        grid->addWidget(caption, (cell / 3) * 2 + 1, cell % 3);
+        ++cell;
+    }
+    grid->addWidget(alone, (cell / 3) * 2, cell % 3);
+    auto *caption = new QLabel(QStringLiteral("No worker could start"), w);
+    caption->setAlignment(Qt::AlignCenter);
+    grid->addWidget(caption, (cell / 3) * 2 + 1, cell % 3);
+    QObject::connect(w, &QObject::destroyed, [] {
+        MPreviewLoader::instance()->manager()->setHeld(false);
+        MPreviewLoader::instance()->reset();
+    });
+    return w;
+}
 
 FM_TOUR_WINDOW(preview_thumbnails)
 {

@@ -85,4 +85,15 @@ FM_TOUR_WINDOW(recovery_finished)
     return d;
 }
 
+// A run that could not write every chosen file says so and names them.
+FM_TOUR_WINDOW(recovery_finished_incomplete)
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(125, 731240448, QStringLiteral("/home/alex/Recovered/FMDR/20261214_170405"));
+    d->setNotRecovered(3, {QStringLiteral("D:/Pictures/2024/Lake/IMG_4471.JPG"),
+                           QStringLiteral("D:/Pictures/2024/Lake/IMG_4472.JPG"),
+                           QStringLiteral("D:/Documents/Tax return 2023 (final, signed).pdf")});
+    return d;
+}
+
 FM_TOUR_WINDOW(recovery_error_prompt) { return newRecoveryErrorPrompt(nullptr, 255); }

@@ -1,6 +1,6 @@
 // The main window as an ordinary user sees it when the disks cannot be read:
-// the rights notice above an empty device list, the user's own folders and
-// the button that opens a disk image.
+// the rights notice above an empty device list, with the advice that fits a
+// refused password or a desktop where nothing can ask for one.
 #include <QDir>
 #include <QFile>
 
@@ -9,10 +9,12 @@
 #include "TabButton.h"
 #include "Tour.h"
 
-FM_TOUR_WINDOW(rights_notice)
+namespace {
+MMainDialog *withoutRights(fmplat::ElevationResult ask)
 {
     AppGlobals &g = AppGlobals::instance();
     g.diskRightsMissing = true;
+    g.diskRightsAsk = ask;
     g.diskRightsReason = QStringLiteral("no disk can be opened for reading without administrator rights");
     // A home with the usual folders, so the folder list shows what a user has.
     const QString home = QDir::tempPath() + "/fm-tour-home";
@@ -24,3 +26,10 @@ FM_TOUR_WINDOW(rights_notice)
     w->SwitchTabPage(TabBtn_QuickScan); // as showAgain leaves it
     return w;
 }
+} // namespace
+
+// The user said no to the password dialog: starting again asks again.
+FM_TOUR_WINDOW(rights_notice) { return withoutRights(fmplat::ElevationResult::Refused); }
+
+// Nothing on this desktop can ask for the password: the terminal is the way.
+FM_TOUR_WINDOW(rights_notice_no_agent) { return withoutRights(fmplat::ElevationResult::AgentMissing); }

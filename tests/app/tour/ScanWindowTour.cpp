@@ -34,6 +34,8 @@
 #include "MMessageDlg.h"
 #include "MScanDialog.h"
 #include "MScanNotices.h"
+#include "RightTitleBar.h"
+#include <QTimer>
 #include "MScanResultPane.h"
 #include "Tour.h"
 #include "krinto/Krinto.h"
@@ -247,6 +249,64 @@ FM_TOUR_WINDOW(scan_window_item_menu)
 }
 
 FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true); }
+
+// "Restore Now" pressed with nothing chosen: after the prompt that shows how
+// to choose, the empty check boxes of the trees and the list blink; the shot
+// is taken on a blink.
+FM_TOUR_WINDOW(scan_window_restore_flash)
+{
+    MScanDialog *w = finishedWindow();
+    if (!w)
+        return nullptr;
+    w->findChild<QPushButton *>("ListModeButton")->click();
+    if (FileNodeFT *n = findFolder(w->allFilesManager(), "Documents")) {
+        w->resultPane()->setDirTreeCurrent(n);
+        w->showNode(n);
+    }
+    w->resultPane()->updateNow();
+    w->setProperty("fmTourReady", false);
+    w->setProperty("fmTourSettleMs", 0);
+    // Once shown: the press, the prompt closed as the user closes it, then
+    // ready on the first blink.
+    QTimer::singleShot(800, w, [w] {
+        auto *closer = new QTimer(w);
+        QObject::connect(closer, &QTimer::timeout, w, [closer] {
+            if (auto *prompt = qobject_cast<MNotSelectRecovDlg *>(QApplication::activeModalWidget())) {
+                prompt->close();
+                closer->deleteLater();
+            }
+        });
+        closer->start(20);
+        auto *splitter = w->findChild<QWidget *>("LeftRightSplitter");
+        auto *watch = new QTimer(w);
+        QObject::connect(watch, &QTimer::timeout, w, [w, splitter, watch] {
+            if (splitter->styleSheet().contains("checkbox_note1")) {
+                w->setProperty("fmTourReady", true);
+                watch->stop();
+            }
+        });
+        watch->start(5);
+        w->on_RecoverButton_clicked();
+    });
+    return w;
+}
+
+// The window maximised through its title bar: the restore button replaces
+// the maximise button, and the trees keep 350 pixels.
+FM_TOUR_WINDOW(scan_window_maximised)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("ListModeButton")->click();
+        showFolder(w, "100CANON");
+        // Clicked once the window is up, as a user would.
+        QTimer::singleShot(300, w, [w] {
+            if (auto *max = w->titleBar()->findChild<QPushButton *>("maxBtn"))
+                max->click();
+        });
+    }
+    return w;
+}
 
 FM_TOUR_WINDOW(scan_window_close_prompt) { return MScanDialog::makeClosePrompt(nullptr); }
 

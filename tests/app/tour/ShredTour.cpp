@@ -1,5 +1,6 @@
 // The shredding windows: the page empty (drop area) and with both groups, the
-// progress dialog, the two summaries and the history window.
+// progress dialog, the summaries (all shredded; some failed; some refused or
+// cancelled, each with what happened to it) and the history window.
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -25,10 +26,13 @@ QString tourFolder()
     return folder;
 }
 
-MessageDialog *summary(int icon, const QString &text)
+// The summary box as the page shows it at the end of a run.
+MessageDialog *summary(int succeeded, int failed, int other, const QStringList &entries = {})
 {
+    const TabPageDestroyFile::Summary s = TabPageDestroyFile::summarize(succeeded, failed, other, entries);
     auto *box = new MessageDialog(nullptr);
-    box->configure(icon, QStringLiteral("File Shredding"), text, false, {QStringLiteral("OK")});
+    box->configure(s.icon, QStringLiteral("File Shredding"), s.text, false, {QStringLiteral("OK")});
+    box->setDetails(s.details);
     return box;
 }
 
@@ -49,16 +53,28 @@ FM_TOUR_WINDOW(shred_page_groups)
 
 FM_TOUR_WINDOW(shred_progress) { return new FileDestroyDialog; }
 
-FM_TOUR_WINDOW(shred_summary_done)
-{
-    return summary(MessageDialog::Warning, QStringLiteral("3 shred targets selected, 3 successfully shredded"));
-}
+FM_TOUR_WINDOW(shred_summary_done) { return summary(3, 0, 0); }
 
+// A run where a program held one file and another had moved since it was added.
 FM_TOUR_WINDOW(shred_summary_failed)
 {
-    return summary(MessageDialog::Information,
-                   QStringLiteral("3 shred targets selected, 2 successfully shredded, 1 failed. Please exit the "
-                                  "occupied program or restart your computer and try again."));
+    return summary(2, 1, 1,
+                   {TabPageDestroyFile::summaryEntry(
+                        "/home/ann/Documents/budget-2025.ods",
+                        "Not shredded, still in place: busy (a running program is using it)"),
+                    TabPageDestroyFile::summaryEntry(
+                        "/home/ann/Downloads/old/statement.pdf",
+                        "Refused, nothing was touched: it, or a folder on its path, changed after it was added")});
+}
+
+// Nothing failed, but one target was refused and one was cut short by Cancel.
+FM_TOUR_WINDOW(shred_summary_refused)
+{
+    return summary(1, 0, 2,
+                   {TabPageDestroyFile::summaryEntry("/home/ann/Pictures/Holiday photos",
+                                                     "Refused, nothing was touched: it is a mount point"),
+                    TabPageDestroyFile::summaryEntry("/home/ann/Videos/big-recording.mkv",
+                                                     "Cancelled: deleted before it was fully overwritten")});
 }
 
 FM_TOUR_WINDOW(shred_history)
@@ -69,5 +85,7 @@ FM_TOUR_WINDOW(shred_history)
     store->addRecord({"2026-12-10 09:12", "/home/ann/Documents/tax-return-2024.pdf", 1});
     store->addRecord({"2026-12-12 16:40", "/home/ann/Pictures/Holiday photos", 38});
     store->addRecord({"2026-12-14 08:05", "C:\\Users\\ann\\Documents\\old-contract.docx", 1});
+    store->addRecord({"2026-12-15 11:20", "/home/ann/Documents/budget-2025.ods", 0,
+                      "Not shredded, still in place: busy (a running program is using it)"});
     return new FileDestroyRecordDialog;
 }

@@ -550,7 +550,7 @@ TEST(FatStartCluster, DeletedEntriesBorrowTheHighHalfOfTheirNeighbours)
     MFileRecord *lowLive = l.Add("C", 0x2000, false);
     MFileRecord *empty = l.Add("E", 0, true);
     QList<MFileRecord *> records = l.records;
-    MFAT::FixStartClusters(records, nullptr);
+    MFAT::FixStartClusters(records, {});
     EXPECT_EQ(records, (QList<MFileRecord *>{a, b, lowLive, empty}));
     EXPECT_FALSE(IsRegisteredRecord(dotdot, false));
     EXPECT_EQ(b->id, 0x51000u);
@@ -568,7 +568,7 @@ TEST(FatStartCluster, FirstDeletedEntryTakesTheNextHighHalfAndLoneDotDotIsDroppe
     l.Add("Z", 0x52000, false);
     MFileRecord *strayDotDot = l.Add("..", 7, false, true);
     QList<MFileRecord *> records = l.records;
-    MFAT::FixStartClusters(records, nullptr);
+    MFAT::FixStartClusters(records, {});
     EXPECT_EQ(first->id, 0x51234u);
     EXPECT_EQ(records.size(), 3);
     EXPECT_FALSE(records.contains(strayDotDot));
@@ -578,33 +578,49 @@ TEST(FatStartCluster, FirstDeletedEntryTakesTheNextHighHalfAndLoneDotDotIsDroppe
     MFileRecord *d = low.Add("D", 0x1234, true);
     low.Add("L", 0x3000, false);
     QList<MFileRecord *> lowRecords = low.records;
-    MFAT::FixStartClusters(lowRecords, nullptr);
+    MFAT::FixStartClusters(lowRecords, {});
     EXPECT_EQ(d->id, 0x1234u);
 
-    // The rating chooses among the candidates: the stored cluster when the
-    // others are rated worse or impossible, the entry after it when the
-    // entry before it gives a worse one, the first candidate on a tie.
+    // The judge chooses among the candidates: the remembered high half (the
+    // entry before) unless it is ruled out, then the entry after, then the
+    // stored cluster; the stored cluster also when all are ruled out. A
+    // deleted folder takes the candidate whose cluster holds its own "."
+    // entry, wherever that candidate stands in the order.
     const struct {
         const char *what;
-        std::function<int(quint32)> rating;
+        bool folder;
+        std::function<bool(quint32)> ruledOut;
+        std::function<bool(quint32)> ownDirectory;
         quint64 expected;
     } choices[] = {
-        {"stored rated best", [](quint32 c) { return c == 0x1234 ? 0 : 3; }, 0x1234},
-        {"neighbours impossible", [](quint32 c) { return c == 0x1234 ? 5 : -1; }, 0x1234},
-        {"next entry's half rated best", [](quint32 c) { return c == 0x61234 ? 0 : 2; }, 0x61234},
-        {"all equal", [](quint32) { return 0; }, 0x51234},
-        {"all impossible", [](quint32) { return -1; }, 0x1234},
+        {"nothing known", false, {}, {}, 0x51234},
+        {"nothing ruled out", false, [](quint32) { return false; }, {}, 0x51234},
+        {"remembered half ruled out", false, [](quint32 c) { return c == 0x51234; }, {}, 0x61234},
+        {"both neighbours ruled out", false, [](quint32 c) { return c != 0x1234; }, {}, 0x1234},
+        {"all ruled out", false, [](quint32) { return true; }, {}, 0x1234},
+        {"a file ignores dot entries", false, {}, [](quint32 c) { return c == 0x1234; }, 0x51234},
+        {"folder: stored cluster names itself", true, {}, [](quint32 c) { return c == 0x1234; }, 0x1234},
+        {"folder: the entry after's half names itself", true, {}, [](quint32 c) { return c == 0x61234; }, 0x61234},
+        {"folder: dot entry beats the FAT", true, [](quint32 c) { return c == 0x1234; },
+         [](quint32 c) { return c == 0x1234; }, 0x1234},
+        {"folder without its dot entry: as a file", true, [](quint32 c) { return c == 0x51234; },
+         [](quint32) { return false; }, 0x61234},
     };
     for (const auto &choice : choices) {
-        Listing rated;
-        rated.Add("H", 0x51000, false);
-        MFileRecord *k = rated.Add("K", 0x1234, true);
-        rated.Add("N", 0x61000, false);
-        QList<MFileRecord *> ratedRecords = rated.records;
-        MFAT::FixStartClusters(ratedRecords,
-                               [&choice](const MFileRecord *, quint32 c) { return choice.rating(c); });
+        Listing judged;
+        judged.Add("H", 0x51000, false);
+        MFileRecord *k = judged.Add("K", 0x1234, true, choice.folder);
+        judged.Add("N", 0x61000, false);
+        QList<MFileRecord *> judgedRecords = judged.records;
+        MFAT::StartClusterJudge judge;
+        if (choice.ruledOut)
+            judge.ruledOut = [&choice](const MFileRecord *, quint32 c) { return choice.ruledOut(c); };
+        judge.ownDirectory = choice.ownDirectory;
+        MFAT::FixStartClusters(judgedRecords, judge);
         EXPECT_EQ(k->id, choice.expected) << choice.what;
-        EXPECT_EQ(Runs(k).first().start, choice.expected) << choice.what;
+        if (!choice.folder) {
+            EXPECT_EQ(Runs(k).first().start, choice.expected) << choice.what;
+        }
     }
 }
 

@@ -184,23 +184,46 @@ TEST(BuildTree, DuplicatesAndSameNameFolders)
 
 TEST(BuildTree, ValidationTable)
 {
+    // listedAs: nullptr when the record is dropped, "=" when it is listed
+    // under its own name, else the prefix of the numbered name it gets.
+    // Names a file system can hold but the checks refuse are held to them
+    // only when carved; a file system's own entries are listed repaired.
     struct Case {
         const char *name;
         bool folder;
         quint64 size;
-        bool kept;
+        bool carved;
+        const char *listedAs;
+        int length = -1; // of the name, when it holds a character 0
     } cases[] = {
-        {"dot.", false, 1, false},           {"photo.jpg1", false, 1, true},
-        {"tilde.jp~", false, 1, false},      {"long.abcdefghijk", false, 1, false},
-        {"ten.abcdefghij", false, 1, true},
-        {".", true, 0, false},               {".hidden", false, 4096, false},
-        {".hidden2", false, 4095, true},     {"", false, 1, false},
-        {"line\nbreak", false, 1, false},    {"ok name.TXT", false, 1, true},
+        {"dot.", false, 1, true, nullptr},           {"photo.jpg1", false, 2, true, "="},
+        {"tilde.jp~", false, 3, true, nullptr},      {"long.abcdefghijk", false, 4, true, nullptr},
+        {"ten.abcdefghij", false, 5, true, "="},     {"line\nbreak", false, 6, true, nullptr},
+        {"ends.", false, 7, false, "InvalidName_"},  {"trail...", false, 8, false, "InvalidName_"},
+        {"x.jpg_old", false, 9, false, "="},         {"report.backup2024", false, 10, false, "="},
+        {"line\nbreak", false, 11, false, "InvalidName_"},
+        {"cr\rin.txt", false, 12, false, "InvalidName_"},
+        // A character 0 is in no file system's names: garbage read as an entry.
+        {"nul\0in.txt", false, 16, false, nullptr, 10},
+        // Other control characters are in no file system's names either: a
+        // name that holds one is held to the checks.
+        {"bell\a.x_y", false, 17, false, nullptr},
+        {"bell\a.txt", false, 18, false, "="},
+        // Refused by no check: files are run through the folder repair only
+        // when a check refuses them, so this one keeps its name.
+        {"nul.txt", false, 13, false, "="},
+        {".", true, 0, false, nullptr},              {".hidden", false, 4096, false, nullptr},
+        {".hidden2", false, 4095, false, "="},       {"", false, 14, false, nullptr},
+        {"ok name.TXT", false, 15, false, "="},
     };
     Fixture f;
     quint64 id = 1000;
     for (const Case &c : cases) {
-        f.Post(c.folder ? MakeFolder(c.name, ++id, MID_ROOT) : MakeFile(c.name, ++id, MID_ROOT, c.size));
+        if (c.folder)
+            f.Post(MakeFolder(c.name, ++id, MID_ROOT));
+        else
+            f.Post(MakeFile(QString::fromUtf8(c.name, c.length), ++id, MID_ROOT, c.size,
+                            c.carved ? quint32(MATTR_CARVED) : 0u));
     }
     f.Post(MakeFile(QString(261, 'n'), ++id, MID_ROOT, 1));
     f.Post(MakeFolder("self", 77, 77));
@@ -209,9 +232,34 @@ TEST(BuildTree, ValidationTable)
     f.Post(old);
     f.Post(MakeFile("big.bin", ++id, MID_ROOT, kMiB)); // not smaller than the device
     f.manager.FinishTree();
+    // Each file case has a size of its own: the record listed with it.
+    auto listedWithSize = [&f](quint64 size) -> const MFileRecord * {
+        MFileID root = 0, c = 0;
+        if (!f.manager.GetRoot(&root))
+            return nullptr;
+        for (bool ok = f.manager.GetFirstChild(root, &c); ok; ok = f.manager.GetNextSibling(c, &c)) {
+            const MFileRecord *r = MFileRecord::FromId(c);
+            if (IsFileRecord(r) && r->Size == size)
+                return r;
+        }
+        return nullptr;
+    };
     for (const Case &c : cases) {
-        const QString path = QString("MemDisk/") + c.name;
-        EXPECT_EQ(FindByPath(f.manager, path) != nullptr, c.kept) << c.name << "\n" << Listing(f.manager).join("\n").toStdString();
+        SCOPED_TRACE(c.name);
+        if (c.folder) {
+            EXPECT_EQ(FindByPath(f.manager, QString("MemDisk/") + c.name) != nullptr, c.listedAs != nullptr);
+            continue;
+        }
+        const MFileRecord *r = listedWithSize(c.size);
+        if (!c.listedAs) {
+            EXPECT_FALSE(r) << Listing(f.manager).join("\n").toStdString();
+        } else if (QLatin1String(c.listedAs) == QLatin1String("=")) {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->Name, QString::fromUtf8(c.name));
+        } else {
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(r->Name.startsWith(QLatin1String(c.listedAs))) << r->Name.toStdString();
+        }
     }
     EXPECT_FALSE(FindByPath(f.manager, "MemDisk/" + QString(261, 'n')));
     EXPECT_FALSE(FindByPath(f.manager, "MemDisk/self"));
@@ -300,14 +348,32 @@ TEST(BuildTree, DeletedViewAndRecycleMarks)
     EXPECT_EQ(FindByPath(f.manager, "MemDisk/plain.txt")->Attribute, MATTR_FILE);
 }
 
-TEST(BuildTree, RawScanKeepsNoDeletedMarks)
+// A record keeps the deleted state its entry gave in every scan type: the
+// whole-disk scan (type 9, deleted marks off) lists volumes through their own
+// metadata as the quick scan does, and their deleted files must be told from
+// the live ones there too. Carved records never carry the mark.
+TEST(BuildTree, EntriesKeepTheirDeletedStateInEveryScanType)
 {
-    Fixture f;
-    SetCurrentScanType(9);
-    f.Post(MakeFile("d.txt", 3, MID_ROOT, 1, MATTR_DELETED));
-    f.manager.FinishTree();
-    SetCurrentScanType(0);
-    EXPECT_EQ(FindByPath(f.manager, "MemDisk/d.txt")->Attribute, MATTR_FILE);
+    for (const qint32 type : {1, 8, 9, 4, 5, 6}) {
+        SCOPED_TRACE(type);
+        Fixture f;
+        SetCurrentScanType(type);
+        SetDeletedMarksEnabled(type == 1 || type == 8);
+        f.Post(MakeFolder("gone", 2, MID_ROOT, MATTR_DELETED));
+        f.Post(MakeFile("d.txt", 3, 2, 1, MATTR_DELETED));
+        f.Post(MakeFile("live.txt", 4, MID_ROOT, 1));
+        f.Post(MakeFile("1_5.jpg", 5, MID_ROOT, 1, MATTR_CARVED | MATTR_HEADER_OK));
+        f.manager.FinishTree();
+        SetCurrentScanType(0);
+        SetDeletedMarksEnabled(true);
+        const MFileRecord *deleted = FindByPath(f.manager, "MemDisk/gone/d.txt");
+        ASSERT_TRUE(deleted);
+        EXPECT_EQ(deleted->Attribute, MATTR_FILE | MATTR_DELETED | MATTR_DELETED_VIEW);
+        EXPECT_TRUE(FindByPath(f.manager, "MemDisk/gone")->Attribute & MATTR_DELETED);
+        EXPECT_EQ(FindByPath(f.manager, "MemDisk/live.txt")->Attribute, MATTR_FILE);
+        EXPECT_FALSE(FindByPath(f.manager, "MemDisk/1_5.jpg")->Attribute & MATTR_DELETED);
+        EXPECT_EQ(f.manager.GetFileCount(FindByPath(f.manager, "MemDisk")->ToId(), true), 1u);
+    }
 }
 
 TEST(BuildTree, ClusterMapMarksFilesInFreeSpaceDeleted)

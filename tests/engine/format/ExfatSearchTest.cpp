@@ -179,12 +179,15 @@ struct SearchCase {
     const char *name;
     int folders;          // folders below the root, one directory cluster each
     int filesInFirst;     // files in the first folder (its directory spans sectors when many)
-    bool handedOver;      // the geometry vote succeeds
+    bool handedOver;      // some vote supports the geometry
+    bool adjacent = false; // each folder's first file lies in the cluster right after its directory
+    bool typed = false;    // the files are PNG pictures (their contents vote), not data of no known type
 };
 
 // A volume image without boot region: a root directory naming the folders
-// and one directory per folder listing its files, each file's data in the
-// cluster after its directory (or after the previous file).
+// and one directory per folder listing its files, each file's data after
+// its directory (right after it when adjacent, else two clusters further)
+// and after the previous file.
 QString MakeVolume(const SearchCase &c, QList<MadeFile> *files)
 {
     const QString path = fmtest::FixtureDir() + QStringLiteral("/exfat_search_%1.img").arg(c.name);
@@ -210,11 +213,13 @@ QString MakeVolume(const SearchCase &c, QList<MadeFile> *files)
         // The first folder's directory takes as many clusters as its sets need.
         const quint32 dirClusters = quint32((count * 96 + kCluster - 1) / kCluster);
         root += EntrySet(name, true, next, quint64(dirClusters) * kCluster);
-        quint32 data = next + dirClusters;
+        quint32 data = next + dirClusters + (c.adjacent ? 0 : 2);
         QByteArray dir;
         for (int n = 0; n < count; ++n) {
-            const QString fileName = QStringLiteral("f%1_%2.bin").arg(k).arg(n);
-            const QByteArray bytes = FileContents(fileName, 700 + 3 * n);
+            const QString fileName = QStringLiteral("f%1_%2.%3").arg(k).arg(n).arg(c.typed ? "png" : "bin");
+            QByteArray bytes = FileContents(fileName, 700 + 3 * n);
+            if (c.typed)
+                bytes.replace(0, 16, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
             dir += EntrySet(fileName, false, data, quint64(bytes.size()));
             writeAt(data, bytes);
             files->append({name + QLatin1Char('/') + fileName, bytes});
@@ -273,9 +278,17 @@ INSTANTIATE_TEST_SUITE_P(
     Volumes, ExfatGeometryVote,
     ::testing::Values(
         // The first folder's directory never votes (nothing lies below it),
-        // so n folders give n - 1 votes.
+        // so n folders give n - 1 votes; more than five make the geometry.
         SearchCase{"six_votes", 7, 1, true}, SearchCase{"five_votes", 6, 1, false},
         SearchCase{"two_folders", 2, 1, false},
+        // Directories right before their first file's data only suggest a
+        // geometry: without files of a known type nothing confirms it.
+        SearchCase{"two_folders_before_their_data", 2, 1, false, true},
+        // Files whose first cluster holds their type's signature vote, right
+        // after their folders or a few clusters further.
+        SearchCase{"two_folders_of_pictures_before_their_data", 2, 1, true, true, true},
+        SearchCase{"two_folders_of_pictures", 2, 1, true, false, true},
+        SearchCase{"one_folder_of_pictures", 1, 3, true, false, true},
         // A directory over three clusters whose sectors all begin an entry set.
         SearchCase{"long_directory", 7, 120, true}),
     [](const ::testing::TestParamInfo<SearchCase> &info) { return std::string(info.param.name); });
@@ -308,7 +321,7 @@ QByteArray ReadAll(const QString &path)
 TEST(ExfatSearchCancelled, GatheredDirectoriesAreReleased)
 {
     QList<MadeFile> files;
-    const QString path = MakeVolume({"cancelled", 9, 1, true}, &files);
+    const QString path = MakeVolume({"cancelled", 9, 1, true, true}, &files);
     ASSERT_FALSE(path.isEmpty());
     const QByteArray bytes = ReadAll(path);
     ASSERT_FALSE(bytes.isEmpty());
@@ -409,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ExfatSearchNoise,
 TEST(ExfatSearchWithoutWorkVolume, LeavesTheScannedDeviceAlone)
 {
     QList<MadeFile> files;
-    const QString path = MakeVolume({"vanishing", 8, 1, true}, &files);
+    const QString path = MakeVolume({"vanishing", 8, 1, true, true}, &files);
     ASSERT_FALSE(path.isEmpty());
     const QByteArray bytes = ReadAll(path);
     ASSERT_FALSE(bytes.isEmpty());

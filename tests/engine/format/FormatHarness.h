@@ -3,6 +3,7 @@
 // the scan made below it) holds, with each file's contents.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
+#include "RootScanHarness.h"
 #include "krinto/Krinto.h"
 #include "deepscan/MDeep.h"
 #include "deepscan/MDeepFactory.h"
@@ -44,22 +46,10 @@ struct Found {
     QString volume;    // display name of the device that lists it
 };
 
-struct DeviceDeleter {
-    // A device's destruction releases only its newest child; the older ones
-    // stay alive by the device tree's rule. A test frees the whole tree so
-    // that every volume's file manager (and the records in it) goes too.
-    static void DeleteTree(MDevice *d)
-    {
-        QList<MDevice *> children;
-        for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
-            if (auto *child = dynamic_cast<MDevice *>(c))
-                children.append(child);
-        for (MDevice *child : children)
-            DeleteTree(child);
-        delete d;
-    }
-    void operator()(MDevice *d) const { DeleteTree(d); }
-};
+// A device's destruction releases only its newest child; the older ones stay
+// alive by the device tree's rule. A test frees the whole tree so that every
+// volume's file manager (and the records in it) goes too.
+using DeviceDeleter = fmroot::DeviceTreeDeleter;
 
 struct Result {
     std::unique_ptr<MDevice, DeviceDeleter> device;
@@ -77,68 +67,43 @@ struct Result {
     }
 };
 
-inline QByteArray ReadContents(IMFileManager *fm, MFileID id, quint64 size)
+inline void AppendFound(const fmroot::Result &listed, Result *out)
 {
-    const quint64 cluster = qMax<quint64>(fm->GetDevice()->GetClusterSize(), 512);
-    const quint64 rounded = (size + cluster - 1) / cluster * cluster;
-    if (size == 0 || rounded > 64u * 1024 * 1024)
-        return {};
-    QByteArray data(int(rounded), '\0');
-    if (!fm->ReadFileData(id, 0, data.data(), quint32(rounded)))
-        return {};
-    data.truncate(int(size));
-    return data;
+    for (const fmroot::Item &i : listed.items) {
+        Found f;
+        f.path = i.path;
+        f.folder = i.folder;
+        f.size = i.size;
+        f.volume = i.volume;
+        // A file that cannot be read shows as empty.
+        if (!f.folder)
+            f.sha256 = i.sha256.isEmpty() ? QCryptographicHash::hash({}, QCryptographicHash::Sha256).toHex() : i.sha256;
+        out->items.append(f);
+    }
 }
 
+// What one folder of a file manager lists, with each file's contents.
 inline void Walk(IMFileManager *fm, MFileID folder, const QString &prefix, const QString &volume, Result *out,
                  int depth)
 {
-    if (depth > 64)
-        return;
-    MFileID child = 0;
-    if (!fm->GetFirstChild(folder, &child))
-        return;
-    int guard = 0;
-    while (child && ++guard < 100000) {
-        const MFileRecord *r = MFileRecord::FromId(child);
-        const bool noParent = r->id == MID_NO_PARENT;
-        const QString name = noParent ? QStringLiteral("<orphans>") : r->Name;
-        const QString path = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
-        if (!noParent) {
-            Found f;
-            f.path = path;
-            f.folder = IsFolderRecord(r);
-            f.size = f.folder ? 0 : r->Size;
-            f.volume = volume;
-            if (!f.folder)
-                f.sha256 = QCryptographicHash::hash(ReadContents(fm, child, r->Size), QCryptographicHash::Sha256)
-                               .toHex();
-            out->items.append(f);
-        }
-        if (IsFolderRecord(r))
-            Walk(fm, child, path, volume, out, depth + 1);
-        MFileID next = 0;
-        if (!fm->GetNextSibling(child, &next))
-            break;
-        child = next;
-    }
+    fmroot::Result listed;
+    fmroot::Walk(fm, folder, prefix, volume, &listed, depth);
+    AppendFound(listed, out);
 }
 
+// What the device and the volumes below it list.
 inline void Collect(IMDevice *device, Result *out, int depth)
 {
-    auto *fm = static_cast<MFileManager *>(device->GetFileManager());
-    if (fm) {
-        fm->FinishTree();
-        MFileID root = 0;
-        if (fm->GetRoot(&root))
-            Walk(fm, root, QString(), device->GetDisplayName(), out, 0);
-    }
-    if (depth > 4)
-        return;
-    for (IMDevice *c = device->GetFirstChild(); c; c = c->GetNextSibling()) {
-        ++out->volumes;
-        Collect(c, out, depth + 1);
-    }
+    fmroot::Result listed;
+    fmroot::Collect(device, &listed, depth);
+    AppendFound(listed, out);
+    const std::function<int(IMDevice *)> below = [&below](IMDevice *d) {
+        int n = 0;
+        for (IMDevice *c = d->GetFirstChild(); c; c = c->GetNextSibling())
+            n += 1 + below(c);
+        return n;
+    };
+    out->volumes += below(device);
 }
 
 // Opens the image and runs the scan the factory plans for the scan type;
@@ -192,10 +157,12 @@ inline QList<ManifestEntry> ReadManifest(const QString &path)
     return out;
 }
 
-// Builds (once, cached in the build tree) a fixture of the given kind.
-inline QString BuildFixture(const QString &kind)
+// Builds (once, cached in the build tree) the fixture folder `name` with
+// `script` (given the folder and `args`); test programs that run side by side
+// wait for each other.
+inline QString BuildScriptFixture(const QString &name, const QString &script, const QStringList &args = {})
 {
-    const QString dir = fmtest::FixtureDir() + QStringLiteral("/format_") + kind;
+    const QString dir = fmtest::FixtureDir() + QLatin1Char('/') + name;
     QLockFile lock(dir + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock())
@@ -203,13 +170,18 @@ inline QString BuildFixture(const QString &kind)
     if (QFile::exists(dir + QStringLiteral("/done")))
         return dir;
     QByteArray out;
-    if (fmtest::Run(QStringLiteral("bash"),
-                    {QStringLiteral(FM_SOURCE_DIR "/tests/engine/format/make_format_fixtures.sh"), dir, kind},
-                    &out) != 0) {
-        ADD_FAILURE() << "fixture " << kind.toStdString() << " failed: " << out.constData();
+    if (fmtest::Run(QStringLiteral("bash"), QStringList{script, dir} + args, &out) != 0) {
+        ADD_FAILURE() << "fixture " << name.toStdString() << " failed: " << out.constData();
         return {};
     }
     return dir;
+}
+
+// A fixture of make_format_fixtures.sh of the given kind.
+inline QString BuildFixture(const QString &kind)
+{
+    return BuildScriptFixture(QStringLiteral("format_") + kind,
+                              QStringLiteral(FM_SOURCE_DIR "/tests/engine/format/make_format_fixtures.sh"), {kind});
 }
 
 } // namespace fmtformat

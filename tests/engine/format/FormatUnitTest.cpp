@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "FormatHarness.h"
+#include "deepscan/format/MContentVote.h"
 #include "deepscan/format/MFat32Format.h"
 
 namespace {
@@ -94,5 +95,33 @@ INSTANTIATE_TEST_SUITE_P(
                       InferCase{"uneven_spacing", {10, 11, 13, 14, 15, 16}, 4096, false},
                       InferCase{"five_samples", {10, 11, 12, 13, 14}, 4096, false}),
     [](const ::testing::TestParamInfo<InferCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// The type checks the old files' votes rest on: a head fits its name's type
+// when one of that type's signatures matches it; a type without signature
+// says nothing (-1). Spellings of one type share its signatures.
+TEST(SignatureBook, HeadsAgainstTheirTypes)
+{
+    const MSignatureBook book;
+    const QByteArray jpeg("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11);
+    const QByteArray png("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR", 16);
+    const struct {
+        const char *name;
+        QByteArray head;
+        int fits;
+    } cases[] = {
+        {"photo.jpg", jpeg, 1},  {"PHOTO.JPEG", jpeg, 1}, {"photo.jpg", png, 0},      {"bars.png", png, 1},
+        {"bars.png", jpeg, 0},   {"notes.xyz123", png, -1}, {"no extension", png, -1}, {"short.png", png.left(4), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(book.Fits(QString::fromLatin1(c.name), reinterpret_cast<const quint8 *>(c.head.constData()),
+                            quint32(c.head.size())),
+                  c.fits);
+    }
+}
 
 } // namespace

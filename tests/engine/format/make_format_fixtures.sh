@@ -2,7 +2,7 @@
 # Builds the format-recovery fixtures in DIR: volumes filled with folders and
 # files, then formatted again over the old contents. manifest.txt lists every
 # old file as "path<TAB>size<TAB>sha256" (paths from the old root).
-# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo lostdisk exfatlost exfatntfs ...)
+# usage: make_format_fixtures.sh DIR KIND   (KIND: fat32 fat16 ntfs ntfsgrow exfat exfatgeo exfatheap exfatblind oddnames lostdisk exfatlost exfatntfs ...)
 set -eu
 export MTOOLS_SKIP_CHECK=1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -373,6 +373,93 @@ rawfattwo)
     dd if=/dev/zero of=img.img bs=512 count=1 conv=notrunc status=none
     dd if=/dev/zero of=img.img bs=512 seek=8192 count=12 conv=notrunc status=none
     dd if=/dev/zero of=img.img bs=512 seek=77824 count=12 conv=notrunc status=none
+    ;;
+exfatheap|exfatblind)
+    # exFAT formatted again by mkfs.exfat with the same 4 KiB clusters but the
+    # cluster heap moved (from a 4 MiB boundary to a 1 MiB one: the new
+    # format wipes what lies before its own heap), over a volume with only two
+    # folders, whose entries in the old root the new format wipes: too few
+    # folders vote for the old geometry. exfatheap: pictures made by ffmpeg
+    # and text; their contents and the old root vote. exfatblind: files of no
+    # known type, and the old root overwritten since; nothing votes.
+    # manifest.txt holds these files only.
+    rm -f img.img
+    mkdir -p "$work/two/Pictures" "$work/two/Sounds and more"
+    if [ "$kind" = exfatheap ]; then
+        ffmpeg -loglevel error -f lavfi -i testsrc=size=320x240 -frames:v 1 "$work/two/Pictures/test card.jpg"
+        ffmpeg -loglevel error -f lavfi -i smptebars=size=160x120 -frames:v 1 "$work/two/Pictures/bars.png"
+        ffmpeg -loglevel error -f lavfi -i testsrc2=size=640x480 -frames:v 1 "$work/two/Pictures/big.jpg"
+        ffmpeg -loglevel error -f lavfi -i sine=frequency=440:duration=1 "$work/two/Sounds and more/tone.wav"
+        head -c 6000 /dev/urandom | base64 > "$work/two/Sounds and more/notes.txt"
+    else
+        head -c 9000 /dev/urandom > "$work/two/Pictures/first.bin"
+        head -c 30000 /dev/urandom > "$work/two/Pictures/second.dat"
+        head -c 700 /dev/urandom > "$work/two/Sounds and more/third.raw"
+    fi
+    (cd "$work/two" && find . -type f | sort | while read -r f; do
+        printf '%s\t%s\t%s\n' "${f#./}" "$(stat -c %s "$f")" "$(sha256sum "$f" | cut -d' ' -f1)"
+    done) > manifest.txt
+    truncate -s 48M img.img
+    mkfs.exfat -c 4096 -b 4M -L OLDEX img.img >/dev/null
+    fill_exfat img.img "$work/two"
+    dd if=img.img of="$work/oldboot" bs=512 count=1 status=none
+    mkfs.exfat -c 4096 -b 1M -L NEWEX img.img >/dev/null
+    if [ "$kind" = exfatblind ]; then
+        # New files have since been written over the old root directory.
+        python3 - "$work/oldboot" img.img <<'PY'
+import struct, sys
+b = open(sys.argv[1], 'rb').read()
+ss, cs = 1 << b[108], 1 << (b[108] + b[109])
+heap, root = struct.unpack_from('<I', b, 88)[0], struct.unpack_from('<I', b, 96)[0]
+with open(sys.argv[2], 'r+b') as f:
+    f.seek(heap * ss + (root - 2) * cs)
+    f.write(bytes(cs))
+PY
+    fi
+    ;;
+oddnames)
+    # Names Linux tools write that the tree's checks would refuse: on exFAT
+    # (exfat-fuse) and NTFS (ntfs-3g, which also takes a line feed), some
+    # kept, some deleted. names.txt: "volume<TAB>hex of the name<TAB>deleted
+    # <TAB>sha256" per file (hex: a name may hold a line feed).
+    rm -f exfat.img ntfs.img names.txt
+    python3 - "$work/odd" <<'PY'
+import hashlib, os, sys
+root = sys.argv[1]
+os.makedirs(root, exist_ok=True)
+for i, name in enumerate(['ends.', 'trail...', 'x.jpg_old', 'report.backup2024', 'gone.', 'gone.tar_part',
+                          'new\nline.txt', 'cr\rin.bin']):
+    with open(os.path.join(root, '%d' % i), 'wb') as h:
+        h.write(hashlib.sha256(name.encode()).digest() * (3 + 40 * i))
+PY
+    write_odd() { # volume kind, mount point, names to delete afterwards...
+        local vol=$1 i=0 name
+        shift
+        while IFS= read -r -d '' name; do
+            if cp "$work/odd/$i" "$mnt/$name" 2>/dev/null; then
+                deleted=0
+                case "$name" in gone.*|cr*) deleted=1 ;; esac
+                printf '%s\t%s\t%s\t%s\n' "$vol" "$(printf '%s' "$name" | xxd -p | tr -d '\n')" "$deleted" \
+                    "$(sha256sum "$work/odd/$i" | cut -d' ' -f1)" >> names.txt
+            fi
+            i=$((i + 1))
+        done < <(printf '%s\0' 'ends.' 'trail...' 'x.jpg_old' 'report.backup2024' 'gone.' 'gone.tar_part' \
+                 "$(printf 'new\nline.txt')" "$(printf 'cr\rin.bin')")
+        rm -f "$mnt"/gone.* "$mnt"/cr*
+    }
+    truncate -s 40M exfat.img
+    mkfs.exfat -L ODDEX exfat.img >/dev/null
+    loop=$(losetup -f --show exfat.img)
+    mount.exfat-fuse "$loop" "$mnt" >/dev/null 2>&1
+    write_odd exfat
+    umount "$mnt"
+    losetup -d "$loop"
+    loop=
+    truncate -s 40M ntfs.img
+    mkntfs -F -Q -q -s 512 -c 4096 -L OddNtfs ntfs.img >/dev/null 2>&1
+    ntfs-3g ntfs.img "$mnt"
+    write_odd ntfs
+    umount "$mnt"
     ;;
 *)
     echo "unknown kind $kind" >&2

@@ -10,6 +10,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "filemodel/MOffice.h"
 #include "MemDevice.h"
@@ -229,6 +234,85 @@ TEST(Office, WaitsEndAndResetNeverHangs)
         office.Stop();
         EXPECT_EQ(env.Outcome(0), "Ok");
     }
+}
+
+// A client callback that keeps the first tree-builder call that reports a
+// record inside it until the test lets go.
+class HoldingCallback : public TestCallback {
+public:
+    qint32 OnEvent(IMDevice *device, qint32 code, void *data) override
+    {
+        if (code == MEvent_RecordAdded) {
+            std::unique_lock<std::mutex> lock(holdMutex);
+            if (!held) {
+                held = true;
+                inside = true;
+                holdChanged.notify_all();
+                holdChanged.wait_for(lock, std::chrono::seconds(30), [this] { return released; });
+                inside = false;
+            }
+        }
+        return TestCallback::OnEvent(device, code, data);
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(holdMutex);
+        released = true;
+        holdChanged.notify_all();
+    }
+    bool WaitInside(int ms)
+    {
+        std::unique_lock<std::mutex> lock(holdMutex);
+        return holdChanged.wait_for(lock, std::chrono::milliseconds(ms), [this] { return inside.load(); });
+    }
+
+    std::mutex holdMutex;
+    std::condition_variable holdChanged;
+    bool held = false, released = false;
+    std::atomic<bool> inside{false};
+};
+
+// The listing ends on its own while the tree builder still places its last
+// records: Stop still waits for that builder, so that no engine thread is
+// inside the client's callback once Stop has returned (the scan window frees
+// its callback after the scan thread's last call, which is this Stop).
+TEST(Office, StopWaitsForTheBuilderOfAListingThatEndedByItself)
+{
+    OfficeEnv env;
+    const QString doc = env.Write("0.otmp", "word document");
+    env.WriteList({{doc, "Kept.docx"}}, 1, true);
+    OfficeDevice device;
+    HoldingCallback cb;
+    cb.finished = true; // the client's scan has ended: the builder's round ends when its queue is empty
+    device.manager.SetCallback(&cb);
+    MOffice office;
+    ASSERT_TRUE(office.Start(&device, &cb));
+    ASSERT_TRUE(cb.WaitInside(20000)) << "the builder never reported a record";
+    // The listing thread posts its last record and ends while the builder is held.
+    QElapsedTimer listing;
+    listing.start();
+    while (office.IsListing() && listing.elapsed() < 20000)
+        QThread::msleep(5);
+    ASSERT_FALSE(office.IsListing());
+
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        office.Stop();
+        stopped = true;
+    });
+    // Stop must still be waiting while the builder is inside the callback.
+    // Nothing marks "Stop is waiting", so the test gives it a second to
+    // return early (the fault) before it lets the builder go.
+    QElapsedTimer held;
+    held.start();
+    while (!stopped && held.elapsed() < 1000)
+        QThread::msleep(10);
+    const bool returnedWhileInside = stopped.load() && cb.inside.load();
+    cb.Release();
+    stopper.join();
+    EXPECT_FALSE(returnedWhileInside) << "Stop returned while the tree builder was inside the callback";
+    EXPECT_FALSE(cb.inside.load());
+    EXPECT_EQ(Listing(device.manager).filter("Kept.docx").size(), 1);
 }
 
 TEST(Office, StartsOnlyForQualifyingDevices)

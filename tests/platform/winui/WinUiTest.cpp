@@ -315,6 +315,48 @@ TEST(WinUiInput, CaptureKeepsTheMouseAndEachLeaveGivesOneMouseLeave)
     DestroyWindow(hwnd);
 }
 
+namespace {
+
+std::vector<HWND> g_pressed;
+
+LRESULT pressProc(HWND h, UINT m, WPARAM w, LPARAM l)
+{
+    if (m == WM_LBUTTONDOWN)
+        g_pressed.push_back(h);
+    return DefWindowProcW(h, m, w, l);
+}
+
+} // namespace
+
+TEST(WinUiInput, APressGoesToTheTopWindowUnlessItIsTransparentOrPlacedUnderAnother)
+{
+    registerOnce(u"Presses", pressProc);
+    HWND owner = makeWindow(u"Presses", 100, 100, 200, 100);
+    // Shown after the owner, both cover it.
+    HWND shadow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, u"Presses", u"", WS_POPUP | WS_VISIBLE, 90, 90,
+                                  220, 120, owner, nullptr, nullptr, nullptr);
+    HWND other = makeWindow(u"Presses", 150, 100, 200, 100);
+    ASSERT_TRUE(owner && shadow && other);
+    pump();
+    auto pressAt = [](int x, int y) {
+        g_pressed.clear();
+        headless::injectMouse(headless::Mouse::Move, x, y);
+        headless::injectMouse(headless::Mouse::LeftDown, x, y);
+        headless::injectMouse(headless::Mouse::LeftUp, x, y);
+        pump();
+        return g_pressed.empty() ? nullptr : g_pressed.back();
+    };
+    EXPECT_EQ(pressAt(120, 150), owner) << "the transparent window lets the press through";
+    EXPECT_EQ(pressAt(200, 150), other) << "the window shown last is on top";
+    ASSERT_TRUE(SetWindowPos(other, owner, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(pressAt(200, 150), owner) << "placed under the owner";
+    EXPECT_EQ(pressAt(320, 150), other) << "where the owner is not, it is still reached";
+    ASSERT_TRUE(SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+    EXPECT_EQ(pressAt(200, 150), other);
+    for (HWND h : {other, shadow, owner})
+        DestroyWindow(h);
+}
+
 TEST(WinUiLayered, SavedSurfaceEqualsItsCanvas)
 {
     registerOnce(u"Recorder", CALLBACK_recorder);

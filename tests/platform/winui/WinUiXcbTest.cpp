@@ -14,11 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace fmwin;
@@ -154,6 +157,82 @@ QRgb screenPixel(int x, int y)
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in compositing manager: it owns the display's "_NET_WM_CM_S<n>"
+// selection while it lives.
+class FakeCompositor {
+public:
+    FakeCompositor()
+    {
+        int screen = 0;
+        m_c = xcb_connect(nullptr, &screen);
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_setup_t *setup = xcb_get_setup(m_c);
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+        for (int i = 0; i < screen; ++i)
+            xcb_screen_next(&it);
+        m_window = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, it.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(name.size()), name.c_str()), nullptr);
+        if (atom) {
+            xcb_set_selection_owner(m_c, m_window, atom->atom, XCB_CURRENT_TIME);
+            std::free(atom);
+        }
+        xcb_flush(m_c);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); // the server did it
+    }
+    ~FakeCompositor() { xcb_disconnect(m_c); } // the selection goes with the connection
+
+private:
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_window = 0;
+};
+
+int shownWindows()
+{
+    int n = 0;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        n += w->isVisible() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(WinUiXcb, ATransparentOverlayShowsOnlyWhereTheDisplayComposites)
+{
+    // Without a compositing manager a window's transparent pixels show
+    // black: a drop shadow would be a dark frame, so it is not put on the
+    // screen. With one it is, and it takes no input.
+    winuitest::registerOnce(u"Painter", paintingProc);
+    auto overlay = [] {
+        return CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, u"Painter", u"", WS_POPUP | WS_VISIBLE, 40, 40, 200,
+                               120, nullptr, nullptr, nullptr, nullptr);
+    };
+    HWND plain = overlay();
+    ASSERT_TRUE(plain);
+    pumpUntil([] { return true; }); // this thread's messages and the display's events, once
+    EXPECT_TRUE(IsWindowVisible(plain));
+    EXPECT_EQ(shownWindows(), 0) << "nothing on a display that does not composite";
+    DestroyWindow(plain);
+    {
+        FakeCompositor compositor;
+        HWND shadow = overlay();
+        ASSERT_TRUE(shadow);
+        ASSERT_TRUE(pumpUntil([] { return shownWindows() == 1; }));
+        QWindow *w = shownWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->flags() & Qt::WindowTransparentForInput);
+        EXPECT_TRUE(w->flags() & Qt::WindowDoesNotAcceptFocus);
+        DestroyWindow(shadow);
+        pumpUntil([] { return shownWindows() == 0; });
+    }
+}
 
 TEST(WinUiXcb, AWorkerThreadsWindowShowsAndGetsItsInputOnItsOwnThread)
 {

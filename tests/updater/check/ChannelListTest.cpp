@@ -194,3 +194,43 @@ TEST_F(ChannelListTest, LocalFolderCheckFindsAnApplicableChannelIndex)
 }
 
 } // namespace
+
+TEST_F(ChannelListTest, TheServiceSwitchesDropChannelsByMethodAndNameThem)
+{
+    auto configs = [] {
+        QList<ChannelConfig> list;
+        for (const auto &[name, method] : {std::pair{"indexmain", "normal"}, {"indexvqg", "VQG"}, {"indexquick", "FAST"},
+                                           {"indexdefend", "defend"}, {"indexengine", "bin"}, {"indexdata", "data"}})
+        {
+            ChannelConfig c;
+            c.indexName = QString::fromLatin1(name);
+            c.method = QString::fromLatin1(method);
+            list.append(c);
+        }
+        return list;
+    };
+    auto names = [](const QList<ChannelConfig> &list) {
+        QStringList out;
+        for (const ChannelConfig &c : list)
+            out << c.indexName;
+        return out;
+    };
+    // Normal switch off: the set-apart methods (any case) and the engine channel stay.
+    QList<ChannelConfig> list = configs();
+    EXPECT_EQ(SplitSpecialChannels(&list, "INDEXENGINE"), QStringList({"indexmain", "indexdata"}));
+    EXPECT_EQ(names(list), QStringList({"indexvqg", "indexquick", "indexdefend", "indexengine"}));
+    // Fast switch off: "FAST" counts as "fast"; the order of the rest stays.
+    EXPECT_EQ(DisableChannelByMethod(&list, "fast", logs.sink()), QStringList{"indexquick"});
+    EXPECT_EQ(names(list), QStringList({"indexvqg", "indexdefend", "indexengine"}));
+    EXPECT_TRUE(logs.has("KUpdateInst::DisableChannelByMethod method:fast delete channle:indexquick"));
+    EXPECT_TRUE(DisableChannelByMethod(&list, "fast", logs.sink()).isEmpty());
+}
+
+TEST_F(ChannelListTest, TheListsTryNoAsARunReadsItAtItsEnd)
+{
+    EXPECT_EQ(ExternChannelListTryNo(settings.programDir), -1) << "no list";
+    writeExtern("[Common]\nChannelCount=0\n");
+    EXPECT_EQ(ExternChannelListTryNo(settings.programDir), -1) << "no TryNo";
+    writeExtern("[Common]\nTryNo=1027\n");
+    EXPECT_EQ(ExternChannelListTryNo(settings.programDir), 1027);
+}

@@ -99,4 +99,17 @@ inline QByteArray MakeVersionResponse(const QByteArray &key, uint16_t status, ui
     return b;
 }
 
+// The channel Ids a version request lists, deciphered with the request key
+// (the cipher starts at byte 8, the entries at byte 31, 14 bytes each).
+inline std::vector<uint16_t> RequestChannelIds(const QByteArray &request, const QByteArray &key)
+{
+    std::vector<uint16_t> ids;
+    QByteArray b = request;
+    for (int i = 8; i < b.size(); ++i)
+        b[i] = char(b[i] ^ key[(i - 8) % key.size()]);
+    for (int at = 31; at + 14 <= b.size(); at += 14)
+        ids.push_back(uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8));
+    return ids;
+}
+
 } // namespace checktest

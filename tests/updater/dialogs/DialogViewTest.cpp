@@ -876,14 +876,13 @@ TEST(VxCreators, ChainOrderFallThroughAndTheProgressCreator)
     EXPECT_EQ(creator.CreateControl("RundRect"), nullptr);
     ASSERT_EQ(next.asked.size(), 2u);
     EXPECT_EQ(next.asked[0], "LISTWND") << "upper case falls through to the next creator";
+    EXPECT_EQ(next.asked.size(), 2u) << "no row of the table falls through";
 
     // Every tag of the table makes its own class.
     int count = 0;
     const char *const *tags = CVxControlCreator::Tags(&count);
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(tags[i]);
-        if (std::string(tags[i]) == "realwndex" || std::string(tags[i]) == "richtextex")
-            continue; // no control class yet
         std::unique_ptr<CVxWindow> c = creator.CreateControl(tags[i]);
         ASSERT_NE(c, nullptr);
         EXPECT_STREQ(c->GetObjectClass(), tags[i]);

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScopeGuard>
@@ -28,6 +29,9 @@
 
 #include <future>
 #include <mutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace upwell;
 using namespace fmwin;
@@ -310,6 +314,8 @@ struct EventRecorder : IKUpdateEvent {
 
 TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting Veskar as the desktop user needs root";
     QTemporaryDir channelDir(QStringLiteral("/tmp/fmvk-XXXXXX"));
     ASSERT_TRUE(channelDir.isValid());
     const QByteArray oldTmp = qgetenv("TMPDIR");
@@ -353,7 +359,21 @@ TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
     // "Veskar /exit" and the restart run with this environment.
     set("FM_TEST_DUMMY_ANSWER", QStringLiteral("accept"));
     set("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
-    auto restoreEnv = qScopeGuard([] { qunsetenv("FM_TEST_DUMMY_ANSWER"); });
+    // Veskar comes back as the user at the desktop (here: nobody), who must
+    // reach the program folder.
+    set("PKEXEC_UID", QStringLiteral("65534"));
+    for (const QString &dir : {root(), prog(), main})
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+    const QString starts = prog() + QStringLiteral("veskar-starts.txt");
+    {
+        QFile f(starts);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ::chmod(QFile::encodeName(starts).constData(), 0666);
+    auto restoreEnv = qScopeGuard([] {
+        qunsetenv("FM_TEST_DUMMY_ANSWER");
+        qunsetenv("PKEXEC_UID");
+    });
 
     EventRecorder recorder;
     KUpdateEventProxy::Instance().AddListener(&recorder);
@@ -379,10 +399,15 @@ TEST_F(MainWindow, ReupdateEndsVeskarInstallsTheWaitingFileAndStartsItAgain)
         std::vector<std::pair<int, uint32_t>> expected{{30, 0}, {31, 40}, {251, 0}, {31, 60}, {31, 80}, {31, 100}, {32, 0}};
         EXPECT_EQ(recorder.events, expected);
     }
-    // Veskar is back (hidden, as it was ended for the update); it is ended here.
-    QList<fmplat::ProcessEntry> again;
-    EXPECT_TRUE(fmtest::WaitFor([&] { return !(again = run::GetAllQuarnProcess(prog())).isEmpty(); }, 10000));
-    for (const fmplat::ProcessEntry &p : std::as_const(again))
+    // Veskar is back, hidden as it was ended for the update, as the desktop
+    // user (ended here if it still runs).
+    auto restarted = [&] {
+        QFile f(starts);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(fmtest::WaitFor([&] { return restarted().contains("65534 /runhide /fromupdate\n"); }, 10000))
+        << restarted().constData();
+    for (const fmplat::ProcessEntry &p : run::GetAllQuarnProcess(prog()))
         fmplat::TerminateProcess(p.pid);
 }
 
@@ -433,6 +458,32 @@ TEST_F(MainWindow, SecondProcessRaisesTheWindowAndCancelsTheUpdate)
     EXPECT_GE(update.configs, 1);
     EXPECT_EQ(g_cancelUpdate, 1);
     EXPECT_TRUE(IsWindow(hwnd));
+    qunsetenv("FM_TRAY_RECORD");
+}
+
+TEST_F(MainWindow, TheShadowFollowsTheWindowIntoTheTrayAndBack)
+{
+    HWND shadow = dlg->Shadow().Window();
+    ASSERT_TRUE(shadow);
+    auto shadowAroundWindow = [&] {
+        RECT w, s;
+        if (!GetWindowRect(hwnd, &w) || !GetWindowRect(shadow, &s))
+            return false;
+        const int k = PellupMainDlg::kShadowSize;
+        return s.left == w.left - k && s.top == w.top - k && s.right == w.right + k && s.bottom == w.bottom + k;
+    };
+    EXPECT_TRUE(IsWindowVisible(shadow));
+    EXPECT_TRUE(shadowAroundWindow());
+    raise(1);
+    set("FM_TRAY_RECORD", root() + QStringLiteral("/tray.txt"));
+    clickItem(100);
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    EXPECT_FALSE(IsWindowVisible(shadow));
+    PostMessageW(hwnd, PellupMainDlg::kMsgShow, 0, 0);
+    pump(50);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_TRUE(IsWindowVisible(shadow));
+    EXPECT_TRUE(shadowAroundWindow());
     qunsetenv("FM_TRAY_RECORD");
 }
 

@@ -107,6 +107,8 @@ protected:
         services.startMainExe = [this](bool flag) { return starts.push_back(flag), 0; };
         services.notify = [this](uint32_t s, int p) { notices.push_back({int(s), p}); };
         services.runProgram = [this](const QString &p, const QString &a) { return programs << p + ' ' + a, true; };
+        services.openAddress = [this](const QString &address) { return opened << address, openWorks; };
+        services.canOpenAddress = [this] { return openWorks; };
         pages = std::make_unique<KMainPages>(view, host, services);
         pages->SetUpdate(&update);
     }
@@ -120,6 +122,8 @@ protected:
     std::vector<bool> starts;
     std::vector<std::pair<int, int>> notices;
     QStringList programs;
+    QStringList opened;
+    bool openWorks = true;
 };
 
 TEST_F(MainPages, CheckProgressFollowsIndexEventsWithAFloorOf15)
@@ -195,6 +199,31 @@ TEST_F(MainPages, AWindowThatSteppedAsideForTheReupdateComesBackWithTheFinishPag
     pages->OnEvent(32, 0, 0, 0);
     EXPECT_EQ(host.minimized, 2);
     EXPECT_EQ(host.restored, 1);
+}
+
+TEST_F(MainPages, VeskarEndedByTheEnginesReupdateComesBackAtItsEnd)
+{
+    // Event 29 ends the engine's own (silent) re-update: a Veskar it ended
+    // for the files it held is started again in front.
+    pages->OnEvent(29, 0, 0, 0);
+    EXPECT_TRUE(starts.empty());
+    upwell::State().startMainAfterReupdate = 1;
+    pages->OnEvent(29, 0, 0, 0);
+    EXPECT_EQ(starts, std::vector<bool>{true});
+}
+
+TEST_F(MainPages, TheVersionLineAfterAnUpdateComesFromTheVersionFile)
+{
+    QDir().mkpath(prog() + QStringLiteral("ressrc/chs"));
+    QFile ini(prog() + QStringLiteral("ressrc/chs/fmmain.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[infos]\nversion=2046820353\n[DisplayVersions]\nVersion=2026.0612\nMainVersion=3\n");
+    ini.close();
+    services.displayVersion = KMainPagesServices::Defaults().displayVersion;
+    pages = std::make_unique<KMainPages>(view, host, services);
+    upwell::State().runResult = 0;
+    pages->OnEvent(33, 0, 0, 0);
+    EXPECT_EQ(view.texts[3102], QStringLiteral("Version: 3.2026.12.820353"));
 }
 
 TEST_F(MainPages, FinishPageByResult)
@@ -340,6 +369,7 @@ TEST_F(MainPages, LocalUpdateWarnsAboutAnEmptyFolderOrOneWithoutIndex)
     EXPECT_EQ(update.starts, 1);
     EXPECT_TRUE(view.IsItemVisible(2000));
     EXPECT_EQ(State().options.useLocal, 1);
+    EXPECT_EQ(State().options.lanMode, 1) << "the folder is only read";
     KRegKey key;
     QString stored;
     ASSERT_TRUE(key.OpenLocalMachine(kVeskarUpdateKey, true));
@@ -392,6 +422,29 @@ TEST_F(MainPages, CommandsOfTheFinishAndDetailPages)
     EXPECT_FALSE(pages->OnCommand(4303));
 }
 
+TEST_F(MainPages, RepeatedFailuresRepairOpensTheDownloadPageOrIsNotOffered)
+{
+    manualFailTime = 9;
+    State().runResult = kResultDownloadFailed;
+    pages->OnEvent(33, 0, 0, 0);
+    ASSERT_TRUE(view.IsItemVisible(8000));
+    EXPECT_TRUE(view.IsItemVisible(8001));
+    pages->OnCommand(8001);
+    EXPECT_EQ(opened, QStringList{DownloadPage()});
+    EXPECT_TRUE(DownloadPage().startsWith("https://"));
+    EXPECT_EQ(host.quitCode, 0) << "the window makes way for the browser";
+    // No browser for the user: no button that would do nothing.
+    openWorks = false;
+    KMainPages plain(view, host, services);
+    view.ShowItem(8001, true);
+    plain.FillFinishPage(kResultDownloadFailed);
+    EXPECT_FALSE(view.IsItemVisible(8001));
+    // A page that did not open leaves the window as it is.
+    host.quitCode = -1;
+    plain.OnCommand(8001);
+    EXPECT_EQ(host.quitCode, -1);
+}
+
 TEST_F(MainPages, TitleJoinsWithABlankExceptBetweenCjkCharacters)
 {
     EXPECT_EQ(JoinTitle(QStringLiteral("Fennmark Data Recovery"), QStringLiteral("Online Updater")),
@@ -408,16 +461,19 @@ TEST_F(MainPages, TitleJoinsWithABlankExceptBetweenCjkCharacters)
 
 TEST_F(MainPages, DisplayVersionAndTextTableFromTheProgramFolder)
 {
+    // Without the version file the line still shows a version, never dots.
+    EXPECT_EQ(GetDisplayVersion(prog()), QStringLiteral("0.0.0.0"));
     QDir().mkpath(prog() + QStringLiteral("ressrc/chs"));
     QFile ini(prog() + QStringLiteral("ressrc/chs/fmmain.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[infos]\nversion=20261201123456\n[DisplayVersions]\nVersion=2026.12\n");
+    ini.write("[infos]\nversion=1234567\n[DisplayVersions]\nVersion=2024.0612\n");
     ini.close();
-    EXPECT_EQ(GetDisplayVersion(prog()), QStringLiteral("2026.12.123456"));
+    EXPECT_EQ(GetDisplayVersion(prog()), QStringLiteral("2024.0612.234567"));
     ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("MainVersion=5\n");
+    ini.write("MainVersion=2\n");
     ini.close();
-    EXPECT_EQ(GetDisplayVersion(prog()), QStringLiteral("5.2026.12.123456"));
+    // With a main version the month is passed over: main, year, day, build.
+    EXPECT_EQ(GetDisplayVersion(prog()), QStringLiteral("2.2024.12.234567"));
     EXPECT_EQ(GetMainExeVersion(prog()), QStringLiteral("0.0.0.0"));
 
     KTextTable table;

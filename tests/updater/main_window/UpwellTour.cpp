@@ -9,6 +9,7 @@
 #include "VxStyle.h"
 #include "WinUi.h"
 #include "BlankImage.h"
+#include "WindowShot.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -160,7 +161,8 @@ int main(int argc, char **argv)
             page.drive(window);
             pump(500);
             const QString path = out + QStringLiteral("/upwell_%1%2.png").arg(QLatin1String(page.name), QLatin1String(suffix));
-            const QImage shot = headless::surface(hwnd);
+            // As the user sees it: the window on its 28-pixel drop shadow.
+            const QImage shot = fmtest::WindowWithShadow(hwnd, window.Shadow().Window());
             if (fmtest::BlankImage(shot) || !shot.save(path)) {
                 std::fprintf(stderr, "%s: blank or not saved\n", qPrintable(path));
                 ++failures;

@@ -157,7 +157,7 @@ int World::StartProxy(const QString &kind, const QString &requireAuth, QString *
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args{QString(kScriptDir) + "/test_proxy.py", "--kind", kind, "--log", *logPath, "--port-file", portFile,
-                     "--map", "updates.fennmark.test=127.0.0.1"};
+                     "--map", "updates.fennmark.test=127.0.0.1", "--map", "mirror.fennmark.test=127.0.0.1"};
     if (!requireAuth.isEmpty())
         args << "--require-auth" << requireAuth;
     process->start("python3", args);

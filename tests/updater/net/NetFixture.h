@@ -39,6 +39,7 @@ public:
     std::string RogueBase() const;     // certificate from a CA the client does not trust
     std::string WrongNameBase() const; // certificate for another host name
     std::string MirrorBase() const;    // trusted server under a second allowed name
+    int Port() const { return m_good.port; } // of the trusted server
 
     // Access log lines of the trusted server since the last ClearLog.
     std::vector<std::string> Log() const;

@@ -2,7 +2,8 @@
 """A scripted HTTPS update server for the transport tests.
 
 Serves files from --root under these paths and writes one line per request to
---log: "METHOD PATH ua=<User-Agent> al=<Accept-Language or -> range=<Range or ->".
+--log: "METHOD PATH ua=<User-Agent> al=<Accept-Language or -> range=<Range or ->
+host=<Host>".
 
   /files/NAME       the file; honours "Range: bytes=a-b" (206)
   /norange/NAME     the whole file (200) whatever the Range header says
@@ -15,6 +16,7 @@ Serves files from --root under these paths and writes one line per request to
   /redirect?to=URL  302 to URL
   /post/NAME        POST: the reply is the file NAME; the request body is
                     saved as NAME.request
+  /pellup/N/kupdate.ini  the file kupdate.ini (the remote speed limits)
   anything else     404 with a short body
 
 The chosen port is written to --port-file once the server listens.
@@ -40,9 +42,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def record(self):
-        line = "%s %s ua=%s al=%s range=%s\n" % (
+        line = "%s %s ua=%s al=%s range=%s host=%s\n" % (
             self.command, self.path, self.headers.get("User-Agent", "-"),
-            self.headers.get("Accept-Language", "-"), self.headers.get("Range", "-"))
+            self.headers.get("Accept-Language", "-"), self.headers.get("Range", "-"),
+            self.headers.get("Host", "-"))
         with lock:
             with open(self.server.args.log, "a") as f:
                 f.write(line)
@@ -133,6 +136,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if p == "/redirect":
             to = urllib.parse.parse_qs(url.query).get("to", [""])[0]
             return self.send_bytes(302, b"moved\n", self.command == "HEAD", extra={"Location": to})
+        if p.startswith("/pellup/") and p.endswith("/kupdate.ini"):
+            data = self.file_of("/pellup/")
+            return self.serve(data, False) if data is not None else self.not_found()
         if p.startswith("/post/") and self.command == "POST":
             n = int(self.headers.get("Content-Length", "0"))
             body = self.rfile.read(n)

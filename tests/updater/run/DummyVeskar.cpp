@@ -5,7 +5,9 @@
 // the running one and ends) and answers an exit request as
 // FM_TEST_DUMMY_ANSWER says: "accept" ends the program as Veskar's "Update
 // Now" does, "decline" sends the cancel message as Veskar's "Cancel update"
-// does, "ignore" does nothing (a program that hangs).
+// does, "ignore" does nothing (a program that hangs). Every start is noted
+// (user id and arguments) in "veskar-starts.txt" beside it when a test put
+// that file there, so a restart is seen whoever it runs as.
 #include "DesktopBroadcast.h"
 #include "MFun.h"
 #include "MMsgServer.h"
@@ -55,6 +57,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QFile starts(QCoreApplication::applicationDirPath() + QStringLiteral("/veskar-starts.txt"));
+    if (starts.exists() && starts.open(QIODevice::Append)) {
+        QByteArray line = QByteArray::number(::getuid());
+        for (int i = 1; i < argc; ++i)
+            line += ' ' + QByteArray(argv[i]);
+        starts.write(line + '\n');
+        starts.close();
+    }
     const bool isServer = MMsgServer::instance().Init();
     if (MFun::ParseCommandLine(isServer))
         return 0; // "/exit" was handed to the running one

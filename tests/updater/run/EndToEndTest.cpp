@@ -9,10 +9,16 @@
 #include "profile/Profile.h"
 #include "UpdateProtocol.h"
 #include "UpwellTestEnv.h"
+#include "FakeDns.h"
 #include "EventProxy.h"
 #include "Updater.h"
 #include "Log.h"
 #include "Registry.h"
+#include "ServerSelect.h"
+#include "State.h"
+#include "Versions.h"
+#include "Extras.h"
+#include "system/Processes.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -30,6 +36,7 @@
 #include <thread>
 #include <random>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using nettest::World;
@@ -60,6 +67,7 @@ struct NewFile {
     // a wrong one rebuilds other bytes than content.
     enum class Patch { None, Good, Wrong } patch = Patch::None;
     QByteArray patchFrom;
+    QString ver; // the entry's file version ("CV=0"), empty: none
 };
 
 // A channel besides "indexmain": its name, version service Id, method, files.
@@ -108,7 +116,8 @@ protected:
     {
         const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
         std::vector<checktest::AnnouncedEntry> announced;
-        QByteArray svr = "[Common]\nChannelCount=" + QByteArray::number(int(1 + extra.size())) + "\nTryNo=" + QByteArray::number(tryNo) + "\n";
+        QByteArray svr = "[Common]\nChannelCount=" + QByteArray::number(int(1 + extra.size())) + "\nTryNo=" + QByteArray::number(tryNo) + "\n"
+            + extraCommon;
         std::map<QString, bool> patchTable; // the patch service's table: lower-cased LP + FN -> has a patch
         for (size_t k = 0; k <= extra.size(); ++k) {
             const QString name = k == 0 ? QStringLiteral("indexmain") : extra[k - 1].name;
@@ -138,8 +147,8 @@ protected:
             World::Get().Put("patches-" + tag, reply);
             svr += "[cs3patch]\ns0=" + QByteArray::fromStdString(World::Get().Base()) + "/post/patches-" + tag.toUtf8() + "\n";
         }
-        World::Get().Put("answer-" + tag, checktest::MakeVersionResponse(upwell::check::DefaultResponseKey(), 0, 1000, 1, 1,
-                                                                         svr.contains("[cs3patch]") ? 1 : 0, 5, announced));
+        World::Get().Put("answer-" + tag, checktest::MakeVersionResponse(upwell::check::DefaultResponseKey(), 0, 1000, fastSwitch,
+                                                                         normalSwitch, svr.contains("[cs3patch]") ? 1 : 0, 5, announced));
         WriteFile(prog() + "ressrc/chs/sarnic.svr", svr);
         query = QString::fromStdString(World::Get().Base()) + "/post/answer-" + tag;
     }
@@ -200,13 +209,14 @@ protected:
                 const QString dif = upwell::check::SaltedDigest(f.patchFrom, f.fn) + "_" + sfn + ".dif";
                 EXPECT_EQ(fmtest::Shell("xz --format=lzma -c < '" + keys + "/patch.raw' > '" + World::Get().Root() + "/" + dif + "'"), 0);
             }
-            sub += QStringLiteral("[f%1]\nFN=%2\nLP=%3\nC=%4\nSFN=%5\nFS=%6\nSFS=%7\nCV=1\n")
+            sub += QStringLiteral("[f%1]\nFN=%2\nLP=%3\nC=%4\nSFN=%5\nFS=%6\nSFS=%7\n%8\n")
                        .arg(n++)
                        .arg(f.fn, f.lp)
                        .arg(Crc(f.content))
                        .arg(sfn)
                        .arg(f.content.size())
                        .arg(served.size())
+                       .arg(f.ver.isEmpty() ? QStringLiteral("CV=1") : QStringLiteral("CV=0\nVer=") + f.ver)
                        .toUtf8();
         }
         return sub;
@@ -217,10 +227,12 @@ protected:
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_STANDIN");
-        e.insert("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
+        e.insert("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1,mirror.fennmark.test=127.0.0.1");
         e.insert("FM_UPWELL_CA_FILE", World::Get().CertDir() + "/ca.pem");
         e.insert("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
         e.insert("FM_UPWELL_QUERY_URL", query);
+        for (const auto &[name, value] : TestMachineEnv())
+            e.insert(name, value);
         for (const QString &kv : extraEnv)
             e.insert(kv.section('=', 0, 0), kv.section('=', 1));
         QProcess p;
@@ -232,6 +244,22 @@ protected:
             return -1000;
         }
         return p.exitStatus() == QProcess::CrashExit ? -2000 : p.exitCode();
+    }
+
+    // What keeps a run on this machine: the two server groups are the test
+    // server under two names (group 0 answers first unless a test says
+    // otherwise), the speed-limit settings come from the test server, and
+    // the network probe of a failed run asks this machine.
+    std::vector<std::pair<QString, QString>> TestMachineEnv() const
+    {
+        const QString port = QString::number(World::Get().Port());
+        const QString groups = serverGroups.isEmpty() ? "probe0.fennmark.test,updates.fennmark.test:" + port
+                                                            + ";probe1.fennmark.test,mirror.fennmark.test:" + port
+                                                      : serverGroups;
+        return {{"FM_UPWELL_SERVER_GROUPS", groups},
+                {"FM_UPWELL_TEST_LATENCY", latency},
+                {"FM_UPWELL_CONFIG_HOST", "updates.fennmark.test:" + port},
+                {"FM_UPWELL_NETWORK_TEST_HOSTS", "127.0.0.1"}};
     }
 
     QString Log() const
@@ -254,6 +282,14 @@ protected:
     }
 
     QString keys, query;
+    QString latency = QStringLiteral("probe0.fennmark.test=5,probe1.fennmark.test=40");
+    QString serverGroups; // "probe,update;..." in place of the two names of the test server
+    // A run that does not wait for the version service's word runs every
+    // channel, the built-in one too: the test's list points that one at the
+    // test server as well.
+    void ServeTheBuiltInChannel() { extra.push_back({"indexfmrecovery64", 74, "bin", {}}); }
+    uint8_t fastSwitch = 1, normalSwitch = 1; // the version service's switches
+    QByteArray extraCommon;                   // more lines of the channel list's [Common]
     std::vector<NewFile> files;
     QString mainMethod = QStringLiteral("normal");
     std::vector<ExtraChannel> extra;
@@ -492,7 +528,10 @@ protected:
         set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
         set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
         set("FM_UPWELL_QUERY_URL", query);
+        for (const auto &[name, value] : TestMachineEnv())
+            set(name.toUtf8().constData(), value);
         upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
+        upwell::State().configHost = "updates.fennmark.test:" + QString::number(World::Get().Port());
         upwell::State().options.silent = 1;
         upwell::State().options.forceQuickUpdate = 1;
         upwell::State().options.forceUserMode = userMode ? 1 : 0;
@@ -507,6 +546,8 @@ protected:
         upwell::KUpdateEventProxy::Instance().RemoveListener(recorder);
         for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
             qunsetenv(name);
+        for (const auto &[name, value] : TestMachineEnv())
+            qunsetenv(name.toUtf8().constData());
         EXPECT_EQ(upwell::State().runResult.load(), expectedResult);
     }
 };
@@ -516,6 +557,7 @@ TEST_F(UpwellInProcess, AVersionServiceWhoseNameDoesNotResolveLeavesNetworkError
     // The window chooses its network-repair page from this error.
     Publish(0x20261240, "d");
     query = "https://no-such-host.invalid/post/answer-d";
+    serverGroups = "probe0.fennmark.test,no-such-host.invalid";
     Recorder recorder;
     RunWithListener(&recorder, false, 16);
     EXPECT_EQ(upwell::State().lastNetworkError.load(), 6);
@@ -573,13 +615,15 @@ int FirstLine(const std::vector<std::string> &log, const QString &part)
     return -1;
 }
 
-QStringList FilesUnder(const QString &dir)
+// Every file below dir (relative name) with its bytes, folders as names only.
+std::map<QString, QByteArray> TreeUnder(const QString &dir)
 {
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(dir.size());
-    out.sort();
+    std::map<QString, QByteArray> out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out[path.mid(dir.size())] = QFileInfo(path).isDir() ? QByteArray("<folder>") : nettest::ReadFile(path);
+    }
     return out;
 }
 
@@ -810,6 +854,23 @@ struct RunningVeskar {
     QStringList upwellEnv;
 };
 
+// The stand-in Veskar runs from `main` (it ends when asked) and the desktop
+// user (nobody) can reach the installation in `dirs`; the new Veskar of
+// `mainFile` writes who started it with what into the returned marker file.
+QString RunVeskarToRestart(RunningVeskar &veskar, const QString &main, const QStringList &dirs, NewFile *mainFile)
+{
+    if (!veskar.Start(main, "accept"))
+        return QString();
+    for (const QString &dir : dirs)
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+    ::chmod(QFile::encodeName(main).constData(), 0755);
+    const QString marker = veskar.channelDir.path() + "/started";
+    ::chmod(QFile::encodeName(veskar.channelDir.path()).constData(), 01777);
+    mainFile->content = "#!/bin/sh\n{ id -u; echo \"$@\"; } > '" + marker.toUtf8() + "'\n";
+    veskar.upwellEnv << QStringLiteral("PKEXEC_UID=65534");
+    return marker;
+}
+
 } // namespace
 
 TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
@@ -867,6 +928,10 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
     for (const NewFile &f : files)
         WriteFile(share + "fmdata/all/" + f.installed(), f.content);
     const QString lan = "-lan:" + share;
+    // The share is only read: after every run below it holds what it held
+    // before the first one, name for name and byte for byte (apart from the
+    // two files this test changes and puts back).
+    const std::map<QString, QByteArray> shareAtStart = TreeUnder(share);
     std::vector<QByteArray> before;
     for (const NewFile &f : files)
         before.push_back(nettest::ReadFile(prog() + f.installed()));
@@ -881,7 +946,6 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
 
     // A copy on the share that is not what the index describes: 10, nothing changed.
     WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content + "x");
-    const QStringList shareBefore = FilesUnder(share);
     World::Get().ClearLog();
     EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 10) << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
@@ -893,8 +957,10 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
     EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 0) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
-    EXPECT_EQ(FilesUnder(share), shareBefore);
+    EXPECT_EQ(TreeUnder(share), shareAtStart);
     EXPECT_TRUE(World::Get().Log().empty()) << "no version service, index or file download in LAN mode";
+    // The version records of the run are this installation's own.
+    EXPECT_TRUE(QFile::exists(prog() + "update/fmdata/arriveversion.ini"));
 }
 
 TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
@@ -1102,4 +1168,425 @@ TEST_F(UpwellEndToEnd, AGroupWaitingFileThatFailsRollsItsChannelBackByteForByte)
         else
             EXPECT_EQ(nettest::ReadFile(path), before[i]) << path.toStdString();
     }
+}
+
+namespace {
+
+// The lines of the test server's access log that name a path part.
+std::vector<std::string> RequestsFor(const std::string &part)
+{
+    std::vector<std::string> out;
+    for (const std::string &line : World::Get().Log())
+        if (line.find(part) != std::string::npos)
+            out.push_back(line);
+    return out;
+}
+
+// A string value of upwell's registry key, or "<absent>".
+QString UpdateValue(const char *name)
+{
+    upwell::KRegKey key;
+    QString text;
+    if (!key.OpenLocalMachine(upwell::kUpdateKey, true) || !key.QueryTextValue(QString::fromLatin1(name), &text))
+        return QStringLiteral("<absent>");
+    return text;
+}
+
+uint32_t UpdateDword(const char *name)
+{
+    upwell::KRegKey key;
+    uint32_t value = 0xFFFFFFFFu;
+    if (key.OpenLocalMachine(upwell::kUpdateKey, true))
+        key.QueryDWORDValue(QString::fromLatin1(name), &value);
+    return value;
+}
+
+// Starts a local HTTP proxy and sets it by hand (method 2) as upwell's
+// proxy; its log gets a "CONNECT host:port" line per tunnel.
+bool UseProxy(QString *proxyLog)
+{
+    const int port = World::Get().StartProxy("http", QString(), proxyLog);
+    upwell::KRegKey key;
+    if (port <= 0 || !key.OpenLocalMachine(upwell::kUpdateKey, false))
+        return false;
+    for (const auto &[name, value] : {std::pair{"Update Use Proxy", 1u}, {"Update Proxy Method", 2u}, {"Update Proxy Mode", 1u},
+                                      {"Update Proxy Port", uint32_t(port)}, {"Update Proxy Authorization", 0u}})
+        if (!key.SetDWORDValue(QString::fromLatin1(name), value))
+            return false;
+    return key.SetStringValue(QStringLiteral("Update Proxy Host"), QStringLiteral("127.0.0.1"));
+}
+
+// Waits until no process runs the program at path (a detached upwell).
+bool WaitUntilNoneRuns(const QString &path, int timeoutMs)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return fmtest::WaitFor(
+        [&] {
+            for (const fmplat::ProcessEntry &p : fmplat::ListProcesses())
+                if (p.image == path || p.image == canonical)
+                    return false;
+            return true;
+        },
+        timeoutMs);
+}
+
+} // namespace
+
+TEST_F(UpwellEndToEnd, TheConfiguredProxyCarriesEveryRequestOfTheRun)
+{
+    // A proxy set by hand (method 2, HTTP) on this machine: every request of
+    // the run, the version request included, goes through it as a tunnel.
+    QString proxyLog;
+    ASSERT_TRUE(UseProxy(&proxyLog));
+    Publish(0x20261401, "px");
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    const std::vector<std::string> tunnels = nettest::ReadLines(proxyLog);
+    const std::vector<std::string> served = World::Get().Log();
+    ASSERT_FALSE(served.empty());
+    // Each request is one connection (the server closes after each answer),
+    // so the proxy opened a tunnel for every one the server saw.
+    EXPECT_GE(tunnels.size(), served.size()) << "requests that went around the proxy";
+    const std::string target = "CONNECT updates.fennmark.test:" + std::to_string(World::Get().Port());
+    for (const std::string &t : tunnels)
+        EXPECT_EQ(t.rfind(target, 0), 0u) << t;
+    EXPECT_FALSE(RequestsFor("POST /post/answer-px").empty()) << "the version request";
+    EXPECT_TRUE(Log().contains("KUpdater::Run proxy method:1, host:127.0.0.1")) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, WithoutAChannelListFileTheBuiltInChannelIsAskedAbout)
+{
+    // A fresh installation has no "sarnic.svr": the version request still
+    // lists the channel every installation has (Id 74), and the run ends
+    // with nothing to do instead of "no channel".
+    Publish(0x20261402, "bi");
+    QFile::remove(prog() + "ressrc/chs/sarnic.svr");
+    World::Get().ClearLog();
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    const QByteArray request = nettest::ReadFile(World::Get().Root() + "/answer-bi.request");
+    ASSERT_FALSE(request.isEmpty()) << Log().toStdString();
+    EXPECT_EQ(checktest::RequestChannelIds(request, upwell::check::DefaultRequestKey()), std::vector<uint16_t>{74});
+    EXPECT_FALSE(Log().contains("Have no Channel")) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, TheServerGroupIsTheRememberedOneElseTheFastestToAnswer)
+{
+    const std::string port = std::to_string(World::Get().Port());
+    auto askedHost = [&] {
+        const std::vector<std::string> posts = RequestsFor("POST /post/answer-");
+        return posts.empty() ? std::string() : posts.back().substr(posts.back().find("host=") + 5);
+    };
+    auto savedGroup = [this] {
+        QString stored;
+        fmplat::profile::GetString("General", "svridx", QString(), &stored, 256, prog() + "fm_user_data.ini");
+        return stored;
+    };
+    // No group remembered: the race. The second group answers first, so the
+    // version request goes to its host and the choice is remembered.
+    latency = "probe0.fennmark.test=80,probe1.fennmark.test=5";
+    Publish(0x20261403, "sv");
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_EQ(askedHost(), "mirror.fennmark.test:" + port);
+    EXPECT_EQ(savedGroup(), upwell::check::EncodeIniValue("1"));
+    // A remembered group wins over the race, also in the plain form.
+    fmplat::profile::WriteString("General", "svridx", QStringLiteral("0"), prog() + "fm_user_data.ini");
+    Publish(0x20261404, "sv2");
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell(), 1) << Log().toStdString(); // the files are current
+    EXPECT_EQ(askedHost(), "updates.fennmark.test:" + port);
+    // A value out of range is no choice: the race runs again and overwrites it.
+    fmplat::profile::WriteString("General", "svridx", upwell::check::EncodeIniValue("2"), prog() + "fm_user_data.ini");
+    Publish(0x20261405, "sv3");
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell(), 1) << Log().toStdString();
+    EXPECT_EQ(askedHost(), "mirror.fennmark.test:" + port);
+    EXPECT_EQ(savedGroup(), upwell::check::EncodeIniValue("1"));
+}
+
+TEST_F(UpwellEndToEnd, AnOlderMainProgramIsNeverInstalledOverANewerOne)
+{
+    // The installed main program carries a version record (the built upwell
+    // stands in for it); an index that lists an older one installs nothing.
+    ASSERT_TRUE(QFile::remove(prog() + "Veskar"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_PROGRAM_DIR "/upwell"), prog() + "Veskar"));
+    const QString installed = upwell::GetMainExeVersion(prog());
+    ASSERT_NE(installed, "0.0.0.0");
+    const QByteArray before = nettest::ReadFile(prog() + "bin/libcore.so");
+    files[0].ver = "0.9.0.0";
+    Publish(0x20261406, "nw");
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("KChannel::IsNewest installed:" + installed + ", index:0.9.0.0, return:1")) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), before) << "no file of the run went in";
+    EXPECT_FALSE(Installed(files[2]));
+    // A newer main program goes in with the rest.
+    files[0].ver = "99.0.0.0";
+    Publish(0x20261407, "nw2");
+    EXPECT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, AFastChannelInstallsAtOnceAndNeverFailsTheRun)
+{
+    // "fast": a file in use is installed at once all the same (the rename
+    // leaves the running program its old file), and a file that cannot go
+    // in waits for the next start without failing the run.
+    mainMethod = "fast";
+    Publish(0x20261408, "fa");
+    const QString busy = prog() + "bin/libcore.so";
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy, "FM_UPWELL_TEST_FAULT=replace:added.dat"}), 0) << Log().toStdString();
+    const QString log = Log();
+    EXPECT_TRUE(Installed(files[1])) << "in use, installed at once";
+    EXPECT_FALSE(log.contains("KChannel::Update " + busy + " is in use")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KFastChannel::Update " + prog() + "bin/added.dat waits for the next start")) << log.toStdString();
+    // The file that waited went in from the record (the run's own re-update).
+    EXPECT_TRUE(log.contains("Reupdate: installed " + prog() + "bin/added.dat")) << log.toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, ANewChannelListTakesEffectInTheSameSessionThroughARestart)
+{
+    // The run installs a channel list with another TryNo: upwell starts
+    // itself again ("-std -continue -autorun"), and that run works with the
+    // new list (its TryNo changed, so it starts the version records over).
+    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_PROGRAM_DIR "/upwell")}), 0);
+    QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ServeTheBuiltInChannel(); // the restarted run ("-continue") runs every channel
+    Publish(0x20261409, "tn");
+    QByteArray list = nettest::ReadFile(prog() + "ressrc/chs/sarnic.svr");
+    list.replace("TryNo=5", "TryNo=6");
+    files.push_back({"ressrc\\chs\\", "sarnic.svr", list});
+    Publish(0x20261409, "tn"); // the installation keeps TryNo 5 until the run
+    ASSERT_EQ(RunUpwell({}, prog() + "upwell"), 0) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("KUpdateInst::CheckTryNoChanged newTryNo:6 oldTryNo:5")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("cmdline:-std -continue -autorun, return 0")) << Log().toStdString();
+    // The second run, detached from this test, ends by itself.
+    ASSERT_TRUE(fmtest::WaitFor([this] { return Log().count("KUpdater::Run result:") >= 2; }, 90000)) << Log().toStdString();
+    ASSERT_TRUE(WaitUntilNoneRuns(prog() + "upwell", 30000));
+    const QString second = Log().mid(Log().lastIndexOf("ParseCommandLine:-std -continue -autorun"));
+    EXPECT_TRUE(second.contains("tryno changed, clean version.")) << second.toStdString();
+    EXPECT_TRUE(second.contains("KUpdateInst::CheckTryNoChanged newTryNo:6 oldTryNo:6")) << second.toStdString();
+    EXPECT_TRUE(second.contains("KUpdater::Run result:1")) << "the files are current: " << second.toStdString();
+    EXPECT_EQ(UpdateDword("TryNo"), 6u);
+}
+
+TEST_F(UpwellEndToEnd, TheServiceSwitchesNarrowTheChannels)
+{
+    extra = {{"indexdefend", 12, "defend", {{"defend\\", "rules.dat", "defend rules"}}},
+             {"indexquick", 13, "fast", {{"quick\\", "hot.dat", "hot data"}}}};
+    auto installed = [this](size_t k) { return Sha256(prog() + extra[k].files[0].installed()) == QCryptographicHash::hash(extra[k].files[0].content, QCryptographicHash::Sha256); };
+    // Normal switch off: only the set-apart methods run; the fast switch
+    // lets the fast channel run too.
+    normalSwitch = 0;
+    Publish(0x20261410, "sw");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_FALSE(Installed(files[2])) << "the normal channel sits out";
+    EXPECT_TRUE(installed(0));
+    EXPECT_TRUE(installed(1));
+    // Both off: the fast channel sits out as well.
+    fastSwitch = 0;
+    extra[0].files[0].content = "defend rules 2";
+    extra[1].files[0].content = "hot data 2";
+    Publish(0x20261420, "sw2");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(installed(0));
+    EXPECT_FALSE(installed(1));
+    EXPECT_TRUE(Log().contains("KUpdateInst::DisableChannelByMethod method:fast delete channle:indexquick")) << Log().toStdString();
+    // No ticket for 20 days: the run goes on without the service's permission.
+    upwell::KRegKey key;
+    ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, false));
+    ASSERT_TRUE(key.SetStringValue("cs3oddtime", QDateTime::currentDateTime().addDays(-25).toString("yyyyMMddhhmmss")));
+    Publish(0x20261430, "sw3");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_TRUE(installed(1));
+    EXPECT_NE(UpdateValue("cs3oddtime").left(8), QDateTime::currentDateTime().addDays(-25).toString("yyyyMMdd"));
+}
+
+TEST_F(UpwellEndToEnd, AFailedVersionRequestIsRecordedAndLongFailuresStopAsking)
+{
+    ServeTheBuiltInChannel();
+    Publish(0x20261440, "fr");
+    const QString answering = query;
+    query = QString::fromStdString(World::Get().Base()) + "/post/no-such-answer";
+    EXPECT_EQ(RunUpwell(), 16) << Log().toStdString();
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 1u);
+    EXPECT_NE(UpdateValue("cs3requestfailed"), "<absent>");
+    EXPECT_FALSE(UpdateValue("cs3requestfailed").isEmpty());
+    const QString firstFailure = UpdateValue("updatefailed");
+    EXPECT_TRUE(QDateTime::fromString(firstFailure, "yyyy-MM-dd hh:mm:ss").isValid()) << firstFailure.toStdString();
+    EXPECT_EQ(RunUpwell(), 16);
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 2u);
+    // A success clears the records.
+    query = answering;
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 0u);
+    EXPECT_EQ(UpdateValue("cs3requestfailed"), "");
+    EXPECT_EQ(UpdateValue("updatefailed"), "");
+    // Runs that failed for 30 days no longer ask the service; every channel
+    // fetches its own current index.
+    files[1].content += " 2";
+    Publish(0x20261441, "fr2");
+    query = QString::fromStdString(World::Get().Base()) + "/post/no-such-answer";
+    upwell::SetUpdateRegString("updatefailed", QDateTime::currentDateTime().addDays(-31).toString("yyyy-MM-dd hh:mm:ss"));
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(RequestsFor("POST").empty()) << "the service was asked";
+    EXPECT_TRUE(Installed(files[1]));
+}
+
+TEST_F(UpwellEndToEnd, SkipcsForceAloneSendsNoVersionRequest)
+{
+    ServeTheBuiltInChannel();
+    Publish(0x20261450, "sf");
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-skipcs3force"}), 0) << Log().toStdString();
+    EXPECT_TRUE(RequestsFor("POST").empty());
+    EXPECT_FALSE(RequestsFor("GET /files/indexmain.datx").empty()) << "the channel's own current index";
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, ASilentRunFollowsTheRemoteSpeedLimitsAndCleansWhenSetTo)
+{
+    // "kupdate.ini" of the configuration host steers a background run.
+    World::Get().Put("kupdate.ini", "[common]\nnettimeoutlimit=77\n[updatespeedlimit]\n0=4096\n");
+    Publish(0x20261460, "sl");
+    World::Get().ClearLog();
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_FALSE(RequestsFor("GET /pellup/5/kupdate.ini").empty());
+    EXPECT_TRUE(Log().contains("net timeout limit: 120  -> 77")) << Log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(prog() + "update/stage")) << "cleaned after the run";
+    // "Clean Temp Dir1" 0 keeps the run's downloads; "-clean" cleans anyway.
+    upwell::KRegKey key;
+    ASSERT_TRUE(key.OpenLocalMachine(upwell::kVeskarUpdateKey, false));
+    ASSERT_TRUE(key.SetDWORDValue("Clean Temp Dir1", 0));
+    files[1].content += " kept";
+    Publish(0x20261461, "sl2");
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(prog() + "update/stage/indexmain/bin/libcore.so"));
+    files[1].content += " again";
+    Publish(0x20261462, "sl3");
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-clean"}), 0) << Log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(prog() + "update/stage"));
+    EXPECT_TRUE(Log().contains("KUpdateInst::Clean return:0"));
+}
+
+TEST_F(UpwellEndToEnd, VeskarEndedByASilentReupdateIsStartedAgainAsTheDesktopUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting a program as another user needs root";
+    RunningVeskar veskar;
+    const QString marker = RunVeskarToRestart(veskar, prog() + "Veskar", {root(), path("prog")}, &files[0]);
+    ASSERT_FALSE(marker.isEmpty());
+    Publish(0x20261470, "rs");
+    ASSERT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
+    ASSERT_TRUE(veskar.process.waitForFinished(5000));
+    EXPECT_TRUE(Installed(files[0]));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return QFile::exists(marker) && nettest::ReadFile(marker).contains('\n'); }, 20000))
+        << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(marker), "65534\n/fromupdate\n");
+    EXPECT_TRUE(Log().contains("StartMainExe return:0"));
+}
+
+TEST_F(UpwellEndToEnd, ASuccessfulRunBringsTheVersionFileUpToDate)
+{
+    // The program folder carries the version file the build ships; after an
+    // update it holds the engine data's stamp and the channel list's version,
+    // so the window's version line shows the installed version.
+    const QString shipped = QStringLiteral(FM_PROGRAM_DIR "/ressrc/chs/fmmain.ini");
+    ASSERT_TRUE(QFile::exists(shipped));
+    QDir().mkpath(prog() + "ressrc/chs");
+    ASSERT_TRUE(QFile::copy(shipped, prog() + "ressrc/chs/fmmain.ini"));
+    const QString before = upwell::GetDisplayVersion(prog());
+    EXPECT_FALSE(before.contains("..")) << before.toStdString();
+    extra = {{upwell::EngineChannelName(), 11, "normal", {{"engine\\", "rules.dat", "engine rules"}}}};
+    extraCommon = "Version=2026.0612\nMainVersion=3\n";
+    Publish(0x7A000000, "vf"); // the engine channel's index has a ten-digit "v"
+    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    EXPECT_EQ(upwell::GetDisplayVersion(prog()), QString("3.2026.12.") + QString::number(0x7A000001).right(6));
+    EXPECT_TRUE(Log().contains("KUpdater::SaveVersionToMainIni version:" + QString::number(0x7A000001))) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, AfterTheNetworkRepairUpwellsOwnLookupsGoToTheResolverItSet)
+{
+    // The update hosts resolve nowhere but at the DNS server the repair
+    // recorded: a run that asks it works without the machine's resolver.
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
+    {
+        upwell::KRegKey key;
+        ASSERT_TRUE(key.OpenLocalMachine(upwell::kInterfacesKey + "eth0", false));
+        ASSERT_TRUE(key.SetStringValue("NameServer", dns.Server()));
+    }
+    Publish(0x20261480, "dn");
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_RESOLVE="}), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    EXPECT_TRUE(dns.Queries().contains("updates.fennmark.test 1")) << dns.Queries().join(' ').toStdString();
+    EXPECT_TRUE(Log().contains("Resolve updates.fennmark.test through " + dns.Server() + ": 127.0.0.1")) << Log().toStdString();
+}
+
+TEST_F(UpwellEndToEnd, BehindTheProxyTheFasterGroupRefusesAnOlderVeskarRecordsAFailureAndRestartsVeskar)
+{
+    // The runs of one installation behind a proxy set by hand, with the
+    // second server group answering first.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting a program as another user needs root";
+    QString proxyLog;
+    ASSERT_TRUE(UseProxy(&proxyLog));
+    latency = "probe0.fennmark.test=80,probe1.fennmark.test=5";
+    ServeTheBuiltInChannel(); // a run without the service's answer runs every channel
+    const std::string port = std::to_string(World::Get().Port());
+    World::Get().ClearLog();
+
+    // 1. The version service fails: the run ends with 16 and says so in the hive.
+    Publish(0x20261490, "dw");
+    query = QString::fromStdString(World::Get().Base()) + "/post/no-such-answer";
+    EXPECT_EQ(RunUpwell(), 16) << Log().toStdString();
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 1u);
+    EXPECT_FALSE(UpdateValue("updatefailed").isEmpty());
+
+    // 2. The service answers with an index whose Veskar is older than the
+    // installed one: nothing of the run goes in.
+    ASSERT_TRUE(QFile::remove(prog() + "Veskar"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_PROGRAM_DIR "/upwell"), prog() + "Veskar"));
+    const QByteArray before = nettest::ReadFile(prog() + "bin/libcore.so");
+    files[0].ver = "0.9.0.0";
+    Publish(0x20261491, "dw2"); // the service answers again
+    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), before);
+    EXPECT_FALSE(Installed(files[2]));
+
+    // 3. A newer one while Veskar runs: it is asked to end, the run installs
+    // everything, and Veskar comes back as the desktop user.
+    RunningVeskar veskar;
+    const QString marker = RunVeskarToRestart(veskar, prog() + "Veskar", {root(), path("prog")}, &files[0]);
+    ASSERT_FALSE(marker.isEmpty());
+    files[0].ver = "99.0.0.0";
+    Publish(0x20261492, "dw3");
+    ASSERT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
+    ASSERT_TRUE(veskar.process.waitForFinished(5000));
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
+    ASSERT_TRUE(fmtest::WaitFor([&] { return nettest::ReadFile(marker).contains('\n'); }, 20000)) << Log().toStdString();
+    EXPECT_EQ(nettest::ReadFile(marker), "65534\n/fromupdate\n");
+    EXPECT_EQ(UpdateDword("cs3failtimes"), 0u);
+
+    // Every version request went to the faster group's host; every request
+    // of the three runs went through the proxy.
+    const std::vector<std::string> posts = RequestsFor("POST /post/answer-dw");
+    ASSERT_FALSE(posts.empty());
+    for (const std::string &post : posts)
+        EXPECT_NE(post.find("host=mirror.fennmark.test:" + port), std::string::npos) << post;
+    const std::vector<std::string> tunnels = nettest::ReadLines(proxyLog);
+    EXPECT_GE(tunnels.size(), World::Get().Log().size()) << "requests that went around the proxy";
+    for (const std::string &t : tunnels)
+        EXPECT_TRUE(t.rfind("CONNECT updates.fennmark.test:" + port, 0) == 0 || t.rfind("CONNECT mirror.fennmark.test:" + port, 0) == 0)
+            << t;
 }

@@ -11,6 +11,8 @@
 #include "Reupdate.h"
 #include "Updater.h"
 #include "UpwellTestEnv.h"
+#include "Notices.h"
+#include "State.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -180,6 +183,150 @@ TEST_F(MainProgramTest, ASilentRunWaitsForTheLockFileWithoutABox)
     EXPECT_GE(released.now.load(), 5000);
     EXPECT_LT(released.now.load(), 10000);
     EXPECT_TRUE(Log().contains("lock file released"));
+}
+
+// ---- the re-update's refusals and order ----
+
+class WaitingFilesTest : public upwelltest::UpwellEnv {
+protected:
+    void TearDown() override
+    {
+        for (const char *name : {"FM_UPWELL_TEST_FAULT", "FM_UPWELL_TEST_IN_USE"})
+            qunsetenv(name);
+        upwelltest::UpwellEnv::TearDown();
+    }
+    // Puts a new version of each relative path into the reboot record.
+    void Wait(upwell::run::KRebootConfigWritter &reboot, const QStringList &paths)
+    {
+        reboot.Init(prog());
+        for (const QString &rel : paths) {
+            const QByteArray content = "new " + rel.toUtf8();
+            const QString staged = root() + "/staged/" + rel;
+            checktest::WriteFile(staged, content);
+            upwell::check::IndexItem item;
+            item.fn = QFileInfo(rel).fileName();
+            uint32_t crc = 0;
+            ASSERT_TRUE(upwell::run::FileCrc(staged, &crc));
+            item.c = QString::number(crc);
+            item.fs = uint32_t(content.size());
+            ASSERT_EQ(reboot.AddRebootBackFile(prog(), staged, prog() + rel, item), 0) << rel.toStdString();
+        }
+        ASSERT_TRUE(reboot.AddRebootFile());
+    }
+    bool IsNew(const QString &rel) const { return ReadFile(prog() + rel) == "new " + rel.toUtf8(); }
+};
+
+TEST_F(WaitingFilesTest, TheUpdateConfigurationGoesInLastAndOnlyAfterEveryOtherWaitingFile)
+{
+    const QString config = QStringLiteral("ressrc/chs/upcfg.dat");
+    struct Case {
+        const char *what;
+        const char *fault;  // FM_UPWELL_TEST_FAULT
+        const char *inUse;  // relative path treated as in use, or ""
+        bool configGoesIn;
+    } cases[] = {{"all go in", "", "", true},
+                 {"another file fails", "reupdate:b.dat", "", false},
+                 {"another file still waits", "", "bin/a.dat", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(prog()).removeRecursively();
+        QDir().mkpath(prog());
+        qputenv("FM_UPWELL_TEST_FAULT", c.fault);
+        qputenv("FM_UPWELL_TEST_IN_USE", QFile::encodeName(*c.inUse ? prog() + c.inUse : QString()));
+        upwell::run::KRebootConfigWritter reboot;
+        // The configuration sorts first in the record; it still goes last.
+        Wait(reboot, {config, "bin/a.dat", "b.dat"});
+        upwell::KNotifyDefendReload::Instance().Clear();
+        upwell::run::InstallWaiting(reboot);
+        EXPECT_EQ(IsNew(config), c.configGoesIn);
+        const QStringList order = upwell::KNotifyDefendReload::Instance().files();
+        if (c.configGoesIn) {
+            ASSERT_EQ(order.size(), 3);
+            EXPECT_EQ(order.last(), prog() + config);
+        } else {
+            EXPECT_FALSE(order.contains(prog() + config));
+            EXPECT_TRUE(reboot.ToText().contains(config)) << "it waits for the next start";
+        }
+    }
+}
+
+TEST_F(WaitingFilesTest, ASkinDataFileInUseOrAModuleOfThisUpwellKeepsTheFilesWaiting)
+{
+    upwell::run::KQuarnUpdate update;
+    ASSERT_EQ(update.Init(), 0);
+    upwell::run::KRebootConfigWritter reboot;
+    Wait(reboot, {"data/skin/skincfg.ini", "bin/c.dat"});
+    EXPECT_EQ(update.NeedRebootOutcome(reboot.Waiting()), 0);
+    // 9: the skin toolkit's data file is in use.
+    qputenv("FM_UPWELL_TEST_IN_USE", QFile::encodeName(prog() + "data/skin/skincfg.ini"));
+    EXPECT_EQ(update.NeedRebootOutcome(reboot.Waiting()), 9);
+    qunsetenv("FM_UPWELL_TEST_IN_USE");
+    // 10: in group mode a waiting file this upwell has loaded (a library it
+    // mapped) keeps the group from going in; outside group mode it does not.
+    const QString library = prog() + "libhot.so";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_TEST_HOTFIX), library));
+    void *handle = ::dlopen(QFile::encodeName(library).constData(), RTLD_NOW);
+    ASSERT_NE(handle, nullptr);
+    upwell::run::KRebootConfigWritter withLibrary;
+    Wait(withLibrary, {"libhot.so"});
+    EXPECT_TRUE(upwell::run::IsNeedExitPellup({library}));
+    EXPECT_EQ(update.NeedRebootOutcome(withLibrary.Waiting()), 0) << "no group";
+    upwell::State().groupUpdate = 1;
+    EXPECT_EQ(update.NeedRebootOutcome(withLibrary.Waiting()), 10);
+    ::dlclose(handle);
+    EXPECT_FALSE(upwell::run::IsNeedExitPellup({prog() + "bin/c.dat"}));
+}
+
+TEST_F(WaitingFilesTest, AWindowRunWhoseWaitingFilesOnlyARestartInstallsAsksForTheRestart)
+{
+    struct Case {
+        const char *what;
+        int silent, forceReboot;
+        const char *waiting;
+        int compulsory;
+    } cases[] = {{"a silent run leaves it to the next start", 1, 0, "libNembra64.so", 0},
+                 {"a file the re-update can install", 0, 0, "bin/c.dat", 0},
+                 {"a file on the reboot-file list", 0, 0, "libNembra64.so", 1},
+                 {"a driver replaced in the run", 0, 1, "bin/c.dat", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(prog()).removeRecursively();
+        QDir().mkpath(prog());
+        upwell::ResetState();
+        upwell::State().SetAppDir(prog());
+        upwell::State().options.silent = c.silent;
+        upwell::State().forceReboot = c.forceReboot;
+        upwell::run::KRebootConfigWritter reboot;
+        Wait(reboot, {QString::fromLatin1(c.waiting)});
+        upwell::run::KQuarnUpdate update;
+        ASSERT_EQ(update.Init(), 0);
+        upwell::State().needReboot = 1;
+        upwell::State().runResult = 0;
+        update.Finish(0);
+        EXPECT_EQ(upwell::State().rebootCompulsory, c.compulsory);
+    }
+}
+
+TEST_F(WaitingFilesTest, AProxyThatKeepsFailingOnAWorkingNetworkIsSwitchedOffForTheNextRuns)
+{
+    set("FM_UPWELL_NETWORK_TEST_HOSTS", QStringLiteral("127.0.0.1"));
+    for (const auto &[failedStarts, method] : {std::pair{20u, 2u}, {21u, 0u}}) {
+        SCOPED_TRACE(failedStarts);
+        upwell::KRegKey key;
+        ASSERT_TRUE(key.OpenLocalMachine(upwell::kUpdateKey, false));
+        ASSERT_TRUE(key.SetDWORDValue("Update Proxy Method", 2));
+        ASSERT_TRUE(key.SetDWORDValue("pellupFailTime", failedStarts));
+        upwell::State().runResult = upwell::kResultDownloadFailed;
+        upwell::State().proxyInUse = 1;
+        upwell::State().SetProxyDownloadFailed(1);
+        upwell::run::KUpdater updater;
+        updater.NotifyAfterRun();
+        EXPECT_EQ(upwell::State().networkTestResult, 0) << "this machine answers";
+        uint32_t now = 99;
+        ASSERT_TRUE(key.QueryDWORDValue("Update Proxy Method", &now));
+        EXPECT_EQ(now, method);
+    }
+    qunsetenv("FM_UPWELL_NETWORK_TEST_HOSTS");
 }
 
 // ---- hot-fix libraries ----

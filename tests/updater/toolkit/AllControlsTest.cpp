@@ -7,6 +7,7 @@
 #include "VxLayout.h"
 #include "VxListWnd.h"
 #include "VxProgressWidgets.h"
+#include "VxRealWnd.h"
 
 #include <QTextStream>
 
@@ -108,6 +109,11 @@ const char kLayout[] = R"(<dlg crbg="FAFBFD">
     <listitem id="113" width="120" crbg="C8D8F0"><text id="114" pos="|-30,|-8" crtext="203050">Middle</text></listitem>
     <listitem id="115" width="120" crbg="DDE4EE"><text id="116" pos="|-30,|-8" crtext="203050">Right</text></listitem>
   </listwnd>
+  <dlg id="120" pos="10,522,600,560" crbg="F4F6FA">
+    <icon id="121" pos="8,7" src="7404" size="24"/>
+    <realwnd id="122" pos="40,4,60,34"/>
+    <richtextex id="123" pos="70,4,580,34" class="all_rich" linkclass="all_link">A picture <img src="%PHOTO%"/> in the text, <b>bold</b> words and <a id="7">a link</a></richtextex>
+  </dlg>
   <richtext2 id="60" pos="10,286,600,330">
     <text class="all_run" id="61" notifymsg="1">A run of rich text that wraps between characters when the line is full, </text>
     <offset length="20"/><text>after a gap,</text><break/><text>and after a forced break.</text>
@@ -172,6 +178,9 @@ protected:
         const std::string frames = (dir + "/frames.png").toStdString();
         for (std::size_t at; (at = xml.find("%FRAMES%")) != std::string::npos;)
             xml.replace(at, 8, frames);
+        const std::string photo = (dir + "/7404.png").toStdString();
+        for (std::size_t at; (at = xml.find("%PHOTO%")) != std::string::npos;)
+            xml.replace(at, 7, photo);
         TiXmlDocument doc;
         doc.Parse(xml.c_str());
         EXPECT_FALSE(doc.Error()) << doc.ErrorDesc();
@@ -237,10 +246,10 @@ TEST_F(ToolkitAllControls, RendersAndMatchesTheReviewedRectangles)
 {
     qunsetenv("FM_WINUI_DPI");
     VxDpi::Reset();
-    auto root = Build(610, 524);
-    QImage sheet(610, 524, QImage::Format_ARGB32_Premultiplied);
+    auto root = Build(610, 566);
+    QImage sheet(610, 566, QImage::Format_ARGB32_Premultiplied);
     {
-        Surface s(610, 524);
+        Surface s(610, 566);
         root->RedrawRegion(s.dc, nullptr);
         sheet = s.bmp->image.copy();
     }
@@ -257,9 +266,9 @@ TEST_F(ToolkitAllControls, ScaledRectanglesAtOneAndAHalf)
     qputenv("FM_WINUI_DPI", "144");
     VxDpi::Reset();
     ASSERT_FLOAT_EQ(VxDpi::Instance().GetScale(), 1.5f);
-    auto root = Build(915, 786);
+    auto root = Build(915, 849);
     {
-        Surface s(915, 786);
+        Surface s(915, 849);
         root->RedrawRegion(s.dc, nullptr);
         ASSERT_TRUE(s.bmp->image.save(QStringLiteral(FM_BINARY_DIR "/screenshots/controls_all_150.png")));
     }

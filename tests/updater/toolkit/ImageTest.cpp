@@ -157,23 +157,27 @@ TEST(ToolkitImage, ClearRegionBlanksOnlyTheRegion)
 
 TEST(ToolkitImage, PoolsCacheByIdAndRetryMissingOnes)
 {
+    // The pools keep what they hold for the life of the process: each run of
+    // this test (--gtest_repeat) takes ids no earlier run used.
+    static std::uint32_t run = 0;
+    const std::uint32_t id = 7000 + 10 * ++run;
     const QString dir = tktest::UseProgramFolder("pools");
-    EXPECT_EQ(VxBmpPool::Instance().Get(7001), nullptr);
-    tktest::SaveImage(tktest::Strip(5, 5, {kRed}), dir + "/7001.bmp", "BMP");
-    HBITMAP found = VxBmpPool::Instance().Get(7001);
+    EXPECT_EQ(VxBmpPool::Instance().Get(id + 1), nullptr);
+    tktest::SaveImage(tktest::Strip(5, 5, {kRed}), dir + QStringLiteral("/%1.bmp").arg(id + 1), "BMP");
+    HBITMAP found = VxBmpPool::Instance().Get(id + 1);
     ASSERT_NE(found, nullptr) << "a missing bitmap is looked for again";
     EXPECT_EQ(found->bitsPerPixel(), 24);
-    EXPECT_EQ(VxBmpPool::Instance().Get(7001), found);
+    EXPECT_EQ(VxBmpPool::Instance().Get(id + 1), found);
 
     tktest::SaveImage(tktest::Strip(5, 5, {kRed}), dir + "/a.png", "PNG");
     tktest::SaveImage(tktest::Strip(5, 5, {kBlue}), dir + "/b.png", "PNG");
     CVxBitmap first, second;
-    ASSERT_TRUE(VxSkinPool::Instance().LoadImage(7002, "a.png", first, kTypePng));
-    ASSERT_TRUE(VxSkinPool::Instance().LoadImage(7002, "b.png", second, kTypePng));
+    ASSERT_TRUE(VxSkinPool::Instance().LoadImage(id + 2, "a.png", first, kTypePng));
+    ASSERT_TRUE(VxSkinPool::Instance().LoadImage(id + 2, "b.png", second, kTypePng));
     EXPECT_EQ(first.GetPixel(2, 2), 0xFFFF0000u);
     EXPECT_EQ(second.GetPixel(2, 2), 0xFFFF0000u) << "the id alone is the key";
     CVxBitmap none;
-    EXPECT_FALSE(VxSkinPool::Instance().LoadImage(7003, "missing.png", none, kTypePng));
+    EXPECT_FALSE(VxSkinPool::Instance().LoadImage(id + 3, "missing.png", none, kTypePng));
 }
 
 } // namespace

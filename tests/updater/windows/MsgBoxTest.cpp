@@ -3,6 +3,7 @@
 #include "BoxTestSupport.h"
 #include "MsgBox.h"
 #include "VxControls.h"
+#include "FakeDns.h"
 
 #include "registry/Registry.h"
 
@@ -87,8 +88,12 @@ TEST_F(UpwellMsgBox, TheMainWindowKeepsRunningWhileTheBoxIsOpen)
 TEST_F(UpwellMsgBox, RepairWritesEachFixtureAdapterThenRetryAnswersOne)
 {
     RegistryScope registry;
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
     KMsgBoxDlgRepair box;
     box.Job().SetAdapterSource([] { return QStringList({"eth0", "wlan0", "enp3s0"}); });
+    box.Job().SetDnsServer(dns.Server());
+    box.Job().SetCheckHosts({"updates.fennmark.test"});
     box.Job().SetWaitMs(1000);
     bool workingShown = false, doneShown = false, retryHidden = false;
     int progress = -1;
@@ -107,42 +112,67 @@ TEST_F(UpwellMsgBox, RepairWritesEachFixtureAdapterThenRetryAnswersOne)
     EXPECT_TRUE(retryHidden);
     EXPECT_EQ(progress, 80);
     EXPECT_TRUE(doneShown);
-    const QString dns = CheckResolvers().first();
+    const QString server = dns.Server();
     EXPECT_EQ(NameServerValues(registry),
-              QStringList({"enp3s0|NameServer=" + dns, "eth0|NameServer=" + dns, "wlan0|NameServer=" + dns}));
+              QStringList({"enp3s0|NameServer=" + server, "eth0|NameServer=" + server, "wlan0|NameServer=" + server}));
     EXPECT_EQ(box.Records().size(), 3);
+    EXPECT_TRUE(dns.Queries().contains("updates.fennmark.test 1")) << "the repair asked the resolver it set";
+}
+
+TEST_F(UpwellMsgBox, ARepairWhoseResolverDoesNotAnswerSaysSoTakesItBackAndOnlyCloses)
+{
+    // Never a failure reported as a repair: the done page advises checking
+    // the network, its button closes (2), and nothing stays written.
+    struct Case {
+        const char *what;
+        QStringList adapters;
+    } cases[] = {{"a resolver that does not answer", {"eth0", "wlan0"}}, {"no adapter to set", {}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RegistryScope registry;
+        KMsgBoxDlgRepair box;
+        const QStringList adapters = c.adapters;
+        box.Job().SetAdapterSource([adapters] { return adapters; });
+        box.Job().SetDnsServer(upwelltest::SilentDnsServer());
+        box.Job().SetCheckHosts({"updates.fennmark.test"});
+        box.Job().SetWaitMs(100);
+        std::u16string text, button;
+        Later(30, [&] {
+            Pump(8000, [&] { return box.IsItemVisible(KMsgBoxDlgRepair::kPageDone) != 0; });
+            text = box.FindItem(KMsgBoxDlgRepair::kIdDoneText)->InnerText();
+            button = box.FindItem(KMsgBoxDlgRepair::kIdDoneButton)->InnerText();
+            Click(box, KMsgBoxDlgRepair::kIdRetry);
+        });
+        EXPECT_EQ(box.DoModal(nullptr), 2);
+        EXPECT_EQ(text, u"Please check your network and try again.");
+        EXPECT_EQ(button, u"Close");
+        EXPECT_FALSE(box.Job().Repaired());
+        EXPECT_TRUE(NameServerValues(registry).isEmpty());
+    }
 }
 
 TEST_F(UpwellMsgBox, ClosingTheRepairBoxDuringTheWaitAnswersTwoAtOnce)
 {
     RegistryScope registry;
-    const auto start = std::chrono::steady_clock::now();
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
+    std::chrono::steady_clock::time_point closed;
     {
         KMsgBoxDlgRepair box; // the real 5 s wait
         box.Job().SetAdapterSource([] { return QStringList({"eth0", "eth1", "eth2"}); });
-        Later(150, [&] { Click(box, KMsgBoxDlgRepair::kIdClose); });
+        box.Job().SetDnsServer(dns.Server());
+        box.Job().SetCheckHosts({"updates.fennmark.test"});
+        Later(10, [&] {
+            // Closed once the repair is set and checked: during the wait.
+            Pump(8000, [&] { return !box.Job().Records().isEmpty(); });
+            closed = std::chrono::steady_clock::now();
+            Click(box, KMsgBoxDlgRepair::kIdClose);
+        });
         EXPECT_EQ(box.DoModal(nullptr), 2);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
         EXPECT_TRUE(box.RepairDone()) << "the window's end cut the worker's wait short";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::milliseconds(4000)) << "not the whole wait";
     EXPECT_EQ(NameServerValues(registry).size(), 3);
-}
-
-TEST_F(UpwellMsgBox, NoAdaptersWritesNothingAndStillOffersRetry)
-{
-    RegistryScope registry;
-    KMsgBoxDlgRepair box;
-    box.Job().SetAdapterSource([] { return QStringList(); });
-    box.Job().SetWaitMs(100);
-    bool doneShown = false;
-    Later(30, [&] {
-        doneShown = Pump(5000, [&] { return box.IsItemVisible(KMsgBoxDlgRepair::kPageDone) != 0; });
-        Click(box, KMsgBoxDlgRepair::kIdRetry);
-    });
-    EXPECT_EQ(box.DoModal(nullptr), 1);
-    EXPECT_TRUE(doneShown);
-    EXPECT_TRUE(NameServerValues(registry).isEmpty());
 }
 
 TEST_F(UpwellMsgBox, OnlyTheRepairBoxsChainMakesProgressWidgets)

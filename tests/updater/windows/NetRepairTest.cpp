@@ -2,6 +2,7 @@
 // file-backed registry, the old values kept for undo, nothing else written.
 #include "BoxTestSupport.h"
 #include "NetRepair.h"
+#include "FakeDns.h"
 
 #include "registry/Registry.h"
 
@@ -128,27 +129,64 @@ struct Receiver {
 TEST(UpwellNetRepair, TheJobRepairsOnItsThreadWaitsAndTellsTheBox)
 {
     RegistryScope scope;
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
     Receiver box;
     KNetRepairJob job;
     job.SetAdapterSource([] { return QStringList({"eth0", "eth1", "eth2"}); });
-    job.SetDnsServer("198.51.100.1");
+    job.SetDnsServer(dns.Server());
+    job.SetCheckHosts({"elsewhere.example", "updates.fennmark.test"});
     job.SetWaitMs(300);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(job.Start(box.hwnd, fmwin::WM_APP + 2));
     ASSERT_TRUE(box.WaitFor(1, 10000));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300)) << "the wait comes first";
     EXPECT_TRUE(job.Done());
+    EXPECT_TRUE(job.Repaired()) << "the resolver answers for one of the update hosts";
     EXPECT_EQ(job.Records().size(), 3);
     EXPECT_EQ(scope.Values().size(), 3);
+    // What the repair set is what upwell's lookups use now.
+    EXPECT_EQ(KHelper::GetRepairedDnsServer(), dns.Server());
+    EXPECT_EQ(KHelper::GetDnsServer(), dns.Server());
+}
+
+TEST(UpwellNetRepair, AResolverThatDoesNotAnswerIsNoRepairAndIsTakenBack)
+{
+    RegistryScope scope;
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
+    struct Case {
+        const char *what;
+        QString server;
+        QStringList hosts;
+    } cases[] = {{"nothing answers", upwelltest::SilentDnsServer(), {"updates.fennmark.test"}},
+                 {"it knows none of the hosts", dns.Server(), {"elsewhere.example"}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Receiver box;
+        KNetRepairJob job;
+        job.SetAdapterSource([] { return QStringList({"eth0", "eth1"}); });
+        job.SetDnsServer(c.server);
+        job.SetCheckHosts(c.hosts);
+        job.SetWaitMs(50);
+        ASSERT_TRUE(job.Start(box.hwnd, fmwin::WM_APP + 2));
+        ASSERT_TRUE(box.WaitFor(1, 10000));
+        EXPECT_FALSE(job.Repaired());
+        EXPECT_TRUE(scope.Values().isEmpty()) << scope.Values().join(' ').toStdString();
+        EXPECT_TRUE(KHelper::GetRepairedDnsServer().isEmpty());
+    }
 }
 
 TEST(UpwellNetRepair, CancelCutsTheWaitShortAndTellsNobody)
 {
     RegistryScope scope;
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
     Receiver box;
     KNetRepairJob job;
     job.SetAdapterSource([] { return QStringList({"eth0"}); });
-    job.SetDnsServer("198.51.100.1");
+    job.SetDnsServer(dns.Server());
+    job.SetCheckHosts({"updates.fennmark.test"});
     ASSERT_TRUE(job.Start(box.hwnd, fmwin::WM_APP + 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto start = std::chrono::steady_clock::now();

@@ -1,10 +1,12 @@
 // build/screenshots/upwell_msgbox_exit, upwell_msgbox_repair_working,
 // upwell_msgbox_repair_done and upwell_traypop (.png in English, _zh_CN.png
-// in Simplified Chinese), each the window's own picture over a plain desktop
-// colour. Every text control of the window must carry text.
+// in Simplified Chinese), each the window's own picture with its drop shadow
+// over a plain desktop colour. Every text control of the window must carry text.
 #include "BoxTestSupport.h"
+#include "FakeDns.h"
 #include "MsgBox.h"
 #include "Tray.h"
+#include "WindowShot.h"
 
 #include <QPainter>
 
@@ -22,16 +24,12 @@ class UpwellBoxShots : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override { UseWindowData(GetParam().table); }
 
-    // The window's picture over the desktop colour, saved as name + suffix.
-    void Save(vx::HWND hwnd, const char *name)
+    // The window's picture with its drop shadow over the desktop colour,
+    // saved as name + suffix.
+    void Save(vx::HWND hwnd, const char *name, vx::HWND shadow = nullptr)
     {
-        const QImage surface = fmwin::headless::surface(hwnd);
-        ASSERT_FALSE(surface.isNull()) << name;
-        QImage out(surface.width() + 40, surface.height() + 40, QImage::Format_ARGB32_Premultiplied);
-        out.fill(0xFF5A6B7Cu);
-        QPainter p(&out);
-        p.drawImage(20, 20, surface);
-        p.end();
+        const QImage out = fmtest::WindowWithShadow(hwnd, shadow);
+        ASSERT_FALSE(out.isNull()) << name;
         const QString dir = QStringLiteral(FM_BINARY_DIR "/screenshots/");
         QDir().mkpath(dir);
         const QString path = dir + QLatin1String(name) + QLatin1String(GetParam().suffix) + QStringLiteral(".png");
@@ -59,7 +57,7 @@ TEST_P(UpwellBoxShots, ExitQuestion)
     ASSERT_FALSE(text(360).isEmpty());
     Later(400, [&] {
         ExpectTexts(box, {KMsgBoxDlg::kIdText, KMsgBoxDlg::kIdFirst, KMsgBoxDlg::kIdSecond});
-        Save(box.Window(), "upwell_msgbox_exit");
+        Save(box.Window(), "upwell_msgbox_exit", box.Shadow().Window());
         Click(box, KMsgBoxDlg::kIdSecond);
     });
     EXPECT_EQ(box.DoModal(nullptr), 2);
@@ -68,18 +66,40 @@ TEST_P(UpwellBoxShots, ExitQuestion)
 TEST_P(UpwellBoxShots, RepairWorkingAndDone)
 {
     RegistryScope registry;
+    upwelltest::FakeDns dns({"updates.fennmark.test=127.0.0.1"});
+    ASSERT_TRUE(dns.Ok());
     KMsgBoxDlgRepair box;
     box.Job().SetAdapterSource([] { return QStringList({"eth0"}); });
+    box.Job().SetDnsServer(dns.Server());
+    box.Job().SetCheckHosts({"updates.fennmark.test"});
     box.Job().SetWaitMs(1500);
     Later(400, [&] {
         EXPECT_TRUE(box.IsItemVisible(KMsgBoxDlgRepair::kPageWorking));
-        Save(box.Window(), "upwell_msgbox_repair_working");
+        Save(box.Window(), "upwell_msgbox_repair_working", box.Shadow().Window());
         ASSERT_TRUE(Pump(5000, [&] { return box.IsItemVisible(KMsgBoxDlgRepair::kPageDone) != 0; }));
         Pump(300);
-        Save(box.Window(), "upwell_msgbox_repair_done");
+        Save(box.Window(), "upwell_msgbox_repair_done", box.Shadow().Window());
         Click(box, KMsgBoxDlgRepair::kIdRetry);
     });
     EXPECT_EQ(box.DoModal(nullptr), 1);
+}
+
+TEST_P(UpwellBoxShots, RepairThatDidNotHelp)
+{
+    RegistryScope registry;
+    KMsgBoxDlgRepair box;
+    box.Job().SetAdapterSource([] { return QStringList({"eth0"}); });
+    box.Job().SetDnsServer(upwelltest::SilentDnsServer());
+    box.Job().SetCheckHosts({"updates.fennmark.test"});
+    box.Job().SetWaitMs(100);
+    Later(400, [&] {
+        ASSERT_TRUE(Pump(5000, [&] { return box.IsItemVisible(KMsgBoxDlgRepair::kPageDone) != 0; }));
+        Pump(300);
+        ExpectTexts(box, {KMsgBoxDlgRepair::kIdDoneText, KMsgBoxDlgRepair::kIdDoneButton});
+        Save(box.Window(), "upwell_msgbox_repair_failed", box.Shadow().Window());
+        Click(box, KMsgBoxDlgRepair::kIdRetry);
+    });
+    EXPECT_EQ(box.DoModal(nullptr), 2);
 }
 
 TEST_P(UpwellBoxShots, TrayPopUp)

@@ -227,6 +227,33 @@ TEST_F(UpwellWindowsData, EveryStringTableCarriesTheSameIds)
     EXPECT_EQ(english.at(373).find("[%s]") != std::string::npos, true);
 }
 
+TEST_F(UpwellWindowsData, EveryLanguageTableIsTranslated)
+{
+    // A table that falls back to English (or copies it) shows English to a
+    // user who chose another language. A word such as "OK" or "Version:" may
+    // read the same in a language; a text of two or more words may not, and
+    // neither may the advice lines' break tags or formats go missing.
+    const auto english = TableEntries(60011);
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"));
+    for (const std::uint32_t table : AllTables()) {
+        if (table == 60011)
+            continue;
+        const auto entries = TableEntries(table);
+        EXPECT_NE(entries, english) << "table " << table << " is the English table";
+        for (const auto &[id, text] : entries) {
+            const std::string &en = english.at(id);
+            int words = 0;
+            for (auto it = word.globalMatch(QString::fromStdString(en)); it.hasNext(); it.next())
+                ++words;
+            if (text == en && words >= 2)
+                ADD_FAILURE() << "table " << table << " string " << id << " is English: " << text;
+            for (const char *kept : {"<break/>", "%str60000%", "[%s]"})
+                EXPECT_EQ(text.find(kept) != std::string::npos, en.find(kept) != std::string::npos)
+                    << "table " << table << " string " << id << " lost or gained " << kept;
+        }
+    }
+}
+
 TEST_F(UpwellWindowsData, EveryPictureExistsAtEachScale)
 {
     const QString folder = QStringLiteral(FM_PROGRAM_DIR "/ressrc/chs/dpiimg");

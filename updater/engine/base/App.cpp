@@ -119,6 +119,10 @@ int KUpdateApp::Run(const QString &commandLine)
         // Without a window the run's result is what the caller gets back.
         if (result == 0)
             result = s.runResult;
+        // Nobody else brings back a Veskar that the re-update ended for the
+        // files it held: the window would do it at event 29.
+        if (s.startMainAfterReupdate)
+            StartMainExe(true);
     } else {
         KUpdateNotifier::Instance().Init(s.GetAppDir(), s.options.notifyProgress != 0);
         KHelper::IncManualFailTime();

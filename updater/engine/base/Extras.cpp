@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "Machine.h"
 #include "ProcessHelpers.h"
+#include "Registry.h"
 #include "State.h"
 #include "network/Network.h"
 #include "profile/Profile.h"
@@ -122,14 +123,38 @@ int TestNetwork()
 {
     static const char *const sites[6] = {"www.debian.org", "www.wikipedia.org", "www.kernel.org",
                                          "www.mozilla.org", "www.gnu.org",      "www.python.org"};
-    const QString site = QLatin1String(sites[QRandomGenerator::global()->bounded(6)]);
+    // Tests point the probe at hosts of their own (FM_UPWELL_NETWORK_TEST_HOSTS).
+    QStringList hosts = qEnvironmentVariable("FM_UPWELL_NETWORK_TEST_HOSTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (hosts.isEmpty())
+        for (const char *site : sites)
+            hosts << QLatin1String(site);
+    const QString site = hosts.at(int(QRandomGenerator::global()->bounded(uint32_t(hosts.size()))));
     QByteArray payload(1024, '\0');
     payload.replace(0, 8, "test net");
     return fmplat::net::Echo(site, payload, 10000).ok ? 0 : 1;
 }
 
+QString GetRepairedDnsServer()
+{
+    KRegKey interfaces;
+    if (!interfaces.OpenLocalMachine(kInterfacesKey.chopped(1), true))
+        return QString();
+    QString adapter;
+    for (int i = 0; interfaces.EnumKey(i, &adapter); ++i) {
+        KRegKey key;
+        QString server;
+        if (key.OpenLocalMachine(kInterfacesKey + adapter, true) && key.QueryTextValue(QStringLiteral("NameServer"), &server)
+            && !server.trimmed().isEmpty())
+            return server.trimmed();
+    }
+    return QString();
+}
+
 QString GetDnsServer()
 {
+    const QString repaired = GetRepairedDnsServer();
+    if (!repaired.isEmpty())
+        return repaired;
     const QStringList servers = fmplat::net::DnsServers();
     return servers.isEmpty() ? QString() : servers.first();
 }

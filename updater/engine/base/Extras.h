@@ -13,6 +13,11 @@
 
 namespace upwell {
 
+// Where the network repair records the DNS server it chose, one key per
+// network adapter; upwell resolves its update hosts through it.
+inline const QString kInterfacesKey =
+    QStringLiteral("SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\");
+
 namespace KHelper {
 // Reads "ressrc/chs/upcfg.dat" (installed) and "fmdata/ressrc/chs/upcfg.dat"
 // (downloaded) and sets the alert flag, group replacement and re-update delay; 0.
@@ -27,9 +32,15 @@ bool DeleteTrayIcon(uint64_t window);
 
 // Network probes.
 QString GetHostIp(const QString &url);
-// 0 when one of six public sites answered an echo, 1 otherwise.
+// 0 when one of six public sites (FM_UPWELL_NETWORK_TEST_HOSTS in tests)
+// answered an echo, 1 otherwise.
 int TestNetwork();
+// The DNS server upwell's own lookups use: the one the network repair
+// recorded (GetRepairedDnsServer), else the machine's first.
 QString GetDnsServer();
+// "NameServer" of the network repair under kInterfacesKey + an adapter's
+// name: the first one recorded, empty when none is.
+QString GetRepairedDnsServer();
 // The tray program's answer to "/autorun /GetConnectStatus": its exit code;
 // 1 when still running after the wait, 4 when it cannot be started.
 int GetTrayConnectStatus(int waitMs = 30000);

@@ -3,7 +3,9 @@
 #include "Log.h"
 #include "Machine.h"
 #include "State.h"
+#include "Versions.h"
 #include "system/Processes.h"
+#include "user/DesktopUser.h"
 
 #include <QFileInfo>
 
@@ -27,8 +29,13 @@ bool RunApp(const QString &path, const QString &arguments, int waitMs)
 
 int StartMainExe(bool flag)
 {
-    const bool ok = KFunction::RunApp(State().GetAppDir() + QStringLiteral("Veskar"),
-                                      flag ? QStringLiteral("/fromupdate") : QStringLiteral("/runhide /fromupdate"), 0);
+    // Veskar belongs to the user at the desktop: a root upwell starts it as
+    // that user (Veskar asks for the rights it needs itself), never as root,
+    // and starts nothing when it cannot name one.
+    const QString program = State().GetAppDir() + kMainProgramName;
+    const QStringList args = flag ? QStringList{QStringLiteral("/fromupdate")}
+                                  : QStringList{QStringLiteral("/runhide"), QStringLiteral("/fromupdate")};
+    const bool ok = QFileInfo(program).isFile() && fmplat::StartDetachedForDesktopUser(program, args);
     const int rc = ok ? 0 : -1;
     LogPrintf("StartMainExe return:%d", rc);
     return rc;

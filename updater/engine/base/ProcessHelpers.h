@@ -18,7 +18,8 @@ namespace KFunction {
 bool RunApp(const QString &path, const QString &arguments, int waitMs);
 } // namespace KFunction
 
-// Veskar with "/fromupdate" (flag set) or "/runhide /fromupdate"; 0 or -1.
+// Veskar with "/fromupdate" (flag set) or "/runhide /fromupdate", as the
+// desktop user when upwell runs as root; 0, or -1 when it was not started.
 int StartMainExe(bool flag);
 
 namespace KHelper {

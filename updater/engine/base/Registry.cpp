@@ -66,6 +66,11 @@ bool KRegKey::DeleteSubKey(const QString &subKey)
     return m_key.IsOpen() && m_key.DeleteTree(subKey) == reg::kErrorSuccess;
 }
 
+bool KRegKey::EnumKey(int index, QString *name) const
+{
+    return m_key.IsOpen() && m_key.EnumKey(index, name) == reg::kErrorSuccess;
+}
+
 namespace KHelper {
 namespace {
 

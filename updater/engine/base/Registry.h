@@ -34,6 +34,8 @@ public:
     bool QueryBinaryValue(const QString &name, QByteArray *out) const;
     bool DeleteValue(const QString &name);
     bool DeleteSubKey(const QString &subKey);
+    // The name of the index-th subkey; false past the last one.
+    bool EnumKey(int index, QString *name) const;
     bool IsOpen() const { return m_key.IsOpen(); }
 
 private:

@@ -80,7 +80,7 @@ public:
     std::atomic<int> restartSelf{0};
     std::atomic<int> networkRestartRequested{0};
     std::atomic<int> rebootNow{0};
-    int startMainAfterReupdate = 0;
+    std::atomic<int> startMainAfterReupdate{0};
     int reupdateResult = 0;
     int firstUpdate = 0;
     int ranSinceBoot = 0;

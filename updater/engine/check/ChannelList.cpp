@@ -136,6 +136,47 @@ ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTr
     return r;
 }
 
+int ExternChannelListTryNo(const QString &programDir)
+{
+    IniText ini;
+    if (!ini.load(ExternChannelListPath(programDir)))
+        return -1;
+    return static_cast<int>(ini.integer(QStringLiteral("Common"), QStringLiteral("TryNo"), -1));
+}
+
+QStringList SplitSpecialChannels(QList<ChannelConfig> *configs, const QString &engineChannel)
+{
+    QStringList dropped;
+    QList<ChannelConfig> kept;
+    for (const ChannelConfig &c : std::as_const(*configs)) {
+        bool special = c.indexName.compare(engineChannel, Qt::CaseInsensitive) == 0;
+        for (const char *method : {"vqg", "fast", "defend"})
+            special = special || c.method.compare(QLatin1String(method), Qt::CaseInsensitive) == 0;
+        if (special)
+            kept.append(c);
+        else
+            dropped.append(c.indexName);
+    }
+    *configs = kept;
+    return dropped;
+}
+
+QStringList DisableChannelByMethod(QList<ChannelConfig> *configs, const QString &method, const LogSink &log)
+{
+    QStringList dropped;
+    QList<ChannelConfig> kept;
+    for (const ChannelConfig &c : std::as_const(*configs)) {
+        if (c.method.compare(method, Qt::CaseInsensitive) != 0) {
+            kept.append(c);
+            continue;
+        }
+        dropped.append(c.indexName);
+        say(log, QStringLiteral("KUpdateInst::DisableChannelByMethod method:%1 delete channle:%2").arg(method, c.indexName));
+    }
+    *configs = kept;
+    return dropped;
+}
+
 namespace {
 
 // IndexName -> applies, from one list text.

@@ -25,6 +25,7 @@ struct ChannelConfig {
     QStringList servers;   // https:// base addresses
     QString announcedIndex; // filled from the version check
     QString announcedCrc;
+    QString serviceName;    // the name the version service knows it by, when it announced it
 };
 
 // The built-in list's text.
@@ -56,6 +57,19 @@ struct ChannelListResult {
 // in ascending IndexName order.
 ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTryNo, const LogSink &log,
                                    const QString &builtinText = BuiltinChannelListText());
+
+// TryNo of section "Common" of "ressrc/chs/sarnic.svr"; -1 when the file or
+// the key is missing. A run compares it at its end with the TryNo it ran
+// with: a run that brought a new channel list is followed by one with it.
+int ExternChannelListTryNo(const QString &programDir);
+
+// The version service's switches narrow a run's channels. With the normal
+// switch off only the channels of the methods "vqg", "fast" and "defend"
+// (any case) and the engine channel (engineChannel, any case) stay; with the
+// fast switch off the channels of method "fast" go. Each answers the names
+// of the channels it dropped; the others keep their order.
+QStringList SplitSpecialChannels(QList<ChannelConfig> *configs, const QString &engineChannel);
+QStringList DisableChannelByMethod(QList<ChannelConfig> *configs, const QString &method, const LogSink &log);
 
 // The update window's local-folder check: 0 when folder + "fmdata/" holds the
 // top index ("<IndexName>.txt") of one of the channels that apply (both lists,

@@ -72,6 +72,7 @@ public:
     void setInteractive(bool on) { m_interactive = on; }
     void setExcludedChannels(const QSet<QString> &names) { m_excluded = names; }
     void setRunChannels(const QSet<QString> &names) { m_runChannels = names; }
+    const QSet<QString> &excludedChannels() const { return m_excluded; }
     const QMap<int32_t, ChannelUpgradeInfo> &channels() const { return m_channels; }
     bool fastUpgrade() const { return m_fast; }
     bool normalUpgrade() const { return m_normal; }

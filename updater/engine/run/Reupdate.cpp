@@ -275,6 +275,39 @@ int64_t SecondsSinceBoot()
     return int64_t(ts.tv_sec);
 }
 
+namespace {
+
+// The first of wanted that the process maps (its program or a library, as
+// /proc/<pid>/maps shows); empty when none.
+QString MappedTarget(const QString &pid, const QSet<QString> &wanted)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QString();
+    // "address perms offset dev inode pathname": the path is the sixth field.
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        QString mapped = QFile::decodeName(line.mid(slash));
+        mapped.remove(QStringLiteral(" (deleted)"));
+        if (wanted.contains(mapped))
+            return mapped;
+    }
+    return QString();
+}
+
+bool IsIgnoredModule(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const QString &m : kIgnoredModules)
+        if (SameName(m, name))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool IsHasOtherProcess(const QString &programDir, const QStringList &targets)
 {
     QSet<QString> wanted;
@@ -289,25 +322,47 @@ bool IsHasOtherProcess(const QString &programDir, const QStringList &targets)
     for (const fmplat::ProcessEntry &p : fmplat::ListProcesses()) {
         if (p.pid == self || p.image.isEmpty() || p.image.startsWith(dir))
             continue;
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(p.pid));
-        if (!maps.open(QIODevice::ReadOnly))
-            continue;
-        // "address perms offset dev inode pathname": the path is the sixth field.
-        for (const QByteArray &line : maps.readAll().split('\n')) {
-            const int slash = line.indexOf('/');
-            if (slash < 0)
-                continue;
-            QString mapped = QFile::decodeName(line.mid(slash));
-            mapped.remove(QStringLiteral(" (deleted)"));
-            if (wanted.contains(mapped)) {
-                LogPrintf("KReupdate::IsOccupeModule <%s> detect:%s", qUtf8Printable(p.image), qUtf8Printable(mapped));
-                found = true;
-                break;
-            }
+        const QString mapped = MappedTarget(QString::number(p.pid), wanted);
+        if (!mapped.isEmpty()) {
+            LogPrintf("KReupdate::IsOccupeModule <%s> detect:%s", qUtf8Printable(p.image), qUtf8Printable(mapped));
+            found = true;
         }
     }
     LogPrintf("KReupdate::IsHasOtherProcess return:%d", int(found));
     return found;
+}
+
+bool IsDataFileWriteAble(const QStringList &targets)
+{
+    for (const QString &t : targets) {
+        const QString name = QFileInfo(t).fileName();
+        for (const QString &data : kSkinDataFiles)
+            if (SameName(data, name) && FileInUse(t)) {
+                LogPrintf("file %s is not writable", qUtf8Printable(t));
+                LogPrintf("KReupdate::IsDataFileWriteAble return %d", 0);
+                return false;
+            }
+    }
+    LogPrintf("KReupdate::IsDataFileWriteAble return %d", 1);
+    return true;
+}
+
+bool IsNeedExitPellup(const QStringList &targets)
+{
+    QSet<QString> wanted;
+    for (const QString &t : targets)
+        if (!IsIgnoredModule(t))
+            wanted.insert(QFileInfo(t).absoluteFilePath());
+    const QString mapped = MappedTarget(QStringLiteral("self"), wanted);
+    if (!mapped.isEmpty())
+        LogPrintf("KReupdate::IsNeedExitPellup pellup using:%s", qUtf8Printable(mapped));
+    LogPrintf("KReupdate::IsNeedExitPellup return %d", int(!mapped.isEmpty()));
+    return !mapped.isEmpty();
+}
+
+bool IsWritableForGroup(const QString &target)
+{
+    return IsIgnoredModule(target) || !FileInUse(target) || IsIgnoredRebootFile(target);
 }
 
 } // namespace upwell::run

@@ -77,4 +77,20 @@ int64_t SecondsSinceBoot();
 // files wait.
 bool IsHasOtherProcess(const QString &programDir, const QStringList &targets);
 
+// Files whose being in use never holds a group back: libraries of the
+// product that other programs keep loaded, which a rename replaces safely.
+inline const QString kIgnoredModules[2] = {QStringLiteral("libKrinto.so"), QStringLiteral("libfmtallix.so")};
+// The skin toolkit's data files in the program folder: a waiting one that is
+// in use keeps every waiting file for the next start.
+inline const QString kSkinDataFiles[2] = {QStringLiteral("skincfg.ini"), QStringLiteral("dpisetting.ini")};
+
+// False when a skin data file among targets is in use.
+bool IsDataFileWriteAble(const QStringList &targets);
+// True when this upwell maps one of targets (a program or library other than
+// the ignored modules): a group that holds it cannot go in now.
+bool IsNeedExitPellup(const QStringList &targets);
+// In group mode a file may go in with its group: an ignored module, a file
+// not in use, or one on the ignore-reboot list.
+bool IsWritableForGroup(const QString &target);
+
 } // namespace upwell::run

@@ -5,11 +5,14 @@
 #include "Http.h"
 #include "Log.h"
 #include "State.h"
+#include "Extras.h"
+#include "network/Network.h"
 
 #include "ChannelList.h"
 #include "IniText.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -59,6 +62,19 @@ NetSettings MakeRunNetSettings(const QStringList &updateUrls)
         if (eq > 0)
             s.resolve[pair.left(eq).toLower().toStdString()] = pair.mid(eq + 1).toStdString();
     }
+    // After the network repair upwell's lookups go to the DNS server it set;
+    // a host that server cannot name is left to the machine's resolver.
+    const QString dns = KHelper::GetRepairedDnsServer();
+    if (!dns.isEmpty())
+        for (const std::string &host : s.allowedHosts) {
+            if (s.resolve.count(host) != 0 || KHelper::HostIsLiteral("https://" + host + "/"))
+                continue;
+            const QStringList addresses = fmplat::net::ResolveIPv4Via(dns, QString::fromStdString(host), 3000);
+            LogPrintf("Resolve %s through %s: %s", host.c_str(), qUtf8Printable(dns),
+                      addresses.isEmpty() ? "no answer" : qUtf8Printable(addresses.first()));
+            if (!addresses.isEmpty())
+                s.resolve[host] = addresses.first().toStdString();
+        }
     if (!state.caFile.isEmpty())
         s.caFile = state.caFile.toStdString();
     const QString keyFile = qEnvironmentVariable("FM_UPWELL_DATX_KEY_FILE");
@@ -78,6 +94,38 @@ NetSettings MakeRunNetSettings(const QStringList &updateUrls)
     };
     s.onProxyDownloadFailed = [](int status) { State().SetProxyDownloadFailed(status); };
     return s;
+}
+
+QList<check::ServerGroup> RunServerGroups()
+{
+    const QString text = qEnvironmentVariable("FM_UPWELL_SERVER_GROUPS");
+    if (text.isEmpty())
+        return check::DefaultServerGroups();
+    QList<check::ServerGroup> groups;
+    for (const QString &group : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList hosts = group.split(QLatin1Char(','));
+        groups.append({hosts.value(0).trimmed(), hosts.value(1).trimmed(), QString(), QStringLiteral("g%1").arg(groups.size())});
+    }
+    return groups;
+}
+
+check::ServerSelector::Pinger RunPinger()
+{
+    const QString text = qEnvironmentVariable("FM_UPWELL_TEST_LATENCY");
+    if (text.isEmpty())
+        return {};
+    QHash<QString, int64_t> latency;
+    for (const QString &pair : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        latency.insert(pair.section(QLatin1Char('='), 0, 0).trimmed(), pair.section(QLatin1Char('='), 1).toLongLong());
+    return [latency](const QString &host) { return latency.value(host, check::kNoAnswer); };
+}
+
+bool FetchThroughTransport(const QString &url, QByteArray *body)
+{
+    std::string bytes;
+    const bool ok = KHelper::DownloadSimpleCurlMem(url.toStdString(), &bytes, 0, kMaxPostReply) == 0;
+    *body = ok ? QByteArray::fromStdString(bytes) : QByteArray();
+    return ok;
 }
 
 check::CheckSettings MakeCheckSettings()

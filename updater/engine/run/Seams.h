@@ -5,6 +5,7 @@
 
 #include "CheckSeams.h"
 #include "NetSettings.h"
+#include "ServerSelect.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,17 @@ namespace upwell::run {
 // a local server with FM_UPWELL_RESOLVE ("host=address,..."), FM_UPWELL_CA_FILE
 // and FM_UPWELL_DATX_KEY_FILE (the PEM public key of the index signatures).
 NetSettings MakeRunNetSettings(const QStringList &updateUrls);
+
+// The server groups the version request chooses from: FM_UPWELL_SERVER_GROUPS
+// ("probe host,update host;..." in group order, for tests) or the shipped ones.
+QList<check::ServerGroup> RunServerGroups();
+// The latency probe of the group race: with FM_UPWELL_TEST_LATENCY
+// ("host=ms,...", for tests) a listed host answers in that time and every
+// other one not at all; otherwise the platform's echo.
+check::ServerSelector::Pinger RunPinger();
+// A small settings file through the run's transport (its proxy, hosts and
+// trust), as the remote speed limits are fetched; false when it failed.
+bool FetchThroughTransport(const QString &url, QByteArray *body);
 
 // The version check's settings: program folder, version service address
 // (FM_UPWELL_QUERY_URL, else "https://<config host>/query") and the keys.

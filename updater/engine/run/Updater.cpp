@@ -12,6 +12,8 @@
 #include "OptionalLibs.h"
 #include "Reupdate.h"
 #include "Seams.h"
+#include "Codec.h"
+#include "Versions.h"
 #include "State.h"
 #include "system/NamedEvent.h"
 #include "system/TrustedFile.h"
@@ -41,6 +43,15 @@ int RunChannel::changedFiles() const
     return n;
 }
 
+uint64_t RunChannel::downloadSize() const
+{
+    uint64_t n = 0;
+    for (const check::IndexFileGroup &g : groups)
+        for (const check::IndexItem &item : g.items)
+            n += item.sfs;
+    return n;
+}
+
 namespace {
 // At most this many download workers (the calling thread and three more).
 constexpr int kDownloadWorkers = 4;
@@ -60,14 +71,6 @@ int64_t FreeMegabytes(const QString &folder)
     if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
         return -1;
     return int64_t(uint64_t(st.f_bavail) * uint64_t(st.f_frsize) / 1048576u);
-}
-
-bool IsSpaceHungryMethod(const QString &method)
-{
-    for (const char *m : {"bin", "fast", "defend"})
-        if (method.compare(QLatin1String(m), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 // Runs work on the calling thread and on up to extra more threads, and waits
@@ -102,11 +105,14 @@ int KQuarnUpdate::Init()
     m_settings = MakeCheckSettings();
     m_updateDir = m_settings.programDir + QStringLiteral("update/");
     m_localDataDir = m_updateDir + QStringLiteral("fmdata/");
-    m_dataDir = State().GetDataDir();
-    if (m_dataDir.isEmpty())
-        m_dataDir = m_localDataDir;
     m_reboot.Init(m_settings.programDir);
     m_patchServers = PatchServers(m_settings.programDir);
+    // The server group of the version request: the one remembered in the
+    // shared settings (Veskar may have chosen it), else the fastest to answer.
+    m_selector = std::make_unique<check::ServerSelector>(m_settings.programDir + QStringLiteral("fm_user_data.ini"),
+                                                         RunServerGroups(), RunPinger());
+    m_protocol = std::make_unique<check::KUpdateProtocol>(m_settings, TransportPost(), m_selector.get(), RunLog());
+    m_protocol->Init();
     return 0;
 }
 
@@ -116,6 +122,14 @@ int KQuarnUpdate::Create()
     int result = 0;
     m_alreadyCurrent = false;
     m_channels.clear();
+    m_versionRecord = check::ChannelUpgradeInfo();
+    m_protocol->Init();
+    m_protocol->setExcludedChannels({});
+    m_protocol->setRunChannels({});
+    // The window may have chosen a LAN folder since Init.
+    m_dataDir = State().GetDataDir();
+    if (m_dataDir.isEmpty())
+        m_dataDir = m_localDataDir;
     int registryTryNo = -1;
     {
         KRegKey key;
@@ -137,76 +151,223 @@ int KQuarnUpdate::Create()
         else if (s.options.silent && !s.IsSkipVersionCheck() && !s.options.forceSkipVersionCheck)
             CheckDamaged(false, lists.configs);
     }
-    QDir().mkpath(m_dataDir);
+    // A LAN share is only read: nothing is made there.
+    QDir().mkpath(m_localDataDir);
     initVersionRecords();
     QStringList urls{m_settings.queryAddress};
     urls += m_patchServers;
     for (const check::ChannelConfig &c : lists.configs)
         urls += c.servers;
+    for (const check::ServerGroup &g : m_selector->groups())
+        urls += QStringLiteral("https://%1/").arg(g.updateHost);
+    if (!State().configHost.isEmpty())
+        urls += QStringLiteral("https://%1/").arg(State().configHost);
     InstallNetSettings(MakeRunNetSettings(urls));
 
-    m_protocol = std::make_unique<check::KUpdateProtocol>(m_settings, TransportPost(), nullptr, RunLog());
-    m_protocol->Init();
-    QHash<QString, check::ChannelUpgradeInfo> announced;
+    QList<check::ChannelConfig> configs = lists.configs;
     if (lists.result != 0 || TestFault("channel-list")) {
         LogPrintf("KQuarnUpdate::Create no channel list");
         result = kResultChannelFailed;
-    } else if (!State().IsSkipVersionCheck()) {
-        if (!m_protocol->UpdateRequest()) {
-            result = kResultServiceUnreachable;
-        } else {
-            State().patchAllowed = m_protocol->patchOn() ? 1 : 0;
-            for (const check::ChannelUpgradeInfo &info : m_protocol->channels())
-                if (!info.indexName.isEmpty() && HexToNumber(info.indexName) != info.curVer)
-                    announced.insert(info.channelName.toLower(), info);
-            if (announced.isEmpty() || !(m_protocol->normalUpgrade() || m_protocol->fastUpgrade()))
-                result = kResultNothingToUpdate;
-        }
+    } else if (!State().options.lanMode) {
+        result = CheckVersionService(&configs);
+        LogPrintf("KQuarnUpdate::CheckVersionService return:%d", result);
     }
-    QSet<QString> runNames, excluded;
-    if (result == 0) {
-        // Little free space: the channels of the large methods sit this run out.
-        const int64_t freeMb = FreeMegabytes(m_settings.programDir);
-        LogPrintf("KQuarnUpdate::CheckDiskSize diskSpace:%lld MB", static_cast<long long>(freeMb));
-        const bool lowSpace = freeMb >= 0 && freeMb < kMinFreeMb;
-        for (check::ChannelConfig config : lists.configs) {
-            if (!State().MatchChannelTypeFilter(config.method) || !State().MatchChannelNameFilter(config.indexName))
-                continue;
-            QString announcedName = config.indexName;
-            if (!State().IsSkipVersionCheck()) {
-                auto it = announced.find(config.indexName.toLower());
-                if (it == announced.end())
-                    continue;
-                config.announcedIndex = it->indexName;
-                config.announcedCrc = it->indexCrc;
-                announcedName = it->channelName;
-            }
-            if (lowSpace && IsSpaceHungryMethod(config.method)) {
-                LogPrintf("KUpdateInst::DisableChannelByMethod method:%s delete channle:%s", qUtf8Printable(config.method),
-                          qUtf8Printable(config.indexName));
-                excluded.insert(announcedName);
-                continue;
-            }
-            runNames.insert(announcedName);
-            RunChannel channel;
-            channel.config = config;
-            channel.installDir = config.installFolder.isEmpty() ? m_settings.programDir : config.installFolder;
-            m_channels.append(channel);
-        }
-        m_protocol->setExcludedChannels(excluded);
-        m_protocol->setRunChannels(runNames);
-        if (m_channels.isEmpty())
-            result = kResultNothingToUpdate;
-    }
+    if (result == 0)
+        result = CheckDiskSize(&configs);
+    if (result == 0)
+        result = CreateChannels(configs);
     const bool lan = State().options.lanMode != 0;
-    if (!lan)
-        QDir().mkpath(m_dataDir);
+    // In LAN mode this walks the share's index tree with the digest checks
+    // of a download, fetching nothing.
     if (result == 0)
         result = downloadIndexes();
-    bool skipped = false;
+    if (result == 0)
+        result = parseIndexes();
+    if (result == 0) {
+        int changed = 0;
+        uint64_t total = 0;
+        for (const RunChannel &c : m_channels) {
+            changed += c.changedFiles();
+            total += c.downloadSize();
+        }
+        LogPrintf("KUpdateInst::GetTotalSize return:%llu", static_cast<unsigned long long>(total));
+        if (changed == 0) {
+            // The installation already is the announced version (a killed run's
+            // waiting files were installed at this start): record it as such.
+            m_alreadyCurrent = !m_skippedChannel;
+            result = kResultNothingToUpdate;
+        } else if (!State().IsQuickMode() && !lan) {
+            // A background run follows the remote speed limits.
+            KUpdateLimit::Load(FetchThroughTransport);
+        }
+    }
+    LogPrintf("KQuarnUpdate::Create return:%d", result);
+    RaiseEvent(9, uint32_t(result));
+    return result;
+}
+
+int KQuarnUpdate::CheckVersionService(QList<check::ChannelConfig> *configs)
+{
+    KUpdateState &s = State();
+    const int64_t failedDays = GetDaysSinceUpdateFailed();
+    if (s.options.forceSkipVersionCheck || failedDays >= 30) {
+        // Not asked at all: every channel runs with its own current index.
+        LogPrintf("KQuarnUpdate::CheckVersionService not asked, forceskip:%d, days since the first failed run:%lld",
+                  s.options.forceSkipVersionCheck, static_cast<long long>(failedDays));
+        return 0;
+    }
+    // A new channel list starts the stored channel versions over.
+    if (s.tryNoChanged)
+        m_protocol->DeleteChannelUpgradeInfo();
+    ReportEventText(QStringLiteral("请求版本信息开始"));
+    if (s.options.useLocal) {
+        m_protocol->setUseLocal(true);
+    } else {
+        // Another updater asking the service right now: give it up to 5 s.
+        fmplat::NamedEvent other;
+        for (int i = 0; i < 10 && other.Open(kVersionCheckBusyEvent) && other.Wait(0); ++i)
+            RunWaitClock().sleep(500);
+    }
+    fmplat::NamedEvent second, busy;
+    if (second.Create(kVersionCheckSecondEvent, true, false))
+        second.Reset();
+    const bool busySet = busy.Create(kVersionCheckBusyEvent, true, false) && busy.Set();
+    m_protocol->setIndexNameFilter(s.options.channelNameFilter);
+    QSet<QString> methods;
+    for (const QString &word : s.options.channelTypeFilter)
+        methods.insert(word.toLower());
+    m_protocol->setMethodFilter(methods);
+    // The built-in channels are always asked about; "sarnic.svr" adds its own.
+    m_protocol->AddChannelList(check::BuiltinChannelListText());
+    if (s.IsUserMode())
+        m_protocol->setInteractive(true);
+    int result = kResultNothingToUpdate;
+    if (!m_protocol->UpdateRequest()) {
+        SetRegTimeNow(QStringLiteral("cs3requestfailed"));
+        if (s.IsSkipVersionCheck()) {
+            result = 0;
+        } else {
+            ReportEventText(QStringLiteral("请求版本信息失败"));
+            ReportEventText(QStringLiteral("下载升级信息文件失败"));
+            uint32_t times = 0;
+            KRegKey key;
+            if (key.OpenLocalMachine(kUpdateKey, true))
+                key.QueryDWORDValue(QStringLiteral("cs3failtimes"), &times);
+            KHelper::SetCs3FailTimes(times + 1);
+            result = kResultServiceUnreachable;
+        }
+    } else {
+        SetUpdateRegString(QStringLiteral("cs3requestfailed"), QString());
+        s.patchAllowed = m_protocol->patchOn() ? 1 : 0;
+        KHelper::SetCs3FailTimes(0);
+        result = keepServerChannels(configs);
+    }
+    if (busySet)
+        busy.Reset();
+    return result;
+}
+
+int KQuarnUpdate::keepServerChannels(QList<check::ChannelConfig> *configs)
+{
+    KUpdateState &s = State();
+    // The channels the service announces a newer index for, by lower-cased name.
+    QHash<QString, check::ChannelUpgradeInfo> announced;
+    for (const check::ChannelUpgradeInfo &info : m_protocol->channels()) {
+        if (info.id == 2)
+            m_versionRecord = info;
+        if (!info.indexName.isEmpty() && HexToNumber(info.indexName) != info.curVer)
+            announced.insert(info.channelName.toLower(), info);
+    }
+    const bool skip = s.IsSkipVersionCheck();
+    QList<check::ChannelConfig> kept;
+    for (check::ChannelConfig config : std::as_const(*configs)) {
+        const auto it = announced.constFind(config.indexName.toLower());
+        if (it != announced.constEnd()) {
+            config.announcedIndex = it->indexName;
+            config.announcedCrc = it->indexCrc;
+            config.serviceName = it->channelName;
+        } else if (!skip) {
+            continue; // nothing newer for it
+        }
+        kept.append(config);
+    }
+    *configs = kept;
+    if (configs->isEmpty())
+        return kResultNothingToUpdate;
+    if (skip)
+        return 0;
+    if (m_protocol->normalUpgrade()) {
+        KHelper::SetLastRebootTipTime();
+    } else if (KHelper::IsRebootTipDue()) {
+        // No ticket for weeks: the run goes on without the service's permission.
+        s.options.skipVersionCheck = 1;
+        KHelper::SetLastRebootTipTime();
+        return 0;
+    }
+    QSet<QString> excluded = m_protocol->excludedChannels();
+    if (!m_protocol->normalUpgrade())
+        for (const QString &name : check::SplitSpecialChannels(configs, EngineChannelName()))
+            excluded.insert(serviceNameOf(name));
+    if (!m_protocol->fastUpgrade())
+        for (const QString &name : check::DisableChannelByMethod(configs, QStringLiteral("fast"), RunLog()))
+            excluded.insert(serviceNameOf(name));
+    m_protocol->setExcludedChannels(excluded);
+    return configs->isEmpty() ? kResultNothingToUpdate : 0;
+}
+
+QString KQuarnUpdate::serviceNameOf(const QString &indexName) const
+{
+    // The version records know a channel by the name its list gave it.
+    for (const check::ChannelUpgradeInfo &info : m_protocol->channels())
+        if (info.channelName.compare(indexName, Qt::CaseInsensitive) == 0)
+            return info.channelName;
+    return indexName;
+}
+
+int KQuarnUpdate::CheckDiskSize(QList<check::ChannelConfig> *configs)
+{
+    // Little free space: the channels of the large methods sit this run out.
+    const int64_t freeMb = FreeMegabytes(m_settings.programDir);
+    LogPrintf("KQuarnUpdate::CheckDiskSize diskSpace:%lld MB", static_cast<long long>(freeMb));
+    if (freeMb < 0 || freeMb >= kMinFreeMb)
+        return 0;
+    QSet<QString> excluded = m_protocol->excludedChannels();
+    for (const char *method : {"bin", "fast", "defend"})
+        for (const QString &name : check::DisableChannelByMethod(configs, QLatin1String(method), RunLog()))
+            excluded.insert(serviceNameOf(name));
+    m_protocol->setExcludedChannels(excluded);
+    return configs->isEmpty() ? kResultNothingToUpdate : 0;
+}
+
+int KQuarnUpdate::CreateChannels(const QList<check::ChannelConfig> &configs)
+{
+    QSet<QString> runNames;
+    for (const check::ChannelConfig &config : configs) {
+        if (!check::ChannelApplies(config.checkFile, m_settings.programDir))
+            continue;
+        if (!State().MatchChannelTypeFilter(config.method) || !State().MatchChannelNameFilter(config.indexName))
+            continue;
+        RunChannel channel;
+        channel.config = config;
+        // Only the exact method "fast" makes a channel that installs at once.
+        channel.fast = config.method == QLatin1String("fast");
+        channel.installDir = config.installFolder.isEmpty() ? m_settings.programDir : config.installFolder;
+        KWatchList::Init(channel.installDir);
+        m_channels.append(channel);
+        runNames.insert(config.serviceName.isEmpty() ? serviceNameOf(config.indexName) : config.serviceName);
+        LogPrintf("KUpdateInst::CreateChannels Add Update Channel, name:%s, checkfile:%s", qUtf8Printable(config.indexName),
+                  qUtf8Printable(config.checkFile));
+    }
+    m_protocol->setRunChannels(runNames);
+    const int result = m_channels.isEmpty() ? kResultNothingToUpdate : 0;
+    LogPrintf("KUpdateInst::Create return:%d", result);
+    return result;
+}
+
+int KQuarnUpdate::parseIndexes()
+{
+    m_skippedChannel = false;
     for (RunChannel &channel : m_channels) {
-        if (result != 0)
-            break;
         if (lanMissing(channel))
             continue;
         if (isScrollBack(channel)) {
@@ -214,14 +375,20 @@ int KQuarnUpdate::Create()
             // channel sits this run out, unless the channel list changed.
             channel.groups.clear();
             channel.scrolledBack = true;
-            skipped = true;
+            m_skippedChannel = true;
             continue;
         }
         if (TestFault("index-parse")
             || check::LoadIndexTree(&channel.groups, m_dataDir, channel.config.indexName, false, RunLog()) != 0) {
+            ReportEventText(QStringLiteral("下载升级信息文件失败"));
             LogPrintf("KUpdateInst::ParseIndex return:%d", kResultIndexParseFailed);
-            result = kResultIndexParseFailed;
-            break;
+            return kResultIndexParseFailed;
+        }
+        if (IsNewest(channel)) {
+            // Never an older main program over a newer one: nothing of the
+            // run is installed.
+            LogPrintf("KUpdateInst::ParseIndex %s holds an older main program", qUtf8Printable(channel.config.indexName));
+            return kResultNothingToUpdate;
         }
         for (check::IndexFileGroup &group : channel.groups)
             group.DropUnchangedItems(
@@ -232,20 +399,27 @@ int KQuarnUpdate::Create()
                 },
                 [](const QString &, const QString &) {});
     }
-    if (result == 0) {
-        int changed = 0;
-        for (const RunChannel &c : m_channels)
-            changed += c.changedFiles();
-        if (changed == 0) {
-            // The installation already is the announced version (a killed run's
-            // waiting files were installed at this start): record it as such.
-            m_alreadyCurrent = !skipped;
-            result = kResultNothingToUpdate;
-        }
-    }
-    LogPrintf("KQuarnUpdate::Create return:%d", result);
-    RaiseEvent(9, uint32_t(result));
-    return result;
+    LogPrintf("KUpdateInst::ParseIndex return:%d", 0);
+    return 0;
+}
+
+bool KQuarnUpdate::IsNewest(const RunChannel &channel) const
+{
+    const QString installed = GetMainExeVersion(m_settings.programDir);
+    // A main program without a version (missing, or a build without its
+    // record) is never newer than anything: it can always be repaired.
+    if (installed == QLatin1String("0.0.0.0"))
+        return false;
+    for (const check::IndexFileGroup &g : channel.groups)
+        for (const check::IndexItem &item : g.items)
+            if (item.fn.compare(kMainProgramName, Qt::CaseInsensitive) == 0) {
+                // An entry without a version cannot show that it is newer.
+                const bool newest = check::VersionGreater(installed, item.ver);
+                LogPrintf("KChannel::IsNewest installed:%s, index:%s, return:%d", qUtf8Printable(installed),
+                          qUtf8Printable(item.ver), int(newest));
+                return newest;
+            }
+    return false;
 }
 
 void KQuarnUpdate::CheckDamaged(bool force, const QList<check::ChannelConfig> &configs)
@@ -311,7 +485,7 @@ int KQuarnUpdate::HasFileDamage(const QList<check::ChannelConfig> &configs, bool
             }
     }
     if (*loaded && m_damagedCount == 0 && !waits)
-        SaveVersionRecord(m_dataDir + QStringLiteral("activeversion.ini"), engineDataVersion());
+        SaveVersionRecord(m_localDataDir + QStringLiteral("activeversion.ini"), engineDataVersion());
     LogPrintf("KQuarnUpdate::HasFileDamage return %d, reboot:%d, loadIndex:%d, damage file count : %d",
               int(m_damagedCount > 0), int(waits), int(*loaded), m_damagedCount);
     return m_damagedCount;
@@ -336,6 +510,8 @@ int KQuarnUpdate::downloadIndexes()
     std::atomic<int> next{-1}, progress{0};
     std::atomic<bool> failed{false};
     const int count = int(m_channels.size());
+    // Each worker writes only the slot of the channel it took.
+    std::vector<QStringList> cleanPaths(size_t(std::max(count, 0)));
     auto work = [&] {
         while (!failed.load()) {
             const int k = ++next;
@@ -359,12 +535,15 @@ int KQuarnUpdate::downloadIndexes()
                 failed = true;
                 return;
             }
+            cleanPaths[size_t(k)] = downloader.directSubPaths();
             RaiseEvent(11, uint32_t(++progress), uint32_t(count));
         }
     };
     const int extra = count > 0 && State().IsQuickMode() ? std::min(kDownloadWorkers - 1, count - 1) : 0;
     LogPrintf("KUpdateInst::DownloadIndex channels:%d workers:%d", count, extra + 1);
     RunOnWorkers(extra, work);
+    for (int k = 0; k < count; ++k)
+        m_channels[k].cleanPaths = cleanPaths[size_t(k)];
     const int result = failed ? kResultIndexDownloadFailed : 0;
     LogPrintf("KUpdateInst::DownloadIndex return:%d", result);
     return result;
@@ -662,6 +841,12 @@ int KQuarnUpdate::Update()
                 ++replaced;
                 if (installed && selfDone.contains(QFileInfo(*installed).canonicalFilePath()))
                     continue;
+                if (channel.fast) {
+                    installFast(channel, item, installed, staged);
+                    continue;
+                }
+                if (installed)
+                    KWatchList::Match(staged, *installed);
                 if (installed && State().IsGroupUpdate(channel.config.indexName) && !IsIgnoredRebootFile(*installed)) {
                     // Group mode: every file waits in the record; the re-update
                     // installs the group as a whole, or the next start does.
@@ -681,6 +866,7 @@ int KQuarnUpdate::Update()
                 if (ok) {
                     m_reboot.RemoveRebootFile(channel.installDir, *installed);
                     KNotifyDefendReload::Instance().AddUpdatedFile(*installed);
+                    KWatchList::RecordAfter(*installed);
                 }
                 RaiseEvent(20, ok ? 0u : uint32_t(-1));
                 if (!ok) {
@@ -702,6 +888,27 @@ int KQuarnUpdate::Update()
     LogPrintf("KUpdateInst::Update return:%d", result);
     RaiseEvent(22, uint32_t(result));
     return result;
+}
+
+void KQuarnUpdate::installFast(const RunChannel &channel, const check::IndexItem &item, const std::optional<QString> &installed,
+                               const QString &staged)
+{
+    // A "fast" channel installs each file at once, in use or not (the rename
+    // leaves a running program its old file); a file that cannot go in now
+    // keeps its entry in the record and goes in at the next start. It never
+    // fails the replacement and keeps no watch-list records.
+    const bool ok = installed && !TestFault("replace", item.fn) && MatchesItem(staged, item) && SafeCopy(staged, *installed)
+        && MatchesItem(*installed, item);
+    const QString target = installed.value_or(item.fn);
+    if (ok) {
+        m_reboot.RemoveRebootFile(channel.installDir, *installed);
+        KNotifyDefendReload::Instance().AddUpdatedFile(*installed);
+        ReportEventText(QStringLiteral("更新文件:%1 %2").arg(target, QStringLiteral("成功")));
+    } else {
+        LogPrintf("KFastChannel::Update %s waits for the next start", qUtf8Printable(target));
+        ReportEventText(QStringLiteral("更新文件:%1 %2").arg(target, QStringLiteral("失败，重启后生效")));
+    }
+    RaiseEvent(20, 0);
 }
 
 int KQuarnUpdate::renameSelf()
@@ -761,21 +968,22 @@ int KQuarnUpdate::ReupdateSilent()
     bool inUse = false;
     for (const WaitingFile &f : waiting)
         inUse = inUse || FileInUse(f.target);
-    QStringList targets;
-    for (const WaitingFile &f : waiting)
-        targets.append(f.target);
-    if (waiting.isEmpty()) {
+    int engineFiles = 0;
+    for (const RunChannel &channel : std::as_const(m_channels))
+        if (channel.config.indexName.compare(EngineChannelName(), Qt::CaseInsensitive) == 0)
+            engineFiles += channel.changedFiles();
+    if (s.forceReboot && (s.IsGroupUpdate(QString()) || engineFiles == 0)) {
+        LogPrintf("KReupdate::ReupdateSilent IsDriverUpdated return TRUE");
+        outcome = 2;
+    } else if (waiting.isEmpty()) {
         outcome = 4;
     } else if (s.autoReupdateDelay == -1 || SecondsSinceBoot() < s.autoReupdateDelay) {
         // The configured quiet time after a boot: the files wait for a later run.
         LogPrintf("KUpdater::ReUpdateFile current time is low than time of autoreupdate");
         outcome = 7;
-    } else if (!s.firstUpdate && isOnRebootFileList(targets)) {
-        outcome = 17; // only the next start installs these
-    } else if (!s.firstUpdate && IsHasOtherProcess(m_settings.programDir, targets)) {
-        // A program from elsewhere has a waiting file loaded: it is not ours to
-        // end, so the files wait for the next start.
-        outcome = 8;
+    } else if (const int refused = NeedRebootOutcome(waiting)) {
+        LogPrintf("KReupdate::ReupdateSilent IsNeedReboot return TRUE");
+        outcome = refused;
     } else if (inUse) {
         // The programs holding waiting files are ended first; Veskar is asked.
         bool restart = false;
@@ -784,6 +992,9 @@ int KQuarnUpdate::ReupdateSilent()
         LogPrintf("KReupdate::ReupdateSilent ExitActiveProcess return:%d", r);
         if (r != 0)
             outcome = 14; // declined or still running: the files keep waiting
+        // Veskar ended for the update is started again afterwards, even when
+        // a later step fails (the window does it at event 29, upwell without
+        // one after the run).
         s.startMainAfterReupdate = restart ? 1 : 0;
     }
     if (outcome == 1) {
@@ -797,6 +1008,29 @@ int KQuarnUpdate::ReupdateSilent()
     s.reupdateResult = outcome;
     LogPrintf("KReupdate::ReupdateSilent succeed:%d, error:%d, return:%d", int(outcome == 1), outcome, outcome == 1 ? 0 : -1);
     return outcome == 1 ? 0 : -1;
+}
+
+int KQuarnUpdate::NeedRebootOutcome(const QList<WaitingFile> &waiting) const
+{
+    const KUpdateState &s = State();
+    QStringList targets;
+    for (const WaitingFile &f : waiting)
+        targets.append(f.target);
+    if (!s.firstUpdate && isOnRebootFileList(targets))
+        return 17; // only the next start installs these
+    // A program from elsewhere has a waiting file loaded: it is not ours to
+    // end, so the files wait for the next start.
+    if (!s.firstUpdate && IsHasOtherProcess(m_settings.programDir, targets))
+        return 8;
+    if (!IsDataFileWriteAble(targets))
+        return 9;
+    if (!s.IsGroupUpdate(QString())) {
+        LogPrintf("KReupdate::IsNeedReboot group update is FALSE");
+        return 0;
+    }
+    // A group goes in whole, and upwell cannot end itself to free a file
+    // it has loaded.
+    return IsNeedExitPellup(targets) ? 10 : 0;
 }
 
 bool KQuarnUpdate::isOnRebootFileList(const QStringList &targets) const
@@ -867,7 +1101,7 @@ int KQuarnUpdate::ReupdateFromWindow()
 int KQuarnUpdate::installGroup(const QList<WaitingFile> &waiting)
 {
     for (const WaitingFile &f : waiting)
-        if (FileInUse(f.target) && !IsIgnoredRebootFile(f.target)) {
+        if (!IsWritableForGroup(f.target)) {
             // The group goes in whole or not at all: everything waits, except
             // the files that never wait for a restart.
             LogPrintf("KReupdate::IsAllWritable file is not writable:%s", qUtf8Printable(f.target));
@@ -901,13 +1135,33 @@ int KQuarnUpdate::installGroup(const QList<WaitingFile> &waiting)
 
 int KQuarnUpdate::InstallWaitingFiles() { return InstallWaiting(m_reboot); }
 
+namespace {
+
+// The update configuration goes in last, and only after every other waiting
+// file went in: it describes the files, so it must never run ahead of them.
+bool IsUpdateConfig(const WaitingFile &f) { return f.target.endsWith(QLatin1String("ressrc/chs/upcfg.dat"), Qt::CaseInsensitive); }
+
+} // namespace
+
 int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets, const std::function<bool(const WaitingFile &)> &only)
 {
     int failed = 0;
-    const QList<WaitingFile> waiting = reboot.Waiting();
-    for (const WaitingFile &f : waiting) {
-        if (FileInUse(f.target) || (only && !only(f)))
+    QList<WaitingFile> waiting = reboot.Waiting();
+    std::stable_partition(waiting.begin(), waiting.end(), [](const WaitingFile &f) { return !IsUpdateConfig(f); });
+    bool othersWait = false;
+    for (const WaitingFile &f : std::as_const(waiting)) {
+        const bool config = IsUpdateConfig(f);
+        if (FileInUse(f.target) || (only && !only(f))) {
+            othersWait = othersWait || !config;
             continue;
+        }
+        if (config) {
+            if (othersWait) {
+                LogPrintf("upcfg.dat pending update.  %s", qUtf8Printable(f.target));
+                continue;
+            }
+            LogPrintf("upcfg.dat update.  %s", qUtf8Printable(f.target));
+        }
         uint32_t crc = 0;
         bool ok = false;
         if (TestFault("reupdate", QFileInfo(f.target).fileName())) {
@@ -922,8 +1176,9 @@ int InstallWaiting(KRebootConfigWritter &reboot, QStringList *failedTargets, con
             KNotifyDefendReload::Instance().AddUpdatedFile(f.target);
             ok = true;
         }
-        if (!ok) {
+        if (!ok && !config) {
             ++failed;
+            othersWait = true;
             if (failedTargets)
                 failedTargets->append(f.target);
         }
@@ -1013,8 +1268,9 @@ void KQuarnUpdate::initVersionRecords()
 {
     // "arriveversion.ini": the engine data version that arrived;
     // "activeversion.ini": the one in use. A new channel list starts both over.
-    const QString arrive = m_dataDir + QStringLiteral("arriveversion.ini");
-    const QString active = m_dataDir + QStringLiteral("activeversion.ini");
+    // Both belong to this installation: a LAN share is only read.
+    const QString arrive = m_localDataDir + QStringLiteral("arriveversion.ini");
+    const QString active = m_localDataDir + QStringLiteral("activeversion.ini");
     if (State().tryNoChanged) {
         LogPrintf("tryno changed, clean version.");
         SaveVersionRecord(arrive, QStringLiteral("0"));
@@ -1038,14 +1294,14 @@ void KQuarnUpdate::saveEngineVersionRecords()
         return;
     }
     const QString v = engineDataVersion();
-    SaveVersionRecord(m_dataDir + QStringLiteral("arriveversion.ini"), v);
+    SaveVersionRecord(m_localDataDir + QStringLiteral("arriveversion.ini"), v);
     if (!State().options.silent)
         return;
     const int reupdate = State().reupdateResult;
     LogPrintf("reupdate result:%d", reupdate);
     if (reupdate == 1 || reupdate == 4 || reupdate == 5) {
         LogPrintf("update rok successful, update active version");
-        SaveVersionRecord(m_dataDir + QStringLiteral("activeversion.ini"), v);
+        SaveVersionRecord(m_localDataDir + QStringLiteral("activeversion.ini"), v);
     }
 }
 
@@ -1075,18 +1331,20 @@ int KQuarnUpdate::backupIndexes(const RunChannel &channel)
 
 void KQuarnUpdate::Finish(int result)
 {
+    KUpdateState &s = State();
     for (const char *name : kHotfixLibraries)
         ExecHotfix(m_settings.programDir, QString::fromLatin1(name));
-    // The channel list's TryNo of this run is remembered, so the next run
-    // can tell whether the list changed.
-    {
-        KRegKey key;
-        if (key.OpenLocalMachine(kUpdateKey, false))
-            key.SetDWORDValue(QStringLiteral("TryNo"), uint32_t(State().tryNo));
-    }
-    if (State().runResult.load() == kResultUpdated) {
+    const QString mainVersion = GetMainVersion(m_settings.programDir);
+    LogPrintf("KUpdater::SaveVersionToReg return %d, version:%s", int(!mainVersion.isEmpty()), qUtf8Printable(mainVersion));
+    SaveTryNo();
+    const int runResult = s.runResult.load();
+    if (runResult == kResultUpdated) {
         SaveEngineVersion();
         KNotifyDefendReload::Instance().Notify();
+        // The window's version line reads "fmmain.ini"; files still waiting
+        // for a restart are not the installed version yet.
+        if (!s.needReboot && !s.forceReboot)
+            SaveVersionToMainIni(m_settings.programDir, m_localDataDir, EngineChannelName());
     }
     if (result == 0) {
         // The installed indexes become the ones an older index is compared with.
@@ -1099,11 +1357,71 @@ void KQuarnUpdate::Finish(int result)
     }
     if (m_protocol)
         m_protocol->OnUpdateEnd(result == 0 || (result == kResultNothingToUpdate && m_alreadyCurrent));
+    if (runResult != kResultNothingToUpdate && !m_versionRecord.channelName.isEmpty()
+        && !m_protocol->IsChannelExcluded(m_versionRecord.channelName))
+        LogPrintf("Version: prev:%u, cur:%u, new:%u", m_versionRecord.preVer, m_versionRecord.curVer,
+                  check::HexToUint32(m_versionRecord.indexName));
+    // The first failed run of a series: after 30 days of them the service is
+    // no longer asked. Nothing to update is no failure.
+    if (runResult == kResultUpdated || runResult == kResultNothingToUpdate)
+        SetUpdateRegString(QStringLiteral("updatefailed"), QString());
+    else if (GetDaysSinceUpdateFailed() < 1)
+        SetRegTimeNow(QStringLiteral("updatefailed"));
     QDir(m_updateDir + QStringLiteral("patchbase")).removeRecursively();
-    if (result == 0) {
-        QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
-        CleanFolder(m_localDataDir + QStringLiteral("download/")); // never the LAN share
+    if (s.options.clean && !s.needReboot && (result == kResultUpdated || result == kResultNothingToUpdate))
+        cleanChannels();
+    processReupdateInfo();
+}
+
+void KQuarnUpdate::SaveTryNo()
+{
+    {
+        KRegKey key;
+        if (key.OpenLocalMachine(kUpdateKey, false))
+            key.SetDWORDValue(QStringLiteral("TryNo"), uint32_t(State().tryNo));
     }
+    // A run that brought a new channel list is followed by a run with it.
+    if (!QFileInfo::exists(check::ExternChannelListPath(m_settings.programDir))) {
+        LogPrintf("KUpdateInst::CheckTryNoChanged newTryNo:%d oldTryNo:%d", 0, State().tryNo);
+        return;
+    }
+    const int now = check::ExternChannelListTryNo(m_settings.programDir);
+    LogPrintf("KUpdateInst::CheckTryNoChanged newTryNo:%d oldTryNo:%d", now, State().tryNo);
+    if (now != State().tryNo)
+        State().restartSelf = 1;
+}
+
+void KQuarnUpdate::cleanChannels()
+{
+    // What the run downloaded and no longer needs; index files, the update
+    // configuration and the version records stay. Never the LAN share.
+    for (const RunChannel &channel : std::as_const(m_channels))
+        for (const QString &path : channel.cleanPaths) {
+            LogPrintf("Clean path<%s>:%s", qUtf8Printable(channel.config.indexName), qUtf8Printable(m_localDataDir + path));
+            CleanFolder(m_localDataDir + path);
+        }
+    QDir(m_updateDir + QStringLiteral("stage")).removeRecursively();
+    CleanFolder(m_localDataDir + QStringLiteral("download/"));
+    ReportEventText(QStringLiteral("清理升级产生的临时文件"));
+    LogPrintf("KUpdateInst::Clean return:%d", 0);
+}
+
+void KQuarnUpdate::processReupdateInfo()
+{
+    KUpdateState &s = State();
+    int rc = -1;
+    if (s.options.silent) {
+        LogPrintf("KUpdater::ProcessReupdateInfo is silentmode skip detect pellup module");
+        return;
+    }
+    if (s.needReboot) {
+        // Files wait for a restart: the finish page offers the restart the
+        // waiting files need when nothing short of one can install them.
+        if (s.forceReboot || NeedRebootOutcome(m_reboot.Waiting()) != 0)
+            s.rebootCompulsory = 1;
+        rc = 0;
+    }
+    LogPrintf("KUpdater::ProcessReupdateInfo return %d", rc);
 }
 
 // ---- KUpdater ----
@@ -1151,11 +1469,25 @@ int KUpdater::SetConfig()
     return 0;
 }
 
+int KUpdater::SaveTryNo()
+{
+    if (m_update)
+        m_update->SaveTryNo();
+    return 0;
+}
+
 void KUpdater::Run()
 {
     fmplat::NamedEvent running;
     running.Create(kUpdatingEventName, false, false);
     RaiseEvent(1);
+    // The proxy the user set for updates carries every request of the run.
+    KProxySetting proxy;
+    if (proxy.LoadFromRegistry()) {
+        State().SetProxyState(proxy);
+        State().proxyInUse = 1;
+        LogPrintf("KUpdater::Run proxy method:%d, host:%s, port:%s", proxy.method, proxy.host.c_str(), proxy.portText.c_str());
+    }
     SetConfig();
     if (m_update) {
         m_update->InstallWaitingFiles();
@@ -1177,11 +1509,47 @@ void KUpdater::Run()
             State().runResult = r;
         m_update->Finish(r);
     }
-    if (State().runResult.load() == kResultUpdated)
-        StartUpdateNotifier(); // the uninstall entry's version and the list of updated files
+    NotifyAfterRun();
     LogPrintf("KUpdater::Run result:%d", State().runResult.load());
     RaiseEvent(33);
     m_exitCode = 0;
+}
+
+void KUpdater::NotifyAfterRun()
+{
+    KUpdateState &s = State();
+    const int result = s.runResult.load();
+    if (s.forceReboot) {
+        // A driver waits for the machine's restart: the run's copies for a
+        // rollback are of no use any more.
+        KHelper::SetRegForceReboot();
+        s.needReboot = 1;
+        s.rebootCompulsory = 1;
+        QDir(s.GetAppDir() + QStringLiteral("update/restore")).removeRecursively();
+    }
+    if (result == kResultNothingToUpdate) {
+        ReportEventText(QStringLiteral("目前已是最新版本"));
+        return;
+    }
+    if (result != kResultUpdated) {
+        // What the window's failure page tells the user about the network.
+        s.trayConnectStatus = KHelper::GetTrayConnectStatus();
+        s.networkTestResult = KHelper::TestNetwork();
+        const uint32_t failedStarts = KHelper::GetFailTime();
+        LogPrintf("KUpdater::NotifyAfterRun network:%d, proxy:%d, failed starts:%u, proxy download failed:%d",
+                  s.networkTestResult, s.proxyInUse.load(), failedStarts, s.proxyDownloadFailed());
+        if (s.networkTestResult == 0 && s.proxyInUse && failedStarts > 20 && s.proxyDownloadFailed()) {
+            // The network answers but the proxy has failed for many starts:
+            // the next runs connect directly.
+            KRegKey key;
+            if (key.OpenLocalMachine(kUpdateKey, false))
+                key.SetDWORDValue(QStringLiteral("Update Proxy Method"), 0);
+            LogPrintf("KUpdater::NotifyAfterRun proxy switched off");
+        }
+        ReportEventText(QStringLiteral("升级失败"));
+        return;
+    }
+    StartUpdateNotifier(); // the uninstall entry's version and the list of updated files
 }
 
 } // namespace upwell::run

@@ -6,6 +6,7 @@
 
 #include "ChannelList.h"
 #include "RebootConfig.h"
+#include "ServerSelect.h"
 #include "IndexTree.h"
 #include "UpdateProtocol.h"
 #include "UpdateUi.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace upwell::run {
@@ -26,8 +28,21 @@ struct RunChannel {
     QString installDir; // ends in '/'
     QList<check::IndexFileGroup> groups;
     bool scrolledBack = false; // its signed index is older than the installed one
+    // Method exactly "fast": each file is installed at once (or waits for the
+    // next start when it cannot be), and no file fails the replacement.
+    bool fast = false;
+    // The top index's direct sub paths of this run's index download: the
+    // data folders its clean step empties.
+    QStringList cleanPaths;
     int changedFiles() const;
+    uint64_t downloadSize() const;
 };
+
+// Named events of the version request: set while this updater asks the
+// service (another one waits up to 5 s for it to clear), and a second one
+// made and reset with it.
+inline const QString kVersionCheckBusyEvent = QStringLiteral("Global\\{8C29986D-535F-4403-8035-B9E65AC3FEE7}");
+inline const QString kVersionCheckSecondEvent = QStringLiteral("Global\\{B5B8FB2A-9844-4970-BCC5-1ADFFA74ECE1}");
 
 class KQuarnUpdate {
 public:
@@ -38,6 +53,9 @@ public:
     int Update();
     int Reupdate();
     void Finish(int result);
+    // Remembers the run's TryNo and sets restartSelf when "sarnic.svr" now
+    // holds another one (the run installed a new channel list).
+    void SaveTryNo();
     // Installs the files a previous run left waiting (in use then); those
     // still in use keep waiting. The number that could not be installed.
     int InstallWaitingFiles();
@@ -72,10 +90,34 @@ public:
 
     const QList<RunChannel> &channels() const { return m_channels; }
 
+    // Asks the version service (the built-in channel list and "sarnic.svr",
+    // the server group, the failure records) and narrows configs to what it
+    // announces and its switches allow. 0 go on, 1 nothing to update, 16 the
+    // service could not be asked (only when its permission is needed).
+    int CheckVersionService(QList<check::ChannelConfig> *configs);
+    // Below 200 MB free the channels of "bin", "fast" and "defend" sit out;
+    // 1 when no channel is left.
+    int CheckDiskSize(QList<check::ChannelConfig> *configs);
+    // The run's channels from what is left; 1 when none applies.
+    int CreateChannels(const QList<check::ChannelConfig> &configs);
+    // True when the channel's index lists the main program with a lower
+    // version than the installed one: the run installs nothing.
+    bool IsNewest(const RunChannel &channel) const;
+    // The re-update's refusals before anything is ended or installed, for
+    // the files that wait: 0, or 17 (reboot-file list), 8 (a program from
+    // elsewhere maps one), 9 (a skin data file in use), 10 (group mode: this
+    // upwell maps one).
+    int NeedRebootOutcome(const QList<WaitingFile> &waiting) const;
+
 private:
     QString stagedPath(const RunChannel &channel, const check::IndexItem &item) const;
     QString restorePath(const RunChannel &channel, const check::IndexItem &item) const;
     int downloadIndexes();
+    int parseIndexes();
+    int keepServerChannels(QList<check::ChannelConfig> *configs);
+    QString serviceNameOf(const QString &indexName) const;
+    void cleanChannels();
+    void processReupdateInfo();
     void lookUpPatches();
     int downloadChannel(const RunChannel &channel);
     bool downloadItem(const RunChannel &channel, const check::IndexFileGroup &group, const check::IndexItem &item);
@@ -88,6 +130,8 @@ private:
     void rollBack(const RunChannel &channel, int replacedCount);
     bool isScrollBack(const RunChannel &channel) const;
     int renameSelf();
+    void installFast(const RunChannel &channel, const check::IndexItem &item, const std::optional<QString> &installed,
+                     const QString &staged);
     // The share's copy of an item in LAN mode: data folder + sub path + LP + FN.
     bool lanMissing(const RunChannel &channel) const;
     bool lanSource(const check::IndexFileGroup &group, const check::IndexItem &item, QString *source) const;
@@ -95,7 +139,10 @@ private:
     bool isOnRebootFileList(const QStringList &targets) const;
 
     check::CheckSettings m_settings;
+    std::unique_ptr<check::ServerSelector> m_selector;
     std::unique_ptr<check::KUpdateProtocol> m_protocol;
+    check::ChannelUpgradeInfo m_versionRecord; // the service's record of channel Id 2
+    bool m_skippedChannel = false;             // a channel sat out with an older index
     QList<RunChannel> m_channels;
     QString m_dataDir;      // where the index trees are read (the share's "fmdata/" in LAN mode)
     QString m_localDataDir; // this installation's "update/fmdata/"
@@ -149,10 +196,14 @@ public:
     int Wait() override;
     int Stop() override;
     int SetConfig() override;
-    int SaveTryNo() override { return 0; }
+    int SaveTryNo() override;
 
     // The worker's body; public for tests that run it on their own thread.
     void Run();
+    // After the run: the forced reboot's bookkeeping, the diagnostics of a
+    // failed run (and the proxy switched off when it is what fails), the
+    // notices of a successful one.
+    void NotifyAfterRun();
 
 private:
     std::unique_ptr<KQuarnUpdate> m_update;

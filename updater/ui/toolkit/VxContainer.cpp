@@ -1,4 +1,5 @@
 #include "VxContainer.h"
+#include "VxRealWnd.h"
 
 #include "VxButtons.h"
 #include "VxRichText.h"
@@ -82,8 +83,11 @@ std::unique_ptr<CVxWindow> CVxDialog::CreateChildByTag(const char *tag)
         {"progressex", [](CVxDialog *) { return make<CVxProgressEx>(); }},
         {"imgbtn", [](CVxDialog *) { return make<CVxImageBtnWnd>(); }},
         {"skinbtn", [](CVxDialog *) { return make<CVxSkinBtnWnd>(); }},
+        {"realwnd", [](CVxDialog *) { return make<CVxRealWnd>(); }},
+        {"realwnd2", [](CVxDialog *) { return make<CVxRealWnd2>(); }},
         {"hr", [](CVxDialog *) { return make<CVxLine>(); }},
         {"check", [](CVxDialog *) { return make<CVxCheckBox>(); }},
+        {"icon", [](CVxDialog *) { return make<CVxIconWnd>(); }},
         {"tabctrl", [](CVxDialog *) { return make<CVxTabCtrl>(); }},
         {"radio", [](CVxDialog *) { return make<CVxRadioBox>(); }},
         {"customradio", [](CVxDialog *) { return make<CVxSelfDefineRadioBox>(); }},
@@ -225,10 +229,10 @@ void CVxDialog::ShowRealWindows(bool show)
     const bool visible = IsVisible(true);
     for (auto &child : m_children) {
         const bool w = show && visible && !(child->State() & kStateHidden);
-        // Only containers hold real windows here; the toolkit has no
-        // real-window placeholder controls.
         if (child->IsContainer())
             static_cast<CVxContainerWnd *>(child.get())->ShowRealWindows(w);
+        else if (child->IsClass("realwnd") || child->IsClass("realwnd2"))
+            static_cast<CVxRealWnd *>(child.get())->ShowRealWindow(w);
     }
 }
 

@@ -17,9 +17,9 @@ const char *const kTags[] = {
     "rundrect",      // 3
     "rundrectpath",  // 4
     "expendimg",     // 5
-    "realwndex",     // 6 (no class yet: falls through)
+    "realwndex",     // 6
     "shadowtext",    // 7
-    "richtextex",    // 8 (no class yet: falls through)
+    "richtextex",    // 8
     "imgex2",        // 9
     "hrex",          // 10
     "listscrollbar", // 11
@@ -55,7 +55,7 @@ std::unique_ptr<CVxWindow> CVxControlCreator::CreateControl(const char *tag)
             continue;
         std::unique_ptr<CVxWindow> control = VxToolkitCreator::Instance().CreateControl(tag);
         if (!control)
-            break; // a row whose class the toolkit does not have yet
+            break;
         // Containers hand this chain on to their children.
         if (OwnsChildCreator(tag))
             if (auto *container = dynamic_cast<CVxDialog *>(control.get()))

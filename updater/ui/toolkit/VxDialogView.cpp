@@ -1,4 +1,5 @@
 #include "VxDialogView.h"
+#include "VxXml.h"
 
 #include "VxControls.h"
 #include "VxDpi.h"
@@ -260,7 +261,7 @@ BOOL VxViewCore::LoadLayout(const char *text)
     ClearRouting();
 
     TiXmlDocument doc;
-    doc.Parse(text ? text : "", nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&doc, text, text ? std::strlen(text) : 0);
     const TiXmlElement *layer = doc.RootElement();
     if (doc.Error() || !layer || std::strcmp(layer->Value(), "layer") != 0) {
         InvalidateAll();
@@ -1166,6 +1167,8 @@ int VxDialogWindow::DoModal(HWND owner)
     if (m_foregroundOnShow && !m_end) { // a dialog ended during WM_INITDIALOG never shows
         fmwin::SystemParametersInfoW(fmwin::SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
         fmwin::ShowWindow(m_hWnd, fmwin::SW_SHOW);
+        if (m_shadow.Window())
+            m_shadow.Refresh(m_hWnd);
         fmwin::SetForegroundWindow(m_hWnd);
         if (PaintsLayered())
             fmwin::PostMessageW(m_hWnd, fmwin::WM_PAINT, 0, 0);

@@ -1,4 +1,5 @@
 #include "VxLayout.h"
+#include "VxRealWnd.h"
 
 #include "VxControls.h"
 #include "VxListWnd.h"
@@ -6,6 +7,8 @@
 #include "VxOwnerEvent.h"
 #include "VxRichText.h"
 #include "VxShapes.h"
+
+#include <tinyxml.h>
 
 namespace vx {
 
@@ -235,6 +238,10 @@ std::unique_ptr<CVxWindow> VxToolkitCreator::CreateControl(const char *tag)
         return std::make_unique<LinearGradientCtrl>();
     if (Is(tag, "richtext2"))
         return std::make_unique<CVxRichText2Wnd>();
+    if (Is(tag, "realwndex"))
+        return std::make_unique<CVxRealWndEx>();
+    if (Is(tag, "richtextex"))
+        return std::make_unique<CVxRichTextEx>();
     if (Is(tag, "vxprogress"))
         return std::make_unique<KVxProgress>();
     if (Is(tag, "vxoptimizedlightprogress"))

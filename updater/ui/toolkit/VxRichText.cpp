@@ -587,12 +587,8 @@ void CVxRichText::WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t f
             w.x += size.cx + w.spacing;
             continue;
         }
-        if (named("b"))
-            f |= 4;
-        else if (named("i"))
-            f |= 1;
-        else if (named("u"))
-            f |= 2;
+        if (const std::uint16_t flag = FontFlag(name))
+            f |= flag;
         else if (named("s"))
             f = std::uint16_t((f & 0xFF) | ((ParseHex(Text(e->Attribute("size")), -1) & 0xFF) << 8));
         else if (named("g")) {
@@ -607,6 +603,19 @@ void CVxRichText::WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t f
     }
 }
 
+RECT CVxRichText::TextArea() const
+{
+    const VxStyle *style = Style();
+    return RECT{m_rect.left + style->xMargin, m_rect.top + style->yMargin, m_rect.right - style->xMargin,
+                m_rect.bottom - style->yMargin};
+}
+
+std::uint16_t CVxRichText::FontFlag(const char *tag)
+{
+    // The font pool's flags: italic 1, underline 2, bold 4.
+    return strcasecmp(tag, "b") == 0 ? 4 : strcasecmp(tag, "i") == 0 ? 1 : strcasecmp(tag, "u") == 0 ? 2 : 0;
+}
+
 void CVxRichText::Paint(HDC dc)
 {
     if (!m_content)
@@ -615,8 +624,7 @@ void CVxRichText::Paint(HDC dc)
     VxTextPaintContext ctx;
     BeginTextPaint(dc, &ctx);
     const int saved = SaveDC(dc);
-    const RECT area{m_rect.left + style->xMargin, m_rect.top + style->yMargin, m_rect.right - style->xMargin,
-                    m_rect.bottom - style->yMargin};
+    const RECT area = TextArea();
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     SetBkMode(dc, TRANSPARENT);
     Walk w;
@@ -672,13 +680,32 @@ void CVxRichText::OnSetCursor()
     SetCurrentCursor(m_forceCursor || m_hover >= 0 ? kCursorHand : kCursorArrow);
 }
 
+void CVxRichText::InvalidateLink(int i)
+{
+    if (i >= 0 && i < int(m_links.size()))
+        NotifyInvalidateRect(m_links[std::size_t(i)].rect);
+}
+
+void CVxRichText::ClickLink(int i)
+{
+    VxNmCommand record;
+    record.hdr.hwndFrom = m_host;
+    record.hdr.code = kNotifyRichClick;
+    record.cmdId = std::uint32_t(m_links[std::size_t(i)].id);
+    record.itemClass = "richtext";
+    HWND target = fmwin::GetParent(m_host);
+    fmwin::SendMessageW(target ? target : m_host, fmwin::WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+void CVxRichText::ForgetLayout()
+{
+    m_links.clear();
+    m_laidOut = false;
+}
+
 BOOL CVxRichText::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
 {
     const POINT pt{fmwin::GET_X_LPARAM(lParam), fmwin::GET_Y_LPARAM(lParam)};
-    auto invalidate = [&](int i) {
-        if (i >= 0 && i < int(m_links.size()))
-            NotifyInvalidateRect(m_links[std::size_t(i)].rect);
-    };
     switch (message) {
     case fmwin::WM_PAINT:
         m_handled = 1;
@@ -688,8 +715,8 @@ BOOL CVxRichText::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
         const int hit = LinkAt(pt);
         if (hit != m_hover) {
-            invalidate(m_hover);
-            invalidate(hit);
+            InvalidateLink(m_hover);
+            InvalidateLink(hit);
             m_hover = hit;
         }
         return 1;
@@ -700,31 +727,266 @@ BOOL CVxRichText::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM 
         return 1;
     case fmwin::WM_LBUTTONUP:
         m_handled = 1;
-        if (m_pressed >= 0 && m_pressed == LinkAt(pt) && fmwin::IsWindow(m_host)) {
-            VxNmCommand record;
-            record.hdr.hwndFrom = m_host;
-            record.hdr.code = kNotifyRichClick;
-            record.cmdId = std::uint32_t(m_links[std::size_t(m_pressed)].id);
-            record.itemClass = "richtext";
-            HWND target = fmwin::GetParent(m_host);
-            fmwin::SendMessageW(target ? target : m_host, fmwin::WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&record));
-        }
+        if (m_pressed >= 0 && m_pressed == LinkAt(pt) && fmwin::IsWindow(m_host))
+            ClickLink(m_pressed);
         m_pressed = -1;
         return 1;
     case fmwin::WM_MOUSELEAVE:
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        invalidate(m_hover);
+        InvalidateLink(m_hover);
         m_hover = -1;
         return 1;
     case fmwin::WM_WINDOWPOSCHANGED:
         CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
-        m_links.clear();
-        m_laidOut = false;
+        ForgetLayout();
         m_hover = m_pressed = -1;
         return 1;
     default:
         return CVxWindow::ProcessMessage(host, message, wParam, lParam, result);
     }
+}
+
+// --- richtextex ---
+
+struct CVxRichTextEx::Walk {
+    HDC dc = nullptr;
+    bool draw = false;   // false: measuring pass
+    bool record = false; // links are recorded (first layout)
+    float x = 0, y = 0;
+    float left = 0, right = 0; // the text area's left edge and right limit
+    float lineSpacing = 0;     // the wraps' advance (unscaled)
+    float breakSpacing = 0;    // the advance of "br" (scaled)
+    float spacing = 0;
+    float endX = 0;
+};
+
+namespace {
+
+// GDI+ text in the context's font and text colour; the text colour with alpha 254.
+struct RichPlusText {
+    explicit RichPlusText(HDC dc) : graphics(dc), font(dc, nullptr)
+    {
+        format.SetLineAlignment(plus::StringAlignmentCenter);
+    }
+    QSizeF Measure(const char16_t *text, int n)
+    {
+        plus::RectF bounds;
+        graphics.MeasureString(QString::fromUtf16(text, n), font, plus::RectF{0, 0, 100000, 100000}, &format, &bounds);
+        return QSizeF(bounds.Width, bounds.Height);
+    }
+    void Draw(const WString &text, const FloatRect &r, COLORREF colour)
+    {
+        const plus::SolidBrush brush(plus::Color(254, BYTE(GetRValue(colour)), BYTE(GetGValue(colour)), BYTE(GetBValue(colour))));
+        graphics.DrawString(ToQString(text), font, plus::RectF{r.left, r.top, r.width(), r.bottom - r.top}, &format, brush);
+    }
+    plus::Graphics graphics;
+    plus::Font font;
+    plus::StringFormat format;
+};
+
+} // namespace
+
+void CVxRichTextEx::PlaceText(const WString &text, Walk &w, std::uint16_t font)
+{
+    HGDIOBJ old = SelectObject(w.dc, VxFontPool::Instance().GetFont(font, DpiAware() && VxDpi::Instance().IsEnabled()));
+    {
+        RichPlusText plusText(w.dc);
+        const FloatRect bounds{w.left, w.y, w.right, w.y + w.lineSpacing};
+        std::vector<RichFragment> pieces =
+            BreakRun(text, &w.x, &w.y, bounds, w.lineSpacing, 0, true, [&](const char16_t *t, int n, float *pw, float *ph) {
+                const QSizeF size = plusText.Measure(t, n);
+                *pw = float(size.width());
+                *ph = float(size.height());
+            });
+        for (const RichFragment &p : pieces) {
+            if (w.draw)
+                plusText.Draw(p.text, p.rect, GetTextColor(w.dc));
+            w.endX = std::max(w.endX, p.rect.right);
+        }
+        if (!pieces.empty())
+            w.x += w.spacing;
+    }
+    SelectObject(w.dc, old);
+}
+
+void CVxRichTextEx::PlacePicture(const TiXmlElement *e, Walk &w)
+{
+    const QString path = QString::fromLocal8Bit(Text(e->Attribute("src")));
+    const std::unique_ptr<plus::Bitmap> picture = path.isEmpty() ? nullptr : plus::Bitmap::FromFile(path);
+    if (!picture || picture->GetWidth() == 0 || picture->GetHeight() == 0)
+        return; // a picture that does not load takes no room
+    float width = float(picture->GetWidth()), height = float(picture->GetHeight());
+    if (w.lineSpacing > 0 && height > w.lineSpacing) {
+        width = width * w.lineSpacing / height;
+        height = w.lineSpacing;
+    }
+    width = float(ScaleValue(int(std::lround(width))));
+    height = float(ScaleValue(int(std::lround(height))));
+    if (w.x + width > w.right && w.x > w.left) {
+        w.x = w.left;
+        w.y += w.lineSpacing;
+    }
+    const FloatRect at{w.x, w.y, w.x + width, w.y + height};
+    if (w.draw) {
+        plus::Graphics g(w.dc);
+        g.SetInterpolationMode(plus::InterpolationModeHighQuality);
+        g.DrawImage(picture.get(), plus::RectF{at.left, at.top, width, height});
+        m_pictures.push_back({at, path});
+    }
+    w.x += width;
+    w.endX = std::max(w.endX, w.x);
+}
+
+void CVxRichTextEx::WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t font)
+{
+    for (const TiXmlNode *node = parent->FirstChild(); node; node = node->NextSibling()) {
+        if (const TiXmlText *t = node->ToText()) {
+            PlaceText(Utf8ToWide(t->Value()), w, font);
+            continue;
+        }
+        const TiXmlElement *e = node->ToElement();
+        if (!e)
+            continue;
+        const char *name = e->Value();
+        auto named = [&](const char *n) { return strcasecmp(name, n) == 0; };
+        std::uint16_t f = font;
+        COLORREF oldColour = CLR_INVALID;
+        if (named("br")) {
+            w.x = w.left;
+            w.y += w.breakSpacing;
+            continue;
+        }
+        if (named("img")) {
+            PlacePicture(e, w);
+            continue;
+        }
+        if (named("o")) {
+            AdvanceOffset(int(ParseHex(Text(e->Attribute("offset")), -1)), &w.x, &w.y, FloatRect{w.left, 0, w.right, 0},
+                          w.lineSpacing);
+            continue;
+        }
+        if (named("a")) {
+            const WString text = Utf8ToWide(e->GetText() ? e->GetText() : "");
+            HGDIOBJ old = SelectObject(w.dc, VxFontPool::Instance().GetFont(f, DpiAware()));
+            QSizeF size;
+            {
+                RichPlusText plusText(w.dc);
+                size = plusText.Measure(text.c_str(), int(text.size()));
+            }
+            SelectObject(w.dc, old);
+            if (w.x + float(size.width()) > w.right && w.x > w.left) {
+                w.x = w.left;
+                w.y += w.lineSpacing;
+            }
+            if (w.record) {
+                LinkEx link;
+                link.rect = FloatRect{w.x, w.y, w.x + float(size.width()), w.y + float(size.height())};
+                link.id = StrToInt(Text(e->Attribute("id")));
+                link.text = text;
+                m_linksEx.push_back(link);
+            }
+            w.endX = std::max(w.endX, w.x + float(size.width()));
+            w.x += float(size.width()) + w.spacing;
+            continue;
+        }
+        if (const std::uint16_t flag = FontFlag(name))
+            f |= flag;
+        else if (named("c") && w.draw)
+            oldColour = SetTextColor(w.dc, ParseColor(Text(e->Attribute("color"))));
+        WalkNodes(e, w, f);
+        if (oldColour != CLR_INVALID)
+            SetTextColor(w.dc, oldColour);
+    }
+}
+
+void CVxRichTextEx::Paint(HDC dc)
+{
+    if (!m_content)
+        return;
+    const VxStyle *style = Style();
+    VxTextPaintContext ctx;
+    BeginTextPaint(dc, &ctx);
+    const int saved = SaveDC(dc);
+    const RECT area = TextArea();
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    Walk w;
+    w.dc = dc;
+    w.left = float(area.left);
+    w.right = float(area.right);
+    w.lineSpacing = float(style->linespacing);
+    w.breakSpacing = float(ScaleValue(style->linespacing));
+    w.spacing = float(style->spacing);
+    float startX = w.left;
+    if (style->textmode & DT_CENTER) {
+        Walk measure = w;
+        measure.x = measure.endX = w.left;
+        measure.y = float(area.top);
+        WalkNodes(m_content.get(), measure, m_defaultFont);
+        startX = w.left + (w.right - w.left - (measure.endX - w.left)) * 0.5f;
+    }
+    w.draw = true;
+    w.record = !m_laidOutEx;
+    w.x = w.endX = startX;
+    w.y = float(area.top);
+    m_pictures.clear();
+    WalkNodes(m_content.get(), w, m_defaultFont);
+    m_laidOutEx = true;
+    // The links, in the link style's colours.
+    const VxStyle *linkStyle = VxStylePool::Instance().FindStyle(m_linkClass);
+    for (int i = 0; i < int(m_linksEx.size()); ++i) {
+        const LinkEx &l = m_linksEx[std::size_t(i)];
+        COLORREF c = IsDisabled(true) ? linkStyle->crdisabled : linkStyle->crtext;
+        if (i == m_hover && linkStyle->crhover != CLR_INVALID)
+            c = linkStyle->crhover;
+        if (c == CLR_INVALID)
+            c = GetTextColor(dc);
+        HGDIOBJ oldFont = SelectObject(dc, VxFontPool::Instance().GetFont(m_defaultFont, DpiAware()));
+        {
+            RichPlusText plusText(dc);
+            plusText.Draw(l.text, l.rect, c);
+        }
+        SelectObject(dc, oldFont);
+    }
+    RestoreDC(dc, saved);
+    EndTextPaint(dc, &ctx);
+}
+
+int CVxRichTextEx::LinkAt(POINT pt) const
+{
+    for (int i = 0; i < int(m_linksEx.size()); ++i) {
+        const FloatRect &r = m_linksEx[std::size_t(i)].rect;
+        if (float(pt.x) >= r.left && float(pt.x) < r.right && float(pt.y) >= r.top && float(pt.y) < r.bottom)
+            return i;
+    }
+    return -1;
+}
+
+void CVxRichTextEx::InvalidateLink(int i)
+{
+    if (i < 0 || i >= int(m_linksEx.size()))
+        return;
+    const FloatRect &r = m_linksEx[std::size_t(i)].rect;
+    NotifyInvalidateRect(RECT{LONG(r.left), LONG(r.top), LONG(r.right), LONG(r.bottom)});
+}
+
+void CVxRichTextEx::ClickLink(int i)
+{
+    // To the container window itself, not its parent.
+    const int containerId = fmwin::GetDlgCtrlID(m_host);
+    VxNmCommand record;
+    record.hdr.hwndFrom = m_host;
+    record.hdr.idFrom = std::uintptr_t(containerId);
+    record.hdr.code = kNotifyRichClick;
+    record.cmdId = std::uint32_t(m_linksEx[std::size_t(i)].id);
+    record.itemClass = "richtextex";
+    fmwin::SendMessageW(m_host, fmwin::WM_NOTIFY, WPARAM(containerId), reinterpret_cast<LPARAM>(&record));
+}
+
+void CVxRichTextEx::ForgetLayout()
+{
+    m_linksEx.clear();
+    m_pictures.clear();
+    m_laidOutEx = false;
 }
 
 } // namespace vx

@@ -122,8 +122,17 @@ private:
     struct Walk;
     void WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t font, int valign);
     void PlaceText(const WString &text, Walk &w, std::uint16_t font, int valign);
-    void Paint(HDC dc);
-    int LinkAt(POINT pt) const;
+
+protected:
+    // The pointer's work on the links, shared by both kinds of rich text.
+    virtual void Paint(HDC dc);
+    virtual int LinkAt(POINT pt) const;
+    virtual void InvalidateLink(int i);
+    virtual void ClickLink(int i);
+    virtual void ForgetLayout(); // the control moved or changed size
+    RECT TextArea() const; // the control less the style's margins
+    static std::uint16_t FontFlag(const char *tag); // "b", "i", "u": the font flag, else 0
+
 
     std::unique_ptr<TiXmlElement> m_content;
     std::uint16_t m_defaultFont = 0;
@@ -133,6 +142,45 @@ private:
     std::vector<Piece> m_pieces;
     bool m_laidOut = false;
     int m_hover = -1, m_pressed = -1;
+};
+
+// "richtextex": the "richtext" markup drawn with GDI+ at fractional
+// positions, with inline pictures: "img" names a picture file by "src"; one
+// taller than the line spacing is scaled down to it, keeping its aspect.
+// "s" and "g" are not known here (their children are walked as they are);
+// links take their colours from the link style alone, and a link click goes
+// to the container window itself as VXNM_COMMAND with the tag "richtextex".
+class CVxRichTextEx : public CVxRichText {
+public:
+    VX_DECLARE_CLASS("richtextex")
+
+    struct LinkEx {
+        FloatRect rect;
+        int id = 0;
+        WString text;
+    };
+    const std::vector<LinkEx> &LinksEx() const { return m_linksEx; }
+    // Where each picture was drawn at the last paint (for tests and tools).
+    struct Picture {
+        FloatRect rect;
+        QString path;
+    };
+    const std::vector<Picture> &Pictures() const { return m_pictures; }
+
+private:
+    struct Walk;
+    void WalkNodes(const TiXmlElement *parent, Walk &w, std::uint16_t font);
+    void PlaceText(const WString &text, Walk &w, std::uint16_t font);
+    void PlacePicture(const TiXmlElement *e, Walk &w);
+    void Paint(HDC dc) override;
+    int LinkAt(POINT pt) const override;
+    void InvalidateLink(int i) override;
+    void ClickLink(int i) override;
+    void ForgetLayout() override;
+
+    std::vector<LinkEx> m_linksEx;
+    std::vector<Picture> m_pictures;
+    bool m_laidOutEx = false;
 };
 
 } // namespace vx

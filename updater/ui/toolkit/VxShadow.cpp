@@ -28,7 +28,7 @@ void CShadowWnd::Create(HWND owner)
         return;
     RegisterShadowClass();
     if (!m_shadow)
-        m_shadow = fmwin::CreateWindowExW(fmwin::WS_EX_LAYERED | kWsExTransparent, kClassName, u"", fmwin::WS_POPUP, 0,
+        m_shadow = fmwin::CreateWindowExW(fmwin::WS_EX_LAYERED | fmwin::WS_EX_TRANSPARENT, kClassName, u"", fmwin::WS_POPUP, 0,
                                           0, 0, 0, owner, nullptr, nullptr, nullptr);
     if (!m_owner)
         m_owner = owner;
@@ -39,6 +39,15 @@ void CShadowWnd::Create(HWND owner)
 bool CShadowWnd::OwnerRect(RECT *rect) const
 {
     return fmwin::GetWindowRect(m_owner, rect) && rect->width() > 0 && rect->height() > 0;
+}
+
+void CShadowWnd::ShowUnderOwner()
+{
+    if (!m_shadow)
+        return;
+    fmwin::ShowWindow(m_shadow, fmwin::SW_SHOWNA);
+    // Shown last, it would cover its owner: it goes right under it.
+    fmwin::SetWindowPos(m_shadow, m_owner, 0, 0, 0, 0, fmwin::SWP_NOMOVE | fmwin::SWP_NOSIZE | fmwin::SWP_NOACTIVATE);
 }
 
 void CShadowWnd::Hide()
@@ -94,8 +103,7 @@ BOOL CShadowWnd::ProcessOwnerMessage(HWND, UINT message, WPARAM wParam, LPARAM)
             if (!m_shown) {
                 m_shown = true;
                 Repaint();
-                if (m_shadow)
-                    fmwin::ShowWindow(m_shadow, fmwin::SW_SHOWNA);
+                ShowUnderOwner();
             } else if (wParam != m_lastSizeType) {
                 m_dirty = true;
             } else {
@@ -144,8 +152,7 @@ void CShadowWnd::Refresh(HWND owner)
     }
     if (m_shown) {
         Repaint();
-        if (m_shadow)
-            fmwin::ShowWindow(m_shadow, fmwin::SW_SHOWNA);
+        ShowUnderOwner();
     } else {
         Hide();
     }

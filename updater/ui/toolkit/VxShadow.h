@@ -9,7 +9,7 @@
 namespace vx {
 
 // Window-layer values the shadow watches that the layer has no names for.
-constexpr DWORD kWsExTransparent = 0x00000020u, kWsMinimize = 0x20000000u;
+constexpr DWORD kWsMinimize = 0x20000000u;
 constexpr WPARAM kSizeMinimized = 1;
 constexpr UINT kWmMoving = 0x0216, kWmExitSizeMove = 0x0232;
 
@@ -41,6 +41,7 @@ private:
     void Repaint();
     void PaintDefault(HDC dc, const RECT &rect);
     void Hide();
+    void ShowUnderOwner();
     bool OwnerRect(RECT *rect) const;
 
     HWND m_owner = nullptr;

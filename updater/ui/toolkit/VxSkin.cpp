@@ -1,4 +1,5 @@
 #include "VxSkin.h"
+#include "VxXml.h"
 
 #include "VxImageSkin.h"
 #include "VxResources.h"
@@ -395,7 +396,7 @@ void VxSkinRegistry::AddSkinsFromXml(const TiXmlElement *root)
 bool VxSkinRegistry::AddSkinsFromText(const QByteArray &text)
 {
     TiXmlDocument doc;
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&doc, text);
     if (doc.Error())
         return false;
     AddSkinsFromXml(doc.RootElement());

@@ -1,4 +1,5 @@
 #include "VxStyle.h"
+#include "VxXml.h"
 
 #include "VxDpi.h"
 #include "VxResources.h"
@@ -109,7 +110,7 @@ void VxStylePool::Clear()
 bool VxStylePool::AddStylesFromText(const QByteArray &text)
 {
     TiXmlDocument doc;
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&doc, text);
     if (doc.Error())
         return false;
     const TiXmlElement *root = doc.RootElement();
@@ -155,7 +156,7 @@ VxString &VxString::Instance()
 bool VxString::AddTableFromText(const QByteArray &text)
 {
     TiXmlDocument doc;
-    doc.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(&doc, text);
     if (doc.Error())
         return false;
     const TiXmlElement *root = doc.RootElement();

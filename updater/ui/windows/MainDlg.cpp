@@ -1,5 +1,7 @@
 #include "MainDlg.h"
 
+#include "VxShapes.h"
+
 #include "EventProxy.h"
 #include "Log.h"
 #include "MsgBox.h"
@@ -42,6 +44,34 @@ PellupMainDlg::PellupMainDlg(KMainPagesServices services)
 {
     SetLayoutResourceId(100);
     SetShadowEnabled(true);
+    Shadow().SetSize(kShadowSize);
+    Shadow().SetPaintHook(this);
+}
+
+void PellupMainDlg::showWindow(HWND hwnd, int cmd)
+{
+    ShowWindow(hwnd, cmd);
+    // The shadow shows itself with its owner; it has no other cue for it.
+    if (Shadow().Window())
+        Shadow().Refresh(hwnd);
+}
+
+vx::BOOL PellupMainDlg::PaintShadow(vx::HDC dc, const vx::RECT &rect)
+{
+    vx::CVxExpendImg shadow;
+    shadow.SetAttribute("pos", "0,0,-0,-0", 1);
+    for (const char *margin : {"margin_left", "margin_right", "margin_top", "margin_bottom"})
+        shadow.SetAttribute(margin, "28", 1);
+    shadow.SetAttribute("skin", "cnm_showdow", 1);
+    fmwin::WINDOWPOS pos;
+    pos.x = rect.left;
+    pos.y = rect.top;
+    pos.cx = rect.width();
+    pos.cy = rect.height();
+    pos.flags = vx::kPlaceDirect;
+    shadow.SendMessage(fmwin::WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    shadow.SendMessage(fmwin::WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    return 0;
 }
 
 PellupMainDlg::~PellupMainDlg()
@@ -77,7 +107,7 @@ int PellupMainDlg::CreateUi()
         return -1;
     Centre();
     if (!State().options.silent)
-        ShowWindow(hwnd, SW_SHOW);
+        showWindow(hwnd, SW_SHOW);
     if (State().options.trayPopup && addTrayIcon()) {
         m_trayByMinimize = true;
         ShowWindow(hwnd, SW_HIDE);
@@ -178,7 +208,7 @@ BOOL PellupMainDlg::ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam,
         onTrayMessage(lParam);
         return 1;
     case kMsgShow:
-        ShowWindow(hwnd, SW_SHOW);
+        showWindow(hwnd, SW_SHOW);
         return 1;
     case WM_COMMAND:
         if (LOWORD(wParam) == kTrayExitCommand) {
@@ -260,7 +290,7 @@ void PellupMainDlg::bringToFront()
     const HWND hwnd = m_window.load();
     m_tray.Remove();
     m_trayByMinimize = false;
-    ShowWindow(hwnd, SW_SHOWNORMAL);
+    showWindow(hwnd, SW_SHOWNORMAL);
     BringWindowToTop(hwnd);
     SetForegroundWindow(hwnd);
     State().options.silent = 0;

@@ -12,6 +12,7 @@
 #include "Tray.h"
 #include "UpdateUi.h"
 #include "VxDialogView.h"
+#include "VxShadow.h"
 
 #include <QString>
 
@@ -31,6 +32,7 @@ using vx::WPARAM;
 class PellupMainDlg : public vx::CVxDialogImpl<PellupMainDlg, vx::CVxDialogView>,
                       public IKUpdateUi,
                       public IActorCallBack,
+                      public vx::IShadowPaintHook,
                       private IMainPagesView,
                       private IMainPagesHost {
 public:
@@ -40,6 +42,8 @@ public:
                                  kMsgShow = fmwin::WM_USER + 101;
     static constexpr int kTrayExitCommand = 9002;
     static constexpr fmwin::UINT_PTR kProgressTimer = 4;
+    // The drop shadow: 28 pixels on every side, drawn from "cnm_showdow".
+    static constexpr int kShadowSize = 28;
 
     explicit PellupMainDlg(KMainPagesServices services = KMainPagesServices::Defaults());
     ~PellupMainDlg() override;
@@ -54,6 +58,9 @@ public:
     void OnActorRun(KActorThread *thread) override;
 
     BOOL ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override;
+    // IShadowPaintHook: the nine-patch "cnm_showdow" stretched over the
+    // shadow window, its 28-pixel edges kept; FALSE (painted here).
+    vx::BOOL PaintShadow(vx::HDC dc, const vx::RECT &rect) override;
 
     // The re-update's work on the worker thread (default: nothing to do).
     void SetReupdateWork(std::function<void()> work) { m_reupdateWork = std::move(work); }
@@ -92,6 +99,8 @@ private:
 
     void onInitDialog();
     void bringToFront();
+    // Shows (or shows normally) the window and its drop shadow with it.
+    void showWindow(HWND hwnd, int cmd);
     void finish();
     void onTrayMessage(LPARAM lParam);
     bool addTrayIcon();

@@ -9,16 +9,17 @@
 #include "ProcessHelpers.h"
 #include "Registry.h"
 #include "State.h"
+#include "Versions.h"
 #include "VxStyle.h"
 
-#include "CFileVersionInfo.h"
-#include "profile/Profile.h"
 #include "shell/Shell.h"
+#include "system/Process.h"
+#include "user/DesktopUser.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <thread>
+#include <unistd.h>
 
 namespace upwell {
 
@@ -49,36 +50,7 @@ bool isCjk(QChar c)
 
 } // namespace
 
-QString GetDisplayVersion(const QString &programDir)
-{
-    const QString file = AppendSeparator(programDir) + QStringLiteral("ressrc/chs/fmmain.ini");
-    namespace prof = fmplat::profile;
-    QString v = prof::GetString(QStringLiteral("infos"), QStringLiteral("version"), QString(), file).left(260);
-    QString d = prof::GetString(QStringLiteral("DisplayVersions"), QStringLiteral("Version"), QString(), file).left(260);
-    const QString m =
-        prof::GetString(QStringLiteral("DisplayVersions"), QStringLiteral("MainVersion"), QString(), file).left(260);
-    if (v.size() > 6)
-        v = v.right(6);
-    const QString y = d.left(4);
-    const int dot = d.indexOf(QLatin1Char('.'));
-    if (m.isEmpty()) {
-        if (dot >= 0)
-            d = d.mid(dot + 1);
-        return QStringLiteral("%1.%2.%3").arg(y, d, v);
-    }
-    if (dot >= 0)
-        d = d.mid(dot + 1, 2);
-    return QStringLiteral("%1.%2.%3.%4").arg(m, y, d, v);
-}
-
-QString GetMainExeVersion(const QString &programDir)
-{
-    CFileVersionInfo info;
-    const QString path = AppendSeparator(programDir) + QStringLiteral("Veskar");
-    if (QFileInfo(path).isFile() && info.Create(path) && !info.GetFileVersion().isEmpty())
-        return info.GetFileVersion();
-    return QStringLiteral("0.0.0.0");
-}
+QString DownloadPage() { return QStringLiteral(FM_UPWELL_DOWNLOAD_PAGE); }
 
 QString UiString(int id)
 {
@@ -120,6 +92,15 @@ KMainPagesServices KMainPagesServices::Defaults()
     };
     s.startMainExe = [](bool flag) { return StartMainExe(flag); };
     s.notify = [](uint32_t state, int percent) { KUpdateNotifier::Instance().SetProgress(state, percent); };
+    s.openAddress = [](const QString &address) {
+        // The shell hands an https address to the desktop's browser, as the
+        // desktop user, never as root.
+        return fmplat::shell::ShellExecute(QStringLiteral("open"), address, QString(), QString());
+    };
+    s.canOpenAddress = [] {
+        fmplat::DesktopUserInfo user;
+        return !fmplat::FindProgram(QStringLiteral("xdg-open")).isEmpty() && (::geteuid() != 0 || fmplat::FindDesktopUser(&user));
+    };
     s.runProgram = [](const QString &program, const QString &args) {
         // Only a program of ours, from the program folder, through the
         // platform's "open"; nothing is started when it is not there.
@@ -248,7 +229,9 @@ void KMainPages::OnEvent(int event, uint32_t p1, uint32_t p2, uint32_t fileSize)
         }
         break;
     case 29:
-        if (s.mainWasRunning)
+        // The engine's own re-update ended Veskar for the files it held:
+        // Veskar comes back now.
+        if (s.startMainAfterReupdate)
             m_services.startMainExe(true);
         break;
     case 30:
@@ -376,6 +359,10 @@ void KMainPages::chooseDetailPage()
             page = kFailuresPage;
     }
     if (page) {
+        // "Repair Now" opens the download page; where no browser can be
+        // opened for the user there is no button that would do nothing.
+        if (page == kFailuresPage)
+            m_view.ShowItem(kReinstall, m_services.canOpenAddress());
         m_view.ShowItem(page, true);
         m_view.ShowItem(kFinish, false);
     }
@@ -538,6 +525,9 @@ void KMainPages::customUpdate()
     m_view.ShowItem(kCustomPage, false);
     m_view.ShowItem(kWorking, true);
     s.options.useLocal = 1;
+    // A LAN update takes its files from the folder and only reads it: the
+    // run is one of LAN mode (nothing fetched, nothing written there).
+    s.options.lanMode = 1;
     s.SetLocalDataDir(m_localFolder);
     KRegKey key;
     if (key.OpenLocalMachine(kVeskarUpdateKey, false))
@@ -573,13 +563,14 @@ void KMainPages::repair()
 
 void KMainPages::reinstall()
 {
-    // Without the reinstaller the page stays: closing would look as if the
+    // The product's download page, where the user gets the installer again.
+    // When it did not open the page stays: closing would look as if the
     // repair had started.
-    if (!m_services.runProgram(QStringLiteral("dalbrin"), QStringLiteral("/reinstall")))
+    if (!m_services.openAddress(DownloadPage())) {
+        LogPrintf("PellupMainDlg: the download page could not be opened");
         return;
+    }
     m_host.CloseAndQuit(0);
-    // The reinstaller takes over; give it a moment before this program ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
 }
 
 void KMainPages::openLog() { m_services.runProgram(QStringLiteral("roklog2"), QStringLiteral("-sarnic")); }

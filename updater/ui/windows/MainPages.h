@@ -6,6 +6,7 @@
 #pragma once
 
 #include "UpdateUi.h"
+#include "Versions.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,15 +66,17 @@ struct KMainPagesServices {
     std::function<int(bool)> startMainExe;
     std::function<void(uint32_t, int)> notify;          // progress notifier
     std::function<bool(const QString &program, const QString &args)> runProgram; // a program of ours
+    // The product's download page in the desktop user's browser (the
+    // repeated-failures page's "Repair Now"), and whether that can be opened.
+    std::function<bool(const QString &address)> openAddress;
+    std::function<bool()> canOpenAddress;
     static KMainPagesServices Defaults();
 };
 
-// The display version from "ressrc/chs/fmmain.ini" of the program folder.
-QString GetDisplayVersion(const QString &programDir);
-// "a.b.c.d" of the main program, "0.0.0.0" when it is missing.
-QString GetMainExeVersion(const QString &programDir);
 // A string of the loaded table with its markers expanded; empty when missing.
 QString UiString(int id);
+// Where a user gets the product to install it again.
+QString DownloadPage();
 // Two parts of one line (the product name and "Online Updater", "Version:"
 // and the number), joined with a blank unless the first ends in a CJK
 // character (or either side already has a blank there).

@@ -1,6 +1,7 @@
 #include "MsgBox.h"
 
 #include "GdiPlus.h"
+#include "VxStyle.h"
 
 namespace upwell {
 
@@ -27,6 +28,13 @@ long long OwnCommand(UINT message, LPARAM lParam)
     if (nm->hdr.idFrom != kVxSelfNotifyId || nm->hdr.code != VXNM_COMMAND)
         return -1;
     return nm->uCmdID;
+}
+
+// A text of the loaded string table with its markers expanded.
+WString UiText(int id)
+{
+    const std::optional<WString> text = VxString::Instance().Lookup(id, true);
+    return text ? *text : WString();
 }
 
 } // namespace
@@ -136,6 +144,11 @@ BOOL KMsgBoxDlgRepair::ProcessWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, 
         return 0;
     case kMsgDone:
         fmwin::KillTimer(hwnd, kTimerProgress);
+        if (!m_job.Repaired()) {
+            // Never a failure shown as a repair: the advice and "Close".
+            SetItemText(kIdDoneText, UiText(334));
+            SetItemText(kIdDoneButton, UiText(336));
+        }
         ShowItem(kPageWorking, 0);
         ShowItem(kPageDone, 1);
         return 1;
@@ -144,7 +157,7 @@ BOOL KMsgBoxDlgRepair::ProcessWindowMessage(HWND hwnd, UINT msg, WPARAM wParam, 
     }
     switch (OwnCommand(msg, lParam)) {
     case kIdRetry:
-        EndDialog(kResultRetry);
+        EndDialog(m_job.Repaired() ? kResultRetry : kResultClose);
         return 1;
     case kIdClose:
     case kIdOther:

@@ -3,9 +3,11 @@
 //   running update): the first button answers 6, the second button and the
 //   close button 2, any other end 0.
 // - KMsgBoxDlgRepair is the network repair box of the DNS page: it sets the
-//   adapters' DNS setting on a worker thread (KNetRepairJob) with a moving
-//   progress bar, then offers "Retry" (1); closing answers 2 at once, the
-//   wait of the worker is cut short when the box's window goes.
+//   DNS server of upwell's own lookups on a worker thread (KNetRepairJob)
+//   with a moving progress bar, then offers "Retry" (1) when that server
+//   answers for the update hosts, else the advice to check the network and
+//   "Close" (2); closing answers 2 at once, the wait of the worker is cut
+//   short when the box's window goes.
 #pragma once
 
 #include "NetRepair.h"
@@ -41,7 +43,7 @@ public:
 class KMsgBoxDlgRepair : public vx::CVxDialogViewImplEx<KMsgBoxDlgRepair> {
 public:
     enum : int { kLayoutId = 102, kIdClose = 100, kIdRetry = 101, kIdOther = 102, kPageWorking = 1000,
-                 kIdProgress = 1001, kPageDone = 2000 };
+                 kIdProgress = 1001, kPageDone = 2000, kIdDoneText = 2001, kIdDoneButton = 2002 };
     enum : int { kResultRetry = 1, kResultClose = 2 };
     static constexpr vx::UINT kMsgStart = fmwin::WM_APP + 1;
     static constexpr vx::UINT kMsgDone = fmwin::WM_APP + 2;

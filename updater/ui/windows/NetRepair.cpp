@@ -1,7 +1,11 @@
 #include "NetRepair.h"
 
+#include "Log.h"
 #include "Registry.h"
+#include "Seams.h"
 #include "network/Network.h"
+
+#include <algorithm>
 
 namespace upwell {
 
@@ -101,6 +105,7 @@ bool KNetRepairJob::Start(fmwin::HWND notify, fmwin::UINT doneMessage)
     m_notify = notify;
     m_doneMessage = doneMessage;
     m_done = false;
+    m_repaired = false;
     return m_thread.Start() == vx::S_OK;
 }
 
@@ -120,6 +125,25 @@ void KNetRepairJob::OnActorRun(KActorThread *thread)
     const QStringList names = m_source ? m_source() : SystemAdapterNames();
     const QString dns = m_dns.isEmpty() ? CheckResolvers().first() : m_dns;
     QList<KDnsRepairRecord> records = RepairAdapterDns(names, dns);
+    const bool written = std::any_of(records.begin(), records.end(), [](const KDnsRepairRecord &r) { return r.written; });
+    // The repair is what upwell's lookups will use: it counts only when the
+    // resolver answers for a host the update needs.
+    bool answers = false;
+    QStringList hosts = m_checkHosts;
+    if (hosts.isEmpty())
+        for (const check::ServerGroup &g : run::RunServerGroups())
+            hosts << g.updateHost.section(QLatin1Char(':'), 0, 0);
+    for (const QString &host : std::as_const(hosts)) {
+        if (!written || answers || thread->StopRequested())
+            break;
+        answers = !fmplat::net::ResolveIPv4Via(dns, host, 3000).isEmpty();
+    }
+    LogPrintf("KMsgBoxDlgRepair: resolver %s set:%d answers:%d", qUtf8Printable(dns), int(written), int(answers));
+    if (written && !answers) {
+        UndoAdapterDns(records);
+        records.clear();
+    }
+    m_repaired = written && answers;
     {
         QMutexLocker lk(&m_mutex);
         m_records = std::move(records);

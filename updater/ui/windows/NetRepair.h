@@ -1,9 +1,10 @@
 // The network adapters the repair box goes through, the public resolvers the
 // updater checks the network against, and the repair itself: each adapter's
-// "NameServer" in the product's own registry is set to the first resolver.
-// The repair is a setting of the product and nothing else: the machine's
-// resolver configuration is left alone and no network command runs. The old
-// values are handed back so that the repair can be undone.
+// "NameServer" in the product's own registry is set to the first resolver,
+// which upwell's own lookups then use (the machine's resolver configuration
+// is left alone and no network command runs). The repair counts only when
+// that resolver answers for the update hosts; otherwise what it wrote is
+// taken back and the box says the network needs checking.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include "ActorThread.h"
+#include "Extras.h"
 
 #include <QMutex>
 
@@ -40,9 +42,6 @@ public:
 // else 1.1.1.1 and 9.9.9.9. The first is the one the repair writes.
 QStringList CheckResolvers();
 
-inline const QString kInterfacesKey =
-    QStringLiteral("SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\");
-
 // What the repair did to one adapter.
 struct KDnsRepairRecord {
     QString adapter;
@@ -61,8 +60,10 @@ void UndoAdapterDns(const QList<KDnsRepairRecord> &records);
 
 // The repair box's work on a thread of its own: the adapters' names (from
 // KNetAdapterManager unless a source is given), RepairAdapterDns with the
-// first check resolver, a wait of waitMs that Cancel cuts short, then one
-// posted message to the box. The thread touches no window state.
+// first check resolver, the check that the resolver answers for one of the
+// update hosts (the setting is undone when it does not), a wait of waitMs
+// that Cancel cuts short, then one posted message to the box. The thread
+// touches no window state.
 class KNetRepairJob : private IActorCallBack {
 public:
     using AdapterSource = std::function<QStringList()>;
@@ -73,6 +74,9 @@ public:
     void SetAdapterSource(AdapterSource source) { m_source = std::move(source); }
     void SetDnsServer(const QString &dns) { m_dns = dns; }
     void SetWaitMs(int ms) { m_waitMs = ms; }
+    // The hosts the repaired resolver must answer for (default: the update
+    // hosts of the server groups).
+    void SetCheckHosts(const QStringList &hosts) { m_checkHosts = hosts; }
 
     // Starts the work (a running one is cancelled first); doneMessage is
     // posted to notify (when set) at the end. False when no thread started.
@@ -80,6 +84,9 @@ public:
     // Cuts the wait short and waits for the thread.
     void Cancel();
     bool Done() const { return m_done; }
+    // Once Done(): true when the resolver was set and answers; false when
+    // nothing could be set or the resolver did not answer (nothing stays set).
+    bool Repaired() const { return m_repaired; }
     // What the last run wrote (for undo); complete once Done().
     QList<KDnsRepairRecord> Records() const;
 
@@ -94,6 +101,8 @@ private:
     std::atomic<fmwin::HWND> m_notify{nullptr};
     std::atomic<fmwin::UINT> m_doneMessage{0};
     std::atomic<bool> m_done{false};
+    std::atomic<bool> m_repaired{false};
+    QStringList m_checkHosts;
     mutable QMutex m_mutex;
     QList<KDnsRepairRecord> m_records;
     KActorThread m_thread;

@@ -1,4 +1,5 @@
 #include "TextTable.h"
+#include "VxXml.h"
 
 #include "ProcessHelpers.h"
 
@@ -23,7 +24,7 @@ int KTextTable::Load(const QString &programDir)
         return -1;
     const QByteArray bytes = file.readAll();
     TiXmlDocument doc;
-    doc.Parse(bytes.constData(), nullptr, TIXML_ENCODING_UTF8);
+    vx::ParseXmlText(&doc, bytes);
     if (doc.Error())
         return -1;
     const TiXmlElement *root = doc.RootElement();

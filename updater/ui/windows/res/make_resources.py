@@ -443,6 +443,13 @@ def shadow_frame(s):
     return c
 
 
+def dialog_shadow(s):
+    # The boxes' own drop shadow: a soft edge of a few pixels around a box.
+    c = Canvas(18, 18, s)
+    c.shadow(4, 5, 14, 15, 2, 4, 60)
+    return c
+
+
 def edit_box(s):
     c = Canvas(100, 32, s)
     c.rrect(0.5, 0.5, 99.5, 31.5, 4, hexcol("c4cfdb"))
@@ -483,6 +490,7 @@ PICTURES = {
     1061: radio(True),
     1062: shadow_frame,
     1063: edit_box,
+    1064: dialog_shadow,
 }
 
 # --- String tables --------------------------------------------------------------------
@@ -505,15 +513,12 @@ def write_if_changed(path, data):
 def string_tables(src):
     tables = {}
     folder = os.path.join(src, "strings")
-    with open(os.path.join(folder, "60011.xml"), "rb") as f:
-        english = f.read()
     for tid in LANGUAGE_TABLES:
         path = os.path.join(folder, "%d.xml" % tid)
-        if os.path.exists(path):
-            with open(path, "rb") as f:
-                tables[tid] = f.read()
-        else:
-            tables[tid] = english
+        # Every language has its own table: a missing one is a build error,
+        # never a silent fall-back to English.
+        with open(path, "rb") as f:
+            tables[tid] = f.read()
     tables[60002] = tables[60010]
     return tables
 

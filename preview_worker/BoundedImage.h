@@ -1,8 +1,8 @@
 // Decoding a picture from a found file's bytes without trusting its header:
 // the dimensions are read first and a picture whose decoded size passes the
 // bound is left undecoded (a failed decode), so a small crafted file cannot
-// make the decoder allocate gigabytes. Veskar (which runs as root) and the
-// preview worker use the same bound.
+// make the decoder allocate gigabytes. Only the preview worker decodes found
+// pictures; Veskar never links this.
 #pragma once
 
 #include <QByteArray>
