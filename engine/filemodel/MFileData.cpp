@@ -175,16 +175,25 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
         return false;
     auto *out = static_cast<quint8 *>(buffer);
 
-    if ((LoadAttr(r) & MATTR_COMPRESSED) && IsRunList(r->extents)) {
+    if (IsRunList(r->extents)) {
         if (length % c != 0)
             return false;
-        return ReadCompressed(reader, r->extents, c, offset, out, length);
+        // Bytes past the valid length were never written for this file: they
+        // read as zeros, and the clusters that hold nothing else are not read.
+        const quint64 valid = ExtentValidLength(r->extents);
+        const quint64 keep = valid <= offset ? 0 : qMin<quint64>(valid - offset, length);
+        bool ok = true;
+        if (keep != 0) {
+            const quint64 read = (keep + c - 1) / c * c;
+            ok = (LoadAttr(r) & MATTR_COMPRESSED)
+                ? ReadCompressed(reader, r->extents, c, offset, out, read)
+                : ReadRuns(reader, r->extents, c, offset, out, read, LoadAttr(r) & MATTR_SPARSE);
+        }
+        if (keep < length)
+            std::memset(out + keep, 0, size_t(length - keep));
+        return ok;
     }
     switch (r->extents->type) {
-    case MEXT_RUN:
-        if (length % c != 0)
-            return false;
-        return ReadRuns(reader, r->extents, c, offset, out, length, LoadAttr(r) & MATTR_SPARSE);
     case MEXT_RESIDENT: {
         const quint16 m = ResidentLength(r->extents);
         if (length < m)

@@ -8,6 +8,8 @@
 namespace {
 constexpr quint8 kExtentEnd = 0xEF;
 
+bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN; }
+
 bool WriteRecord(MScanFile *w, const MFileRecord *r)
 {
     bool ok = w->BeginNode(MNode_Record) && w->WriteString(r->Name) && w->WriteU64(r->Size) && w->WriteU64(r->id)
@@ -23,7 +25,13 @@ bool WriteRecord(MScanFile *w, const MFileRecord *r)
             break;
         }
     }
-    return w->WriteU8(kExtentEnd) && w->EndNode() && ok;
+    ok = ok && w->WriteU8(kExtentEnd);
+    // The valid length follows the extents, where a reader that does not know
+    // it never looks (it leaves the node at the end marker).
+    const quint64 valid = ExtentValidLength(r->extents);
+    if (ok && valid != ~0ULL)
+        ok = w->WriteU8(MEXT_VALID) && w->WriteU64(valid);
+    return w->EndNode() && ok;
 }
 
 // A record, its following siblings each followed by its subtree, then the
@@ -78,7 +86,7 @@ bool ReadRecord(MScanFile *r, MFileRecord *rec)
         if (!r->ReadU8(&type))
             return false;
         if (type == kExtentEnd)
-            return true;
+            break;
         if (type == MEXT_RUN) {
             quint64 start = 0, count = 0;
             if (!r->ReadU64(&start) || !r->ReadU64(&count))
@@ -99,6 +107,12 @@ bool ReadRecord(MScanFile *r, MFileRecord *rec)
             return false;
         }
     }
+    quint8 type = 0;
+    quint64 valid = 0;
+    if (r->Position() < r->Limit() && r->ReadU8(&type) && type == MEXT_VALID && r->ReadU64(&valid)
+        && IsRunList(rec->extents))
+        *tail = NewValidNode(valid);
+    return true;
 }
 } // namespace
 

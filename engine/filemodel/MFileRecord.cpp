@@ -110,6 +110,9 @@ MExtentNode *NewExtentNode(quint8 type, quint32 length)
     case MEXT_SNAPSHOT:
         node->payload = new qint32(0);
         break;
+    case MEXT_VALID:
+        node->payload = new quint64(0);
+        break;
     case MEXT_PATH: {
         if (length == 0)
             break;
@@ -136,6 +139,9 @@ static void FreePayload(MExtentNode *node)
         break;
     case MEXT_SNAPSHOT:
         delete static_cast<qint32 *>(node->payload);
+        break;
+    case MEXT_VALID:
+        delete static_cast<quint64 *>(node->payload);
         break;
     default:
         break;
@@ -170,6 +176,9 @@ static MExtentNode *CopyNode(const MExtentNode *src)
     }
     case MEXT_SNAPSHOT:
         node->payload = new qint32(*static_cast<const qint32 *>(src->payload));
+        break;
+    case MEXT_VALID:
+        node->payload = new quint64(*static_cast<const quint64 *>(src->payload));
         break;
     default:
         break;
@@ -285,6 +294,22 @@ MExtentNode *NewSnapshotNode(qint32 snapshot)
     MExtentNode *node = NewExtentNode(MEXT_SNAPSHOT, 4);
     *static_cast<qint32 *>(node->payload) = snapshot;
     return node;
+}
+
+MExtentNode *NewValidNode(quint64 length)
+{
+    MExtentNode *node = NewExtentNode(MEXT_VALID, 8);
+    *static_cast<quint64 *>(node->payload) = length;
+    return node;
+}
+
+quint64 ExtentValidLength(const MExtentNode *list)
+{
+    for (const MExtentNode *node = list; node; node = node->next) {
+        if (node->type == MEXT_VALID && node->payload)
+            return *static_cast<const quint64 *>(node->payload);
+    }
+    return ~0ULL;
 }
 
 QString ExtentPath(const MExtentNode *node)

@@ -26,6 +26,10 @@ enum : quint8 {
     MEXT_RESIDENT = 2, // payload: u16 length, then the bytes
     MEXT_SNAPSHOT = 3, // payload: i32 snapshot number
     MEXT_PATH = 4,     // payload: u32 length, then UTF-8 path bytes
+    // payload: u64 bytes of the data that were ever written (NTFS keeps this
+    // "initialized size" apart from the file size). Last in a run list, and
+    // only when it is below the file size: what lies past it reads as zeros.
+    MEXT_VALID = 5,
 };
 
 struct MExtentNode {
@@ -100,5 +104,8 @@ const quint8 *ResidentBytes(const MExtentNode *node);
 MExtentNode *NewResidentNode(const void *bytes, quint16 length);
 MExtentNode *NewPathNode(const QString &path);
 MExtentNode *NewSnapshotNode(qint32 snapshot);
+MExtentNode *NewValidNode(quint64 length);
+// The valid length a run list ends with; ~0 (all valid) when it has none.
+quint64 ExtentValidLength(const MExtentNode *list);
 QString ExtentPath(const MExtentNode *node);       // type 4, empty otherwise
 qint32 ExtentSnapshot(const MExtentNode *node);    // type 3, -1 otherwise

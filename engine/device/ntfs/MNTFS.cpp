@@ -46,6 +46,13 @@ MExtentNode *RunsToExtents(const std::vector<DataRun> &runs)
     return head;
 }
 
+void AppendExtent(MExtentNode *list, MExtentNode *node)
+{
+    while (list->next)
+        list = list->next;
+    list->next = node;
+}
+
 quint64 ExtentBytes(const MExtentNode *extents, quint32 clusterSize)
 {
     if (!extents)
@@ -250,6 +257,11 @@ bool MakeFileRecords(const ParsedRecord &r, const std::vector<DataRun> &runs, bo
                 if (size != 0 && clusterSize != 0)
                     layout = TrimRuns(layout, (size + clusterSize - 1) / clusterSize + 1);
                 extents = RunsToExtents(layout);
+                // Past the initialized size nothing was ever written for this
+                // file (preallocation, a file extended by seeking): Windows
+                // reads zeros there, whatever the clusters still hold.
+                if (extents && d.initializedSize < size)
+                    AppendExtent(extents, NewValidNode(d.initializedSize));
             }
         }
         if (size == 0 && extents)
