@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <QFile>
 #include <QSet>
+#include <unistd.h>
 
 #include "filemodel/MOffice.h"
 #include "filemodel/MVSS.h"
@@ -126,15 +126,14 @@ bool ReadRuns(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offs
 bool ReadOfficeSource(const QString &path, quint64 offset, quint8 *out, quint32 n)
 {
     // Only converted documents in the conversion folder; a path from a saved
-    // scan or a tampered list must not open other files.
-    if (!MOfficePathAllowed(path))
+    // scan or a tampered list must not open other files. The descriptor the
+    // check opened is the one read.
+    const int fd = MOfficeOpenAllowedPath(path);
+    if (fd < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (!file.seek(qint64(offset)))
-        return false;
-    return file.read(reinterpret_cast<char *>(out), n) > 0;
+    const ssize_t got = ::pread(fd, out, n, off_t(offset));
+    ::close(fd);
+    return got > 0;
 }
 } // namespace
 
