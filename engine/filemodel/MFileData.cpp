@@ -201,6 +201,10 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
             std::memcpy(out, ResidentBytes(r->extents), m);
         return true;
     }
+    case MEXT_INRECORD: {
+        const auto read = FileModelHooks().readInRecordData;
+        return read && read(reader, r, out, length);
+    }
     case MEXT_SNAPSHOT: {
         quint32 n = length;
         std::memset(out, 0, length);
