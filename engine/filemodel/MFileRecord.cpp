@@ -10,6 +10,17 @@
 // them, and a slot costs only the record's own bytes (no allocator header),
 // while the registry of live records is one bit per slot instead of a hash
 // node per record. A slab goes back to the system when its last record goes.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A slot not handed out is poisoned, so a record used after it was freed is
+// still caught under AddressSanitizer.
+#define FM_SLOT_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define FM_SLOT_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define FM_SLOT_POISON(p, n) ((void)(p), (void)(n))
+#define FM_SLOT_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace {
 
 constexpr quint32 kSlotsPerSlab = 2048;
@@ -84,14 +95,17 @@ void *MFileRecord::operator new(std::size_t size)
             throw std::bad_alloc();
         }
         s.byEnd[reinterpret_cast<quintptr>(slab->base) + kSlotBytes * kSlotsPerSlab] = slab;
+        FM_SLOT_POISON(slab->base, kSlotBytes * kSlotsPerSlab);
     }
     s.current = slab;
     void *slot;
     if (slab->freeList) {
         slot = slab->freeList;
+        FM_SLOT_UNPOISON(slot, kSlotBytes);
         slab->freeList = *static_cast<void **>(slot);
     } else {
         slot = slab->base + kSlotBytes * slab->used++;
+        FM_SLOT_UNPOISON(slot, kSlotBytes);
     }
     ++slab->live;
     return slot;
@@ -117,10 +131,12 @@ void MFileRecord::operator delete(void *p, std::size_t size) noexcept
     }
     *static_cast<void **>(p) = slab->freeList;
     slab->freeList = p;
+    FM_SLOT_POISON(p, kSlotBytes);
     if (--slab->live == 0 && s.byEnd.size() > 1) {
         s.byEnd.erase(reinterpret_cast<quintptr>(slab->base) + kSlotBytes * kSlotsPerSlab);
         if (s.current == slab)
             s.current = nullptr;
+        FM_SLOT_UNPOISON(slab->base, kSlotBytes * kSlotsPerSlab);
         std::free(slab->base);
         delete slab;
     }
