@@ -25,6 +25,7 @@ namespace fmbench {
 struct Measured {
     bool ok = false;         // exited with status 0
     double seconds = 0;
+    double cpuSeconds = 0;   // user and system time of the child
     long lines = 0;
     long peakKb = 0;
     bool peakExact = false;  // VmHWM at exit; false: rusage (inflated by the parent)
@@ -112,6 +113,8 @@ inline Measured RunMeasured(const QStringList &command, const QString &workDir =
     }
     reader.join();
     m.seconds = double(timer.nsecsElapsed()) / 1e9;
+    m.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     if (!m.peakExact)
         m.peakKb = usage.ru_maxrss;
     m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;

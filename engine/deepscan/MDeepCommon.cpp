@@ -198,6 +198,13 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
         return;
     const quint32 count = buffer->SectorCount();
     const quint32 valid = buffer->ValidBytes();
+    // The walks of the candidates found here read what this buffer holds from it.
+    struct ViewScope {
+        MScanView &view;
+        ~ViewScope() { view = MScanView(); }
+    } scope{m_view};
+    if (count != 0)
+        m_view = MScanView{offset, buffer->SectorAt(0), valid};
     for (quint32 i = 0; i < count; ++i) {
         const quint8 *d = buffer->SectorAt(i);
         const quint64 o = offset + quint64(i) * s;

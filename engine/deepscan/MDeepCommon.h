@@ -15,6 +15,7 @@
 #include "krinto/Krinto.h"
 #include "device/MBytes.h"
 #include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/MDeepWalks.h"
 #include "deepscan/MFeature.h"
 
 struct MFileRecord;
@@ -126,6 +127,7 @@ private:
     bool StartsText(const quint8 *d, quint32 avail, quint64 o) const;
     const MFeatureNode *m_textNode = nullptr; // the plain-text rule: a "txt" node without pattern
     bool m_detecting = false; // a header check: the type is wanted, not the end
+    MScanView m_view;         // the buffer Analyze is looking at, for the walks
 
     IMDevice *m_device = nullptr;
     IMFileManager *m_fileManager = nullptr;

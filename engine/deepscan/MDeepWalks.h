@@ -6,17 +6,34 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "krinto/Krinto.h"
 #include "device/MBytes.h"
 
-// Sequential reader over the device from a candidate's first byte. Reads go
-// through the device's clamped Read in sector-aligned chunks; nothing at or
-// beyond `limit` bytes from the start is handed out.
+// The deep scan's read buffer while the carver looks at it: the walks read
+// what lies in it from memory instead of from the device again.
+struct MScanView {
+    quint64 offset = 0;           // device offset of data[0]
+    const quint8 *data = nullptr; // null: no buffer
+    quint64 length = 0;
+    // The bytes [abs, abs + n) when they all lie in the buffer, else null.
+    const quint8 *At(quint64 abs, quint64 n) const
+    {
+        return data && abs >= offset && abs - offset <= length && length - (abs - offset) >= n
+            ? data + (abs - offset)
+            : nullptr;
+    }
+};
+
+// Sequential reader over the device from a candidate's first byte: from the
+// scan's own buffer while the bytes lie in it, then through the device's
+// clamped Read in large sector-aligned chunks (the chunk is allocated on the
+// first read); nothing at or beyond `limit` bytes from the start is handed out.
 class MCarveStream {
 public:
-    MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit);
+    MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit, MScanView view = {});
 
     // n contiguous bytes at rel (n at most half the chunk), null when they
     // cannot be read or lie past the limit.
@@ -28,7 +45,7 @@ public:
     MBytes::Reader View(quint64 rel, quint32 n);
     quint64 Limit() const { return m_limit; }
 
-    static constexpr quint32 kChunk = 256 * 1024;
+    static constexpr quint32 kChunk = 1024 * 1024;
 
 private:
     bool Load(quint64 abs);
@@ -36,7 +53,8 @@ private:
     quint64 m_start;
     quint32 m_sectorSize;
     quint64 m_limit;
-    std::vector<quint8> m_buf;
+    MScanView m_view;
+    std::unique_ptr<quint8[]> m_buf;
     quint64 m_bufAbs = 0; // device offset of m_buf[0]
     quint64 m_bufLen = 0; // bytes of m_buf inside the limit
     bool m_valid = false;
