@@ -248,9 +248,9 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
 // extent is no other file looked for, since nothing is stored there as it is.
 bool MDeepCommon::SearchedInside(const QString &ext)
 {
-    static const QStringList compressed{QStringLiteral("gz"),  QStringLiteral("bz2"), QStringLiteral("xz"),
-                                        QStringLiteral("7z"),  QStringLiteral("ogg"), QStringLiteral("png"),
-                                        QStringLiteral("gif"), QStringLiteral("jxl")};
+    static const QStringList compressed{QStringLiteral("gz"), QStringLiteral("bz2"), QStringLiteral("xz"),
+                                        QStringLiteral("7z"), QStringLiteral("ogg"), QStringLiteral("png"),
+                                        QStringLiteral("jxl")};
     return !compressed.contains(ext, Qt::CaseInsensitive);
 }
 
