@@ -359,10 +359,22 @@ bool isRecoverableFileSystem(const QString &type)
         || type == QLatin1String("hfsplus");
 }
 
+// MBR 0x42 and the GPT LDM metadata and data partition types (a dynamic
+// disk's Logical Disk Manager keeps its volumes inside them).
+bool isLdmType(const QString &type)
+{
+    static const QStringList types{QStringLiteral("0x42"), QStringLiteral("5808c8aa-7e8f-42e0-85d2-e1e90434cfb3"),
+                                   QStringLiteral("af9b60a0-1431-4f62-bc68-3311714a69ad")};
+    return types.contains(type, Qt::CaseInsensitive);
+}
+
 // Partitions that hold no user data of their own: extended-partition
-// containers, the EFI system, Microsoft reserved and BIOS boot partitions.
+// containers, the EFI system, Microsoft reserved and BIOS boot partitions,
+// and the Logical Disk Manager's.
 bool isSystemPartitionType(const QString &type)
 {
+    if (isLdmType(type))
+        return true;
     static const QStringList types{
         QStringLiteral("0x5"), QStringLiteral("0xf"), QStringLiteral("0x85"), QStringLiteral("0xef"),
         QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b"), // EFI system
@@ -785,17 +797,12 @@ int busTypeOfSysDir(const QString &sysDir)
     return 0;
 }
 
-// MBR 0x42 and the GPT LDM metadata and data partition types.
 bool isLdmPartition(blkid_partition part)
 {
     if (blkid_partition_get_type(part) == 0x42)
         return true;
     const char *type = blkid_partition_get_type_string(part);
-    if (!type)
-        return false;
-    const QString t = QString::fromLatin1(type);
-    return t.compare("5808c8aa-7e8f-42e0-85d2-e1e90434cfb3", Qt::CaseInsensitive) == 0 ||
-           t.compare("af9b60a0-1431-4f62-bc68-3311714a69ad", Qt::CaseInsensitive) == 0;
+    return type && isLdmType(QString::fromLatin1(type));
 }
 
 } // namespace
