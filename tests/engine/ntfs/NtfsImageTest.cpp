@@ -155,12 +155,8 @@ namespace {
 TEST(NtfsImage, SmallFilesAreReadFromTheirRecordsAsTheyWereFound)
 {
     REQUIRE_NTFS_TOOLS();
-    const QString pristine = NtfsFixture(4096);
-    ASSERT_FALSE(pristine.isEmpty());
-    const QString image = fmtest::FixtureDir() + "/ntfs_inrecord.img";
-    QFile::remove(image);
-    ASSERT_TRUE(QFile::copy(pristine, image));
-    QFile::setPermissions(image, QFile::ReadOwner | QFile::WriteOwner);
+    const QString image = NtfsFixtureCopy(4096, "ntfs_inrecord.img");
+    ASSERT_FALSE(image.isEmpty());
     const QStringList names{"small.txt", "one_byte.txt", "many/file_3.txt"};
     QHash<QString, QByteArray> icat;
     QHash<QString, QString> inode;
@@ -174,11 +170,9 @@ TEST(NtfsImage, SmallFilesAreReadFromTheirRecordsAsTheyWereFound)
     std::unique_ptr<MDevice, DeviceDeleter> device(OpenNtfsImage(image));
     ASSERT_TRUE(device);
     ScanCallback cb;
-    auto *fm = static_cast<MFileManager *>(device->GetFileManager());
-    fm->SetCallback(&cb);
-    IMScan *scan = CreateNtfsDeleteScan(device.get(), &cb);
-    ASSERT_TRUE(scan && scan->Run());
-    fm->FinishTree();
+    IMScan *scan = ScanAndBuildKeepingScan(device.get(), &cb);
+    ASSERT_TRUE(scan);
+    IMFileManager *fm = device->GetFileManager();
     const QHash<QString, Entry> got = EngineListing(fm);
     auto read = [&](IMFileManager *m, MFileID id, QByteArray *out) {
         QByteArray buf(4096, '\0');
@@ -338,11 +332,8 @@ namespace {
 TEST(NtfsVolume, BackupBootSectorStandsInForAWipedOne)
 {
     REQUIRE_NTFS_TOOLS();
-    const QString pristine = NtfsFixture(4096);
-    ASSERT_FALSE(pristine.isEmpty());
-    const QString image = fmtest::FixtureDir() + "/ntfs_noboot.img";
-    QFile::remove(image);
-    ASSERT_TRUE(QFile::copy(pristine, image));
+    const QString image = NtfsFixtureCopy(4096, "ntfs_noboot.img");
+    ASSERT_FALSE(image.isEmpty());
     {
         QFile f(image);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -141,12 +141,9 @@ TEST_P(NtfsInitializedSize, QuickScanAndSavedScanReadZerosPastIt)
     std::unique_ptr<MDevice, DeviceDeleter> device(OpenNtfsImage(image));
     ASSERT_TRUE(device);
     ScanCallback cb;
-    auto *fm = static_cast<MFileManager *>(device->GetFileManager());
-    fm->SetCallback(&cb);
-    IMScan *scan = CreateNtfsDeleteScan(device.get(), &cb);
+    IMScan *scan = ScanAndBuildKeepingScan(device.get(), &cb);
     ASSERT_NE(scan, nullptr);
-    ASSERT_TRUE(scan->Run());
-    fm->FinishTree();
+    IMFileManager *fm = device->GetFileManager();
     ExpectBytesOf(fm, EngineListing(fm), fixture.files, device->GetClusterSize());
 
     // A saved scan keeps what was written of each file.
