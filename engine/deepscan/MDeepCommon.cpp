@@ -205,7 +205,7 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
         ~ViewScope() { view = MScanView(); }
     } scope{m_view};
     if (count != 0)
-        m_view = MScanView{offset, buffer->SectorAt(0), valid};
+        m_view = MScanView{offset, buffer->SectorAt(0), valid, &m_pool};
     for (quint32 i = 0; i < count; ++i) {
         const quint8 *d = buffer->SectorAt(i);
         const quint64 o = offset + quint64(i) * s;

@@ -134,6 +134,7 @@ private:
     const MFeatureNode *m_textNode = nullptr; // the plain-text rule: a "txt" node without pattern
     bool m_detecting = false; // a header check: the type is wanted, not the end
     MScanView m_view;         // the buffer Analyze is looking at, for the walks
+    MBufferPool m_pool;       // read buffers the walks take in turn
     // End of the newest file, of a compressed format whose walk proved its
     // extent: no other file starts before it (see SearchedInside).
     quint64 m_skipUntil = 0;

@@ -20,6 +20,13 @@ public:
         : m_device(device), m_s(sectorSize), m_view(view)
     {
     }
+    ~Window()
+    {
+        if (m_view.pool)
+            m_view.pool->Give(std::move(m_buf), kBlock);
+    }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
 
     static constexpr quint32 kBlock = 64 * 1024;
 
@@ -34,7 +41,7 @@ public:
             return m_buf.get() + (abs - m_base);
         const quint64 base = abs - abs % m_s;
         if (!m_buf)
-            m_buf.reset(new quint8[kBlock]);
+            m_buf = m_view.pool ? m_view.pool->Take(kBlock) : std::unique_ptr<quint8[]>(new quint8[kBlock]);
         // An unreadable sector elsewhere in the block must not end a walk
         // that two sectors would serve.
         m_valid = m_device

@@ -13,6 +13,12 @@ MCarveStream::MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, 
 {
 }
 
+MCarveStream::~MCarveStream()
+{
+    if (m_view.pool)
+        m_view.pool->Give(std::move(m_buf), size_t(kChunk) + m_sectorSize);
+}
+
 bool MCarveStream::Load(quint64 abs)
 {
     m_valid = false;
@@ -25,7 +31,8 @@ bool MCarveStream::Load(quint64 abs)
     const quint64 len = qMin<quint64>(kChunk, end - aligned);
     const quint64 readLen = (len + m_sectorSize - 1) / m_sectorSize * m_sectorSize;
     if (!m_buf)
-        m_buf.reset(new quint8[kChunk + m_sectorSize]);
+        m_buf = m_view.pool ? m_view.pool->Take(size_t(kChunk) + m_sectorSize)
+                            : std::unique_ptr<quint8[]>(new quint8[kChunk + m_sectorSize]);
     if (!m_device->Read(aligned, m_buf.get(), quint32(readLen), 0, true))
         return false;
     m_bufAbs = aligned;
@@ -1289,19 +1296,25 @@ quint64 Text(MCarveStream &s, quint64 from, quint32 sectorSize, const std::funct
         // Up to the next sector boundary, where stopAt is asked again.
         const quint32 lim = quint32(qMin<quint64>(n, sectorSize - pos % sectorSize));
         quint32 i = 0;
-        // Eight printable ASCII bytes (0x20 to 0x7E) at a time.
+        // Eight printable ASCII bytes (0x20 to 0x7E) at a time; a line end or
+        // tab among them is passed on its own and the eight-byte steps go on.
         constexpr quint64 ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-        while (i + 8 <= lim) {
-            quint64 x;
-            std::memcpy(&x, p + i, 8);
-            const quint64 below20 = (x - 0x20 * ones) & ~x;
-            const quint64 is7F = ((x ^ (0x7F * ones)) - ones) & ~(x ^ (0x7F * ones));
-            if ((x | below20 | is7F) & highs)
-                break;
-            i += 8;
+        for (;;) {
+            while (i + 8 <= lim) {
+                quint64 x;
+                std::memcpy(&x, p + i, 8);
+                const quint64 below20 = (x - 0x20 * ones) & ~x;
+                const quint64 is7F = ((x ^ (0x7F * ones)) - ones) & ~(x ^ (0x7F * ones));
+                if ((x | below20 | is7F) & highs)
+                    break;
+                i += 8;
+            }
+            const quint32 stop = qMin(lim, i + 8);
+            while (i < stop && ascii[p[i]])
+                ++i;
+            if (i < stop || i == lim)
+                break; // a byte that is no one-byte text character, or the limit
         }
-        while (i < lim && ascii[p[i]])
-            ++i;
         if (i > 0) {
             pos += i;
             continue;

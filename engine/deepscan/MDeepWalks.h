@@ -12,12 +12,38 @@
 #include "krinto/Krinto.h"
 #include "device/MBytes.h"
 
+// Read buffers the walks of one carver take in turn: a walk that reads past
+// the scan's buffer gets one that is already allocated (and mapped) instead
+// of a fresh allocation per file.
+class MBufferPool {
+public:
+    std::unique_ptr<quint8[]> Take(size_t bytes)
+    {
+        for (size_t i = 0; i < m_free.size(); ++i)
+            if (m_free[i].first == bytes) {
+                std::unique_ptr<quint8[]> b = std::move(m_free[i].second);
+                m_free.erase(m_free.begin() + std::ptrdiff_t(i));
+                return b;
+            }
+        return std::unique_ptr<quint8[]>(new quint8[bytes]);
+    }
+    void Give(std::unique_ptr<quint8[]> buffer, size_t bytes)
+    {
+        if (buffer && m_free.size() < 4)
+            m_free.emplace_back(bytes, std::move(buffer));
+    }
+
+private:
+    std::vector<std::pair<size_t, std::unique_ptr<quint8[]>>> m_free;
+};
+
 // The deep scan's read buffer while the carver looks at it: the walks read
 // what lies in it from memory instead of from the device again.
 struct MScanView {
     quint64 offset = 0;           // device offset of data[0]
     const quint8 *data = nullptr; // null: no buffer
     quint64 length = 0;
+    MBufferPool *pool = nullptr;  // where walks take their read buffers; null: allocate
     // The bytes [abs, abs + n) when they all lie in the buffer, else null.
     const quint8 *At(quint64 abs, quint64 n) const
     {
@@ -34,6 +60,9 @@ struct MScanView {
 class MCarveStream {
 public:
     MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit, MScanView view = {});
+    ~MCarveStream();
+    MCarveStream(const MCarveStream &) = delete;
+    MCarveStream &operator=(const MCarveStream &) = delete;
 
     // n contiguous bytes at rel (n at most half the chunk), null when they
     // cannot be read or lie past the limit.
