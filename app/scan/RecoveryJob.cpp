@@ -28,6 +28,7 @@ constexpr int kMaxNumber = 1000000;
 // How many numbered stand-ins for a folder name are tried ("InvalidPath",
 // "InvalidPath_1", ...) before the file counts as not written.
 constexpr int kMaxFallbackFolders = 1000;
+constexpr qint64 kMinBuffer = 256 * 1024;
 
 QByteArray enc(const QString &name) { return QFile::encodeName(name); }
 
@@ -330,20 +331,27 @@ RecoveryJob::Copy RecoveryJob::copyData(IMFileManager *fm, MFileID id, quint32 a
     }
     IMDevice *device = fm->GetDevice();
     const quint32 cluster = device ? qMax<quint32>(device->GetClusterSize(), 512) : 4096;
-    const qint64 length = qint64(qMin<quint32>(cluster, 1u << 24)) * 10;
+    // Ten clusters, and at least 256 KiB of whole clusters: on a carving
+    // clone a cluster is one sector, and ten of them would take a read and a
+    // write call per 5 KiB (a buffer that stays in the processor's cache).
+    qint64 length = qint64(qMin<quint32>(cluster, 1u << 24)) * 10;
+    if (length < kMinBuffer)
+        length = (kMinBuffer + cluster - 1) / cluster * cluster;
     if (m_buffer.size() < length)
         m_buffer.resize(int(length));
     for (qint64 offset = 0; offset < *size;) {
         // The engine reads whole buffers (it fails a request that ends
         // inside a cluster); only the bytes within the size are written.
         const quint32 want = quint32(qMin(length, *size - offset));
+        // Whole clusters of what is left (the engine reads whole clusters).
+        const quint32 read = quint32(qMin<qint64>(length, (qint64(want) + cluster - 1) / cluster * cluster));
         // Cleared before each read: a read that leaves part of the buffer
         // unfilled must not repeat bytes of an earlier read.
-        std::memset(m_buffer.data(), 0, size_t(length));
-        if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), quint32(length))) {
+        std::memset(m_buffer.data(), 0, read);
+        if (!fm->ReadFileData(id, quint64(offset), m_buffer.data(), read)) {
             const quint32 error = device ? device->GetLastError() : 0;
             qWarning().noquote() << QStringLiteral("Recovery: reading %1 bytes at %2 of record %3 failed (device error %4)")
-                                        .arg(length).arg(offset).arg(id).arg(error);
+                                        .arg(read).arg(offset).arg(id).arg(error);
             if (error == 2) {
                 endWith(kSourceGone);
                 return Copy::EndRun;

@@ -1,4 +1,5 @@
-// Deep-scan benchmark.
+// Deep-scan benchmark: the engine's carving next to PhotoRec's, each
+// carving the same page-cached image and writing every file it carved.
 //
 //   bench_deepscan [IMAGE [GIB]]
 //
@@ -6,16 +7,24 @@
 // of every family, from under 1 KiB to several MiB (made by LibreOffice,
 // GIMP, ffmpeg, the compressors and Python): each round places every sample
 // between noise and zeroed gaps, then packs the small ones back to back on
-// sector boundaries. It reads the image once so it is page-cached, then
-// prints for the same image:
+// sector boundaries. It reads the image once so it is page-cached, then, for
+// the same image and in one run:
 //   - `cat IMAGE >/dev/null`: MB/s
-//   - the engine's deep scan (signature carving, analyzer 1): MB/s, files
-//     carved, byte-identical files, peak memory
+//   - the engine, as a process of its own (`bench_deepscan --engine IMAGE
+//     OUT`): the deep scan's signature carving (analyzer 1, records posted
+//     to the "Deep" clone's file manager and its folder tree built, as the
+//     application scans), then every carved file written below OUT the way
+//     the recovery worker writes it (read through the file manager in
+//     buffers of ten allocation units, created exclusively under a temporary
+//     name, renamed when complete)
 //   - PhotoRec (`photorec /d OUT /cmd IMAGE partition_none,fileopt,everything,
-//     enable,options,paranoid,wholespace,search`), when installed: MB/s, files,
-//     byte-identical files
-//   - per family: files placed, and carved byte-identical with their exact
-//     size by the engine and by PhotoRec.
+//     enable,options,paranoid,wholespace,search`), when installed
+// Both are measured from outside the same way: wall time and the process's
+// peak memory. Every file either wrote is then compared with the samples: a
+// file is byte-identical when it equals a sample placed on the image (counted
+// at most as often as that sample was placed). Per family: files placed, and
+// for each tool the files it wrote with that extension and those
+// byte-identical to a sample of the family.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -28,14 +37,19 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <cstdio>
-#include <sys/resource.h>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FmSamples.h"
+#include "MeasuredRun.h"
 #include "QuietCallback.h"
 #include "deepscan/MDeep.h"
 #include "deepscan/MDeepCommon.h"
 #include "deepscan/MDeepFactory.h"
 #include "device/MDevice.h"
+#include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
 
 namespace {
@@ -138,41 +152,157 @@ QList<Placement> LoadPlacements(const QString &path)
     return out;
 }
 
-struct Family {
-    int placed = 0, engine = 0, photorec = 0;
+struct Tool {
+    int files = 0, identical = 0;
 };
 
-// Files placed and carved byte-identical with their exact size, per family.
-void PrintFamilies(const QMap<QString, Family> &families, bool withPhotorec)
-{
-    printf("\n%-8s %8s %8s %9s\n", "family", "placed", "engine", withPhotorec ? "photorec" : "");
-    Family total;
-    int fewer = 0;
-    for (auto it = families.cbegin(); it != families.cend(); ++it) {
-        const Family &f = it.value();
-        total.placed += f.placed;
-        total.engine += f.engine;
-        total.photorec += f.photorec;
-        const bool behind = withPhotorec && f.engine < f.photorec;
-        fewer += behind;
-        if (withPhotorec)
-            printf("%-8s %8d %8d %9d%s\n", qPrintable(it.key()), f.placed, f.engine, f.photorec, behind ? "  <" : "");
-        else
-            printf("%-8s %8d %8d\n", qPrintable(it.key()), f.placed, f.engine);
-    }
-    printf("%-8s %8d %8d %9s\n", "total", total.placed, total.engine,
-           withPhotorec ? qPrintable(QString::number(total.photorec)) : "");
-    if (withPhotorec)
-        printf("families where the engine has fewer than PhotoRec: %d\n", fewer);
-}
+struct Family {
+    int placed = 0;
+    Tool engine, photorec;
+};
 
 double Seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
 
-long PeakRssKiB()
+// The engine's run in its own process: carve, then write every carved file.
+int EngineChild(const QString &image, const QString &out)
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    MDevice *dev = CreateDevice(7);
+    QString p = image;
+    if (!dev->Open(&p)) {
+        fprintf(stderr, "cannot open %s\n", qPrintable(image));
+        return 1;
+    }
+    fmtest::FinishTrackingCallback cb;
+    QElapsedTimer t;
+    t.start();
+    IMScan *scan = CreateDeepScan(dev, &cb, 0, 0, {1});
+    scan->Run();
+    scan->Release();
+    IMDevice *clone = nullptr;
+    for (IMDevice *c = dev->GetFirstChild(); c; c = c->GetNextSibling())
+        if (c->GetDisplayName().compare(QLatin1String("Deep"), Qt::CaseInsensitive) == 0)
+            clone = c;
+    if (!clone)
+        return 1;
+    auto *fm = static_cast<MFileManager *>(clone->GetFileManager());
+    cb.finished = true;
+    fm->FinishTree();
+    const double carveSec = Seconds(t);
+
+    // Every carved file, as the recovery worker writes it.
+    t.restart();
+    const int outFd = ::open(QFile::encodeName(out).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (outFd < 0)
+        return 1;
+    // The recovery worker's buffer: ten clusters, and at least 256 KiB of whole clusters.
+    const quint32 cluster = qMax<quint32>(clone->GetClusterSize(), 512);
+    const quint32 minBuffer = 256 * 1024;
+    QByteArray buffer(int(qMax<quint32>(cluster * 10, (minBuffer + cluster - 1) / cluster * cluster)), '\0');
+    qint64 files = 0, bytes = 0;
+    MFileID root = 0, folder = 0;
+    fm->GetRoot(&root);
+    for (bool ok = fm->GetFirstChild(root, &folder); ok && folder; ok = fm->GetNextSibling(folder, &folder)) {
+        const MFileRecord *f = MFileRecord::FromId(folder);
+        if (!(f->Attribute & MATTR_FOLDER) || f->id == MID_NO_PARENT)
+            continue;
+        const QByteArray folderName = QFile::encodeName(f->Name);
+        ::mkdirat(outFd, folderName.constData(), 0755);
+        const int dirFd = ::openat(outFd, folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dirFd < 0)
+            continue;
+        MFileID file = 0;
+        for (bool more = fm->GetFirstChild(folder, &file); more && file; more = fm->GetNextSibling(file, &file)) {
+            const MFileRecord *r = MFileRecord::FromId(file);
+            if (!(r->Attribute & MATTR_FILE))
+                continue;
+            const QByteArray name = QFile::encodeName(r->Name);
+            const QByteArray temp = "Unfinished_" + name;
+            const int fd = ::openat(dirFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0)
+                continue;
+            bool complete = true;
+            for (quint64 at = 0; at < r->Size && complete;) {
+                const quint64 want = qMin<quint64>(quint64(buffer.size()), r->Size - at);
+                const quint32 read = quint32((want + cluster - 1) / cluster * cluster);
+                std::memset(buffer.data(), 0, read);
+                complete = fm->ReadFileData(file, at, buffer.data(), read)
+                    && ::write(fd, buffer.constData(), size_t(want)) == qint64(want);
+                at += want;
+            }
+            ::close(fd);
+            if (complete && ::renameat(dirFd, temp.constData(), dirFd, name.constData()) == 0) {
+                ++files;
+                bytes += qint64(r->Size);
+            } else {
+                ::unlinkat(dirFd, temp.constData(), 0);
+            }
+        }
+        ::close(dirFd);
+    }
+    ::close(outFd);
+    const double writeSec = Seconds(t);
+    printf("carve %.3f\nwrite %.3f\nfiles %lld\nbytes %lld\n", carveSec, writeSec, qlonglong(files), qlonglong(bytes));
+    fflush(stdout);
+    // The process ends here: the figures are the run's.
+    std::_Exit(0);
+}
+
+// The files below a folder, by content: sample index (or -1) and extension.
+struct Written {
+    int sample = -1;
+    QString ext;
+};
+
+QList<Written> Judge(const QString &folder, const QHash<QByteArray, int> &sampleByHash)
+{
+    QList<Written> out;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (files.fileName() == QLatin1String("report.xml") || !f.open(QIODevice::ReadOnly))
+            continue;
+        Written w;
+        w.ext = QFileInfo(files.fileName()).suffix().toLower();
+        w.sample = sampleByHash.value(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), -1);
+        out.append(w);
+    }
+    return out;
+}
+
+// Counts files per family (by extension) and byte-identical ones per family
+// (by sample), each sample at most as often as it was placed.
+void Tally(const QList<Written> &written, const QList<FmSample> &samples, const QHash<int, int> &placedBySample,
+           QMap<QString, Family> *families, Tool Family::*tool, Tool *total)
+{
+    QHash<int, int> used;
+    for (const Written &w : written) {
+        const QString family = families->contains(w.ext) ? w.ext : QStringLiteral("(other)");
+        ++((*families)[family].*tool).files;
+        ++total->files;
+        if (w.sample >= 0 && used[w.sample] < placedBySample.value(w.sample)) {
+            ++used[w.sample];
+            ++((*families)[samples[w.sample].ext].*tool).identical;
+            ++total->identical;
+        }
+    }
+}
+
+void PrintTable(const QMap<QString, Family> &families, bool withPhotorec)
+{
+    printf("\n%-8s %7s | %-17s | %-17s\n", "", "", "engine", withPhotorec ? "photorec" : "");
+    printf("%-8s %7s | %8s %8s | %8s %8s\n", "family", "placed", "files", "ident.", "files", "ident.");
+    Family total;
+    int behind = 0;
+    for (auto it = families.cbegin(); it != families.cend(); ++it) {
+        const Family &f = it.value();
+        total.placed += f.placed;
+        const bool fewer = withPhotorec && f.engine.identical < f.photorec.identical;
+        behind += fewer;
+        printf("%-8s %7d | %8d %8d | %8d %8d%s\n", qPrintable(it.key()), f.placed, f.engine.files, f.engine.identical,
+               f.photorec.files, f.photorec.identical, fewer ? "  <" : "");
+    }
+    if (withPhotorec)
+        printf("families where the engine has fewer byte-identical files than PhotoRec: %d\n", behind);
 }
 
 } // namespace
@@ -181,6 +311,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--engine"))
+        return EngineChild(args[2], args[3]);
     const QString image = args.size() > 1 ? args[1] : QDir::tempPath() + "/fm_bench_deepscan.img";
     const quint64 gib = args.size() > 2 ? args[2].toULongLong() : 2;
     const QList<FmSample> samples = FmMakeSamples(true);
@@ -206,9 +338,12 @@ int main(int argc, char **argv)
             return 1;
     }
     const quint64 size = quint64(QFileInfo(image).size());
-    QHash<quint64, int> sampleAtSector;
-    for (const Placement &p : placed)
-        sampleAtSector.insert(p.sector, p.sample);
+    QHash<int, int> placedBySample;
+    QMap<QString, Family> families;
+    for (const Placement &pl : placed) {
+        ++placedBySample[pl.sample];
+        ++families[samples[pl.sample].ext].placed;
+    }
     printf("image: %s, %.2f GiB, %d files placed (%d samples)\n", qPrintable(image), double(size) / (1024 * MiB),
            int(placed.size()), int(samples.size()));
 
@@ -218,96 +353,76 @@ int main(int argc, char **argv)
     t.start();
     QProcess::execute("sh", {"-c", "cat '" + image + "' >/dev/null"});
     const double catSec = Seconds(t);
-    printf("%-10s %8.0f MB/s\n", "cat", double(size) / 1e6 / catSec);
+    printf("%-9s %6.0f MB/s\n", "cat", double(size) / 1e6 / catSec);
     fflush(stdout);
 
-    // The engine's deep scan on its own image device.
-    std::vector<std::pair<quint64, quint64>> carved;
-    carved.reserve(size_t(placed.size()) * 2);
-    SetCarveRecordSink([&](IMFileManager *, MFileRecord *r, int) {
-        if (r->Attribute & MATTR_FILE)
-            carved.emplace_back(r->entryOffset, r->Size);
-        IsRegisteredRecord(r, true);
-        FreeExtentList(r->extents);
-        delete r;
-    });
-    MDevice *dev = CreateDevice(7);
-    QString p = image;
-    if (!dev->Open(&p)) {
-        fprintf(stderr, "cannot open %s\n", qPrintable(image));
-        return 1;
-    }
-    BenchCallback cb;
-    const long rssBefore = PeakRssKiB();
-    t.restart();
-    IMScan *scan = CreateDeepScan(dev, &cb, 0, 0, {1});
-    scan->Run();
-    const double carveSec = Seconds(t);
-    scan->Release();
-    SetCarveRecordSink(nullptr);
-
-    int identical = 0;
-    QMap<QString, Family> families;
-    for (const Placement &pl : placed)
-        ++families[samples[pl.sample].ext].placed;
-    QFile in(image);
-    in.open(QIODevice::ReadOnly);
-    for (const auto &[start, len] : carved) {
-        auto it = sampleAtSector.find(start / 512);
-        if (it == sampleAtSector.end() || quint64(samples[*it].bytes.size()) != len)
-            continue;
-        in.seek(qint64(start));
-        if (in.read(qint64(len)) == samples[*it].bytes) {
-            ++identical;
-            ++families[samples[*it].ext].engine;
-        }
-    }
-    printf("%-10s %8.0f MB/s  %7d files carved  %7d byte-identical  peak memory %ld MiB (%ld MiB before)\n",
-           "engine", double(size) / 1e6 / carveSec, int(carved.size()), identical, PeakRssKiB() / 1024,
-           rssBefore / 1024);
-    fflush(stdout);
-    dev->Release();
-
-    // PhotoRec on the same image.
+    // The engine and PhotoRec in turn, each writing into a fresh folder
+    // beside the image, `rounds` times; the fastest round of each counts
+    // (the machine may be busy with other work meanwhile).
+    const int rounds = qMax(1, qEnvironmentVariableIsSet("FM_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("FM_BENCH_ROUNDS") : 3);
     const bool havePhotorec = QProcess::execute("sh", {"-c", "command -v photorec >/dev/null"}) == 0;
-    if (!havePhotorec) {
-        printf("%-10s not installed (package testdisk)\n", "photorec");
-        PrintFamilies(families, false);
-        return 0;
-    }
-    const QString out = image + "_photorec";
-    QProcess::execute("sh", {"-c", "rm -rf '" + out + "' && mkdir -p '" + out + "'"});
-    t.restart();
-    QProcess pr;
-    pr.setProcessChannelMode(QProcess::MergedChannels);
-    pr.start("photorec", {"/d", out + "/", "/cmd", image,
-                          "partition_none,fileopt,everything,enable,options,paranoid,wholespace,search"});
-    pr.waitForFinished(-1);
-    const double prSec = Seconds(t);
-    int prFiles = 0, prIdentical = 0;
-    QHash<int, int> prBySample;
-    QHash<int, int> placedBySample;
-    for (const Placement &pl : placed)
-        ++placedBySample[pl.sample];
-    QDirIterator it(QFileInfo(out).dir().path(), {QFileInfo(out).fileName() + "*"}, QDir::Dirs);
-    while (it.hasNext()) {
-        QDirIterator files(it.next(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile f(files.next());
-            if (!f.open(QIODevice::ReadOnly) || files.fileName() == "report.xml")
-                continue;
-            ++prFiles;
-            const auto hit = sampleByHash.constFind(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
-            // A copy counts once per placement of its sample.
-            if (hit != sampleByHash.constEnd() && prBySample[*hit] < placedBySample.value(*hit)) {
-                ++prBySample[*hit];
-                ++prIdentical;
-                ++families[samples[*hit].ext].photorec;
-            }
+    const QString engineOut = image + "_engine";
+    const QString photorecOut = image + "_photorec";
+    fmbench::Measured engine, photorec;
+    double carveSec = 0, writeSec = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess::execute("sh", {"-c", "rm -rf '" + engineOut + "' && mkdir -p '" + engineOut + "' && sync"});
+        const fmbench::Measured e =
+            fmbench::RunMeasured({QCoreApplication::applicationFilePath(), "--engine", image, engineOut});
+        if (!e.ok) {
+            fprintf(stderr, "the engine's run failed\n");
+            return 1;
         }
+        double carve = 0, write = 0;
+        for (const QByteArray &line : e.output.split('\n')) {
+            if (line.startsWith("carve "))
+                carve = line.mid(6).toDouble();
+            else if (line.startsWith("write "))
+                write = line.mid(6).toDouble();
+        }
+        printf("round %d: engine   %6.2f s wall, %6.2f s CPU (carve %.2f s, write %.2f s)\n", round + 1, e.seconds,
+               e.cpuSeconds, carve, write);
+        if (round == 0 || e.seconds < engine.seconds) {
+            engine = e;
+            carveSec = carve;
+            writeSec = write;
+        }
+        if (!havePhotorec)
+            continue;
+        QProcess::execute("sh", {"-c", "rm -rf '" + photorecOut + "' '" + photorecOut + ".'* && mkdir -p '"
+                                           + photorecOut + "' && sync"});
+        // PhotoRec numbers its folders: OUT.1, OUT.2, ...
+        const fmbench::Measured p = fmbench::RunMeasured(
+            {"photorec", "/d", photorecOut + "/", "/cmd", image,
+             "partition_none,fileopt,everything,enable,options,paranoid,wholespace,search"});
+        printf("round %d: photorec %6.2f s wall, %6.2f s CPU\n", round + 1, p.seconds, p.cpuSeconds);
+        if (round == 0 || p.seconds < photorec.seconds)
+            photorec = p;
+        fflush(stdout);
     }
-    printf("%-10s %8.0f MB/s  %7d files carved  %7d byte-identical\n", "photorec", double(size) / 1e6 / prSec, prFiles,
-           prIdentical);
-    PrintFamilies(families, true);
+    Tool engineTotal, photorecTotal;
+    Tally(Judge(engineOut, sampleByHash), samples, placedBySample, &families, &Family::engine, &engineTotal);
+    if (havePhotorec) {
+        QDirIterator dirs(QFileInfo(photorecOut).dir().path(), {QFileInfo(photorecOut).fileName() + "*"}, QDir::Dirs);
+        while (dirs.hasNext())
+            Tally(Judge(dirs.next(), sampleByHash), samples, placedBySample, &families, &Family::photorec,
+                  &photorecTotal);
+    }
+
+    printf("\nfastest of %d rounds, carving and writing every carved file:\n", rounds);
+    printf("%-9s %6.0f MB/s  %6.2f s (%.2f s CPU; carve %.2f s = %.0f MB/s, write %.2f s)  %5d files  "
+           "%5d byte-identical  peak %ld MiB\n",
+           "engine", double(size) / 1e6 / engine.seconds, engine.seconds, engine.cpuSeconds, carveSec,
+           double(size) / 1e6 / carveSec, writeSec, engineTotal.files, engineTotal.identical, engine.peakKb / 1024);
+    if (havePhotorec)
+        printf("%-9s %6.0f MB/s  %6.2f s (%.2f s CPU)  %5d files  %5d byte-identical  peak %ld MiB\n", "photorec",
+               double(size) / 1e6 / photorec.seconds, photorec.seconds, photorec.cpuSeconds, photorecTotal.files,
+               photorecTotal.identical, photorec.peakKb / 1024);
+    else
+        printf("%-9s not installed (package testdisk)\n", "photorec");
+    if (havePhotorec)
+        printf("engine time / PhotoRec time: %.2f wall, %.2f CPU (goal: at most 1)\n",
+               engine.seconds / photorec.seconds, engine.cpuSeconds / photorec.cpuSeconds);
+    PrintTable(families, havePhotorec);
     return 0;
 }

@@ -1,8 +1,10 @@
 // Benchmark: the NTFS deleted-file scan over an image with more than 100,000
-// files, next to The Sleuth Kit's `fls -r -p` on the same image. Prints MFT
-// records per second, and the peak memory of a quick scan (with its folder
-// tree) and of fls, both measured from outside as separate processes, with
-// the memory per record beyond the scan of an empty volume of the same size.
+// files, next to The Sleuth Kit's `fls -r -p` on the same image. Both run as
+// processes of their own, measured from outside the same way (fastest of
+// three runs; the whole process's peak memory, VmHWM at its exit): a quick
+// scan with its folder tree, as the application runs it, against fls. The
+// goal is a peak at most twice fls's, at no less speed. Also prints the
+// memory per record beyond the scan of an empty volume of the same size.
 //
 // usage: ntfs_scan_bench [IMAGE]   (built once with make_bench_image.sh when missing)
 #include <QCoreApplication>
@@ -12,67 +14,30 @@
 #include <QProcess>
 #include <atomic>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "device/MDevice.h"
 #include "filemodel/MFileManager.h"
 #include "QuietCallback.h"
 #include "device/ntfs/MNTFSDelete.h"
+#include "MeasuredRun.h"
 
 namespace {
 
 using BenchCallback = fmtest::FinishTrackingCallback;
 
-// Runs a program with its output counted line by line and reports its wall
-// time, output lines and peak memory as the kernel accounts it (wait4), so
-// the engine and fls are measured the same way, from outside.
-bool RunMeasured(const QStringList &command, double *seconds, long *lines, long *rssKb, QByteArray *lastLine = nullptr)
+// The fastest of three runs (the peak is the same each time).
+fmbench::Measured Best(const QStringList &command)
 {
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        std::vector<QByteArray> args;
-        for (const QString &a : command)
-            args.push_back(QFile::encodeName(a));
-        std::vector<char *> argv;
-        for (QByteArray &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
+    fmbench::Measured best;
+    for (int i = 0; i < 3; ++i) {
+        const fmbench::Measured m = fmbench::RunMeasured(command);
+        if (!m.ok)
+            return m;
+        if (i == 0 || m.seconds < best.seconds)
+            best = m;
     }
-    close(pipefd[1]);
-    char buffer[65536];
-    long count = 0;
-    QByteArray tail;
-    ssize_t n;
-    while ((n = read(pipefd[0], buffer, sizeof buffer)) > 0) {
-        for (ssize_t i = 0; i < n; ++i)
-            count += buffer[i] == '\n';
-        tail.append(buffer, int(n));
-        if (tail.size() > 4096)
-            tail = tail.right(4096);
-    }
-    close(pipefd[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    *seconds = timer.nsecsElapsed() / 1e9;
-    *lines = count;
-    *rssKb = usage.ru_maxrss;
-    if (lastLine)
-        *lastLine = tail.trimmed().split('\n').last();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return best;
 }
 
 // The measured child: a quick scan of the image with its folder tree built,
@@ -146,38 +111,40 @@ int main(int argc, char **argv)
     const MNTFSDelete::Stats &s = scan.stats();
 
     const QString self = QCoreApplication::applicationFilePath();
-    double engineSeconds = 0, emptySeconds = 0;
-    long engineLines = 0, engineRss = 0, emptyLines = 0, emptyRss = 0;
-    QByteArray linkedText, emptyLinkedText;
-    const bool engineOk =
-        RunMeasured({self, "--scan-child", image}, &engineSeconds, &engineLines, &engineRss, &linkedText);
-    const bool emptyOk =
-        RunMeasured({self, "--scan-child", empty}, &emptySeconds, &emptyLines, &emptyRss, &emptyLinkedText);
-    double flsSeconds = 0;
-    long flsLines = 0, flsRss = 0;
-    const bool flsOk = RunMeasured({"fls", "-r", "-p", image}, &flsSeconds, &flsLines, &flsRss);
+    const fmbench::Measured engine = Best({self, "--scan-child", image});
+    const fmbench::Measured emptyRun = Best({self, "--scan-child", empty});
+    const fmbench::Measured fls = Best({"fls", "-r", "-p", image});
 
-    std::printf("image: %s\n", qPrintable(image));
-    std::printf("engine scan : %llu MFT records (%llu listed) in %.3f s = %.0f records/s; with tree build %.3f s "
-                "= %.0f records/s; %llu records linked\n",
-                (unsigned long long)s.recordSlots, (unsigned long long)s.recordsPosted, scanSeconds,
-                s.recordSlots / scanSeconds, totalSeconds, s.recordSlots / totalSeconds,
-                (unsigned long long)fm->LinkedCount());
-    if (engineOk && emptyOk) {
-        const quint64 linked = linkedText.toULongLong() - emptyLinkedText.toULongLong();
-        std::printf("engine peak : %ld KiB for the quick scan with its tree (empty volume: %ld KiB)\n", engineRss,
-                    emptyRss);
+    std::printf("image: %s (%llu MFT records, %llu listed)\n", qPrintable(image),
+                (unsigned long long)s.recordSlots, (unsigned long long)s.recordsPosted);
+    std::printf("in process  : scan %.3f s, with tree build %.3f s; %llu records linked\n", scanSeconds,
+                totalSeconds, (unsigned long long)fm->LinkedCount());
+    if (engine.ok) {
+        std::printf("engine      : %.3f s = %.0f records/s; peak %ld KiB%s (quick scan with its tree, whole process)\n",
+                    engine.seconds, s.recordSlots / engine.seconds, engine.peakKb,
+                    engine.peakExact ? "" : " (rusage: counts the bench's own pages)");
+    } else {
+        std::printf("engine      : the measured child failed\n");
+    }
+    if (fls.ok) {
+        std::printf("fls -r -p   : %.3f s = %.0f records/s (%ld lines); peak %ld KiB%s\n", fls.seconds,
+                    s.recordSlots / fls.seconds, fls.lines, fls.peakKb,
+                    fls.peakExact ? "" : " (rusage: counts the bench's own pages)");
+    } else {
+        std::printf("fls -r -p   : not available\n");
+    }
+    if (engine.ok && fls.ok && fls.peakKb > 0)
+        std::printf("peak ratio  : %.2f x fls (goal: at most 2); time ratio %.2f x fls\n",
+                    double(engine.peakKb) / double(fls.peakKb), engine.seconds / fls.seconds);
+    if (engine.ok && emptyRun.ok) {
+        const quint64 linked = engine.output.trimmed().split('\n').last().toULongLong()
+            - emptyRun.output.trimmed().split('\n').last().toULongLong();
+        std::printf("empty volume: peak %ld KiB\n", emptyRun.peakKb);
         if (linked)
             std::printf("per record  : %.0f bytes beyond the empty volume over %llu records\n",
-                        double(engineRss - emptyRss) * 1024.0 / double(linked), (unsigned long long)linked);
-    } else {
-        std::printf("engine peak : the measured child failed\n");
+                        double(engine.peakKb - emptyRun.peakKb) * 1024.0 / double(linked),
+                        (unsigned long long)linked);
     }
-    if (flsOk)
-        std::printf("fls -r -p   : %ld lines in %.3f s = %.0f records/s (same MFT); peak %ld KiB\n", flsLines,
-                    flsSeconds, s.recordSlots / flsSeconds, flsRss);
-    else
-        std::printf("fls -r -p   : not available\n");
     fm->Clear();
     delete device;
     return 0;

@@ -183,6 +183,7 @@ std::unique_ptr<MDeepCandidate> MDeepCommon::MakeCandidate(const MFeatureNode &n
     Refine(c.get(), header, start);
     if (c->rejected)
         return nullptr;
+    c->walked = c->size != 0 && !c->unverified;
     if (c->size == 0) {
         if (IMDeepAnalyze *f = FinderFor(c->ext))
             f->FindEnd(this, c.get(), sector, start, true);
@@ -198,9 +199,18 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
         return;
     const quint32 count = buffer->SectorCount();
     const quint32 valid = buffer->ValidBytes();
+    // The walks of the candidates found here read what this buffer holds from it.
+    struct ViewScope {
+        MScanView &view;
+        ~ViewScope() { view = MScanView(); }
+    } scope{m_view};
+    if (count != 0)
+        m_view = MScanView{offset, buffer->SectorAt(0), valid, &m_pool};
     for (quint32 i = 0; i < count; ++i) {
         const quint8 *d = buffer->SectorAt(i);
         const quint64 o = offset + quint64(i) * s;
+        if (o < m_skipUntil)
+            continue; // inside a compressed file whose extent its walk proved
         EndCheck(d, o);
         const quint32 avail = valid - i * s;
         const MFeatureNode *node = MatchSector(d, avail);
@@ -225,10 +235,23 @@ void MDeepCommon::Analyze(quint64 offset, IMAnalyzeBuffer *buffer, QList<MDeepCa
         }
         if (!c)
             continue;
+        m_skipUntil = c->walked && !SearchedInside(c->ext) ? c->start + c->size : 0;
         if (out)
             out->append(c.get());
         m_pending.push_back(std::move(c));
     }
+}
+
+// Every sector is a possible file start, also inside other files: pictures
+// inside documents, archives, mails, audio tags and camera files are found
+// that way. Only inside a file of a compressed format whose walk proved its
+// extent is no other file looked for, since nothing is stored there as it is.
+bool MDeepCommon::SearchedInside(const QString &ext)
+{
+    static const QStringList compressed{QStringLiteral("gz"), QStringLiteral("bz2"), QStringLiteral("xz"),
+                                        QStringLiteral("7z"), QStringLiteral("ogg"), QStringLiteral("png"),
+                                        QStringLiteral("jxl")};
+    return !compressed.contains(ext, Qt::CaseInsensitive);
 }
 
 void MDeepCommon::EndCheck(const quint8 *d, quint64 o)
@@ -268,7 +291,11 @@ void MDeepCommon::Finish(bool)
     m_pending.clear();
 }
 
-void MDeepCommon::Clear() { m_pending.clear(); }
+void MDeepCommon::Clear()
+{
+    m_pending.clear();
+    m_skipUntil = 0;
+}
 
 void MDeepCommon::EmitCandidate(const MDeepCandidate &c)
 {

@@ -15,6 +15,7 @@
 #include "krinto/Krinto.h"
 #include "device/MBytes.h"
 #include "deepscan/MAnalyzeBuffer.h"
+#include "deepscan/MDeepWalks.h"
 #include "deepscan/MFeature.h"
 
 struct MFileRecord;
@@ -30,6 +31,9 @@ struct MDeepCandidate {
     quint64 size = 0;
     bool unverified = false;
     bool rejected = false; // the header check failed: the candidate is dropped
+    // Its size came from walking the format's own structure from its start
+    // (not from an end finder or the next candidate's start).
+    bool walked = false;
 };
 
 // End finder of one format. Slot order fixed: FindEnd only.
@@ -87,6 +91,9 @@ public:
     bool AcceptJpeg(MDeepCandidate *c, const MBytes::Reader &sector, quint64 start);
     bool Refine(MDeepCandidate *c, const MBytes::Reader &sector, quint64 start);
     quint64 FolderForName(const QString &ext) const;
+    // Whether other files are looked for inside a file of this extension
+    // whose walk proved its extent (all but a few compressed formats).
+    static bool SearchedInside(const QString &ext);
 
     // Pending candidates (oldest first), for inspection.
     const std::vector<std::unique_ptr<MDeepCandidate>> &Pending() const { return m_pending; }
@@ -126,6 +133,11 @@ private:
     bool StartsText(const quint8 *d, quint32 avail, quint64 o) const;
     const MFeatureNode *m_textNode = nullptr; // the plain-text rule: a "txt" node without pattern
     bool m_detecting = false; // a header check: the type is wanted, not the end
+    MScanView m_view;         // the buffer Analyze is looking at, for the walks
+    MBufferPool m_pool;       // read buffers the walks take in turn
+    // End of the newest file, of a compressed format whose walk proved its
+    // extent: no other file starts before it (see SearchedInside).
+    quint64 m_skipUntil = 0;
 
     IMDevice *m_device = nullptr;
     IMFileManager *m_fileManager = nullptr;

@@ -1,6 +1,7 @@
 // Type checks of carved candidates: the JPEG check and the refinement walks
 // that read a format's header or structure to learn the file's size.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "deepscan/MDeepCommon.h"
@@ -8,27 +9,48 @@
 
 namespace {
 
-// A two-sector view of the device that moves only when the bytes asked for
-// are not inside it.
+// A view of the device for the header walks: the scan's buffer where the
+// bytes lie in it, else a block read from the device (64 KiB from the sector
+// that holds them: a walk over a ZIP's records or a PNG's chunks reads a
+// block once, not two sectors per record). It moves only when the bytes asked
+// for are not inside it; bytes past the device's end read as zeros.
 class Window {
 public:
-    Window(IMDevice *device, quint32 sectorSize) : m_device(device), m_s(sectorSize), m_buf(2 * size_t(sectorSize)) {}
+    Window(IMDevice *device, quint32 sectorSize, MScanView view)
+        : m_device(device), m_s(sectorSize), m_view(view)
+    {
+    }
+    ~Window()
+    {
+        if (m_view.pool)
+            m_view.pool->Give(std::move(m_buf), kBlock);
+    }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    static constexpr quint32 kBlock = 64 * 1024;
 
     // need bytes at absolute offset abs; null when the read fails.
     const quint8 *At(quint64 abs, quint32 need)
     {
-        if (need > 2 * m_s)
+        if (need > kBlock / 2)
             return nullptr;
-        if (m_valid && abs >= m_base && abs - m_base + need <= 2 * quint64(m_s))
-            return m_buf.data() + (abs - m_base);
+        if (const quint8 *p = m_view.At(abs, need))
+            return p;
+        if (m_valid && abs >= m_base && abs - m_base + need <= kBlock)
+            return m_buf.get() + (abs - m_base);
         const quint64 base = abs - abs % m_s;
-        if (abs - base + need > 2 * quint64(m_s))
-            return nullptr;
-        m_valid = m_device && m_device->Read(base, m_buf.data(), 2 * m_s, 0, true);
+        if (!m_buf)
+            m_buf = m_view.pool ? m_view.pool->Take(kBlock) : std::unique_ptr<quint8[]>(new quint8[kBlock]);
+        // An unreadable sector elsewhere in the block must not end a walk
+        // that two sectors would serve.
+        m_valid = m_device
+            && (m_device->Read(base, m_buf.get(), kBlock, 0, true)
+                || (abs - base + need <= 2 * quint64(m_s) && m_device->Read(base, m_buf.get(), 2 * m_s, 0, true)));
         if (!m_valid)
             return nullptr;
         m_base = base;
-        return m_buf.data() + (abs - base);
+        return m_buf.get() + (abs - base);
     }
     // The same bytes as a checked view; empty when the read fails.
     MBytes::Reader View(quint64 abs, quint32 need)
@@ -40,7 +62,8 @@ public:
 private:
     IMDevice *m_device;
     quint32 m_s;
-    std::vector<quint8> m_buf;
+    MScanView m_view;
+    std::unique_ptr<quint8[]> m_buf;
     quint64 m_base = 0;
     bool m_valid = false;
 };
@@ -104,7 +127,7 @@ bool MDeepCommon::AcceptJpeg(MDeepCandidate *c, const MBytes::Reader &d, quint64
 
 bool MDeepCommon::WalkJpeg(MDeepCandidate *c)
 {
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 walked = 0;
     for (int markers = 0; markers < 5; ++markers) {
         const MBytes::Reader p = w.View(c->start + walked, 4);
@@ -129,7 +152,7 @@ bool MDeepCommon::Refine(MDeepCandidate *c, const MBytes::Reader &d, quint64 sta
     if (Is(ext, "jpg")) {
         if (m_detecting)
             return true;
-        MCarveStream stream(m_device, c->start, m_sectorSize, StreamLimit(*c));
+        MCarveStream stream(m_device, c->start, m_sectorSize, StreamLimit(*c), m_view);
         c->size = MCarveWalk::Jpeg(stream);
     } else if (Is(ext, "7z")) {
         if (d.U32(16) == 0 && d.U32(24) == 0)
@@ -232,7 +255,7 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const MBytes::Reader &d)
 {
     Q_UNUSED(d)
     const QString &ext = c->ext;
-    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c));
+    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c), m_view);
     quint64 size = 0;
     static const struct {
         const char *ext;
@@ -283,8 +306,8 @@ void MDeepCommon::RefineStructure(MDeepCandidate *c, const MBytes::Reader &d)
 
 quint64 MDeepCommon::TextEnd(const MDeepCandidate &c)
 {
-    MCarveStream s(m_device, c.start, m_sectorSize, StreamLimit(c));
-    MCarveStream probe(m_device, c.start, m_sectorSize, StreamLimit(c));
+    MCarveStream s(m_device, c.start, m_sectorSize, StreamLimit(c), m_view);
+    MCarveStream probe(m_device, c.start, m_sectorSize, StreamLimit(c), m_view);
     // Text ends where another file's signature starts a sector.
     return MCarveWalk::Text(s, 0, m_sectorSize, [&](quint64 rel) {
         const quint8 *sector = probe.At(rel, m_sectorSize);
@@ -307,7 +330,7 @@ bool MDeepCommon::StartsText(const quint8 *d, quint32 avail, quint64 o) const
 // FLV: header, then tags each followed by the size of the tag before.
 void MDeepCommon::WalkFlv(MDeepCandidate *c, const MBytes::Reader &d)
 {
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 pos = d.Be32(5) + 4ull; // header, then the first "previous tag size"
     quint64 last = 0;
     for (int tags = 0; tags < 10000000; ++tags) {
@@ -331,7 +354,7 @@ void MDeepCommon::WalkFlv(MDeepCandidate *c, const MBytes::Reader &d)
 // ADTS frames, each with its own length, until the sync word stops.
 void MDeepCommon::WalkAdts(MDeepCandidate *c)
 {
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 pos = 0;
     for (int frames = 0; frames < 10000000; ++frames) {
         const MBytes::Reader h = w.View(c->start + pos, 7);
@@ -356,7 +379,7 @@ void MDeepCommon::NameTiffRaw(MDeepCandidate *c, const MBytes::Reader &d)
     const quint32 ifd = u32(d, 4);
     if (ifd < 8 || ifd > 65536)
         return;
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     const MBytes::Reader p = w.View(c->start + ifd, 2);
     if (p.empty())
         return;
@@ -395,7 +418,7 @@ void MDeepCommon::NameTiffRaw(MDeepCandidate *c, const MBytes::Reader &d)
 
 void MDeepCommon::WalkBoxes(MDeepCandidate *c)
 {
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 sum = 0;
     int boxes = 0;
     bool ok = true;
@@ -439,7 +462,7 @@ void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const MBytes::Reader &d)
     const quint32 fatPos = (f + 1) * 512u; // 32-bit, as the header's sector numbers are
     if (fatPos > 104857600u || c->start + fatPos == 0)
         return;
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     const MBytes::Reader fat = w.View(c->start + fatPos, 512);
     if (fat.empty())
         return;
@@ -485,7 +508,7 @@ void MDeepCommon::WalkCompoundFile(MDeepCandidate *c, const MBytes::Reader &d)
 void MDeepCommon::WalkPng(MDeepCandidate *c)
 {
     c->unverified = true;
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 total = 8;
     for (;;) {
         const MBytes::Reader chunk = w.View(c->start + total, 8);
@@ -511,7 +534,7 @@ void MDeepCommon::WalkZip(MDeepCandidate *c, bool rename)
     // data, as most writers of office documents and Java archives leave
     // them): the end-of-central-directory record that points back at its
     // directory ends the file.
-    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c));
+    MCarveStream s(m_device, c->start, m_sectorSize, StreamLimit(*c), m_view);
     QString named;
     const quint64 size = MCarveWalk::ZipByDirectory(s, [&](const quint8 *name, quint32 len) {
         if (!rename || !named.isEmpty())
@@ -534,7 +557,7 @@ void MDeepCommon::WalkZip(MDeepCandidate *c, bool rename)
 void MDeepCommon::WalkZipRecords(MDeepCandidate *c, bool rename)
 {
     c->unverified = true;
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 sum = 0;
     for (;;) {
         const MBytes::Reader r = w.View(c->start + sum, 46);
@@ -580,7 +603,7 @@ void MDeepCommon::WalkJxl(MDeepCandidate *c, const MBytes::Reader &d)
         return;
     static const char *const kTypes[] = {"JXL ", "ftyp", "jxlc", "jxlp", "jxll", "jxlp", "jxli",
                                          "jbrd", "jumb", "Exif", "xml ", "brob", "jhgm"};
-    Window w(m_device, m_sectorSize);
+    Window w(m_device, m_sectorSize, m_view);
     quint64 sum = 0;
     for (;;) {
         const MBytes::Reader box = w.View(c->start + sum, 8);

@@ -1,16 +1,22 @@
 #include "deepscan/MDeepWalks.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <zlib.h>
 
 // ---- MCarveStream ----
 
-MCarveStream::MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit)
-    : m_device(device), m_start(start), m_sectorSize(sectorSize ? sectorSize : 512), m_limit(limit),
-      m_buf(kChunk + m_sectorSize)
+MCarveStream::MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit, MScanView view)
+    : m_device(device), m_start(start), m_sectorSize(sectorSize ? sectorSize : 512), m_limit(limit), m_view(view)
 {
+}
+
+MCarveStream::~MCarveStream()
+{
+    if (m_view.pool)
+        m_view.pool->Give(std::move(m_buf), size_t(kChunk) + m_sectorSize);
 }
 
 bool MCarveStream::Load(quint64 abs)
@@ -24,7 +30,10 @@ bool MCarveStream::Load(quint64 abs)
         return false;
     const quint64 len = qMin<quint64>(kChunk, end - aligned);
     const quint64 readLen = (len + m_sectorSize - 1) / m_sectorSize * m_sectorSize;
-    if (!m_device->Read(aligned, m_buf.data(), quint32(readLen), 0, true))
+    if (!m_buf)
+        m_buf = m_view.pool ? m_view.pool->Take(size_t(kChunk) + m_sectorSize)
+                            : std::unique_ptr<quint8[]>(new quint8[kChunk + m_sectorSize]);
+    if (!m_device->Read(aligned, m_buf.get(), quint32(readLen), 0, true))
         return false;
     m_bufAbs = aligned;
     m_bufLen = len;
@@ -37,11 +46,13 @@ const quint8 *MCarveStream::At(quint64 rel, quint32 n)
     if (n > kChunk / 2 || rel > m_limit || m_limit - rel < n)
         return nullptr;
     const quint64 abs = m_start + rel;
+    if (const quint8 *p = m_view.At(abs, n))
+        return p;
     if (!m_valid || abs < m_bufAbs || abs + n > m_bufAbs + m_bufLen) {
         if (!Load(abs) || abs + n > m_bufAbs + m_bufLen)
             return nullptr;
     }
-    return m_buf.data() + (abs - m_bufAbs);
+    return m_buf.get() + (abs - m_bufAbs);
 }
 
 MBytes::Reader MCarveStream::View(quint64 rel, quint32 n)
@@ -55,7 +66,14 @@ const quint8 *MCarveStream::Span(quint64 rel, quint32 *count)
     const quint8 *p = At(rel, 1);
     if (!p)
         return nullptr;
-    *count = quint32(m_bufAbs + m_bufLen - (m_start + rel));
+    const quint64 abs = m_start + rel;
+    if (m_view.At(abs, 1) == p) {
+        // To the end of the scan's buffer, within the limit.
+        const quint64 inView = m_view.offset + m_view.length - abs;
+        *count = quint32(qMin<quint64>(qMin<quint64>(inView, m_limit - rel), kChunk));
+        return p;
+    }
+    *count = quint32(m_bufAbs + m_bufLen - abs);
     return p;
 }
 
@@ -361,20 +379,41 @@ quint8 Crc8(const quint8 *p, quint32 n)
     return crc;
 }
 
-const quint16 *Crc16Table()
-{
-    static quint16 table[256];
-    static bool made = false;
-    if (!made) {
+// CRC-16 with the polynomial 0x8005, most significant bit first, as FLAC
+// closes its frames: eight tables, so that eight bytes take one step.
+struct Crc16Tables {
+    quint16 t[8][256];
+    Crc16Tables()
+    {
         for (int i = 0; i < 256; ++i) {
             quint16 c = quint16(i << 8);
             for (int b = 0; b < 8; ++b)
                 c = quint16((c & 0x8000) ? (c << 1) ^ 0x8005 : c << 1);
-            table[i] = c;
+            t[0][i] = c;
         }
-        made = true;
+        for (int k = 1; k < 8; ++k)
+            for (int i = 0; i < 256; ++i)
+                t[k][i] = quint16((t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 8]);
     }
-    return table;
+};
+
+const Crc16Tables &Crc16()
+{
+    static const Crc16Tables tables;
+    return tables;
+}
+
+quint16 Crc16Byte(quint16 crc, quint8 b) { return quint16((crc << 8) ^ Crc16().t[0][((crc >> 8) ^ b) & 0xFF]); }
+
+quint16 Crc16Bytes(quint16 crc, const quint8 *p, size_t n)
+{
+    const auto &t = Crc16().t;
+    for (; n >= 8; p += 8, n -= 8)
+        crc = quint16(t[7][(crc >> 8) ^ p[0]] ^ t[6][(crc & 0xFF) ^ p[1]] ^ t[5][p[2]] ^ t[4][p[3]] ^ t[3][p[4]]
+                      ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]]);
+    for (; n; ++p, --n)
+        crc = Crc16Byte(crc, *p);
+    return crc;
 }
 
 // Length of a frame header at h (up to 16 bytes) with its block size, 0 when
@@ -459,7 +498,6 @@ quint64 Flac(MCarveStream &s)
         if (type & 0x80)
             break;
     }
-    const quint16 *table = Crc16Table();
     const quint64 frameCap = maxFrame ? quint64(maxFrame) + 16 : 16u * 1024 * 1024;
     quint64 samples = 0;
     quint64 lastEnd = pos;
@@ -468,32 +506,58 @@ quint64 Flac(MCarveStream &s)
     if (!fh || !FlacFrameHeader(fh, &blockSize))
         return totalSamples == 0 ? pos : 0; // a stream without audio
     for (;;) {
-        // pos holds a checked frame header; find where its CRC-16 closes it.
+        // pos holds a checked frame header; the frame ends at the first place
+        // (at least 6 bytes on) where the CRC-16 over it is 0 and the next
+        // frame's header begins, or, for the last frame, where the CRC is 0.
         const bool lastFrame = totalSamples && samples + blockSize >= totalSamples;
-        quint16 crc = 0;
-        quint64 q = pos;
         quint64 end = 0;
         quint32 nextBlock = 0;
-        while (q - pos < frameCap && !end) {
-            quint32 n = 0;
-            const quint8 *p = s.Span(q, &n);
-            if (!p)
-                break;
-            quint32 i = 0;
-            bool closes = false;
-            while (i < n && !closes) {
-                crc = quint16((crc << 8) ^ table[((crc >> 8) ^ p[i]) & 0xFF]);
-                ++i;
-                closes = crc == 0 && q + i - pos >= 6;
+        quint16 crc = 0;
+        quint64 crcAt = pos; // the CRC covers [pos, crcAt)
+        if (lastFrame) {
+            for (quint64 q = pos; q - pos < frameCap && !end;) {
+                quint32 n = 0;
+                const quint8 *p = s.Span(q, &n);
+                if (!p)
+                    break;
+                for (quint32 i = 0; i < n; ++i) {
+                    crc = Crc16Byte(crc, p[i]);
+                    if (crc == 0 && q + i + 1 - pos >= 6) {
+                        end = q + i + 1;
+                        break;
+                    }
+                }
+                q += n;
             }
-            q += i;
-            if (!closes)
-                continue;
-            // The CRC closes here: the last frame ends, or the next one begins.
-            if (lastFrame) {
-                end = q;
-            } else if (const quint8 *nh = s.At(q, 16); nh && FlacFrameHeader(nh, &nextBlock)) {
-                end = q;
+        } else {
+            // Only where a frame header follows can the frame end: find the
+            // next sync byte, check the header, then bring the CRC up to it.
+            for (quint64 q = pos + 6; q - pos < frameCap && !end;) {
+                quint32 n = 0;
+                const quint8 *p = s.Span(q, &n);
+                if (!p)
+                    break;
+                const void *hit = std::memchr(p, 0xFF, n);
+                if (!hit) {
+                    q += n;
+                    continue;
+                }
+                const quint64 at = q + quint64(static_cast<const quint8 *>(hit) - p);
+                q = at + 1;
+                const quint8 *nh = s.At(at, 16);
+                if (!nh || (nh[1] & 0xFE) != 0xF8 || !FlacFrameHeader(nh, &nextBlock))
+                    continue;
+                while (crcAt < at) {
+                    quint32 m = 0;
+                    const quint8 *c = s.Span(crcAt, &m);
+                    if (!c)
+                        break;
+                    const quint32 take = quint32(qMin<quint64>(m, at - crcAt));
+                    crc = Crc16Bytes(crc, c, take);
+                    crcAt += take;
+                }
+                if (crcAt == at && crc == 0)
+                    end = at;
             }
         }
         if (!end)
@@ -548,10 +612,33 @@ quint64 Gzip(MCarveStream &s)
     return members ? pos : 0;
 }
 
-// ---- bzip2: blocks and the end-of-stream mark, found bit by bit and checked
-// by the combined CRC ----
+// ---- bzip2: blocks and the end-of-stream mark, found at any bit position
+// and checked by the combined CRC ----
+namespace {
+constexpr quint64 kBzBlock = 0x314159265359ull;
+constexpr quint64 kBzEnd = 0x177245385090ull;
+
+// For the last 16 bits read: which of the 8 bit positions within the last
+// byte a mark could end at (its lowest byte, 0x59 or 0x90, is there).
+const std::array<quint8, 65536> &BzMarkEnds()
+{
+    static const auto table = [] {
+        std::array<quint8, 65536> t{};
+        for (quint32 v = 0; v < 65536; ++v)
+            for (int k = 0; k < 8; ++k) {
+                const quint32 low = (v >> k) & 0xFF;
+                if (low == (kBzBlock & 0xFF) || low == (kBzEnd & 0xFF))
+                    t[v] = quint8(t[v] | (1u << k));
+            }
+        return t;
+    }();
+    return table;
+}
+} // namespace
+
 quint64 Bzip2(MCarveStream &s)
 {
+    const auto &markEnds = BzMarkEnds();
     quint64 pos = 0;
     int streams = 0;
     for (;;) {
@@ -559,10 +646,12 @@ quint64 Bzip2(MCarveStream &s)
         if (!h || h[0] != 'B' || h[1] != 'Z' || h[2] != 'h' || h[3] < '1' || h[3] > '9')
             break;
         const quint64 first = pos + 4;
-        quint64 reg = 0, bits = 0;
-        quint32 combined = 0, crc = 0;
-        int pending = 0; // CRC bits still to read
-        quint64 lastMark = 0; // bit position of the last block or end mark
+        // Bits are counted from `first`; `window` holds the last 64 of them.
+        quint64 window = 0, bits = 0;
+        quint32 combined = 0;
+        quint64 crcEnd = 0;   // bit position where the CRC after the last mark ends; 0: none pending
+        quint64 lastMark = 0; // bit position where the last mark ended
+        quint64 freeFrom = 0; // marks may begin here (after the last CRC)
         bool eos = false;
         quint64 end = 0;
         for (quint64 q = first; !end;) {
@@ -571,36 +660,39 @@ quint64 Bzip2(MCarveStream &s)
             if (!p)
                 break;
             for (quint32 i = 0; i < n && !end; ++i) {
-                const quint8 byte = p[i];
-                for (int b = 7; b >= 0; --b) {
-                    const quint32 bit = (byte >> b) & 1;
-                    ++bits;
-                    if (pending) {
-                        crc = (crc << 1) | bit;
-                        if (--pending == 0) {
-                            if (!eos) {
-                                combined = ((combined << 1) | (combined >> 31)) ^ crc;
-                            } else if (crc == combined) {
-                                end = first + (bits + 7) / 8;
-                                break;
-                            } else {
-                                return streams ? pos : 0;
-                            }
-                        }
+                window = (window << 8) | p[i];
+                bits += 8;
+                if (crcEnd) {
+                    if (bits < crcEnd)
                         continue;
-                    }
-                    reg = (reg << 1) | bit;
-                    // A compressed block is never larger than its 900 kB input
-                    // by much: a longer stretch without a mark is not bzip2.
-                    if (bits - lastMark > 8ull * 2 * 1024 * 1024)
+                    const quint32 crc = quint32(window >> (bits - crcEnd));
+                    if (!eos) {
+                        combined = ((combined << 1) | (combined >> 31)) ^ crc;
+                    } else if (crc == combined) {
+                        end = first + (crcEnd + 7) / 8;
+                        break;
+                    } else {
                         return streams ? pos : 0;
-                    const quint64 m = reg & 0xFFFFFFFFFFFFull;
-                    if (bits >= 48 && (m == 0x314159265359ull || m == 0x177245385090ull)) {
-                        eos = m == 0x177245385090ull;
-                        lastMark = bits;
-                        pending = 32;
-                        crc = 0;
                     }
+                    freeFrom = crcEnd;
+                    crcEnd = 0;
+                }
+                // A compressed block is never larger than its 900 kB input
+                // by much: a longer stretch without a mark is not bzip2.
+                if (bits - lastMark > 8ull * 2 * 1024 * 1024)
+                    return streams ? pos : 0;
+                quint8 ends = markEnds[window & 0xFFFF];
+                while (ends) {
+                    const int k = 31 - __builtin_clz(quint32(ends)); // the earliest end first
+                    ends = quint8(ends & ~(1u << k));
+                    const quint64 at = bits - quint64(k); // the mark's last bit is bit `at` (counted from 1)
+                    const quint64 m = (window >> k) & 0xFFFFFFFFFFFFull;
+                    if (at < 48 || at - 48 < freeFrom || (m != kBzBlock && m != kBzEnd))
+                        continue;
+                    eos = m == kBzEnd;
+                    lastMark = at;
+                    crcEnd = at + 32;
+                    break;
                 }
             }
             q += n;
@@ -1183,19 +1275,59 @@ quint32 TextChar(const quint8 *p, quint32 n)
 
 quint64 Text(MCarveStream &s, quint64 from, quint32 sectorSize, const std::function<bool(quint64)> &stopAt)
 {
+    // One-byte text characters, passed over in a tight loop; anything else
+    // goes through TextChar.
+    static const auto ascii = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0x20; c < 0x7F; ++c)
+            t[size_t(c)] = true;
+        for (char c : {'\t', '\n', '\r', '\f'})
+            t[quint8(c)] = true;
+        return t;
+    }();
     quint64 pos = from;
     for (;;) {
         if (pos % sectorSize == 0 && pos > 0 && stopAt && stopAt(pos))
             return pos;
-        const quint8 *p = s.At(pos, 4);
-        quint32 n = 4;
-        if (!p) {
-            p = s.Span(pos, &n);
-            if (!p)
-                return pos;
-            n = qMin<quint32>(n, 4);
+        quint32 n = 0;
+        const quint8 *p = s.Span(pos, &n);
+        if (!p)
+            return pos;
+        // Up to the next sector boundary, where stopAt is asked again.
+        const quint32 lim = quint32(qMin<quint64>(n, sectorSize - pos % sectorSize));
+        quint32 i = 0;
+        // Eight printable ASCII bytes (0x20 to 0x7E) at a time; a line end or
+        // tab among them is passed on its own and the eight-byte steps go on.
+        constexpr quint64 ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        for (;;) {
+            while (i + 8 <= lim) {
+                quint64 x;
+                std::memcpy(&x, p + i, 8);
+                const quint64 below20 = (x - 0x20 * ones) & ~x;
+                const quint64 is7F = ((x ^ (0x7F * ones)) - ones) & ~(x ^ (0x7F * ones));
+                if ((x | below20 | is7F) & highs)
+                    break;
+                i += 8;
+            }
+            const quint32 stop = qMin(lim, i + 8);
+            while (i < stop && ascii[p[i]])
+                ++i;
+            if (i < stop || i == lim)
+                break; // a byte that is no one-byte text character, or the limit
         }
-        const quint32 len = TextChar(p, n);
+        if (i > 0) {
+            pos += i;
+            continue;
+        }
+        const quint8 *q = s.At(pos, 4);
+        quint32 m = 4;
+        if (!q) {
+            q = s.Span(pos, &m);
+            if (!q)
+                return pos;
+            m = qMin<quint32>(m, 4);
+        }
+        const quint32 len = TextChar(q, m);
         if (!len)
             return pos;
         pos += len;

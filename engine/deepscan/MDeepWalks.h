@@ -6,17 +6,63 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "krinto/Krinto.h"
 #include "device/MBytes.h"
 
-// Sequential reader over the device from a candidate's first byte. Reads go
-// through the device's clamped Read in sector-aligned chunks; nothing at or
-// beyond `limit` bytes from the start is handed out.
+// Read buffers the walks of one carver take in turn: a walk that reads past
+// the scan's buffer gets one that is already allocated (and mapped) instead
+// of a fresh allocation per file.
+class MBufferPool {
+public:
+    std::unique_ptr<quint8[]> Take(size_t bytes)
+    {
+        for (size_t i = 0; i < m_free.size(); ++i)
+            if (m_free[i].first == bytes) {
+                std::unique_ptr<quint8[]> b = std::move(m_free[i].second);
+                m_free.erase(m_free.begin() + std::ptrdiff_t(i));
+                return b;
+            }
+        return std::unique_ptr<quint8[]>(new quint8[bytes]);
+    }
+    void Give(std::unique_ptr<quint8[]> buffer, size_t bytes)
+    {
+        if (buffer && m_free.size() < 4)
+            m_free.emplace_back(bytes, std::move(buffer));
+    }
+
+private:
+    std::vector<std::pair<size_t, std::unique_ptr<quint8[]>>> m_free;
+};
+
+// The deep scan's read buffer while the carver looks at it: the walks read
+// what lies in it from memory instead of from the device again.
+struct MScanView {
+    quint64 offset = 0;           // device offset of data[0]
+    const quint8 *data = nullptr; // null: no buffer
+    quint64 length = 0;
+    MBufferPool *pool = nullptr;  // where walks take their read buffers; null: allocate
+    // The bytes [abs, abs + n) when they all lie in the buffer, else null.
+    const quint8 *At(quint64 abs, quint64 n) const
+    {
+        return data && abs >= offset && abs - offset <= length && length - (abs - offset) >= n
+            ? data + (abs - offset)
+            : nullptr;
+    }
+};
+
+// Sequential reader over the device from a candidate's first byte: from the
+// scan's own buffer while the bytes lie in it, then through the device's
+// clamped Read in large sector-aligned chunks (the chunk is allocated on the
+// first read); nothing at or beyond `limit` bytes from the start is handed out.
 class MCarveStream {
 public:
-    MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit);
+    MCarveStream(IMDevice *device, quint64 start, quint32 sectorSize, quint64 limit, MScanView view = {});
+    ~MCarveStream();
+    MCarveStream(const MCarveStream &) = delete;
+    MCarveStream &operator=(const MCarveStream &) = delete;
 
     // n contiguous bytes at rel (n at most half the chunk), null when they
     // cannot be read or lie past the limit.
@@ -28,7 +74,7 @@ public:
     MBytes::Reader View(quint64 rel, quint32 n);
     quint64 Limit() const { return m_limit; }
 
-    static constexpr quint32 kChunk = 256 * 1024;
+    static constexpr quint32 kChunk = 1024 * 1024;
 
 private:
     bool Load(quint64 abs);
@@ -36,7 +82,8 @@ private:
     quint64 m_start;
     quint32 m_sectorSize;
     quint64 m_limit;
-    std::vector<quint8> m_buf;
+    MScanView m_view;
+    std::unique_ptr<quint8[]> m_buf;
     quint64 m_bufAbs = 0; // device offset of m_buf[0]
     quint64 m_bufLen = 0; // bytes of m_buf inside the limit
     bool m_valid = false;

@@ -52,6 +52,7 @@ void InstallEngineHooks()
     files.restoreDeepIdFromState = &RestoreDeepIdFromState;
     files.createNtfsDeleteScan = &CreateNtfsDeleteScan;
     files.expandFatChain = &MFAT::ExpandFatChain;
+    files.readInRecordData = &MNTFS::ReadInRecordData;
     SetFileModelHooks(files);
 
     // Format recovery and the raw search are deep-scan analysers of their own.

@@ -526,10 +526,15 @@ bool MouseKey(qint32 a, qint32 b, qint32 c, qint32 d)
     return client && client->MouseKey(a, b, c, d);
 }
 
+// The enumerator's devices (the service's among them) are released before
+// the service goes: none may read through it afterwards.
 bool DeviceSeriverStop()
 {
     MDeviceService *client = MDeviceService::Instance();
-    return client && client->Stop();
+    if (!client)
+        return false;
+    GetDeviceEnumInstance()->ReleaseAll();
+    return client->Stop();
 }
 
 } // extern "C"

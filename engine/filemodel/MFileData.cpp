@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
-#include <QFile>
 #include <QSet>
+#include <unistd.h>
 
 #include "filemodel/MOffice.h"
 #include "filemodel/MVSS.h"
@@ -126,15 +126,14 @@ bool ReadRuns(IMDevice *reader, const MExtentNode *list, quint64 c, quint64 offs
 bool ReadOfficeSource(const QString &path, quint64 offset, quint8 *out, quint32 n)
 {
     // Only converted documents in the conversion folder; a path from a saved
-    // scan or a tampered list must not open other files.
-    if (!MOfficePathAllowed(path))
+    // scan or a tampered list must not open other files. The descriptor the
+    // check opened is the one read.
+    const int fd = MOfficeOpenAllowedPath(path);
+    if (fd < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (!file.seek(qint64(offset)))
-        return false;
-    return file.read(reinterpret_cast<char *>(out), n) > 0;
+    const ssize_t got = ::pread(fd, out, n, off_t(offset));
+    ::close(fd);
+    return got > 0;
 }
 } // namespace
 
@@ -175,16 +174,25 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
         return false;
     auto *out = static_cast<quint8 *>(buffer);
 
-    if ((LoadAttr(r) & MATTR_COMPRESSED) && IsRunList(r->extents)) {
+    if (IsRunList(r->extents)) {
         if (length % c != 0)
             return false;
-        return ReadCompressed(reader, r->extents, c, offset, out, length);
+        // Bytes past the valid length were never written for this file: they
+        // read as zeros, and the clusters that hold nothing else are not read.
+        const quint64 valid = ExtentValidLength(r->extents);
+        const quint64 keep = valid <= offset ? 0 : qMin<quint64>(valid - offset, length);
+        bool ok = true;
+        if (keep != 0) {
+            const quint64 read = (keep + c - 1) / c * c;
+            ok = (LoadAttr(r) & MATTR_COMPRESSED)
+                ? ReadCompressed(reader, r->extents, c, offset, out, read)
+                : ReadRuns(reader, r->extents, c, offset, out, read, LoadAttr(r) & MATTR_SPARSE);
+        }
+        if (keep < length)
+            std::memset(out + keep, 0, size_t(length - keep));
+        return ok;
     }
     switch (r->extents->type) {
-    case MEXT_RUN:
-        if (length % c != 0)
-            return false;
-        return ReadRuns(reader, r->extents, c, offset, out, length, LoadAttr(r) & MATTR_SPARSE);
     case MEXT_RESIDENT: {
         const quint16 m = ResidentLength(r->extents);
         if (length < m)
@@ -192,6 +200,10 @@ bool MFileManager::ReadFileData(MFileID id, quint64 offset, void *buffer, quint3
         if (m)
             std::memcpy(out, ResidentBytes(r->extents), m);
         return true;
+    }
+    case MEXT_INRECORD: {
+        const auto read = FileModelHooks().readInRecordData;
+        return read && read(reader, r, out, length);
     }
     case MEXT_SNAPSHOT: {
         quint32 n = length;

@@ -13,6 +13,7 @@
 #include <QRecursiveMutex>
 
 #include "filemodel/MBuildTree.h"
+#include "filemodel/MIdMap.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MRecycle.h"
 
@@ -29,7 +30,7 @@ struct MFileManager::Impl {
     std::vector<std::shared_ptr<void>> sources;
     std::mutex sourceMutex;
 
-    std::map<quint64, MFileRecord *> fileById;
+    MIdMap<MFileRecord> fileById;
     std::map<quint64, MFileRecord *> folderById;
     std::map<MFileRecord *, bool> discardCandidates;
     std::map<quint64, MFileRecord *> orphanFolderById;

@@ -3,16 +3,27 @@
 #include "filemodel/MFileManagerImpl.h"
 #include "filemodel/MScanFile.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
 constexpr quint8 kExtentEnd = 0xEF;
 
-bool WriteRecord(MScanFile *w, const MFileRecord *r)
+bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN; }
+
+// `readData` reads a record's whole data (for data kept in its FILE record,
+// which a saved scan holds as resident bytes).
+bool WriteRecord(MScanFile *w, const MFileRecord *r, const std::function<QByteArray(const MFileRecord *)> &readData)
 {
     bool ok = w->BeginNode(MNode_Record) && w->WriteString(r->Name) && w->WriteU64(r->Size) && w->WriteU64(r->id)
         && w->WriteU64(r->parentId) && w->WriteU32(r->Attribute) && w->WriteU64(r->CreateTime)
         && w->WriteU64(r->ChangeTime);
+    if (ok && IsInRecord(r->extents)) {
+        // Unreadable now: saved without data, as a record whose data is gone.
+        const QByteArray data = readData(r);
+        if (!data.isEmpty())
+            ok = w->WriteU8(MEXT_RESIDENT) && w->WriteU16(quint16(data.size())) && w->Write(data.constData(), quint32(data.size()));
+    }
     for (const MExtentNode *n = r->extents; ok && n; n = n->next) {
         if (n->type == MEXT_RUN && n->payload) {
             const auto *run = static_cast<const MRunPayload *>(n->payload);
@@ -23,13 +34,20 @@ bool WriteRecord(MScanFile *w, const MFileRecord *r)
             break;
         }
     }
-    return w->WriteU8(kExtentEnd) && w->EndNode() && ok;
+    ok = ok && w->WriteU8(kExtentEnd);
+    // The valid length follows the extents, where a reader that does not know
+    // it never looks (it leaves the node at the end marker).
+    const quint64 valid = ExtentValidLength(r->extents);
+    if (ok && valid != ~0ULL)
+        ok = w->WriteU8(MEXT_VALID) && w->WriteU64(valid);
+    return w->EndNode() && ok;
 }
 
 // A record, its following siblings each followed by its subtree, then the
 // first record's subtree. Iterative, so a deep tree cannot exhaust the stack.
 // Returns false once the client cancels the save.
-bool WriteSiblings(MScanFile *w, const MFileRecord *first)
+bool WriteSiblings(MScanFile *w, const MFileRecord *first,
+                   const std::function<QByteArray(const MFileRecord *)> &readData)
 {
     struct Frame {
         const MFileRecord *first;
@@ -43,7 +61,7 @@ bool WriteSiblings(MScanFile *w, const MFileRecord *first)
         Frame &f = stack.back();
         if (!f.started) {
             f.started = true;
-            WriteRecord(w, f.first);
+            WriteRecord(w, f.first, readData);
             f.cursor = f.first->nextSibling;
         } else if (w->IsSaveCancelled()) {
             // Back from a sibling and its subtree.
@@ -51,7 +69,7 @@ bool WriteSiblings(MScanFile *w, const MFileRecord *first)
         }
         if (f.cursor) {
             const MFileRecord *s = f.cursor;
-            WriteRecord(w, s);
+            WriteRecord(w, s, readData);
             f.cursor = s->nextSibling;
             if (s->firstChild)
                 stack.push_back({s->firstChild, nullptr, false});
@@ -78,7 +96,7 @@ bool ReadRecord(MScanFile *r, MFileRecord *rec)
         if (!r->ReadU8(&type))
             return false;
         if (type == kExtentEnd)
-            return true;
+            break;
         if (type == MEXT_RUN) {
             quint64 start = 0, count = 0;
             if (!r->ReadU64(&start) || !r->ReadU64(&count))
@@ -99,6 +117,12 @@ bool ReadRecord(MScanFile *r, MFileRecord *rec)
             return false;
         }
     }
+    quint8 type = 0;
+    quint64 valid = 0;
+    if (r->Position() < r->Limit() && r->ReadU8(&type) && type == MEXT_VALID && r->ReadU64(&valid)
+        && IsRunList(rec->extents))
+        *tail = NewValidNode(valid);
+    return true;
 }
 } // namespace
 
@@ -110,7 +134,13 @@ bool MFileManager::WriteToScanFile(MScanFile *writer)
     if (!writer->BeginNode(MNode_ManagerHead) || !writer->WriteU64(d->rootId) || !writer->WriteU64(d->linkedCount)
         || !writer->EndNode())
         return false;
-    const bool complete = WriteSiblings(writer, d->root);
+    auto readData = [this](const MFileRecord *r) {
+        QByteArray data(int(qMin<quint64>(r->Size, 0xFFFF)), '\0');
+        if (data.isEmpty() || !ReadFileData(r->ToId(), 0, data.data(), quint32(data.size())))
+            return QByteArray();
+        return data;
+    };
+    const bool complete = WriteSiblings(writer, d->root, readData);
     if (!complete || writer->IsSaveCancelled())
         return false;
     return writer->BeginNode(MNode_EndOfRecords) && writer->EndNode();

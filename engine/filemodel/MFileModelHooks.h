@@ -1,7 +1,8 @@
 // What the file model asks of the areas above it without linking them: the
 // carving signatures judge a file's first bytes, the NTFS reader finds the
 // FILE records kept in $LogFile, and the deep scan is remade from its saved
-// state when a saved scan loads. A shadow copy's records come from the NTFS
+// state when a saved scan loads; a small NTFS file's data is read from its
+// FILE record. A shadow copy's records come from the NTFS
 // deleted-file scan run over the copy, and a FAT file found as one run is
 // followed through the volume's FAT. The engine's top (exports/MEngineWiring)
 // installs the real calls when the engine is put together; the file model
@@ -39,6 +40,9 @@ struct MFileModelHooks {
     IMScan *(*createNtfsDeleteScan)(IMDevice *device, IMCallback *cb) = nullptr;
     // Splits a FAT32 or exFAT record's single run along its FAT chain.
     void (*expandFatChain)(MDevice *device, MFileRecord *record) = nullptr;
+    // The data of a record whose data stays in its NTFS FILE record
+    // (MEXT_INRECORD), read from the device the record was found on.
+    bool (*readInRecordData)(IMDevice *device, const MFileRecord *record, quint8 *out, quint32 length) = nullptr;
 };
 
 // Installed once, before any scan runs (a later call replaces the set). The

@@ -1,36 +1,180 @@
 #include "filemodel/MFileRecord.h"
 
+#include <cstdlib>
+#include <map>
 #include <mutex>
-#include <unordered_set>
+#include <new>
+#include <vector>
+
+// Records live in slabs of equal slots: a scan makes hundreds of thousands of
+// them, and a slot costs only the record's own bytes (no allocator header),
+// while the registry of live records is one bit per slot instead of a hash
+// node per record. A slab goes back to the system when its last record goes.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A slot not handed out is poisoned, so a record used after it was freed is
+// still caught under AddressSanitizer.
+#define FM_SLOT_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define FM_SLOT_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define FM_SLOT_POISON(p, n) ((void)(p), (void)(n))
+#define FM_SLOT_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace {
-std::mutex g_registryMutex;
-std::unordered_set<const MFileRecord *> g_registry;
+
+constexpr quint32 kSlotsPerSlab = 2048;
+constexpr size_t kSlotBytes = sizeof(MFileRecord);
+
+struct Slab {
+    char *base = nullptr;
+    quint32 used = 0;      // slots handed out at least once (bump pointer)
+    quint32 live = 0;      // slots allocated now
+    void *freeList = nullptr;
+    std::vector<quint64> registered = std::vector<quint64>(kSlotsPerSlab / 64, 0);
+    bool HasRoom() const { return freeList || used < kSlotsPerSlab; }
+};
+
+struct Slabs {
+    std::mutex mutex;
+    std::map<quintptr, Slab *> byEnd; // keyed by the slab's end address
+    quint64 registeredCount = 0;
+    Slab *current = nullptr; // the slab new records come from
+
+    // The slab holding an address and the slot index; null when none does
+    // (any pointer may be asked about: ids come from clients).
+    Slab *Find(const void *p, quint32 *index)
+    {
+        const auto a = reinterpret_cast<quintptr>(p);
+        auto it = byEnd.upper_bound(a);
+        if (it == byEnd.end())
+            return nullptr;
+        Slab *slab = it->second;
+        const auto base = reinterpret_cast<quintptr>(slab->base);
+        if (a < base || (a - base) % kSlotBytes != 0)
+            return nullptr;
+        *index = quint32((a - base) / kSlotBytes);
+        return slab;
+    }
+    static bool Bit(const Slab *s, quint32 i) { return (s->registered[i / 64] >> (i % 64)) & 1; }
+    static void SetBit(Slab *s, quint32 i, bool on)
+    {
+        const quint64 mask = quint64(1) << (i % 64);
+        s->registered[i / 64] = on ? (s->registered[i / 64] | mask) : (s->registered[i / 64] & ~mask);
+    }
+};
+
+Slabs &Store()
+{
+    // Never destroyed: records may still be freed during static destruction.
+    static Slabs *const slabs = new Slabs;
+    return *slabs;
+}
+
 } // namespace
+
+void *MFileRecord::operator new(std::size_t size)
+{
+    if (size != kSlotBytes)
+        return ::operator new(size);
+    Slabs &s = Store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    Slab *slab = s.current && s.current->HasRoom() ? s.current : nullptr;
+    if (!slab) {
+        for (auto &e : s.byEnd)
+            if (e.second->HasRoom()) {
+                slab = e.second;
+                break;
+            }
+    }
+    if (!slab) {
+        slab = new Slab;
+        slab->base = static_cast<char *>(std::malloc(kSlotBytes * kSlotsPerSlab));
+        if (!slab->base) {
+            delete slab;
+            throw std::bad_alloc();
+        }
+        s.byEnd[reinterpret_cast<quintptr>(slab->base) + kSlotBytes * kSlotsPerSlab] = slab;
+        FM_SLOT_POISON(slab->base, kSlotBytes * kSlotsPerSlab);
+    }
+    s.current = slab;
+    void *slot;
+    if (slab->freeList) {
+        slot = slab->freeList;
+        FM_SLOT_UNPOISON(slot, kSlotBytes);
+        slab->freeList = *static_cast<void **>(slot);
+    } else {
+        slot = slab->base + kSlotBytes * slab->used++;
+        FM_SLOT_UNPOISON(slot, kSlotBytes);
+    }
+    ++slab->live;
+    return slot;
+}
+
+void MFileRecord::operator delete(void *p, std::size_t size) noexcept
+{
+    if (!p)
+        return;
+    if (size != kSlotBytes) {
+        ::operator delete(p);
+        return;
+    }
+    Slabs &s = Store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    quint32 index = 0;
+    Slab *slab = s.Find(p, &index);
+    if (!slab)
+        return;
+    if (Slabs::Bit(slab, index)) {
+        Slabs::SetBit(slab, index, false);
+        --s.registeredCount;
+    }
+    *static_cast<void **>(p) = slab->freeList;
+    slab->freeList = p;
+    FM_SLOT_POISON(p, kSlotBytes);
+    if (--slab->live == 0 && s.byEnd.size() > 1) {
+        s.byEnd.erase(reinterpret_cast<quintptr>(slab->base) + kSlotBytes * kSlotsPerSlab);
+        if (s.current == slab)
+            s.current = nullptr;
+        FM_SLOT_UNPOISON(slab->base, kSlotBytes * kSlotsPerSlab);
+        std::free(slab->base);
+        delete slab;
+    }
+}
 
 MFileRecord *NewFileRecord()
 {
     auto *record = new MFileRecord;
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    g_registry.insert(record);
+    Slabs &s = Store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    quint32 index = 0;
+    if (Slab *slab = s.Find(record, &index)) {
+        Slabs::SetBit(slab, index, true);
+        ++s.registeredCount;
+    }
     return record;
 }
 
 bool IsRegisteredRecord(const MFileRecord *record, bool remove)
 {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    auto it = g_registry.find(record);
-    if (it == g_registry.end())
+    Slabs &s = Store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    quint32 index = 0;
+    Slab *slab = s.Find(record, &index);
+    if (!slab || index >= slab->used || !Slabs::Bit(slab, index))
         return false;
-    if (remove)
-        g_registry.erase(it);
+    if (remove) {
+        Slabs::SetBit(slab, index, false);
+        --s.registeredCount;
+    }
     return true;
 }
 
 quint64 RegisteredRecordCount()
 {
-    std::lock_guard<std::mutex> lock(g_registryMutex);
-    return g_registry.size();
+    Slabs &s = Store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.registeredCount;
 }
 
 #include <cstring>
@@ -80,11 +224,46 @@ qint64 MFileRecord::FirstRunOffset(quint32 clusterSize) const
     return qint64(static_cast<const MRunPayload *>(extents->payload)->start * clusterSize);
 }
 
+// A node and its payload are one allocation: the payload follows the node.
+namespace {
+MExtentNode *AllocNode(quint8 type, size_t payloadBytes)
+{
+    void *block = ::operator new(sizeof(MExtentNode) + payloadBytes);
+    auto *node = new (block) MExtentNode;
+    node->type = type;
+    if (payloadBytes)
+        node->payload = reinterpret_cast<char *>(node) + sizeof(MExtentNode);
+    return node;
+}
+
+size_t PayloadBytes(quint8 type, quint32 length)
+{
+    switch (type) {
+    case MEXT_RUN:
+        return sizeof(MRunPayload);
+    case MEXT_RESIDENT:
+        return length == 0 ? 0 : size_t(qMin<quint32>(length, 0xFFFF)) + 2;
+    case MEXT_SNAPSHOT:
+        return sizeof(qint32);
+    case MEXT_VALID:
+        return sizeof(quint64);
+    case MEXT_PATH:
+        return length == 0 ? 0 : size_t(length) + 4;
+    default:
+        return 0;
+    }
+}
+
+// Data kept in the FILE record the scan found it in: one shared node that
+// carries nothing, since the record's own fields say where (entryOffset) and
+// which state of the FILE record it was (dataSize). Never freed or copied.
+MExtentNode g_inRecordNode{nullptr, MEXT_INRECORD, nullptr};
+} // namespace
+
 MExtentNode *NewRunNode(quint64 start, quint64 count)
 {
-    auto *node = new MExtentNode;
-    node->type = MEXT_RUN;
-    node->payload = new MRunPayload{start, count};
+    MExtentNode *node = AllocNode(MEXT_RUN, sizeof(MRunPayload));
+    *static_cast<MRunPayload *>(node->payload) = MRunPayload{start, count};
     return node;
 }
 
@@ -92,88 +271,47 @@ MExtentNode *NewRunNode(quint64 start, quint64 count)
 // path), as the saved-scan file stores them.
 MExtentNode *NewExtentNode(quint8 type, quint32 length)
 {
-    auto *node = new MExtentNode;
-    node->type = type;
-    switch (type) {
-    case MEXT_RUN:
-        node->payload = new MRunPayload{0, 0};
-        break;
-    case MEXT_RESIDENT: {
-        if (length == 0)
-            break;
-        const quint16 n = quint16(qMin<quint32>(length, 0xFFFF));
-        auto *bytes = new quint8[std::size_t(n) + 2]();
-        std::memcpy(bytes, &n, 2);
-        node->payload = bytes;
-        break;
-    }
-    case MEXT_SNAPSHOT:
-        node->payload = new qint32(0);
-        break;
-    case MEXT_PATH: {
-        if (length == 0)
-            break;
-        auto *bytes = new quint8[4 + length]();
-        std::memcpy(bytes, &length, 4);
-        node->payload = bytes;
-        break;
-    }
-    default:
-        break;
+    if (type == MEXT_INRECORD)
+        return &g_inRecordNode;
+    const size_t bytes = PayloadBytes(type, length);
+    MExtentNode *node = AllocNode(type, bytes);
+    if (bytes)
+        std::memset(node->payload, 0, bytes);
+    if (type == MEXT_RESIDENT && bytes) {
+        const quint16 n = quint16(bytes - 2);
+        std::memcpy(node->payload, &n, 2);
+    } else if (type == MEXT_PATH && bytes) {
+        std::memcpy(node->payload, &length, 4);
     }
     return node;
 }
 
-static void FreePayload(MExtentNode *node)
-{
-    switch (node->type) {
-    case MEXT_RUN:
-        delete static_cast<MRunPayload *>(node->payload);
-        break;
-    case MEXT_RESIDENT:
-    case MEXT_PATH:
-        delete[] static_cast<quint8 *>(node->payload);
-        break;
-    case MEXT_SNAPSHOT:
-        delete static_cast<qint32 *>(node->payload);
-        break;
-    default:
-        break;
-    }
-    node->payload = nullptr;
-}
+MExtentNode *InRecordExtent() { return &g_inRecordNode; }
 
 static MExtentNode *CopyNode(const MExtentNode *src)
 {
-    auto *node = new MExtentNode;
-    node->type = src->type;
-    if (!src->payload)
-        return node;
-    switch (src->type) {
-    case MEXT_RUN:
-        node->payload = new MRunPayload(*static_cast<const MRunPayload *>(src->payload));
-        break;
-    case MEXT_RESIDENT: {
-        const quint16 n = ResidentLength(src);
-        auto *bytes = new quint8[std::size_t(n) + 2];
-        std::memcpy(bytes, src->payload, 2 + n);
-        node->payload = bytes;
-        break;
+    if (src == &g_inRecordNode)
+        return &g_inRecordNode;
+    size_t bytes = 0;
+    if (src->payload) {
+        switch (src->type) {
+        case MEXT_RESIDENT:
+            bytes = size_t(ResidentLength(src)) + 2;
+            break;
+        case MEXT_PATH: {
+            quint32 n = 0;
+            std::memcpy(&n, src->payload, 4);
+            bytes = size_t(n) + 4;
+            break;
+        }
+        default:
+            bytes = PayloadBytes(src->type, 0);
+            break;
+        }
     }
-    case MEXT_PATH: {
-        quint32 n = 0;
-        std::memcpy(&n, src->payload, 4);
-        auto *bytes = new quint8[4 + n];
-        std::memcpy(bytes, src->payload, 4 + n);
-        node->payload = bytes;
-        break;
-    }
-    case MEXT_SNAPSHOT:
-        node->payload = new qint32(*static_cast<const qint32 *>(src->payload));
-        break;
-    default:
-        break;
-    }
+    MExtentNode *node = AllocNode(src->type, bytes);
+    if (bytes)
+        std::memcpy(node->payload, src->payload, bytes);
     return node;
 }
 
@@ -190,10 +328,10 @@ MExtentNode *CopyExtentList(const MExtentNode *list)
 
 void FreeExtentList(MExtentNode *list)
 {
-    while (list) {
+    while (list && list != &g_inRecordNode) {
         MExtentNode *next = list->next;
-        FreePayload(list);
-        delete list;
+        list->~MExtentNode();
+        ::operator delete(list);
         list = next;
     }
 }
@@ -285,6 +423,22 @@ MExtentNode *NewSnapshotNode(qint32 snapshot)
     MExtentNode *node = NewExtentNode(MEXT_SNAPSHOT, 4);
     *static_cast<qint32 *>(node->payload) = snapshot;
     return node;
+}
+
+MExtentNode *NewValidNode(quint64 length)
+{
+    MExtentNode *node = NewExtentNode(MEXT_VALID, 8);
+    *static_cast<quint64 *>(node->payload) = length;
+    return node;
+}
+
+quint64 ExtentValidLength(const MExtentNode *list)
+{
+    for (const MExtentNode *node = list; node; node = node->next) {
+        if (node->type == MEXT_VALID && node->payload)
+            return *static_cast<const quint64 *>(node->payload);
+    }
+    return ~0ULL;
 }
 
 QString ExtentPath(const MExtentNode *node)

@@ -26,6 +26,15 @@ enum : quint8 {
     MEXT_RESIDENT = 2, // payload: u16 length, then the bytes
     MEXT_SNAPSHOT = 3, // payload: i32 snapshot number
     MEXT_PATH = 4,     // payload: u32 length, then UTF-8 path bytes
+    // payload: u64 bytes of the data that were ever written (NTFS keeps this
+    // "initialized size" apart from the file size). Last in a run list, and
+    // only when it is below the file size: what lies past it reads as zeros.
+    MEXT_VALID = 5,
+    // no payload: the data is the resident unnamed $DATA value of the NTFS
+    // FILE record at the record's entryOffset, as it was when the scan read
+    // it (dataSize holds that record's state, see InRecordStamp); read
+    // through the NTFS reader, never held in memory. One shared node.
+    MEXT_INRECORD = 6,
 };
 
 struct MExtentNode {
@@ -62,6 +71,11 @@ struct MFileRecord {
 
     quint32 ClusterSizeFromExtents() const;
     qint64 FirstRunOffset(quint32 clusterSize) const;
+
+    // Records come from slabs of equal slots (MFileRecord.cpp): no allocator
+    // header per record, and the registry is a bit per slot.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *p, std::size_t size) noexcept;
 
     static MFileRecord *FromId(MFileID id) { return reinterpret_cast<MFileRecord *>(id); }
     MFileID ToId() const { return reinterpret_cast<MFileID>(this); }
@@ -100,5 +114,19 @@ const quint8 *ResidentBytes(const MExtentNode *node);
 MExtentNode *NewResidentNode(const void *bytes, quint16 length);
 MExtentNode *NewPathNode(const QString &path);
 MExtentNode *NewSnapshotNode(qint32 snapshot);
+MExtentNode *NewValidNode(quint64 length);
+// The shared MEXT_INRECORD node (FreeExtentList and CopyExtentList leave it
+// as it is).
+MExtentNode *InRecordExtent();
+inline bool IsInRecord(const MExtentNode *list) { return list && list->type == MEXT_INRECORD; }
+// What dataSize of an MEXT_INRECORD record holds: the FILE record's sequence
+// number and flags when the scan read it, so a record freed or reused since
+// (on a volume still in use) is never read as this file's data.
+constexpr quint64 InRecordStamp(quint16 sequence, quint16 flags)
+{
+    return (quint64(1) << 63) | (quint64(flags) << 16) | sequence;
+}
+// The valid length a run list ends with; ~0 (all valid) when it has none.
+quint64 ExtentValidLength(const MExtentNode *list);
 QString ExtentPath(const MExtentNode *node);       // type 4, empty otherwise
 qint32 ExtentSnapshot(const MExtentNode *node);    // type 3, -1 otherwise

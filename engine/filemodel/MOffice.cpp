@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QThread>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
@@ -64,15 +67,18 @@ QString MOffice::TempFolder() { return fmplat::OfficeTempFolder(false); }
 
 QString MOffice::ListPath() { return TempFolder() + QStringLiteral("/office_temp.ini"); }
 
-bool MOffice::IsAllowedPath(const QString &path)
+int MOffice::OpenAllowedPath(const QString &path)
 {
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return false;
+        return -1;
     const QString folder = QFileInfo(TempFolder()).canonicalFilePath();
     if (folder.isEmpty())
-        return false;
-    // The list is outside input: a name with ".." or one that leaves the
-    // folder through a link must not make the engine read other files.
+        return -1;
+    // The list is outside input, and the folder belongs to the desktop user:
+    // a name with ".." must not leave it, and a file swapped for a link
+    // between a check and the open must not make the engine read another
+    // file. So the path is walked from the folder's own descriptor one name
+    // at a time, following no link, and what was opened is what is checked.
     const QString cleaned = QDir::cleanPath(path);
     const QString cleanedFolder = QDir::cleanPath(TempFolder());
     QString relative;
@@ -81,17 +87,44 @@ bool MOffice::IsAllowedPath(const QString &path)
     else if (cleaned.startsWith(folder + QLatin1Char('/')))
         relative = cleaned.mid(folder.size() + 1);
     else
-        return false;
-    if (relative.isEmpty() || relative.split(QLatin1Char('/')).contains(QStringLiteral("..")))
-        return false;
+        return -1;
+    const QStringList names = relative.split(QLatin1Char('/'));
+    for (const QString &name : names)
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            return -1;
+    int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    for (int i = 0; dir >= 0 && i + 1 < names.size(); ++i) {
+        const int next = ::openat(dir, QFile::encodeName(names[i]).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(dir);
+        dir = next;
+    }
+    if (dir < 0)
+        return -1;
+    // Non-blocking, so a FIFO put in the file's place cannot hold the open.
+    const int fd = ::openat(dir, QFile::encodeName(names.last()).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    ::close(dir);
+    if (fd < 0)
+        return -1;
     struct stat st{};
-    if (::lstat(QFile::encodeName(cleaned).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    // No link anywhere between the folder and the file.
-    return QFileInfo(cleaned).canonicalFilePath() == folder + QLatin1Char('/') + relative;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-bool MOfficePathAllowed(const QString &path) { return MOffice::IsAllowedPath(path); }
+bool MOffice::IsAllowedPath(const QString &path)
+{
+    const int fd = OpenAllowedPath(path);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+int MOfficeOpenAllowedPath(const QString &path) { return MOffice::OpenAllowedPath(path); }
 
 QString MOffice::FolderForSuffix(const QString &suffix)
 {

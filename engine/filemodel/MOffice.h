@@ -27,8 +27,12 @@ public:
     // The folder the conversion run writes into, and its list file.
     static QString TempFolder();
     static QString ListPath();
-    // Whether a path from the list may be opened: a regular file inside the
-    // "ri_zived" folder, reached without any symbolic link.
+    // Opens a path from the list read-only when it names a regular file
+    // inside the "ri_zived" folder, reached without any symbolic link (walked
+    // with openat and O_NOFOLLOW from the folder's descriptor, and the opened
+    // descriptor checked); -1 otherwise. The caller closes it.
+    static int OpenAllowedPath(const QString &path);
+    // Whether OpenAllowedPath would open the path now.
     static bool IsAllowedPath(const QString &path);
     // "Word", "Excel", "PPT", or empty.
     static QString FolderForSuffix(const QString &suffix);
@@ -51,5 +55,5 @@ private:
     std::atomic<bool> m_abort{false};
 };
 
-// Same check as MOffice::IsAllowedPath, for the file-data reader.
-bool MOfficePathAllowed(const QString &path);
+// MOffice::OpenAllowedPath, for the file-data reader.
+int MOfficeOpenAllowedPath(const QString &path);

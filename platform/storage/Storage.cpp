@@ -263,6 +263,7 @@ struct Probe {
     QString type;
     QString label;
     QString partUuid;
+    QString partType; // "0x5" (MBR) or a GPT type GUID
     QString ptUuid;
 };
 
@@ -286,6 +287,8 @@ Probe probeNode(const QString &node, bool superblocks, bool partitions)
             p.label = QString::fromUtf8(value);
         if (blkid_probe_lookup_value(pr, "PART_ENTRY_UUID", &value, nullptr) == 0)
             p.partUuid = QString::fromUtf8(value);
+        if (blkid_probe_lookup_value(pr, "PART_ENTRY_TYPE", &value, nullptr) == 0)
+            p.partType = QString::fromUtf8(value).toLower();
         if (blkid_probe_lookup_value(pr, "PTUUID", &value, nullptr) == 0)
             p.ptUuid = QString::fromUtf8(value);
     }
@@ -349,7 +352,41 @@ struct Volume {
     VolumeInfo info;
     dev_t dev = 0;
     int firstMount = -1;
+    bool lettered = false; // an unmounted volume that still gets a letter
 };
+
+// File systems the engine reads: an unmounted volume that holds one gets a
+// drive letter like a mounted one.
+bool isRecoverableFileSystem(const QString &type)
+{
+    return type == QLatin1String("ntfs") || type == QLatin1String("vfat") || type == QLatin1String("exfat")
+        || type == QLatin1String("hfsplus");
+}
+
+// MBR 0x42 and the GPT LDM metadata and data partition types (a dynamic
+// disk's Logical Disk Manager keeps its volumes inside them).
+bool isLdmType(const QString &type)
+{
+    static const QStringList types{QStringLiteral("0x42"), QStringLiteral("5808c8aa-7e8f-42e0-85d2-e1e90434cfb3"),
+                                   QStringLiteral("af9b60a0-1431-4f62-bc68-3311714a69ad")};
+    return types.contains(type, Qt::CaseInsensitive);
+}
+
+// Partitions that hold no user data of their own: extended-partition
+// containers, the EFI system, Microsoft reserved and BIOS boot partitions,
+// and the Logical Disk Manager's.
+bool isSystemPartitionType(const QString &type)
+{
+    if (isLdmType(type))
+        return true;
+    static const QStringList types{
+        QStringLiteral("0x5"), QStringLiteral("0xf"), QStringLiteral("0x85"), QStringLiteral("0xef"),
+        QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b"), // EFI system
+        QStringLiteral("e3c9e316-0b5c-4db8-817d-f92df00215ae"), // Microsoft reserved
+        QStringLiteral("21686148-6449-6e6f-744e-656564454649"), // BIOS boot
+    };
+    return types.contains(type);
+}
 
 QList<Volume> listVolumes(bool probe)
 {
@@ -409,9 +446,11 @@ QList<Volume> listVolumes(bool probe)
             v.dev = disk.dev;
             v.info.node = disk.info.node;
             v.info.length = disk.info.size;
+            // (Always probed when not mounted: the volume list, and so the
+            // letters, must be the same with and without `probe`.)
             QString point;
             const bool mounted = findMount(disk.dev, &point) >= 0;
-            if (mounted || (probe && disk.info.hasMedia && !probeNode(disk.info.node, true, false).type.isEmpty()))
+            if (mounted || (disk.info.hasMedia && !probeNode(disk.info.node, true, false).type.isEmpty()))
                 found.append(v);
         }
 
@@ -420,11 +459,17 @@ QList<Volume> listVolumes(bool probe)
             v.info.hasMedia = disk.info.hasMedia;
             v.firstMount = findMount(v.dev, &v.info.mountPoint);
             QString guid;
-            if (probe) {
+            // An unmounted volume is probed whatever `probe` says: whether it
+            // gets a letter depends on what it holds.
+            if (probe || (v.firstMount < 0 && v.info.hasMedia)) {
                 const Probe p = probeNode(v.info.node, true, v.dev != disk.dev);
                 v.info.fsType = p.type;
                 v.info.label = p.label;
                 guid = p.partUuid;
+                // A file system the engine reads, or none at all (RAW: never
+                // formatted, or too damaged to be recognised).
+                v.lettered = v.firstMount < 0
+                    && (isRecoverableFileSystem(p.type) || (p.type.isEmpty() && !isSystemPartitionType(p.partType)));
             }
             if (!isGuidText(guid))
                 guid = udevProperty(v.dev, "ID_PART_ENTRY_UUID");
@@ -441,11 +486,17 @@ QList<Volume> listVolumes(bool probe)
     }
 
     // Drive letters: the volume holding "/" is C:, the other mounted ones follow
-    // from D: in the order they were mounted.
-    QList<int> mounted;
+    // from D: in the order they were mounted, then the unmounted ones that hold
+    // a file system the engine reads or none (RAW), in disk and partition
+    // order. Letters are this program's own names: an unmounted volume has
+    // one so that it is listed like any other, but no folder path.
+    QList<int> mounted, unmounted;
     for (int i = 0; i < volumes.size(); ++i) {
-        if (volumes[i].firstMount < 0)
+        if (volumes[i].firstMount < 0) {
+            if (volumes[i].lettered)
+                unmounted.append(i);
             continue;
+        }
         if (haveRoot && volumes[i].dev == rootDev)
             volumes[i].info.letter = QChar('C');
         else
@@ -454,10 +505,12 @@ QList<Volume> listVolumes(bool probe)
     std::sort(mounted.begin(), mounted.end(),
               [&](int a, int b) { return volumes[a].firstMount < volumes[b].firstMount; });
     char next = 'D';
-    for (int i : mounted) {
-        if (next > 'Z')
-            break;
-        volumes[i].info.letter = QChar(next++);
+    for (const QList<int> &group : {mounted, unmounted}) {
+        for (int i : group) {
+            if (next > 'Z')
+                break;
+            volumes[i].info.letter = QChar(next++);
+        }
     }
     return volumes;
 }
@@ -498,7 +551,7 @@ bool findVolume(const QString &name, Volume *out)
     const QString guid = letter.isNull() ? volumeGuidOf(name) : QString();
     if (letter.isNull() && guid.isEmpty())
         return false;
-    // Letters need no libblkid probe; GUID names may.
+    // Letters need no libblkid probe of mounted volumes; GUID names may.
     for (const Volume &v : listVolumes(letter.isNull())) {
         if ((!letter.isNull() && v.info.letter == letter) ||
             (!guid.isEmpty() && v.info.guidName == volumeGuidName(guid))) {
@@ -758,17 +811,12 @@ int busTypeOfSysDir(const QString &sysDir)
     return 0;
 }
 
-// MBR 0x42 and the GPT LDM metadata and data partition types.
 bool isLdmPartition(blkid_partition part)
 {
     if (blkid_partition_get_type(part) == 0x42)
         return true;
     const char *type = blkid_partition_get_type_string(part);
-    if (!type)
-        return false;
-    const QString t = QString::fromLatin1(type);
-    return t.compare("5808c8aa-7e8f-42e0-85d2-e1e90434cfb3", Qt::CaseInsensitive) == 0 ||
-           t.compare("af9b60a0-1431-4f62-bc68-3311714a69ad", Qt::CaseInsensitive) == 0;
+    return type && isLdmType(QString::fromLatin1(type));
 }
 
 } // namespace

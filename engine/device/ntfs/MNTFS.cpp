@@ -46,6 +46,13 @@ MExtentNode *RunsToExtents(const std::vector<DataRun> &runs)
     return head;
 }
 
+void AppendExtent(MExtentNode *list, MExtentNode *node)
+{
+    while (list->next)
+        list = list->next;
+    list->next = node;
+}
+
 quint64 ExtentBytes(const MExtentNode *extents, quint32 clusterSize)
 {
     if (!extents)
@@ -197,7 +204,7 @@ MExtentNode *DecodeDataRuns(const quint8 *bytes, quint32 length)
 }
 
 bool MakeFileRecords(const ParsedRecord &r, const std::vector<DataRun> &runs, bool runsUsable, quint32 clusterSize,
-                     QList<MFileRecord *> *list)
+                     QList<MFileRecord *> *list, bool dataInRecord)
 {
     quint32 attribute = AttributeBitsFromFlags(r.header.flags);
     if (r.recordNumber == 5 || ((attribute & MATTR_FILE) && (attribute & MATTR_FOLDER)))
@@ -228,8 +235,14 @@ bool MakeFileRecords(const ParsedRecord &r, const std::vector<DataRun> &runs, bo
         const Stream &d = r.data;
         if (d.resident) {
             size = quint64(d.residentData.size());
-            if (size > 0 && size <= 0xFFFF)
-                extents = NewResidentNode(d.residentData.constData(), quint16(size));
+            if (size > 0 && size <= 0xFFFF) {
+                if (dataInRecord) {
+                    extents = InRecordExtent();
+                    dataSize = InRecordStamp(r.header.sequence, r.header.flags);
+                } else {
+                    extents = NewResidentNode(d.residentData.constData(), quint16(size));
+                }
+            }
         } else {
             size = d.dataSize;
             dataSize = d.allocatedSize;
@@ -250,6 +263,11 @@ bool MakeFileRecords(const ParsedRecord &r, const std::vector<DataRun> &runs, bo
                 if (size != 0 && clusterSize != 0)
                     layout = TrimRuns(layout, (size + clusterSize - 1) / clusterSize + 1);
                 extents = RunsToExtents(layout);
+                // Past the initialized size nothing was ever written for this
+                // file (preallocation, a file extended by seeking): Windows
+                // reads zeros there, whatever the clusters still hold.
+                if (extents && d.initializedSize < size)
+                    AppendExtent(extents, NewValidNode(d.initializedSize));
             }
         }
         if (size == 0 && extents)
@@ -285,6 +303,27 @@ bool MakeFileRecords(const ParsedRecord &r, const std::vector<DataRun> &runs, bo
     }
     FreeExtentList(extents);
     return grew;
+}
+
+bool ReadInRecordData(IMDevice *device, const MFileRecord *record, quint8 *out, quint32 length)
+{
+    Volume v;
+    if (!device || !record || !out || !IsInRecord(record->extents) || !v.Open(device))
+        return false;
+    const quint32 rs = v.recordSize();
+    std::vector<quint8> bytes(rs);
+    if (!device->Read(record->entryOffset, bytes.data(), rs, 0, true))
+        return false;
+    ParsedRecord r;
+    const quint32 number = quint32(record->id & 0xFFFFFFFFULL);
+    if (ReadRawRecord(bytes.data(), rs, number, &r) != RecordStatus::Parsed || r.recordNumber != number
+        || InRecordStamp(r.header.sequence, r.header.flags) != record->dataSize)
+        return false;
+    const Stream &d = r.data;
+    if (!d.present || !d.resident || quint64(d.residentData.size()) != record->Size || length < record->Size)
+        return false;
+    std::memcpy(out, d.residentData.constData(), size_t(d.residentData.size()));
+    return true;
 }
 
 static bool RunsFor(const ParsedRecord &r, std::vector<DataRun> *runs)

@@ -36,8 +36,15 @@ MExtentNode *DecodeDataRuns(const quint8 *bytes, quint32 length);
 // Makes the file records of one parsed FILE record (one per usable name) and
 // appends them to *list; true when the list grew. `runs` are the unnamed
 // data's runs (files) or the index's runs (folders), already assembled.
+// With `dataInRecord`, resident data is not copied: the records take the
+// shared MEXT_INRECORD node and the FILE record's state in dataSize, and the
+// caller sets entryOffset to where the whole record lies on the device.
 bool MakeFileRecords(const ntfs::ParsedRecord &record, const std::vector<ntfs::DataRun> &runs, bool runsUsable,
-                     quint32 clusterSize, QList<MFileRecord *> *list);
+                     quint32 clusterSize, QList<MFileRecord *> *list, bool dataInRecord = false);
+// Reads the data of an MEXT_INRECORD record: the FILE record at its
+// entryOffset must still be that record in the same state (number, sequence
+// number, flags) and hold an unnamed resident $DATA of the record's size.
+bool ReadInRecordData(IMDevice *device, const MFileRecord *record, quint8 *out, quint32 length);
 // One FILE record as it lies in a buffer: update sequence restored (when it
 // checks out), parsed without following its attribute list.
 bool ParseFileRecord(IMDevice *device, quint8 *record, quint32 size, QList<MFileRecord *> *list);

@@ -104,7 +104,9 @@ void MNTFSDelete::ScanMftRecords(const Volume &volume)
                     return;
                 const quint64 offset = pos < carry ? carryOffset + pos : sliceOffset + (pos - carry);
                 ++m_stats.recordSlots;
-                ProcessRecord(volume, buffer.data() + pos, (streamPos + pos) / rs, offset);
+                // A record wholly inside this slice lies in one piece on the
+                // device, so its resident data can be read there again later.
+                ProcessRecord(volume, buffer.data() + pos, (streamPos + pos) / rs, offset, pos >= carry);
                 pos += rs;
             }
             if (got < n) {
@@ -125,7 +127,8 @@ void MNTFSDelete::ScanMftRecords(const Volume &volume)
     }
 }
 
-void MNTFSDelete::ProcessRecord(const Volume &volume, quint8 *record, quint64 number, quint64 offset)
+void MNTFSDelete::ProcessRecord(const Volume &volume, quint8 *record, quint64 number, quint64 offset,
+                                bool wholeOnDevice)
 {
     ParsedRecord parsed;
     switch (ReadRawRecord(record, volume.recordSize(), quint32(number), &parsed)) {
@@ -153,7 +156,10 @@ void MNTFSDelete::ProcessRecord(const Volume &volume, quint8 *record, quint64 nu
         return;
     }
     QList<MFileRecord *> made;
-    if (!MNTFS::MakeFileRecords(parsed, runs, true, volume.clusterSize(), &made))
+    // Resident data stays in the FILE record (read again from there when
+    // the file is read): small files would otherwise hold most of the
+    // memory a scan takes.
+    if (!MNTFS::MakeFileRecords(parsed, runs, true, volume.clusterSize(), &made, wholeOnDevice))
         return;
     for (MFileRecord *rec : made) {
         rec->entryOffset = offset;

@@ -33,7 +33,8 @@ public:
 
 private:
     void ScanMftRecords(const ntfs::Volume &volume);
-    void ProcessRecord(const ntfs::Volume &volume, quint8 *record, quint64 number, quint64 offset);
+    void ProcessRecord(const ntfs::Volume &volume, quint8 *record, quint64 number, quint64 offset,
+                       bool wholeOnDevice);
     bool Cancelled();
 
     IMDevice *m_device;

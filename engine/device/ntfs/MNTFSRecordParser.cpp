@@ -30,6 +30,7 @@ void AddStreamAttribute(Stream *stream, const Attribute &a)
     if (a.lowestVcn == 0) {
         stream->dataSize = a.dataSize;
         stream->allocatedSize = a.allocatedSize;
+        stream->initializedSize = a.initializedSize;
         stream->flags = a.flags;
         stream->compressionUnit = a.compressionUnit;
     }
@@ -100,6 +101,7 @@ void MergeExtension(ParsedRecord *base, const ParsedRecord &extension)
             if (p.lowestVcn == 0) {
                 into->dataSize = from.dataSize;
                 into->allocatedSize = from.allocatedSize;
+                into->initializedSize = from.initializedSize;
                 into->flags = from.flags;
                 into->compressionUnit = from.compressionUnit;
             }

@@ -27,6 +27,7 @@ struct Stream {
     QByteArray residentData;
     quint64 dataSize = 0;      // bytes; from the piece at VCN 0
     quint64 allocatedSize = 0; // bytes; from the piece at VCN 0
+    quint64 initializedSize = 0; // bytes ever written; from the piece at VCN 0
     quint16 flags = 0;         // attribute flags (0x00FF compressed, 0x4000 encrypted, 0x8000 sparse)
     quint16 compressionUnit = 0;
     std::vector<StreamPiece> pieces;

@@ -31,8 +31,9 @@ namespace {
 constexpr quint64 MiB = 1024 * 1024;
 
 // Built once: disk A (64 MiB, MBR: 16 MiB NTFS mounted, 20 MiB exFAT mounted,
-// 10 MiB FAT16 not mounted, 17 MiB unallocated at the end) and disk B
-// (16 MiB, one partition of type 0x42).
+// 10 MiB FAT16 not mounted (lettered after the mounted ones), 17 MiB
+// unallocated at the end) and disk B (16 MiB, one partition of type 0x42: a
+// dynamic disk's container, no letter).
 struct Machine {
     QTemporaryDir dir;
     std::unique_ptr<fmtest::LoopDevice> diskA, diskB;
@@ -164,13 +165,15 @@ TEST(DeviceList, PartitionedLoopDiskIsOneDiskWithItsPartitions)
         quint64 size;
         int fs;
         const char *label;
-    } expected[] = {{"\\\\.\\D:", 16 * MiB, MFS_NTFS, "PartOne"}, {"\\\\.\\E:", 20 * MiB, MFS_ExFAT, "PartTwo"}};
+    } expected[] = {{"\\\\.\\D:", 16 * MiB, MFS_NTFS, "PartOne"},
+                    {"\\\\.\\E:", 20 * MiB, MFS_ExFAT, "PartTwo"},
+                    {"\\\\.\\F:", 10 * MiB, MFS_FAT16, ""}};
     QList<const SdkWrapper::PartitionInfo *> lettered;
     for (const SdkWrapper::PartitionInfo *p : a.partitions)
         if (p->name.endsWith(':'))
             lettered << p;
-    ASSERT_EQ(lettered.size(), 2);
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(lettered.size(), 3);
+    for (int i = 0; i < 3; ++i) {
         const SdkWrapper::PartitionInfo *p = lettered[i];
         EXPECT_EQ(p->name, expected[i].name);
         EXPECT_EQ(p->size, expected[i].size);
@@ -240,17 +243,29 @@ TEST(DeviceList, DiskPropertiesOfTheLoopDisk)
     EXPECT_EQ(volumes[0]->fileSystem, "NTFS");
     EXPECT_EQ(volumes[0]->label, "PartOne");
     EXPECT_EQ(volumes[0]->style, 0);
-    EXPECT_EQ(volumes[2]->rootPath, "");
-    // Without a mounted volume the style is the engine's type code of the entry.
-    QList<MPartitionEntry> entries;
-    (*w->diskList())[0].unit->EnumPartitions(&entries);
-    ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(volumes[2]->style, entries[2].type);
+    // The unmounted FAT16 volume has a letter too (but no folder path).
+    EXPECT_EQ(volumes[2]->rootPath, "F:\\");
+    EXPECT_EQ(volumes[2]->style, 0);
     EXPECT_EQ(volumes[2]->start, 75776ull * 512);
     EXPECT_EQ(volumes[2]->length, 10 * MiB);
     qDeleteAll(volumes);
     volumes.clear();
     properties.clear();
+    // Without a lettered volume (disk B's dynamic-disk container) the style
+    // is the engine's type code of the entry.
+    ASSERT_EQ(w->diskList()->size(), 2);
+    MDeviceInfo other;
+    other.loadVolumes((*w->diskList())[1].unit);
+    EXPECT_TRUE(other.getDiskProperties("\\\\.\\PhysicalDrive1", &volumes, nullptr));
+    QList<MPartitionEntry> entries;
+    (*w->diskList())[1].unit->EnumPartitions(&entries);
+    ASSERT_EQ(entries.size(), 1);
+    ASSERT_EQ(volumes.size(), 1);
+    EXPECT_EQ(volumes[0]->rootPath, "");
+    EXPECT_EQ(volumes[0]->style, entries[0].type);
+    EXPECT_EQ(volumes[0]->start, 2048ull * 512);
+    qDeleteAll(volumes);
+    volumes.clear();
     // Device name and bare letter find the same volume.
     for (const char *v : {"\\\\.\\E:", "e:"}) {
         ASSERT_TRUE(info.getVolumeProperties(v, &volumes, &properties)) << v;

@@ -389,11 +389,12 @@ TEST(RecoveryProgress, TheClosePromptContinuesOrStops)
         SCOPED_TRACE(carryOn ? "Continue recovery" : "Stop recovery");
         QTemporaryDir dir;
         FakeFileManager fm;
-        const MFileID slow = fm.add("slow.bin", randomBytes(40960 * 30));
+        // Thirty reads of 256 KiB, each made slow.
+        const MFileID slow = fm.add("slow.bin", randomBytes(262144 * 30));
         const MFileID later = fm.add("later.bin", randomBytes(100));
         fm.beforeRead = [](MFileID, quint64) { QThread::msleep(20); };
         MRecoveryProcessDlg::closePromptAnswer = [carryOn](MRecoveryProcessDlg *) { return carryOn; };
-        MRecoveryProcessDlg dialog(nullptr, false, 2, 0, {slow, later}, 40960 * 30 + 100, dir.path() + "/FMDR/x",
+        MRecoveryProcessDlg dialog(nullptr, false, 2, 0, {slow, later}, 262144 * 30 + 100, dir.path() + "/FMDR/x",
                                    nullptr, [&fm](MFileID) -> IMFileManager * { return &fm; });
         dialog.setKeepTree(false);
         int shows = 0;

@@ -271,7 +271,7 @@ TEST(RecoveryJob, StopRemovesTheCurrentFileAndStartsNoOther)
     Target run;
     FakeFileManager fm;
     const MFileID done = fm.add("done.bin", randomBytes(1000));
-    const MFileID big = fm.add("big.bin", randomBytes(400000));
+    const MFileID big = fm.add("big.bin", randomBytes(1200000)); // five reads of 256 KiB
     const MFileID later = fm.add("later.bin", randomBytes(1000));
     auto job = run.job(&fm, {done, big, later});
     job->keepTree = false;

@@ -374,7 +374,10 @@ ntfs-3g "$img.tmp" "$mnt"
 head -c 12000 /dev/urandom > "$mnt/big.bin"
 head -c 5003 /dev/urandom > "$mnt/odd.bin"
 head -c 600 /dev/urandom > "$mnt/small.bin"
+head -c 20000 /dev/urandom > "$mnt/prealloc.bin"
 umount "$mnt"
+# Preallocated: only its first 6007 bytes were ever written.
+python3 "$3" "$img.tmp" prealloc.bin=6007
 mv "$img.tmp" "$img"
 )";
 
@@ -393,7 +396,7 @@ TEST(HexView, FoundFilesShowTheBytesIcatReads)
 {
     REQUIRE_ENGINE();
     FM_REQUIRE_ROOT();
-    for (const char *tool : {"mkntfs", "ntfs-3g", "icat", "ifind"})
+    for (const char *tool : {"mkntfs", "ntfs-3g", "icat", "ifind", "python3"})
         FM_REQUIRE_TOOL(tool);
     const struct {
         int cluster;
@@ -402,16 +405,18 @@ TEST(HexView, FoundFilesShowTheBytesIcatReads)
         bool resident; // data kept inside the file record
     } cases[] = {
         {4096, "big.bin", 30, false}, {4096, "odd.bin", 7, false}, {512, "big.bin", 9, false},
-        {512, "small.bin", 4, true},  {1024, "odd.bin", 5, false},
+        {512, "small.bin", 4, true},  {1024, "odd.bin", 5, false}, {4096, "prealloc.bin", 40, false},
+        {1024, "prealloc.bin", 11, false},
     };
     QString lastImage;
     QHash<QString, MFileID> ids;
     for (const auto &c : cases) {
         SCOPED_TRACE(QString("%1 with %2-byte clusters").arg(c.name).arg(c.cluster).toStdString());
-        const QString image = fmtest::FixtureDir() + QString("/hexview_ntfs_c%1.img").arg(c.cluster);
+        const QString image = fmtest::FixtureDir() + QString("/hexview_ntfs_prealloc_c%1.img").arg(c.cluster);
         QByteArray out;
         if (!QFile::exists(image)) {
-            ASSERT_EQ(fmtest::Run("sh", {"-c", kNtfsScript, "sh", image, QString::number(c.cluster)}, &out), 0)
+            const QString lower = QStringLiteral(FM_SOURCE_DIR) + "/tests/engine/ntfs/set_initialized_size.py";
+            ASSERT_EQ(fmtest::Run("sh", {"-c", kNtfsScript, "sh", image, QString::number(c.cluster), lower}, &out), 0)
                 << out.toStdString();
         }
         if (image != lastImage) {

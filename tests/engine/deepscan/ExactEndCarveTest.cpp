@@ -4,8 +4,10 @@
 // from the start of the next file or from padding.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <random>
 
@@ -153,4 +155,75 @@ TEST_F(ExactEndCarve, SmallJpegsBackToBackAreTwoFiles)
             << files.size() << " files: not found: " << c.missing.join(", ").toStdString()
             << "; wrong: " << c.wrong.join(", ").toStdString();
     }
+}
+
+// Files stored as they are inside other files (a picture in a ZIP or a
+// TIFF-like container, in a PDF) are found too, at their own sector; inside a
+// gzip stream whose walk proved its end no other file is looked for, even
+// where one's bytes lie there stored (level 0).
+TEST_F(ExactEndCarve, FilesInsideOthersAreFoundExceptInsideProvenCompressedStreams)
+{
+    QList<FmSample> all = FmMakeSamples();
+    FmSample png, jpg;
+    for (const FmSample &s : all) {
+        if (s.ext == "png" && s.exact && s.bytes.size() < 60000 && png.bytes.isEmpty())
+            png = s;
+        if (s.ext == "jpg" && s.exact && s.bytes.size() < 60000 && jpg.bytes.isEmpty())
+            jpg = s;
+    }
+    if (png.bytes.isEmpty() || jpg.bytes.isEmpty())
+        GTEST_SKIP() << "no small PNG or JPEG sample";
+    // A stored ZIP whose member (the PNG) begins on a sector of the image,
+    // and a gzip stream (stored blocks) holding the JPEG on a sector too.
+    const QString script = QStringLiteral(R"(
+import gzip, io, sys, zipfile, zlib
+png, jpg, out = open(sys.argv[1], 'rb').read(), open(sys.argv[2], 'rb').read(), sys.argv[3]
+name = 'x' * (512 - 30)
+b = io.BytesIO()
+with zipfile.ZipFile(b, 'w', zipfile.ZIP_STORED) as z:
+    z.writestr(zipfile.ZipInfo(name), png)
+zipped = b.getvalue()
+assert zipped[512:520] == png[:8]
+c = zlib.compressobj(0, zlib.DEFLATED, 31)
+gz = c.compress(bytes(512 - 15) + jpg) + c.flush()
+assert gz[512:515] == jpg[:3]
+open(out + '.zip', 'wb').write(zipped)
+open(out + '.gz', 'wb').write(gz)
+)");
+    QTemporaryDir dir;
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    QByteArray out;
+    ASSERT_EQ(fmtest::Run("python3", {"-c", script, write("in.png", png.bytes), write("in.jpg", jpg.bytes),
+                                      dir.filePath("made")},
+                          &out),
+              0)
+        << out.constData();
+    auto read = [&](const QString &name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    FmSample zip{dir.filePath("made.zip"), "zip", true, read("made.zip")};
+    FmSample gz{dir.filePath("made.gz"), "gz", true, read("made.gz")};
+    QList<FmPlaced> placed;
+    const QByteArray image = Pack({zip, gz}, &placed, 9);
+    ASSERT_EQ(placed.size(), 2);
+    // The containers carve whole, and the PNG inside the ZIP as a file of its own.
+    QList<FmPlaced> expected = placed;
+    expected.append({png, placed[0].sector + 1});
+    const Carved c = CarveAndCompare(image, expected);
+    EXPECT_TRUE(c.missing.isEmpty()) << "not found: " << c.missing.join(", ").toStdString();
+    EXPECT_TRUE(c.wrong.isEmpty()) << c.wrong.join(", ").toStdString();
+    // Nothing starts at the JPEG inside the gzip stream.
+    FmRecordCapture cap;
+    FmMemDevice dev(image);
+    FmTestCallback cb;
+    IMScan *scan = CreateDeepScan(&dev, &cb, 0, 0, {1});
+    ASSERT_TRUE(scan->Run());
+    EXPECT_EQ(cap.fileAt((placed[1].sector + 1) * 512), nullptr);
+    scan->Release();
 }

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 
 #include "EnumFixtures.h"
+#include "QuietCallback.h"
+#include "filemodel/MDeleteScans.h"
+#include "filemodel/MFileManager.h"
+#include "filemodel/MFileRecord.h"
 #include "storage/Storage.h"
 
 using namespace enumfix;
@@ -25,6 +29,17 @@ struct ByteRange {
 std::ostream &operator<<(std::ostream &os, const ByteRange &r)
 {
     return os << "[" << r.start << ", " << r.end << ")";
+}
+
+// The devices listed by a drive letter ("\\.\X:"), in letter order.
+QList<Listed> Lettered(const QList<Listed> &all)
+{
+    QList<Listed> out;
+    for (const Listed &l : all)
+        if (l.path.size() == 6 && l.path.startsWith("\\\\.\\") && l.path.endsWith(':'))
+            out.append(l);
+    std::sort(out.begin(), out.end(), [](const Listed &a, const Listed &b) { return a.path < b.path; });
+    return out;
 }
 
 std::vector<ByteRange> RangesOf(const QList<Listed> &devices)
@@ -74,8 +89,9 @@ protected:
     QString mountPoint;
 };
 
-// GPT: a 1.25 GiB entry without a file system, a 100 MiB gap, a 1 GiB EFI
-// system entry, a gap of exactly 8 MiB, a small entry, 4 MiB to the end.
+// GPT: a 1.25 GiB entry holding swap (a file system the engine does not
+// read, so no drive letter), a 100 MiB gap, a 1 GiB EFI system entry, a gap
+// of exactly 8 MiB, a small entry without a file system, 4 MiB to the end.
 const char *kGptScript = "label: gpt\\n"
                          "start=2048, size=2621440, name=\"data\"\\n"
                          "start=2828288, size=2097152, type=U, name=\"EFI system partition\"\\n"
@@ -92,6 +108,7 @@ TEST_F(DiskEnum, GptHiddenPartitionAndGapsMatchSfdisk)
     ASSERT_EQ(parts[2].StartByte() - parts[1].EndByte(), 8 * MiB);
     const QString node = Attach(image, true);
     ASSERT_FALSE(node.isEmpty());
+    ASSERT_EQ(fmtest::Run("mkswap", {node + "p1"}), 0);
 
     const QList<Listed> all = ListDevices(node);
     const QString diskPath = QStringLiteral("\\\\.\\PhysicalDrive0");
@@ -101,8 +118,8 @@ TEST_F(DiskEnum, GptHiddenPartitionAndGapsMatchSfdisk)
     EXPECT_EQ(disks[0].path, diskPath);
     EXPECT_EQ(disks[0].device->GetSize(), kGptDiskBytes);
 
-    // Only the data entry is hidden: the EFI entry is never listed and the
-    // small one is under 1 GiB.
+    // Only the data entry is hidden: the EFI entry is never listed, and the
+    // small one, RAW, is listed by its drive letter.
     const QList<Listed> hidden = WithDisplay(all, "HidePartition");
     EXPECT_EQ(RangesOf(hidden), (std::vector<ByteRange>{{parts[0].StartByte(), parts[0].EndByte()}}));
     for (const Listed &l : hidden) {
@@ -115,7 +132,11 @@ TEST_F(DiskEnum, GptHiddenPartitionAndGapsMatchSfdisk)
     EXPECT_EQ(RangesOf(free), (std::vector<ByteRange>{{parts[0].EndByte(), parts[1].StartByte()}}));
     for (const Listed &l : free)
         EXPECT_EQ(l.fsType, MFS_FreeSpace);
-    EXPECT_EQ(all.size(), 3);
+    // (A lettered volume is opened by its own node: its range starts at 0.)
+    const QList<Listed> lettered = Lettered(all);
+    ASSERT_EQ(lettered.size(), 1);
+    EXPECT_EQ(lettered[0].end - lettered[0].start, parts[2].EndByte() - parts[2].StartByte());
+    EXPECT_EQ(all.size(), 4);
 
     // EnumPartitions gives the same three entries, with sfdisk's byte ranges.
     QList<MPartitionEntry> entries;
@@ -131,7 +152,8 @@ TEST_F(DiskEnum, GptHiddenPartitionAndGapsMatchSfdisk)
 }
 
 // MBR: a 1128 MiB primary, 100 MiB gap, an extended partition with a
-// 1128 MiB and a 64 MiB logical, 30 MiB of free space after it.
+// 1128 MiB and a 64 MiB logical, 30 MiB of free space after it. The two big
+// ones hold swap (no letter, so hidden), the small one nothing (RAW).
 const char *kMbrScript = "label: dos\\n"
                          "start=2048, size=2310144, type=c\\n"
                          "start=2516992, size=2662400, type=5\\n"
@@ -147,6 +169,8 @@ TEST_F(DiskEnum, MbrPrimaryAndLogicalPartitionsAndGapsMatchSfdisk)
     ASSERT_EQ(parts.size(), 4); // primary, extended, two logicals
     const QString node = Attach(image, true);
     ASSERT_FALSE(node.isEmpty());
+    ASSERT_EQ(fmtest::Run("mkswap", {node + "p1"}), 0);
+    ASSERT_EQ(fmtest::Run("mkswap", {node + "p5"}), 0);
 
     const QList<Listed> all = ListDevices(node);
     EXPECT_EQ(RangesOf(WithDisplay(all, "HidePartition")),
@@ -155,7 +179,11 @@ TEST_F(DiskEnum, MbrPrimaryAndLogicalPartitionsAndGapsMatchSfdisk)
     EXPECT_EQ(RangesOf(WithDisplay(all, "FreeSpace")),
               (std::vector<ByteRange>{{parts[0].EndByte(), parts[2].StartByte()},
                                       {parts[3].EndByte(), kMbrDiskBytes}}));
-    EXPECT_EQ(all.size(), 5);
+    // The extended partition's own entry is a container, never a volume.
+    const QList<Listed> lettered = Lettered(all);
+    ASSERT_EQ(lettered.size(), 1);
+    EXPECT_EQ(lettered[0].end - lettered[0].start, parts[3].EndByte() - parts[3].StartByte());
+    EXPECT_EQ(all.size(), 6);
 }
 
 // Formats a partition and mounts it: FAT32 where the kernel has vfat, else
@@ -184,23 +212,23 @@ TEST_F(DiskEnum, MountedPartitionIsListedByItsDriveLetterNotAsHidden)
     if (!FormatAndMount(node + "p1", target))
         GTEST_SKIP() << "no FAT or exFAT mount available";
     mountPoint = target;
-    // The unmounted logical partition carries a labelled file system: the
-    // hidden device is shown by its label.
-    const bool labelled = fmtest::HaveTool("mkfs.exfat") &&
-                          fmtest::Run("mkfs.exfat", {"-L", "KEEPME", node + "p5"}) == 0;
+    // The unmounted logical partitions: swap (no letter, hidden) and one
+    // without a file system (RAW: listed by its letter after the mounted one).
+    ASSERT_EQ(fmtest::Run("mkswap", {node + "p5"}), 0);
 
     const QList<Listed> all = ListDevices(node);
     // The mounted primary is no hidden partition any more; the logical one still is.
-    const QList<Listed> hidden = WithDisplay(all, labelled ? "KEEPME" : "HidePartition");
+    const QList<Listed> hidden = WithDisplay(all, "HidePartition");
     EXPECT_EQ(RangesOf(hidden), (std::vector<ByteRange>{{parts[2].StartByte(), parts[2].EndByte()}}));
     for (const Listed &l : hidden)
         EXPECT_TRUE(l.hidden);
-    QList<Listed> lettered;
-    for (const Listed &l : all)
-        if (l.path.size() == 6 && l.path.startsWith("\\\\.\\") && l.path.endsWith(':'))
-            lettered.append(l);
-    ASSERT_EQ(lettered.size(), 1);
+    const QList<Listed> lettered = Lettered(all);
+    ASSERT_EQ(lettered.size(), 2);
+    EXPECT_EQ(lettered[1].path, "\\\\.\\E:");
+    EXPECT_EQ(lettered[1].end - lettered[1].start, parts[3].size * 512);
+    EXPECT_TRUE(fmplat::MountPointOfDrive("E:").isEmpty());
     const Listed &volume = lettered[0];
+    EXPECT_EQ(volume.path, "\\\\.\\D:");
     EXPECT_EQ(volume.kind, 2);
     EXPECT_FALSE(volume.hidden);
     EXPECT_EQ(volume.end - volume.start, parts[0].size * 512);
@@ -214,6 +242,106 @@ TEST_F(DiskEnum, MountedPartitionIsListedByItsDriveLetterNotAsHidden)
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     raw.seek(qint64(parts[0].StartByte()));
     EXPECT_EQ(boot, raw.read(512));
+}
+
+// Unmounted partitions: a 500 MiB FAT32 one (say, unmounted by its user to
+// protect it), a RAW one and an exFAT logical one get drive letters after
+// the mounted ext2 one, in partition order, and are listed like it; a swap
+// partition of 1.07 GiB has none (hidden), a small unmounted ext2 one none
+// (not listed). Only the mounted one has a folder path.
+const char *kUnmountedScript = "label: dos\\n"
+                               "size=500MiB, type=c\\n"
+                               "size=64MiB, type=83\\n"
+                               "size=32MiB, type=7\\n"
+                               "type=5\\n"
+                               "size=48MiB, type=7\\n"
+                               "size=1100MiB, type=82\\n"
+                               "size=16MiB, type=83\\n";
+
+TEST_F(DiskEnum, UnmountedPartitionsGetLettersAfterTheMountedOnes)
+{
+    for (const char *tool : {"mkfs.vfat", "mcopy", "mkfs.exfat", "mkfs.ext2", "mkswap"})
+        FM_REQUIRE_TOOL(tool);
+    const QString image = dir.filePath("unmounted.img");
+    ASSERT_TRUE(MakeImage(image, 1800 * MiB, kUnmountedScript));
+    const QList<Part> parts = SfdiskParts(image);
+    ASSERT_EQ(parts.size(), 7); // three primaries, the extended one, three logicals
+    const QString node = Attach(image, true);
+    ASSERT_FALSE(node.isEmpty());
+    const QByteArray photo = QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(70000, '\x3C') + "\xFF\xD9";
+    const QString photoPath = dir.filePath("holiday.jpg");
+    {
+        QFile f(photoPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(photo);
+    }
+    ASSERT_EQ(fmtest::Run("mkfs.vfat", {"-F", "32", "-n", "LOSTFAT", node + "p1"}), 0);
+    ASSERT_EQ(fmtest::Run("mcopy", {"-i", node + "p1", photoPath, "::holiday.jpg"}), 0);
+    ASSERT_EQ(fmtest::Run("mkfs.ext2", {"-q", "-F", node + "p2"}), 0);
+    ASSERT_EQ(fmtest::Run("mkfs.exfat", {"-L", "CARD", node + "p5"}), 0);
+    ASSERT_EQ(fmtest::Run("mkswap", {node + "p6"}), 0);
+    ASSERT_EQ(fmtest::Run("mkfs.ext2", {"-q", "-F", node + "p7"}), 0);
+    const QString target = dir.filePath("mnt");
+    QDir().mkpath(target);
+    const bool mounted = fmtest::Run("mount", {"-o", "ro", node + "p2", target}) == 0;
+    if (mounted)
+        mountPoint = target;
+
+    const QList<Listed> all = ListDevices(node);
+    // Letters: the mounted one first, then the unmounted ones in partition order.
+    std::vector<int> order = {0, 2, 4};
+    if (mounted)
+        order.insert(order.begin(), 1);
+    const QList<Listed> lettered = Lettered(all);
+    ASSERT_EQ(lettered.size(), int(order.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Part &p = parts[order[i]];
+        SCOPED_TRACE(lettered[int(i)].path.toStdString());
+        EXPECT_EQ(lettered[int(i)].path, QStringLiteral("\\\\.\\%1:").arg(QChar('D' + int(i))));
+        EXPECT_EQ(lettered[int(i)].kind, 2);
+        EXPECT_FALSE(lettered[int(i)].hidden);
+        EXPECT_EQ(lettered[int(i)].end - lettered[int(i)].start, p.size * 512);
+    }
+    const Listed &fat = lettered[mounted ? 1 : 0];
+    EXPECT_EQ(fat.fsType, MFS_FAT32);
+    EXPECT_TRUE(fat.display.startsWith("LOSTFAT")) << fat.display.toStdString();
+    EXPECT_EQ(lettered.last().fsType, MFS_ExFAT);
+    const QString fatDrive = fat.path.mid(4, 2);
+    EXPECT_TRUE(fmplat::MountPointOfDrive(fatDrive).isEmpty()) << "an unmounted volume has no folder path";
+    EXPECT_EQ(fmplat::LocalPathOfDrivePath(fatDrive + "\\dir"), fatDrive + "\\dir");
+    if (mounted) {
+        EXPECT_EQ(fmplat::DriveOfLocalPath(target), "D:");
+    }
+    // Only the 1.07 GiB swap partition is hidden; the small ext2 one is not listed.
+    EXPECT_EQ(RangesOf(WithDisplay(all, "HidePartition")),
+              (std::vector<ByteRange>{{parts[5].StartByte(), parts[5].EndByte()}}));
+    for (const Listed &l : all)
+        EXPECT_FALSE(l.start == parts[6].StartByte() && l.end == parts[6].EndByte()) << l.display.toStdString();
+
+    // The listed FAT32 volume is scanned like any other: its file comes back.
+    fmtest::QuietCallback cb;
+    auto *fm = static_cast<MFileManager *>(fat.device->GetFileManager());
+    ASSERT_TRUE(fm);
+    fm->SetCallback(&cb);
+    IMScan *scan = CreateFat32DeleteScan(fat.device, &cb);
+    ASSERT_NE(scan, nullptr);
+    scan->Run();
+    scan->Release();
+    fm->FinishTree();
+    MFileID root = 0, child = 0;
+    ASSERT_TRUE(fm->GetRoot(&root));
+    bool found = false;
+    for (bool ok = fm->GetFirstChild(root, &child); ok && child; ok = fm->GetNextSibling(child, &child)) {
+        const MFileRecord *r = MFileRecord::FromId(child);
+        if (r->Name != "holiday.jpg")
+            continue;
+        found = true;
+        const quint32 cs = fat.device->GetClusterSize();
+        QByteArray data(int((r->Size + cs - 1) / cs * cs), 0);
+        ASSERT_TRUE(fm->ReadFileData(child, 0, data.data(), quint32(data.size())));
+        EXPECT_EQ(data.left(int(r->Size)), photo);
+    }
+    EXPECT_TRUE(found);
 }
 
 // A stick formatted without a partition table and mounted: its volume is

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <vector>
+
 #include "filemodel/MFileRecord.h"
+#include "filemodel/MIdMap.h"
 
 namespace {
 MExtentNode *Runs(std::initializer_list<std::pair<quint64, quint64>> runs)
@@ -116,4 +121,84 @@ TEST(Record, LinkedRecordIsUnregisteredButNotFreed)
     EXPECT_FALSE(b->Release(__func__, __LINE__)); // second call: not registered, nothing happens
     delete b;
     a->Release(__func__, __LINE__);
+}
+
+// Records share slabs: many of them are told apart from each other and from
+// pointers that are no record (inside a record, on the stack, freed), and a
+// freed record's slot serves a new one.
+TEST(Record, RegistryKnowsExactlyTheLiveRecords)
+{
+    const quint64 before = RegisteredRecordCount();
+    std::vector<MFileRecord *> records;
+    for (int i = 0; i < 5000; ++i) // more than one slab
+        records.push_back(NewFileRecord());
+    EXPECT_EQ(RegisteredRecordCount(), before + 5000);
+    for (MFileRecord *r : records)
+        ASSERT_TRUE(IsRegisteredRecord(r, false));
+    MFileRecord onStack;
+    EXPECT_FALSE(IsRegisteredRecord(&onStack, false));
+    EXPECT_FALSE(IsRegisteredRecord(reinterpret_cast<MFileRecord *>(reinterpret_cast<char *>(records[7]) + 8), false));
+    EXPECT_FALSE(IsRegisteredRecord(nullptr, false));
+    // Every other one goes; the rest stay registered.
+    for (size_t i = 0; i < records.size(); i += 2)
+        EXPECT_TRUE(records[i]->Release(__func__, __LINE__));
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(IsRegisteredRecord(records[i], false), i % 2 == 1) << i;
+    EXPECT_EQ(RegisteredRecordCount(), before + 2500);
+    // A record made now takes a freed slot and is registered, once.
+    MFileRecord *again = NewFileRecord();
+    EXPECT_TRUE(IsRegisteredRecord(again, false));
+    EXPECT_EQ(RegisteredRecordCount(), before + 2501);
+    again->Release(__func__, __LINE__);
+    for (size_t i = 1; i < records.size(); i += 2)
+        records[i]->Release(__func__, __LINE__);
+    EXPECT_EQ(RegisteredRecordCount(), before);
+}
+
+// The file index against std::map under a random mix of inserts, lookups and
+// erases (clustered keys, so erasing shifts whole probe runs back).
+TEST(IdMap, AgreesWithAMapUnderInsertsAndErases)
+{
+    MIdMap<MFileRecord> map;
+    std::map<quint64, MFileRecord *> oracle;
+    std::vector<MFileRecord> values(64);
+    std::mt19937_64 random(54);
+    for (int step = 0; step < 200000; ++step) {
+        const quint64 key = (random() % 3 == 0) ? random() : random() % 5000;
+        MFileRecord *value = &values[size_t(random() % values.size())];
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            map[key] = value;
+            oracle[key] = value;
+            break;
+        case 2: {
+            auto it = map.find(key);
+            if (it != map.end())
+                map.erase(it);
+            oracle.erase(key);
+            break;
+        }
+        default: {
+            auto it = map.find(key);
+            const auto want = oracle.find(key);
+            ASSERT_EQ(it != map.end(), want != oracle.end()) << key;
+            if (want != oracle.end()) {
+                ASSERT_EQ(it->second, want->second);
+            }
+        }
+        }
+        ASSERT_EQ(map.size(), oracle.size());
+    }
+    size_t seen = 0;
+    for (auto &e : map) {
+        ASSERT_EQ(oracle.at(e.first), e.second);
+        ++seen;
+    }
+    EXPECT_EQ(seen, oracle.size());
+    for (auto &e : oracle)
+        EXPECT_EQ(map.count(e.first), 1u);
+    map.clear();
+    EXPECT_EQ(map.size(), 0u);
+    EXPECT_TRUE(map.find(1) == map.end());
 }

@@ -160,16 +160,35 @@ MDevice *OpenNtfsImage(const QString &image, qint32 kind)
     return device;
 }
 
-void ScanAndBuild(MDevice *device, ScanCallback *cb)
+IMScan *ScanAndBuildKeepingScan(MDevice *device, ScanCallback *cb)
 {
     auto *fm = static_cast<MFileManager *>(device->GetFileManager());
     fm->SetCallback(cb);
     EXPECT_TRUE(device->LoadClusterMap()) << "$Bitmap gives the cluster map";
     IMScan *scan = CreateNtfsDeleteScan(device, cb);
-    ASSERT_NE(scan, nullptr);
+    EXPECT_NE(scan, nullptr);
+    if (!scan)
+        return nullptr;
     EXPECT_TRUE(scan->Run());
-    scan->Release();
     fm->FinishTree();
+    return scan;
+}
+
+void ScanAndBuild(MDevice *device, ScanCallback *cb)
+{
+    if (IMScan *scan = ScanAndBuildKeepingScan(device, cb))
+        scan->Release();
+}
+
+QString NtfsFixtureCopy(quint32 clusterSize, const QString &name)
+{
+    const QString pristine = NtfsFixture(clusterSize);
+    const QString image = fmtest::FixtureDir() + "/" + name;
+    QFile::remove(image);
+    if (pristine.isEmpty() || !QFile::copy(pristine, image))
+        return {};
+    QFile::setPermissions(image, QFile::ReadOwner | QFile::WriteOwner);
+    return image;
 }
 
 } // namespace ntfstest

@@ -18,6 +18,9 @@ namespace ntfstest {
 
 // The fixture image for a cluster size, built once into the fixture folder.
 QString NtfsFixture(quint32 clusterSize);
+// A fresh, writable copy of that fixture under `name` in the fixture folder,
+// for a test that changes it; empty when it cannot be made.
+QString NtfsFixtureCopy(quint32 clusterSize, const QString &name);
 
 class ScanCallback : public fmtest::QuietCallback {
 public:
@@ -60,5 +63,7 @@ QHash<QString, Entry> EngineListing(IMFileManager *fm);
 MDevice *OpenNtfsImage(const QString &image, qint32 kind = 7);
 // Runs the NTFS delete scan and waits for the tree.
 void ScanAndBuild(MDevice *device, ScanCallback *cb);
+// The same, handing back the scan (to save its state); the caller releases it.
+IMScan *ScanAndBuildKeepingScan(MDevice *device, ScanCallback *cb);
 
 } // namespace ntfstest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "FmTestSupport.h"
@@ -12,6 +13,8 @@
 #include "filemodel/MFileRecord.h"
 #include "device/ntfs/MNTFS.h"
 #include "device/ntfs/MNTFSDelete.h"
+#include "filemodel/MDeleteScans.h"
+#include "filemodel/MScanFile.h"
 #include "NtfsImageSupport.h"
 
 using namespace ntfstest;
@@ -144,6 +147,98 @@ TEST(NtfsImage, MendsAreVisibleOnTheImage)
 
 namespace {
 
+// Small files keep their data in their FILE record, and the scan keeps no
+// copy of it: it is read from the record when asked for, and only while the
+// record is still in the state the scan found (a record freed or reused
+// since, on a volume in use, gives no data rather than another file's). A
+// saved scan holds the bytes as they were.
+TEST(NtfsImage, SmallFilesAreReadFromTheirRecordsAsTheyWereFound)
+{
+    REQUIRE_NTFS_TOOLS();
+    const QString image = NtfsFixtureCopy(4096, "ntfs_inrecord.img");
+    ASSERT_FALSE(image.isEmpty());
+    const QStringList names{"small.txt", "one_byte.txt", "many/file_3.txt"};
+    QHash<QString, QByteArray> icat;
+    QHash<QString, QString> inode;
+    for (const QString &name : names) {
+        QByteArray out;
+        ASSERT_EQ(fmtest::Run("ifind", {"-f", "ntfs", "-n", name, image}, &out), 0) << name.toStdString();
+        inode[name] = QString::fromLatin1(out.trimmed().split('-').first());
+        ASSERT_EQ(fmtest::Run("icat", {"-f", "ntfs", image, inode[name]}, &icat[name]), 0);
+    }
+
+    std::unique_ptr<MDevice, DeviceDeleter> device(OpenNtfsImage(image));
+    ASSERT_TRUE(device);
+    ScanCallback cb;
+    IMScan *scan = ScanAndBuildKeepingScan(device.get(), &cb);
+    ASSERT_TRUE(scan);
+    IMFileManager *fm = device->GetFileManager();
+    const QHash<QString, Entry> got = EngineListing(fm);
+    auto read = [&](IMFileManager *m, MFileID id, QByteArray *out) {
+        QByteArray buf(4096, '\0');
+        const bool ok = m->ReadFileData(id, 0, buf.data(), quint32(buf.size()));
+        *out = buf.left(int(MFileRecord::FromId(id)->Size));
+        return ok;
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(got.contains(name));
+        EXPECT_TRUE(IsInRecord(MFileRecord::FromId(got[name].id)->extents)) << "no copy of the data in memory";
+        QByteArray bytes;
+        ASSERT_TRUE(read(fm, got[name].id, &bytes));
+        EXPECT_EQ(bytes, icat[name]);
+    }
+    QTemporaryDir dir;
+    QString saved = dir.filePath("small.dat");
+    ASSERT_TRUE(scan->SaveState(&saved));
+    scan->Release();
+
+    // small.txt's record is freed since the scan, one_byte.txt's freed and
+    // reused (its sequence number moved on); file_3's is as it was.
+    const QString edit = QStringLiteral(
+        "import struct, sys\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "from ntfs_records import edit_records\n"
+        "def flags(value):\n"
+        "    def change(rec): struct.pack_into('<H', rec, 22, value)\n"
+        "    return change\n"
+        "def bump(rec): struct.pack_into('<H', rec, 16, struct.unpack_from('<H', rec, 16)[0] + 1)\n"
+        "edit_records(sys.argv[2], [(int(sys.argv[3]), flags(0)), (int(sys.argv[4]), bump)])\n");
+    QByteArray out;
+    ASSERT_EQ(fmtest::Run("python3", {"-c", edit, QStringLiteral(FM_SOURCE_DIR "/tests/engine/ntfs"), image,
+                                      inode["small.txt"], inode["one_byte.txt"]},
+                          &out),
+              0)
+        << out.constData();
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QByteArray bytes;
+        const bool unchanged = name == "many/file_3.txt";
+        EXPECT_EQ(read(fm, got[name].id, &bytes), unchanged);
+        if (unchanged) {
+            EXPECT_EQ(bytes, icat[name]);
+        }
+    }
+
+    // The saved scan keeps the bytes as the scan found them.
+    ScanCallback loadCb;
+    IMDevice *loaded = LoadFirstDeviceFromScanFile(saved, nullptr, &loadCb);
+    ASSERT_TRUE(loaded);
+    auto *loadedFm = static_cast<MFileManager *>(loaded->GetFileManager());
+    loadedFm->FinishTree();
+    const QHash<QString, Entry> reloaded = EngineListing(loadedFm);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(reloaded.contains(name));
+        QByteArray bytes;
+        ASSERT_TRUE(read(loadedFm, reloaded[name].id, &bytes));
+        EXPECT_EQ(bytes, icat[name]);
+    }
+    loaded->Release();
+    device.reset();
+    QFile::remove(image);
+}
+
 TEST(NtfsImage, CancelStopsPromptlyAndKeepsWhatWasFound)
 {
     REQUIRE_NTFS_TOOLS();
@@ -237,11 +332,8 @@ namespace {
 TEST(NtfsVolume, BackupBootSectorStandsInForAWipedOne)
 {
     REQUIRE_NTFS_TOOLS();
-    const QString pristine = NtfsFixture(4096);
-    ASSERT_FALSE(pristine.isEmpty());
-    const QString image = fmtest::FixtureDir() + "/ntfs_noboot.img";
-    QFile::remove(image);
-    ASSERT_TRUE(QFile::copy(pristine, image));
+    const QString image = NtfsFixtureCopy(4096, "ntfs_noboot.img");
+    ASSERT_FALSE(image.isEmpty());
     {
         QFile f(image);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));

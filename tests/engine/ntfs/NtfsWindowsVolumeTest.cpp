@@ -101,9 +101,9 @@ TEST(NtfsWindowsVolume, EachLiveFileOnceAtItsPath)
         }
     }
 
-    // The bytes of the user's files are icat's. (The shadow-copy store files
-    // are written by the copy service past their valid-data length, which
-    // icat reads as zeros and the engine reads as they lie on the disk.)
+    // The bytes of every file are icat's, the shadow-copy store files too:
+    // the copy service allocates them without writing them (initialized size
+    // 0), and what their clusters hold from earlier reads as zeros.
     QList<quint64> inodes;
     for (const Entry &want : expected)
         if (!want.folder && want.size != 0)
@@ -111,8 +111,7 @@ TEST(NtfsWindowsVolume, EachLiveFileOnceAtItsPath)
     const QHash<quint64, QByteArray> reference = IcatHashes(image, inodes);
     const quint32 cs = device->GetClusterSize();
     for (const Entry &e : got) {
-        if (e.folder || e.deleted || !expected.contains(e.path) || e.size == 0
-            || e.path.startsWith(QLatin1String("System Volume Information/")))
+        if (e.folder || e.deleted || !expected.contains(e.path) || e.size == 0)
             continue;
         SCOPED_TRACE(e.path.toStdString());
         QByteArray data(int((e.size + cs - 1) / cs * cs), 0);

@@ -11,60 +11,7 @@ usage: damage_ntfs_image.py IMAGE TORN_USN BAD_LENGTH LIST_A LIST_B
 import struct
 import sys
 
-RECORD = 1024
-
-
-def mft_runs(f, cluster, mft_cluster):
-    f.seek(mft_cluster * cluster)
-    rec = bytearray(f.read(RECORD))
-    unfix(rec)
-    off = struct.unpack_from('<H', rec, 20)[0]
-    while True:
-        atype, alen = struct.unpack_from('<II', rec, off)
-        if atype == 0x80:
-            pos = off + struct.unpack_from('<H', rec, off + 32)[0]
-            runs, lcn = [], 0
-            while rec[pos]:
-                h = rec[pos]
-                ln, lo = h & 15, h >> 4
-                length = int.from_bytes(rec[pos + 1:pos + 1 + ln], 'little')
-                delta = int.from_bytes(rec[pos + 1 + ln:pos + 1 + ln + lo], 'little', signed=True)
-                lcn += delta
-                runs.append((lcn, length))
-                pos += 1 + ln + lo
-            return runs
-        off += alen
-
-
-def record_offset(runs, cluster, number):
-    pos = number * RECORD
-    for lcn, length in runs:
-        if pos < length * cluster:
-            return lcn * cluster + pos
-        pos -= length * cluster
-    raise SystemExit('record %d outside the MFT' % number)
-
-
-def unfix(rec):
-    usa, count = struct.unpack_from('<HH', rec, 4)
-    for i in range(1, count):
-        rec[i * 512 - 2:i * 512] = rec[usa + 2 * i:usa + 2 * i + 2]
-
-
-def fix(rec):
-    usa, count = struct.unpack_from('<HH', rec, 4)
-    usn = rec[usa:usa + 2]
-    for i in range(1, count):
-        rec[usa + 2 * i:usa + 2 * i + 2] = rec[i * 512 - 2:i * 512]
-        rec[i * 512 - 2:i * 512] = usn
-
-
-def attributes(rec):
-    off = struct.unpack_from('<H', rec, 20)[0]
-    while struct.unpack_from('<I', rec, off)[0] != 0xFFFFFFFF:
-        atype, alen = struct.unpack_from('<II', rec, off)
-        yield off, atype, alen
-        off += alen
+from ntfs_records import attributes, edit_records, fix, unfix
 
 
 def point_list_at(rec, own, other):
@@ -90,40 +37,26 @@ def point_list_at(rec, own, other):
 def main():
     image = sys.argv[1]
     torn, bad_length, list_a, list_b = (int(x) for x in sys.argv[2:6])
-    with open(image, 'r+b') as f:
-        boot = f.read(512)
-        bps = struct.unpack_from('<H', boot, 11)[0]
-        cluster = bps * boot[13]
-        runs = mft_runs(f, cluster, struct.unpack_from('<Q', boot, 48)[0])
 
-        def edit(number, change):
-            at = record_offset(runs, cluster, number)
-            f.seek(at)
-            rec = bytearray(f.read(RECORD))
-            change(rec)
-            f.seek(at)
-            f.write(rec)
+    def tear(rec):
+        rec[1022] ^= 0x5A
 
-        def tear(rec):
-            rec[1022] ^= 0x5A
+    def overlong(rec):
+        unfix(rec)
+        first = struct.unpack_from('<H', rec, 20)[0]
+        struct.pack_into('<I', rec, first + 4, 0x2000)
+        fix(rec)
 
-        def overlong(rec):
+    def looped(own, other):
+        def change(rec):
             unfix(rec)
-            first = struct.unpack_from('<H', rec, 20)[0]
-            struct.pack_into('<I', rec, first + 4, 0x2000)
+            point_list_at(rec, own, other)
             fix(rec)
+        return change
 
-        def looped(own, other):
-            def change(rec):
-                unfix(rec)
-                point_list_at(rec, own, other)
-                fix(rec)
-            return change
-
-        edit(torn, tear)
-        edit(bad_length, overlong)
-        edit(list_a, looped(list_a, list_b))
-        edit(list_b, looped(list_b, list_a))
+    edit_records(image, [(torn, tear), (bad_length, overlong), (list_a, looped(list_a, list_b)),
+                         (list_b, looped(list_b, list_a))])
 
 
-main()
+if __name__ == '__main__':
+    main()

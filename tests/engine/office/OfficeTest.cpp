@@ -12,9 +12,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "filemodel/MOffice.h"
 #include "MemDevice.h"
@@ -189,6 +193,83 @@ TEST(Office, FileReaderRefusesPathsOutsideTheFolder)
         IsRegisteredRecord(r, true);
         delete r;
     }
+}
+
+// The converted document is swapped for a link to a file outside the folder
+// and back, over and over, while the reader reads it: what is read is only
+// ever the document, never what the link points at. A FIFO in its place and
+// a link among the folders above it are refused at once; a document in a
+// subfolder is read.
+TEST(Office, FileReaderNeverFollowsALinkSwappedInAfterTheCheck)
+{
+    OfficeEnv env;
+    QFile secret(env.Outside() + "/secret.bin");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("SECRET-OUTSIDE-THE-FOLDER");
+    secret.close();
+    QDir(env.Folder()).mkpath("sub/deeper");
+    const QString nested = env.Write("sub/deeper/7.otmp", "nested document");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(env.Folder() + "/fifo.otmp").constData(), 0600), 0);
+    QFile::link(env.Outside(), env.Folder() + "/sub/up");
+    ASSERT_TRUE(QFile::copy(secret.fileName(), env.Outside() + "/7.otmp"));
+
+    OfficeDevice device;
+    auto read = [&](const QString &path, QByteArray *out) {
+        MFileRecord *r = MakeFile("x.docx", 1, MID_ROOT);
+        r->Size = 64;
+        r->extents = NewPathNode(path);
+        QByteArray buf(64, '\0');
+        const bool ok = device.manager.ReadFileData(r->ToId(), 0, buf.data(), quint32(buf.size()));
+        FreeExtentList(r->extents);
+        r->extents = nullptr;
+        IsRegisteredRecord(r, true);
+        delete r;
+        *out = buf;
+        return ok;
+    };
+    QByteArray got;
+    EXPECT_TRUE(read(nested, &got));
+    EXPECT_TRUE(got.startsWith("nested document"));
+    EXPECT_FALSE(read(env.Folder() + "/fifo.otmp", &got)) << "no regular file";
+    EXPECT_FALSE(read(env.Folder() + "/sub/up/7.otmp", &got)) << "a link among the folders";
+
+    const QString target = env.Folder() + "/swapped.otmp";
+    const QByteArray document("the converted document");
+    env.Write("swapped.otmp", document);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        const QByteArray t = QFile::encodeName(target);
+        const QByteArray link = QFile::encodeName(env.Folder() + "/.link");
+        const QByteArray file = QFile::encodeName(env.Folder() + "/.file");
+        const QByteArray outside = QFile::encodeName(secret.fileName());
+        while (!stop) {
+            ::unlink(link.constData());
+            if (::symlink(outside.constData(), link.constData()) == 0)
+                ::rename(link.constData(), t.constData());
+            const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd >= 0) {
+                (void)!::write(fd, document.constData(), size_t(document.size()));
+                ::close(fd);
+                ::rename(file.constData(), t.constData());
+            }
+        }
+    });
+    int reads = 0, documents = 0, leaks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        ++reads;
+        if (!read(target, &got))
+            continue;
+        if (got.contains("SECRET"))
+            ++leaks;
+        else if (got.startsWith(document))
+            ++documents;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(leaks, 0) << "of " << reads << " reads";
+    EXPECT_GT(documents, 0) << "the document itself is read between the swaps";
 }
 
 TEST(Office, WaitsEndAndResetNeverHangs)

@@ -11,6 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+
 #include "device/MDeviceEnum.h"
 #include "krinto/Krinto.h"
 #include "device/service/MDeviceService.h"
@@ -279,4 +282,50 @@ TEST(DeviceService, EnumeratorConnectsOnlyToAReachableService)
     // Asking the service to start goes through the client too.
     EXPECT_TRUE(devices->StartService(&host, server.Port()));
     qunsetenv("FM_PHYSICAL_DRIVES");
+}
+
+// Stopping the service releases every device of the enumerator first (the
+// local drives and the service's own), then sends the stop command.
+TEST(DeviceService, StopReleasesTheEnumeratorsDevicesFirst)
+{
+    MDeviceService::SetTimeouts(500, 1000);
+    const QString drive = QDir::temp().filePath(QStringLiteral("fm-service-drive-%1.img").arg(getpid()));
+    {
+        QFile f(drive);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(4 << 20));
+    }
+    qputenv("FM_PHYSICAL_DRIVES", drive.toUtf8());
+    IMDeviceEnum *devices = GetDeviceEnumInstance();
+    devices->Refresh(nullptr);
+    QList<IMDevice *> *list = nullptr;
+    ASSERT_TRUE(devices->GetDevices(&list, true));
+    ASSERT_FALSE(list->isEmpty()) << "the drive is listed";
+
+    // The service answers the stop only once no device is left listed.
+    std::atomic<int> listedAtStop{-1};
+    TestServer server([&](const Packet &p) {
+        if (p.cmd == 16) {
+            QList<IMDevice *> *now = nullptr;
+            devices->GetDevices(&now, true);
+            listedAtStop = int(now->size());
+        }
+        return Echo(p);
+    });
+    ASSERT_TRUE(server.Ok());
+    QString host = QStringLiteral("127.0.0.1");
+    ASSERT_TRUE(devices->ConnectService(nullptr, &host, server.Port()));
+    EXPECT_TRUE(DeviceSeriverStop());
+    auto got = server.Received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().cmd, 16u);
+    EXPECT_EQ(listedAtStop.load(), 0);
+    ASSERT_TRUE(devices->GetDevices(&list, true));
+    EXPECT_TRUE(list->isEmpty());
+    // A refresh lists the drive again.
+    devices->Refresh(nullptr);
+    ASSERT_TRUE(devices->GetDevices(&list, true));
+    EXPECT_FALSE(list->isEmpty());
+    devices->ReleaseAll();
+    qunsetenv("FM_PHYSICAL_DRIVES");
+    QFile::remove(drive);
 }

@@ -193,7 +193,12 @@ TEST(StorageLoop, GptPartitionsBecomeVolumesNamedByTheirPartUuid)
         EXPECT_EQ(volumes[i].start, expect[i].start);
         EXPECT_EQ(volumes[i].length, expect[i].length);
         EXPECT_EQ(volumes[i].diskNumber, 0);
-        EXPECT_TRUE(volumes[i].letter.isNull());
+        // Neither holds a file system (RAW): both get letters, in partition
+        // order, but no folder path.
+        EXPECT_EQ(volumes[i].letter, QChar('D' + i));
+        EXPECT_TRUE(volumes[i].mountPoint.isEmpty());
+        EXPECT_EQ(fmplat::ResolveDevicePath(QStringLiteral("\\\\.\\%1:").arg(QChar('D' + i))), loop.partition(i + 1));
+        EXPECT_TRUE(fmplat::MountPointOfDrive(QStringLiteral("%1:").arg(QChar('D' + i))).isEmpty());
         // The GUID name resolves back, in any case of its hex digits.
         EXPECT_EQ(fmplat::ResolveDevicePath(expect[i].guidName.toLower().replace("volume", "Volume")),
                   loop.partition(i + 1));
@@ -253,9 +258,12 @@ TEST(StorageLoop, MountedPartitionGetsALetterFromD)
 
     const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
     ASSERT_EQ(volumes.size(), 2);
-    EXPECT_TRUE(volumes[0].letter.isNull());
-    // The restricted list holds no "/", so the first mounted volume is D:.
+    // The restricted list holds no "/", so the first mounted volume is D:;
+    // the unmounted RAW one follows.
     EXPECT_EQ(volumes[1].letter, QChar('D'));
+    EXPECT_EQ(volumes[0].letter, QChar('E'));
+    EXPECT_TRUE(fmplat::MountPointOfDrive("E:").isEmpty());
+    EXPECT_EQ(fmplat::LocalPathOfDrivePath("E:\\lost+found"), "E:\\lost+found");
     EXPECT_EQ(canonicalPath(volumes[1].mountPoint), canonicalPath(dir.path()));
     EXPECT_EQ(volumes[1].fsType, "ext2");
     EXPECT_EQ(volumes[1].label, "FMDATA");
