@@ -250,7 +250,7 @@ public:
     QStringList foreignMounts; // mount points met inside: left alone, each a failure
 };
 
-QString joinPath(const QString &folder, const QByteArray &name)
+QString joinEntryPath(const QString &folder, const QByteArray &name)
 {
     QString path = folder;
     if (!path.endsWith('/'))
@@ -606,13 +606,13 @@ void MShredFile::shredTarget(FileDestroyListItem::Item *item)
             if (!e.ok)
                 continue;
             if (e.st.stx_mnt_id != tree.mountId) {
-                tree.foreignMounts << joinPath(folderPath, entryName); // another file system mounted here
+                tree.foreignMounts << joinEntryPath(folderPath, entryName); // another file system mounted here
                 continue;
             }
             if (S_ISDIR(e.st.stx_mode))
-                tree.folders.append(Folder{next, entryName, e.st, joinPath(folderPath, entryName)});
+                tree.folders.append(Folder{next, entryName, e.st, joinEntryPath(folderPath, entryName)});
             else
-                tree.files.append(FileEntry{next, entryName, e.st, joinPath(folderPath, entryName)});
+                tree.files.append(FileEntry{next, entryName, e.st, joinEntryPath(folderPath, entryName)});
         }
         ::closedir(dir);
     }

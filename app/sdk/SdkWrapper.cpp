@@ -13,14 +13,14 @@
 namespace {
 SdkWrapper *g_instance = nullptr;
 
-const QString kPhysicalDrive = QStringLiteral("\\\\.\\PhysicalDrive");
+const QString kPhysicalDrivePrefix = QStringLiteral("\\\\.\\PhysicalDrive");
 
 // "\\.\PhysicalDrive" + a non-empty decimal number; -1 otherwise.
 qint64 physicalDriveNumber(const QString &name, Qt::CaseSensitivity cs)
 {
-    if (!name.startsWith(kPhysicalDrive, cs))
+    if (!name.startsWith(kPhysicalDrivePrefix, cs))
         return -1;
-    const QString rest = name.mid(kPhysicalDrive.size());
+    const QString rest = name.mid(kPhysicalDrivePrefix.size());
     if (rest.isEmpty() || rest.size() > 9)
         return -1;
     for (QChar c : rest)

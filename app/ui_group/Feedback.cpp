@@ -22,7 +22,7 @@
 #endif
 
 namespace {
-const char *const kStyle = R"(
+const char *const kFeedbackStyle = R"(
 #rootContainer { background: white url(:/images/feedback_bg.png) no-repeat; border-radius: 8px; }
 #closeBtn { border: none; border-image: url(:/images/title_bar/btn_close_n.png); }
 #closeBtn:hover { border-image: url(:/images/title_bar/btn_close_h.png); }
@@ -211,7 +211,7 @@ Feedback::Feedback(QWidget *parent) : MWin(parent)
     rightLayout->addWidget(buttons);
     containerLayout->addWidget(right);
 
-    setStyleSheet(QLatin1String(kStyle));
+    setStyleSheet(QLatin1String(kFeedbackStyle));
     connect(close, &QPushButton::clicked, this, &Feedback::on_closeBtn_clicked);
     connect(close2, &QPushButton::clicked, this, &Feedback::on_closeBtn_2_clicked);
     connect(submit, &QPushButton::clicked, this, &Feedback::on_submitBtn_clicked);

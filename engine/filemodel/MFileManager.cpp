@@ -17,7 +17,7 @@ MFileRecord *Rec(MFileID id) { return MFileRecord::FromId(id); }
 
 // Attribute words are changed by the builder and by the client's threads; the
 // layout is fixed, so the word is updated through an atomic view of it.
-quint32 LoadAttr(const MFileRecord *r)
+quint32 LoadRecordAttr(const MFileRecord *r)
 {
     return std::atomic_ref<const quint32>(r->Attribute).load(std::memory_order_relaxed);
 }
@@ -179,7 +179,7 @@ bool MFileManager::GetAttribute(MFileID id, quint32 *out)
     if (!id || !IsRegisteredRecord(Rec(id), false))
         return false;
     if (out)
-        *out = LoadAttr(Rec(id));
+        *out = LoadRecordAttr(Rec(id));
     return true;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 constexpr quint8 kExtentEnd = 0xEF;
 
-bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN; }
+bool IsRunListNode(const MExtentNode *list) { return list && list->type == MEXT_RUN; }
 
 // `readData` reads a record's whole data (for data kept in its FILE record,
 // which a saved scan holds as resident bytes).
@@ -120,7 +120,7 @@ bool ReadRecord(MScanFile *r, MFileRecord *rec)
     quint8 type = 0;
     quint64 valid = 0;
     if (r->Position() < r->Limit() && r->ReadU8(&type) && type == MEXT_VALID && r->ReadU64(&valid)
-        && IsRunList(rec->extents))
+        && IsRunListNode(rec->extents))
         *tail = NewValidNode(valid);
     return true;
 }

@@ -196,7 +196,7 @@ bool MFileRecord::Release(const char *function, int line)
     return wasRegistered;
 }
 
-static bool IsRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
+static bool IsFilledRunList(const MExtentNode *list) { return list && list->type == MEXT_RUN && list->payload; }
 
 quint32 MFileRecord::ClusterSizeFromExtents() const
 {
@@ -213,7 +213,7 @@ quint32 MFileRecord::ClusterSizeFromExtents() const
 
 qint64 MFileRecord::FirstRunOffset(quint32 clusterSize) const
 {
-    if (!IsRunList(extents))
+    if (!IsFilledRunList(extents))
         return -1;
     if (clusterSize == 0) {
         const quint64 clusters = ExtentRunClusterTotal(extents);
@@ -338,7 +338,7 @@ void FreeExtentList(MExtentNode *list)
 
 quint64 ExtentRunClusterTotal(const MExtentNode *list)
 {
-    if (!IsRunList(list))
+    if (!IsFilledRunList(list))
         return 0;
     quint64 total = 0;
     for (const MExtentNode *node = list; node; node = node->next) {
@@ -357,7 +357,7 @@ quint64 ExtentClusterCount(const MExtentNode *list)
 
 quint64 ExtentClusterAt(const MExtentNode *list, quint64 index)
 {
-    if (!IsRunList(list))
+    if (!IsFilledRunList(list))
         return 0;
     quint64 before = 0;
     for (const MExtentNode *node = list; node; node = node->next) {

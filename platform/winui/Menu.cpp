@@ -33,7 +33,7 @@ bool valid(HMENU m)
     return g_menus.count(m) > 0;
 }
 
-constexpr int kItemH = 26, kSeparatorH = 9, kGutter = 28, kRightPad = 24, kTextPx = 13, kMinWidth = 120;
+constexpr int kItemH = 26, kSeparatorH = 9, kGutter = 28, kRightPad = 24, kMenuTextPx = 13, kMinWidth = 120;
 constexpr UINT kVkReturn = 0x0D, kVkEscape = 0x1B, kVkUp = 0x26, kVkDown = 0x28;
 
 struct MenuState {
@@ -63,7 +63,7 @@ void paint(HWND h, MenuState &st)
     GetClientRect(h, &rc);
     const QRect all(0, 0, rc.right, rc.bottom);
     detail::fillRect(dc, all, fmgdi::RGB(252, 252, 252));
-    fmgdi::HGDIOBJ oldFont = fmgdi::SelectObject(dc, detail::uiFont(kTextPx));
+    fmgdi::HGDIOBJ oldFont = fmgdi::SelectObject(dc, detail::uiFont(kMenuTextPx));
     fmgdi::SetBkMode(dc, fmgdi::TRANSPARENT);
     for (size_t i = 0; i < st.items.size(); ++i) {
         const Menu::Item &it = st.items[i];
@@ -243,7 +243,7 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
     for (const auto &it : st.items) {
         const int h = (it.flags & MF_SEPARATOR) ? kSeparatorH : kItemH;
         if (!(it.flags & MF_SEPARATOR))
-            width = std::max(width, detail::measureText(it.text, kTextPx, 100000, fmgdi::DT_SINGLELINE | fmgdi::DT_EXPANDTABS).width() + kGutter + kRightPad);
+            width = std::max(width, detail::measureText(it.text, kMenuTextPx, 100000, fmgdi::DT_SINGLELINE | fmgdi::DT_EXPANDTABS).width() + kGutter + kRightPad);
         st.rects.emplace_back(0, top, 0, h);
         top += h;
     }

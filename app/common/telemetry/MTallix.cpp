@@ -13,7 +13,7 @@
 
 namespace {
 
-const char16_t *w(const QString &s) { return reinterpret_cast<const char16_t *>(s.utf16()); }
+const char16_t *utf16Of(const QString &s) { return reinterpret_cast<const char16_t *>(s.utf16()); }
 
 qint32 settingInt(const char *key)
 {
@@ -56,7 +56,7 @@ bool MTallix::Init()
     if (entry && entry(&zero, &kTallixClientIid, &object) == 0 && object)
         client = static_cast<ITallixClient *>(object);
     if (client) {
-        ready = client->Initialise(2, w(reportUrl));
+        ready = client->Initialise(2, utf16Of(reportUrl));
         if (!ready)
             client = nullptr;
     }
@@ -85,11 +85,11 @@ ITallixRecord *MTallix::begin(const char *schema)
     if (!record)
         return nullptr;
     if (schema)
-        record->Schema(w(QString::fromLatin1(schema)));
+        record->Schema(utf16Of(QString::fromLatin1(schema)));
     QString uuid;
     GetInstallUuid(&uuid);
     const QString version = AppGlobals::instance().appVersion;
-    record->Header(w(uuid), w(version), settingUInt("Tid1"), settingInt("Tid2"), settingInt("TryNo"));
+    record->Header(utf16Of(uuid), utf16Of(version), settingUInt("Tid1"), settingInt("Tid2"), settingInt("TryNo"));
     return record;
 }
 
@@ -101,12 +101,12 @@ void MTallix::finish(ITallixRecord *record)
 
 void MTallix::text(ITallixRecord *record, const char *name, const QString &value)
 {
-    record->TextField(w(QString::fromLatin1(name)), w(value));
+    record->TextField(utf16Of(QString::fromLatin1(name)), utf16Of(value));
 }
 
 void MTallix::number(ITallixRecord *record, const char *name, qint32 value)
 {
-    record->IntField(w(QString::fromLatin1(name)), value);
+    record->IntField(utf16Of(QString::fromLatin1(name)), value);
 }
 
 void MTallix::reportFunctionUsage(int step, const QString &scanFileSize, const QString &scanFileNum,
@@ -252,16 +252,16 @@ void MTallix::reportRaw(const QList<QPair<QString, QString>> &pairs)
     if (!record)
         return;
     if (!pairs.isEmpty() && pairs.first().first.compare("table_info", Qt::CaseInsensitive) == 0) {
-        record->Schema(w(pairs.first().second));
+        record->Schema(utf16Of(pairs.first().second));
         QString uuid;
         GetInstallUuid(&uuid);
-        record->Header(w(uuid), w(AppGlobals::instance().appVersion), settingUInt("Tid1"), settingInt("Tid2"),
+        record->Header(utf16Of(uuid), utf16Of(AppGlobals::instance().appVersion), settingUInt("Tid1"), settingInt("Tid2"),
                        settingInt("TryNo"));
         const bool personal = personalInfoAllowed();
         for (int i = 1; i < pairs.size(); ++i) {
             const QString &value = pairs[i].second;
             const bool looksPersonal = value.contains('/') || value.contains('\\') || value.contains('@');
-            record->TextField(w(pairs[i].first), w(looksPersonal && !personal ? QString() : value));
+            record->TextField(utf16Of(pairs[i].first), utf16Of(looksPersonal && !personal ? QString() : value));
         }
     }
     finish(record);

@@ -25,13 +25,13 @@ QString CleanImage()
     return dir.isEmpty() ? QString() : dir + QStringLiteral("/img.img");
 }
 
-IMScan *MakeFat32Scan(IMDevice *device, IMCallback *cb) { return CreateFat32DeleteScan(device, cb); }
+IMScan *MakeFat32DamageScan(IMDevice *device, IMCallback *cb) { return CreateFat32DeleteScan(device, cb); }
 
 // Runs the scan on its own thread; a scan that does not end within a minute
 // fails the test run instead of hanging it.
 fattest::ScanResult ScanWithDeadline(const QString &image)
 {
-    auto future = std::async(std::launch::async, [image] { return fattest::ScanImage(image, MakeFat32Scan); });
+    auto future = std::async(std::launch::async, [image] { return fattest::ScanImage(image, MakeFat32DamageScan); });
     if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
         ADD_FAILURE() << "scan of " << image.toStdString() << " did not end";
         std::_Exit(1);
@@ -103,7 +103,7 @@ protected:
         clean = CleanImage();
         ASSERT_FALSE(clean.isEmpty());
         layout = ReadLayout(clean);
-        reference = std::make_unique<fattest::ScanResult>(fattest::ScanImage(clean, MakeFat32Scan));
+        reference = std::make_unique<fattest::ScanResult>(fattest::ScanImage(clean, MakeFat32DamageScan));
         ASSERT_TRUE(reference->ran);
         docs = quint32(FirstCluster(*reference, "Docs"));
         subFolder = quint32(FirstCluster(*reference, "Docs/Sub Folder"));
@@ -384,7 +384,7 @@ TEST(EmptyFat32Volume, IsRecognisedByItsBootSectorAndFat)
             Patch(image, l.fat1, QByteArray(512, '\0'));
             Patch(image, l.fat2, QByteArray(512, '\0'));
         }
-        const fattest::ScanResult scan = fattest::ScanImage(image, MakeFat32Scan);
+        const fattest::ScanResult scan = fattest::ScanImage(image, MakeFat32DamageScan);
         EXPECT_EQ(scan.fileSystemType, c.type);
         if (c.type == 2) {
             EXPECT_EQ(scan.device->GetClusterSize(), c.clusterSize);

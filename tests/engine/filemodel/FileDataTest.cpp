@@ -18,7 +18,7 @@ QByteArray Pattern(int size)
     return bytes;
 }
 
-MExtentNode *Runs(std::initializer_list<std::pair<quint64, quint64>> runs)
+MExtentNode *ExtentRuns(std::initializer_list<std::pair<quint64, quint64>> runs)
 {
     MExtentNode *head = nullptr;
     MExtentNode **tail = &head;
@@ -61,7 +61,7 @@ TEST(FileData, RunListReadsWithOffsetsAndLengths)
 {
     Data d;
     d.record->Attribute = MATTR_FILE;
-    d.record->extents = Runs({{10, 2}, {40, 1}, {5, 2}});
+    d.record->extents = ExtentRuns({{10, 2}, {40, 1}, {5, 2}});
     const QByteArray file = Clusters(d.disk, 10, 2) + Clusters(d.disk, 40, 1) + Clusters(d.disk, 5, 2);
     struct Case {
         quint64 offset;
@@ -103,7 +103,7 @@ TEST(FileData, SparseHolesReadAsZeros)
 {
     Data d;
     d.record->Attribute = MATTR_FILE | MATTR_SPARSE;
-    d.record->extents = Runs({{10, 1}, {0, 2}, {20, 1}});
+    d.record->extents = ExtentRuns({{10, 1}, {0, 2}, {20, 1}});
     QByteArray buf(4 * kCluster, char(0x5A));
     ASSERT_TRUE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
     EXPECT_EQ(buf, Clusters(d.disk, 10, 1) + QByteArray(2 * kCluster, '\0') + Clusters(d.disk, 20, 1));
@@ -123,7 +123,7 @@ TEST(FileData, CompressedUnitThenPlainUnit)
               0);
     d.device.Bytes().replace(30 * kCluster, kCluster, stored);
     d.record->Attribute = MATTR_FILE | MATTR_COMPRESSED;
-    d.record->extents = Runs({{30, 1}, {0, 15}, {40, 16}});
+    d.record->extents = ExtentRuns({{30, 1}, {0, 15}, {40, 16}});
     const QByteArray expected = QByteArray(4096, 'A') + QByteArray(4096, 'B') + Clusters(d.device.Bytes(), 40, 16);
 
     QByteArray all(32 * kCluster, '\0');
@@ -147,7 +147,7 @@ TEST(FileData, BrokenCompressedUnitFails)
     Data d;
     d.device.Bytes().replace(30 * kCluster, 4, QByteArray("\xff\xbf\x00\x00", 4)); // chunk claims 4098 bytes
     d.record->Attribute = MATTR_FILE | MATTR_COMPRESSED;
-    d.record->extents = Runs({{30, 1}, {0, 15}});
+    d.record->extents = ExtentRuns({{30, 1}, {0, 15}});
     QByteArray buf(16 * kCluster, '\0');
     EXPECT_FALSE(d.manager.ReadFileData(d.Id(), 0, buf.data(), quint32(buf.size())));
 }
@@ -164,7 +164,7 @@ TEST(FileData, LocationSlots)
     EXPECT_EQ(v, 1u);
 
     FreeExtentList(d.record->extents);
-    d.record->extents = Runs({{12, 3}, {50, 1}});
+    d.record->extents = ExtentRuns({{12, 3}, {50, 1}});
     d.device.SetStartOffset(1024);
     EXPECT_TRUE(d.manager.GetFirstClusterOffset(d.Id(), &v));
     EXPECT_EQ(v, 1024u + 12 * kCluster);
@@ -200,7 +200,7 @@ TEST(FileData, HeaderCheckVerdictsAreCached)
         r->Name = c.name;
         r->Size = c.size;
         r->Attribute = MATTR_FILE;
-        r->extents = Runs({{quint64(c.zeroHead ? 60 : 10), 1}});
+        r->extents = ExtentRuns({{quint64(c.zeroHead ? 60 : 10), 1}});
         if (c.zeroHead)
             d.device.Bytes().replace(60 * kCluster, kCluster, QByteArray(kCluster, '\0'));
         const int readsBefore = d.device.Reads();

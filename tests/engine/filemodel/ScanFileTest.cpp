@@ -13,11 +13,11 @@
 #include "TreeHelpers.h"
 
 namespace {
-constexpr quint64 kMiB = 1024 * 1024;
+constexpr quint64 kScanMiB = 1024 * 1024;
 
 QByteArray DeviceBytes()
 {
-    QByteArray bytes(int(kMiB), '\0');
+    QByteArray bytes(int(kScanMiB), '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char((i / 512) * 7 + i % 251);
     return bytes;

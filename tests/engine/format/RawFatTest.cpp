@@ -21,7 +21,7 @@ namespace {
 using fmtformat::Found;
 using fmtformat::ManifestEntry;
 
-constexpr quint32 kSector = 512;
+constexpr quint32 kRawSector = 512;
 
 // ---------------------------------------------------------------- real disk
 
@@ -186,7 +186,7 @@ QByteArray FatEntry(const char *name11, quint8 attr, quint32 cluster, quint32 si
 
 QByteArray Sector(const QByteArray &entries)
 {
-    QByteArray s(int(kSector), '\0');
+    QByteArray s(int(kRawSector), '\0');
     std::memcpy(s.data(), entries.constData(), size_t(qMin(entries.size(), s.size())));
     return s;
 }
@@ -273,13 +273,13 @@ public:
         QList<quint64> offsets = m_disk.sectors.keys();
         for (int i = 0; i < offsets.size();) {
             int n = 1;
-            while (i + n < offsets.size() && offsets.at(i + n) == offsets.at(i) + quint64(n) * kSector)
+            while (i + n < offsets.size() && offsets.at(i + n) == offsets.at(i) + quint64(n) * kRawSector)
                 ++n;
-            MAnalyzeBuffer buffer(kSector, quint32(n + 1));
+            MAnalyzeBuffer buffer(kRawSector, quint32(n + 1));
             buffer.Reset();
             for (int k = 0; k < n; ++k)
-                std::memcpy(buffer.SectorAt(quint32(k)), m_disk.sectors.value(offsets.at(i + k)).constData(), kSector);
-            std::memset(buffer.SectorAt(quint32(n)), 0, kSector);
+                std::memcpy(buffer.SectorAt(quint32(k)), m_disk.sectors.value(offsets.at(i + k)).constData(), kRawSector);
+            std::memset(buffer.SectorAt(quint32(n)), 0, kRawSector);
             m_scan->SaveFileInfor(offsets.at(i), &buffer);
             i += n;
         }
@@ -336,7 +336,7 @@ struct Fat32Layout {
     quint64 fatGap = 0;
     quint32 cluster = 4096;
     int dirs = 0;
-    quint64 DataStart() const { return volumeStart + 32 * kSector + 2 * fatGap; }
+    quint64 DataStart() const { return volumeStart + 32 * kRawSector + 2 * fatGap; }
     quint64 ClusterAt(quint64 c) const { return DataStart() + (c - 2) * cluster; }
 };
 
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fat32BootCase{"near_fat_four_folders", 64 << 10, 4, true},
                       Fat32BootCase{"near_fat_three_folders", 64 << 10, 3, false},
                       Fat32BootCase{"fat_one_gib_before", kGiB, 4, true},
-                      Fat32BootCase{"fat_more_than_one_gib_before", kGiB + kSector, 4, false}),
+                      Fat32BootCase{"fat_more_than_one_gib_before", kGiB + kRawSector, 4, false}),
     [](const ::testing::TestParamInfo<Fat32BootCase> &info) { return std::string(info.param.name); });
 
 // An exFAT volume: cluster heap at `heap`, root in cluster 5 with the
@@ -646,7 +646,7 @@ QByteArray DotDir(quint32 own, quint32 parent)
 QByteArray FullDir(quint32 own, quint32 parent)
 {
     QByteArray d = DotDir(own, parent);
-    for (int k = 0; d.size() < int(kSector); ++k) {
+    for (int k = 0; d.size() < int(kRawSector); ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "F%-7dBIN", k);
         d += FatEntry(name, 0x20, own + 200 + quint32(k), 10);
@@ -662,7 +662,7 @@ TEST_P(RawFatFatRun, EachDirectoryStartIsACandidate)
     MadeDisk disk;
     const quint64 at = 3 << 20;
     for (int k = 0; k < c.sectors.size(); ++k)
-        disk.Place(at + quint64(k) * kSector, c.sectors.at(k));
+        disk.Place(at + quint64(k) * kRawSector, c.sectors.at(k));
     disk.size = 4 << 20;
     MadeScan scan(disk, c.name);
     ASSERT_TRUE(scan.Ok());
@@ -691,14 +691,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Look-alike input: sectors that pass every directory test but name
 // clusters at random. The search must end, make no volume of them and keep
 // no record alive.
-struct NoiseCase {
+struct RawNoiseCase {
     const char *name;
     int kind; // 0: FAT "." directories, 1: FAT roots after FAT starts, 2: exFAT roots and sets
 };
 
-void PrintTo(const NoiseCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const RawNoiseCase &c, std::ostream *os) { *os << c.name; }
 
-class RawFatNoise : public ::testing::TestWithParam<NoiseCase> {};
+class RawFatNoise : public ::testing::TestWithParam<RawNoiseCase> {};
 
 TEST_P(RawFatNoise, NoVolumeAndNothingLeftAlive)
 {
@@ -729,9 +729,9 @@ TEST_P(RawFatNoise, NoVolumeAndNothingLeftAlive)
         }
         // Every fourth sector is left empty, so runs of many lengths end.
         if (k % 4 != 3)
-            disk.Place(from + quint64(k) * kSector, sector);
+            disk.Place(from + quint64(k) * kRawSector, sector);
     }
-    disk.size = from + quint64(sectors + 1) * kSector;
+    disk.size = from + quint64(sectors + 1) * kRawSector;
     const quint64 recordsBefore = RegisteredRecordCount();
     {
         MadeScan scan(disk, GetParam().name);
@@ -747,8 +747,8 @@ TEST_P(RawFatNoise, NoVolumeAndNothingLeftAlive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RawFatNoise,
-                         ::testing::Values(NoiseCase{"fat_dot_directories", 0}, NoiseCase{"fat_roots_and_fats", 1},
-                                           NoiseCase{"exfat_roots_and_sets", 2}),
-                         [](const ::testing::TestParamInfo<NoiseCase> &info) { return std::string(info.param.name); });
+                         ::testing::Values(RawNoiseCase{"fat_dot_directories", 0}, RawNoiseCase{"fat_roots_and_fats", 1},
+                                           RawNoiseCase{"exfat_roots_and_sets", 2}),
+                         [](const ::testing::TestParamInfo<RawNoiseCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -300,14 +300,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"LengthUnderStrideEnd", "AaBb", 64, 2, 131}),
     [](const ::testing::TestParamInfo<SplitCase> &i) { return std::string(i.param.name); });
 
-struct VoteCase {
+struct NtfsVoteCase {
     const char *name;
     bool indxFirst;      // the INDX block lies before its folder's FILE record
     quint64 owner;       // the folder the INDX block names
     int votes;           // votes for the volume start afterwards
 };
 
-class RawNtfsIndexVotes : public ::testing::TestWithParam<VoteCase> {};
+class RawNtfsIndexVotes : public ::testing::TestWithParam<NtfsVoteCase> {};
 
 TEST_P(RawNtfsIndexVotes, IndxBlockVotesForItsFoldersVolume)
 {
@@ -337,11 +337,11 @@ TEST_P(RawNtfsIndexVotes, IndxBlockVotesForItsFoldersVolume)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RawNtfsIndexVotes,
-                         ::testing::Values(VoteCase{"FolderFirst", false, 40, 1},
-                                           VoteCase{"IndxFirst", true, 40, 1},
-                                           VoteCase{"OtherOwner", false, 41, 0},
-                                           VoteCase{"OtherOwnerIndxFirst", true, 41, 0}),
-                         [](const ::testing::TestParamInfo<VoteCase> &i) { return std::string(i.param.name); });
+                         ::testing::Values(NtfsVoteCase{"FolderFirst", false, 40, 1},
+                                           NtfsVoteCase{"IndxFirst", true, 40, 1},
+                                           NtfsVoteCase{"OtherOwner", false, 41, 0},
+                                           NtfsVoteCase{"OtherOwnerIndxFirst", true, 41, 0}),
+                         [](const ::testing::TestParamInfo<NtfsVoteCase> &i) { return std::string(i.param.name); });
 
 // ---- a boot sector written from $MFTMirr, $MFT and $Bitmap ----
 

@@ -18,7 +18,7 @@
 using namespace setup;
 
 namespace {
-const QString kSetup = QStringLiteral(FM_PROGRAM_DIR "/setup");
+const QString kSetupProgram = QStringLiteral(FM_PROGRAM_DIR "/setup");
 
 QByteArray writeRandom(const QString &path, int size)
 {
@@ -57,7 +57,7 @@ TEST(OfflineBuilder, ProgramWritesOfflineSetupWhoseResourcesReadBack)
 {
     QTemporaryDir dir;
     const QString program = dir.filePath("setup");
-    ASSERT_TRUE(QFile::copy(kSetup, program));
+    ASSERT_TRUE(QFile::copy(kSetupProgram, program));
     const QByteArray a32 = writeRandom(dir.filePath("a32.7z"), 70000);
     const QByteArray b64 = writeRandom(dir.filePath("b64.7z"), 123457);
     QFile::copy(QStringLiteral(FM_SOURCE_DIR "/setup/install/uidata.xml"), dir.filePath("uidata.xml"));
@@ -82,7 +82,7 @@ TEST(OfflineBuilder, CapitalSwitchAndEndingsWork)
 {
     QTemporaryDir dir;
     const QString program = dir.filePath("setup");
-    ASSERT_TRUE(QFile::copy(kSetup, program));
+    ASSERT_TRUE(QFile::copy(kSetupProgram, program));
     const QByteArray b64 = writeRandom(dir.filePath("PAYLOAD_X64.7Z"), 5000);
     QByteArray err;
     ASSERT_EQ(runPack(program, {"-P", dir.filePath("PAYLOAD_X64.7Z")}, &err), 0) << err.constData();
@@ -93,7 +93,7 @@ TEST(OfflineBuilder, PathTable)
 {
     QTemporaryDir dir;
     const QString program = dir.filePath("prog");
-    ASSERT_TRUE(QFile::copy(kSetup, program));
+    ASSERT_TRUE(QFile::copy(kSetupProgram, program));
     const QByteArray first = writeRandom(dir.filePath("one64.7z"), 1000);
     const QByteArray second = writeRandom(dir.filePath("two64.7z"), 2000);
     writeRandom(dir.filePath("uidata.xml"), 300);
@@ -128,7 +128,7 @@ TEST(OfflineBuilder, PayloadsAboveOneHundredMebibytesAreAdded)
 {
     QTemporaryDir dir;
     const QString program = dir.filePath("prog");
-    ASSERT_TRUE(QFile::copy(kSetup, program));
+    ASSERT_TRUE(QFile::copy(kSetupProgram, program));
     const QString big = dir.filePath("big64.7z");
     {
         QFile f(big);

@@ -16,7 +16,7 @@ using tktest::Surface;
 
 namespace {
 
-const char kSkins[] = R"(<skins>
+const char kAllSkins[] = R"(<skins>
   <png name="all_btn" src="7401" subwidth="60"/>
   <png name="all_thumb" src="7402"/>
   <png name="all_tile" src="7403"/>
@@ -153,7 +153,7 @@ protected:
         tktest::SaveImage(box, dir + "/7406.png", "PNG");
         tktest::SaveImage(tktest::Strip(60, 20, {0xFFE07030u, 0xFF30A060u}), dir + "/frames.png", "PNG");
         VxPngPool::Instance().Clear();
-        tktest::UseSkins(kSkins);
+        tktest::UseSkins(kAllSkins);
         VxStylePool::Instance().Clear();
         ASSERT_TRUE(VxStylePool::Instance().AddStylesFromText(QByteArray(kStyles)));
         QImage mem(40, 20, QImage::Format_ARGB32);

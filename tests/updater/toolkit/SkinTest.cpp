@@ -15,8 +15,8 @@ using tktest::Surface;
 
 namespace {
 
-constexpr QRgb kRed = 0xFFE03030u, kGreen = 0xFF30B040u, kBlue = 0xFF3050E0u, kGrey = 0xFF606060u,
-               kMagenta = 0xFFFF00FFu;
+constexpr QRgb kSkinRed = 0xFFE03030u, kSkinGreen = 0xFF30B040u, kSkinBlue = 0xFF3050E0u, kGrey = 0xFF606060u,
+               kSkinMagenta = 0xFFFF00FFu;
 
 const char kSkins[] = R"(<?xml version="1.0" encoding="utf-8"?>
 <skins>
@@ -47,7 +47,7 @@ const char kSkins[] = R"(<?xml version="1.0" encoding="utf-8"?>
 // Pictures of the test skins, written into the program folder.
 void WritePictures(const QString &dir)
 {
-    tktest::SaveImage(tktest::Strip(30, 10, {kRed, kGreen, kBlue}), dir + "/7101.bmp", "BMP");
+    tktest::SaveImage(tktest::Strip(30, 10, {kSkinRed, kSkinGreen, kSkinBlue}), dir + "/7101.bmp", "BMP");
     // A 9 x 9 frame: a 4-pixel grey border around one light pixel.
     QImage frame(9, 9, QImage::Format_RGB32);
     frame.fill(kGrey);
@@ -56,16 +56,16 @@ void WritePictures(const QString &dir)
         frame.setPixel(i, 0, 0xFF202020u);
     tktest::SaveImage(frame, dir + "/7103.bmp", "BMP");
     // Four 20-pixel state frames of a bar; magenta corners are transparent.
-    QImage bar = tktest::Strip(20, 8, {kGrey, kGreen, kBlue, 0xFFB0B0B0u});
+    QImage bar = tktest::Strip(20, 8, {kGrey, kSkinGreen, kSkinBlue, 0xFFB0B0B0u});
     for (int f = 0; f < 4; ++f) {
-        bar.setPixel(f * 20, 0, kMagenta);
-        bar.setPixel(f * 20 + 19, 0, kMagenta);
+        bar.setPixel(f * 20, 0, kSkinMagenta);
+        bar.setPixel(f * 20 + 19, 0, kSkinMagenta);
         for (int y = 0; y < 8; ++y)
             bar.setPixel(f * 20 + 1, y, 0xFF101010u);
     }
     tktest::SaveImage(bar, dir + "/7104.bmp", "BMP");
     // Three 22-pixel frames with alpha.
-    QImage frames = tktest::Strip(22, 12, {kRed, kGreen, kBlue});
+    QImage frames = tktest::Strip(22, 12, {kSkinRed, kSkinGreen, kSkinBlue});
     for (int x = 0; x < 66; ++x)
         frames.setPixel(x, 11, 0x00000000u);
     tktest::SaveImage(frames, dir + "/7105.png", "PNG");
@@ -74,7 +74,7 @@ void WritePictures(const QString &dir)
     QImage tiles(20, 10, QImage::Format_ARGB32);
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 10; ++y)
-            tiles.setPixel(x, y, x < 3 ? kRed : x >= 17 ? kBlue : qRgb(x * 12, 200, 100));
+            tiles.setPixel(x, y, x < 3 ? kSkinRed : x >= 17 ? kSkinBlue : qRgb(x * 12, 200, 100));
     tktest::SaveImage(tiles, dir + "/7106.png", "PNG");
     // 24 x 24 panel: a 6-pixel dark border, light inside, rounded by transparency.
     QImage panel(24, 24, QImage::Format_ARGB32);
@@ -147,19 +147,19 @@ TEST_F(ToolkitSkin, ImageListDrawsTheFrameOfTheState)
     CVxSkinBase *strip = skin("strip");
     Surface s(100, 20);
     strip->Draw(s.dc, RECT{0, 0, 100, 20}, 2);
-    EXPECT_EQ(s.px(0, 0), kBlue) << "state 2: source columns 60..89";
-    EXPECT_EQ(s.px(29, 9), kBlue);
+    EXPECT_EQ(s.px(0, 0), kSkinBlue) << "state 2: source columns 60..89";
+    EXPECT_EQ(s.px(29, 9), kSkinBlue);
     EXPECT_EQ(s.px(30, 0), 0xFFFFFFFFu);
     EXPECT_FALSE(strip->IgnoreState());
     EXPECT_EQ(strip->GetSkinSize(nullptr).cx, 30);
 
     Surface t(100, 20);
     skin("strip_stretched")->Draw(t.dc, RECT{0, 0, 100, 20}, 1);
-    EXPECT_EQ(t.px(44, 14), kGreen) << "stretched to 45 x 15";
+    EXPECT_EQ(t.px(44, 14), kSkinGreen) << "stretched to 45 x 15";
     EXPECT_EQ(t.px(45, 0), 0xFFFFFFFFu);
     Surface u(100, 20);
     skin("strip_half")->Draw(u.dc, RECT{0, 0, 100, 20}, 0);
-    EXPECT_EQ(u.px(29, 0), kRed) << "only stretch-x: natural size";
+    EXPECT_EQ(u.px(29, 0), kSkinRed) << "only stretch-x: natural size";
     EXPECT_EQ(u.px(30, 0), 0xFFFFFFFFu);
 }
 
@@ -178,7 +178,7 @@ TEST_F(ToolkitSkin, FrameSkinsCutTheirBitmap)
 
     Surface h(30, 10, 0xFF000000u);
     skin("bar")->Draw(h.dc, RECT{0, 0, 10, 8}, 0x02);
-    EXPECT_EQ(h.px(19, 4), kBlue) << "narrower than the bitmap: drawn 20 wide, pushed frame";
+    EXPECT_EQ(h.px(19, 4), kSkinBlue) << "narrower than the bitmap: drawn 20 wide, pushed frame";
     EXPECT_EQ(h.px(0, 0), 0xFF000000u) << "mask colour transparent";
     Surface w(60, 10, 0xFF000000u);
     skin("bar")->Draw(w.dc, RECT{0, 0, 60, 8}, 0x10);
@@ -215,10 +215,10 @@ TEST_F(ToolkitSkin, PngFramesMarginsAndTiles)
     CVxSkinBase *frames = skin("frames");
     Surface s(30, 15);
     frames->Draw(s.dc, RECT{0, 0, 30, 15}, 4);
-    EXPECT_EQ(s.px(5, 5), kGreen) << "state 4 of three frames is frame 1";
+    EXPECT_EQ(s.px(5, 5), kSkinGreen) << "state 4 of three frames is frame 1";
     Surface t(30, 15);
     frames->Draw(t.dc, RECT{0, 0, 30, 15}, -1);
-    EXPECT_EQ(t.px(5, 5), kRed) << "state -1 is frame 0";
+    EXPECT_EQ(t.px(5, 5), kSkinRed) << "state -1 is frame 0";
     EXPECT_EQ(t.px(23, 5), 0xFFFFFFFFu) << "one frame wide";
     EXPECT_EQ(t.px(5, 11), 0xFFFFFFFFu) << "transparent row";
     EXPECT_EQ(frames->GetSkinSize(nullptr).cx, 22);
@@ -226,12 +226,12 @@ TEST_F(ToolkitSkin, PngFramesMarginsAndTiles)
     // 20-pixel picture, margins 3 and 3, drawn 27 wide: one 14-pixel tile and a 7-pixel remainder.
     Surface tiles(30, 10);
     skin("tiles")->Draw(tiles.dc, RECT{0, 0, 27, 10}, 0);
-    EXPECT_EQ(tiles.px(2, 5), kRed);
+    EXPECT_EQ(tiles.px(2, 5), kSkinRed);
     EXPECT_EQ(tiles.px(3, 5), qRgb(3 * 12, 200, 100)) << "tile starts at source column 3";
     EXPECT_EQ(tiles.px(16, 5), qRgb(16 * 12, 200, 100));
     EXPECT_EQ(tiles.px(17, 5), qRgb(3 * 12, 200, 100)) << "remainder starts again at column 3";
     EXPECT_EQ(tiles.px(23, 5), qRgb(9 * 12, 200, 100)) << "remainder is 7 wide";
-    EXPECT_EQ(tiles.px(24, 5), kBlue);
+    EXPECT_EQ(tiles.px(24, 5), kSkinBlue);
 
     // Left/right margins keep the picture's height in a taller rectangle.
     Surface sides(60, 40);
@@ -251,8 +251,8 @@ TEST_F(ToolkitSkin, PngFramesMarginsAndTiles)
 
     Surface mirror(20, 10);
     skin("mirrored")->Draw(mirror.dc, RECT{0, 0, 20, 10}, 0);
-    EXPECT_EQ(mirror.px(0, 5), kBlue) << "\"flip\" mirrors";
-    EXPECT_EQ(mirror.px(19, 5), kRed);
+    EXPECT_EQ(mirror.px(0, 5), kSkinBlue) << "\"flip\" mirrors";
+    EXPECT_EQ(mirror.px(19, 5), kSkinRed);
 }
 
 TEST_F(ToolkitSkin, PngDrawExTakesStateMinusOneAsFrameZero)
@@ -264,9 +264,9 @@ TEST_F(ToolkitSkin, PngDrawExTakesStateMinusOneAsFrameZero)
     ASSERT_TRUE(frames->Prepare());
     Surface s(44, 12);
     frames->DrawEx(s.dc, RECT{0, 0, 44, 12}, -1, false, 255);
-    EXPECT_EQ(s.px(40, 5), kRed) << "frame 0 stretched over the rectangle";
+    EXPECT_EQ(s.px(40, 5), kSkinRed) << "frame 0 stretched over the rectangle";
     frames->DrawEx(s.dc, RECT{0, 0, 44, 12}, 5, false, 255);
-    EXPECT_EQ(s.px(40, 5), kBlue);
+    EXPECT_EQ(s.px(40, 5), kSkinBlue);
     delete frames;
 }
 

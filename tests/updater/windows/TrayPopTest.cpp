@@ -14,7 +14,7 @@ protected:
     void SetUp() override { UseWindowData(60011); }
 };
 
-struct FakeHost : tray::Host {
+struct FakePopHost : tray::Host {
     bool Apply(uint32_t, const tray::IconRecord &) override { return true; }
     bool Place(uint64_t, uint32_t, QRect *rect, tray::Edge *edge) override
     {
@@ -58,7 +58,7 @@ TEST_F(UpwellTrayPopWindow, ShowAtMovesBesideTheIconWithTheSidesBackground)
 
 TEST_F(UpwellTrayPopWindow, HidesAfterItsTimerOrAtOnceOnItsCloseButton)
 {
-    FakeHost host;
+    FakePopHost host;
     qunsetenv("FM_TRAY_RECORD");
     tray::SetHost(&host);
     KSystemTray icon;

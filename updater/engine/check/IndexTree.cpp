@@ -15,7 +15,7 @@ constexpr int kMaxDepth = 32;
 
 const QString kInfo = QStringLiteral("info");
 
-void say(const LogSink &log, const QString &line)
+void sayTree(const LogSink &log, const QString &line)
 {
     if (log)
         log(line);
@@ -74,7 +74,7 @@ int walkTree(const QString &dataDir, const QString &subPath, const QString &file
         if (isSkippedSubPath(*value, false))
             continue;
         if (!checkedSubPath(*value)) {
-            say(log, QStringLiteral("LoadIndexTree refuse sub path:%1%2").arg(subPath, *value));
+            sayTree(log, QStringLiteral("LoadIndexTree refuse sub path:%1%2").arg(subPath, *value));
             return -1;
         }
         QString child = subPath + *value;
@@ -211,7 +211,7 @@ int ParseIndexFile(const QString &file, IndexFileGroup *group, const LogSink &lo
         if (!(hasFn && hasC && hasSfn))
             return -1;
         if (!itemPathsSafe(item)) {
-            say(log, QStringLiteral("ParseIndexFile refuse file [%1] FN:%2 LP:%3 RP:%4 in %5")
+            sayTree(log, QStringLiteral("ParseIndexFile refuse file [%1] FN:%2 LP:%3 RP:%4 in %5")
                          .arg(section, item.fn, item.lp, item.rp, file));
             return -1;
         }
@@ -307,11 +307,11 @@ int IndexDownloader::downloadSubIndexes(const QString &indexFile, const QString 
         if (!digest)
             return last;
         if (!checkedSubPath(*value) || !IsSafeComponent(*digest)) {
-            say(m_log, QStringLiteral("refuse sub path:%1%2 m:%3").arg(parent, *value, *digest));
+            sayTree(m_log, QStringLiteral("refuse sub path:%1%2 m:%3").arg(parent, *value, *digest));
             return 19;
         }
         const QString path = parent + *value;
-        say(m_log, QStringLiteral("sub path:%1").arg(path));
+        sayTree(m_log, QStringLiteral("sub path:%1").arg(path));
         if (parent.isEmpty())
             m_directSubPaths.append(*value);
         const QString local = m_dataDir + path + (path.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))

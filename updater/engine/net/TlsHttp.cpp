@@ -25,7 +25,7 @@ namespace upwell {
 namespace {
 
 constexpr size_t kMaxHeaderBytes = 64 * 1024;
-constexpr int kMaxRedirects = 5;
+constexpr int kMaxTlsRedirects = 5;
 
 struct Fd {
     int fd = -1;
@@ -314,7 +314,7 @@ int KWinHttpRequest::Send(IKWrite *sink)
         return EBADF;
     m_open = false;
     std::string url = m_url;
-    for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+    for (int hop = 0; hop <= kMaxTlsRedirects; ++hop) {
         std::string location;
         int rc = SendOnce(url, sink, &location);
         if (location.empty())

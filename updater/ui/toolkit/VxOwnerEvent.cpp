@@ -13,7 +13,7 @@ using attr::SetInt;
 using attr::Text;
 
 namespace {
-POINT PointOf(LPARAM l) { return POINT{fmwin::GET_X_LPARAM(l), fmwin::GET_Y_LPARAM(l)}; }
+POINT PointOfEvent(LPARAM l) { return POINT{fmwin::GET_X_LPARAM(l), fmwin::GET_Y_LPARAM(l)}; }
 } // namespace
 
 std::uint32_t ParseArgbOrRgb(const char *text)
@@ -64,7 +64,7 @@ void CVxOwnerEventDlg::OnSetCursor()
 
 BOOL CVxOwnerEventDlg::ProcessMessage(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT *result)
 {
-    const POINT pt = PointOf(lParam);
+    const POINT pt = PointOfEvent(lParam);
     auto done = [&](LRESULT r) {
         m_handled = 1;
         if (result)

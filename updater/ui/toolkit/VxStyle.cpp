@@ -18,7 +18,7 @@ namespace vx {
 
 namespace {
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
+bool isStyleName(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
 
 } // namespace
 
@@ -34,7 +34,7 @@ HRESULT VxStyle::SetAttribute(const char *attr, const char *value, BOOL loading)
     } colours[] = {{"crbg", &crbg},         {"crbghover", &crbghover}, {"crtext", &crtext},     {"crhover", &crhover},
                    {"crdisabled", &crdisabled}, {"crpush", &crpush},   {"crshadow", &crshadow}};
     for (const auto &c : colours) {
-        if (is(attr, c.name)) {
+        if (isStyleName(attr, c.name)) {
             *c.field = ParseColor(value);
             return S_OK;
         }
@@ -44,7 +44,7 @@ HRESULT VxStyle::SetAttribute(const char *attr, const char *value, BOOL loading)
         std::uint16_t *field;
     } fonts[] = {{"font", &font}, {"hoverfont", &hoverfont}, {"pushfont", &pushfont}};
     for (const auto &f : fonts) {
-        if (is(attr, f.name)) {
+        if (isStyleName(attr, f.name)) {
             *f.field = std::uint16_t(ParseHex(value, -1));
             return S_OK;
         }
@@ -65,27 +65,27 @@ HRESULT VxStyle::SetAttribute(const char *attr, const char *value, BOOL loading)
                    {"alphatxt", &alphatxt},
                    {"bggdiplus", &bggdiplus}};
     for (const auto &n : numbers) {
-        if (is(attr, n.name)) {
+        if (isStyleName(attr, n.name)) {
             *n.field = DecimalValue(value);
             return S_OK;
         }
     }
-    if (is(attr, "textmode")) {
+    if (isStyleName(attr, "textmode")) {
         textmode = ParseHex(value, -1) & ~DT_MODIFYSTRING;
-    } else if (is(attr, "textmodeex")) {
+    } else if (isStyleName(attr, "textmodeex")) {
         textmodeex = ParseHex(value, -1) & ~DT_MODIFYSTRING;
-    } else if (is(attr, "margin")) {
+    } else if (isStyleName(attr, "margin")) {
         xMargin = yMargin = DecimalValue(value);
-    } else if (is(attr, "cursor")) {
-        if (is(value, "hand"))
+    } else if (isStyleName(attr, "cursor")) {
+        if (isStyleName(value, "hand"))
             cursor = kCursorHand;
-        else if (is(value, "arrow"))
+        else if (isStyleName(value, "arrow"))
             cursor = kCursorArrow;
         else
             return E_FAIL;
-    } else if (is(attr, "skin")) {
+    } else if (isStyleName(attr, "skin")) {
         skin = value ? value : "";
-    } else if (is(attr, "name")) {
+    } else if (isStyleName(attr, "name")) {
         name = value ? value : "";
     } else {
         return E_FAIL;
@@ -114,7 +114,7 @@ bool VxStylePool::AddStylesFromText(const QByteArray &text)
     if (doc.Error())
         return false;
     const TiXmlElement *root = doc.RootElement();
-    if (!root || !is(root->Value(), "style"))
+    if (!root || !isStyleName(root->Value(), "style"))
         return true;
     for (const TiXmlElement *e = root->FirstChildElement("class"); e; e = e->NextSiblingElement("class")) {
         const char *name = e->Attribute("name");
@@ -160,7 +160,7 @@ bool VxString::AddTableFromText(const QByteArray &text)
     if (doc.Error())
         return false;
     const TiXmlElement *root = doc.RootElement();
-    if (!root || !is(root->Value(), "string"))
+    if (!root || !isStyleName(root->Value(), "string"))
         return false;
     for (const TiXmlElement *e = root->FirstChildElement("s"); e; e = e->NextSiblingElement("s")) {
         const char *id = e->Attribute("id");

@@ -13,7 +13,7 @@ namespace vx {
 
 namespace {
 
-bool is(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
+bool isWindowName(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
 thread_local int t_cursor = kCursorArrow;
 
 } // namespace
@@ -41,16 +41,16 @@ HRESULT VxWin::VxLayoutParam::SetAttribute(const char *name, const char *value, 
     int *field = nullptr;
     int stored = 0;
     for (const auto &s : scaled) {
-        if (is(name, s.name)) {
+        if (isWindowName(name, s.name)) {
             field = s.field;
             stored = scale(StrToInt(value));
         }
     }
-    if (is(name, "layout_float")) {
+    if (isWindowName(name, "layout_float")) {
         field = &isFloat;
         stored = StrToInt(value);
-    } else if (is(name, "layout_width") || is(name, "layout_height")) {
-        field = is(name, "layout_width") ? &width : &height;
+    } else if (isWindowName(name, "layout_width") || isWindowName(name, "layout_height")) {
+        field = isWindowName(name, "layout_width") ? &width : &height;
         stored = value ? std::atoi(value) : 0;
         if (stored != -1 && stored != -2)
             stored = std::max(0, scale(stored));
@@ -220,61 +220,61 @@ HRESULT CVxWindow::SetAttribute(const char *name, const char *value, BOOL loadin
     if (CVxObject::SetAttribute(name, value, loading) >= 0)
         return S_OK;
     const char *v = value ? value : "";
-    if (is(name, "class")) {
+    if (isWindowName(name, "class")) {
         m_class = v;
         return 0;
     }
-    if (is(name, "id")) {
+    if (isWindowName(name, "id")) {
         m_id = StrToInt(v);
         return 1;
     }
-    if (is(name, "alphatxt")) {
+    if (isWindowName(name, "alphatxt")) {
         m_textAlpha = std::uint32_t(StrToInt(v));
         return 0;
     }
-    if (is(name, "crbg")) {
+    if (isWindowName(name, "crbg")) {
         m_crbg = ParseColor(v);
         return 1;
     }
-    if (is(name, "crtext")) {
+    if (isWindowName(name, "crtext")) {
         m_crtext = ParseColor(v);
         return 1;
     }
-    if (is(name, "font")) {
+    if (isWindowName(name, "font")) {
         m_fontCode = std::uint16_t(ParseHex(v, -1));
         return 1;
     }
-    if (is(name, "href")) {
+    if (isWindowName(name, "href")) {
         m_href = Utf8ToWide(v);
         return 1;
     }
-    if (is(name, "tip")) {
+    if (isWindowName(name, "tip")) {
         m_tip = Utf8ToWide(v);
         return 1;
     }
-    if (is(name, "valign")) {
-        if (is(v, "top"))
+    if (isWindowName(name, "valign")) {
+        if (isWindowName(v, "top"))
             m_valign = kVAlignTop;
-        else if (is(v, "middle"))
+        else if (isWindowName(v, "middle"))
             m_valign = kVAlignMiddle;
-        else if (is(v, "bottom"))
+        else if (isWindowName(v, "bottom"))
             m_valign = kVAlignBottom;
         else
             return E_FAIL;
         return 0;
     }
-    if (is(name, "align")) {
-        if (is(v, "left"))
+    if (isWindowName(name, "align")) {
+        if (isWindowName(v, "left"))
             m_align = kAlignLeft;
-        else if (is(v, "center"))
+        else if (isWindowName(v, "center"))
             m_align = kAlignCenter;
-        else if (is(v, "right"))
+        else if (isWindowName(v, "right"))
             m_align = kAlignRight;
         else
             return E_FAIL;
         return 0;
     }
-    if (is(name, "pos")) {
+    if (isWindowName(name, "pos")) {
         if (*v) {
             ParsePosition(v);
             if (!loading)
@@ -291,7 +291,7 @@ HRESULT CVxWindow::SetAttribute(const char *name, const char *value, BOOL loadin
                  {"forceupdatestyle", &m_forceUpdateStyle, 0}, {"autofixtextrect", &m_autoFixTextRect, 0},
                  {"border", &m_border, 0},               {"correctdrawbg", &m_correctDrawBg, 0}};
     for (const auto &f : flags) {
-        if (is(name, f.name)) {
+        if (isWindowName(name, f.name)) {
             *f.field = std::uint32_t(StrToInt(v));
             return f.result;
         }
