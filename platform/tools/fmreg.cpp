@@ -8,9 +8,9 @@
 //     set KEY NAME VALUE    writes a text value ("" is the default value)
 //     get KEY NAME          prints a text value; exit code 1 when it is missing
 //
-// Steps run in order and stop at the first failure (exit code 1). The root of
-// the hive files is the registry layer's: FM_REGISTRY_ROOT, else the program
-// folder's "registry".
+// Steps run in order and stop at the first failure (exit code 1). The hive
+// files are the registry layer's: the machine's and the desktop user's
+// (FM_REGISTRY_ROOT for tests).
 #include "registry/Registry.h"
 
 #include <QCoreApplication>
