@@ -15,7 +15,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace fmplat::reg {
 namespace {
@@ -33,7 +32,7 @@ struct Places {
     bool testRoot = false;
     // The desktop user the user hive belongs to, and that user's home.
     uint32_t userUid = 0;
-    QString userHome;
+    QString userHome, userRuntime;
 };
 
 Places currentPlaces()
@@ -42,6 +41,7 @@ Places currentPlaces()
     Places p;
     p.userUid = user.uid;
     p.userHome = user.home;
+    p.userRuntime = user.runtimeDir;
     const QByteArray testRoot = qgetenv("FM_REGISTRY_ROOT");
     const QByteArray testVolatile = qgetenv("FM_REGISTRY_VOLATILE_ROOT");
     const QString userName = QStringLiteral("/HKCU-%1.json").arg(user.uid);
@@ -134,24 +134,33 @@ QList<Location> locations(const Places &places, Hive hive, const QString &key, V
 
 // A root process writing the desktop user's hive writes into a folder that
 // user controls: it does so only while that folder really lies in the user's
-// home (no link planted on the way leads elsewhere).
+// home or runtime folder (no link planted on the way leads elsewhere).
 bool userFolderTrusted(const Places &p, const QString &folder)
 {
     if (p.testRoot || ::geteuid() != 0 || p.userUid == 0)
         return true;
-    const QString home = QFileInfo(p.userHome).canonicalFilePath();
     const QString real = QFileInfo(folder).canonicalFilePath();
-    return !home.isEmpty() && home != "/" && real.startsWith(home + "/");
+    for (const QString &base : {p.userHome, p.userRuntime}) {
+        const QString canonical = QFileInfo(base).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical != "/" && real.startsWith(canonical + "/"))
+            return true;
+    }
+    return false;
+}
+
+bool isUserFolder(const Places &p, const QString &folder)
+{
+    return isUserFile(p, folder + "/HKCU.json") || folder == p.userFolder;
 }
 
 // Makes the folder of a hive file for writing: the machine's folders open to
 // read for everybody, the user's folders owned by that user. False when this
-// process may not write there.
+// process may not write there (the thread's denied flag says so).
 bool prepareFolder(const Places &p, const QString &folder)
 {
     if (p.testRoot)
         return QDir().mkpath(folder);
-    if (isUserFile(p, folder + "/HKCU.json")) {
+    if (isUserFolder(p, folder)) {
         if (!MakeDesktopUserFolder(folder) || !userFolderTrusted(p, folder)) {
             t_writeDenied = true;
             return false;
@@ -172,43 +181,37 @@ bool prepareFolder(const Places &p, const QString &folder)
     return true;
 }
 
-// Writers hold an exclusive lock on the ".lock" file of every stored hive's
-// folder (machine first, then the user's), readers a shared one. A lock file
-// this process may not create is taken when it exists and skipped otherwise:
-// a reader needs none, since hive files are replaced whole.
-class RegistryLock {
+// A writer of a hive file holds an exclusive lock on the ".lock" beside it
+// while it reads, changes and replaces the file; nobody else's folder is made
+// or locked on the way. Readers take no lock: a hive file is replaced whole,
+// so it is never seen half written.
+class WriteLock {
 public:
-    RegistryLock(const Places &p, bool exclusive)
+    WriteLock(const Places &p, const QString &file)
     {
-        QStringList folders{p.machineFolder};
-        if (p.userFolder != p.machineFolder)
-            folders << p.userFolder;
-        for (const QString &folder : folders) {
-            const QByteArray file = QFile::encodeName(folder + "/.lock");
-            int fd = -1;
-            const bool own = p.testRoot || (folder == p.machineFolder ? ::geteuid() == 0 : true);
-            if (exclusive && own && prepareFolder(p, folder)) {
-                fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-                if (fd >= 0 && folder == p.userFolder && !p.testRoot)
-                    GiveToDesktopUser(folder + "/.lock");
-            }
-            if (fd < 0)
-                fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (fd < 0)
-                continue;
-            ::flock(fd, exclusive ? LOCK_EX : LOCK_SH);
-            m_fds.push_back(fd);
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!prepareFolder(p, folder))
+            return;
+        const QString lock = folder + "/.lock";
+        m_fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (m_fd < 0) {
+            if (errno == EACCES || errno == EPERM || errno == EROFS)
+                t_writeDenied = true;
+            return;
         }
-        t_writeDenied = false; // a reader's or a failed folder's leftover is not this write's answer
+        if (!p.testRoot && isUserFolder(p, folder))
+            GiveToDesktopUser(lock);
+        ::flock(m_fd, LOCK_EX);
     }
-    ~RegistryLock()
+    ~WriteLock()
     {
-        for (int fd : m_fds)
-            ::close(fd); // releases the lock
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
     }
+    bool held() const { return m_fd >= 0; }
 
 private:
-    std::vector<int> m_fds;
+    int m_fd = -1;
 };
 
 QJsonObject loadHive(const QString &file)
@@ -231,8 +234,6 @@ bool saveHive(const Places &p, const QString &file, const QJsonObject &root)
         return false;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    if (!prepareFolder(p, folder))
-        return false;
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         t_writeDenied = true;
         return false;
@@ -298,8 +299,16 @@ bool modifyNode(QJsonObject &node, const QStringList &path, int index, bool crea
     return true;
 }
 
+// A change that creates nothing touches a hive only when the key is there, so
+// a removal never makes a folder or a lock file for a hive that has none.
 bool modifyHive(const Places &p, const Location &loc, bool create, const std::function<bool(QJsonObject &)> &fn)
 {
+    QJsonObject found;
+    if (!create && !findNode(loadHive(loc.file), loc.path, &found))
+        return false;
+    WriteLock lock(p, loc.file);
+    if (!lock.held())
+        return false;
     QJsonObject root = loadHive(loc.file);
     if (!modifyNode(root, loc.path, 0, create, fn))
         return false;
@@ -362,10 +371,8 @@ bool secretFileTrusted(const QString &file)
 // Written beside the target with mode 0600 from the start (a QSaveFile would
 // take the umask's mode and leave a moment in which others may read it), then
 // renamed over it.
-bool saveSecretFile(const Places &p, const QString &file, const QJsonObject &root)
+bool saveSecretFile(const QString &file, const QJsonObject &root)
 {
-    if (!prepareFolder(p, QFileInfo(file).absolutePath()))
-        return false;
     const QByteArray target = QFile::encodeName(file);
     const QByteArray temp = target + ".tmp";
     ::unlink(temp.constData());
@@ -422,7 +429,6 @@ bool LastWriteDenied() { return t_writeDenied; }
 bool KeyExists(Hive hive, const QString &key, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, false);
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (findNode(loadHive(loc.file), loc.path, &node))
@@ -434,7 +440,7 @@ bool KeyExists(Hive hive, const QString &key, View view)
 bool CreateKey(Hive hive, const QString &key, View view, bool isVolatile)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, true);
+    t_writeDenied = false;
     return modifyHive(places, writeLocation(places, hive, key, view, isVolatile), true,
                       [](QJsonObject &) { return true; });
 }
@@ -442,11 +448,12 @@ bool CreateKey(Hive hive, const QString &key, View view, bool isVolatile)
 bool DeleteTree(Hive hive, const QString &key, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, true);
+    t_writeDenied = false;
     bool removed = false;
     for (const Location &loc : locations(places, hive, key, view)) {
-        if (loc.path.isEmpty())
-            continue; // a hive itself is never removed
+        QJsonObject there;
+        if (loc.path.isEmpty() || !findNode(loadHive(loc.file), loc.path, &there))
+            continue; // a hive itself is never removed; a hive without the key is left alone
         const QStringList parent = loc.path.mid(0, loc.path.size() - 1);
         const QString last = loc.path.last();
         removed |= modifyHive(places, {loc.file, parent, loc.isVolatile}, false, [&](QJsonObject &node) {
@@ -465,7 +472,6 @@ bool DeleteTree(Hive hive, const QString &key, View view)
 QStringList SubKeys(Hive hive, const QString &key, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, false);
     QStringList names;
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
@@ -481,7 +487,6 @@ QStringList SubKeys(Hive hive, const QString &key, View view)
 QStringList ValueNames(Hive hive, const QString &key, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, false);
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (findNode(loadHive(loc.file), loc.path, &node))
@@ -493,7 +498,6 @@ QStringList ValueNames(Hive hive, const QString &key, View view)
 bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, false);
     for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (!findNode(loadHive(loc.file), loc.path, &node))
@@ -513,7 +517,7 @@ bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, Vi
 bool SetValue(Hive hive, const QString &key, const QString &name, const Value &value, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, true);
+    t_writeDenied = false;
     return modifyHive(places, writeLocation(places, hive, key, view), true, [&](QJsonObject &node) {
         QJsonObject values = node.value("v").toObject();
         const QString stored = name.isEmpty() ? QString("") : findName(values, name);
@@ -526,7 +530,7 @@ bool SetValue(Hive hive, const QString &key, const QString &name, const Value &v
 bool DeleteValue(Hive hive, const QString &key, const QString &name, View view)
 {
     const Places places = currentPlaces();
-    RegistryLock lock(places, true);
+    t_writeDenied = false;
     return modifyHive(places, writeLocation(places, hive, key, view), false, [&](QJsonObject &node) {
         QJsonObject values = node.value("v").toObject();
         const QString stored = name.isEmpty() ? (values.contains("") ? QString("") : QString())
@@ -597,8 +601,6 @@ bool GetSecret(const QString &key, const QString &name, QString *out)
 {
     if (::geteuid() != 0)
         return false;
-    const Places places = currentPlaces();
-    RegistryLock lock(places, false);
     const QString file = SecretFile();
     if (!secretFileTrusted(file))
         return false;
@@ -622,8 +624,11 @@ bool SetSecret(const QString &key, const QString &name, const QString &text)
     if (::geteuid() != 0 || name.isEmpty())
         return false;
     const Places places = currentPlaces();
-    RegistryLock lock(places, true);
+    t_writeDenied = false;
     const QString file = SecretFile();
+    WriteLock lock(places, file);
+    if (!lock.held())
+        return false;
     QJsonObject root;
     if (QFileInfo::exists(file)) {
         if (!secretFileTrusted(file))
@@ -638,7 +643,7 @@ bool SetSecret(const QString &key, const QString &name, const QString &text)
             return true;
         }))
         return false;
-    return saveSecretFile(places, file, root);
+    return saveSecretFile(file, root);
 }
 
 bool DeleteSecret(const QString &key, const QString &name)
@@ -646,9 +651,12 @@ bool DeleteSecret(const QString &key, const QString &name)
     if (::geteuid() != 0)
         return false;
     const Places places = currentPlaces();
-    RegistryLock lock(places, true);
+    t_writeDenied = false;
     const QString file = SecretFile();
     if (!secretFileTrusted(file))
+        return false;
+    WriteLock lock(places, file);
+    if (!lock.held())
         return false;
     QJsonObject root = loadHive(file);
     if (!modifyNode(root, splitKey(key), 0, false, [&](QJsonObject &node) {
@@ -661,7 +669,7 @@ bool DeleteSecret(const QString &key, const QString &name)
             return true;
         }))
         return false;
-    return saveSecretFile(places, file, root);
+    return saveSecretFile(file, root);
 }
 
 } // namespace fmplat::reg

@@ -19,9 +19,10 @@
 // the desktop user's runtime folder's "fennmark-registry" for the user;
 // FM_REGISTRY_VOLATILE_ROOT puts both in one folder for tests.
 //
-// Writers hold an exclusive flock on the ".lock" of each stored hive's
-// folder (the machine's first) and replace a hive file atomically, so a
-// reader never sees half a file.
+// A writer holds an exclusive flock on the ".lock" beside the one hive file
+// it changes and replaces that file atomically, so a reader (who takes no
+// lock) never sees half a file. A removal touches only hives that hold the
+// key: it never makes a folder of its own.
 #pragma once
 
 #include <QByteArray>
