@@ -2,6 +2,7 @@
 
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
+#include "DiskRights.h"
 #include "registry/RegKey.h"
 #include "resource/Resources.h"
 #include "shell/Shell.h"
@@ -100,8 +101,10 @@ void Register(const InstallOptions &o, InstallState *state, const QString &ini)
     const QString made = CreateStartMenuShortcut(exe, o.names.linkName);
     if (!made.isEmpty())
         state->AddInstalledFiles({made, QFileInfo(made).path()});
-    // The boot-time unit that installs files waiting for a restart.
+    // The boot-time unit that installs files waiting for a restart, and the
+    // polkit action that lets the main program ask for the right to read disks.
     state->AddInstalledFiles(InstallBootUnit(o.installPath));
+    state->AddInstalledFiles(InstallDiskRightsAction(o.installPath, o.names.startApp));
     WriteInstallRecord(ini, state->InstalledFiles());
 
     // Always the running setup's own copy, replacing an older uninstaller whole.
