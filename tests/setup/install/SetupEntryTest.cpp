@@ -17,6 +17,8 @@ using namespace setup;
 
 namespace {
 const QString kSetup = QStringLiteral(FM_PROGRAM_DIR "/setup");
+// The same program with the stand-ins a test may set (tests/setup/host).
+const QString kSetupTestHost = QStringLiteral(FM_SETUP_TEST_HOST);
 }
 
 TEST(SetupEntry, UsagePrintsTheSixLines)
@@ -175,8 +177,9 @@ TEST(SetupEntry, InstallIdsAreWrittenEncoded)
 }
 
 namespace {
-// Runs setup silently with the stand-in worker; everything it writes stays in dir.
-int silentInstall(const QTemporaryDir &dir, const char *worker, QByteArray *err)
+// Runs a setup program silently with FM_SETUP_TEST_WORKER set; everything it
+// writes stays in dir.
+int silentInstall(const QString &program, const QTemporaryDir &dir, const char *worker, QByteArray *err)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -185,12 +188,19 @@ int silentInstall(const QTemporaryDir &dir, const char *worker, QByteArray *err)
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     env.insert("FM_SETUP_TEST_WORKER", worker);
+    env.insert("FM_SETUP_TEST_SERVER_GROUPS", "127.0.0.1,,127.0.0.1:9,sv");
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
     env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
     env.insert("FM_SHELL_RECORD", dir.filePath("shell.txt"));
     QDir().mkpath(dir.filePath("named"));
     p.setProcessEnvironment(env);
-    p.start(kSetup, {"/s", "/d=" + dir.filePath("target dir")});
+    const QStringList args{"/s", "/d=" + dir.filePath("target dir")};
+    // Without a network of its own where that can be had: the shipped
+    // program's server race and usage records never leave the machine.
+    if (fmtest::IsRoot() && fmtest::HaveTool("unshare"))
+        p.start("unshare", QStringList{"--net", "--", program} + args);
+    else
+        p.start(program, args);
     if (!p.waitForFinished(60000))
         return -1;
     *err = p.readAllStandardError();
@@ -202,15 +212,30 @@ TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
 {
     QTemporaryDir dir;
     QByteArray err;
-    EXPECT_EQ(silentInstall(dir, "fail", &err), 1) << err.constData();
+    EXPECT_EQ(silentInstall(kSetupTestHost, dir, "fail", &err), 1) << err.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("target dir/fmdr")).isDir());
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "Tid1"), "16"); // the UI data's default
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");
 
     QTemporaryDir ok;
-    EXPECT_EQ(silentInstall(ok, "success", &err), 0) << err.constData();
+    EXPECT_EQ(silentInstall(kSetupTestHost, ok, "success", &err), 0) << err.constData();
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "TryNo"), "1026");
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "svridx"), "0");
+}
+
+// The shipped setup has no stand-in worker: asked for one, it still runs the
+// real install, which here has no payload to install, so it fails and
+// records nothing of a finished install.
+TEST(SetupEntry, ShippedSetupIgnoresTheTestWorker)
+{
+    QTemporaryDir dir;
+    QByteArray err;
+    EXPECT_EQ(silentInstall(kSetup, dir, "success", &err), 1) << err.constData();
+    EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("target dir/fmdr/uninstall")));
+    QFile shipped(kSetup);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(shipped.readAll().contains("FM_SETUP_TEST_WORKER")) << "the shipped program does not even name it";
 }
 
 TEST(SetupEntry, SystemVersionClasses)
