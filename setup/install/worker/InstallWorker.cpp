@@ -44,10 +44,11 @@ void Post(const InstallOptions &o, unsigned message)
         o.post(message);
 }
 
+// An expected digest that is not there matches nothing.
 bool DigestMatches(const QByteArray &expected, const QByteArray &actual)
 {
     if (expected.isEmpty())
-        return true;
+        return false;
     const QByteArray raw = expected.size() == 64 ? QByteArray::fromHex(expected) : expected;
     return raw == actual;
 }
@@ -180,7 +181,12 @@ int InstallWorker(const InstallOptions &o, InstallState *state)
 
     bool payloadReady = true;
     QString payloadPath;
-    if (embedded.isEmpty()) {
+    if (embedded.isEmpty() && (o.payloadUrl.isEmpty() || o.payloadSize < 0 || o.payloadSha256.isEmpty())) {
+        // Nothing to check a download against: nothing is fetched or unpacked.
+        state->SetError(o.uncheckedText.isEmpty() ? o.downloadFailText : o.uncheckedText);
+        Report(o, 4, 3, 0, QStringLiteral("payload size or digest missing"));
+        payloadReady = false;
+    } else if (embedded.isEmpty()) {
         payloadPath = JoinInstallPath(o.installPath, o.names.downloadZip);
         const QString url = QStringLiteral("%1?t=%2").arg(o.payloadUrl).arg(QDateTime::currentSecsSinceEpoch());
         Post(o, kDownloadStartsMessage);
@@ -192,8 +198,7 @@ int InstallWorker(const InstallOptions &o, InstallState *state)
         QString why;
         if (code != 0)
             why = QStringLiteral("curl code:%1").arg(code);
-        else if ((o.payloadSize >= 0 && client.downloadedSize() != o.payloadSize) ||
-                 !DigestMatches(o.payloadSha256, client.downloadedSha256()))
+        else if (client.downloadedSize() != o.payloadSize || !DigestMatches(o.payloadSha256, client.downloadedSha256()))
             why = QStringLiteral("payload check failed");
         if (!why.isEmpty()) {
             state->SetError(o.downloadFailText);

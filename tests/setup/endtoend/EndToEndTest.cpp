@@ -201,6 +201,10 @@ TEST_F(SetupEndToEnd, SilentReinstallEndsTheProgramRunningFromTheFolder)
     QProcess running;
     running.start(target + "/sleeper", {"60"});
     ASSERT_TRUE(running.waitForStarted());
+    // Replaced, not written over: the main program setup started after the
+    // first install may still be running, and a running program's file
+    // cannot be opened for writing.
+    ASSERT_TRUE(QFile::remove(target + "/Veskar"));
     ASSERT_TRUE(WriteFile(target + "/Veskar", "changed"));
     Install();
     EXPECT_TRUE(running.waitForFinished(10000));

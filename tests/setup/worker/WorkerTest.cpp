@@ -257,6 +257,40 @@ TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)
     EXPECT_TRUE(QRegularExpression("^/files/app\\.7z\\?t=\\d{10}$").match(path).hasMatch()) << path.toStdString();
 }
 
+// A download whose size or SHA-256 is not known could not be checked: it is
+// not even fetched, nothing is unpacked, and the page says why.
+TEST_F(WorkerTest, DownloadWithoutSizeOrDigestIsRefusedBeforeAnythingIsFetched)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    setuptest::HttpsServer server(root + "/srv");
+    ASSERT_TRUE(server.ok());
+    struct Case {
+        const char *name;
+        bool url, size, digest;
+    } cases[] = {{"no digest", true, true, false}, {"no size", true, false, true}, {"no address", false, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        InstallOptions o = Options(false);
+        o.payloadUrl = c.url ? server.url("/files/app.7z") : QString();
+        o.payloadSize = c.size ? payload.size() : -1;
+        o.payloadSha256 = c.digest ? fmtest::Sha256(payload) : QByteArray();
+        o.uncheckedText = QStringLiteral("This installer cannot check the download");
+        WorkerProgress progress;
+        InstallWorker(o, &progress);
+        EXPECT_EQ(progress.succeeded.load(), 0);
+        EXPECT_EQ(progress.Error(), o.uncheckedText);
+        EXPECT_EQ(Listing(target), QStringList{"AppData.ini"});
+        EXPECT_TRUE(server.requests().isEmpty()) << "nothing was fetched";
+        std::lock_guard<std::mutex> lock(stepsLock);
+        ASSERT_EQ(steps.size(), 2u);
+        EXPECT_EQ(steps[1].step, 4);
+        EXPECT_EQ(steps[1].error, 3);
+    }
+}
+
 TEST_F(WorkerTest, FailedDownloadsUnpackNothing)
 {
     FM_REQUIRE_TOOL("openssl");
@@ -289,6 +323,7 @@ TEST_F(WorkerTest, FailedDownloadsUnpackNothing)
         steps.clear();
         InstallOptions o = Options(false);
         o.payloadUrl = c.url;
+        o.payloadSize = payload.size();
         o.payloadSha256 = c.digest;
         WorkerProgress progress;
         InstallWorker(o, &progress);
