@@ -12,8 +12,6 @@
 #include "ServerChoice.h"
 #include "SetupUiTestSupport.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -23,26 +21,24 @@ namespace {
 
 QByteArray g_answer;
 
-// Clicks the asked button of every message box as it shows; the box's loop
-// serves this timer too.
-void answerBoxes()
+// Clicks the asked button of every message box as it shows: a timer of the
+// main thread's window queue, which every modal loop of setup serves.
+void answerBoxes(fmwin::HWND, fmwin::UINT, fmwin::UINT_PTR, fmwin::DWORD)
 {
-    if (g_answer.isEmpty())
-        return;
-    auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, [] {
-        for (mui::MUIWin *w : mui::VisibleMUIWindows()) {
-            auto *box = dynamic_cast<setup::CMessageBox *>(w);
-            if (!box || !box->shown || box->closing)
-                continue;
+    static setup::CMessageBox *answered = nullptr;
+    for (mui::MUIWin *w : mui::VisibleMUIWindows()) {
+        auto *box = dynamic_cast<setup::CMessageBox *>(w);
+        if (!box || !box->shown || box->closing)
+            continue;
+        if (box != answered)
             std::fprintf(stderr, "message box: %s\n", qPrintable(box->message->text));
-            setuptest::click(g_answer == "ok" ? static_cast<mui::IMUIChild &>(*box->okButton)
-                                              : static_cast<mui::IMUIChild &>(*box->cancelButton));
-        }
-    });
-    timer->start(50);
+        answered = box;
+        const QPoint p = setuptest::centreOf(g_answer == "ok" ? static_cast<mui::IMUIChild &>(*box->okButton)
+                                                              : static_cast<mui::IMUIChild &>(*box->cancelButton));
+        for (auto what : {fmwin::headless::Mouse::Move, fmwin::headless::Mouse::LeftDown, fmwin::headless::Mouse::LeftUp})
+            fmwin::headless::injectMouse(what, p.x(), p.y());
+    }
 }
-Q_COREAPP_STARTUP_FUNCTION(answerBoxes)
 
 } // namespace
 
@@ -64,5 +60,7 @@ int main(int argc, char **argv)
         }
     }
     g_answer = qgetenv("FM_TEST_MESSAGE_ANSWER");
+    if (!g_answer.isEmpty())
+        fmwin::SetTimer(nullptr, 0x5E7, 50, &answerBoxes);
     return SetupMain(argc, argv);
 }
