@@ -418,12 +418,6 @@ QString RegistryRoot()
     return env.isEmpty() ? QString::fromLatin1(kMachineFolder) : QFile::decodeName(env);
 }
 
-QString HiveFile(Hive hive, bool isVolatile)
-{
-    const Places p = currentPlaces();
-    return hiveLocation(p, hive == Hive::LocalMachine ? Hive::LocalMachine : Hive::CurrentUser, {}, isVolatile).file;
-}
-
 bool LastWriteDenied() { return t_writeDenied; }
 
 bool KeyExists(Hive hive, const QString &key, View view)

@@ -54,9 +54,6 @@ struct Value {
 // The folder of the machine hive (and the secret file): FM_REGISTRY_ROOT when
 // set, else /var/lib/fennmark/registry.
 QString RegistryRoot();
-// The file that holds a hive for this process (HKEY_CLASSES_ROOT has none of
-// its own: it gives the current user's).
-QString HiveFile(Hive hive, bool isVolatile = false);
 
 // True when this thread's last write (create, set, delete) failed because
 // this process may not change that hive: the machine's without root, or a
