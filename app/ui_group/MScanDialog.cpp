@@ -1849,22 +1849,28 @@ void MScanDialog::runPreviewWindow(FileNodeFT *node)
     const QList<FileNodeFT *> files = previewList(node, &start);
     if (files.isEmpty() || m_previewDialog)
         return;
-    PreviewDialog dialog(start, this);
-    dialog.setNodes(managerOf(files.first()), files);
-    // Marks set in the window's strip are this window's marks; its Recover
-    // runs the recover entry over it, the shown file included.
-    connect(&dialog, &PreviewDialog::notifyCheckStateChanged, this, &MScanDialog::onTreeItemCheckChanged);
-    connect(&dialog, &PreviewDialog::notifyRecovery, this, [this](MDialogFrame *over) { handleRecoverOpt(over); });
-    dialog.updateSelectionSummary(ui->SelectAll->checkState(), ui->SelectText2->text(), ui->SelectText4->text());
-    QTimer::singleShot(0, &dialog, [this, &dialog] {
-        dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
-    });
-    MWinFrameBase::darkenWidget(this, &dialog, true);
-    m_previewDialog = &dialog;
-    dialog.exec();
-    m_previewDialog = nullptr;
-    m_failedPreviewCount += dialog.failedItemCount();
-    MWinFrameBase::darkenWidget(this, &dialog, false);
+    {
+        PreviewDialog dialog(start, this);
+        dialog.setNodes(managerOf(files.first()), files);
+        // Marks set in the window's strip are this window's marks; its Recover
+        // runs the recover entry over it, the shown file included.
+        connect(&dialog, &PreviewDialog::notifyCheckStateChanged, this, &MScanDialog::onTreeItemCheckChanged);
+        connect(&dialog, &PreviewDialog::notifyRecovery, this, [this](MDialogFrame *over) { handleRecoverOpt(over); });
+        dialog.updateSelectionSummary(ui->SelectAll->checkState(), ui->SelectText2->text(), ui->SelectText4->text());
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
+        });
+        MWinFrameBase::darkenWidget(this, &dialog, true);
+        m_previewDialog = &dialog;
+        dialog.exec();
+        m_previewDialog = nullptr;
+        m_failedPreviewCount += dialog.failedItemCount();
+        MWinFrameBase::darkenWidget(this, &dialog, false);
+    }
+    // Results that waited for the window show now that nothing holds the
+    // old nodes; a pass still running delivers its own.
+    if (m_filterResultWaiting && !(m_filterThread && m_filterThread->isRunning()))
+        slotFilterResult();
 }
 
 void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
@@ -2307,6 +2313,13 @@ void MScanDialog::slotFilterResult()
         slotFilterDataChange();
         return;
     }
+    // The preview window pages through nodes of the list shown now, which
+    // new results would free under it: they show once it has closed.
+    if (m_previewDialog) {
+        m_filterResultWaiting = true;
+        return;
+    }
+    m_filterResultWaiting = false;
     if (m_keyword.isEmpty() && !m_filterPass) {
         switchToNormalMode();
     } else {

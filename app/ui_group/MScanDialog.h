@@ -340,6 +340,8 @@ private:
     QList<MFileID> m_workerCandidates;      // the worker's copy
     QList<MFileID> m_filterResults;          // written by the worker, read after it ended
     bool m_filterRerun = false;
+    // A search or filter result that ended while the preview window was open.
+    bool m_filterResultWaiting = false;
     // Bumped by the worker after its last write, read after waiting for it, so
     // the hand-over is ordered where ThreadSanitizer can see it.
     std::atomic<int> m_filterPasses{0};
