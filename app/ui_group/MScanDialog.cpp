@@ -1841,6 +1841,12 @@ QList<FileNodeFT *> MScanDialog::previewList(FileNodeFT *node, int *start) const
 
 PreviewDialog *MScanDialog::previewDialog() const { return m_previewDialog; }
 
+int MScanDialog::failedPreviewCount() const
+{
+    const int open = m_previewDialog ? m_previewDialog->failedItemCount() - m_previewFailuresReported : 0;
+    return m_failedPreviewCount + open;
+}
+
 bool MScanDialog::IsOkToNotifyNewVersion() const { return !m_modalChild && !m_recovering && !m_previewDialog; }
 
 void MScanDialog::runPreviewWindow(FileNodeFT *node)
@@ -1862,9 +1868,10 @@ void MScanDialog::runPreviewWindow(FileNodeFT *node)
         });
         MWinFrameBase::darkenWidget(this, &dialog, true);
         m_previewDialog = &dialog;
+        m_previewFailuresReported = 0;
         dialog.exec();
+        m_failedPreviewCount = failedPreviewCount();
         m_previewDialog = nullptr;
-        m_failedPreviewCount += dialog.failedItemCount();
         MWinFrameBase::darkenWidget(this, &dialog, false);
     }
     // Results that waited for the window show now that nothing holds the
@@ -2416,7 +2423,7 @@ void MScanDialog::handleRecoverOpt(MWinFrameBase *parent)
     request.foundFileCount = m_foundFileCount;
     request.foundFileBytes = qint64(m_foundFileBytes);
     request.reportInfo = &m_reportInfo;
-    request.failedPreviewCount = m_failedPreviewCount;
+    request.failedPreviewCount = failedPreviewCount();
     request.promptOwner = this;
     if (request.chosen.isEmpty()) {
         if (notSelectedPromptCount() == 0) {
@@ -2449,6 +2456,8 @@ void MScanDialog::handleRecoverOpt(MWinFrameBase *parent)
     m_recovering = false;
     if (outcome.ran) {
         m_failedPreviewCount = 0;
+        if (m_previewDialog)
+            m_previewFailuresReported = m_previewDialog->failedItemCount();
         // The RAW guide's second step: files came back from the volume.
         if (outcome.restoredBytes > 0)
             MRawInfo::advanceStep(2);

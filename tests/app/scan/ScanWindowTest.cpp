@@ -1382,6 +1382,39 @@ TEST(ScanWindow, RestoreNowFromThePreviewWindowTakesThePreviewedFileWithTheCheck
     EXPECT_EQ(writtenNames(target.path()), (QSet<QString>{"photo.jpg", "a.bin"}));
 }
 
+// A preview that failed in the open preview window counts for a recovery
+// run from that window, and once only: the run reported it, so the window
+// adds nothing for it when it closes.
+TEST(ScanWindow, APreviewFailedInThePreviewWindowCountsOnceForARecoveryRunFromIt)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    FileNodeFT *photo = findByName(k.w.allFilesManager(), "photo.jpg", false);
+    ASSERT_TRUE(photo);
+    SetFileFlags(photo->fileId, 0x4000); // its preview has failed
+    QTemporaryDir target;
+    FlowDriver driver(target.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    int whileOpen = -1, afterRun = -1;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *preview = qobject_cast<PreviewDialog *>(window);
+        if (!preview)
+            return;
+        QTimer::singleShot(50, preview, [&, preview] {
+            whileOpen = k.w.failedPreviewCount();
+            preview->recoverButton()->click(); // the opened file is chosen
+            afterRun = k.w.failedPreviewCount();
+            preview->close();
+        });
+    });
+    k.w.openPreview(photo, false);
+    EXPECT_EQ(whileOpen, 1);
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    EXPECT_EQ(afterRun, 0);
+    EXPECT_EQ(k.w.failedPreviewCount(), 0);
+}
+
 // Search results page through every hit in the preview window, and a
 // preview that failed there counts for the next recovery's report.
 TEST(ScanWindow, PreviewOfSearchResultsPagesThroughEveryHit)
