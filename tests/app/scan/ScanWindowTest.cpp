@@ -1415,20 +1415,38 @@ TEST(ScanWindow, APreviewFailedInThePreviewWindowCountsOnceForARecoveryRunFromIt
     EXPECT_EQ(k.w.failedPreviewCount(), 0);
 }
 
+namespace {
+// A finished scan of the NTFS volume searched for ".txt": its two hits are
+// report.txt and the deleted g2.txt, in two folders.
+struct TxtHitsShown {
+    MScanDialog w;
+    QList<FileNodeFT *> hits;
+    bool applied = false; // set by every filterApplied
+    bool ok = false;
+    TxtHitsShown()
+    {
+        w.show();
+        if (!scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)))
+            return;
+        QObject::connect(&w, &MScanDialog::filterApplied, &w, [this] { applied = true; });
+        w.setKeyword(".txt");
+        if (!waitFor([&] { return applied; }, 10000))
+            return;
+        hits = *w.searchManager()->topLevelNodes();
+        ok = hits.size() == 2;
+    }
+};
+} // namespace
+
 // Search results page through every hit in the preview window, and a
 // preview that failed there counts for the next recovery's report.
 TEST(ScanWindow, PreviewOfSearchResultsPagesThroughEveryHit)
 {
     REQUIRE_DISK();
-    MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
-    bool applied = false;
-    QObject::connect(&w, &MScanDialog::filterApplied, [&] { applied = true; });
-    w.setKeyword(".txt");
-    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
-    const QList<FileNodeFT *> hits = *w.searchManager()->topLevelNodes();
-    ASSERT_EQ(hits.size(), 2) << "report.txt and the deleted g2.txt, in two folders";
+    TxtHitsShown t;
+    ASSERT_TRUE(t.ok);
+    MScanDialog &w = t.w;
+    const QList<FileNodeFT *> &hits = t.hits;
     // The second hit's preview has failed before.
     SetFileFlags(hits[1]->fileId, 0x4000);
     int count = 0;
@@ -1519,15 +1537,11 @@ TEST(ScanWindow, ThePreviewWindowStripHoldsEveryFileOfTheShownFolder)
 TEST(ScanWindow, ThePreviewWindowStripHoldsEveryHitAndKeepsThemThroughANewSearch)
 {
     REQUIRE_DISK();
-    MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
-    bool applied = false;
-    QObject::connect(&w, &MScanDialog::filterApplied, [&] { applied = true; });
-    w.setKeyword(".txt");
-    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
-    const QList<FileNodeFT *> hits = *w.searchManager()->topLevelNodes();
-    ASSERT_EQ(hits.size(), 2);
+    TxtHitsShown t;
+    ASSERT_TRUE(t.ok);
+    MScanDialog &w = t.w;
+    const QList<FileNodeFT *> &hits = t.hits;
+    bool &applied = t.applied;
     QList<FileNodeFT *> strip;
     FileNodeFT *clicked = nullptr;
     bool allChecked = false, keptDuringSearch = false, newResultsWaited = false;
