@@ -16,7 +16,7 @@ BUILD_PKGS=(
   libxcb1-dev
   librsvg2-bin
   xdg-utils
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-tlwg-loma-otf fonts-lohit-deva
   libstb-dev
   libcurl4-openssl-dev libtinyxml-dev liblzma-dev
 )

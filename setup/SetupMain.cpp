@@ -6,8 +6,10 @@
 #include "InstallWindows.h"
 #include "MessageBox.h"
 #include "OfflineBuilder.h"
+#include "system/Elevation.h"
 #include "system/Processes.h"
 #include "resource/Resources.h"
+#include "ServerChoice.h"
 #include "SetupArt.h"
 #include "SetupEntry.h"
 #include "SetupReports.h"
@@ -15,13 +17,14 @@
 #include "UiData.h"
 #include "UninstallWindows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 using namespace setup;
 
@@ -34,22 +37,12 @@ QString ownPath()
     return exe.isEmpty() ? QCoreApplication::applicationFilePath() : exe;
 }
 
-// FM_SETUP_TEST_WORKER = "success" or "fail" replaces the install worker by a
-// stand-in that walks the progress page without installing (tests, screenshots).
-void chooseWorker()
-{
-    const QByteArray test = qgetenv("FM_SETUP_TEST_WORKER");
-    if (test == "success" || test == "fail") {
-        const bool succeed = test == "success";
-        Hooks().worker = [succeed](InstallProgress &p, fmwin::HWND page) { RunTestWorker(p, page, succeed, 40); };
-    }
-}
-
-// The usage records' context, filled once from the command line and the UI data.
-void startReports(const StartupState &state)
+// The usage records' context, filled once from the command line, the UI data
+// and the chosen server group.
+void startReports(const StartupState &state, const ServerChoice &servers)
 {
     ReportContext c;
-    c.reportUrl = Ui().Str("Report_Url");
+    c.reportUrl = ReportUrlFor(Ui().Str("Report_Url"), servers);
     c.installId = [] {
         QString id;
         GetInstallUuid(&id);
@@ -71,11 +64,34 @@ AbTestConfig &remoteConfig()
     return config;
 }
 
-void fetchRemoteConfig()
+void fetchRemoteConfig(const ServerChoice &servers)
 {
-    const QString url = Ui().Str("Config_Url").trimmed();
+    const QString url = ConfigUrlFor(Ui().Str("Config_Url").trimmed(), servers);
     if (url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         FetchAbTestConfig(&remoteConfig(), url);
+}
+
+// Installing and uninstalling change the machine (the uninstall entry in the
+// machine's registry, the polkit action of the main program, the boot-time
+// unit): an ordinary user's setup asks for administrator rights once, through
+// pkexec, and ends with the result of the copy that got them. False when
+// this process goes on itself (it has the rights); *code is set otherwise.
+bool runWithAdministratorRights(const QStringList &args, bool silent, int *code)
+{
+    if (::geteuid() == 0)
+        return false;
+    QString why;
+    const fmplat::ElevationResult result = fmplat::RunElevatedKeepingDisplay(ownPath(), args, code, &why);
+    if (result == fmplat::ElevationResult::Ran)
+        return true;
+    *code = 1;
+    const QString text = Ui().Str("Admin_Rights_Text");
+    std::fprintf(stderr, "setup: %s (%s)\n", qPrintable(text), qPrintable(why));
+    if (!silent) {
+        CMessageBox box;
+        box.Show(Ui().Str("App_Name"), text, QString(), Ui().Str("Text_Ok2"), 1);
+    }
+    return true;
 }
 
 // True when processes run from the installed folder and the user chose not to end them.
@@ -204,13 +220,9 @@ int main(int argc, char **argv)
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    // A widgets application: the folder chooser of the first page is its dialog.
+    QApplication app(argc, argv);
     const QString program = ownPath();
-    if (!fmplat::AcquireNamedLock(QString::fromLatin1(kInstanceName))) {
-        // Another setup runs: bring its windows to the front and end.
-        fmwin::PostMessageW(fmwin::HWND_BROADCAST, mui::RaiseMessage(), 0, 0);
-        return 0;
-    }
     StartupState &state = Startup();
     state.moduleFolder = QFileInfo(program).absolutePath();
     if (StartsSilent(commandLine))
@@ -225,15 +237,25 @@ int main(int argc, char **argv)
     fmplat::res::LoadOwnResource(QStringLiteral("XML"), kUiDataId, kUiDataLanguage, &document);
     CFileVersionInfo version;
     LoadUiData(Ui(), state.language, document, &state, version.Create(nullptr) ? version.GetFileVersion() : QString());
+
+    int elevatedCode = 0;
+    if (runWithAdministratorRights(args, state.silent != 0, &elevatedCode))
+        return elevatedCode;
+    if (!fmplat::AcquireNamedLock(QString::fromLatin1(kInstanceName))) {
+        // Another setup runs: bring its windows to the front and end.
+        fmwin::PostMessageW(fmwin::HWND_BROADCAST, mui::RaiseMessage(), 0, 0);
+        return 0;
+    }
     for (const char *item : {"User_Agreement_Url", "Privacy_Url"})
         Ui().strings[item] = CompleteDocumentAddress(Ui().Str(item), state.language);
-    startReports(state);
-    fetchRemoteConfig();
+    const ServerChoice servers = ChooseRegionByPing(state.moduleFolder);
+    Hooks().serverIndex = [index = servers.index] { return index; };
+    startReports(state, servers);
+    fetchRemoteConfig(servers);
     if (IsSilentByTid(state.tid1, state.tid2, remoteConfig().silentPairs)) {
         state.silent = 1;
         state.silentByList = true;
     }
-    chooseWorker();
 
     if (GetOsVersionClass() <= 1) {
         CMessageBox box;

@@ -1841,6 +1841,12 @@ QList<FileNodeFT *> MScanDialog::previewList(FileNodeFT *node, int *start) const
 
 PreviewDialog *MScanDialog::previewDialog() const { return m_previewDialog; }
 
+int MScanDialog::failedPreviewCount() const
+{
+    const int open = m_previewDialog ? m_previewDialog->failedItemCount() - m_previewFailuresReported : 0;
+    return m_failedPreviewCount + open;
+}
+
 bool MScanDialog::IsOkToNotifyNewVersion() const { return !m_modalChild && !m_recovering && !m_previewDialog; }
 
 void MScanDialog::runPreviewWindow(FileNodeFT *node)
@@ -1849,22 +1855,29 @@ void MScanDialog::runPreviewWindow(FileNodeFT *node)
     const QList<FileNodeFT *> files = previewList(node, &start);
     if (files.isEmpty() || m_previewDialog)
         return;
-    PreviewDialog dialog(start, this);
-    dialog.setNodes(managerOf(files.first()), files);
-    // Marks set in the window's strip are this window's marks; its Recover
-    // runs the recover entry over it, the shown file included.
-    connect(&dialog, &PreviewDialog::notifyCheckStateChanged, this, &MScanDialog::onTreeItemCheckChanged);
-    connect(&dialog, &PreviewDialog::notifyRecovery, this, [this](MDialogFrame *over) { handleRecoverOpt(over); });
-    dialog.updateSelectionSummary(ui->SelectAll->checkState(), ui->SelectText2->text(), ui->SelectText4->text());
-    QTimer::singleShot(0, &dialog, [this, &dialog] {
-        dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
-    });
-    MWinFrameBase::darkenWidget(this, &dialog, true);
-    m_previewDialog = &dialog;
-    dialog.exec();
-    m_previewDialog = nullptr;
-    m_failedPreviewCount += dialog.failedItemCount();
-    MWinFrameBase::darkenWidget(this, &dialog, false);
+    {
+        PreviewDialog dialog(start, this);
+        dialog.setNodes(managerOf(files.first()), files);
+        // Marks set in the window's strip are this window's marks; its Recover
+        // runs the recover entry over it, the shown file included.
+        connect(&dialog, &PreviewDialog::notifyCheckStateChanged, this, &MScanDialog::onTreeItemCheckChanged);
+        connect(&dialog, &PreviewDialog::notifyRecovery, this, [this](MDialogFrame *over) { handleRecoverOpt(over); });
+        dialog.updateSelectionSummary(ui->SelectAll->checkState(), ui->SelectText2->text(), ui->SelectText4->text());
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            dialog.move(mapToGlobal(rect().center()) - dialog.rect().center());
+        });
+        MWinFrameBase::darkenWidget(this, &dialog, true);
+        m_previewDialog = &dialog;
+        m_previewFailuresReported = 0;
+        dialog.exec();
+        m_failedPreviewCount = failedPreviewCount();
+        m_previewDialog = nullptr;
+        MWinFrameBase::darkenWidget(this, &dialog, false);
+    }
+    // Results that waited for the window show now that nothing holds the
+    // old nodes; a pass still running delivers its own.
+    if (m_filterResultWaiting && !(m_filterThread && m_filterThread->isRunning()))
+        slotFilterResult();
 }
 
 void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
@@ -2307,6 +2320,13 @@ void MScanDialog::slotFilterResult()
         slotFilterDataChange();
         return;
     }
+    // The preview window pages through nodes of the list shown now, which
+    // new results would free under it: they show once it has closed.
+    if (m_previewDialog) {
+        m_filterResultWaiting = true;
+        return;
+    }
+    m_filterResultWaiting = false;
     if (m_keyword.isEmpty() && !m_filterPass) {
         switchToNormalMode();
     } else {
@@ -2403,7 +2423,7 @@ void MScanDialog::handleRecoverOpt(MWinFrameBase *parent)
     request.foundFileCount = m_foundFileCount;
     request.foundFileBytes = qint64(m_foundFileBytes);
     request.reportInfo = &m_reportInfo;
-    request.failedPreviewCount = m_failedPreviewCount;
+    request.failedPreviewCount = failedPreviewCount();
     request.promptOwner = this;
     if (request.chosen.isEmpty()) {
         if (notSelectedPromptCount() == 0) {
@@ -2436,6 +2456,8 @@ void MScanDialog::handleRecoverOpt(MWinFrameBase *parent)
     m_recovering = false;
     if (outcome.ran) {
         m_failedPreviewCount = 0;
+        if (m_previewDialog)
+            m_previewFailuresReported = m_previewDialog->failedItemCount();
         // The RAW guide's second step: files came back from the volume.
         if (outcome.restoredBytes > 0)
             MRawInfo::advanceStep(2);

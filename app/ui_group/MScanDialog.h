@@ -108,7 +108,9 @@ public:
     QList<FileNodeFT *> previewList(FileNodeFT *node, int *start) const;
     // The preview window while it is open (null otherwise).
     PreviewDialog *previewDialog() const;
-    int failedPreviewCount() const { return m_failedPreviewCount; }
+    // Previews that failed since the last recovery ran, those of the open
+    // preview window included (the next recovery's usage report tells it).
+    int failedPreviewCount() const;
     // The hex window opened last (null when none is open).
     // The picture of the preview pane (made by MPreviewTile's factory).
     MPreviewTile *previewTile() const { return m_previewTile; }
@@ -340,6 +342,8 @@ private:
     QList<MFileID> m_workerCandidates;      // the worker's copy
     QList<MFileID> m_filterResults;          // written by the worker, read after it ended
     bool m_filterRerun = false;
+    // A search or filter result that ended while the preview window was open.
+    bool m_filterResultWaiting = false;
     // Bumped by the worker after its last write, read after waiting for it, so
     // the hand-over is ordered where ThreadSanitizer can see it.
     std::atomic<int> m_filterPasses{0};
@@ -368,6 +372,9 @@ private:
     bool m_ioErrorSeen = false;
     bool m_iconMode = false;
     int m_failedPreviewCount = 0;
+    // Failures of the open preview window already reported by a recovery
+    // run from it (taken off what the window adds when it closes).
+    int m_previewFailuresReported = 0;
     bool m_folderTreeTouched = false;
     bool m_typeTreeTouched = false;
     bool m_rescanPending = false;

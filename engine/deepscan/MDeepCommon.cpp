@@ -114,6 +114,8 @@ void MDeepCommon::BuildIndex()
     }
     const quint64 rootId =
         m_fileManager ? static_cast<MFileManager *>(m_fileManager)->GetRootId() : 0;
+    if (m_headerChecksOnly)
+        folderOrder.clear();
     for (const QString &ext : folderOrder) {
         MFileRecord *folder = NewFileRecord();
         if (!folder)
@@ -432,10 +434,16 @@ static std::recursive_mutex g_sharedMutex;
 MDeepCommon *SharedDeepCore(IMDevice *device)
 {
     static MDeepCommon *core = nullptr;
-    if (!core)
+    if (!core) {
         core = new MDeepCommon(device); // lives until the process ends
-    else if (core->GetDevice() != device)
+        // A check runs on any thread at any time after a scan (the preview
+        // loader's): it must not start the checked volume's tree builder,
+        // which would place folders into a finished tree and ask the scan's
+        // callback, whose owner may have freed it.
+        core->SetHeaderChecksOnly();
+    } else if (core->GetDevice() != device) {
         core->Bind(device);
+    }
     core->BuildIndex();
     return core;
 }

@@ -82,6 +82,10 @@ public:
 
     // Shared-core use (header checks): rebind to another device.
     void Bind(IMDevice *device);
+    // A core that only checks headers makes no records: its index is all a
+    // check needs, and the folders of the found types belong to a deep
+    // scan's own clone, not to the volume whose file is checked.
+    void SetHeaderChecksOnly() { m_headerChecksOnly = true; }
     void BuildIndex();
     bool IndexBuilt() const { return m_indexBuilt; }
     bool HasExtension(const QString &ext) const;
@@ -143,6 +147,7 @@ private:
     IMFileManager *m_fileManager = nullptr;
     quint32 m_sectorSize = 512;
     bool m_indexBuilt = false;
+    bool m_headerChecksOnly = false;
     // The core's own copies of the signatures; index entries point into it.
     std::vector<std::unique_ptr<MFeatureNode>> m_nodes;
     std::map<int, std::map<quint8, std::vector<const MFeatureNode *>>> m_byOffset;

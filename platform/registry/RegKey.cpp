@@ -13,6 +13,11 @@ View ViewOfAccess(uint32_t access)
     return IsWow64() ? View::Reg32 : View::Reg64;
 }
 
+namespace {
+// What a failed write answers: refused rights, else the given code.
+long writeFailure(long otherwise) { return LastWriteDenied() ? kErrorAccessDenied : otherwise; }
+} // namespace
+
 QString RegKey::child(const QString &subKey) const
 {
     if (subKey.isEmpty())
@@ -39,7 +44,7 @@ long RegKey::Create(Hive root, const QString &subKey, uint32_t access, uint32_t 
     const View view = ViewOfAccess(access);
     const bool existed = subKey.isEmpty() || KeyExists(root, subKey, view);
     if (!existed && !CreateKey(root, subKey, view, options & kOptionVolatile))
-        return kErrorWriteFault;
+        return writeFailure(kErrorWriteFault);
     if (created)
         *created = !existed;
     m_root = root;
@@ -81,7 +86,7 @@ long RegKey::SetValue(const QString &name, const Value &value)
 {
     if (!m_open)
         return kErrorInvalidHandle;
-    return reg::SetValue(m_root, m_path, name, value, m_view) ? kErrorSuccess : kErrorWriteFault;
+    return reg::SetValue(m_root, m_path, name, value, m_view) ? kErrorSuccess : writeFailure(kErrorWriteFault);
 }
 
 long RegKey::SetString(const QString &name, const QString &text) { return SetValue(name, StringValue(text)); }
@@ -92,7 +97,7 @@ long RegKey::DeleteValue(const QString &name)
 {
     if (!m_open)
         return kErrorInvalidHandle;
-    return reg::DeleteValue(m_root, m_path, name, m_view) ? kErrorSuccess : kErrorFileNotFound;
+    return reg::DeleteValue(m_root, m_path, name, m_view) ? kErrorSuccess : writeFailure(kErrorFileNotFound);
 }
 
 long RegKey::DeleteTree(const QString &subKey)
@@ -101,7 +106,7 @@ long RegKey::DeleteTree(const QString &subKey)
         return kErrorInvalidHandle;
     if (subKey.isEmpty())
         return kErrorInvalidParameter; // the held key itself is never removed through itself
-    return reg::DeleteTree(m_root, child(subKey), m_view) ? kErrorSuccess : kErrorFileNotFound;
+    return reg::DeleteTree(m_root, child(subKey), m_view) ? kErrorSuccess : writeFailure(kErrorFileNotFound);
 }
 
 long RegKey::DeleteSubKey(const QString &subKey)
@@ -115,7 +120,7 @@ long RegKey::DeleteSubKey(const QString &subKey)
         return kErrorFileNotFound;
     if (!SubKeys(m_root, path, m_view).isEmpty())
         return kErrorKeyHasChildren;
-    return reg::DeleteTree(m_root, path, m_view) ? kErrorSuccess : kErrorFileNotFound;
+    return reg::DeleteTree(m_root, path, m_view) ? kErrorSuccess : writeFailure(kErrorFileNotFound);
 }
 
 long RegKey::EnumKey(int index, QString *name) const

@@ -18,6 +18,7 @@ namespace fmplat::reg {
 enum : long {
     kErrorSuccess = 0,
     kErrorFileNotFound = 2,
+    kErrorAccessDenied = 5, // a write to a hive this process may not change
     kErrorInvalidHandle = 6,
     kErrorInvalidParameter = 87,
     kErrorMoreData = 234,

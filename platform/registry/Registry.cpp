@@ -1,6 +1,7 @@
 #include "registry/Registry.h"
 
-#include <QCoreApplication>
+#include "user/DesktopUser.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +19,61 @@
 namespace fmplat::reg {
 namespace {
 
+// The machine's hives: root's, readable by everybody, written by root only.
+const char kMachineFolder[] = "/var/lib/fennmark/registry";
+const char kMachineVolatileFolder[] = "/run/fennmark/registry";
+
+// Where this process finds the hive files, worked out once per operation.
+struct Places {
+    QString machineFile, machineVolatileFile, userFile, userVolatileFile;
+    // The folders of the stored hives (their ".lock" files); one folder for tests.
+    QString machineFolder, userFolder;
+    // FM_REGISTRY_ROOT (tests): every hive may be written by whoever runs.
+    bool testRoot = false;
+    // The desktop user the user hive belongs to, and that user's home.
+    uint32_t userUid = 0;
+    QString userHome, userRuntime;
+};
+
+Places currentPlaces()
+{
+    const DesktopUserInfo user = DesktopUserOrSelf();
+    Places p;
+    p.userUid = user.uid;
+    p.userHome = user.home;
+    p.userRuntime = user.runtimeDir;
+    const QByteArray testRoot = qgetenv("FM_REGISTRY_ROOT");
+    const QByteArray testVolatile = qgetenv("FM_REGISTRY_VOLATILE_ROOT");
+    const QString userName = QStringLiteral("/HKCU-%1.json").arg(user.uid);
+    if (!testRoot.isEmpty()) {
+        p.testRoot = true;
+        p.machineFolder = p.userFolder = QFile::decodeName(testRoot);
+        p.machineFile = p.machineFolder + "/HKLM.json";
+        p.userFile = p.userFolder + userName;
+    } else {
+        p.machineFolder = QString::fromLatin1(kMachineFolder);
+        p.userFolder = user.configHome + "/fennmark/registry";
+        p.machineFile = p.machineFolder + "/HKLM.json";
+        p.userFile = p.userFolder + "/HKCU.json";
+    }
+    if (!testVolatile.isEmpty()) {
+        const QString folder = QFile::decodeName(testVolatile);
+        p.machineVolatileFile = folder + "/HKLM.json";
+        p.userVolatileFile = folder + userName;
+    } else {
+        p.machineVolatileFile = QString::fromLatin1(kMachineVolatileFolder) + "/HKLM.json";
+        p.userVolatileFile = user.runtimeDir + "/fennmark-registry/HKCU.json";
+    }
+    return p;
+}
+
+thread_local bool t_writeDenied = false;
+
 // One hive file and the key path inside it.
 struct Location {
     QString file;
     QStringList path;
+    bool isVolatile = false;
 };
 
 QStringList splitKey(const QString &key)
@@ -32,13 +84,19 @@ QStringList splitKey(const QString &key)
     return parts;
 }
 
-QString hiveFile(Hive hive, bool isVolatile = false)
+Location hiveLocation(const Places &p, Hive hive, const QStringList &path, bool isVolatile)
 {
-    const QString root = isVolatile ? VolatileRoot() : RegistryRoot();
     if (hive == Hive::LocalMachine)
-        return root + "/HKLM.json";
-    return root + QString("/HKCU-%1.json").arg(::geteuid());
+        return {isVolatile ? p.machineVolatileFile : p.machineFile, path, isVolatile};
+    return {isVolatile ? p.userVolatileFile : p.userFile, path, isVolatile};
 }
+
+bool isMachineFile(const Places &p, const QString &file)
+{
+    return file == p.machineFile || file == p.machineVolatileFile;
+}
+
+bool isUserFile(const Places &p, const QString &file) { return file == p.userFile || file == p.userVolatileFile; }
 
 // The 32-bit view: software keys of the machine go below "Software\WOW6432Node",
 // class keys below "Software\Classes\WOW6432Node".
@@ -59,36 +117,98 @@ QStringList viewPath(QStringList path, View view, bool classes)
 // Where a key may live, in the order reads look: the classes root is the user's
 // classes over the machine's; each hive's stored keys come before its volatile
 // ones (a key is in one of the two, never both).
-QList<Location> locations(Hive hive, const QString &key, View view)
+QList<Location> locations(const Places &places, Hive hive, const QString &key, View view)
 {
     const QStringList path = splitKey(key);
     QList<Location> out;
     if (hive != Hive::ClassesRoot) {
         const QStringList p = viewPath(path, view, false);
-        out << Location{hiveFile(hive), p} << Location{hiveFile(hive, true), p};
+        out << hiveLocation(places, hive, p, false) << hiveLocation(places, hive, p, true);
         return out;
     }
     const QStringList classes = QStringList{"Software", "Classes"} + viewPath(path, view, true);
-    out << Location{hiveFile(Hive::CurrentUser), classes} << Location{hiveFile(Hive::CurrentUser, true), classes}
-        << Location{hiveFile(Hive::LocalMachine), classes} << Location{hiveFile(Hive::LocalMachine, true), classes};
+    for (Hive h : {Hive::CurrentUser, Hive::LocalMachine})
+        out << hiveLocation(places, h, classes, false) << hiveLocation(places, h, classes, true);
     return out;
 }
 
-class RegistryLock {
-public:
-    explicit RegistryLock(bool exclusive)
-    {
-        const QString root = RegistryRoot();
-        QDir().mkpath(root);
-        m_fd = ::open(QFile::encodeName(root + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (m_fd >= 0)
-            ::flock(m_fd, exclusive ? LOCK_EX : LOCK_SH);
+// A root process writing the desktop user's hive writes into a folder that
+// user controls: it does so only while that folder really lies in the user's
+// home or runtime folder (no link planted on the way leads elsewhere).
+bool userFolderTrusted(const Places &p, const QString &folder)
+{
+    if (p.testRoot || ::geteuid() != 0 || p.userUid == 0)
+        return true;
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    for (const QString &base : {p.userHome, p.userRuntime}) {
+        const QString canonical = QFileInfo(base).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical != "/" && real.startsWith(canonical + "/"))
+            return true;
     }
-    ~RegistryLock()
+    return false;
+}
+
+bool isUserFolder(const Places &p, const QString &folder)
+{
+    return isUserFile(p, folder + "/HKCU.json") || folder == p.userFolder;
+}
+
+// Makes the folder of a hive file for writing: the machine's folders open to
+// read for everybody, the user's folders owned by that user. False when this
+// process may not write there (the thread's denied flag says so).
+bool prepareFolder(const Places &p, const QString &folder)
+{
+    if (p.testRoot)
+        return QDir().mkpath(folder);
+    if (isUserFolder(p, folder)) {
+        if (!MakeDesktopUserFolder(folder) || !userFolderTrusted(p, folder)) {
+            t_writeDenied = true;
+            return false;
+        }
+        return true;
+    }
+    if (::geteuid() != 0) {
+        t_writeDenied = true;
+        return false;
+    }
+    QStringList missing;
+    for (QString f = folder; f.size() > 1 && !QFileInfo::exists(f); f = QFileInfo(f).path())
+        missing.prepend(f);
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const QString &made : missing)
+        ::chmod(QFile::encodeName(made).constData(), 0755);
+    return true;
+}
+
+// A writer of a hive file holds an exclusive lock on the ".lock" beside it
+// while it reads, changes and replaces the file; nobody else's folder is made
+// or locked on the way. Readers take no lock: a hive file is replaced whole,
+// so it is never seen half written.
+class WriteLock {
+public:
+    WriteLock(const Places &p, const QString &file)
+    {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!prepareFolder(p, folder))
+            return;
+        const QString lock = folder + "/.lock";
+        m_fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (m_fd < 0) {
+            if (errno == EACCES || errno == EPERM || errno == EROFS)
+                t_writeDenied = true;
+            return;
+        }
+        if (!p.testRoot && isUserFolder(p, folder))
+            GiveToDesktopUser(lock);
+        ::flock(m_fd, LOCK_EX);
+    }
+    ~WriteLock()
     {
         if (m_fd >= 0)
             ::close(m_fd); // releases the lock
     }
+    bool held() const { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
@@ -103,14 +223,34 @@ QJsonObject loadHive(const QString &file)
     return doc.isObject() ? doc.object() : QJsonObject();
 }
 
-bool saveHive(const QString &file, const QJsonObject &root)
+// Replaces a hive file whole. The machine's hives are written by root only
+// (readable by everybody); the user's hive belongs to the desktop user, also
+// when a root process writes it. A write this process may not make sets the
+// thread's denied flag.
+bool saveHive(const Places &p, const QString &file, const QJsonObject &root)
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!p.testRoot && isMachineFile(p, file) && ::geteuid() != 0) {
+        t_writeDenied = true;
+        return false;
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        t_writeDenied = true;
+        return false;
+    }
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    if (!p.testRoot)
+        f.setPermissions(isMachineFile(p, file) ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ReadOther
+                                                : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    return f.commit();
+    if (!f.commit())
+        return false;
+    if (!p.testRoot && isUserFile(p, file))
+        GiveToDesktopUser(file);
+    return true;
 }
 
 // The stored spelling of a child name, compared without regard to case.
@@ -159,20 +299,28 @@ bool modifyNode(QJsonObject &node, const QStringList &path, int index, bool crea
     return true;
 }
 
-bool modifyHive(const Location &loc, bool create, const std::function<bool(QJsonObject &)> &fn)
+// A change that creates nothing touches a hive only when the key is there, so
+// a removal never makes a folder or a lock file for a hive that has none.
+bool modifyHive(const Places &p, const Location &loc, bool create, const std::function<bool(QJsonObject &)> &fn)
 {
+    QJsonObject found;
+    if (!create && !findNode(loadHive(loc.file), loc.path, &found))
+        return false;
+    WriteLock lock(p, loc.file);
+    if (!lock.held())
+        return false;
     QJsonObject root = loadHive(loc.file);
     if (!modifyNode(root, loc.path, 0, create, fn))
         return false;
-    return saveHive(loc.file, root);
+    return saveHive(p, loc.file, root);
 }
 
 // Writes go where the key already is; a new key goes to its hive's stored
 // file (its volatile file when asked for), a new class key to the machine's
 // classes, as a write through the merged classes root does.
-Location writeLocation(Hive hive, const QString &key, View view, bool isVolatile = false)
+Location writeLocation(const Places &p, Hive hive, const QString &key, View view, bool isVolatile = false)
 {
-    const QList<Location> locs = locations(hive, key, view);
+    const QList<Location> locs = locations(p, hive, key, view);
     for (const Location &loc : locs) {
         QJsonObject node;
         if (findNode(loadHive(loc.file), loc.path, &node))
@@ -185,7 +333,7 @@ Location writeLocation(Hive hive, const QString &key, View view, bool isVolatile
         for (const Location &loc : locs) {
             QJsonObject node;
             if (findNode(loadHive(loc.file), path.mid(0, depth), &node)) {
-                isVolatile = loc.file.startsWith(VolatileRoot() + "/");
+                isVolatile = loc.isVolatile;
                 depth = 0;
                 break;
             }
@@ -225,7 +373,6 @@ bool secretFileTrusted(const QString &file)
 // renamed over it.
 bool saveSecretFile(const QString &file, const QJsonObject &root)
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
     const QByteArray target = QFile::encodeName(file);
     const QByteArray temp = target + ".tmp";
     ::unlink(temp.constData());
@@ -268,25 +415,15 @@ QString StringText(const Value &v)
 QString RegistryRoot()
 {
     const QByteArray env = qgetenv("FM_REGISTRY_ROOT");
-    if (!env.isEmpty())
-        return QFile::decodeName(env);
-    return QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/registry";
+    return env.isEmpty() ? QString::fromLatin1(kMachineFolder) : QFile::decodeName(env);
 }
 
-QString VolatileRoot()
-{
-    const QByteArray env = qgetenv("FM_REGISTRY_VOLATILE_ROOT");
-    if (!env.isEmpty())
-        return QFile::decodeName(env);
-    if (::geteuid() == 0)
-        return "/run/fennmark/registry";
-    return QString("/run/user/%1/fennmark-registry").arg(::geteuid());
-}
+bool LastWriteDenied() { return t_writeDenied; }
 
 bool KeyExists(Hive hive, const QString &key, View view)
 {
-    RegistryLock lock(false);
-    for (const Location &loc : locations(hive, key, view)) {
+    const Places places = currentPlaces();
+    for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (findNode(loadHive(loc.file), loc.path, &node))
             return true;
@@ -296,20 +433,24 @@ bool KeyExists(Hive hive, const QString &key, View view)
 
 bool CreateKey(Hive hive, const QString &key, View view, bool isVolatile)
 {
-    RegistryLock lock(true);
-    return modifyHive(writeLocation(hive, key, view, isVolatile), true, [](QJsonObject &) { return true; });
+    const Places places = currentPlaces();
+    t_writeDenied = false;
+    return modifyHive(places, writeLocation(places, hive, key, view, isVolatile), true,
+                      [](QJsonObject &) { return true; });
 }
 
 bool DeleteTree(Hive hive, const QString &key, View view)
 {
-    RegistryLock lock(true);
+    const Places places = currentPlaces();
+    t_writeDenied = false;
     bool removed = false;
-    for (const Location &loc : locations(hive, key, view)) {
-        if (loc.path.isEmpty())
-            continue; // a hive itself is never removed
+    for (const Location &loc : locations(places, hive, key, view)) {
+        QJsonObject there;
+        if (loc.path.isEmpty() || !findNode(loadHive(loc.file), loc.path, &there))
+            continue; // a hive itself is never removed; a hive without the key is left alone
         const QStringList parent = loc.path.mid(0, loc.path.size() - 1);
         const QString last = loc.path.last();
-        removed |= modifyHive({loc.file, parent}, false, [&](QJsonObject &node) {
+        removed |= modifyHive(places, {loc.file, parent, loc.isVolatile}, false, [&](QJsonObject &node) {
             QJsonObject children = node.value("k").toObject();
             const QString name = findName(children, last);
             if (name.isEmpty())
@@ -324,9 +465,9 @@ bool DeleteTree(Hive hive, const QString &key, View view)
 
 QStringList SubKeys(Hive hive, const QString &key, View view)
 {
-    RegistryLock lock(false);
+    const Places places = currentPlaces();
     QStringList names;
-    for (const Location &loc : locations(hive, key, view)) {
+    for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (!findNode(loadHive(loc.file), loc.path, &node))
             continue;
@@ -339,8 +480,8 @@ QStringList SubKeys(Hive hive, const QString &key, View view)
 
 QStringList ValueNames(Hive hive, const QString &key, View view)
 {
-    RegistryLock lock(false);
-    for (const Location &loc : locations(hive, key, view)) {
+    const Places places = currentPlaces();
+    for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (findNode(loadHive(loc.file), loc.path, &node))
             return node.value("v").toObject().keys();
@@ -350,8 +491,8 @@ QStringList ValueNames(Hive hive, const QString &key, View view)
 
 bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, View view)
 {
-    RegistryLock lock(false);
-    for (const Location &loc : locations(hive, key, view)) {
+    const Places places = currentPlaces();
+    for (const Location &loc : locations(places, hive, key, view)) {
         QJsonObject node;
         if (!findNode(loadHive(loc.file), loc.path, &node))
             continue;
@@ -369,8 +510,9 @@ bool GetValue(Hive hive, const QString &key, const QString &name, Value *out, Vi
 
 bool SetValue(Hive hive, const QString &key, const QString &name, const Value &value, View view)
 {
-    RegistryLock lock(true);
-    return modifyHive(writeLocation(hive, key, view), true, [&](QJsonObject &node) {
+    const Places places = currentPlaces();
+    t_writeDenied = false;
+    return modifyHive(places, writeLocation(places, hive, key, view), true, [&](QJsonObject &node) {
         QJsonObject values = node.value("v").toObject();
         const QString stored = name.isEmpty() ? QString("") : findName(values, name);
         values.insert(stored.isEmpty() ? name : stored, encodeValue(value));
@@ -381,8 +523,9 @@ bool SetValue(Hive hive, const QString &key, const QString &name, const Value &v
 
 bool DeleteValue(Hive hive, const QString &key, const QString &name, View view)
 {
-    RegistryLock lock(true);
-    return modifyHive(writeLocation(hive, key, view), false, [&](QJsonObject &node) {
+    const Places places = currentPlaces();
+    t_writeDenied = false;
+    return modifyHive(places, writeLocation(places, hive, key, view), false, [&](QJsonObject &node) {
         QJsonObject values = node.value("v").toObject();
         const QString stored = name.isEmpty() ? (values.contains("") ? QString("") : QString())
                                               : findName(values, name);
@@ -452,7 +595,6 @@ bool GetSecret(const QString &key, const QString &name, QString *out)
 {
     if (::geteuid() != 0)
         return false;
-    RegistryLock lock(false);
     const QString file = SecretFile();
     if (!secretFileTrusted(file))
         return false;
@@ -475,8 +617,12 @@ bool SetSecret(const QString &key, const QString &name, const QString &text)
 {
     if (::geteuid() != 0 || name.isEmpty())
         return false;
-    RegistryLock lock(true);
+    const Places places = currentPlaces();
+    t_writeDenied = false;
     const QString file = SecretFile();
+    WriteLock lock(places, file);
+    if (!lock.held())
+        return false;
     QJsonObject root;
     if (QFileInfo::exists(file)) {
         if (!secretFileTrusted(file))
@@ -498,9 +644,13 @@ bool DeleteSecret(const QString &key, const QString &name)
 {
     if (::geteuid() != 0)
         return false;
-    RegistryLock lock(true);
+    const Places places = currentPlaces();
+    t_writeDenied = false;
     const QString file = SecretFile();
     if (!secretFileTrusted(file))
+        return false;
+    WriteLock lock(places, file);
+    if (!lock.held())
         return false;
     QJsonObject root = loadHive(file);
     if (!modifyNode(root, splitKey(key), 0, false, [&](QJsonObject &node) {

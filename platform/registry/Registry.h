@@ -3,13 +3,26 @@
 // view of the two "Software\Classes" keys), keys with sub-keys and typed values,
 // and the 32-bit view that redirects to "WOW6432Node" keys.
 //
-// Volatile keys (created with isVolatile) live in the same layout under
-// VolatileRoot(), a folder below /run that the system empties at boot, so
-// they vanish with it as Windows' volatile keys vanish at restart.
+// One registry per machine, whichever program runs and from wherever:
+// - the machine hive "HKLM.json" in /var/lib/fennmark/registry, root's,
+//   readable by everybody; a process without root reads it and its writes
+//   are refused (LastWriteDenied);
+// - the current user's hive "HKCU.json" in the desktop user's
+//   $XDG_CONFIG_HOME/fennmark/registry (user/DesktopUser.h), that user's own,
+//   also when a root process writes it.
+// FM_REGISTRY_ROOT puts both in one folder for tests ("HKLM.json",
+// "HKCU-<uid>.json"), where whoever runs may write them.
 //
-// Each hive is one JSON file under RegistryRoot(): "HKLM.json" and
-// "HKCU-<uid>.json". Writers hold an exclusive flock on "<root>/.lock" and
-// replace a hive file atomically, so a reader never sees half a file.
+// Volatile keys (created with isVolatile) live in the same layout in folders
+// below /run that the system empties at boot, so they vanish as Windows'
+// volatile keys vanish at restart: /run/fennmark/registry for the machine,
+// the desktop user's runtime folder's "fennmark-registry" for the user;
+// FM_REGISTRY_VOLATILE_ROOT puts both in one folder for tests.
+//
+// A writer holds an exclusive flock on the ".lock" beside the one hive file
+// it changes and replaces that file atomically, so a reader (who takes no
+// lock) never sees half a file. A removal touches only hives that hold the
+// key: it never makes a folder of its own.
 #pragma once
 
 #include <QByteArray>
@@ -38,14 +51,14 @@ struct Value {
     QByteArray data; // as Windows stores it: REG_SZ is UTF-16LE with its terminating zero
 };
 
-// Root folder of the hive files: the environment variable FM_REGISTRY_ROOT when
-// set, else "registry" in the program folder (beside the settings files).
+// The folder of the machine hive (and the secret file): FM_REGISTRY_ROOT when
+// set, else /var/lib/fennmark/registry.
 QString RegistryRoot();
 
-// Root folder of the volatile hive files: FM_REGISTRY_VOLATILE_ROOT when set,
-// else "/run/fennmark/registry" for root and "/run/user/<uid>/fennmark-registry"
-// for everybody else.
-QString VolatileRoot();
+// True when this thread's last write (create, set, delete) failed because
+// this process may not change that hive: the machine's without root, or a
+// user folder that does not lie where it should.
+bool LastWriteDenied();
 
 // Key paths use '\' (a '/' is taken as '\'); names compare without regard to case.
 bool KeyExists(Hive hive, const QString &key, View view = View::Default);

@@ -183,7 +183,7 @@ bool CreateShortcut(const QString &linkPath, const Shortcut &s)
     if (!s.iconPath.isEmpty())
         text += "Icon=" + entryValue(s.iconPath) + "\n";
     text += "Terminal=false\n";
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    MakeDesktopUserFolder(QFileInfo(file).absolutePath()); // the user's own, also when root makes it
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly))
         return false;

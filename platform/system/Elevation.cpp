@@ -14,92 +14,26 @@
 #include "storage/Storage.h"
 #include "system/Process.h"
 
+// The policy template (PolkitPolicyTemplate.cpp, generated from
+// org.fennmark.veskar.run.policy.in at build time).
+extern const char kPolkitPolicyTemplate[];
+
 namespace fmplat {
 
 namespace {
 // pkexec's own exit codes: 126 the dialog was dismissed, 127 not authorised or failed.
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorised = 127;
-} // namespace
 
-bool CanReadDisks(QString *why)
+// Runs pkexec with arguments and maps its answer. pkexec's error output says
+// why a request failed; it is passed on as it comes (the elevated copy writes
+// there too) and its end is kept.
+ElevationResult runPkexec(const QString &pkexec, const QStringList &arguments, int *exitCode, QString *why)
 {
-    if (::geteuid() == 0)
-        return true;
-    const QList<DiskInfo> disks = PhysicalDrives();
-    if (disks.isEmpty())
-        return true;
-    QString firstError;
-    for (const DiskInfo &d : disks) {
-        const int fd = ::open(QFile::encodeName(d.node).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd >= 0) {
-            ::close(fd);
-            return true;
-        }
-        if (firstError.isEmpty())
-            firstError = QStringLiteral("%1: %2").arg(d.node, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    if (why)
-        *why = QStringLiteral("no disk can be opened for reading without administrator rights (%1)").arg(firstError);
-    return false;
-}
-
-QString PolkitPolicyPath()
-{
-    QString folder = QFile::decodeName(qgetenv("FM_POLKIT_ACTIONS_DIR"));
-    if (folder.isEmpty())
-        folder = QStringLiteral("/usr/share/polkit-1/actions");
-    return folder + "/" + QString::fromLatin1(kPolkitActionId) + ".policy";
-}
-
-bool PolkitActionInstalled(const QString &program, QString *why)
-{
-    QFile policy(PolkitPolicyPath());
-    if (!policy.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = QStringLiteral("the polkit action %1 is not installed (%2)")
-                       .arg(QString::fromLatin1(kPolkitActionId), policy.fileName());
-        return false;
-    }
-    const QString text = QString::fromUtf8(policy.read(64 * 1024));
-    static const QRegularExpression execPath(
-        QStringLiteral("<annotate\\s+key=\"org\\.freedesktop\\.policykit\\.exec\\.path\"\\s*>([^<]*)</annotate>"));
-    const QRegularExpressionMatch m = execPath.match(text);
-    const QString named = m.hasMatch() ? m.captured(1).trimmed() : QString();
-    if (!text.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(kPolkitActionId))) ||
-        QFileInfo(named).canonicalFilePath() != QFileInfo(program).canonicalFilePath()) {
-        if (why)
-            *why = QStringLiteral("the polkit action %1 names %2, not %3")
-                       .arg(QString::fromLatin1(kPolkitActionId), named.isEmpty() ? QStringLiteral("no program") : named,
-                            program);
-        return false;
-    }
-    return true;
-}
-
-ElevationResult RunElevated(const QString &program, const QStringList &arguments, int *exitCode, QString *why)
-{
-    if (qEnvironmentVariableIsSet("PKEXEC_UID")) {
-        if (why)
-            *why = QStringLiteral("already started through pkexec");
-        return ElevationResult::NotNeeded;
-    }
-    const QString pkexec = FindProgram(QStringLiteral("pkexec"));
-    if (pkexec.isEmpty()) {
-        if (why)
-            *why = QStringLiteral("pkexec is not installed");
-        return ElevationResult::PkexecMissing;
-    }
-    // pkexec picks the action whose exec.path is the program; without ours it
-    // would fall back to its generic action, which drops the display.
-    if (!PolkitActionInstalled(program, why))
-        return ElevationResult::ActionMissing;
     QProcess process;
-    // pkexec's error output says why a request failed; it is passed on as it
-    // comes (the elevated copy writes there too) and its end is kept.
     process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
-    process.start(pkexec, QStringList{program} + arguments);
+    process.start(pkexec, arguments);
     QByteArray errorTail;
     auto passOnErrors = [&] {
         const QByteArray chunk = process.readAllStandardError();
@@ -141,6 +75,145 @@ ElevationResult RunElevated(const QString &program, const QStringList &arguments
     if (exitCode)
         *exitCode = code;
     return ElevationResult::Ran;
+}
+
+// pkexec, or why it cannot be asked: empty when already started through it
+// or when it is missing.
+QString findPkexec(ElevationResult *result, QString *why)
+{
+    if (qEnvironmentVariableIsSet("PKEXEC_UID")) {
+        if (why)
+            *why = QStringLiteral("already started through pkexec");
+        *result = ElevationResult::NotNeeded;
+        return QString();
+    }
+    const QString pkexec = FindProgram(QStringLiteral("pkexec"));
+    if (pkexec.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("pkexec is not installed");
+        *result = ElevationResult::PkexecMissing;
+    }
+    return pkexec;
+}
+
+// The text of an XML element: &, < and > escaped.
+QString xmlText(const QString &text)
+{
+    QString out = text;
+    return out.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+}
+
+QString namedProgram(const QString &policyText)
+{
+    static const QRegularExpression execPath(
+        QStringLiteral("<annotate\\s+key=\"org\\.freedesktop\\.policykit\\.exec\\.path\"\\s*>([^<]*)</annotate>"));
+    const QRegularExpressionMatch m = execPath.match(policyText);
+    QString named = m.hasMatch() ? m.captured(1).trimmed() : QString();
+    return named.replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+}
+} // namespace
+
+bool CanReadDisks(QString *why)
+{
+    if (::geteuid() == 0)
+        return true;
+    const QList<DiskInfo> disks = PhysicalDrives();
+    if (disks.isEmpty())
+        return true;
+    QString firstError;
+    for (const DiskInfo &d : disks) {
+        const int fd = ::open(QFile::encodeName(d.node).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (firstError.isEmpty())
+            firstError = QStringLiteral("%1: %2").arg(d.node, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (why)
+        *why = QStringLiteral("no disk can be opened for reading without administrator rights (%1)").arg(firstError);
+    return false;
+}
+
+QString PolkitPolicyPath()
+{
+    QString folder = QFile::decodeName(qgetenv("FM_POLKIT_ACTIONS_DIR"));
+    if (folder.isEmpty())
+        folder = QStringLiteral("/usr/share/polkit-1/actions");
+    return folder + "/" + QString::fromLatin1(kPolkitActionId) + ".policy";
+}
+
+QString PolkitPolicyText(const QString &program)
+{
+    return QString::fromUtf8(kPolkitPolicyTemplate).replace(QStringLiteral("@FM_VESKAR_PATH@"), xmlText(program));
+}
+
+QString PolkitActionProgram()
+{
+    QFile policy(PolkitPolicyPath());
+    if (!policy.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(policy.read(64 * 1024));
+    if (!text.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(kPolkitActionId))))
+        return QString();
+    return namedProgram(text);
+}
+
+bool PolkitActionInstalled(const QString &program, QString *why)
+{
+    QFile policy(PolkitPolicyPath());
+    if (!policy.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = QStringLiteral("the polkit action %1 is not installed (%2)")
+                       .arg(QString::fromLatin1(kPolkitActionId), policy.fileName());
+        return false;
+    }
+    const QString text = QString::fromUtf8(policy.read(64 * 1024));
+    const QString named = namedProgram(text);
+    if (!text.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(kPolkitActionId))) || named.isEmpty() ||
+        QFileInfo(named).canonicalFilePath() != QFileInfo(program).canonicalFilePath()) {
+        if (why)
+            *why = QStringLiteral("the polkit action %1 names %2, not %3")
+                       .arg(QString::fromLatin1(kPolkitActionId), named.isEmpty() ? QStringLiteral("no program") : named,
+                            program);
+        return false;
+    }
+    return true;
+}
+
+ElevationResult RunElevated(const QString &program, const QStringList &arguments, int *exitCode, QString *why)
+{
+    ElevationResult result = ElevationResult::Ran;
+    const QString pkexec = findPkexec(&result, why);
+    if (pkexec.isEmpty())
+        return result;
+    // pkexec picks the action whose exec.path is the program; without ours it
+    // would fall back to its generic action, which drops the display.
+    if (!PolkitActionInstalled(program, why))
+        return ElevationResult::ActionMissing;
+    return runPkexec(pkexec, QStringList{program} + arguments, exitCode, why);
+}
+
+ElevationResult RunElevatedKeepingDisplay(const QString &program, const QStringList &arguments, int *exitCode,
+                                          QString *why)
+{
+    ElevationResult result = ElevationResult::Ran;
+    const QString pkexec = findPkexec(&result, why);
+    if (pkexec.isEmpty())
+        return result;
+    const QString env = FindProgram(QStringLiteral("env"));
+    QStringList command{env.isEmpty() ? QStringLiteral("/usr/bin/env") : env};
+    for (const char *name : {"DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            command << QStringLiteral("%1=%2").arg(QLatin1String(name), value);
+    }
+    // Without XAUTHORITY the X server's cookie is in the user's home, which
+    // root's environment would not find.
+    const QString cookie = QDir::homePath() + QStringLiteral("/.Xauthority");
+    if (qEnvironmentVariableIsEmpty("XAUTHORITY") && !qEnvironmentVariableIsEmpty("DISPLAY") && QFile::exists(cookie))
+        command << QStringLiteral("XAUTHORITY=") + cookie;
+    return runPkexec(pkexec, command + QStringList{program} + arguments, exitCode, why);
 }
 
 ElevationResult ClassifyPkexecFailure(int exitCode, const QByteArray &errorOutput)

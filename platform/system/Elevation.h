@@ -20,6 +20,11 @@ bool CanReadDisks(QString *why = nullptr);
 // The installed policy file of our action. FM_POLKIT_ACTIONS_DIR points the
 // lookup at a test fixture instead of /usr/share/polkit-1/actions.
 QString PolkitPolicyPath();
+// The policy file's text for a program path (the one template the build
+// installs for build/bin and setup for the installed program).
+QString PolkitPolicyText(const QString &program);
+// The program path the installed policy names; empty when none is installed.
+QString PolkitActionProgram();
 // True when our action is installed for exactly this program path.
 bool PolkitActionInstalled(const QString &program, QString *why = nullptr);
 
@@ -40,5 +45,12 @@ ElevationResult ClassifyPkexecFailure(int exitCode, const QByteArray &errorOutpu
 // Runs program with arguments as root through pkexec and waits for it.
 ElevationResult RunElevated(const QString &program, const QStringList &arguments, int *exitCode,
                             QString *why = nullptr);
+
+// The same for a program that has no action of its own (setup before it
+// installed one): pkexec's own action runs it through env(1) with the
+// display, its authority file and the language of this session, so its
+// windows open on the user's desktop in the user's language.
+ElevationResult RunElevatedKeepingDisplay(const QString &program, const QStringList &arguments, int *exitCode,
+                                          QString *why = nullptr);
 
 } // namespace fmplat

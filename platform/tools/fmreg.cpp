@@ -8,9 +8,10 @@
 //     set KEY NAME VALUE    writes a text value ("" is the default value)
 //     get KEY NAME          prints a text value; exit code 1 when it is missing
 //
-// Steps run in order and stop at the first failure (exit code 1). The root of
-// the hive files is the registry layer's: FM_REGISTRY_ROOT, else the program
-// folder's "registry".
+// Steps run in order and stop at the first failure (exit code 1; a write
+// this user may not make says "access denied"). The hive
+// files are the registry layer's: the machine's and the desktop user's
+// (FM_REGISTRY_ROOT for tests).
 #include "registry/Registry.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,8 @@ int main(int argc, char **argv)
                 out << value << '\n';
         }
         if (!ok) {
-            std::fprintf(stderr, "fmreg: %s %s failed\n", qPrintable(step), qPrintable(key));
+            std::fprintf(stderr, "fmreg: %s %s failed%s\n", qPrintable(step), qPrintable(key),
+                         step != "get" && reg::LastWriteDenied() ? ": access denied" : "");
             return 1;
         }
         i += need + 1;

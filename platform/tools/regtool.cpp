@@ -1,6 +1,7 @@
 // regtool: seeds the file-backed registry from registry text and dumps keys
-// back as text. It works on the registry root of the environment
-// (FM_REGISTRY_ROOT, else "registry" in the program folder).
+// back as text. It works on the machine's registry (registry/Registry.h:
+// /var/lib/fennmark/registry and the desktop user's hive; FM_REGISTRY_ROOT
+// for tests); without root the machine hive is read-only.
 //
 //   regtool seed FILE [--volatile] [--reg32]   apply FILE ("-" = standard input)
 //   regtool dump ROOT[\KEY] [--reg32]          print the key and everything below

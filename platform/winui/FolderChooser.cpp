@@ -26,7 +26,7 @@ ItemIdList *ask(const BROWSEINFOW &info)
         const QString answer = qEnvironmentVariable("FM_WINUI_FOLDER_ANSWER");
         return answer.isEmpty() ? nullptr : new ItemIdList{QDir::cleanPath(answer)};
     }
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (!CanBrowseForFolder()) {
         qWarning("fmwin: the folder chooser needs a QApplication; answered as cancelled");
         return nullptr;
     }
@@ -44,6 +44,28 @@ ItemIdList *ask(const BROWSEINFOW &info)
 }
 
 } // namespace
+
+bool CanBrowseForFolder()
+{
+    return qEnvironmentVariableIsSet("FM_WINUI_FOLDER_ANSWER") ||
+           qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+QString BrowseForFolder(HWND owner, const QString &title, UINT flags)
+{
+    const std::u16string caption = title.toStdU16String();
+    BROWSEINFOW info;
+    info.hwndOwner = owner;
+    info.lpszTitle = caption.c_str();
+    info.ulFlags = flags;
+    PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
+    if (!item)
+        return QString();
+    char16_t path[MAX_PATH] = {};
+    const bool ok = SHGetPathFromIDListW(item, path);
+    ILFree(item);
+    return ok ? QString::fromUtf16(path) : QString();
+}
 
 PIDLIST_ABSOLUTE SHBrowseForFolderW(const BROWSEINFOW *info)
 {

@@ -296,6 +296,12 @@ struct BROWSEINFOW {
 constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001, BIF_DONTGOBELOWDOMAIN = 0x0002, BIF_NEWDIALOGSTYLE = 0x0040;
 constexpr int MAX_PATH = 260;
 PIDLIST_ABSOLUTE SHBrowseForFolderW(const BROWSEINFOW *info);
+// True when SHBrowseForFolderW can ask: the answer setting is set, or a
+// QApplication runs. Otherwise it answers as cancelled without asking.
+bool CanBrowseForFolder();
+// SHBrowseForFolderW and SHGetPathFromIDListW together: the chosen folder,
+// empty when cancelled or when nothing could be asked.
+QString BrowseForFolder(HWND owner, const QString &title, UINT flags);
 // Copies the path (at most MAX_PATH characters with the zero); FALSE when it
 // does not fit or there is none.
 BOOL SHGetPathFromIDListW(PIDLIST_ABSOLUTE item, LPWSTR path);

@@ -1,10 +1,24 @@
 #!/usr/bin/env python3
 """Writes uidata.xml, setup's UI data: names, folders, addresses, colours,
-font sizes and the texts of every setup window. English and Simplified
-Chinese are written here; every other language code carries the English text
-until it is translated. Run after changing a text: python3 make_uidata.py"""
+font sizes and the texts of every setup window in every language code.
+English and Simplified Chinese are written here, the other languages in
+uidata_texts.py; a text missing there stops the script. Run after changing a
+text: python3 make_uidata.py
+
+The shipped data names no payload download: the installers are offline
+installers (`setup -p`) that carry their payload. A release that offers a
+download installer fills its addresses, sizes and SHA-256 digests from the
+payloads it publishes:
+    python3 make_uidata.py --payload 64 https://.../dr_64.7z dr_64.7z [--payload 32 ...] [--out FILE]
+setup refuses to unpack a download whose size or digest is not given."""
+import argparse
+import hashlib
 import os
+import sys
 from xml.sax.saxutils import escape
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
+from uidata_texts import T as TRANSLATED  # noqa: E402
 
 CODES = ["zh", "en", "ja", "de", "fr", "es", "it", "pt", "ru", "ko", "zh-CN", "zh-TW", "hi",
          "tr", "nl", "pl", "sv", "da", "fi", "no", "cs", "hu", "ro", "el", "th", "vi"]
@@ -15,10 +29,9 @@ CONFIG = [
     ("Setup_Name", "setup"), ("Uninst_App", "/uninstall"), ("App_Data_Ini", "/AppData.ini"),
     ("Download_Zip", "/app.7z"), ("Start_App", "/Veskar"), ("App_Logo", "/logo.png"), ("FM_Live", "upwell"),
     ("Install_Dir", "fmdr"), ("REG_KEY", "Veskar"),
-    ("APP_URL_32", "https://download.fennmark.com/package/dr/dr_32.7z"),
-    ("APP_URL_64", "https://download.fennmark.com/package/dr/dr_64.7z"),
-    # SHA-256 of each payload in lower-case hex and its size in bytes, filled in
-    # when a release is made; a download must match both before it is unpacked.
+    # The payload download of each bitness: its https address, SHA-256 in
+    # lower-case hex and size in bytes (--payload); empty: no download.
+    ("APP_URL_32", ""), ("APP_URL_64", ""),
     ("APP_SHA256_32", ""), ("APP_SHA256_64", ""), ("APP_SIZE_32", ""), ("APP_SIZE_64", ""),
     ("User_Agreement_Url", "https://www.fennmark.com/license/"),
     ("Privacy_Url", "https://www.fennmark.com/privacy/"),
@@ -103,7 +116,21 @@ TEXTS = [
     ("Return_Text", "Back", "返回"),
     ("Browse_Text", "Browse", "浏览"),
     ("Installation_Location", "Installation location", "安装位置"),
+    ("Select_Path_Unavailable",
+     "No folder chooser can be opened here. To install into another folder, run: setup /s d=<folder>",
+     "此处无法打开文件夹选择窗口。如需安装到其他文件夹，请运行：setup /s d=<文件夹>"),
+    ("Download_Unchecked_Text",
+     "This installer cannot check the installation package (its size or checksum is missing), "
+     "so nothing was installed.",
+     "此安装程序无法校验安装包（缺少大小或校验值），因此没有安装任何内容。"),
+    ("Admin_Rights_Text",
+     "Installing or removing Fennmark Data Recovery needs administrator rights, which were not given. "
+     "Please run it again and enter the administrator password when asked.",
+     "安装或卸载 Fennmark 数据恢复需要管理员权限，但未获得该权限。请重新运行，并在询问时输入管理员密码。"),
 ]
+
+# Names are the same in every language.
+NAMES = {"Company_Name", "App_Name"}
 
 COLORS = [
     ("Soft_Name_Font_Color", 0xFF111111), ("Select_Path_Font_Color", 0xFF111111),
@@ -117,25 +144,54 @@ INTS = [("Font_Size_24", 24), ("Font_Size_16", 16), ("Font_Size_14", 14), ("Font
         ("Tid1", 16), ("Tid2", 1), ("TryNo", 1026), ("Silent_Install", 0)]
 
 
+def text_of(name, code, en, zh):
+    if code == "en" or name in NAMES:
+        return en
+    if code in CHINESE:
+        return zh
+    table = TRANSLATED.get(code, {})
+    if name not in table:
+        sys.exit("make_uidata.py: no %s text for %s in uidata_texts.py" % (code, name))
+    return table[name]
+
+
+def payload_items(payloads):
+    """APP_URL/SIZE/SHA256 of each --payload BITS URL FILE."""
+    items = {}
+    for bits, url, path in payloads:
+        if bits not in ("32", "64") or not url.startswith("https://"):
+            sys.exit("make_uidata.py: --payload takes 32 or 64, an https address and the payload file")
+        with open(path, "rb") as f:
+            data = f.read()
+        items["APP_URL_" + bits] = url
+        items["APP_SIZE_" + bits] = str(len(data))
+        items["APP_SHA256_" + bits] = hashlib.sha256(data).hexdigest()
+    return items
+
+
 def main():
+    parser = argparse.ArgumentParser(description="Writes setup's uidata.xml.")
+    parser.add_argument("--payload", nargs=3, action="append", default=[], metavar=("BITS", "URL", "FILE"))
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "uidata.xml"))
+    args = parser.parse_args()
+    release = payload_items(args.payload)
     out = ['<?xml version="1.0" encoding="UTF-8"?>', "<uidata>", "  <color>"]
     for name, v in COLORS:
         out.append('    <item name="%s" a="%d" r="%d" g="%d" b="%d"/>'
                    % (name, v >> 24 & 255, v >> 16 & 255, v >> 8 & 255, v & 255))
     out += ["  </color>", "  <string>"]
     for name, value in CONFIG:
-        out.append('    <item name="%s">%s</item>' % (name, escape(value)))
+        out.append('    <item name="%s">%s</item>' % (name, escape(release.get(name, value))))
     for name, en, zh in TEXTS:
         out.append('    <item name="%s">' % name)
         for code in CODES:
-            out.append("      <%s>%s</%s>" % (code, escape(zh if code in CHINESE else en), code))
+            out.append("      <%s>%s</%s>" % (code, escape(text_of(name, code, en, zh)), code))
         out.append("    </item>")
     out += ["  </string>", "  <int>"]
     for name, v in INTS:
         out.append('    <item name="%s" v="%d"/>' % (name, v))
     out += ["  </int>", "</uidata>", ""]
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "uidata.xml")
-    with open(path, "w", encoding="utf-8") as f:
+    with open(args.out, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
 
 

@@ -62,7 +62,9 @@ public:
     void ResetForTest();
 
 private:
-    CFmTallixWrapper() = default;
+    // Sets libcurl up first: the wrapper, destroyed at process exit, is then
+    // gone before libcurl's and OpenSSL's clean-up runs.
+    CFmTallixWrapper() { CurlClient::InitGlobal(); }
     void WorkerLoop();
 
     std::unique_ptr<IReporter> m_reporter;

@@ -8,10 +8,7 @@
 #include "UiData.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QStandardPaths>
 
-#include <chrono>
 #include <cmath>
 
 namespace setup {
@@ -56,16 +53,13 @@ int InstallProgress::OnProgress(double received, double expected)
 // --- Hooks ---
 
 namespace {
-QString zenityFolder(const QString &title)
+// The platform's folder chooser (setup runs a QApplication for its dialog).
+QString platformFolder(const QString &title, HWND owner, bool *opened)
 {
-    const QString zenity = QStandardPaths::findExecutable(QStringLiteral("zenity"));
-    if (zenity.isEmpty())
-        return {};
-    QProcess p;
-    p.start(zenity, {QStringLiteral("--file-selection"), QStringLiteral("--directory"), QStringLiteral("--title"), title});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    *opened = CanBrowseForFolder();
+    if (!*opened)
+        return QString();
+    return BrowseForFolder(owner, title, BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN | BIF_NEWDIALOGSTYLE);
 }
 } // namespace
 
@@ -83,7 +77,7 @@ InstallHooks &Hooks()
                 *error = ok ? 0 : int(e);
             return ok;
         };
-        h.chooseFolder = &zenityFolder;
+        h.chooseFolder = &platformFolder;
         h.serverIndex = [] { return 0; };
         h.worker = [](InstallProgress &progress, HWND page) {
             PageInstallState state(progress);
@@ -245,7 +239,15 @@ void CInstall::OnAction(const MUIAction &action)
 
 void CInstall::OnSelect()
 {
-    const QString chosen = Hooks().chooseFolder(Ui().Str("Select_Install_Dir"));
+    bool opened = true;
+    const QString chosen = Hooks().chooseFolder(Ui().Str("Select_Install_Dir"), hwnd, &opened);
+    if (!opened) {
+        // Never a button that silently does nothing: say how else to choose.
+        CMessageBox box;
+        box.SetSize(400, 200);
+        box.Show(Ui().Str("App_Name"), Ui().Str("Select_Path_Unavailable"), QString(), Ui().Str("Text_Ok"), 1);
+        return;
+    }
     if (chosen.isEmpty())
         return;
     installPath = QDir::cleanPath(chosen + '/' + Ui().Str("Install_Dir"));
@@ -453,34 +455,6 @@ void CInstalled::OnInstallFinish()
         Hooks().reportStep(7, 5, 0, QStringLiteral("installed fail"));
     }
     Close();
-}
-
-// --- Stand-in worker ---
-
-void RunTestWorker(InstallProgress &progress, HWND page, bool succeed, int stepMs)
-{
-    const auto pause = [stepMs] { std::this_thread::sleep_for(std::chrono::milliseconds(stepMs)); };
-    PostMessageW(page, kMsgDownloadStarts, 0, 0);
-    for (int i = 0; i <= 20; ++i) {
-        if (progress.OnProgress(i * 5.0, 100.0)) {
-            progress.SetError(Ui().Str("Download_Install_Package_Fail_Text"));
-            progress.finished = 1;
-            return;
-        }
-        pause();
-    }
-    progress.downloadPhase = 0;
-    progress.unpackPhase = 1;
-    PostMessageW(page, kMsgUnpackStarts, 0, 0);
-    for (unsigned p = 0; p <= 100; p += 10) {
-        progress.unpackPercent = p;
-        pause();
-    }
-    if (succeed)
-        progress.succeeded = 1;
-    else
-        progress.SetError(Ui().Str("Unzip_Fail_Text_Code") + QStringLiteral("2"));
-    progress.finished = 1;
 }
 
 } // namespace setup

@@ -59,8 +59,9 @@ struct InstallHooks {
     std::function<void(int, int, int, const QString &)> reportStep;
     // Opens an address or starts a program; false with *error on failure.
     std::function<bool(const QString &pathOrUrl, int *error)> runProgram;
-    // Asks for a folder (empty: cancelled).
-    std::function<QString(const QString &title)> chooseFolder;
+    // Asks for a folder in a dialog owned by the window (empty: cancelled);
+    // *opened is false when no dialog could be shown.
+    std::function<QString(const QString &title, fmwin::HWND owner, bool *opened)> chooseFolder;
     // The chosen server group of the usage records (kept in the install folder).
     std::function<int()> serverIndex;
     // Runs the install on the worker thread; posts the two messages to page.
@@ -143,9 +144,5 @@ public:
     mui::MUIText *errorLine = nullptr;
     mui::MUIButton *finishButton = nullptr;
 };
-
-// A stand-in worker that walks the progress page through a download and an
-// unpacking without installing anything; succeed says how it ends.
-void RunTestWorker(InstallProgress &progress, fmwin::HWND page, bool succeed, int stepMs);
 
 } // namespace setup

@@ -2,6 +2,8 @@
 
 #include "UiData.h"
 
+#include <algorithm>
+
 namespace setup {
 
 using namespace mui;
@@ -93,9 +95,23 @@ void CMessageBox::Prepare(const QString &titleText, const QString &messageText, 
     } else {
         message->FillContent(20, 70, 20);
     }
-    const int h = message->MakeTextImage();
-    if (withIcon)
-        message->y = (icon->height - h) / 2 + icon->y;
+    int h = message->MakeTextImage();
+    // A message longer than its place (a long translation) makes the box
+    // taller, up to 480 pixels, so the whole text shows without scrolling.
+    if (h > message->height) {
+        const gp::Rect client = GetClientRect();
+        const int grow = std::min(h - message->height, 480 - client.Height);
+        if (grow > 0) {
+            MUIWin::SetSize(client.Width, client.Height + grow);
+            if (withIcon)
+                message->FillContent(90, 74, 40);
+            else
+                message->FillContent(20, 70, 20);
+            h = message->MakeTextImage();
+        }
+    }
+    if (withIcon) // beside the icon, never over the title
+        message->y = std::max((icon->height - h) / 2 + icon->y, title->y + title->height + 8);
     const gp::Rect c = GetContentRect();
     closeButton->x = c.Width - closeButton->width - 11;
     closeButton->y = 12;

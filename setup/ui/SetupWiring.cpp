@@ -47,6 +47,7 @@ InstallOptions OptionsFromUi(const QString &folder, fmwin::HWND page)
     o.payloadSize = sized && size >= 0 ? size : -1;
     o.payloadSha256 = ui.Str("APP_SHA256_" + bits).trimmed().toLatin1();
     o.downloadFailText = ui.Str("Download_Install_Package_Fail_Text");
+    o.uncheckedText = ui.Str("Download_Unchecked_Text");
     o.unzipFailText = ui.Str("Unzip_Fail_Text_Code");
     o.report = [](int step, int code, int sub, const QString &message) { Hooks().reportStep(step, code, sub, message); };
     if (page)

@@ -61,6 +61,9 @@ QProcessEnvironment VeskarFolder::environment(const QStringList &extra) const
     env.insert("XDG_RUNTIME_DIR", path("run"));
     env.insert("XDG_DATA_HOME", path("data"));
     env.insert("XDG_CONFIG_HOME", path("config"));
+    // The folder's own registry, as each copied program folder had one.
+    env.insert("FM_REGISTRY_ROOT", path("registry"));
+    env.insert("FM_REGISTRY_VOLATILE_ROOT", path("run/registry"));
     env.remove("FM_TEST_MESSAGE_ANSWER");
     env.insert("PATH", path("bin") + ":" + env.value("PATH"));
     for (const QString &entry : extra) {

@@ -294,11 +294,16 @@ int CurlRequest::Perform(const QString &url)
     }
 }
 
+void CurlClient::InitGlobal()
+{
+    // libcurl counts these calls; only the first one initialises.
+    curl_global_init(CURL_GLOBAL_ALL);
+}
+
 CurlClient::CurlClient() : m_stallSeconds(StallSecondsSetting())
 {
     m_stopEvent.Create();
-    // libcurl counts these calls; only the first one initialises.
-    curl_global_init(CURL_GLOBAL_ALL);
+    InitGlobal();
 }
 
 int CurlClient::DownloadFile(const QString &url, const QString &targetPath, ICurlProgress *progress,

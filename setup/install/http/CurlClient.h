@@ -165,6 +165,10 @@ enum : int {
 class CurlClient {
 public:
     CurlClient();
+    // libcurl's (and with it OpenSSL's) one-time set-up. An object that may
+    // send while the process ends calls it before it is made, so that the
+    // libraries' own clean-up at exit runs after that object is gone.
+    static void InitGlobal();
     ~CurlClient() = default;
     CurlClient(const CurlClient &) = delete;
     CurlClient &operator=(const CurlClient &) = delete;

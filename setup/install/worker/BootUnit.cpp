@@ -26,11 +26,7 @@ QString UnitEscaped(const QString &path)
 QString BootUnitFolder()
 {
     const QString configured = qEnvironmentVariable("FM_SETUP_SYSTEMD_DIR");
-    if (!configured.isEmpty())
-        return configured;
-    if (!qEnvironmentVariableIsEmpty("FM_REGISTRY_ROOT"))
-        return QString();
-    return QStringLiteral("/etc/systemd/system");
+    return configured.isEmpty() ? QStringLiteral("/etc/systemd/system") : configured;
 }
 
 QString BootUnitText(const QString &installPath)

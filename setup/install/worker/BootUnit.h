@@ -13,17 +13,15 @@ namespace setup {
 
 inline constexpr char kBootUnitName[] = "fennmark-pending.service";
 
-// Where units go: FM_SETUP_SYSTEMD_DIR, else "/etc/systemd/system" for a real
-// installation. A test installation (FM_REGISTRY_ROOT set without
-// FM_SETUP_SYSTEMD_DIR) gets no unit: empty.
+// Where units go: FM_SETUP_SYSTEMD_DIR (tests), else "/etc/systemd/system".
+// Without the right to write there an install simply makes no unit.
 QString BootUnitFolder();
 
 // The unit's text for an installation in installPath; empty when the path
 // cannot stand in a unit (not absolute, or with a line break or quote).
 QString BootUnitText(const QString &installPath);
 
-// The unit file and its link in "multi-user.target.wants", in that order
-// (empty without a unit folder).
+// The unit file and its link in "multi-user.target.wants", in that order.
 QStringList BootUnitPaths();
 
 // Writes the unit (0644) and its link; the paths made (for the install

@@ -2,12 +2,15 @@
 
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
+#include "DiskRights.h"
 #include "CFileVersionInfo.h"
 #include "profile/Profile.h"
 #include "registry/RegKey.h"
 #include "shell/Shell.h"
+#include "system/Elevation.h"
 #include "system/Library.h"
 #include "system/TrustedFile.h"
+#include "user/DesktopUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,9 +132,17 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
     QStringList allowed;
     for (const QString &p : AllowedOutside(names))
         allowed << ResolvedParent(p);
+    // The polkit action goes only while it names this installation's program.
+    const QString policy = fmplat::PolkitPolicyPath();
+    RemoveDiskRightsAction(folder, names.startApp);
     for (const QString &entry : entries) {
         const QString path = entry.startsWith(QLatin1Char('\\')) ? JoinInstallPath(folder, entry)
                                                                   : JoinInstallPath(entry, QString());
+        if (path == policy) {
+            if (progress)
+                ++progress->processed;
+            continue;
+        }
         const QString resolved = ResolvedParent(path);
         const bool isInside = !inside.isEmpty() && resolved.startsWith(inside + QLatin1Char('/'));
         const bool isShortcut = !resolved.isEmpty() && allowed.contains(resolved);
@@ -281,7 +292,7 @@ QString CreateDesktopShortcut(const QString &target, const QString &name)
 {
     const QString path = DesktopShortcutPath(name);
     if (!path.isEmpty())
-        QDir().mkpath(QFileInfo(path).path());
+        fmplat::MakeDesktopUserFolder(QFileInfo(path).path());
     return MakeShortcut(target, name, path);
 }
 
@@ -293,7 +304,8 @@ QString CreateStartMenuShortcut(const QString &target, const QString &name)
     const QString folder = QFileInfo(path).path();
     if (ExistsNoFollow(folder) && !IsFolderEntry(folder))
         ::unlink(Native(folder).constData());
-    if (!QDir().mkpath(folder))
+    // The menu folder is the desktop user's, also when a root setup makes it.
+    if (!fmplat::MakeDesktopUserFolder(folder))
         return QString();
     if (ExistsNoFollow(path))
         ::unlink(Native(path).constData());

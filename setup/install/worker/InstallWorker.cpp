@@ -2,6 +2,7 @@
 
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
+#include "DiskRights.h"
 #include "registry/RegKey.h"
 #include "resource/Resources.h"
 #include "shell/Shell.h"
@@ -43,10 +44,11 @@ void Post(const InstallOptions &o, unsigned message)
         o.post(message);
 }
 
+// An expected digest that is not there matches nothing.
 bool DigestMatches(const QByteArray &expected, const QByteArray &actual)
 {
     if (expected.isEmpty())
-        return true;
+        return false;
     const QByteArray raw = expected.size() == 64 ? QByteArray::fromHex(expected) : expected;
     return raw == actual;
 }
@@ -100,8 +102,10 @@ void Register(const InstallOptions &o, InstallState *state, const QString &ini)
     const QString made = CreateStartMenuShortcut(exe, o.names.linkName);
     if (!made.isEmpty())
         state->AddInstalledFiles({made, QFileInfo(made).path()});
-    // The boot-time unit that installs files waiting for a restart.
+    // The boot-time unit that installs files waiting for a restart, and the
+    // polkit action that lets the main program ask for the right to read disks.
     state->AddInstalledFiles(InstallBootUnit(o.installPath));
+    state->AddInstalledFiles(InstallDiskRightsAction(o.installPath, o.names.startApp));
     WriteInstallRecord(ini, state->InstalledFiles());
 
     // Always the running setup's own copy, replacing an older uninstaller whole.
@@ -177,7 +181,12 @@ int InstallWorker(const InstallOptions &o, InstallState *state)
 
     bool payloadReady = true;
     QString payloadPath;
-    if (embedded.isEmpty()) {
+    if (embedded.isEmpty() && (o.payloadUrl.isEmpty() || o.payloadSize < 0 || o.payloadSha256.isEmpty())) {
+        // Nothing to check a download against: nothing is fetched or unpacked.
+        state->SetError(o.uncheckedText.isEmpty() ? o.downloadFailText : o.uncheckedText);
+        Report(o, 4, 3, 0, QStringLiteral("payload size or digest missing"));
+        payloadReady = false;
+    } else if (embedded.isEmpty()) {
         payloadPath = JoinInstallPath(o.installPath, o.names.downloadZip);
         const QString url = QStringLiteral("%1?t=%2").arg(o.payloadUrl).arg(QDateTime::currentSecsSinceEpoch());
         Post(o, kDownloadStartsMessage);
@@ -189,8 +198,7 @@ int InstallWorker(const InstallOptions &o, InstallState *state)
         QString why;
         if (code != 0)
             why = QStringLiteral("curl code:%1").arg(code);
-        else if ((o.payloadSize >= 0 && client.downloadedSize() != o.payloadSize) ||
-                 !DigestMatches(o.payloadSha256, client.downloadedSha256()))
+        else if (client.downloadedSize() != o.payloadSize || !DigestMatches(o.payloadSha256, client.downloadedSha256()))
             why = QStringLiteral("payload check failed");
         if (!why.isEmpty()) {
             state->SetError(o.downloadFailText);

@@ -34,12 +34,15 @@ struct InstallOptions {
     // The running setup program, copied as the uninstaller (empty: this process's file).
     QString setupPath;
     // The payload address of this system's bitness (https), and what the
-    // download must be: its size and SHA-256 (hex or raw; empty = not given).
+    // download must be: its size and SHA-256 (hex or raw). Without both (or
+    // without an address) nothing is downloaded: an unchecked payload is
+    // never unpacked.
     QString payloadUrl;
     int64_t payloadSize = -1;
     QByteArray payloadSha256;
     // Texts of the finish page after a failure.
     QString downloadFailText; // Download_Install_Package_Fail_Text
+    QString uncheckedText;    // Download_Unchecked_Text: no size or digest to check a download against
     QString unzipFailText;    // Unzip_Fail_Text_Code
     // Pauses that keep the pages readable (tests shorten them).
     int unpackPauseMs = 1000;

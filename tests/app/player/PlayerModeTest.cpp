@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "FmTestSupport.h"
@@ -283,6 +284,40 @@ TEST_F(PlayerModeTest, ASoundFileThePlayerCannotPlayShowsAsFailed)
     dialog.on_closeBtn_clicked();
     MPreviewTile::setFactory({});
     MPreviewLoader::instance()->reset();
+}
+
+// Closing the preview window on a real scan, on a real display and with the
+// loader at work, never crashes. The loader's header checks once started the
+// scanned volume's tree builder on the loader's thread, which asked the
+// scan's callback long after its owner had freed it; here that memory held
+// the window's own flash timer, whose private part the builder's calls freed.
+TEST_F(PlayerModeTest, ClosingThePreviewWindowOnARealScanWithTheLoaderAtWorkNeverCrashes)
+{
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    FileSystemMgr manager;
+    QList<FileNodeFT *> nodes;
+    QStringList names = g_files.keys();
+    names.sort();
+    for (const QString &name : names)
+        nodes << manager.addNode(0, g_files.value(name));
+    for (int start = 0; start < nodes.size(); ++start) {
+        SCOPED_TRACE(names.at(start).toStdString());
+        PreviewDialog dialog(start);
+        dialog.setNodes(&manager, nodes);
+        dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        PreviewItem *tile = dialog.largeTile();
+        ASSERT_TRUE(tile);
+        // The loader has checked the file and answered (no worker starts here).
+        EXPECT_TRUE(WaitFor([&] { return tile->state() != PreviewItem::Loading && loader->queuedJobCount() == 0; },
+                            30000)) << tile->state();
+        dialog.on_closeBtn_clicked();
+    }
+    MPreviewTile::setFactory({});
+    loader->reset();
 }
 
 int main(int argc, char **argv)

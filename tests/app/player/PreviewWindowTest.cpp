@@ -13,6 +13,7 @@
 #include <functional>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -224,6 +225,16 @@ TEST(PreviewWindow, RecoverWithNothingChosenBlinksSixTimes)
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(sheets[i + 1].contains(i % 2 ? "checkbox_note2" : "checkbox_note1")) << i;
     EXPECT_TRUE(sheets.last().isEmpty());
+    // Both pictures exist among our resources and differ, so the boxes blink.
+    FmInitResources();
+    QList<QImage> pictures;
+    for (int i = 1; i <= 2; ++i) {
+        const QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+        const QString path = url.match(sheets[i]).captured(1);
+        pictures << QImage(path);
+        EXPECT_FALSE(pictures.last().isNull()) << qPrintable(path);
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
 
     // With a selection, Recover asks for the recovery at once.
     dialog.updateSelectionSummary(Qt::Checked, "2", "10 KB");

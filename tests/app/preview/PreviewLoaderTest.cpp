@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -411,8 +412,21 @@ TEST_F(PreviewLoaderTest, OneResultReachesOnlyItsOwnTiles)
         t->setFileNode(&mgr, node(names.at(i % names.size())), false, i);
         tiles.push_back(std::move(t));
     }
-    // Let the local answers for the pictures and text arrive first.
-    previewtest::Pump(1500);
+    // The local answers (the text and the sound file) arrive first, and every
+    // tile has drawn its file-type icon (a timer of its own).
+    const QSet<QString> local = {"note.txt", "song.m4a"};
+    ASSERT_TRUE(WaitFor([&] {
+        if (loader->queuedJobCount() != 0)
+            return false;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            if (local.contains(names.at(int(i) % names.size())) && tiles[i]->state() == PreviewItem::Loading)
+                return false;
+            for (QTimer *timer : tiles[i]->findChildren<QTimer *>())
+                if (timer->isActive())
+                    return false;
+        }
+        return true;
+    }, 60000));
     std::vector<int> before;
     for (const auto &t : tiles)
         before.push_back(t->repaintCount());

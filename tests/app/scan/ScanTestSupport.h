@@ -15,6 +15,7 @@
 
 #include "MCallBack.h"
 #include "MKrintoSDK.h"
+#include "MPreviewLoader.h"
 #include "AppGlobals.h"
 #include "MThread.h"
 #include "krinto/Krinto.h"
@@ -93,7 +94,10 @@ private:
 };
 
 // One engine for a whole test program, as in Veskar: loaded from the program
-// folder before the first case, released after the last.
+// folder before the first case, released after the last. As in Veskar's end,
+// the preview loader's thread stops first: a job still reading a found file
+// or drawing a text would otherwise run on into the released engine and the
+// application object going away after the last case.
 class Engine : public ::testing::Environment {
 public:
     void SetUp() override
@@ -104,6 +108,7 @@ public:
     }
     void TearDown() override
     {
+        MPreviewLoader::quit();
         sdk->release();
         delete sdk;
     }

@@ -56,6 +56,10 @@
 #include "MIODeviceServer.h"
 #include "MIODevice.h"
 #include "PreviewDialog.h"
+#include "FmRecyclerListView.h"
+#include "MPreviewLoader.h"
+#include "PreviewItem.h"
+#include "PreviewList.h"
 #include "QtHelper.h"
 #include "RightTitleBar.h"
 #include <QScrollBar>
@@ -1425,20 +1429,71 @@ TEST(ScanWindow, RestoreNowFromThePreviewWindowTakesThePreviewedFileWithTheCheck
     EXPECT_EQ(writtenNames(target.path()), (QSet<QString>{"photo.jpg", "a.bin"}));
 }
 
+// A preview that failed in the open preview window counts for a recovery
+// run from that window, and once only: the run reported it, so the window
+// adds nothing for it when it closes.
+TEST(ScanWindow, APreviewFailedInThePreviewWindowCountsOnceForARecoveryRunFromIt)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    FileNodeFT *photo = findByName(k.w.allFilesManager(), "photo.jpg", false);
+    ASSERT_TRUE(photo);
+    SetFileFlags(photo->fileId, 0x4000); // its preview has failed
+    QTemporaryDir target;
+    FlowDriver driver(target.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    int whileOpen = -1, afterRun = -1;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *preview = qobject_cast<PreviewDialog *>(window);
+        if (!preview)
+            return;
+        QTimer::singleShot(50, preview, [&, preview] {
+            whileOpen = k.w.failedPreviewCount();
+            preview->recoverButton()->click(); // the opened file is chosen
+            afterRun = k.w.failedPreviewCount();
+            preview->close();
+        });
+    });
+    k.w.openPreview(photo, false);
+    EXPECT_EQ(whileOpen, 1);
+    EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+    EXPECT_EQ(afterRun, 0);
+    EXPECT_EQ(k.w.failedPreviewCount(), 0);
+}
+
+namespace {
+// A finished scan of the NTFS volume searched for ".txt": its two hits are
+// report.txt and the deleted g2.txt, in two folders.
+struct TxtHitsShown {
+    MScanDialog w;
+    QList<FileNodeFT *> hits;
+    bool applied = false; // set by every filterApplied
+    bool ok = false;
+    TxtHitsShown()
+    {
+        w.show();
+        if (!scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)))
+            return;
+        QObject::connect(&w, &MScanDialog::filterApplied, &w, [this] { applied = true; });
+        w.setKeyword(".txt");
+        if (!waitFor([&] { return applied; }, 10000))
+            return;
+        hits = *w.searchManager()->topLevelNodes();
+        ok = hits.size() == 2;
+    }
+};
+} // namespace
+
 // Search results page through every hit in the preview window, and a
 // preview that failed there counts for the next recovery's report.
 TEST(ScanWindow, PreviewOfSearchResultsPagesThroughEveryHit)
 {
     REQUIRE_DISK();
-    MScanDialog w;
-    w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
-    bool applied = false;
-    QObject::connect(&w, &MScanDialog::filterApplied, [&] { applied = true; });
-    w.setKeyword(".txt");
-    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
-    const QList<FileNodeFT *> hits = *w.searchManager()->topLevelNodes();
-    ASSERT_EQ(hits.size(), 2) << "report.txt and the deleted g2.txt, in two folders";
+    TxtHitsShown t;
+    ASSERT_TRUE(t.ok);
+    MScanDialog &w = t.w;
+    const QList<FileNodeFT *> &hits = t.hits;
     // The second hit's preview has failed before.
     SetFileFlags(hits[1]->fileId, 0x4000);
     int count = 0;
@@ -1459,6 +1514,120 @@ TEST(ScanWindow, PreviewOfSearchResultsPagesThroughEveryHit)
     EXPECT_EQ(count, 2);
     EXPECT_EQ(shown, (QList<FileNodeFT *>{hits[0], hits[1]}));
     EXPECT_EQ(w.failedPreviewCount(), 1);
+}
+
+// The preview window opened from the scan window holds every file of the
+// shown folder in its strip, in the list's order, with the opened one shown
+// and marked; a thumbnail clicked in the strip is shown next. The window's
+// tiles are the real preview tiles, fed by the running loader.
+TEST(ScanWindow, ThePreviewWindowStripHoldsEveryFileOfTheShownFolder)
+{
+    REQUIRE_DISK();
+    MPreviewTile::setFactory([](QWidget *parent) -> MPreviewTile * { return new PreviewItem(parent); });
+    MPreviewLoader::instance()->reset();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    FileNodeFT *photo = findByName(k.w.allFilesManager(), "photo.jpg", false);
+    ASSERT_TRUE(photo);
+    QList<FileNodeFT *> folderFiles;
+    for (FileNodeFT *n : *k.keep->children)
+        if (!n->isFolder)
+            folderFiles << n;
+    ASSERT_EQ(folderFiles.size(), 3) << "a.bin, photo.jpg and Report.TXT; the folder sub stays out";
+
+    QList<FileNodeFT *> strip;
+    FileNodeFT *shownFirst = nullptr, *shownAfterClick = nullptr;
+    int shownIndex = -1;
+    bool selectedMarked = false, settled = false;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *preview = qobject_cast<PreviewDialog *>(window);
+        if (!preview)
+            return;
+        QTimer::singleShot(0, preview, [&, preview] {
+            PreviewListAdapter *adapter = preview->listAdapter();
+            for (int i = 0; adapter && i < adapter->itemCount(); ++i)
+                strip << adapter->nodeAt(i);
+            shownFirst = preview->currentItem();
+            shownIndex = preview->currentIndex();
+            FmRecyclerListView *list = preview->itemList();
+            for (PreviewListItem *item : list->findChildren<PreviewListItem *>())
+                if (item->node() == photo)
+                    selectedMarked = item->isSelected();
+            // A click on the first thumbnail shows that file.
+            for (PreviewListItem *item : list->findChildren<PreviewListItem *>())
+                if (list->indexOfItemWidget(item) == 0)
+                    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(60, 40));
+            shownAfterClick = preview->currentItem();
+            // The large tile's answer comes (the worker cannot start here).
+            settled = waitFor([&] {
+                PreviewItem *tile = preview->largeTile();
+                return tile && tile->state() != PreviewItem::Loading &&
+                       MPreviewLoader::instance()->queuedJobCount() == 0;
+            }, 30000);
+            preview->close();
+        });
+    });
+    k.w.openPreview(photo, false);
+    EXPECT_EQ(strip, folderFiles);
+    EXPECT_EQ(shownFirst, photo);
+    EXPECT_EQ(shownIndex, folderFiles.indexOf(photo));
+    EXPECT_TRUE(selectedMarked) << "the shown file's thumbnail is marked";
+    EXPECT_EQ(shownAfterClick, folderFiles.first());
+    EXPECT_TRUE(settled) << "the large tile never got its answer";
+    MPreviewTile::setFactory({});
+}
+
+// The preview of search results holds every hit in its strip: a click on a
+// thumbnail shows that hit, and "Select All" there checks every hit. A
+// search pass that ends while the window is open leaves the window's hits
+// alone; its results show once the window has closed.
+TEST(ScanWindow, ThePreviewWindowStripHoldsEveryHitAndKeepsThemThroughANewSearch)
+{
+    REQUIRE_DISK();
+    TxtHitsShown t;
+    ASSERT_TRUE(t.ok);
+    MScanDialog &w = t.w;
+    const QList<FileNodeFT *> &hits = t.hits;
+    bool &applied = t.applied;
+    QList<FileNodeFT *> strip;
+    FileNodeFT *clicked = nullptr;
+    bool allChecked = false, keptDuringSearch = false, newResultsWaited = false;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *preview = qobject_cast<PreviewDialog *>(window);
+        if (!preview)
+            return;
+        QTimer::singleShot(0, preview, [&, preview] {
+            for (int i = 0; i < preview->listAdapter()->itemCount(); ++i)
+                strip << preview->listAdapter()->nodeAt(i);
+            FmRecyclerListView *list = preview->itemList();
+            for (PreviewListItem *item : list->findChildren<PreviewListItem *>())
+                if (list->indexOfItemWidget(item) == 1)
+                    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(60, 40));
+            clicked = preview->currentItem();
+            preview->selectAllBox()->setCheckState(Qt::Checked);
+            allChecked = std::all_of(hits.begin(), hits.end(),
+                                     [](FileNodeFT *n) { return n->checkState == Qt::Checked; });
+            // Another search ends while the window pages through these hits.
+            applied = false;
+            bool passEnded = false;
+            QObject guard;
+            QObject::connect(&w, &MScanDialog::filterResult, &guard, [&] { passEnded = true; });
+            w.setKeyword(".bin");
+            waitFor([&] { return passEnded; }, 10000);
+            QApplication::processEvents();
+            keptDuringSearch = *w.searchManager()->topLevelNodes() == hits && preview->itemCount() == 2;
+            newResultsWaited = !applied;
+            preview->close();
+        });
+    });
+    w.openPreview(hits[0], false);
+    EXPECT_EQ(strip, hits);
+    EXPECT_EQ(clicked, hits[1]);
+    EXPECT_TRUE(allChecked) << "Select All in the window checks every hit";
+    EXPECT_TRUE(keptDuringSearch) << "the window's hits were freed under it";
+    EXPECT_TRUE(newResultsWaited) << "new results replaced the hits while the window was open";
+    ASSERT_TRUE(waitFor([&] { return applied; }, 10000));
+    EXPECT_GT(w.searchManager()->topLevelNodes()->size(), 2) << "the .bin hits show after the window closed";
 }
 
 // ---- Search and filter states ---------------------------------------------

@@ -7,7 +7,8 @@
 // pictured by LibreOffice), a video still and an archive listing, and shows
 // a repaired PDF beside its damaged side; a folder of 65 files fills its
 // strip; a damaged Word document waits for the upload under the privacy
-// line; and the large tile's repair states are shown side by side.
+// line; the empty boxes blink when Recover finds nothing chosen; and the
+// large tile's repair states are shown side by side.
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "ArchiveCard.h"
 #include "BoundedImage.h"
@@ -32,6 +34,7 @@
 #include "PreviewDialog.h"
 #include "PreviewFailItem.h"
 #include "PreviewItem.h"
+#include "PreviewList.h"
 #include "PreviewManager.h"
 #include "Tour.h"
 #include "../player/NamedFiles.h"
@@ -254,6 +257,23 @@ FM_TOUR_WINDOW(preview_window_repaired_pdf) { return previewWindow(1, true); }
 // A folder of 65 files: the strip shows the thumbnails around the 15th, all
 // of them reachable by scrolling and paging.
 FM_TOUR_WINDOW(preview_window_full_strip) { return previewWindow(14, false, 60); }
+
+// Recover with nothing chosen: the empty boxes of the strip and "Select All"
+// blink amber; shown in the blink's second phase. (The blink's count is
+// shared by the process's preview windows; no later window of the tour blinks.)
+FM_TOUR_WINDOW(preview_window_nothing_chosen)
+{
+    PreviewDialog *dialog = previewWindow(0, false);
+    for (int i = 0; i < dialog->listAdapter()->itemCount(); ++i)
+        dialog->listAdapter()->nodeAt(i)->checkState = Qt::Unchecked;
+    dialog->updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+    // Once shown, as Recover is pressed in a window on screen.
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->slotCheckBoxFlash();
+        dialog->slotCheckBoxFlash();
+    });
+    return dialog;
+}
 
 // A damaged Word document that only the cloud repair can mend: the privacy
 // line is shown before anything is uploaded; the button starts the upload.

@@ -222,6 +222,46 @@ TEST(FileData, HeaderCheckVerdictsAreCached)
     d.manager.Clear();
 }
 
+// A header check needs only the carving core's signatures: it adds no
+// record to the checked volume's tree and never asks the volume's scan
+// callback. The preview loader checks headers on its own thread long after
+// the scan, when the callback's owner may have freed it; a tree builder
+// started then called into whatever lay at the old address. ctest runs each
+// case in a process of its own, so this check is the one that makes the
+// process-wide core.
+TEST(FileData, AHeaderCheckLeavesTheTreeAndTheScanCallbackAlone)
+{
+    struct Tripwire : TestCallback {
+        std::atomic<int> asked{0};
+        bool IsCancelled() override { return ++asked, false; }
+        bool IsScanFinished() override { return ++asked, true; }
+    };
+    QByteArray disk = Pattern(64 * kCluster);
+    // A JPEG head at cluster 10.
+    disk.replace(10 * kCluster, 4, QByteArray("\xFF\xD8\xFF\xE0", 4));
+    MemDevice device{disk};
+    Tripwire cb;
+    MFileManager manager{&device};
+    device.SetFileManager(&manager); // as every device the engine makes
+    manager.SetCallback(&cb);
+    MFileID root = 0;
+    manager.GetRoot(&root);
+    cb.SetScanFinished(true);
+    const std::string before = Listing(manager).join('\n').toStdString();
+    MFileRecord *photo = NewFileRecord();
+    photo->Name = "photo.jpg";
+    photo->Size = 1000;
+    photo->Attribute = MATTR_FILE;
+    photo->extents = Runs({{10, 2}});
+    manager.IsHeaderCorrupt(photo->ToId());
+    manager.WaitTreeBuilder();
+    EXPECT_EQ(Listing(manager).join('\n').toStdString(), before);
+    EXPECT_EQ(cb.asked.load(), 0);
+    EXPECT_TRUE(cb.Events(MEvent_RecordAdded).empty());
+    photo->Release(__func__, __LINE__);
+    manager.Clear();
+}
+
 TEST(FileData, NullAndEmptyRecords)
 {
     Data d;

@@ -1,5 +1,6 @@
 // The registry's Win32-shaped keys, the 32-bit view, volatile keys and regtool.
 #include "FmTestSupport.h"
+#include "PrivateMounts.h"
 
 #include "registry/RegKey.h"
 #include "registry/RegText.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,4 +264,66 @@ TEST_F(RegistryTest, SecretsStayInRootsOwnClosedFile)
     EXPECT_EQ(value, "from stdin");
     ASSERT_EQ(fmtest::Shell(QString("echo | %1 secret '%2' 'Update Proxy Password'").arg(QString(FM_REGTOOL), key)), 0);
     EXPECT_FALSE(GetSecret(key, "Update Proxy Password", &value));
+}
+
+// The registry without FM_REGISTRY_ROOT, on the machine's own places, hidden
+// from the host behind private tmpfs mounts: the machine hive is root's in
+// /var/lib/fennmark/registry and readable by everybody; a root program
+// acting for the desktop user writes that user's hive in the user's
+// configuration folder, owned by the user, and a write to the machine hive
+// makes nothing there; the user reads both hives and a write of theirs to
+// the machine hive is refused as access denied.
+TEST(RegistryPlaces, MachineAndUserHivesWhereverTheProgramRuns)
+{
+    FM_REQUIRE_ROOT();
+    for (const char *tool : {"unshare", "findmnt", "setpriv", "useradd", "userdel", "stat"})
+        ASSERT_TRUE(fmtest::HaveTool(tool)) << tool;
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString home = dir.path() + "/home";
+    const QString name = QStringLiteral("fmreg%1").arg(::getpid() % 100000);
+    fmtest::Run("userdel", {name});
+    ASSERT_EQ(fmtest::Run("useradd", {"-M", "-U", "-d", home, "-s", "/usr/sbin/nologin", name}), 0);
+    const struct passwd *pw = ::getpwnam(name.toLocal8Bit().constData());
+    ASSERT_NE(pw, nullptr);
+    const uid_t uid = pw->pw_uid;
+    const gid_t gid = pw->pw_gid;
+    QDir().mkpath(home);
+    fmtest::Run("chown", {QStringLiteral("%1:%2").arg(uid).arg(gid), home});
+
+    const QString script = QStringLiteral(
+        "F='%1'; K='Software\\Fennmark\\Test'; U=%2; G=%3; H='%4'\n"
+        "PKEXEC_UID=$U \"$F\" --hive HKLM set \"$K\" where machine && echo machine-written\n"
+        "[ -e \"$H/.config\" ] || echo user-folder-untouched\n"
+        "stat -c 'machine-hive %u %a' /var/lib/fennmark/registry/HKLM.json\n"
+        "stat -c 'machine-folder %u %a' /var/lib/fennmark/registry\n"
+        "PKEXEC_UID=$U \"$F\" --hive HKCU set \"$K\" who user && echo user-written\n"
+        "stat -c 'user-hive %u %a' \"$H/.config/fennmark/registry/HKCU.json\"\n"
+        "stat -c 'user-folder %u' \"$H/.config\" \"$H/.config/fennmark\"\n"
+        "as_user() { setpriv --reuid=$U --regid=$G --clear-groups env HOME=\"$H\" \"$F\" \"$@\"; }\n"
+        "echo \"user-reads-machine $(as_user --hive HKLM get \"$K\" where)\"\n"
+        "echo \"user-reads-own $(as_user --hive HKCU get \"$K\" who)\"\n"
+        "as_user --hive HKLM set \"$K\" where user 2>&1; echo \"user-write-exit $?\"\n"
+        "echo \"machine-after $(\"$F\" --hive HKLM get \"$K\" where)\"\n")
+                               .arg(QStringLiteral(FM_PROGRAM_DIR "/fmreg"))
+                               .arg(uid)
+                               .arg(gid)
+                               .arg(home);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *n : {"FM_REGISTRY_ROOT", "FM_REGISTRY_VOLATILE_ROOT", "PKEXEC_UID", "SUDO_UID"})
+        env.remove(n);
+    QByteArray out;
+    const int code = fmtest::RunWithPrivateMounts({"/var/lib/fennmark", "/run/fennmark", "/run/user"}, "/bin/sh",
+                                                  {"-c", script}, env, &out, 60000);
+    fmtest::Run("userdel", {name});
+    ASSERT_EQ(code, 0) << out.constData();
+    const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    for (const QString &expected :
+         {QStringLiteral("machine-written"), QStringLiteral("user-folder-untouched"), QStringLiteral("machine-hive 0 644"),
+          QStringLiteral("machine-folder 0 755"), QStringLiteral("user-written"), QStringLiteral("user-hive %1 600").arg(uid),
+          QStringLiteral("user-folder %1").arg(uid), QStringLiteral("user-reads-machine machine"),
+          QStringLiteral("user-reads-own user"), QStringLiteral("user-write-exit 1"), QStringLiteral("machine-after machine")})
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << " in:\n" << out.constData();
+    EXPECT_EQ(lines.filter(QStringLiteral("user-folder %1").arg(uid)).size(), 2) << out.constData();
+    EXPECT_TRUE(out.contains("access denied")) << out.constData();
 }

@@ -1,10 +1,12 @@
 // setup as a user meets it: `setup -p` builds "offline_setup" from a payload
 // made by the 7zz CLI, `offline_setup /s d=<folder>` installs it, and the
 // installed "uninstall" removes it. Everything happens under a temporary HOME,
-// registry root and named-object folder; the usage records go to a closed
-// loopback port.
+// registry root and named-object folder. The installers are built from
+// setup's test host, whose server groups are the test's: the usage records go
+// to a closed loopback port unless a test starts a collector.
 #include "FmTestSupport.h"
 #include "SetupTestServer.h"
+#include "SetupEntry.h"
 #include "profile/Profile.h"
 
 #include <QDir>
@@ -80,10 +82,12 @@ protected:
         SetItem(&ui, "Report_Url", "https://127.0.0.1:9/c");
         ASSERT_TRUE(WriteFile(pack + "/uidata.xml", ui));
 
-        // `setup -p` writes offline_setup beside itself: a copy of setup in the test's folder.
+        // `setup -p` writes offline_setup beside itself: a copy of setup's test
+        // host in the test's folder, with one server group on a closed local port.
+        qputenv("FM_SETUP_TEST_SERVER_GROUPS", "127.0.0.1,,127.0.0.1:9,sv");
         const QString bin = root + "/bin";
         QDir().mkpath(bin);
-        ASSERT_TRUE(QFile::copy(FM_SETUP_PROGRAM, bin + "/setup"));
+        ASSERT_TRUE(QFile::copy(FM_SETUP_TEST_HOST, bin + "/setup"));
         setupCopy = bin + "/setup";
         QByteArray out;
         ASSERT_EQ(RunProgram(bin + "/setup", {"-p", pack + "/a32.7z", pack + "/b64.7z", pack + "/uidata.xml"}, &out), 0)
@@ -122,9 +126,10 @@ TEST_F(SetupEndToEnd, OfflineInstallerInstallsSilently)
     const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
     const QString menu = menuFolder + "/" + kLink + ".desktop";
     const QStringList app = AppFileList(ini);
-    ASSERT_GE(app.size(), 3);
-    EXPECT_EQ(app.mid(app.size() - 3), (QStringList{desktop, menu, menuFolder}));
-    QStringList items = app.mid(0, app.size() - 3);
+    const QStringList outside = setuptest::MadeOutside(root, kLink);
+    ASSERT_GE(app.size(), outside.size());
+    EXPECT_EQ(app.mid(app.size() - outside.size()), outside) << app.join('\n').toStdString();
+    QStringList items = app.mid(0, app.size() - outside.size());
     for (QString &p : items)
         p = QDir(target).relativeFilePath(p);
     items.sort();
@@ -196,6 +201,10 @@ TEST_F(SetupEndToEnd, SilentReinstallEndsTheProgramRunningFromTheFolder)
     QProcess running;
     running.start(target + "/sleeper", {"60"});
     ASSERT_TRUE(running.waitForStarted());
+    // Replaced, not written over: the main program setup started after the
+    // first install may still be running, and a running program's file
+    // cannot be opened for writing.
+    ASSERT_TRUE(QFile::remove(target + "/Veskar"));
     ASSERT_TRUE(WriteFile(target + "/Veskar", "changed"));
     Install();
     EXPECT_TRUE(running.waitForFinished(10000));
@@ -220,6 +229,8 @@ TEST_F(SetupEndToEnd, DownloadInstallChecksThePayloadReportsAndOpensTheConfigure
                           R"("url_opened_after_installation":"https://example.org/welcome"}}})"));
     setuptest::HttpsServer server(srv);
     ASSERT_TRUE(server.ok());
+    // The one server group collects on the test's server.
+    qputenv("FM_SETUP_TEST_SERVER_GROUPS", QStringLiteral("127.0.0.1,,127.0.0.1:%1,sv").arg(server.port()).toUtf8());
     const QByteArray payload = ReadFile(srv + "/app.7z");
     const QString shellRecord = root + "/shell.jsonl";
     qputenv("FM_SHELL_RECORD", shellRecord.toUtf8());
@@ -265,6 +276,57 @@ TEST_F(SetupEndToEnd, DownloadInstallChecksThePayloadReportsAndOpensTheConfigure
             << paths.join(' ').toStdString();
     }
     qunsetenv("FM_SHELL_RECORD");
+}
+
+// The server group of the usage records and the configuration request: with
+// nothing remembered beside the installer, the group whose first host
+// answers first wins the race (group 0's first host does not resolve), its
+// collector host takes the place of the report address's host, and the
+// installation remembers the group ("svridx") for the installed programs. A
+// group remembered beside the installer is taken without a race.
+TEST_F(SetupEndToEnd, ServerGroupRaceSendsTheReportsToTheWinnerAndTheInstallationKeepsIt)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    QDir().mkpath(root + "/srv");
+    setuptest::HttpsServer server(root + "/srv");
+    ASSERT_TRUE(server.ok());
+    qputenv("FM_SETUP_TEST_SERVER_GROUPS",
+            QStringLiteral("nohost.invalid,,nohost.invalid,sv;127.0.0.1,,127.0.0.1:%1,jb").arg(server.port()).toUtf8());
+    // A collector address whose host is none of the groups'.
+    QByteArray data = ui;
+    SetItem(&data, "Report_Url", "https://collector.invalid/c");
+    ASSERT_TRUE(WriteFile(root + "/pack/groups_uidata.xml", data));
+    QFile::remove(offline);
+    QByteArray out;
+    ASSERT_EQ(RunProgram(setupCopy, {"-p", root + "/pack/a32.7z", root + "/pack/b64.7z", root + "/pack/groups_uidata.xml"},
+                         &out),
+              0)
+        << out.toStdString();
+
+    struct Case {
+        const char *remembered; // "svridx" beside the installer; null: none
+        const char *chosen;     // "svridx" of the installation
+        bool reportsToServer;   // group 1's collector got the records
+    } cases[] = {{nullptr, "1", true}, {"0", "0", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.remembered ? c.remembered : "nothing remembered");
+        QFile::remove(root + "/bin/fm_user_data.ini");
+        if (c.remembered) {
+            ASSERT_TRUE(WriteFile(root + "/bin/fm_user_data.ini", QByteArray("[General]\nsvridx=") + c.remembered + "\n"));
+        }
+        const int before = int(server.requests().size());
+        ASSERT_EQ(RunProgram(offline, {"/s", "d=" + root + "/t"}, &out), 0) << out.toStdString();
+        EXPECT_EQ(setup::GetUserDataValue(target, "svridx"), QString::fromLatin1(c.chosen));
+        QStringList paths;
+        for (const QJsonObject &r : server.requests().mid(before))
+            paths << r.value("path").toString();
+        EXPECT_EQ(paths.contains("/c"), c.reportsToServer) << paths.join(' ').toStdString();
+        // Nothing is stored beside the installer.
+        EXPECT_EQ(ReadFile(root + "/bin/fm_user_data.ini"),
+                  c.remembered ? QByteArray("[General]\nsvridx=") + c.remembered + "\n" : QByteArray());
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +18,8 @@ using namespace setup;
 
 namespace {
 const QString kSetup = QStringLiteral(FM_PROGRAM_DIR "/setup");
+// The same program with the stand-ins a test may set (tests/setup/host).
+const QString kSetupTestHost = QStringLiteral(FM_SETUP_TEST_HOST);
 }
 
 TEST(SetupEntry, UsagePrintsTheSixLines)
@@ -175,8 +178,9 @@ TEST(SetupEntry, InstallIdsAreWrittenEncoded)
 }
 
 namespace {
-// Runs setup silently with the stand-in worker; everything it writes stays in dir.
-int silentInstall(const QTemporaryDir &dir, const char *worker, QByteArray *err)
+// Runs a setup program silently with FM_SETUP_TEST_WORKER set; everything it
+// writes stays in dir.
+int silentInstall(const QString &program, const QTemporaryDir &dir, const char *worker, QByteArray *err)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -185,12 +189,19 @@ int silentInstall(const QTemporaryDir &dir, const char *worker, QByteArray *err)
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     env.insert("FM_SETUP_TEST_WORKER", worker);
+    env.insert("FM_SETUP_TEST_SERVER_GROUPS", "127.0.0.1,,127.0.0.1:9,sv");
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
     env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
     env.insert("FM_SHELL_RECORD", dir.filePath("shell.txt"));
     QDir().mkpath(dir.filePath("named"));
     p.setProcessEnvironment(env);
-    p.start(kSetup, {"/s", "/d=" + dir.filePath("target dir")});
+    const QStringList args{"/s", "/d=" + dir.filePath("target dir")};
+    // Without a network of its own where that can be had: the shipped
+    // program's server race and usage records never leave the machine.
+    if (fmtest::IsRoot() && fmtest::HaveTool("unshare"))
+        p.start("unshare", QStringList{"--net", "--", program} + args);
+    else
+        p.start(program, args);
     if (!p.waitForFinished(60000))
         return -1;
     *err = p.readAllStandardError();
@@ -202,15 +213,102 @@ TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
 {
     QTemporaryDir dir;
     QByteArray err;
-    EXPECT_EQ(silentInstall(dir, "fail", &err), 1) << err.constData();
+    EXPECT_EQ(silentInstall(kSetupTestHost, dir, "fail", &err), 1) << err.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("target dir/fmdr")).isDir());
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "Tid1"), "16"); // the UI data's default
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");
 
     QTemporaryDir ok;
-    EXPECT_EQ(silentInstall(ok, "success", &err), 0) << err.constData();
+    EXPECT_EQ(silentInstall(kSetupTestHost, ok, "success", &err), 0) << err.constData();
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "TryNo"), "1026");
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "svridx"), "0");
+}
+
+// The shipped setup has no stand-in worker: asked for one, it still runs the
+// real install, which here has no payload to install, so it fails and
+// records nothing of a finished install.
+TEST(SetupEntry, ShippedSetupIgnoresTheTestWorker)
+{
+    QTemporaryDir dir;
+    QByteArray err;
+    EXPECT_EQ(silentInstall(kSetup, dir, "success", &err), 1) << err.constData();
+    EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("target dir/fmdr/uninstall")));
+    QFile shipped(kSetup);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(shipped.readAll().contains("FM_SETUP_TEST_WORKER")) << "the shipped program does not even name it";
+}
+
+// Installing changes the machine, so an ordinary user's setup asks for
+// administrator rights once, through pkexec (here a stand-in that records its
+// arguments), keeping the display and language, and ends with the result of
+// the copy that got them; refused, or without pkexec, it says why and ends
+// with 1, having changed nothing.
+TEST(SetupEntry, AnOrdinaryUsersSetupAsksForAdministratorRightsOnce)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("setpriv");
+    struct Case {
+        const char *what;
+        int pkexecExit; // -1: no pkexec
+        int setupExit;
+        const char *said;
+    } cases[] = {
+        {"elevated copy ran", 0, 0, ""},
+        {"elevated copy failed", 1, 1, ""},
+        {"refused", 127, 1, "administrator rights were refused"},
+        {"no pkexec", -1, 1, "pkexec is not installed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+        const QString program = dir.filePath("setup");
+        ASSERT_TRUE(QFile::copy(kSetup, program));
+        QDir().mkpath(dir.filePath("tools"));
+        const QString calls = dir.filePath("calls");
+        if (c.pkexecExit >= 0) {
+            QFile pkexec(dir.filePath("tools/pkexec"));
+            ASSERT_TRUE(pkexec.open(QIODevice::WriteOnly));
+            pkexec.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\nexit %2\n")
+                             .arg(calls)
+                             .arg(c.pkexecExit)
+                             .toUtf8());
+            pkexec.close();
+            pkexec.setPermissions(QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PKEXEC_UID", "SUDO_UID", "LC_ALL",
+                                 "LC_MESSAGES", "LANGUAGE"})
+            env.remove(name);
+        env.insert("LANG", "C.UTF-8");
+        env.insert("PATH", dir.filePath("tools") + ":/usr/bin:/bin");
+        env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
+        p.setProcessEnvironment(env);
+        const QString target = dir.filePath("target");
+        p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", program, "/s", "d=" + target});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QByteArray err = p.readAllStandardError();
+        EXPECT_EQ(p.exitCode(), c.setupExit) << err.constData();
+        EXPECT_FALSE(QFileInfo::exists(target)) << "nothing done without the rights";
+        QFile recorded(calls);
+        const QStringList asked =
+            recorded.open(QIODevice::ReadOnly) ? QString::fromUtf8(recorded.readAll()).split('\n', Qt::SkipEmptyParts)
+                                               : QStringList();
+        if (c.pkexecExit < 0) {
+            EXPECT_TRUE(asked.isEmpty());
+        } else {
+            ASSERT_GE(asked.size(), 4) << asked.join(' ').toStdString();
+            EXPECT_TRUE(asked.first().endsWith("/env")) << asked.first().toStdString();
+            EXPECT_TRUE(asked.contains("LANG=C.UTF-8")) << asked.join(' ').toStdString();
+            EXPECT_EQ(asked.mid(asked.size() - 3), (QStringList{program, "/s", "d=" + target}));
+        }
+        if (*c.said) {
+            EXPECT_TRUE(err.contains(c.said)) << err.constData();
+            EXPECT_TRUE(err.contains("needs administrator rights")) << err.constData();
+        }
+    }
 }
 
 TEST(SetupEntry, SystemVersionClasses)

@@ -132,8 +132,11 @@ TEST(UiData, ShippedDocumentSpeaksEnglishAndSimplifiedChinese)
     EXPECT_EQ(zh.Str("Install_Text"), QString::fromUtf8("立即安装"));
     EXPECT_EQ(en.Str("Install_Dir"), "fmdr");
     EXPECT_EQ(en.Str("Uninst_App"), "/uninstall");
-    for (const char *url : {"APP_URL_32", "APP_URL_64", "User_Agreement_Url", "Privacy_Url", "Report_Url"})
+    for (const char *url : {"User_Agreement_Url", "Privacy_Url", "Report_Url"})
         EXPECT_TRUE(en.Str(url).startsWith("https://")) << url;
+    // No download: the shipped installers carry their payload (setup -p).
+    for (const char *item : {"APP_URL_32", "APP_URL_64", "APP_SIZE_64", "APP_SHA256_64"})
+        EXPECT_TRUE(en.Str(item).isEmpty()) << item;
     EXPECT_EQ(en.Int("Tid1"), 16);
     EXPECT_EQ(en.Int("TryNo"), 1026);
     EXPECT_EQ(en.Color("Install_Note_Font_Color"), 0xFFF64848u);
@@ -150,6 +153,41 @@ TEST(UiData, ShippedDocumentSpeaksEnglishAndSimplifiedChinese)
     const UiData unknown = load(shipped(), "xx");
     EXPECT_EQ(unknown.Str("Install_Text"), "Install Now");
     EXPECT_EQ(unknown.Str("Start_App"), "/Veskar");
+}
+
+// Every language of the document has its own texts: no language's table is
+// the English one, and every sentence (three words or more in English, the
+// warning about the partition with the lost data among them) reads
+// differently from English in every other language. Only the product and
+// company names stay the same everywhere.
+TEST(UiData, ShippedTextsAreTranslatedIntoEveryLanguage)
+{
+    const UiData en = load(shipped(), "en");
+    QStringList sentences;
+    for (const QString &item : UiTranslatedItems())
+        if (en.Str(item).simplified().split(' ').size() >= 3)
+            sentences << item;
+    ASSERT_TRUE(sentences.contains("Install_Note"));
+    for (const QString &code : UiLanguageCodes()) {
+        if (code == "en")
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        const UiData ui = load(shipped(), code);
+        bool tableDiffers = false;
+        for (const QString &item : UiTranslatedItems())
+            tableDiffers |= ui.Str(item) != en.Str(item);
+        EXPECT_TRUE(tableDiffers) << "the whole table is English";
+        for (const QString &item : sentences) {
+            if (item == "App_Name" || item == "Company_Name")
+                continue;
+            EXPECT_NE(ui.Str(item), en.Str(item)) << qPrintable(item);
+            // A piece of the agreement line may be empty where the language
+            // puts its verb at the end; every other text is there.
+            if (!item.startsWith("Law_Declares_")) {
+                EXPECT_FALSE(ui.Str(item).isEmpty()) << qPrintable(item);
+            }
+        }
+    }
 }
 
 TEST(UiData, AppVersionIsSetupsOwnFileVersion)

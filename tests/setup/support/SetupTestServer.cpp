@@ -64,8 +64,18 @@ void UseTemporaryUser(const QString &root)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/home/.config"));
     qputenv("FM_REGISTRY_ROOT", QFile::encodeName(root + "/registry"));
     qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
+    qputenv("FM_POLKIT_ACTIONS_DIR", QFile::encodeName(root + "/polkit-actions"));
+    qputenv("FM_SETUP_SYSTEMD_DIR", QFile::encodeName(root + "/systemd"));
     QDir().mkpath(root + "/home/Desktop");
     QDir().mkpath(root + "/home/.local/share/applications");
+}
+
+QStringList MadeOutside(const QString &root, const QString &link)
+{
+    const QString menuFolder = root + "/home/.local/share/applications/" + link;
+    return {root + "/home/Desktop/" + link + ".desktop", menuFolder + "/" + link + ".desktop", menuFolder,
+            root + "/systemd/fennmark-pending.service", root + "/systemd/multi-user.target.wants/fennmark-pending.service",
+            root + "/polkit-actions/org.fennmark.veskar.run.policy"};
 }
 
 bool MakePayload(const QString &src, const QString &mainProgram, const QString &archive)

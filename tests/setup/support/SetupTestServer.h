@@ -21,8 +21,15 @@ QStringList Listing(const QString &root);
 
 // A user of its own below root for a test and the programs it starts: HOME
 // and the XDG data and config folders (with Desktop and the menu folder), the
-// file-backed registry, no elevation variables.
+// file-backed registry, the polkit actions and systemd unit folders, no
+// elevation variables.
 void UseTemporaryUser(const QString &root);
+
+// What an install under UseTemporaryUser(root) makes outside its folder, in
+// the order "AppData.ini" lists it after the items: the desktop link, the
+// menu link and its folder (named link), the boot-time unit and its link,
+// the main program's polkit action.
+QStringList MadeOutside(const QString &root, const QString &link);
 
 // A payload made by the 7zz CLI from a tree written at src: mainProgram as
 // "Veskar", nested folders with blanks ("lib/deep er/data.bin"), a non-ASCII

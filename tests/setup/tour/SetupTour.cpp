@@ -1,5 +1,6 @@
-// The screenshot tour of setup's windows: each window in English and in
-// Simplified Chinese, as PNG files setup_<window>_<language>.png.
+// The screenshot tour of setup's windows: each window in English, Simplified
+// Chinese and a few languages of other scripts, as PNG files
+// setup_<window>_<language>.png.
 // Usage: fm_setup_tour <output folder> [window ...]; exit code 1 when a
 // window could not be shot or came out blank.
 #include "InstallWindows.h"
@@ -101,12 +102,17 @@ int main(int argc, char **argv)
                                       Ui().Str("Overwrite_YES"), 2); }},
         {"no_folder", [] { return box(Ui().Str("App_Name"), Ui().Str("Select_Instal_Path"), QString(),
                                       Ui().Str("Text_Ok"), 0, 400, 200); }},
+        {"no_folder_chooser", [] { return box(Ui().Str("App_Name"), Ui().Str("Select_Path_Unavailable"), QString(),
+                                              Ui().Str("Text_Ok"), 1, 400, 200); }},
+        {"no_admin_rights", [] { return box(Ui().Str("App_Name"), Ui().Str("Admin_Rights_Text"), QString(),
+                                            Ui().Str("Text_Ok2"), 1); }},
         {"progress_download", [] { return progressPage(false); }},
         {"progress_unpack", [] { return progressPage(true); }},
         {"finish_success", [] { return std::make_unique<CInstalled>(true, QString()); }},
         {"finish_failure", [] {
              return std::make_unique<CInstalled>(false, Ui().Str("Download_Install_Package_Fail_Text"));
          }},
+        {"finish_unchecked", [] { return std::make_unique<CInstalled>(false, Ui().Str("Download_Unchecked_Text")); }},
         {"running_program", [] { return box(Ui().Str("App_Name"), Ui().Str("App_Running"), Ui().Str("Cancel"),
                                             Ui().Str("Termination"), 2); }},
         {"uninstall_reason", [] { return uninstallReason(); }},
@@ -114,7 +120,8 @@ int main(int argc, char **argv)
         {"uninstall_farewell", [] { return std::make_unique<CUninstallFinished>(); }},
     };
     int failures = 0;
-    for (const QString &language : QStringList{QStringLiteral("en"), QStringLiteral("zh-CN")}) {
+    // English and Simplified Chinese, and languages of other scripts and lengths.
+    for (const QString &language : QStringList{"en", "zh-CN", "de", "ru", "ja", "th", "hi", "el"}) {
         loadLanguage(language);
         for (const auto &[name, make] : windows) {
             if (!only.isEmpty() && !only.contains(name))

@@ -3,9 +3,12 @@
 // a second setup raising the first one's windows.
 #include "SetupUiTestSupport.h"
 
+#include "FmTestSupport.h"
 #include "SetupEntry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -34,20 +37,6 @@ TEST(InstallWindows, InstallButtonClearsTheFlowFlag)
     click(*page.installButton);
     EXPECT_FALSE(page.flowFlag);
     EXPECT_TRUE(page.closing);
-}
-
-TEST(InstallWindows, ChosenFolderGetsTheInstallFolderAppended)
-{
-    ensureApp();
-    HooksGuard guard;
-    Hooks().chooseFolder = [](const QString &) { return QStringLiteral("/media/alex/data/"); };
-    CInstall page;
-    page.ShowOnly();
-    pump(50);
-    click(*page.folderButton);
-    EXPECT_EQ(page.installPath, "/media/alex/data/fmdr");
-    EXPECT_EQ(page.pathBox->text, page.installPath);
-    EXPECT_TRUE(page.flowFlag);
 }
 
 TEST(InstallWindows, LongPathShowsItsEnd)
@@ -144,7 +133,7 @@ TEST(InstallWindows, WorkerDrivesThePageWhichClosesItselfWhenFinished)
 {
     ensureApp();
     HooksGuard guard;
-    Hooks().worker = [](InstallProgress &p, fmwin::HWND page) { RunTestWorker(p, page, true, 5); };
+    Hooks().worker = [](InstallProgress &p, fmwin::HWND page) { setuptest::RunTestWorker(p, page, true, 5); };
     CInstalling page;
     std::vector<QString> statuses;
     page.progress.downloadPhase = 1;
@@ -161,7 +150,7 @@ TEST(InstallWindows, ClosingDuringTheDownloadStopsTheWorker)
 {
     ensureApp();
     HooksGuard guard;
-    Hooks().worker = [](InstallProgress &p, fmwin::HWND page) { RunTestWorker(p, page, true, 50); };
+    Hooks().worker = [](InstallProgress &p, fmwin::HWND page) { setuptest::RunTestWorker(p, page, true, 50); };
     CInstalling page;
     page.progress.downloadPhase = 1;
     page.ShowOnly();
@@ -217,13 +206,23 @@ TEST(SetupProgram, SecondSetupRaisesTheFirstsWindowsAndEnds)
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
     env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
     env.insert("FM_WINUI_BUS_DIR", dir.filePath("bus"));
+    // setup's test host (the same program): its one server group is local.
+    env.insert("FM_SETUP_TEST_SERVER_GROUPS", "127.0.0.1,,127.0.0.1:9,sv");
     QDir().mkpath(dir.filePath("named"));
-    const QString setupProgram = QStringLiteral(FM_PROGRAM_DIR "/setup");
+    const QString setupProgram = QStringLiteral(FM_SETUP_TEST_HOST);
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(setupProgram, {"/Language:en"});
     ASSERT_TRUE(first.waitForStarted());
-    QThread::msleep(1500); // the first page is up
+    // The first holds the single-instance lock and listens on the window bus.
+    const QString lock = dir.filePath("named/fm-lock-FM_DR_Setup_202411111542");
+    const QString listening = dir.filePath(QStringLiteral("bus/%1.sock").arg(first.processId()));
+    ASSERT_TRUE(fmtest::WaitFor(
+        [&] {
+            return QFileInfo::exists(listening) && QFileInfo::exists(lock) &&
+                   fmtest::Run("flock", {"-n", lock, "true"}) != 0;
+        },
+        30000));
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(setupProgram, QStringList{});
@@ -301,6 +300,51 @@ TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
         EXPECT_TRUE(page.flowFlag);
         EXPECT_EQ(cleared.size(), 1);
     }
+}
+
+// "Choose" opens the platform's folder chooser, whatever the PATH holds (no
+// zenity here): a chosen folder gets the install folder's name appended, a
+// cancel changes nothing, and where no chooser can open (no widgets
+// application) a message says how else to choose instead of nothing happening.
+TEST(InstallWindows, ChooseOpensThePlatformsChooserOrSaysWhyNot)
+{
+    ensureApp();
+    QTemporaryDir emptyPath;
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    struct Case {
+        const char *answer; // FM_WINUI_FOLDER_ANSWER; null: not set
+        const char *path;   // installPath after the click; null: unchanged
+        bool message;       // the chooser could not open
+    } cases[] = {
+        {"/media/alex/data/", "/media/alex/data/fmdr", false},
+        {"", nullptr, false},
+        {nullptr, nullptr, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "(no chooser)");
+        if (c.answer)
+            qputenv("FM_WINUI_FOLDER_ANSWER", c.answer);
+        else
+            qunsetenv("FM_WINUI_FOLDER_ANSWER");
+        BoxClicker clicker;
+        clicker.pick = [](CMessageBox &b) { return b.okButton; };
+        CInstall page;
+        const QString before = page.installPath;
+        page.ShowOnly();
+        pump(50);
+        click(*page.folderButton);
+        pump(200, [&] { return clicker.clicked; });
+        EXPECT_EQ(page.installPath, c.path ? QString::fromLatin1(c.path) : before);
+        EXPECT_EQ(page.pathBox->text, page.installPath);
+        EXPECT_EQ(clicker.clicked, c.message);
+        if (c.message) {
+            EXPECT_EQ(clicker.seenMessage, Ui().Str("Select_Path_Unavailable"));
+        }
+        EXPECT_TRUE(page.flowFlag);
+    }
+    qunsetenv("FM_WINUI_FOLDER_ANSWER");
+    qputenv("PATH", savedPath);
 }
 
 TEST(InstallWindows, InstallWithoutAFolderAsksForOneAndStays)

@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace setuptest {
 
@@ -75,6 +77,34 @@ inline void click(const mui::IMUIChild &c)
     mouse(fmwin::headless::Mouse::Move, p);
     mouse(fmwin::headless::Mouse::LeftDown, p);
     mouse(fmwin::headless::Mouse::LeftUp, p);
+}
+
+// A stand-in worker (test builds only) that walks the progress page through a
+// download and an unpacking without installing anything; succeed says how it ends.
+inline void RunTestWorker(setup::InstallProgress &progress, fmwin::HWND page, bool succeed, int stepMs)
+{
+    const auto pause = [stepMs] { std::this_thread::sleep_for(std::chrono::milliseconds(stepMs)); };
+    fmwin::PostMessageW(page, setup::kMsgDownloadStarts, 0, 0);
+    for (int i = 0; i <= 20; ++i) {
+        if (progress.OnProgress(i * 5.0, 100.0)) {
+            progress.SetError(setup::Ui().Str("Download_Install_Package_Fail_Text"));
+            progress.finished = 1;
+            return;
+        }
+        pause();
+    }
+    progress.downloadPhase = 0;
+    progress.unpackPhase = 1;
+    fmwin::PostMessageW(page, setup::kMsgUnpackStarts, 0, 0);
+    for (unsigned p = 0; p <= 100; p += 10) {
+        progress.unpackPercent = p;
+        pause();
+    }
+    if (succeed)
+        progress.succeeded = 1;
+    else
+        progress.SetError(setup::Ui().Str("Unzip_Fail_Text_Code") + QStringLiteral("2"));
+    progress.finished = 1;
 }
 
 } // namespace setuptest

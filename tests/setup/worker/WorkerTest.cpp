@@ -7,6 +7,7 @@
 #include "InstallWorker.h"
 #include "SetupTestServer.h"
 #include "profile/Profile.h"
+#include "system/Elevation.h"
 #include "registry/RegKey.h"
 
 #include <QDir>
@@ -107,9 +108,10 @@ TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
     const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";
     const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
     const QString menu = menuFolder + "/" + kLink + ".desktop";
-    ASSERT_GE(app.size(), 3);
-    EXPECT_EQ(app.mid(app.size() - 3), (QStringList{desktop, menu, menuFolder}));
-    QStringList items = app.mid(0, app.size() - 3);
+    const QStringList outside = setuptest::MadeOutside(root, kLink);
+    ASSERT_GE(app.size(), outside.size());
+    EXPECT_EQ(app.mid(app.size() - outside.size()), outside) << app.join('\n').toStdString();
+    QStringList items = app.mid(0, app.size() - outside.size());
     for (QString &p : items)
         p = QDir(target).relativeFilePath(p);
     items.sort();
@@ -185,8 +187,7 @@ TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
 
 TEST_F(WorkerTest, TheBootUnitComesWithTheInstallationAndGoesWithIt)
 {
-    // Units go to a folder of the test, never the machine's.
-    qputenv("FM_SETUP_SYSTEMD_DIR", QFile::encodeName(root + "/systemd"));
+    // Units go to a folder of the test (UseTemporaryUser), never the machine's.
     WorkerProgress progress;
     InstallWorker(Options(true), &progress);
     ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
@@ -201,7 +202,39 @@ TEST_F(WorkerTest, TheBootUnitComesWithTheInstallationAndGoesWithIt)
     RemoveInstallation(target, Options(true).names, &removal);
     EXPECT_FALSE(QFileInfo::exists(unit[0]));
     EXPECT_FALSE(QFileInfo(unit[1]).isSymLink());
-    qunsetenv("FM_SETUP_SYSTEMD_DIR");
+}
+
+// The installed main program gets the disk rights the development run gets
+// from scripts/setup-desktop.sh: our polkit action naming its exact path. The
+// removal takes it away again, but never an action another copy installed
+// since (a development build, another installation).
+TEST_F(WorkerTest, TheDiskRightsActionNamesTheInstalledProgramAndGoesWithIt)
+{
+    const QString policy = fmplat::PolkitPolicyPath();
+    ASSERT_TRUE(policy.startsWith(root + "/polkit-actions/")) << policy.toStdString();
+    for (const bool replacedSince : {false, true}) {
+        SCOPED_TRACE(replacedSince ? "an action of another program since" : "the installation's own action");
+        WorkerProgress progress;
+        InstallWorker(Options(true), &progress);
+        ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+        QString why;
+        EXPECT_TRUE(fmplat::PolkitActionInstalled(target + "/Veskar", &why)) << why.toStdString();
+        EXPECT_EQ(fmplat::PolkitActionProgram(), QFileInfo(target).canonicalFilePath() + "/Veskar");
+        const QByteArray text = ReadFile(policy);
+        EXPECT_TRUE(text.contains("<action id=\"org.fennmark.veskar.run\">"));
+        EXPECT_TRUE(text.contains("org.freedesktop.policykit.exec.allow_gui")) << "keeps the display";
+        EXPECT_EQ(QFileInfo(policy).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+        if (replacedSince) {
+            ASSERT_TRUE(WriteFile(policy, fmplat::PolkitPolicyText("/opt/other/Veskar").toUtf8()));
+        }
+        RemovalProgress removal;
+        RemoveInstallation(target, Options(true).names, &removal);
+        EXPECT_EQ(QFileInfo::exists(policy), replacedSince);
+        if (replacedSince) {
+            EXPECT_EQ(fmplat::PolkitActionProgram(), "/opt/other/Veskar");
+        }
+        QFile::remove(policy);
+    }
 }
 
 TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)
@@ -222,6 +255,40 @@ TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)
     EXPECT_FALSE(QFileInfo::exists(target + "/app.7z"));
     const QString path = server.requests().last().value("path").toString();
     EXPECT_TRUE(QRegularExpression("^/files/app\\.7z\\?t=\\d{10}$").match(path).hasMatch()) << path.toStdString();
+}
+
+// A download whose size or SHA-256 is not known could not be checked: it is
+// not even fetched, nothing is unpacked, and the page says why.
+TEST_F(WorkerTest, DownloadWithoutSizeOrDigestIsRefusedBeforeAnythingIsFetched)
+{
+    FM_REQUIRE_TOOL("openssl");
+    FM_REQUIRE_TOOL("python3");
+    qputenv("FM_SETUP_CA_FILE", setuptest::CaFile().toUtf8());
+    setuptest::HttpsServer server(root + "/srv");
+    ASSERT_TRUE(server.ok());
+    struct Case {
+        const char *name;
+        bool url, size, digest;
+    } cases[] = {{"no digest", true, true, false}, {"no size", true, false, true}, {"no address", false, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        InstallOptions o = Options(false);
+        o.payloadUrl = c.url ? server.url("/files/app.7z") : QString();
+        o.payloadSize = c.size ? payload.size() : -1;
+        o.payloadSha256 = c.digest ? fmtest::Sha256(payload) : QByteArray();
+        o.uncheckedText = QStringLiteral("This installer cannot check the download");
+        WorkerProgress progress;
+        InstallWorker(o, &progress);
+        EXPECT_EQ(progress.succeeded.load(), 0);
+        EXPECT_EQ(progress.Error(), o.uncheckedText);
+        EXPECT_EQ(Listing(target), QStringList{"AppData.ini"});
+        EXPECT_TRUE(server.requests().isEmpty()) << "nothing was fetched";
+        std::lock_guard<std::mutex> lock(stepsLock);
+        ASSERT_EQ(steps.size(), 2u);
+        EXPECT_EQ(steps[1].step, 4);
+        EXPECT_EQ(steps[1].error, 3);
+    }
 }
 
 TEST_F(WorkerTest, FailedDownloadsUnpackNothing)
@@ -256,6 +323,7 @@ TEST_F(WorkerTest, FailedDownloadsUnpackNothing)
         steps.clear();
         InstallOptions o = Options(false);
         o.payloadUrl = c.url;
+        o.payloadSize = payload.size();
         o.payloadSha256 = c.digest;
         WorkerProgress progress;
         InstallWorker(o, &progress);

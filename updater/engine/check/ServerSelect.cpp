@@ -106,7 +106,8 @@ void ServerSelector::select()
     std::vector<std::thread> racers;
     racers.reserve(latency.size());
     for (int i = 0; i < m_groups.size(); ++i)
-        racers.emplace_back([this, i, &latency] { latency[static_cast<size_t>(i)] = m_pinger(m_groups[i].probeHost); });
+        // at(): a const read, so threads never detach a list shared with the caller.
+        racers.emplace_back([this, i, &latency] { latency[static_cast<size_t>(i)] = m_pinger(m_groups.at(i).probeHost); });
     for (std::thread &t : racers)
         t.join();
     int best = -1;

@@ -432,20 +432,10 @@ int PellupMainDlg::RunRepair()
 
 bool PellupMainDlg::ChooseFolder(const QString &title, QString *folder)
 {
-    const std::u16string caption = title.toStdU16String();
-    BROWSEINFOW info;
-    info.hwndOwner = m_window.load();
-    info.lpszTitle = caption.c_str();
-    info.ulFlags = BIF_RETURNONLYFSDIRS;
-    PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
-    if (!item)
+    const QString chosen = BrowseForFolder(m_window.load(), title, BIF_RETURNONLYFSDIRS);
+    if (chosen.isEmpty())
         return false;
-    char16_t path[MAX_PATH] = {};
-    const bool ok = SHGetPathFromIDListW(item, path);
-    ILFree(item);
-    if (!ok)
-        return false;
-    *folder = QString::fromUtf16(path);
+    *folder = chosen;
     return true;
 }
 

@@ -1,0 +1,53 @@
+#include "DiskRights.h"
+
+#include "InstallFiles.h"
+#include "system/Elevation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+namespace setup {
+
+QString DiskRightsProgram(const QString &installPath, const QString &startApp)
+{
+    QString folder = QFileInfo(installPath).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(installPath);
+    return JoinInstallPath(folder, startApp);
+}
+
+QStringList InstallDiskRightsAction(const QString &installPath, const QString &startApp)
+{
+    const QString path = fmplat::PolkitPolicyPath();
+    const QString folder = QFileInfo(path).path();
+    // The actions folder of a system without polkit yet: pkexec installed
+    // later finds the action in place.
+    QStringList missing;
+    for (QString f = folder; f.size() > 1 && !QFileInfo::exists(f); f = QFileInfo(f).path())
+        missing.prepend(f);
+    if (!QDir().mkpath(folder))
+        return {};
+    for (const QString &made : missing)
+        ::chmod(QFile::encodeName(made).constData(), 0755);
+    QSaveFile policy(path);
+    if (!policy.open(QIODevice::WriteOnly))
+        return {};
+    policy.write(fmplat::PolkitPolicyText(DiskRightsProgram(installPath, startApp)).toUtf8());
+    policy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!policy.commit())
+        return {};
+    return {path};
+}
+
+void RemoveDiskRightsAction(const QString &installPath, const QString &startApp)
+{
+    const QString named = fmplat::PolkitActionProgram();
+    if (!named.isEmpty() && QDir::cleanPath(named) == DiskRightsProgram(installPath, startApp))
+        QFile::remove(fmplat::PolkitPolicyPath());
+}
+
+} // namespace setup

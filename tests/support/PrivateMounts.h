@@ -1,0 +1,37 @@
+// Runs a program where machine folders are hidden behind fresh, empty tmpfs
+// mounts of its own: a mount namespace made by `unshare --mount
+// --propagation private` (and a network namespace without a network), in
+// which each hidden folder gets a tmpfs named "fmtest-private". What the
+// program writes there never reaches the host and vanishes with the
+// namespace when its last process ends.
+//
+// Safety: nothing is bind-mounted and nothing is ever deleted recursively.
+// On the host only a missing hidden folder itself is made (empty), and it is
+// removed again with rmdir(2), which removes empty folders only. The shell
+// inside checks every mount before it starts the program and starts nothing
+// when one is missing. A program that changes hidden folders checks
+// InPrivateMounts first.
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace fmtest {
+
+// This process's mount namespace ("mnt:[N]").
+QString MountNamespace();
+
+// Runs program with args in a private mount namespace with the folders
+// hidden; its exit code, or -1 when it did not run (*output says why).
+// Needs root and unshare(1).
+int RunWithPrivateMounts(const QStringList &hidden, const QString &program, const QStringList &args,
+                         const QProcessEnvironment &env, QByteArray *output, int timeoutMs);
+
+// True when this process runs in another mount namespace than `parent` and
+// every hidden folder is one of our tmpfs mounts; otherwise *why says what
+// is wrong.
+bool InPrivateMounts(const QStringList &hidden, const QString &parent, QString *why);
+
+} // namespace fmtest
