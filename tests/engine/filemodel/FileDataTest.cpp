@@ -252,7 +252,7 @@ TEST(FileData, AHeaderCheckLeavesTheTreeAndTheScanCallbackAlone)
     photo->Name = "photo.jpg";
     photo->Size = 1000;
     photo->Attribute = MATTR_FILE;
-    photo->extents = Runs({{10, 2}});
+    photo->extents = ExtentRuns({{10, 2}});
     manager.IsHeaderCorrupt(photo->ToId());
     manager.WaitTreeBuilder();
     EXPECT_EQ(Listing(manager).join('\n').toStdString(), before);
