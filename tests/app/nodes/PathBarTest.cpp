@@ -204,7 +204,7 @@ TEST(PathBar, AWideComponentIsElidedTo180PixelsButKeepsItsFullName)
     const QString shown = buttons[1]->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_LE(fm.horizontalAdvance(shown), MPathFrame::kMaxComponentWidth);
-    EXPECT_EQ(buttons[1]->width(), fm.horizontalAdvance(shown) + 4);
+    EXPECT_EQ(buttons[1]->width(), fm.horizontalAdvance(shown) + MPathFrame::kTextMargin);
     auto *data = buttons[1]->findChild<MPathButtonData *>();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text, wide);

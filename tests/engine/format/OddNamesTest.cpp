@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Written {
+struct WrittenName {
     QString volume;
     QString name;
     bool deleted = false;
@@ -29,7 +29,7 @@ TEST(OddNames, QuickScanListsEveryNameAFileSystemHolds)
     FM_REQUIRE_TOOL("ntfs-3g");
     const QString dir = fmtformat::BuildFixture(QStringLiteral("oddnames"));
     ASSERT_FALSE(dir.isEmpty());
-    QList<Written> written;
+    QList<WrittenName> written;
     QFile f(dir + "/names.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     for (const QByteArray &line : f.readAll().split('\n')) {
@@ -43,7 +43,7 @@ TEST(OddNames, QuickScanListsEveryNameAFileSystemHolds)
         SCOPED_TRACE(volume.toStdString());
         const fmroot::Result r = fmroot::Scan(dir + "/" + volume + ".img", ScanType_Delete);
         ASSERT_TRUE(r.ran);
-        for (const Written &w : written) {
+        for (const WrittenName &w : written) {
             if (w.volume != volume)
                 continue;
             SCOPED_TRACE(QString(w.name).replace(QLatin1Char('\n'), QLatin1String("\\n")).toStdString());
