@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Obnova dat</translation>
+        <translation type="vanished">Fennmark Obnova dat</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Zobrazení HEX - %1</translation>
+        <translation type="vanished">Zobrazení HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Bajty souboru „%1“ tak, jak jsou na disku. Na disku se zde nic nemění.</translation>
+        <translation type="vanished">Bajty souboru „%1“ tak, jak jsou na disku. Na disku se zde nic nemění.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Bajty souboru „%1“ nelze přečíst: soubor již není znám.</translation>
+        <translation type="vanished">Bajty souboru „%1“ nelze přečíst: soubor již není znám.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Verze %1</translation>
     <message>
         <source>I know</source>
         <translation>Rozumím</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,105 @@ Verze %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1987,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Obnova dat</translation>
+        <translation type="vanished">Fennmark Obnova dat</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2054,10 @@ Verze %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Obnova dat</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2221,14 @@ Verze %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Adresář obsahující tento program nelze smazat</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2409,17 @@ Verze %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2507,137 @@ Verze %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Kořenový adresář nelze smazat</translation>
+        <translation type="vanished">Kořenový adresář nelze smazat</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Důležitý systémový adresář nelze smazat (%1)</translation>
+        <translation type="vanished">Důležitý systémový adresář nelze smazat (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Adresář uživatele nelze smazat</translation>
+        <translation type="vanished">Adresář uživatele nelze smazat</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Adresář běžícího programu nelze smazat</translation>
+        <translation type="vanished">Adresář běžícího programu nelze smazat</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Adresář obsahující tento program nelze smazat</translation>
+        <translation type="vanished">Adresář obsahující tento program nelze smazat</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Rychlou kontrolu</translation>
+        <translation type="vanished">Rychlou kontrolu</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB disky a paměťové karty</translation>
+        <translation type="vanished">USB disky a paměťové karty</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Koš</translation>
+        <translation type="vanished">Koš</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Naformátovaný oddíl</translation>
+        <translation type="vanished">Naformátovaný oddíl</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Hloubková obnova</translation>
+        <translation type="vanished">Hloubková obnova</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Vlastní typy souborů</translation>
+        <translation type="vanished">Vlastní typy souborů</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Vytvořit obraz disku</translation>
+        <translation type="vanished">Vytvořit obraz disku</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Obnovit z obrazu disku</translation>
+        <translation type="vanished">Obnovit z obrazu disku</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Prohlížeč disku</translation>
+        <translation type="vanished">Prohlížeč disku</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Skartace souborů</translation>
+        <translation type="vanished">Skartace souborů</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Pokročilé nástroje</translation>
+        <translation type="vanished">Pokročilé nástroje</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Zpět k obnově</translation>
+        <translation type="vanished">Zpět k obnově</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Vyberte, kde byly soubory ztraceny, a zkontrolujte toto místo</translation>
+        <translation type="vanished">Vyberte, kde byly soubory ztraceny, a zkontrolujte toto místo</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Vyberte USB disk nebo paměťovou kartu ke kontrole</translation>
+        <translation type="vanished">Vyberte USB disk nebo paměťovou kartu ke kontrole</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Obnovit soubory vysypané z koše</translation>
+        <translation type="vanished">Obnovit soubory vysypané z koše</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Obnovit soubory z naformátovaného oddílu</translation>
+        <translation type="vanished">Obnovit soubory z naformátovaného oddílu</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Prohledat celý disk sektor po sektoru</translation>
+        <translation type="vanished">Prohledat celý disk sektor po sektoru</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Najít soubory vlastních typů</translation>
+        <translation type="vanished">Najít soubory vlastních typů</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Uložit disk do souboru obrazu</translation>
+        <translation type="vanished">Uložit disk do souboru obrazu</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Obnovit soubory z obrazu disku</translation>
+        <translation type="vanished">Obnovit soubory z obrazu disku</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Prohlédnout sektory disku</translation>
+        <translation type="vanished">Prohlédnout sektory disku</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Skartovat soubory, aby je nešlo obnovit</translation>
+        <translation type="vanished">Skartovat soubory, aby je nešlo obnovit</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Tento nástroj přijde v pozdější verzi programu.</translation>
+        <translation type="vanished">Tento nástroj přijde v pozdější verzi programu.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Zkontrolovat celý disk</translation>
+        <translation type="vanished">Zkontrolovat celý disk</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Plocha</translation>
+        <translation type="vanished">Plocha</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Zkontrolovat</translation>
+        <translation type="vanished">Zkontrolovat</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Koš</translation>
+        <translation type="vanished">Koš</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2854,10 @@ Verze %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Vybráno položek ke skartaci: 0, úspěšně skartováno: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Datagendannelse</translation>
+        <translation type="vanished">Fennmark Datagendannelse</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX-visning - %1</translation>
+        <translation type="vanished">HEX-visning - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Bytes i &quot;%1&quot;, som de ligger på disken. Intet ændres her på disken.</translation>
+        <translation type="vanished">Bytes i &quot;%1&quot;, som de ligger på disken. Intet ændres her på disken.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Bytes i &quot;%1&quot; kan ikke læses: filen er ikke længere kendt.</translation>
+        <translation type="vanished">Bytes i &quot;%1&quot; kan ikke læses: filen er ikke længere kendt.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>Forstået</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Datagendannelse</translation>
+        <translation type="vanished">Fennmark Datagendannelse</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Version %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Om os</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Datagendannelse</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Version %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>En mappe, der indeholder dette program, kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Version %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Rodmappen kan ikke slettes</translation>
+        <translation type="vanished">Rodmappen kan ikke slettes</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>En vigtig systemmappe kan ikke slettes (%1)</translation>
+        <translation type="vanished">En vigtig systemmappe kan ikke slettes (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Brugermappen kan ikke slettes</translation>
+        <translation type="vanished">Brugermappen kan ikke slettes</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Mappen for det kørende program kan ikke slettes</translation>
+        <translation type="vanished">Mappen for det kørende program kan ikke slettes</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>En mappe, der indeholder dette program, kan ikke slettes</translation>
+        <translation type="vanished">En mappe, der indeholder dette program, kan ikke slettes</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Hurtig scanning</translation>
+        <translation type="vanished">Hurtig scanning</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB-nøgler og hukommelseskort</translation>
+        <translation type="vanished">USB-nøgler og hukommelseskort</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papirkurv</translation>
+        <translation type="vanished">Papirkurv</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Formateret partition</translation>
+        <translation type="vanished">Formateret partition</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Dyb gendannelse</translation>
+        <translation type="vanished">Dyb gendannelse</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Egne filtyper</translation>
+        <translation type="vanished">Egne filtyper</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Opret diskaftryk</translation>
+        <translation type="vanished">Opret diskaftryk</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Gendan fra diskaftryk</translation>
+        <translation type="vanished">Gendan fra diskaftryk</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Diskviser</translation>
+        <translation type="vanished">Diskviser</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Makulering af filer</translation>
+        <translation type="vanished">Makulering af filer</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Avancerede værktøjer</translation>
+        <translation type="vanished">Avancerede værktøjer</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Tilbage til gendannelse</translation>
+        <translation type="vanished">Tilbage til gendannelse</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Vælg, hvor filerne gik tabt, og scan stedet</translation>
+        <translation type="vanished">Vælg, hvor filerne gik tabt, og scan stedet</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Vælg USB-nøglen eller hukommelseskortet, der skal scannes</translation>
+        <translation type="vanished">Vælg USB-nøglen eller hukommelseskortet, der skal scannes</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Gendan filer, der er tømt fra papirkurven</translation>
+        <translation type="vanished">Gendan filer, der er tømt fra papirkurven</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Gendan filer fra en formateret partition</translation>
+        <translation type="vanished">Gendan filer fra en formateret partition</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Gennemsøg en hel disk sektor for sektor</translation>
+        <translation type="vanished">Gennemsøg en hel disk sektor for sektor</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Find filer af dine egne typer</translation>
+        <translation type="vanished">Find filer af dine egne typer</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Gem en disk i en aftryksfil</translation>
+        <translation type="vanished">Gem en disk i en aftryksfil</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Gendan filer fra et diskaftryk</translation>
+        <translation type="vanished">Gendan filer fra et diskaftryk</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Se en disks sektorer</translation>
+        <translation type="vanished">Se en disks sektorer</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Makulér filer, så de ikke kan gendannes</translation>
+        <translation type="vanished">Makulér filer, så de ikke kan gendannes</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Dette værktøj kommer i en senere version af programmet.</translation>
+        <translation type="vanished">Dette værktøj kommer i en senere version af programmet.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Scan hele disken</translation>
+        <translation type="vanished">Scan hele disken</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivebord</translation>
+        <translation type="vanished">Skrivebord</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scan</translation>
+        <translation type="vanished">Scan</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papirkurv</translation>
+        <translation type="vanished">Papirkurv</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Version %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>0 elementer valgt til makulering, 0 makuleret</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Datenrettung</translation>
+        <translation type="vanished">Fennmark Datenrettung</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX-Ansicht - %1</translation>
+        <translation type="vanished">HEX-Ansicht - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Die Bytes von „%1“, wie sie auf dem Datenträger stehen. Hier wird nichts auf dem Datenträger geändert.</translation>
+        <translation type="vanished">Die Bytes von „%1“, wie sie auf dem Datenträger stehen. Hier wird nichts auf dem Datenträger geändert.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Die Bytes von „%1“ können nicht gelesen werden: Die Datei ist nicht mehr bekannt.</translation>
+        <translation type="vanished">Die Bytes von „%1“ können nicht gelesen werden: Die Datei ist nicht mehr bekannt.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Datenrettung</translation>
+        <translation type="vanished">Fennmark Datenrettung</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Version %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Über uns</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Datenrettung</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Version %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Ein Verzeichnis, das dieses Programm enthält, kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Version %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Das Stammverzeichnis kann nicht gelöscht werden</translation>
+        <translation type="vanished">Das Stammverzeichnis kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Ein wichtiges Systemverzeichnis kann nicht gelöscht werden (%1)</translation>
+        <translation type="vanished">Ein wichtiges Systemverzeichnis kann nicht gelöscht werden (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Das Benutzerverzeichnis kann nicht gelöscht werden</translation>
+        <translation type="vanished">Das Benutzerverzeichnis kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Das Verzeichnis des laufenden Programms kann nicht gelöscht werden</translation>
+        <translation type="vanished">Das Verzeichnis des laufenden Programms kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Ein Verzeichnis, das dieses Programm enthält, kann nicht gelöscht werden</translation>
+        <translation type="vanished">Ein Verzeichnis, das dieses Programm enthält, kann nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Schnellscan</translation>
+        <translation type="vanished">Schnellscan</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB-Sticks und Speicherkarten</translation>
+        <translation type="vanished">USB-Sticks und Speicherkarten</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papierkorb</translation>
+        <translation type="vanished">Papierkorb</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Formatierte Partition</translation>
+        <translation type="vanished">Formatierte Partition</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Tiefenwiederherstellung</translation>
+        <translation type="vanished">Tiefenwiederherstellung</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Eigene Dateitypen</translation>
+        <translation type="vanished">Eigene Dateitypen</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Datenträgerabbild erstellen</translation>
+        <translation type="vanished">Datenträgerabbild erstellen</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Aus Datenträgerabbild wiederherstellen</translation>
+        <translation type="vanished">Aus Datenträgerabbild wiederherstellen</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Datenträgeransicht</translation>
+        <translation type="vanished">Datenträgeransicht</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Dateien schreddern</translation>
+        <translation type="vanished">Dateien schreddern</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Erweiterte Werkzeuge</translation>
+        <translation type="vanished">Erweiterte Werkzeuge</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Zurück zur Wiederherstellung</translation>
+        <translation type="vanished">Zurück zur Wiederherstellung</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Wählen Sie, wo die Dateien verloren gingen, und scannen Sie dort</translation>
+        <translation type="vanished">Wählen Sie, wo die Dateien verloren gingen, und scannen Sie dort</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Wählen Sie den USB-Stick oder die Speicherkarte zum Scannen</translation>
+        <translation type="vanished">Wählen Sie den USB-Stick oder die Speicherkarte zum Scannen</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Aus dem Papierkorb gelöschte Dateien wiederherstellen</translation>
+        <translation type="vanished">Aus dem Papierkorb gelöschte Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Dateien von einer formatierten Partition wiederherstellen</translation>
+        <translation type="vanished">Dateien von einer formatierten Partition wiederherstellen</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Einen ganzen Datenträger Sektor für Sektor durchsuchen</translation>
+        <translation type="vanished">Einen ganzen Datenträger Sektor für Sektor durchsuchen</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Dateien Ihrer eigenen Typen finden</translation>
+        <translation type="vanished">Dateien Ihrer eigenen Typen finden</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Einen Datenträger in eine Abbilddatei speichern</translation>
+        <translation type="vanished">Einen Datenträger in eine Abbilddatei speichern</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Dateien aus einem Datenträgerabbild wiederherstellen</translation>
+        <translation type="vanished">Dateien aus einem Datenträgerabbild wiederherstellen</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Die Sektoren eines Datenträgers ansehen</translation>
+        <translation type="vanished">Die Sektoren eines Datenträgers ansehen</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Dateien schreddern, damit sie nicht wiederhergestellt werden können</translation>
+        <translation type="vanished">Dateien schreddern, damit sie nicht wiederhergestellt werden können</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Dieses Werkzeug kommt mit einer späteren Version des Programms.</translation>
+        <translation type="vanished">Dieses Werkzeug kommt mit einer späteren Version des Programms.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Gesamten Datenträger scannen</translation>
+        <translation type="vanished">Gesamten Datenträger scannen</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Desktop</translation>
+        <translation type="vanished">Desktop</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scannen</translation>
+        <translation type="vanished">Scannen</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papierkorb</translation>
+        <translation type="vanished">Papierkorb</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Version %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>0 Elemente zum Schreddern ausgewählt, 0 erfolgreich geschreddert</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

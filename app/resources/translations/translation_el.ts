@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Ανάκτηση δεδομένων</translation>
+        <translation type="vanished">Fennmark Ανάκτηση δεδομένων</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Προβολή HEX - %1</translation>
+        <translation type="vanished">Προβολή HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Τα byte του «%1» όπως βρίσκονται στον δίσκο. Τίποτα δεν αλλάζει εδώ στον δίσκο.</translation>
+        <translation type="vanished">Τα byte του «%1» όπως βρίσκονται στον δίσκο. Τίποτα δεν αλλάζει εδώ στον δίσκο.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Τα byte του «%1» δεν μπορούν να διαβαστούν: το αρχείο δεν είναι πλέον γνωστό.</translation>
+        <translation type="vanished">Τα byte του «%1» δεν μπορούν να διαβαστούν: το αρχείο δεν είναι πλέον γνωστό.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>Κατάλαβα</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Ανάκτηση δεδομένων</translation>
+        <translation type="vanished">Fennmark Ανάκτηση δεδομένων</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>Σχετικά με εμάς</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Ανάκτηση δεδομένων</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Κατάλογος που περιέχει αυτό το πρόγραμμα δεν μπορεί να διαγραφεί</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Ο ριζικός κατάλογος δεν μπορεί να διαγραφεί</translation>
+        <translation type="vanished">Ο ριζικός κατάλογος δεν μπορεί να διαγραφεί</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Ένας σημαντικός κατάλογος συστήματος δεν μπορεί να διαγραφεί (%1)</translation>
+        <translation type="vanished">Ένας σημαντικός κατάλογος συστήματος δεν μπορεί να διαγραφεί (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Ο κατάλογος χρήστη δεν μπορεί να διαγραφεί</translation>
+        <translation type="vanished">Ο κατάλογος χρήστη δεν μπορεί να διαγραφεί</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Ο κατάλογος του προγράμματος που εκτελείται δεν μπορεί να διαγραφεί</translation>
+        <translation type="vanished">Ο κατάλογος του προγράμματος που εκτελείται δεν μπορεί να διαγραφεί</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Κατάλογος που περιέχει αυτό το πρόγραμμα δεν μπορεί να διαγραφεί</translation>
+        <translation type="vanished">Κατάλογος που περιέχει αυτό το πρόγραμμα δεν μπορεί να διαγραφεί</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Γρήγορη σάρωση</translation>
+        <translation type="vanished">Γρήγορη σάρωση</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB και κάρτες μνήμης</translation>
+        <translation type="vanished">USB και κάρτες μνήμης</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Κάδος ανακύκλωσης</translation>
+        <translation type="vanished">Κάδος ανακύκλωσης</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Διαμορφωμένο διαμέρισμα</translation>
+        <translation type="vanished">Διαμορφωμένο διαμέρισμα</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Βαθιά ανάκτηση</translation>
+        <translation type="vanished">Βαθιά ανάκτηση</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Δικοί σας τύποι αρχείων</translation>
+        <translation type="vanished">Δικοί σας τύποι αρχείων</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Δημιουργία ειδώλου δίσκου</translation>
+        <translation type="vanished">Δημιουργία ειδώλου δίσκου</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Ανάκτηση από είδωλο δίσκου</translation>
+        <translation type="vanished">Ανάκτηση από είδωλο δίσκου</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Προβολή δίσκου</translation>
+        <translation type="vanished">Προβολή δίσκου</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Καταστροφή αρχείων</translation>
+        <translation type="vanished">Καταστροφή αρχείων</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Εργαλεία για προχωρημένους</translation>
+        <translation type="vanished">Εργαλεία για προχωρημένους</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Πίσω στην ανάκτηση</translation>
+        <translation type="vanished">Πίσω στην ανάκτηση</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Επιλέξτε πού χάθηκαν τα αρχεία και σαρώστε το σημείο</translation>
+        <translation type="vanished">Επιλέξτε πού χάθηκαν τα αρχεία και σαρώστε το σημείο</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Επιλέξτε το USB ή την κάρτα μνήμης για σάρωση</translation>
+        <translation type="vanished">Επιλέξτε το USB ή την κάρτα μνήμης για σάρωση</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Ανάκτηση αρχείων από άδειο κάδο</translation>
+        <translation type="vanished">Ανάκτηση αρχείων από άδειο κάδο</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Ανάκτηση αρχείων από διαμορφωμένο διαμέρισμα</translation>
+        <translation type="vanished">Ανάκτηση αρχείων από διαμορφωμένο διαμέρισμα</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Αναζήτηση σε ολόκληρο δίσκο τομέα προς τομέα</translation>
+        <translation type="vanished">Αναζήτηση σε ολόκληρο δίσκο τομέα προς τομέα</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Εύρεση αρχείων δικών σας τύπων</translation>
+        <translation type="vanished">Εύρεση αρχείων δικών σας τύπων</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Αποθήκευση δίσκου σε αρχείο ειδώλου</translation>
+        <translation type="vanished">Αποθήκευση δίσκου σε αρχείο ειδώλου</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Ανάκτηση αρχείων από είδωλο δίσκου</translation>
+        <translation type="vanished">Ανάκτηση αρχείων από είδωλο δίσκου</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Προβολή των τομέων ενός δίσκου</translation>
+        <translation type="vanished">Προβολή των τομέων ενός δίσκου</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Καταστροφή αρχείων ώστε να μην ανακτώνται</translation>
+        <translation type="vanished">Καταστροφή αρχείων ώστε να μην ανακτώνται</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Αυτό το εργαλείο θα έρθει σε επόμενη έκδοση του προγράμματος.</translation>
+        <translation type="vanished">Αυτό το εργαλείο θα έρθει σε επόμενη έκδοση του προγράμματος.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Σάρωση ολόκληρου του δίσκου</translation>
+        <translation type="vanished">Σάρωση ολόκληρου του δίσκου</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Επιφάνεια εργασίας</translation>
+        <translation type="vanished">Επιφάνεια εργασίας</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Σάρωση</translation>
+        <translation type="vanished">Σάρωση</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Κάδος ανακύκλωσης</translation>
+        <translation type="vanished">Κάδος ανακύκλωσης</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Επιλέχθηκαν για καταστροφή: 0, καταστράφηκαν επιτυχώς: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

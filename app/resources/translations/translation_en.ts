@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Data Recovery</translation>
+        <translation type="vanished">Fennmark Data Recovery</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX view - %1</translation>
+        <translation type="vanished">HEX view - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</translation>
+        <translation type="vanished">The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</translation>
+        <translation type="vanished">The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>I know</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1905,104 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1905,7 +2014,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Data Recovery</translation>
+        <translation type="vanished">Fennmark Data Recovery</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1972,6 +2081,10 @@ Version %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>About us</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Data Recovery</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2248,14 @@ Version %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Cannot delete directory containing this process</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2315,6 +2436,17 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2402,137 +2534,137 @@ Version %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Cannot delete root directory</translation>
+        <translation type="vanished">Cannot delete root directory</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Cannot delete system critical directory (%1)</translation>
+        <translation type="vanished">Cannot delete system critical directory (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Cannot delete user directory</translation>
+        <translation type="vanished">Cannot delete user directory</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Cannot delete current process directory</translation>
+        <translation type="vanished">Cannot delete current process directory</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Cannot delete directory containing this process</translation>
+        <translation type="vanished">Cannot delete directory containing this process</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Quick Scan</translation>
+        <translation type="vanished">Quick Scan</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB Drives and Memory Cards</translation>
+        <translation type="vanished">USB Drives and Memory Cards</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Recycle Bin</translation>
+        <translation type="vanished">Recycle Bin</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Formatted Partition</translation>
+        <translation type="vanished">Formatted Partition</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Deep Recovery</translation>
+        <translation type="vanished">Deep Recovery</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Custom File Types</translation>
+        <translation type="vanished">Custom File Types</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Create Disk Image</translation>
+        <translation type="vanished">Create Disk Image</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Recover from Disk Image</translation>
+        <translation type="vanished">Recover from Disk Image</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Disk Viewer</translation>
+        <translation type="vanished">Disk Viewer</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>File Shredding</translation>
+        <translation type="vanished">File Shredding</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Advanced tools</translation>
+        <translation type="vanished">Advanced tools</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Back to recovery</translation>
+        <translation type="vanished">Back to recovery</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Choose where the files were lost, then scan it</translation>
+        <translation type="vanished">Choose where the files were lost, then scan it</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Choose the USB drive or memory card to scan</translation>
+        <translation type="vanished">Choose the USB drive or memory card to scan</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Recover files emptied from the Recycle Bin</translation>
+        <translation type="vanished">Recover files emptied from the Recycle Bin</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Recover files from a formatted partition</translation>
+        <translation type="vanished">Recover files from a formatted partition</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Search a whole disk sector by sector</translation>
+        <translation type="vanished">Search a whole disk sector by sector</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Find files of your own types</translation>
+        <translation type="vanished">Find files of your own types</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Save a disk to an image file</translation>
+        <translation type="vanished">Save a disk to an image file</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Recover files from a disk image</translation>
+        <translation type="vanished">Recover files from a disk image</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Look at a disk&apos;s sectors</translation>
+        <translation type="vanished">Look at a disk&apos;s sectors</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Shred files so they cannot be recovered</translation>
+        <translation type="vanished">Shred files so they cannot be recovered</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>This tool comes with a later version of the program.</translation>
+        <translation type="vanished">This tool comes with a later version of the program.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Scan the whole disk</translation>
+        <translation type="vanished">Scan the whole disk</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Desktop</translation>
+        <translation type="vanished">Desktop</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scan</translation>
+        <translation type="vanished">Scan</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Recycle Bin</translation>
+        <translation type="vanished">Recycle Bin</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2881,10 @@ Version %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>0 shred targets selected, 0 successfully shredded</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

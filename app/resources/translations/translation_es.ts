@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recuperación de datos</translation>
+        <translation type="vanished">Fennmark Recuperación de datos</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Vista HEX - %1</translation>
+        <translation type="vanished">Vista HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Los bytes de «%1» tal como están en el disco. Aquí no se cambia nada en el disco.</translation>
+        <translation type="vanished">Los bytes de «%1» tal como están en el disco. Aquí no se cambia nada en el disco.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>No se pueden leer los bytes de «%1»: el archivo ya no se conoce.</translation>
+        <translation type="vanished">No se pueden leer los bytes de «%1»: el archivo ya no se conoce.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versión %1</translation>
     <message>
         <source>I know</source>
         <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recuperación de datos</translation>
+        <translation type="vanished">Fennmark Recuperación de datos</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Versión %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Recuperación de datos</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Versión %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>No se puede eliminar un directorio que contiene este programa</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Versión %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>No se puede eliminar el directorio raíz</translation>
+        <translation type="vanished">No se puede eliminar el directorio raíz</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>No se puede eliminar un directorio esencial del sistema (%1)</translation>
+        <translation type="vanished">No se puede eliminar un directorio esencial del sistema (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>No se puede eliminar el directorio del usuario</translation>
+        <translation type="vanished">No se puede eliminar el directorio del usuario</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>No se puede eliminar el directorio del programa en ejecución</translation>
+        <translation type="vanished">No se puede eliminar el directorio del programa en ejecución</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>No se puede eliminar un directorio que contiene este programa</translation>
+        <translation type="vanished">No se puede eliminar un directorio que contiene este programa</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Análisis rápido</translation>
+        <translation type="vanished">Análisis rápido</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Memorias USB y tarjetas</translation>
+        <translation type="vanished">Memorias USB y tarjetas</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papelera de reciclaje</translation>
+        <translation type="vanished">Papelera de reciclaje</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Partición formateada</translation>
+        <translation type="vanished">Partición formateada</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Recuperación profunda</translation>
+        <translation type="vanished">Recuperación profunda</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Tipos de archivo propios</translation>
+        <translation type="vanished">Tipos de archivo propios</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Crear imagen de disco</translation>
+        <translation type="vanished">Crear imagen de disco</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Recuperar desde imagen de disco</translation>
+        <translation type="vanished">Recuperar desde imagen de disco</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Visor de disco</translation>
+        <translation type="vanished">Visor de disco</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Destrucción de archivos</translation>
+        <translation type="vanished">Destrucción de archivos</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Herramientas avanzadas</translation>
+        <translation type="vanished">Herramientas avanzadas</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Volver a la recuperación</translation>
+        <translation type="vanished">Volver a la recuperación</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Elija dónde se perdieron los archivos y analice ese lugar</translation>
+        <translation type="vanished">Elija dónde se perdieron los archivos y analice ese lugar</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Elija la memoria USB o la tarjeta que desea analizar</translation>
+        <translation type="vanished">Elija la memoria USB o la tarjeta que desea analizar</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Recuperar archivos vaciados de la papelera</translation>
+        <translation type="vanished">Recuperar archivos vaciados de la papelera</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Recuperar archivos de una partición formateada</translation>
+        <translation type="vanished">Recuperar archivos de una partición formateada</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Examinar un disco entero sector a sector</translation>
+        <translation type="vanished">Examinar un disco entero sector a sector</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Encontrar archivos de sus propios tipos</translation>
+        <translation type="vanished">Encontrar archivos de sus propios tipos</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Guardar un disco en un archivo de imagen</translation>
+        <translation type="vanished">Guardar un disco en un archivo de imagen</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Recuperar archivos de una imagen de disco</translation>
+        <translation type="vanished">Recuperar archivos de una imagen de disco</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Ver los sectores de un disco</translation>
+        <translation type="vanished">Ver los sectores de un disco</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Destruir archivos para que no se puedan recuperar</translation>
+        <translation type="vanished">Destruir archivos para que no se puedan recuperar</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Esta herramienta llegará en una versión posterior del programa.</translation>
+        <translation type="vanished">Esta herramienta llegará en una versión posterior del programa.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Analizar todo el disco</translation>
+        <translation type="vanished">Analizar todo el disco</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Escritorio</translation>
+        <translation type="vanished">Escritorio</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Analizar</translation>
+        <translation type="vanished">Analizar</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papelera de reciclaje</translation>
+        <translation type="vanished">Papelera de reciclaje</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Versión %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Elementos seleccionados para destruir: 0; destruidos correctamente: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Tietojen palautus</translation>
+        <translation type="vanished">Fennmark Tietojen palautus</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX-näkymä - %1</translation>
+        <translation type="vanished">HEX-näkymä - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Tiedoston ”%1” tavut sellaisina kuin ne ovat levyllä. Levyllä ei muuteta tässä mitään.</translation>
+        <translation type="vanished">Tiedoston ”%1” tavut sellaisina kuin ne ovat levyllä. Levyllä ei muuteta tässä mitään.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Tiedoston ”%1” tavuja ei voi lukea: tiedosto ei ole enää tiedossa.</translation>
+        <translation type="vanished">Tiedoston ”%1” tavuja ei voi lukea: tiedosto ei ole enää tiedossa.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versio %1</translation>
     <message>
         <source>I know</source>
         <translation>Selvä</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Versio %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Tietojen palautus</translation>
+        <translation type="vanished">Fennmark Tietojen palautus</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Versio %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Tietojen palautus</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Versio %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Tämän ohjelman sisältävää hakemistoa ei voi poistaa</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Versio %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Versio %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Juurihakemistoa ei voi poistaa</translation>
+        <translation type="vanished">Juurihakemistoa ei voi poistaa</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Tärkeää järjestelmähakemistoa ei voi poistaa (%1)</translation>
+        <translation type="vanished">Tärkeää järjestelmähakemistoa ei voi poistaa (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Käyttäjän hakemistoa ei voi poistaa</translation>
+        <translation type="vanished">Käyttäjän hakemistoa ei voi poistaa</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Käynnissä olevan ohjelman hakemistoa ei voi poistaa</translation>
+        <translation type="vanished">Käynnissä olevan ohjelman hakemistoa ei voi poistaa</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Tämän ohjelman sisältävää hakemistoa ei voi poistaa</translation>
+        <translation type="vanished">Tämän ohjelman sisältävää hakemistoa ei voi poistaa</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Pikaskannaus</translation>
+        <translation type="vanished">Pikaskannaus</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB-muistit ja muistikortit</translation>
+        <translation type="vanished">USB-muistit ja muistikortit</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Roskakori</translation>
+        <translation type="vanished">Roskakori</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Alustettu osio</translation>
+        <translation type="vanished">Alustettu osio</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Syväpalautus</translation>
+        <translation type="vanished">Syväpalautus</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Omat tiedostotyypit</translation>
+        <translation type="vanished">Omat tiedostotyypit</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Luo levykuva</translation>
+        <translation type="vanished">Luo levykuva</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Palauta levykuvasta</translation>
+        <translation type="vanished">Palauta levykuvasta</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Levyn katselu</translation>
+        <translation type="vanished">Levyn katselu</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Tiedostojen tuhoaminen</translation>
+        <translation type="vanished">Tiedostojen tuhoaminen</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Lisätyökalut</translation>
+        <translation type="vanished">Lisätyökalut</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Takaisin palautukseen</translation>
+        <translation type="vanished">Takaisin palautukseen</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Valitse, missä tiedostot katosivat, ja skannaa se paikka</translation>
+        <translation type="vanished">Valitse, missä tiedostot katosivat, ja skannaa se paikka</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Valitse skannattava USB-muisti tai muistikortti</translation>
+        <translation type="vanished">Valitse skannattava USB-muisti tai muistikortti</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Palauta roskakorista tyhjennetyt tiedostot</translation>
+        <translation type="vanished">Palauta roskakorista tyhjennetyt tiedostot</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Palauta tiedostot alustetulta osiolta</translation>
+        <translation type="vanished">Palauta tiedostot alustetulta osiolta</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Käy koko levy läpi sektori sektorilta</translation>
+        <translation type="vanished">Käy koko levy läpi sektori sektorilta</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Etsi omien tyyppiesi tiedostoja</translation>
+        <translation type="vanished">Etsi omien tyyppiesi tiedostoja</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Tallenna levy levykuvatiedostoon</translation>
+        <translation type="vanished">Tallenna levy levykuvatiedostoon</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Palauta tiedostoja levykuvasta</translation>
+        <translation type="vanished">Palauta tiedostoja levykuvasta</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Katsele levyn sektoreita</translation>
+        <translation type="vanished">Katsele levyn sektoreita</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Tuhoa tiedostot niin, ettei niitä voi palauttaa</translation>
+        <translation type="vanished">Tuhoa tiedostot niin, ettei niitä voi palauttaa</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Tämä työkalu tulee ohjelman myöhempään versioon.</translation>
+        <translation type="vanished">Tämä työkalu tulee ohjelman myöhempään versioon.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Skannaa koko levy</translation>
+        <translation type="vanished">Skannaa koko levy</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Työpöytä</translation>
+        <translation type="vanished">Työpöytä</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Skannaa</translation>
+        <translation type="vanished">Skannaa</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Roskakori</translation>
+        <translation type="vanished">Roskakori</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Versio %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Tuhottavaksi valittu: 0, tuhottu onnistuneesti: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

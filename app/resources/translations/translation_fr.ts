@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Récupération de données</translation>
+        <translation type="vanished">Fennmark Récupération de données</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Vue HEX - %1</translation>
+        <translation type="vanished">Vue HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Les octets de « %1 » tels qu&apos;ils se trouvent sur le disque. Rien n&apos;est modifié sur le disque.</translation>
+        <translation type="vanished">Les octets de « %1 » tels qu&apos;ils se trouvent sur le disque. Rien n&apos;est modifié sur le disque.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Les octets de « %1 » ne peuvent pas être lus : le fichier n&apos;est plus connu.</translation>
+        <translation type="vanished">Les octets de « %1 » ne peuvent pas être lus : le fichier n&apos;est plus connu.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>J&apos;ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Récupération de données</translation>
+        <translation type="vanished">Fennmark Récupération de données</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Version %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Récupération de données</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Version %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Impossible de supprimer un répertoire contenant ce programme</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Version %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Impossible de supprimer le répertoire racine</translation>
+        <translation type="vanished">Impossible de supprimer le répertoire racine</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Impossible de supprimer un répertoire système essentiel (%1)</translation>
+        <translation type="vanished">Impossible de supprimer un répertoire système essentiel (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Impossible de supprimer le répertoire utilisateur</translation>
+        <translation type="vanished">Impossible de supprimer le répertoire utilisateur</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Impossible de supprimer le répertoire du programme en cours</translation>
+        <translation type="vanished">Impossible de supprimer le répertoire du programme en cours</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Impossible de supprimer un répertoire contenant ce programme</translation>
+        <translation type="vanished">Impossible de supprimer un répertoire contenant ce programme</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Analyse rapide</translation>
+        <translation type="vanished">Analyse rapide</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Clés USB et cartes mémoire</translation>
+        <translation type="vanished">Clés USB et cartes mémoire</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Corbeille</translation>
+        <translation type="vanished">Corbeille</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Partition formatée</translation>
+        <translation type="vanished">Partition formatée</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Récupération approfondie</translation>
+        <translation type="vanished">Récupération approfondie</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Types de fichiers personnalisés</translation>
+        <translation type="vanished">Types de fichiers personnalisés</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Créer une image disque</translation>
+        <translation type="vanished">Créer une image disque</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Récupérer depuis une image disque</translation>
+        <translation type="vanished">Récupérer depuis une image disque</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Visionneuse de disque</translation>
+        <translation type="vanished">Visionneuse de disque</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Destruction de fichiers</translation>
+        <translation type="vanished">Destruction de fichiers</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Outils avancés</translation>
+        <translation type="vanished">Outils avancés</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Retour à la récupération</translation>
+        <translation type="vanished">Retour à la récupération</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Choisissez où les fichiers ont été perdus, puis analysez cet endroit</translation>
+        <translation type="vanished">Choisissez où les fichiers ont été perdus, puis analysez cet endroit</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Choisissez la clé USB ou la carte mémoire à analyser</translation>
+        <translation type="vanished">Choisissez la clé USB ou la carte mémoire à analyser</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Récupérer les fichiers vidés de la corbeille</translation>
+        <translation type="vanished">Récupérer les fichiers vidés de la corbeille</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Récupérer les fichiers d&apos;une partition formatée</translation>
+        <translation type="vanished">Récupérer les fichiers d&apos;une partition formatée</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Parcourir tout un disque secteur par secteur</translation>
+        <translation type="vanished">Parcourir tout un disque secteur par secteur</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Trouver des fichiers de vos propres types</translation>
+        <translation type="vanished">Trouver des fichiers de vos propres types</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Enregistrer un disque dans un fichier image</translation>
+        <translation type="vanished">Enregistrer un disque dans un fichier image</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Récupérer des fichiers depuis une image disque</translation>
+        <translation type="vanished">Récupérer des fichiers depuis une image disque</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Voir les secteurs d&apos;un disque</translation>
+        <translation type="vanished">Voir les secteurs d&apos;un disque</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Détruire des fichiers pour qu&apos;ils ne puissent pas être récupérés</translation>
+        <translation type="vanished">Détruire des fichiers pour qu&apos;ils ne puissent pas être récupérés</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Cet outil arrivera dans une version ultérieure du programme.</translation>
+        <translation type="vanished">Cet outil arrivera dans une version ultérieure du programme.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Analyser tout le disque</translation>
+        <translation type="vanished">Analyser tout le disque</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Bureau</translation>
+        <translation type="vanished">Bureau</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Analyser</translation>
+        <translation type="vanished">Analyser</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Corbeille</translation>
+        <translation type="vanished">Corbeille</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Version %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Éléments sélectionnés : 0, détruits avec succès : 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

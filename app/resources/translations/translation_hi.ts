@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark डेटा पुनर्प्राप्ति</translation>
+        <translation type="vanished">Fennmark डेटा पुनर्प्राप्ति</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX दृश्य - %1</translation>
+        <translation type="vanished">HEX दृश्य - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>&quot;%1&quot; के बाइट, जैसे वे डिस्क पर हैं। यहाँ डिस्क पर कुछ भी नहीं बदला जाता।</translation>
+        <translation type="vanished">&quot;%1&quot; के बाइट, जैसे वे डिस्क पर हैं। यहाँ डिस्क पर कुछ भी नहीं बदला जाता।</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>&quot;%1&quot; के बाइट पढ़े नहीं जा सकते: फ़ाइल अब ज्ञात नहीं है।</translation>
+        <translation type="vanished">&quot;%1&quot; के बाइट पढ़े नहीं जा सकते: फ़ाइल अब ज्ञात नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>समझ गया</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark डेटा पुनर्प्राप्ति</translation>
+        <translation type="vanished">Fennmark डेटा पुनर्प्राप्ति</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>हमारे बारे में</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark डेटा पुनर्प्राप्ति</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>इस प्रोग्राम वाली निर्देशिका हटाई नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>रूट निर्देशिका हटाई नहीं जा सकती</translation>
+        <translation type="vanished">रूट निर्देशिका हटाई नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>महत्वपूर्ण सिस्टम निर्देशिका हटाई नहीं जा सकती (%1)</translation>
+        <translation type="vanished">महत्वपूर्ण सिस्टम निर्देशिका हटाई नहीं जा सकती (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>उपयोगकर्ता निर्देशिका हटाई नहीं जा सकती</translation>
+        <translation type="vanished">उपयोगकर्ता निर्देशिका हटाई नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>चल रहे प्रोग्राम की निर्देशिका हटाई नहीं जा सकती</translation>
+        <translation type="vanished">चल रहे प्रोग्राम की निर्देशिका हटाई नहीं जा सकती</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>इस प्रोग्राम वाली निर्देशिका हटाई नहीं जा सकती</translation>
+        <translation type="vanished">इस प्रोग्राम वाली निर्देशिका हटाई नहीं जा सकती</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>त्वरित स्कैन</translation>
+        <translation type="vanished">त्वरित स्कैन</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB ड्राइव और मेमोरी कार्ड</translation>
+        <translation type="vanished">USB ड्राइव और मेमोरी कार्ड</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>रीसायकल बिन</translation>
+        <translation type="vanished">रीसायकल बिन</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>फ़ॉर्मैट किया गया पार्टीशन</translation>
+        <translation type="vanished">फ़ॉर्मैट किया गया पार्टीशन</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>गहन पुनर्प्राप्ति</translation>
+        <translation type="vanished">गहन पुनर्प्राप्ति</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>अपने फ़ाइल प्रकार</translation>
+        <translation type="vanished">अपने फ़ाइल प्रकार</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>डिस्क इमेज बनाएँ</translation>
+        <translation type="vanished">डिस्क इमेज बनाएँ</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>डिस्क इमेज से पुनर्प्राप्त करें</translation>
+        <translation type="vanished">डिस्क इमेज से पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>डिस्क व्यूअर</translation>
+        <translation type="vanished">डिस्क व्यूअर</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>फ़ाइलें नष्ट करें</translation>
+        <translation type="vanished">फ़ाइलें नष्ट करें</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>उन्नत टूल</translation>
+        <translation type="vanished">उन्नत टूल</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>पुनर्प्राप्ति पर लौटें</translation>
+        <translation type="vanished">पुनर्प्राप्ति पर लौटें</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>चुनें कि फ़ाइलें कहाँ खोईं, फिर उसे स्कैन करें</translation>
+        <translation type="vanished">चुनें कि फ़ाइलें कहाँ खोईं, फिर उसे स्कैन करें</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>स्कैन के लिए USB ड्राइव या मेमोरी कार्ड चुनें</translation>
+        <translation type="vanished">स्कैन के लिए USB ड्राइव या मेमोरी कार्ड चुनें</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>रीसायकल बिन से खाली की गई फ़ाइलें पुनर्प्राप्त करें</translation>
+        <translation type="vanished">रीसायकल बिन से खाली की गई फ़ाइलें पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>फ़ॉर्मैट किए गए पार्टीशन से फ़ाइलें पुनर्प्राप्त करें</translation>
+        <translation type="vanished">फ़ॉर्मैट किए गए पार्टीशन से फ़ाइलें पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>पूरी डिस्क को सेक्टर-दर-सेक्टर खोजें</translation>
+        <translation type="vanished">पूरी डिस्क को सेक्टर-दर-सेक्टर खोजें</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>अपने प्रकार की फ़ाइलें ढूँढें</translation>
+        <translation type="vanished">अपने प्रकार की फ़ाइलें ढूँढें</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>डिस्क को इमेज फ़ाइल में सहेजें</translation>
+        <translation type="vanished">डिस्क को इमेज फ़ाइल में सहेजें</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>डिस्क इमेज से फ़ाइलें पुनर्प्राप्त करें</translation>
+        <translation type="vanished">डिस्क इमेज से फ़ाइलें पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>डिस्क के सेक्टर देखें</translation>
+        <translation type="vanished">डिस्क के सेक्टर देखें</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>फ़ाइलें नष्ट करें ताकि वे पुनर्प्राप्त न हो सकें</translation>
+        <translation type="vanished">फ़ाइलें नष्ट करें ताकि वे पुनर्प्राप्त न हो सकें</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>यह टूल प्रोग्राम के अगले संस्करण में आएगा।</translation>
+        <translation type="vanished">यह टूल प्रोग्राम के अगले संस्करण में आएगा।</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>पूरी डिस्क स्कैन करें</translation>
+        <translation type="vanished">पूरी डिस्क स्कैन करें</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>डेस्कटॉप</translation>
+        <translation type="vanished">डेस्कटॉप</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>स्कैन करें</translation>
+        <translation type="vanished">स्कैन करें</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>रीसायकल बिन</translation>
+        <translation type="vanished">रीसायकल बिन</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>नष्ट करने के लिए चुने गए आइटम: 0, सफलतापूर्वक नष्ट: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

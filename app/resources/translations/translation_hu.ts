@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Adatmentés</translation>
+        <translation type="vanished">Fennmark Adatmentés</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX nézet - %1</translation>
+        <translation type="vanished">HEX nézet - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>A(z) „%1” bájtjai úgy, ahogy a lemezen vannak. Itt semmi sem változik a lemezen.</translation>
+        <translation type="vanished">A(z) „%1” bájtjai úgy, ahogy a lemezen vannak. Itt semmi sem változik a lemezen.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>A(z) „%1” bájtjai nem olvashatók: a fájl már nem ismert.</translation>
+        <translation type="vanished">A(z) „%1” bájtjai nem olvashatók: a fájl már nem ismert.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Verzió: %1</translation>
     <message>
         <source>I know</source>
         <translation>Értem</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Verzió: %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Adatmentés</translation>
+        <translation type="vanished">Fennmark Adatmentés</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Verzió: %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Adatmentés</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Verzió: %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>A programot tartalmazó könyvtár nem törölhető</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Verzió: %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Verzió: %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>A gyökérkönyvtár nem törölhető</translation>
+        <translation type="vanished">A gyökérkönyvtár nem törölhető</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Fontos rendszerkönyvtár nem törölhető (%1)</translation>
+        <translation type="vanished">Fontos rendszerkönyvtár nem törölhető (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>A felhasználói könyvtár nem törölhető</translation>
+        <translation type="vanished">A felhasználói könyvtár nem törölhető</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>A futó program könyvtára nem törölhető</translation>
+        <translation type="vanished">A futó program könyvtára nem törölhető</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>A programot tartalmazó könyvtár nem törölhető</translation>
+        <translation type="vanished">A programot tartalmazó könyvtár nem törölhető</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Gyorskeresés</translation>
+        <translation type="vanished">Gyorskeresés</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Pendrive-ok és memóriakártyák</translation>
+        <translation type="vanished">Pendrive-ok és memóriakártyák</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Lomtár</translation>
+        <translation type="vanished">Lomtár</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Formázott partíció</translation>
+        <translation type="vanished">Formázott partíció</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Mély helyreállítás</translation>
+        <translation type="vanished">Mély helyreállítás</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Egyéni fájltípusok</translation>
+        <translation type="vanished">Egyéni fájltípusok</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Lemezkép készítése</translation>
+        <translation type="vanished">Lemezkép készítése</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Helyreállítás lemezképből</translation>
+        <translation type="vanished">Helyreállítás lemezképből</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Lemeznéző</translation>
+        <translation type="vanished">Lemeznéző</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Fájlok megsemmisítése</translation>
+        <translation type="vanished">Fájlok megsemmisítése</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Speciális eszközök</translation>
+        <translation type="vanished">Speciális eszközök</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Vissza a helyreállításhoz</translation>
+        <translation type="vanished">Vissza a helyreállításhoz</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Válassza ki, hol vesztek el a fájlok, és keresse át azt a helyet</translation>
+        <translation type="vanished">Válassza ki, hol vesztek el a fájlok, és keresse át azt a helyet</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Válassza ki az átkeresendő pendrive-ot vagy memóriakártyát</translation>
+        <translation type="vanished">Válassza ki az átkeresendő pendrive-ot vagy memóriakártyát</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>A lomtárból kiürített fájlok helyreállítása</translation>
+        <translation type="vanished">A lomtárból kiürített fájlok helyreállítása</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Fájlok helyreállítása formázott partícióról</translation>
+        <translation type="vanished">Fájlok helyreállítása formázott partícióról</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Teljes lemez átkeresése szektorról szektorra</translation>
+        <translation type="vanished">Teljes lemez átkeresése szektorról szektorra</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Saját típusú fájlok keresése</translation>
+        <translation type="vanished">Saját típusú fájlok keresése</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Lemez mentése lemezképfájlba</translation>
+        <translation type="vanished">Lemez mentése lemezképfájlba</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Fájlok helyreállítása lemezképből</translation>
+        <translation type="vanished">Fájlok helyreállítása lemezképből</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Lemez szektorainak megtekintése</translation>
+        <translation type="vanished">Lemez szektorainak megtekintése</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Fájlok megsemmisítése, hogy ne lehessen helyreállítani őket</translation>
+        <translation type="vanished">Fájlok megsemmisítése, hogy ne lehessen helyreállítani őket</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Ez az eszköz a program egy későbbi verziójában érkezik.</translation>
+        <translation type="vanished">Ez az eszköz a program egy későbbi verziójában érkezik.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Teljes lemez keresése</translation>
+        <translation type="vanished">Teljes lemez keresése</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Asztal</translation>
+        <translation type="vanished">Asztal</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Keresés</translation>
+        <translation type="vanished">Keresés</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Lomtár</translation>
+        <translation type="vanished">Lomtár</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Verzió: %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Megsemmisítésre kijelölve: 0, sikeresen megsemmisítve: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recupero dati</translation>
+        <translation type="vanished">Fennmark Recupero dati</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Vista HEX - %1</translation>
+        <translation type="vanished">Vista HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>I byte di «%1» così come si trovano sul disco. Qui nulla viene modificato sul disco.</translation>
+        <translation type="vanished">I byte di «%1» così come si trovano sul disco. Qui nulla viene modificato sul disco.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Impossibile leggere i byte di «%1»: il file non è più noto.</translation>
+        <translation type="vanished">Impossibile leggere i byte di «%1»: il file non è più noto.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versione %1</translation>
     <message>
         <source>I know</source>
         <translation>Ho capito</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1831,11 +1842,11 @@ Versione %1</translation>
     </message>
     <message>
         <source>Hide the preview</source>
-        <translation>Nascondi l'anteprima</translation>
+        <translation>Nascondi l&apos;anteprima</translation>
     </message>
     <message>
         <source>Show the preview</source>
-        <translation>Mostra l'anteprima</translation>
+        <translation>Mostra l&apos;anteprima</translation>
     </message>
     <message>
         <source>search results</source>
@@ -1866,6 +1877,104 @@ Versione %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recupero dati</translation>
+        <translation type="vanished">Fennmark Recupero dati</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Versione %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Recupero dati</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2221,14 @@ Versione %1</translation>
         <source>Cannot delete directory containing this process</source>
         <translation>Impossibile eliminare una directory che contiene questo programma</translation>
     </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2149,7 +2270,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Corrupted file, unable to preview</source>
-        <translation>File danneggiato, impossibile visualizzare l'anteprima</translation>
+        <translation>File danneggiato, impossibile visualizzare l&apos;anteprima</translation>
     </message>
     <message>
         <source>under repair</source>
@@ -2287,6 +2408,17 @@ Versione %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Versione %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Impossibile eliminare la directory radice</translation>
+        <translation type="vanished">Impossibile eliminare la directory radice</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Impossibile eliminare una directory di sistema essenziale (%1)</translation>
+        <translation type="vanished">Impossibile eliminare una directory di sistema essenziale (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Impossibile eliminare la directory utente</translation>
+        <translation type="vanished">Impossibile eliminare la directory utente</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Impossibile eliminare la directory del programma in esecuzione</translation>
+        <translation type="vanished">Impossibile eliminare la directory del programma in esecuzione</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Impossibile eliminare una directory che contiene questo programma</translation>
+        <translation type="vanished">Impossibile eliminare una directory che contiene questo programma</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Scansione rapida</translation>
+        <translation type="vanished">Scansione rapida</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Chiavette USB e schede di memoria</translation>
+        <translation type="vanished">Chiavette USB e schede di memoria</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Cestino</translation>
+        <translation type="vanished">Cestino</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Partizione formattata</translation>
+        <translation type="vanished">Partizione formattata</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Recupero approfondito</translation>
+        <translation type="vanished">Recupero approfondito</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Tipi di file personalizzati</translation>
+        <translation type="vanished">Tipi di file personalizzati</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Crea immagine disco</translation>
+        <translation type="vanished">Crea immagine disco</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Recupera da immagine disco</translation>
+        <translation type="vanished">Recupera da immagine disco</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Visualizzatore disco</translation>
+        <translation type="vanished">Visualizzatore disco</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Distruzione file</translation>
+        <translation type="vanished">Distruzione file</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Strumenti avanzati</translation>
+        <translation type="vanished">Strumenti avanzati</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Torna al recupero</translation>
+        <translation type="vanished">Torna al recupero</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Scegli dove sono stati persi i file, poi avvia la scansione</translation>
+        <translation type="vanished">Scegli dove sono stati persi i file, poi avvia la scansione</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Scegli la chiavetta USB o la scheda di memoria da scansionare</translation>
+        <translation type="vanished">Scegli la chiavetta USB o la scheda di memoria da scansionare</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Recupera i file svuotati dal cestino</translation>
+        <translation type="vanished">Recupera i file svuotati dal cestino</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Recupera i file da una partizione formattata</translation>
+        <translation type="vanished">Recupera i file da una partizione formattata</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Esamina un intero disco settore per settore</translation>
+        <translation type="vanished">Esamina un intero disco settore per settore</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Trova file dei tuoi tipi</translation>
+        <translation type="vanished">Trova file dei tuoi tipi</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Salva un disco in un file immagine</translation>
+        <translation type="vanished">Salva un disco in un file immagine</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Recupera file da un&apos;immagine disco</translation>
+        <translation type="vanished">Recupera file da un&apos;immagine disco</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Guarda i settori di un disco</translation>
+        <translation type="vanished">Guarda i settori di un disco</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Distruggi i file affinché non possano essere recuperati</translation>
+        <translation type="vanished">Distruggi i file affinché non possano essere recuperati</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Questo strumento arriverà in una versione successiva del programma.</translation>
+        <translation type="vanished">Questo strumento arriverà in una versione successiva del programma.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Scansiona tutto il disco</translation>
+        <translation type="vanished">Scansiona tutto il disco</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Desktop</translation>
+        <translation type="vanished">Desktop</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scansiona</translation>
+        <translation type="vanished">Scansiona</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Cestino</translation>
+        <translation type="vanished">Cestino</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Versione %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Elementi selezionati da distruggere: 0, distrutti correttamente: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark データ復元</translation>
+        <translation type="vanished">Fennmark データ復元</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX 表示 - %1</translation>
+        <translation type="vanished">HEX 表示 - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>ディスク上にある「%1」のバイトです。ここでディスクが変更されることはありません。</translation>
+        <translation type="vanished">ディスク上にある「%1」のバイトです。ここでディスクが変更されることはありません。</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>「%1」のバイトを読み取れません：ファイルがもう見つかりません。</translation>
+        <translation type="vanished">「%1」のバイトを読み取れません：ファイルがもう見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>わかりました</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark データ復元</translation>
+        <translation type="vanished">Fennmark データ復元</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>会社情報</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark データ復元</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>このプログラムを含むディレクトリは削除できません</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>ルートディレクトリは削除できません</translation>
+        <translation type="vanished">ルートディレクトリは削除できません</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>システムの重要なディレクトリは削除できません（%1）</translation>
+        <translation type="vanished">システムの重要なディレクトリは削除できません（%1）</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>ユーザーディレクトリは削除できません</translation>
+        <translation type="vanished">ユーザーディレクトリは削除できません</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>実行中のプログラムのディレクトリは削除できません</translation>
+        <translation type="vanished">実行中のプログラムのディレクトリは削除できません</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>このプログラムを含むディレクトリは削除できません</translation>
+        <translation type="vanished">このプログラムを含むディレクトリは削除できません</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>クイックスキャン</translation>
+        <translation type="vanished">クイックスキャン</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB メモリとメモリカード</translation>
+        <translation type="vanished">USB メモリとメモリカード</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>ごみ箱</translation>
+        <translation type="vanished">ごみ箱</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>フォーマットしたパーティション</translation>
+        <translation type="vanished">フォーマットしたパーティション</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>ディープ復元</translation>
+        <translation type="vanished">ディープ復元</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>カスタムファイル形式</translation>
+        <translation type="vanished">カスタムファイル形式</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>ディスクイメージを作成</translation>
+        <translation type="vanished">ディスクイメージを作成</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>ディスクイメージから復元</translation>
+        <translation type="vanished">ディスクイメージから復元</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>ディスクビューアー</translation>
+        <translation type="vanished">ディスクビューアー</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>ファイル完全削除</translation>
+        <translation type="vanished">ファイル完全削除</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>高度なツール</translation>
+        <translation type="vanished">高度なツール</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>復元に戻る</translation>
+        <translation type="vanished">復元に戻る</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>ファイルを失った場所を選んでスキャン</translation>
+        <translation type="vanished">ファイルを失った場所を選んでスキャン</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>スキャンする USB メモリまたはメモリカードを選択</translation>
+        <translation type="vanished">スキャンする USB メモリまたはメモリカードを選択</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>ごみ箱から消したファイルを復元</translation>
+        <translation type="vanished">ごみ箱から消したファイルを復元</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>フォーマットしたパーティションからファイルを復元</translation>
+        <translation type="vanished">フォーマットしたパーティションからファイルを復元</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>ディスク全体をセクターごとに検索</translation>
+        <translation type="vanished">ディスク全体をセクターごとに検索</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>独自の形式のファイルを検索</translation>
+        <translation type="vanished">独自の形式のファイルを検索</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>ディスクをイメージファイルに保存</translation>
+        <translation type="vanished">ディスクをイメージファイルに保存</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>ディスクイメージからファイルを復元</translation>
+        <translation type="vanished">ディスクイメージからファイルを復元</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>ディスクのセクターを表示</translation>
+        <translation type="vanished">ディスクのセクターを表示</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>復元できないようにファイルを完全削除</translation>
+        <translation type="vanished">復元できないようにファイルを完全削除</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>このツールはプログラムの今後のバージョンで提供されます。</translation>
+        <translation type="vanished">このツールはプログラムの今後のバージョンで提供されます。</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>ディスク全体をスキャン</translation>
+        <translation type="vanished">ディスク全体をスキャン</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>デスクトップ</translation>
+        <translation type="vanished">デスクトップ</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>スキャン</translation>
+        <translation type="vanished">スキャン</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>ごみ箱</translation>
+        <translation type="vanished">ごみ箱</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>完全削除の対象 0 件のうち、0 件が成功しました</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

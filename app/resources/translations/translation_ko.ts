@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark 데이터 복구</translation>
+        <translation type="vanished">Fennmark 데이터 복구</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX 보기 - %1</translation>
+        <translation type="vanished">HEX 보기 - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>디스크에 있는 그대로의 &quot;%1&quot; 바이트입니다. 여기서는 디스크의 어떤 것도 변경되지 않습니다.</translation>
+        <translation type="vanished">디스크에 있는 그대로의 &quot;%1&quot; 바이트입니다. 여기서는 디스크의 어떤 것도 변경되지 않습니다.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>&quot;%1&quot;의 바이트를 읽을 수 없습니다: 파일을 더 이상 찾을 수 없습니다.</translation>
+        <translation type="vanished">&quot;%1&quot;의 바이트를 읽을 수 없습니다: 파일을 더 이상 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>확인했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark 데이터 복구</translation>
+        <translation type="vanished">Fennmark 데이터 복구</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>정보</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark 데이터 복구</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>이 프로그램이 있는 디렉터리는 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>루트 디렉터리는 삭제할 수 없습니다</translation>
+        <translation type="vanished">루트 디렉터리는 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>중요한 시스템 디렉터리는 삭제할 수 없습니다(%1)</translation>
+        <translation type="vanished">중요한 시스템 디렉터리는 삭제할 수 없습니다(%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>사용자 디렉터리는 삭제할 수 없습니다</translation>
+        <translation type="vanished">사용자 디렉터리는 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>실행 중인 프로그램의 디렉터리는 삭제할 수 없습니다</translation>
+        <translation type="vanished">실행 중인 프로그램의 디렉터리는 삭제할 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>이 프로그램이 있는 디렉터리는 삭제할 수 없습니다</translation>
+        <translation type="vanished">이 프로그램이 있는 디렉터리는 삭제할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>빠른 스캔</translation>
+        <translation type="vanished">빠른 스캔</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB 드라이브 및 메모리 카드</translation>
+        <translation type="vanished">USB 드라이브 및 메모리 카드</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>휴지통</translation>
+        <translation type="vanished">휴지통</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>포맷된 파티션</translation>
+        <translation type="vanished">포맷된 파티션</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>정밀 복구</translation>
+        <translation type="vanished">정밀 복구</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>사용자 지정 파일 형식</translation>
+        <translation type="vanished">사용자 지정 파일 형식</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>디스크 이미지 만들기</translation>
+        <translation type="vanished">디스크 이미지 만들기</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>디스크 이미지에서 복구</translation>
+        <translation type="vanished">디스크 이미지에서 복구</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>디스크 뷰어</translation>
+        <translation type="vanished">디스크 뷰어</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>파일 완전 삭제</translation>
+        <translation type="vanished">파일 완전 삭제</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>고급 도구</translation>
+        <translation type="vanished">고급 도구</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>복구로 돌아가기</translation>
+        <translation type="vanished">복구로 돌아가기</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>파일을 잃어버린 위치를 선택한 뒤 스캔하세요</translation>
+        <translation type="vanished">파일을 잃어버린 위치를 선택한 뒤 스캔하세요</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>스캔할 USB 드라이브나 메모리 카드를 선택하세요</translation>
+        <translation type="vanished">스캔할 USB 드라이브나 메모리 카드를 선택하세요</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>휴지통에서 비운 파일 복구</translation>
+        <translation type="vanished">휴지통에서 비운 파일 복구</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>포맷된 파티션에서 파일 복구</translation>
+        <translation type="vanished">포맷된 파티션에서 파일 복구</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>디스크 전체를 섹터별로 검색</translation>
+        <translation type="vanished">디스크 전체를 섹터별로 검색</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>사용자 지정 형식의 파일 찾기</translation>
+        <translation type="vanished">사용자 지정 형식의 파일 찾기</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>디스크를 이미지 파일로 저장</translation>
+        <translation type="vanished">디스크를 이미지 파일로 저장</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>디스크 이미지에서 파일 복구</translation>
+        <translation type="vanished">디스크 이미지에서 파일 복구</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>디스크 섹터 보기</translation>
+        <translation type="vanished">디스크 섹터 보기</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>복구할 수 없도록 파일 완전 삭제</translation>
+        <translation type="vanished">복구할 수 없도록 파일 완전 삭제</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>이 도구는 프로그램의 이후 버전에서 제공됩니다.</translation>
+        <translation type="vanished">이 도구는 프로그램의 이후 버전에서 제공됩니다.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>전체 디스크 스캔</translation>
+        <translation type="vanished">전체 디스크 스캔</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>바탕 화면</translation>
+        <translation type="vanished">바탕 화면</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>스캔</translation>
+        <translation type="vanished">스캔</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>휴지통</translation>
+        <translation type="vanished">휴지통</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>완전 삭제 대상 0개 중 0개 성공</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Gegevensherstel</translation>
+        <translation type="vanished">Fennmark Gegevensherstel</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX-weergave - %1</translation>
+        <translation type="vanished">HEX-weergave - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>De bytes van &apos;%1&apos; zoals ze op de schijf staan. Hier wordt niets op de schijf gewijzigd.</translation>
+        <translation type="vanished">De bytes van &apos;%1&apos; zoals ze op de schijf staan. Hier wordt niets op de schijf gewijzigd.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>De bytes van &apos;%1&apos; kunnen niet worden gelezen: het bestand is niet meer bekend.</translation>
+        <translation type="vanished">De bytes van &apos;%1&apos; kunnen niet worden gelezen: het bestand is niet meer bekend.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versie %1</translation>
     <message>
         <source>I know</source>
         <translation>Begrepen</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Versie %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Gegevensherstel</translation>
+        <translation type="vanished">Fennmark Gegevensherstel</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Versie %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Over ons</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Gegevensherstel</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Versie %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Een map die dit programma bevat, kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Versie %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Versie %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>De hoofdmap kan niet worden verwijderd</translation>
+        <translation type="vanished">De hoofdmap kan niet worden verwijderd</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Een belangrijke systeemmap kan niet worden verwijderd (%1)</translation>
+        <translation type="vanished">Een belangrijke systeemmap kan niet worden verwijderd (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>De gebruikersmap kan niet worden verwijderd</translation>
+        <translation type="vanished">De gebruikersmap kan niet worden verwijderd</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>De map van het draaiende programma kan niet worden verwijderd</translation>
+        <translation type="vanished">De map van het draaiende programma kan niet worden verwijderd</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Een map die dit programma bevat, kan niet worden verwijderd</translation>
+        <translation type="vanished">Een map die dit programma bevat, kan niet worden verwijderd</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Snelle scan</translation>
+        <translation type="vanished">Snelle scan</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB-sticks en geheugenkaarten</translation>
+        <translation type="vanished">USB-sticks en geheugenkaarten</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Prullenbak</translation>
+        <translation type="vanished">Prullenbak</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Geformatteerde partitie</translation>
+        <translation type="vanished">Geformatteerde partitie</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Diep herstel</translation>
+        <translation type="vanished">Diep herstel</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Eigen bestandstypen</translation>
+        <translation type="vanished">Eigen bestandstypen</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Schijfkopie maken</translation>
+        <translation type="vanished">Schijfkopie maken</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Herstellen uit schijfkopie</translation>
+        <translation type="vanished">Herstellen uit schijfkopie</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Schijfviewer</translation>
+        <translation type="vanished">Schijfviewer</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Bestanden vernietigen</translation>
+        <translation type="vanished">Bestanden vernietigen</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Geavanceerde hulpmiddelen</translation>
+        <translation type="vanished">Geavanceerde hulpmiddelen</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Terug naar herstel</translation>
+        <translation type="vanished">Terug naar herstel</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Kies waar de bestanden verloren gingen en scan die plek</translation>
+        <translation type="vanished">Kies waar de bestanden verloren gingen en scan die plek</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Kies de USB-stick of geheugenkaart om te scannen</translation>
+        <translation type="vanished">Kies de USB-stick of geheugenkaart om te scannen</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Bestanden herstellen die uit de prullenbak zijn geleegd</translation>
+        <translation type="vanished">Bestanden herstellen die uit de prullenbak zijn geleegd</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Bestanden herstellen van een geformatteerde partitie</translation>
+        <translation type="vanished">Bestanden herstellen van een geformatteerde partitie</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Een hele schijf sector voor sector doorzoeken</translation>
+        <translation type="vanished">Een hele schijf sector voor sector doorzoeken</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Bestanden van uw eigen typen vinden</translation>
+        <translation type="vanished">Bestanden van uw eigen typen vinden</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Een schijf opslaan in een kopiebestand</translation>
+        <translation type="vanished">Een schijf opslaan in een kopiebestand</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Bestanden herstellen uit een schijfkopie</translation>
+        <translation type="vanished">Bestanden herstellen uit een schijfkopie</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>De sectoren van een schijf bekijken</translation>
+        <translation type="vanished">De sectoren van een schijf bekijken</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Bestanden vernietigen zodat ze niet te herstellen zijn</translation>
+        <translation type="vanished">Bestanden vernietigen zodat ze niet te herstellen zijn</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Dit hulpmiddel komt in een latere versie van het programma.</translation>
+        <translation type="vanished">Dit hulpmiddel komt in een latere versie van het programma.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Hele schijf scannen</translation>
+        <translation type="vanished">Hele schijf scannen</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Bureaublad</translation>
+        <translation type="vanished">Bureaublad</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scannen</translation>
+        <translation type="vanished">Scannen</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Prullenbak</translation>
+        <translation type="vanished">Prullenbak</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Versie %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>0 items geselecteerd om te vernietigen, 0 vernietigd</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

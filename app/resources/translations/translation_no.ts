@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Datagjenoppretting</translation>
+        <translation type="vanished">Fennmark Datagjenoppretting</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX-visning - %1</translation>
+        <translation type="vanished">HEX-visning - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Bytene i «%1» slik de ligger på disken. Ingenting endres her på disken.</translation>
+        <translation type="vanished">Bytene i «%1» slik de ligger på disken. Ingenting endres her på disken.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Bytene i «%1» kan ikke leses: filen er ikke lenger kjent.</translation>
+        <translation type="vanished">Bytene i «%1» kan ikke leses: filen er ikke lenger kjent.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versjon %1</translation>
     <message>
         <source>I know</source>
         <translation>Forstått</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Versjon %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Datagjenoppretting</translation>
+        <translation type="vanished">Fennmark Datagjenoppretting</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Versjon %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Om oss</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Datagjenoppretting</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Versjon %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>En katalog som inneholder dette programmet, kan ikke slettes</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Versjon %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Versjon %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Rotkatalogen kan ikke slettes</translation>
+        <translation type="vanished">Rotkatalogen kan ikke slettes</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>En viktig systemkatalog kan ikke slettes (%1)</translation>
+        <translation type="vanished">En viktig systemkatalog kan ikke slettes (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Brukerkatalogen kan ikke slettes</translation>
+        <translation type="vanished">Brukerkatalogen kan ikke slettes</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Katalogen til programmet som kjører, kan ikke slettes</translation>
+        <translation type="vanished">Katalogen til programmet som kjører, kan ikke slettes</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>En katalog som inneholder dette programmet, kan ikke slettes</translation>
+        <translation type="vanished">En katalog som inneholder dette programmet, kan ikke slettes</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Hurtigskanning</translation>
+        <translation type="vanished">Hurtigskanning</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Minnepinner og minnekort</translation>
+        <translation type="vanished">Minnepinner og minnekort</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papirkurv</translation>
+        <translation type="vanished">Papirkurv</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Formatert partisjon</translation>
+        <translation type="vanished">Formatert partisjon</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Dyp gjenoppretting</translation>
+        <translation type="vanished">Dyp gjenoppretting</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Egne filtyper</translation>
+        <translation type="vanished">Egne filtyper</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Lag diskbilde</translation>
+        <translation type="vanished">Lag diskbilde</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Gjenopprett fra diskbilde</translation>
+        <translation type="vanished">Gjenopprett fra diskbilde</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Diskviser</translation>
+        <translation type="vanished">Diskviser</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Makulering av filer</translation>
+        <translation type="vanished">Makulering av filer</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Avanserte verktøy</translation>
+        <translation type="vanished">Avanserte verktøy</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Tilbake til gjenoppretting</translation>
+        <translation type="vanished">Tilbake til gjenoppretting</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Velg hvor filene gikk tapt, og skann stedet</translation>
+        <translation type="vanished">Velg hvor filene gikk tapt, og skann stedet</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Velg minnepinnen eller minnekortet som skal skannes</translation>
+        <translation type="vanished">Velg minnepinnen eller minnekortet som skal skannes</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Gjenopprett filer tømt fra papirkurven</translation>
+        <translation type="vanished">Gjenopprett filer tømt fra papirkurven</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Gjenopprett filer fra en formatert partisjon</translation>
+        <translation type="vanished">Gjenopprett filer fra en formatert partisjon</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Gå gjennom en hel disk sektor for sektor</translation>
+        <translation type="vanished">Gå gjennom en hel disk sektor for sektor</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Finn filer av egne typer</translation>
+        <translation type="vanished">Finn filer av egne typer</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Lagre en disk i en diskbildefil</translation>
+        <translation type="vanished">Lagre en disk i en diskbildefil</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Gjenopprett filer fra et diskbilde</translation>
+        <translation type="vanished">Gjenopprett filer fra et diskbilde</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Se på sektorene til en disk</translation>
+        <translation type="vanished">Se på sektorene til en disk</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Makuler filer så de ikke kan gjenopprettes</translation>
+        <translation type="vanished">Makuler filer så de ikke kan gjenopprettes</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Dette verktøyet kommer i en senere versjon av programmet.</translation>
+        <translation type="vanished">Dette verktøyet kommer i en senere versjon av programmet.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Skann hele disken</translation>
+        <translation type="vanished">Skann hele disken</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivebord</translation>
+        <translation type="vanished">Skrivebord</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Skann</translation>
+        <translation type="vanished">Skann</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papirkurv</translation>
+        <translation type="vanished">Papirkurv</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Versjon %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>0 elementer valgt for makulering, 0 makulert</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

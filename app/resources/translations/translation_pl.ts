@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Odzyskiwanie danych</translation>
+        <translation type="vanished">Fennmark Odzyskiwanie danych</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Widok HEX - %1</translation>
+        <translation type="vanished">Widok HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Bajty pliku „%1” w postaci zapisanej na dysku. Nic nie jest tu zmieniane na dysku.</translation>
+        <translation type="vanished">Bajty pliku „%1” w postaci zapisanej na dysku. Nic nie jest tu zmieniane na dysku.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Nie można odczytać bajtów pliku „%1”: plik nie jest już znany.</translation>
+        <translation type="vanished">Nie można odczytać bajtów pliku „%1”: plik nie jest już znany.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Wersja %1</translation>
     <message>
         <source>I know</source>
         <translation>Rozumiem</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,105 @@ Wersja %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1987,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Odzyskiwanie danych</translation>
+        <translation type="vanished">Fennmark Odzyskiwanie danych</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2054,10 @@ Wersja %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>O nas</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Odzyskiwanie danych</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2221,14 @@ Wersja %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Nie można usunąć katalogu zawierającego ten program</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2409,17 @@ Wersja %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2507,137 @@ Wersja %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Nie można usunąć katalogu głównego</translation>
+        <translation type="vanished">Nie można usunąć katalogu głównego</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Nie można usunąć ważnego katalogu systemowego (%1)</translation>
+        <translation type="vanished">Nie można usunąć ważnego katalogu systemowego (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Nie można usunąć katalogu użytkownika</translation>
+        <translation type="vanished">Nie można usunąć katalogu użytkownika</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Nie można usunąć katalogu działającego programu</translation>
+        <translation type="vanished">Nie można usunąć katalogu działającego programu</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Nie można usunąć katalogu zawierającego ten program</translation>
+        <translation type="vanished">Nie można usunąć katalogu zawierającego ten program</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Szybkie skanowanie</translation>
+        <translation type="vanished">Szybkie skanowanie</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Pendrive&apos;y i karty pamięci</translation>
+        <translation type="vanished">Pendrive&apos;y i karty pamięci</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Kosz</translation>
+        <translation type="vanished">Kosz</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Sformatowana partycja</translation>
+        <translation type="vanished">Sformatowana partycja</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Głębokie odzyskiwanie</translation>
+        <translation type="vanished">Głębokie odzyskiwanie</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Własne typy plików</translation>
+        <translation type="vanished">Własne typy plików</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Utwórz obraz dysku</translation>
+        <translation type="vanished">Utwórz obraz dysku</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Odzyskaj z obrazu dysku</translation>
+        <translation type="vanished">Odzyskaj z obrazu dysku</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Podgląd dysku</translation>
+        <translation type="vanished">Podgląd dysku</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Niszczenie plików</translation>
+        <translation type="vanished">Niszczenie plików</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Narzędzia zaawansowane</translation>
+        <translation type="vanished">Narzędzia zaawansowane</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Powrót do odzyskiwania</translation>
+        <translation type="vanished">Powrót do odzyskiwania</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Wybierz miejsce utraty plików i przeskanuj je</translation>
+        <translation type="vanished">Wybierz miejsce utraty plików i przeskanuj je</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Wybierz pendrive&apos;a lub kartę pamięci do skanowania</translation>
+        <translation type="vanished">Wybierz pendrive&apos;a lub kartę pamięci do skanowania</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Odzyskaj pliki usunięte z kosza</translation>
+        <translation type="vanished">Odzyskaj pliki usunięte z kosza</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Odzyskaj pliki ze sformatowanej partycji</translation>
+        <translation type="vanished">Odzyskaj pliki ze sformatowanej partycji</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Przeszukaj cały dysk sektor po sektorze</translation>
+        <translation type="vanished">Przeszukaj cały dysk sektor po sektorze</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Znajdź pliki własnych typów</translation>
+        <translation type="vanished">Znajdź pliki własnych typów</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Zapisz dysk do pliku obrazu</translation>
+        <translation type="vanished">Zapisz dysk do pliku obrazu</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Odzyskaj pliki z obrazu dysku</translation>
+        <translation type="vanished">Odzyskaj pliki z obrazu dysku</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Obejrzyj sektory dysku</translation>
+        <translation type="vanished">Obejrzyj sektory dysku</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Zniszcz pliki, aby nie dało się ich odzyskać</translation>
+        <translation type="vanished">Zniszcz pliki, aby nie dało się ich odzyskać</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>To narzędzie pojawi się w późniejszej wersji programu.</translation>
+        <translation type="vanished">To narzędzie pojawi się w późniejszej wersji programu.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Skanuj cały dysk</translation>
+        <translation type="vanished">Skanuj cały dysk</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Pulpit</translation>
+        <translation type="vanished">Pulpit</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Skanuj</translation>
+        <translation type="vanished">Skanuj</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Kosz</translation>
+        <translation type="vanished">Kosz</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2854,10 @@ Wersja %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Wybrano do zniszczenia: 0, zniszczono: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

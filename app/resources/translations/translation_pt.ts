@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recuperação de dados</translation>
+        <translation type="vanished">Fennmark Recuperação de dados</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Visualização HEX - %1</translation>
+        <translation type="vanished">Visualização HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Os bytes de &quot;%1&quot; como estão no disco. Nada é alterado no disco.</translation>
+        <translation type="vanished">Os bytes de &quot;%1&quot; como estão no disco. Nada é alterado no disco.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Não é possível ler os bytes de &quot;%1&quot;: o arquivo não é mais conhecido.</translation>
+        <translation type="vanished">Não é possível ler os bytes de &quot;%1&quot;: o arquivo não é mais conhecido.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versão %1</translation>
     <message>
         <source>I know</source>
         <translation>Entendi</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Versão %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recuperação de dados</translation>
+        <translation type="vanished">Fennmark Recuperação de dados</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Versão %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Recuperação de dados</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Versão %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Não é possível excluir um diretório que contém este programa</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Versão %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Versão %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Não é possível excluir o diretório raiz</translation>
+        <translation type="vanished">Não é possível excluir o diretório raiz</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Não é possível excluir um diretório essencial do sistema (%1)</translation>
+        <translation type="vanished">Não é possível excluir um diretório essencial do sistema (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Não é possível excluir o diretório do usuário</translation>
+        <translation type="vanished">Não é possível excluir o diretório do usuário</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Não é possível excluir o diretório do programa em execução</translation>
+        <translation type="vanished">Não é possível excluir o diretório do programa em execução</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Não é possível excluir um diretório que contém este programa</translation>
+        <translation type="vanished">Não é possível excluir um diretório que contém este programa</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Verificação rápida</translation>
+        <translation type="vanished">Verificação rápida</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Pen drives e cartões de memória</translation>
+        <translation type="vanished">Pen drives e cartões de memória</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Lixeira</translation>
+        <translation type="vanished">Lixeira</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Partição formatada</translation>
+        <translation type="vanished">Partição formatada</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Recuperação profunda</translation>
+        <translation type="vanished">Recuperação profunda</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Tipos de arquivo próprios</translation>
+        <translation type="vanished">Tipos de arquivo próprios</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Criar imagem de disco</translation>
+        <translation type="vanished">Criar imagem de disco</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Recuperar de imagem de disco</translation>
+        <translation type="vanished">Recuperar de imagem de disco</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Visualizador de disco</translation>
+        <translation type="vanished">Visualizador de disco</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Destruição de arquivos</translation>
+        <translation type="vanished">Destruição de arquivos</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Ferramentas avançadas</translation>
+        <translation type="vanished">Ferramentas avançadas</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Voltar à recuperação</translation>
+        <translation type="vanished">Voltar à recuperação</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Escolha onde os arquivos foram perdidos e verifique esse local</translation>
+        <translation type="vanished">Escolha onde os arquivos foram perdidos e verifique esse local</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Escolha o pen drive ou cartão de memória a verificar</translation>
+        <translation type="vanished">Escolha o pen drive ou cartão de memória a verificar</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Recuperar arquivos esvaziados da lixeira</translation>
+        <translation type="vanished">Recuperar arquivos esvaziados da lixeira</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Recuperar arquivos de uma partição formatada</translation>
+        <translation type="vanished">Recuperar arquivos de uma partição formatada</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Examinar um disco inteiro setor por setor</translation>
+        <translation type="vanished">Examinar um disco inteiro setor por setor</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Encontrar arquivos dos seus próprios tipos</translation>
+        <translation type="vanished">Encontrar arquivos dos seus próprios tipos</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Salvar um disco em um arquivo de imagem</translation>
+        <translation type="vanished">Salvar um disco em um arquivo de imagem</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Recuperar arquivos de uma imagem de disco</translation>
+        <translation type="vanished">Recuperar arquivos de uma imagem de disco</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Ver os setores de um disco</translation>
+        <translation type="vanished">Ver os setores de um disco</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Destruir arquivos para que não possam ser recuperados</translation>
+        <translation type="vanished">Destruir arquivos para que não possam ser recuperados</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Esta ferramenta virá em uma versão futura do programa.</translation>
+        <translation type="vanished">Esta ferramenta virá em uma versão futura do programa.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Verificar o disco inteiro</translation>
+        <translation type="vanished">Verificar o disco inteiro</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Área de trabalho</translation>
+        <translation type="vanished">Área de trabalho</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Verificar</translation>
+        <translation type="vanished">Verificar</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Lixeira</translation>
+        <translation type="vanished">Lixeira</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Versão %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Itens selecionados para destruição: 0, destruídos com sucesso: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recuperare date</translation>
+        <translation type="vanished">Fennmark Recuperare date</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Vizualizare HEX - %1</translation>
+        <translation type="vanished">Vizualizare HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Octeții fișierului „%1” așa cum se află pe disc. Aici nu se modifică nimic pe disc.</translation>
+        <translation type="vanished">Octeții fișierului „%1” așa cum se află pe disc. Aici nu se modifică nimic pe disc.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Octeții fișierului „%1” nu pot fi citiți: fișierul nu mai este cunoscut.</translation>
+        <translation type="vanished">Octeții fișierului „%1” nu pot fi citiți: fișierul nu mai este cunoscut.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Versiunea %1</translation>
     <message>
         <source>I know</source>
         <translation>Am înțeles</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,105 @@ Versiunea %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1987,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Recuperare date</translation>
+        <translation type="vanished">Fennmark Recuperare date</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2054,10 @@ Versiunea %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Despre noi</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Recuperare date</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2221,14 @@ Versiunea %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Un director care conține acest program nu poate fi șters</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2409,17 @@ Versiunea %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2507,137 @@ Versiunea %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Directorul rădăcină nu poate fi șters</translation>
+        <translation type="vanished">Directorul rădăcină nu poate fi șters</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Un director esențial al sistemului nu poate fi șters (%1)</translation>
+        <translation type="vanished">Un director esențial al sistemului nu poate fi șters (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Directorul utilizatorului nu poate fi șters</translation>
+        <translation type="vanished">Directorul utilizatorului nu poate fi șters</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Directorul programului care rulează nu poate fi șters</translation>
+        <translation type="vanished">Directorul programului care rulează nu poate fi șters</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Un director care conține acest program nu poate fi șters</translation>
+        <translation type="vanished">Un director care conține acest program nu poate fi șters</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Scanare rapidă</translation>
+        <translation type="vanished">Scanare rapidă</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Stickuri USB și carduri de memorie</translation>
+        <translation type="vanished">Stickuri USB și carduri de memorie</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Coș de reciclare</translation>
+        <translation type="vanished">Coș de reciclare</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Partiție formatată</translation>
+        <translation type="vanished">Partiție formatată</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Recuperare profundă</translation>
+        <translation type="vanished">Recuperare profundă</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Tipuri de fișiere proprii</translation>
+        <translation type="vanished">Tipuri de fișiere proprii</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Creează imagine de disc</translation>
+        <translation type="vanished">Creează imagine de disc</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Recuperează din imagine de disc</translation>
+        <translation type="vanished">Recuperează din imagine de disc</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Vizualizator de disc</translation>
+        <translation type="vanished">Vizualizator de disc</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Distrugere fișiere</translation>
+        <translation type="vanished">Distrugere fișiere</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Instrumente avansate</translation>
+        <translation type="vanished">Instrumente avansate</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Înapoi la recuperare</translation>
+        <translation type="vanished">Înapoi la recuperare</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Alegeți unde s-au pierdut fișierele, apoi scanați acel loc</translation>
+        <translation type="vanished">Alegeți unde s-au pierdut fișierele, apoi scanați acel loc</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Alegeți stickul USB sau cardul de memorie de scanat</translation>
+        <translation type="vanished">Alegeți stickul USB sau cardul de memorie de scanat</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Recuperați fișiere golite din coș</translation>
+        <translation type="vanished">Recuperați fișiere golite din coș</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Recuperați fișiere de pe o partiție formatată</translation>
+        <translation type="vanished">Recuperați fișiere de pe o partiție formatată</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Parcurgeți un disc întreg sector cu sector</translation>
+        <translation type="vanished">Parcurgeți un disc întreg sector cu sector</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Găsiți fișiere de tipurile dvs.</translation>
+        <translation type="vanished">Găsiți fișiere de tipurile dvs.</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Salvați un disc într-un fișier imagine</translation>
+        <translation type="vanished">Salvați un disc într-un fișier imagine</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Recuperați fișiere dintr-o imagine de disc</translation>
+        <translation type="vanished">Recuperați fișiere dintr-o imagine de disc</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Priviți sectoarele unui disc</translation>
+        <translation type="vanished">Priviți sectoarele unui disc</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Distrugeți fișiere ca să nu mai poată fi recuperate</translation>
+        <translation type="vanished">Distrugeți fișiere ca să nu mai poată fi recuperate</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Acest instrument vine într-o versiune ulterioară a programului.</translation>
+        <translation type="vanished">Acest instrument vine într-o versiune ulterioară a programului.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Scanează tot discul</translation>
+        <translation type="vanished">Scanează tot discul</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Desktop</translation>
+        <translation type="vanished">Desktop</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scanează</translation>
+        <translation type="vanished">Scanează</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Coș de reciclare</translation>
+        <translation type="vanished">Coș de reciclare</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2854,10 @@ Versiunea %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Elemente selectate pentru distrugere: 0, distruse cu succes: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

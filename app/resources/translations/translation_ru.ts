@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Восстановление данных</translation>
+        <translation type="vanished">Fennmark Восстановление данных</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Просмотр HEX - %1</translation>
+        <translation type="vanished">Просмотр HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Байты «%1» в том виде, в каком они записаны на диске. Здесь на диске ничего не изменяется.</translation>
+        <translation type="vanished">Байты «%1» в том виде, в каком они записаны на диске. Здесь на диске ничего не изменяется.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Не удаётся прочитать байты «%1»: файл больше не известен.</translation>
+        <translation type="vanished">Не удаётся прочитать байты «%1»: файл больше не известен.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>Понятно</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,105 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1987,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Восстановление данных</translation>
+        <translation type="vanished">Fennmark Восстановление данных</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2054,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Восстановление данных</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2221,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Нельзя удалить каталог, содержащий эту программу</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2409,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2507,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Нельзя удалить корневой каталог</translation>
+        <translation type="vanished">Нельзя удалить корневой каталог</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Нельзя удалить важный системный каталог (%1)</translation>
+        <translation type="vanished">Нельзя удалить важный системный каталог (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Нельзя удалить каталог пользователя</translation>
+        <translation type="vanished">Нельзя удалить каталог пользователя</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Нельзя удалить каталог работающей программы</translation>
+        <translation type="vanished">Нельзя удалить каталог работающей программы</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Нельзя удалить каталог, содержащий эту программу</translation>
+        <translation type="vanished">Нельзя удалить каталог, содержащий эту программу</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Быстрое сканирование</translation>
+        <translation type="vanished">Быстрое сканирование</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>Флешки и карты памяти</translation>
+        <translation type="vanished">Флешки и карты памяти</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Корзина</translation>
+        <translation type="vanished">Корзина</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Отформатированный раздел</translation>
+        <translation type="vanished">Отформатированный раздел</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Глубокое восстановление</translation>
+        <translation type="vanished">Глубокое восстановление</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Свои типы файлов</translation>
+        <translation type="vanished">Свои типы файлов</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Создать образ диска</translation>
+        <translation type="vanished">Создать образ диска</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Восстановить из образа диска</translation>
+        <translation type="vanished">Восстановить из образа диска</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Просмотр диска</translation>
+        <translation type="vanished">Просмотр диска</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Уничтожение файлов</translation>
+        <translation type="vanished">Уничтожение файлов</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Дополнительные инструменты</translation>
+        <translation type="vanished">Дополнительные инструменты</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Назад к восстановлению</translation>
+        <translation type="vanished">Назад к восстановлению</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Выберите, где были потеряны файлы, и отсканируйте это место</translation>
+        <translation type="vanished">Выберите, где были потеряны файлы, и отсканируйте это место</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Выберите флешку или карту памяти для сканирования</translation>
+        <translation type="vanished">Выберите флешку или карту памяти для сканирования</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Восстановить файлы из очищенной корзины</translation>
+        <translation type="vanished">Восстановить файлы из очищенной корзины</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Восстановить файлы с отформатированного раздела</translation>
+        <translation type="vanished">Восстановить файлы с отформатированного раздела</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Просмотреть весь диск сектор за сектором</translation>
+        <translation type="vanished">Просмотреть весь диск сектор за сектором</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Найти файлы своих типов</translation>
+        <translation type="vanished">Найти файлы своих типов</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Сохранить диск в файл образа</translation>
+        <translation type="vanished">Сохранить диск в файл образа</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Восстановить файлы из образа диска</translation>
+        <translation type="vanished">Восстановить файлы из образа диска</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Посмотреть секторы диска</translation>
+        <translation type="vanished">Посмотреть секторы диска</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Уничтожить файлы без возможности восстановления</translation>
+        <translation type="vanished">Уничтожить файлы без возможности восстановления</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Этот инструмент появится в следующей версии программы.</translation>
+        <translation type="vanished">Этот инструмент появится в следующей версии программы.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Сканировать весь диск</translation>
+        <translation type="vanished">Сканировать весь диск</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Рабочий стол</translation>
+        <translation type="vanished">Рабочий стол</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Сканировать</translation>
+        <translation type="vanished">Сканировать</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Корзина</translation>
+        <translation type="vanished">Корзина</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2854,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Выбрано для уничтожения: 0, успешно уничтожено: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

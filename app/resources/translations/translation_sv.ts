@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Dataräddning</translation>
+        <translation type="vanished">Fennmark Dataräddning</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX-vy - %1</translation>
+        <translation type="vanished">HEX-vy - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Byten i ”%1” så som de ligger på disken. Här ändras ingenting på disken.</translation>
+        <translation type="vanished">Byten i ”%1” så som de ligger på disken. Här ändras ingenting på disken.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Byten i ”%1” kan inte läsas: filen är inte längre känd.</translation>
+        <translation type="vanished">Byten i ”%1” kan inte läsas: filen är inte längre känd.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</translation>
     <message>
         <source>I know</source>
         <translation>Jag förstår</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,104 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1986,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Dataräddning</translation>
+        <translation type="vanished">Fennmark Dataräddning</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2053,10 @@ Version %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Om oss</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Dataräddning</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2220,14 @@ Version %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>En katalog som innehåller det här programmet kan inte raderas</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2408,17 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2506,137 @@ Version %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Rotkatalogen kan inte raderas</translation>
+        <translation type="vanished">Rotkatalogen kan inte raderas</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>En viktig systemkatalog kan inte raderas (%1)</translation>
+        <translation type="vanished">En viktig systemkatalog kan inte raderas (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Användarkatalogen kan inte raderas</translation>
+        <translation type="vanished">Användarkatalogen kan inte raderas</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Katalogen för det körande programmet kan inte raderas</translation>
+        <translation type="vanished">Katalogen för det körande programmet kan inte raderas</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>En katalog som innehåller det här programmet kan inte raderas</translation>
+        <translation type="vanished">En katalog som innehåller det här programmet kan inte raderas</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Snabbsökning</translation>
+        <translation type="vanished">Snabbsökning</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB-minnen och minneskort</translation>
+        <translation type="vanished">USB-minnen och minneskort</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papperskorgen</translation>
+        <translation type="vanished">Papperskorgen</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Formaterad partition</translation>
+        <translation type="vanished">Formaterad partition</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Djup återställning</translation>
+        <translation type="vanished">Djup återställning</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Egna filtyper</translation>
+        <translation type="vanished">Egna filtyper</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Skapa diskavbild</translation>
+        <translation type="vanished">Skapa diskavbild</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Återställ från diskavbild</translation>
+        <translation type="vanished">Återställ från diskavbild</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Diskvisare</translation>
+        <translation type="vanished">Diskvisare</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Filförstöring</translation>
+        <translation type="vanished">Filförstöring</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Avancerade verktyg</translation>
+        <translation type="vanished">Avancerade verktyg</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Tillbaka till återställning</translation>
+        <translation type="vanished">Tillbaka till återställning</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Välj var filerna förlorades och sök igenom platsen</translation>
+        <translation type="vanished">Välj var filerna förlorades och sök igenom platsen</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Välj USB-minnet eller minneskortet att söka igenom</translation>
+        <translation type="vanished">Välj USB-minnet eller minneskortet att söka igenom</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Återställ filer som tömts ur papperskorgen</translation>
+        <translation type="vanished">Återställ filer som tömts ur papperskorgen</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Återställ filer från en formaterad partition</translation>
+        <translation type="vanished">Återställ filer från en formaterad partition</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Sök igenom en hel disk sektor för sektor</translation>
+        <translation type="vanished">Sök igenom en hel disk sektor för sektor</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Hitta filer av egna typer</translation>
+        <translation type="vanished">Hitta filer av egna typer</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Spara en disk i en avbildsfil</translation>
+        <translation type="vanished">Spara en disk i en avbildsfil</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Återställ filer från en diskavbild</translation>
+        <translation type="vanished">Återställ filer från en diskavbild</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Titta på en disks sektorer</translation>
+        <translation type="vanished">Titta på en disks sektorer</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Förstör filer så att de inte kan återställas</translation>
+        <translation type="vanished">Förstör filer så att de inte kan återställas</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Det här verktyget kommer i en senare version av programmet.</translation>
+        <translation type="vanished">Det här verktyget kommer i en senare version av programmet.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Sök igenom hela disken</translation>
+        <translation type="vanished">Sök igenom hela disken</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Skrivbord</translation>
+        <translation type="vanished">Skrivbord</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Sök igenom</translation>
+        <translation type="vanished">Sök igenom</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Papperskorgen</translation>
+        <translation type="vanished">Papperskorgen</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2853,10 @@ Version %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>0 objekt valda för förstöring, 0 förstördes</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

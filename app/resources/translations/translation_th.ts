@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark กู้คืนข้อมูล</translation>
+        <translation type="vanished">Fennmark กู้คืนข้อมูล</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>มุมมอง HEX - %1</translation>
+        <translation type="vanished">มุมมอง HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>ไบต์ของ &quot;%1&quot; ตามที่อยู่บนดิสก์ ที่นี่จะไม่มีการเปลี่ยนแปลงใดบนดิสก์</translation>
+        <translation type="vanished">ไบต์ของ &quot;%1&quot; ตามที่อยู่บนดิสก์ ที่นี่จะไม่มีการเปลี่ยนแปลงใดบนดิสก์</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>ไม่สามารถอ่านไบต์ของ &quot;%1&quot; ได้: ไม่พบไฟล์นี้อีกแล้ว</translation>
+        <translation type="vanished">ไม่สามารถอ่านไบต์ของ &quot;%1&quot; ได้: ไม่พบไฟล์นี้อีกแล้ว</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>รับทราบ</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark กู้คืนข้อมูล</translation>
+        <translation type="vanished">Fennmark กู้คืนข้อมูล</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>เกี่ยวกับเรา</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark กู้คืนข้อมูล</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>ไม่สามารถลบไดเรกทอรีที่มีโปรแกรมนี้อยู่</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>ไม่สามารถลบไดเรกทอรีราก</translation>
+        <translation type="vanished">ไม่สามารถลบไดเรกทอรีราก</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>ไม่สามารถลบไดเรกทอรีสำคัญของระบบ (%1)</translation>
+        <translation type="vanished">ไม่สามารถลบไดเรกทอรีสำคัญของระบบ (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>ไม่สามารถลบไดเรกทอรีผู้ใช้</translation>
+        <translation type="vanished">ไม่สามารถลบไดเรกทอรีผู้ใช้</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>ไม่สามารถลบไดเรกทอรีของโปรแกรมที่กำลังทำงาน</translation>
+        <translation type="vanished">ไม่สามารถลบไดเรกทอรีของโปรแกรมที่กำลังทำงาน</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>ไม่สามารถลบไดเรกทอรีที่มีโปรแกรมนี้อยู่</translation>
+        <translation type="vanished">ไม่สามารถลบไดเรกทอรีที่มีโปรแกรมนี้อยู่</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>สแกนด่วน</translation>
+        <translation type="vanished">สแกนด่วน</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB และการ์ดหน่วยความจำ</translation>
+        <translation type="vanished">USB และการ์ดหน่วยความจำ</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>ถังรีไซเคิล</translation>
+        <translation type="vanished">ถังรีไซเคิล</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>พาร์ติชันที่ถูกฟอร์แมต</translation>
+        <translation type="vanished">พาร์ติชันที่ถูกฟอร์แมต</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>กู้คืนเชิงลึก</translation>
+        <translation type="vanished">กู้คืนเชิงลึก</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>ประเภทไฟล์ที่กำหนดเอง</translation>
+        <translation type="vanished">ประเภทไฟล์ที่กำหนดเอง</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>สร้างอิมเมจดิสก์</translation>
+        <translation type="vanished">สร้างอิมเมจดิสก์</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>กู้คืนจากอิมเมจดิสก์</translation>
+        <translation type="vanished">กู้คืนจากอิมเมจดิสก์</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>ตัวดูดิสก์</translation>
+        <translation type="vanished">ตัวดูดิสก์</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>ทำลายไฟล์</translation>
+        <translation type="vanished">ทำลายไฟล์</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>เครื่องมือขั้นสูง</translation>
+        <translation type="vanished">เครื่องมือขั้นสูง</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>กลับไปที่การกู้คืน</translation>
+        <translation type="vanished">กลับไปที่การกู้คืน</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>เลือกที่ที่ไฟล์หายไป แล้วสแกนที่นั่น</translation>
+        <translation type="vanished">เลือกที่ที่ไฟล์หายไป แล้วสแกนที่นั่น</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>เลือก USB หรือการ์ดหน่วยความจำที่จะสแกน</translation>
+        <translation type="vanished">เลือก USB หรือการ์ดหน่วยความจำที่จะสแกน</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>กู้คืนไฟล์ที่ล้างออกจากถังรีไซเคิล</translation>
+        <translation type="vanished">กู้คืนไฟล์ที่ล้างออกจากถังรีไซเคิล</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>กู้คืนไฟล์จากพาร์ติชันที่ถูกฟอร์แมต</translation>
+        <translation type="vanished">กู้คืนไฟล์จากพาร์ติชันที่ถูกฟอร์แมต</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>ค้นหาทั้งดิสก์ทีละเซกเตอร์</translation>
+        <translation type="vanished">ค้นหาทั้งดิสก์ทีละเซกเตอร์</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>ค้นหาไฟล์ตามประเภทที่คุณกำหนด</translation>
+        <translation type="vanished">ค้นหาไฟล์ตามประเภทที่คุณกำหนด</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>บันทึกดิสก์เป็นไฟล์อิมเมจ</translation>
+        <translation type="vanished">บันทึกดิสก์เป็นไฟล์อิมเมจ</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>กู้คืนไฟล์จากอิมเมจดิสก์</translation>
+        <translation type="vanished">กู้คืนไฟล์จากอิมเมจดิสก์</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>ดูเซกเตอร์ของดิสก์</translation>
+        <translation type="vanished">ดูเซกเตอร์ของดิสก์</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>ทำลายไฟล์จนกู้คืนไม่ได้</translation>
+        <translation type="vanished">ทำลายไฟล์จนกู้คืนไม่ได้</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>เครื่องมือนี้จะมาในเวอร์ชันถัดไปของโปรแกรม</translation>
+        <translation type="vanished">เครื่องมือนี้จะมาในเวอร์ชันถัดไปของโปรแกรม</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>สแกนทั้งดิสก์</translation>
+        <translation type="vanished">สแกนทั้งดิสก์</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>เดสก์ท็อป</translation>
+        <translation type="vanished">เดสก์ท็อป</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>สแกน</translation>
+        <translation type="vanished">สแกน</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>ถังรีไซเคิล</translation>
+        <translation type="vanished">ถังรีไซเคิล</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>เลือกรายการที่จะทำลาย 0 รายการ ทำลายสำเร็จ 0 รายการ</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

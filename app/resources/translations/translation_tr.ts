@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Veri Kurtarma</translation>
+        <translation type="vanished">Fennmark Veri Kurtarma</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>HEX görünümü - %1</translation>
+        <translation type="vanished">HEX görünümü - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>&quot;%1&quot; dosyasının diskteki haliyle baytları. Burada diskte hiçbir şey değiştirilmez.</translation>
+        <translation type="vanished">&quot;%1&quot; dosyasının diskteki haliyle baytları. Burada diskte hiçbir şey değiştirilmez.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>&quot;%1&quot; dosyasının baytları okunamıyor: dosya artık bilinmiyor.</translation>
+        <translation type="vanished">&quot;%1&quot; dosyasının baytları okunamıyor: dosya artık bilinmiyor.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Sürüm %1</translation>
     <message>
         <source>I know</source>
         <translation>Anladım</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Sürüm %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Veri Kurtarma</translation>
+        <translation type="vanished">Fennmark Veri Kurtarma</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Sürüm %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Hakkımızda</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Veri Kurtarma</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Sürüm %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Bu programı içeren dizin silinemez</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Sürüm %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Sürüm %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Kök dizin silinemez</translation>
+        <translation type="vanished">Kök dizin silinemez</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Önemli bir sistem dizini silinemez (%1)</translation>
+        <translation type="vanished">Önemli bir sistem dizini silinemez (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Kullanıcı dizini silinemez</translation>
+        <translation type="vanished">Kullanıcı dizini silinemez</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Çalışan programın dizini silinemez</translation>
+        <translation type="vanished">Çalışan programın dizini silinemez</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Bu programı içeren dizin silinemez</translation>
+        <translation type="vanished">Bu programı içeren dizin silinemez</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Hızlı Tarama</translation>
+        <translation type="vanished">Hızlı Tarama</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB bellekler ve hafıza kartları</translation>
+        <translation type="vanished">USB bellekler ve hafıza kartları</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Geri Dönüşüm Kutusu</translation>
+        <translation type="vanished">Geri Dönüşüm Kutusu</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Biçimlendirilmiş bölüm</translation>
+        <translation type="vanished">Biçimlendirilmiş bölüm</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Derin kurtarma</translation>
+        <translation type="vanished">Derin kurtarma</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Özel dosya türleri</translation>
+        <translation type="vanished">Özel dosya türleri</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Disk imajı oluştur</translation>
+        <translation type="vanished">Disk imajı oluştur</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Disk imajından kurtar</translation>
+        <translation type="vanished">Disk imajından kurtar</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Disk görüntüleyici</translation>
+        <translation type="vanished">Disk görüntüleyici</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Dosya imha</translation>
+        <translation type="vanished">Dosya imha</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Gelişmiş araçlar</translation>
+        <translation type="vanished">Gelişmiş araçlar</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Kurtarmaya dön</translation>
+        <translation type="vanished">Kurtarmaya dön</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Dosyaların kaybolduğu yeri seçin ve orayı tarayın</translation>
+        <translation type="vanished">Dosyaların kaybolduğu yeri seçin ve orayı tarayın</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Taranacak USB belleği veya hafıza kartını seçin</translation>
+        <translation type="vanished">Taranacak USB belleği veya hafıza kartını seçin</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Geri Dönüşüm Kutusu&apos;ndan boşaltılan dosyaları kurtarın</translation>
+        <translation type="vanished">Geri Dönüşüm Kutusu&apos;ndan boşaltılan dosyaları kurtarın</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Biçimlendirilmiş bir bölümden dosya kurtarın</translation>
+        <translation type="vanished">Biçimlendirilmiş bir bölümden dosya kurtarın</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Tüm bir diski sektör sektör tarayın</translation>
+        <translation type="vanished">Tüm bir diski sektör sektör tarayın</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Kendi türlerinizdeki dosyaları bulun</translation>
+        <translation type="vanished">Kendi türlerinizdeki dosyaları bulun</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Bir diski imaj dosyasına kaydedin</translation>
+        <translation type="vanished">Bir diski imaj dosyasına kaydedin</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Bir disk imajından dosya kurtarın</translation>
+        <translation type="vanished">Bir disk imajından dosya kurtarın</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Bir diskin sektörlerine bakın</translation>
+        <translation type="vanished">Bir diskin sektörlerine bakın</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Dosyaları kurtarılamayacak biçimde imha edin</translation>
+        <translation type="vanished">Dosyaları kurtarılamayacak biçimde imha edin</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Bu araç programın sonraki bir sürümünde gelecek.</translation>
+        <translation type="vanished">Bu araç programın sonraki bir sürümünde gelecek.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Tüm diski tara</translation>
+        <translation type="vanished">Tüm diski tara</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Masaüstü</translation>
+        <translation type="vanished">Masaüstü</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Tara</translation>
+        <translation type="vanished">Tara</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Geri Dönüşüm Kutusu</translation>
+        <translation type="vanished">Geri Dönüşüm Kutusu</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Sürüm %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>İmha için seçilen: 0, başarıyla imha edilen: 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

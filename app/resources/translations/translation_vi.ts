@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Khôi phục dữ liệu</translation>
+        <translation type="vanished">Fennmark Khôi phục dữ liệu</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>Xem HEX - %1</translation>
+        <translation type="vanished">Xem HEX - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>Các byte của &quot;%1&quot; như trên đĩa. Không có gì trên đĩa bị thay đổi ở đây.</translation>
+        <translation type="vanished">Các byte của &quot;%1&quot; như trên đĩa. Không có gì trên đĩa bị thay đổi ở đây.</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>Không đọc được các byte của &quot;%1&quot;: tệp không còn được biết đến.</translation>
+        <translation type="vanished">Không đọc được các byte của &quot;%1&quot;: tệp không còn được biết đến.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Phiên bản %1</translation>
     <message>
         <source>I know</source>
         <translation>Tôi đã hiểu</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Phiên bản %1</translation>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark Khôi phục dữ liệu</translation>
+        <translation type="vanished">Fennmark Khôi phục dữ liệu</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Phiên bản %1</translation>
     <message>
         <source>AboutUs_ML</source>
         <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark Khôi phục dữ liệu</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Phiên bản %1</translation>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>Không thể xóa thư mục chứa chương trình này</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Phiên bản %1</translation>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Phiên bản %1</translation>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>Không thể xóa thư mục gốc</translation>
+        <translation type="vanished">Không thể xóa thư mục gốc</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>Không thể xóa thư mục hệ thống quan trọng (%1)</translation>
+        <translation type="vanished">Không thể xóa thư mục hệ thống quan trọng (%1)</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>Không thể xóa thư mục người dùng</translation>
+        <translation type="vanished">Không thể xóa thư mục người dùng</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>Không thể xóa thư mục của chương trình đang chạy</translation>
+        <translation type="vanished">Không thể xóa thư mục của chương trình đang chạy</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>Không thể xóa thư mục chứa chương trình này</translation>
+        <translation type="vanished">Không thể xóa thư mục chứa chương trình này</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>Quét nhanh</translation>
+        <translation type="vanished">Quét nhanh</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>USB và thẻ nhớ</translation>
+        <translation type="vanished">USB và thẻ nhớ</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Thùng rác</translation>
+        <translation type="vanished">Thùng rác</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>Phân vùng đã định dạng</translation>
+        <translation type="vanished">Phân vùng đã định dạng</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>Khôi phục sâu</translation>
+        <translation type="vanished">Khôi phục sâu</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>Loại tệp tùy chỉnh</translation>
+        <translation type="vanished">Loại tệp tùy chỉnh</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>Tạo ảnh đĩa</translation>
+        <translation type="vanished">Tạo ảnh đĩa</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>Khôi phục từ ảnh đĩa</translation>
+        <translation type="vanished">Khôi phục từ ảnh đĩa</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>Trình xem đĩa</translation>
+        <translation type="vanished">Trình xem đĩa</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>Hủy tệp</translation>
+        <translation type="vanished">Hủy tệp</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>Công cụ nâng cao</translation>
+        <translation type="vanished">Công cụ nâng cao</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>Quay lại khôi phục</translation>
+        <translation type="vanished">Quay lại khôi phục</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>Chọn nơi tệp bị mất rồi quét nơi đó</translation>
+        <translation type="vanished">Chọn nơi tệp bị mất rồi quét nơi đó</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>Chọn USB hoặc thẻ nhớ để quét</translation>
+        <translation type="vanished">Chọn USB hoặc thẻ nhớ để quét</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>Khôi phục tệp đã dọn khỏi thùng rác</translation>
+        <translation type="vanished">Khôi phục tệp đã dọn khỏi thùng rác</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>Khôi phục tệp từ phân vùng đã định dạng</translation>
+        <translation type="vanished">Khôi phục tệp từ phân vùng đã định dạng</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>Tìm khắp ổ đĩa theo từng sector</translation>
+        <translation type="vanished">Tìm khắp ổ đĩa theo từng sector</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>Tìm tệp thuộc loại riêng của bạn</translation>
+        <translation type="vanished">Tìm tệp thuộc loại riêng của bạn</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>Lưu ổ đĩa thành tệp ảnh đĩa</translation>
+        <translation type="vanished">Lưu ổ đĩa thành tệp ảnh đĩa</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>Khôi phục tệp từ ảnh đĩa</translation>
+        <translation type="vanished">Khôi phục tệp từ ảnh đĩa</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>Xem các sector của ổ đĩa</translation>
+        <translation type="vanished">Xem các sector của ổ đĩa</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>Hủy tệp để không thể khôi phục</translation>
+        <translation type="vanished">Hủy tệp để không thể khôi phục</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>Công cụ này có trong phiên bản sau của chương trình.</translation>
+        <translation type="vanished">Công cụ này có trong phiên bản sau của chương trình.</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>Quét toàn bộ ổ đĩa</translation>
+        <translation type="vanished">Quét toàn bộ ổ đĩa</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>Màn hình nền</translation>
+        <translation type="vanished">Màn hình nền</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Quét</translation>
+        <translation type="vanished">Quét</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>Thùng rác</translation>
+        <translation type="vanished">Thùng rác</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Phiên bản %1</translation>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>Đã chọn 0 mục cần tiêu hủy, tiêu hủy thành công 0</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

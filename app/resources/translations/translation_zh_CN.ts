@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark 数据恢复</translation>
+        <translation type="vanished">Fennmark 数据恢复</translation>
     </message>
     <message>
         <source>version:</source>
@@ -1108,15 +1108,15 @@
     <name>MHexFileWindow</name>
     <message>
         <source>HEX view - %1</source>
-        <translation>十六进制查看 - %1</translation>
+        <translation type="vanished">十六进制查看 - %1</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; as found on the disk. Nothing here is changed on the disk.</source>
-        <translation>“%1”在磁盘上的原始字节。此处不会更改磁盘上的任何内容。</translation>
+        <translation type="vanished">“%1”在磁盘上的原始字节。此处不会更改磁盘上的任何内容。</translation>
     </message>
     <message>
         <source>The bytes of &quot;%1&quot; cannot be read: the file is no longer known.</source>
-        <translation>无法读取“%1”的字节：该文件已不存在于扫描结果中。</translation>
+        <translation type="vanished">无法读取“%1”的字节：该文件已不存在于扫描结果中。</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,17 @@ Version %1</source>
     <message>
         <source>I know</source>
         <translation>我知道了</translation>
+    </message>
+</context>
+<context>
+    <name>MPlayerHost</name>
+    <message>
+        <source>Playing needs a desktop user other than root; it is off here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player could not be started.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1877,103 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>MShredFile</name>
+    <message>
+        <source>busy (a running program is using it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the volume is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not permitted (it is protected against changes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder still holds what could not be shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved or replaced while being shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has other hard links: only this name was removed, the data stays under the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it, or a folder on its path, changed after it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused, nothing was touched: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a mount point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its place was not recorded when it was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shredded, still in place: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a mount point inside it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completely shredded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancelled: part of it remains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: a file was deleted before it was fully overwritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MStartDialog</name>
     <message>
         <source>Loading devices...</source>
@@ -1877,7 +1985,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation>Fennmark 数据恢复</translation>
+        <translation type="vanished">Fennmark 数据恢复</translation>
     </message>
     <message>
         <source>Loading, wait...</source>
@@ -1944,6 +2052,10 @@ Version %1</source>
     <message>
         <source>AboutUs_ML</source>
         <translation>关于我们</translation>
+    </message>
+    <message>
+        <source>product name</source>
+        <translation type="unfinished">Fennmark 数据恢复</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2219,14 @@ Version %1</source>
     <message>
         <source>Cannot delete directory containing this process</source>
         <translation>不能删除包含本程序的目录</translation>
+    </message>
+    <message>
+        <source>The path changed while it was being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot shred a mount point</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2407,17 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>PreviewManager</name>
+    <message>
+        <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews are off: the preview program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -2374,137 +2505,137 @@ Version %1</source>
     <name>ShredPageStandIn</name>
     <message>
         <source>Cannot delete root directory</source>
-        <translation>不能删除根目录</translation>
+        <translation type="vanished">不能删除根目录</translation>
     </message>
     <message>
         <source>Cannot delete system critical directory (%1)</source>
-        <translation>不能删除系统关键目录（%1）</translation>
+        <translation type="vanished">不能删除系统关键目录（%1）</translation>
     </message>
     <message>
         <source>Cannot delete user directory</source>
-        <translation>不能删除用户目录</translation>
+        <translation type="vanished">不能删除用户目录</translation>
     </message>
     <message>
         <source>Cannot delete current process directory</source>
-        <translation>不能删除当前进程目录</translation>
+        <translation type="vanished">不能删除当前进程目录</translation>
     </message>
     <message>
         <source>Cannot delete directory containing this process</source>
-        <translation>不能删除包含本程序的目录</translation>
+        <translation type="vanished">不能删除包含本程序的目录</translation>
     </message>
 </context>
 <context>
     <name>SidebarStandIn</name>
     <message>
         <source>Quick Scan</source>
-        <translation>快速扫描</translation>
+        <translation type="vanished">快速扫描</translation>
     </message>
     <message>
         <source>USB Drives and Memory Cards</source>
-        <translation>U 盘和存储卡</translation>
+        <translation type="vanished">U 盘和存储卡</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>回收站</translation>
+        <translation type="vanished">回收站</translation>
     </message>
     <message>
         <source>Formatted Partition</source>
-        <translation>格式化分区</translation>
+        <translation type="vanished">格式化分区</translation>
     </message>
     <message>
         <source>Deep Recovery</source>
-        <translation>深度恢复</translation>
+        <translation type="vanished">深度恢复</translation>
     </message>
     <message>
         <source>Custom File Types</source>
-        <translation>自定义文件类型</translation>
+        <translation type="vanished">自定义文件类型</translation>
     </message>
     <message>
         <source>Create Disk Image</source>
-        <translation>创建磁盘镜像</translation>
+        <translation type="vanished">创建磁盘镜像</translation>
     </message>
     <message>
         <source>Recover from Disk Image</source>
-        <translation>从磁盘镜像恢复</translation>
+        <translation type="vanished">从磁盘镜像恢复</translation>
     </message>
     <message>
         <source>Disk Viewer</source>
-        <translation>磁盘查看器</translation>
+        <translation type="vanished">磁盘查看器</translation>
     </message>
     <message>
         <source>File Shredding</source>
-        <translation>文件粉碎</translation>
+        <translation type="vanished">文件粉碎</translation>
     </message>
     <message>
         <source>Advanced tools</source>
-        <translation>高级工具</translation>
+        <translation type="vanished">高级工具</translation>
     </message>
     <message>
         <source>Back to recovery</source>
-        <translation>返回恢复</translation>
+        <translation type="vanished">返回恢复</translation>
     </message>
 </context>
 <context>
     <name>StandInPage</name>
     <message>
         <source>Choose where the files were lost, then scan it</source>
-        <translation>选择文件丢失的位置，然后扫描</translation>
+        <translation type="vanished">选择文件丢失的位置，然后扫描</translation>
     </message>
     <message>
         <source>Choose the USB drive or memory card to scan</source>
-        <translation>选择要扫描的 U 盘或存储卡</translation>
+        <translation type="vanished">选择要扫描的 U 盘或存储卡</translation>
     </message>
     <message>
         <source>Recover files emptied from the Recycle Bin</source>
-        <translation>恢复从回收站清空的文件</translation>
+        <translation type="vanished">恢复从回收站清空的文件</translation>
     </message>
     <message>
         <source>Recover files from a formatted partition</source>
-        <translation>从格式化分区恢复文件</translation>
+        <translation type="vanished">从格式化分区恢复文件</translation>
     </message>
     <message>
         <source>Search a whole disk sector by sector</source>
-        <translation>逐扇区搜索整个磁盘</translation>
+        <translation type="vanished">逐扇区搜索整个磁盘</translation>
     </message>
     <message>
         <source>Find files of your own types</source>
-        <translation>查找自定义类型的文件</translation>
+        <translation type="vanished">查找自定义类型的文件</translation>
     </message>
     <message>
         <source>Save a disk to an image file</source>
-        <translation>将磁盘保存为镜像文件</translation>
+        <translation type="vanished">将磁盘保存为镜像文件</translation>
     </message>
     <message>
         <source>Recover files from a disk image</source>
-        <translation>从磁盘镜像恢复文件</translation>
+        <translation type="vanished">从磁盘镜像恢复文件</translation>
     </message>
     <message>
         <source>Look at a disk&apos;s sectors</source>
-        <translation>查看磁盘扇区</translation>
+        <translation type="vanished">查看磁盘扇区</translation>
     </message>
     <message>
         <source>Shred files so they cannot be recovered</source>
-        <translation>粉碎文件使其无法恢复</translation>
+        <translation type="vanished">粉碎文件使其无法恢复</translation>
     </message>
     <message>
         <source>This tool comes with a later version of the program.</source>
-        <translation>此工具将在程序的后续版本中提供。</translation>
+        <translation type="vanished">此工具将在程序的后续版本中提供。</translation>
     </message>
     <message>
         <source>Scan the whole disk</source>
-        <translation>扫描整个磁盘</translation>
+        <translation type="vanished">扫描整个磁盘</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation>桌面</translation>
+        <translation type="vanished">桌面</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>扫描</translation>
+        <translation type="vanished">扫描</translation>
     </message>
     <message>
         <source>Recycle Bin</source>
-        <translation>回收站</translation>
+        <translation type="vanished">回收站</translation>
     </message>
 </context>
 <context>
@@ -2721,6 +2852,10 @@ Version %1</source>
     <message>
         <source>0 shred targets selected, 0 successfully shredded</source>
         <translation>共选择 0 个粉碎对象，成功粉碎 0 个</translation>
+    </message>
+    <message>
+        <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
