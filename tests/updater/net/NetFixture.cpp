@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <sys/stat.h>
 #include <thread>
 
@@ -114,8 +115,12 @@ bool World::MakeCertificates()
 {
     if (QFileInfo::exists(m_certs + "/done"))
         return true;
-    QDir(m_certs).removeRecursively();
-    QDir().mkpath(m_certs);
+    // Test programs of several folders run at once and share these files:
+    // each makes them in a folder of its own and the first one to finish
+    // moves its folder into place whole.
+    const QString made = m_certs + ".making-" + QString::number(::getpid());
+    QDir(made).removeRecursively();
+    QDir().mkpath(made);
     // A trusted CA, a rogue CA, the server certificate (update names and the
     // literal address), the same names from the rogue CA, and a certificate
     // for a host the client never asks for.
@@ -134,7 +139,19 @@ leaf rogue_server rogue_ca updates.fennmark.test "DNS:updates.fennmark.test,DNS:
 leaf wrong_server ca elsewhere.example "DNS:elsewhere.example"
 touch done
 )");
-    return fmtest::Run("sh", {"-c", script, m_certs}) == 0;
+    if (fmtest::Run("sh", {"-c", script, made}) != 0) {
+        QDir(made).removeRecursively();
+        return false;
+    }
+    // A folder left by an interrupted older run (no "done") is set aside first.
+    if (QFileInfo::exists(m_certs) && !QFileInfo::exists(m_certs + "/done")) {
+        const QString stale = m_certs + ".stale-" + QString::number(::getpid());
+        if (::rename(QFile::encodeName(m_certs).constData(), QFile::encodeName(stale).constData()) == 0)
+            QDir(stale).removeRecursively();
+    }
+    if (::rename(QFile::encodeName(made).constData(), QFile::encodeName(m_certs).constData()) != 0)
+        QDir(made).removeRecursively(); // another program's set got there first
+    return QFileInfo::exists(m_certs + "/done");
 }
 
 bool World::StartServer(Server *server, const QString &cert, const QString &key, const QString &name)
