@@ -1266,11 +1266,11 @@ Verze %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávání vyžaduje jiného uživatele plochy než root; zde je vypnuto.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávač se nepodařilo spustit.</translation>
     </message>
 </context>
 <context>
@@ -1880,99 +1880,99 @@ Verze %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>používá se (používá ho spuštěný program)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>na svazku nezbývá volné místo</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>svazek je jen pro čtení</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>V/V chyba na zařízení</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>není povoleno (je chráněno proti změnám)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>složka stále obsahuje to, co se nepodařilo skartovat</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>během skartace bylo přesunuto nebo nahrazeno</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>má další pevné odkazy: odstraněn byl jen tento název, data zůstávají pod ostatními</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>smazáno dříve, než bylo zcela přepsáno</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>položka nebo složka na její cestě se po přidání změnila</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnuto, nic nebylo změněno: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeno: po přidání bylo přesunuto nebo smazáno; nic nebylo skartováno</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>je to přípojný bod</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho umístění nebylo při přidání zaznamenáno</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>není to běžný soubor</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neskartováno, stále na místě: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>přípojný bod uvnitř zůstal nedotčen</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebylo zcela skartováno: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(a %n další)</numerusform>
+            <numerusform>(a %n další)</numerusform>
+            <numerusform>(a %n dalších)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno: část zůstala</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno: soubor byl smazán dříve, než byl zcela přepsán</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Obnova dat</translation>
+        <translation>Fennmark Obnova dat</translation>
     </message>
 </context>
 <context>
@@ -2224,11 +2224,11 @@ Verze %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta se během kontroly změnila</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Přípojný bod nelze skartovat</translation>
     </message>
 </context>
 <context>
@@ -2412,11 +2412,11 @@ Verze %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhledy jsou vypnuté: není k dispozici uživatel plochy, pod kterým by se vytvářely, ani účet pro náhledy.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhledy jsou vypnuté: program pro náhledy se nepodařilo spustit.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2857,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybráno položek ke skartaci: {0}, úspěšně skartováno: {1}, neskartováno: {2}.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Version %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspilning kræver en anden skrivebordsbruger end root; den er slået fra her.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspilleren kunne ikke startes.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Version %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>optaget (et kørende program bruger den)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke mere plads på diskenheden</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>diskenheden er skrivebeskyttet</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-fejl på enheden</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke tilladt (beskyttet mod ændringer)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen indeholder stadig det, der ikke kunne makuleres</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>fejl (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>den blev flyttet eller erstattet under makuleringen</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>den har andre hårde links: kun dette navn blev fjernet, dataene findes stadig under de andre</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>slettet, før den var helt overskrevet</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>elementet, eller en mappe på stien, blev ændret, efter det blev tilføjet</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvist, intet blev rørt: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke fundet: det blev flyttet eller slettet, efter det blev tilføjet; intet blev makuleret</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et monteringspunkt</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>placeringen blev ikke registreret, da det blev tilføjet</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke en almindelig fil</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulleret: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke makuleret, findes stadig: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>et monteringspunkt inde i den blev ladt urørt</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke fuldstændig makuleret: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(og %n til)</numerusform>
+            <numerusform>(og %n til)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulleret: en del af det findes stadig</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulleret: en fil blev slettet, før den var helt overskrevet</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Datagendannelse</translation>
+        <translation>Fennmark Datagendannelse</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Version %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Stien blev ændret, mens den blev kontrolleret</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Et monteringspunkt kan ikke makuleres</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Version %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempler er slået fra: der er ingen skrivebordsbruger at lave dem som og ingen eksempelkonto.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempler er slået fra: eksempelprogrammet kunne ikke startes.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Version %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} elementer valgt til makulering, {1} makuleret, {2} ikke makuleret.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Version %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abspielen wird ein anderer Desktop-Benutzer als root benötigt; hier ist es ausgeschaltet.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Player konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Version %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>in Verwendung (ein laufendes Programm greift darauf zu)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Speicherplatz mehr auf dem Datenträger</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler auf dem Gerät</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erlaubt (gegen Änderungen geschützt)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner enthält noch, was nicht geschreddert werden konnte</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde während des Schredderns verschoben oder ersetzt</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>weitere feste Verknüpfungen (Hardlinks) vorhanden: nur dieser Name wurde entfernt, die Daten bleiben unter den anderen Namen erhalten</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>gelöscht, bevor alles überschrieben war</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>das Element oder ein Ordner auf seinem Pfad wurde nach dem Hinzufügen geändert</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt, nichts wurde verändert: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: Es wurde nach dem Hinzufügen verschoben oder gelöscht; nichts wurde geschreddert</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Einhängepunkt</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>der Speicherort wurde beim Hinzufügen nicht erfasst</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschreddert, noch vorhanden: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ein darin liegender Einhängepunkt wurde nicht angetastet</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vollständig geschreddert: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(und %n weiteres)</numerusform>
+            <numerusform>(und %n weitere)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: Ein Teil davon ist noch vorhanden</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: Eine Datei wurde gelöscht, bevor sie vollständig überschrieben war</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Datenrettung</translation>
+        <translation>Fennmark Datenrettung</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Version %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad hat sich während der Prüfung geändert</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einhängepunkt kann nicht geschreddert werden</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Version %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauen sind ausgeschaltet: Es gibt keinen Desktop-Benutzer, unter dem sie erstellt werden können, und kein Vorschaukonto.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauen sind ausgeschaltet: Das Vorschauprogramm konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Version %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Elemente zum Schreddern ausgewählt, {1} erfolgreich geschreddert, {2} nicht geschreddert.</translation>
     </message>
 </context>
 <context>

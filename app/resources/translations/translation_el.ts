@@ -1266,11 +1266,11 @@ Version %1</source>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή απαιτεί χρήστη επιφάνειας εργασίας διαφορετικό από τον root· εδώ είναι απενεργοποιημένη.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του προγράμματος αναπαραγωγής.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Version %1</source>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>σε χρήση (το χρησιμοποιεί ένα πρόγραμμα που εκτελείται)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει ελεύθερος χώρος στον τόμο</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>ο τόμος είναι μόνο για ανάγνωση</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>σφάλμα εισόδου/εξόδου στη συσκευή</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν επιτρέπεται (προστατεύεται από αλλαγές)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>ο φάκελος περιέχει ακόμη ό,τι δεν ήταν δυνατό να καταστραφεί</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>σφάλμα (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>μετακινήθηκε ή αντικαταστάθηκε κατά την καταστροφή</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>έχει και άλλους σκληρούς συνδέσμους: αφαιρέθηκε μόνο αυτό το όνομα, τα δεδομένα παραμένουν στα άλλα</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>διαγράφηκε πριν αντικατασταθεί πλήρως</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>το στοιχείο ή ένας φάκελος στη διαδρομή του άλλαξε μετά την προσθήκη του</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Απορρίφθηκε, δεν έγινε καμία αλλαγή: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε: μετακινήθηκε ή διαγράφηκε μετά την προσθήκη του· δεν καταστράφηκε τίποτα</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>είναι σημείο προσάρτησης</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>η θέση του δεν καταγράφηκε κατά την προσθήκη</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι κανονικό αρχείο</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακυρώθηκε: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν καταστράφηκε, παραμένει στη θέση του: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα σημείο προσάρτησης μέσα του έμεινε ανέγγιχτο</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν καταστράφηκε πλήρως: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(και %n ακόμη)</numerusform>
+            <numerusform>(και %n ακόμη)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακυρώθηκε: ένα μέρος του παραμένει</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακυρώθηκε: ένα αρχείο διαγράφηκε πριν αντικατασταθεί πλήρως</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Ανάκτηση δεδομένων</translation>
+        <translation>Fennmark Ανάκτηση δεδομένων</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Version %1</source>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή άλλαξε κατά τον έλεγχο</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η καταστροφή σημείου προσάρτησης</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Version %1</source>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι προεπισκοπήσεις είναι απενεργοποιημένες: δεν υπάρχει χρήστης επιφάνειας εργασίας για τη δημιουργία τους ούτε λογαριασμός προεπισκόπησης.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι προεπισκοπήσεις είναι απενεργοποιημένες: δεν ήταν δυνατή η εκκίνηση του προγράμματος προεπισκόπησης.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Version %1</source>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκαν για καταστροφή: {0}, καταστράφηκαν επιτυχώς: {1}, δεν καταστράφηκαν: {2}.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Versio %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toisto vaatii muun työpöytäkäyttäjän kuin root; se on tässä poissa käytöstä.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soitinta ei voitu käynnistää.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Versio %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>varattu (käynnissä oleva ohjelma käyttää sitä)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>taltiolla ei ole enää tilaa</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>taltio on vain luku -tilassa</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>laitteen I/O-virhe</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ei sallittu (suojattu muutoksilta)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>kansiossa on yhä se, mitä ei voitu tuhota</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>virhe (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>se siirrettiin tai korvattiin tuhoamisen aikana</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>sillä on muita kovia linkkejä: vain tämä nimi poistettiin, tiedot säilyvät muiden nimien alla</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>poistettiin ennen kuin se oli kokonaan ylikirjoitettu</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>kohde tai jokin sen polun kansio muuttui lisäämisen jälkeen</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hylätty, mihinkään ei koskettu: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei löydy: se siirrettiin tai poistettiin lisäämisen jälkeen; mitään ei tuhottu</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>se on liitoskohta</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>sen sijaintia ei tallennettu lisättäessä</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ei tavallinen tiedosto</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruutettu: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei tuhottu, yhä paikallaan: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sen sisällä oleva liitoskohta jätettiin koskematta</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei tuhottu kokonaan: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(ja %n muu)</numerusform>
+            <numerusform>(ja %n muuta)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruutettu: osa siitä on yhä jäljellä</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruutettu: tiedosto poistettiin ennen kuin se oli kokonaan ylikirjoitettu</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Tietojen palautus</translation>
+        <translation>Fennmark Tietojen palautus</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Versio %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Polku muuttui tarkistuksen aikana</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitoskohtaa ei voi tuhota</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Versio %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esikatselut ovat poissa käytöstä: ei ole työpöytäkäyttäjää, jonka nimissä ne tehtäisiin, eikä esikatselutiliä.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esikatselut ovat poissa käytöstä: esikatseluohjelmaa ei voitu käynnistää.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuhottavaksi valittu: {0}, tuhottu onnistuneesti: {1}, ei tuhottu: {2}.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Version %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture nécessite un utilisateur de bureau autre que root ; elle est désactivée ici.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur n&apos;a pas pu être démarré.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Version %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>occupé (un programme en cours d&apos;exécution l&apos;utilise)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;espace libre sur le volume</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le volume est en lecture seule</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d&apos;E/S sur le périphérique</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>non autorisé (protégé contre les modifications)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier contient encore ce qui n&apos;a pas pu être détruit</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacé ou remplacé pendant la destruction</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>il a d&apos;autres liens physiques : seul ce nom a été supprimé, les données restent accessibles par les autres</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimé avant d&apos;avoir été entièrement écrasé</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;élément, ou un dossier de son chemin, a changé après son ajout</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé, rien n&apos;a été modifié : %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable : déplacé ou supprimé après son ajout ; rien n&apos;a été détruit</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un point de montage</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>son emplacement n&apos;a pas été enregistré lors de l&apos;ajout</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier normal</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non détruit, toujours en place : %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>un point de montage qu&apos;il contient a été laissé intact</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destruction incomplète : %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(et %n autre)</numerusform>
+            <numerusform>(et %n autres)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : une partie subsiste</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : un fichier a été supprimé avant d&apos;avoir été entièrement écrasé</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Version %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Récupération de données</translation>
+        <translation>Fennmark Récupération de données</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Version %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin a changé pendant sa vérification</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de détruire un point de montage</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Version %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les aperçus sont désactivés : aucun utilisateur de bureau pour les générer, ni aucun compte d&apos;aperçu.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les aperçus sont désactivés : le programme d&apos;aperçu n&apos;a pas pu être démarré.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Version %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments sélectionnés : {0}, détruits avec succès : {1}, non détruits : {2}.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Version %1</source>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>चलाने के लिए root के अलावा किसी अन्य डेस्कटॉप उपयोगकर्ता की आवश्यकता है; यहाँ यह बंद है।</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्लेयर प्रारंभ नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Version %1</source>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यस्त (कोई चल रहा प्रोग्राम इसका उपयोग कर रहा है)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉल्यूम पर कोई स्थान नहीं बचा</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉल्यूम केवल-पठन है</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस पर I/O त्रुटि</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति नहीं है (यह परिवर्तनों से सुरक्षित है)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर में अब भी वह है जिसे नष्ट नहीं किया जा सका</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>नष्ट किए जाते समय इसे स्थानांतरित किया गया या बदल दिया गया</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके अन्य हार्ड लिंक हैं: केवल यह नाम हटाया गया, डेटा अन्य नामों के अंतर्गत बना रहता है</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी तरह अधिलेखित होने से पहले हटा दिया गया</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़े जाने के बाद यह, या इसके पथ का कोई फ़ोल्डर, बदल गया</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अस्वीकृत, कुछ भी नहीं छुआ गया: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं मिला: जोड़े जाने के बाद इसे स्थानांतरित किया गया या हटा दिया गया; कुछ भी नष्ट नहीं किया गया</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>यह एक माउंट पॉइंट है</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ते समय इसका स्थान दर्ज नहीं किया गया</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द किया गया: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नष्ट नहीं हुआ, अब भी अपनी जगह पर है: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके भीतर के एक माउंट पॉइंट को नहीं छुआ गया</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी तरह नष्ट नहीं हुआ: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(और %n अन्य)</numerusform>
+            <numerusform>(और %n अन्य)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द किया गया: इसका कुछ भाग बचा है</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द किया गया: एक फ़ाइल पूरी तरह अधिलेखित होने से पहले हटा दी गई</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark डेटा पुनर्प्राप्ति</translation>
+        <translation>Fennmark डेटा पुनर्प्राप्ति</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Version %1</source>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँच के दौरान पथ बदल गया</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>माउंट पॉइंट नष्ट नहीं किया जा सकता</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Version %1</source>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन बंद हैं: उन्हें बनाने के लिए न कोई डेस्कटॉप उपयोगकर्ता है, न कोई पूर्वावलोकन खाता।</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन बंद हैं: पूर्वावलोकन प्रोग्राम प्रारंभ नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Version %1</source>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>नष्ट करने के लिए चुने गए आइटम: {0}, सफलतापूर्वक नष्ट: {1}, नष्ट नहीं हुए: {2}।</translation>
     </message>
 </context>
 <context>

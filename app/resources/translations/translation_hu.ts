@@ -1266,11 +1266,11 @@ Verzió: %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lejátszáshoz a roottól eltérő asztali felhasználó szükséges; itt ki van kapcsolva.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lejátszót nem sikerült elindítani.</translation>
     </message>
 </context>
 <context>
@@ -1880,97 +1880,97 @@ Verzió: %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>foglalt (egy futó program használja)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs több szabad hely a köteten</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a kötet írásvédett</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-hiba az eszközön</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>nem engedélyezett (védett a módosítások ellen)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>a mappa még tartalmazza azt, amit nem sikerült megsemmisíteni</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>hiba (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>a megsemmisítés közben áthelyezték vagy lecserélték</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>más merev hivatkozásai is vannak: csak ez a név lett eltávolítva, az adatok a többi név alatt megmaradnak</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>törölve, mielőtt teljesen felülíródott volna</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>az elem vagy egy mappa az útvonalán megváltozott a hozzáadás után</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elutasítva, semmi sem módosult: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található: a hozzáadás után áthelyezték vagy törölték; semmi sem lett megsemmisítve</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>csatolási pont</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>a helye nem lett rögzítve a hozzáadáskor</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nem normál fájl</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítva: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megsemmisítve, még a helyén van: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>a benne lévő csatolási pont érintetlen maradt</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem teljesen megsemmisítve: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(és még %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítva: egy része megmaradt</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakítva: egy fájl törölve lett, mielőtt teljesen felülíródott volna</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2055,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Adatmentés</translation>
+        <translation>Fennmark Adatmentés</translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2222,11 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Az útvonal megváltozott az ellenőrzés közben</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatolási pont nem semmisíthető meg</translation>
     </message>
 </context>
 <context>
@@ -2410,11 +2410,11 @@ Verzió: %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előnézetek ki vannak kapcsolva: nincs asztali felhasználó, akinek a nevében készülhetnének, és nincs előnézeti fiók.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előnézetek ki vannak kapcsolva: az előnézeti programot nem sikerült elindítani.</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2855,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Megsemmisítésre kijelölve: {0}, sikeresen megsemmisítve: {1}, nincs megsemmisítve: {2}.</translation>
     </message>
 </context>
 <context>

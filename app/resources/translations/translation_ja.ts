@@ -1266,11 +1266,11 @@ Version %1</source>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>再生には root 以外のデスクトップユーザーが必要です。ここでは無効になっています。</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレーヤーを起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1880,97 +1880,97 @@ Version %1</source>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中 (実行中のプログラムが使用しています)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ボリュームに空き容量がありません</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>ボリュームが読み取り専用です</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの I/O エラー</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>許可されていません (変更できないよう保護されています)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>完全削除できなかったものがフォルダーに残っています</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>完全削除中に移動または置き換えられました</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのハードリンクがあります：この名前だけを削除しました。データはほかの名前で残っています</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>完全に上書きされる前に削除されました</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>追加後に、この項目またはパス上のフォルダーが変更されました</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否しました。何も変更していません：%1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません：追加後に移動または削除されました。何も完全削除していません</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>マウントポイントです</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>追加時に場所が記録されていません</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました：%1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>完全削除されず、元の場所に残っています：%1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>内部のマウントポイントには手を付けていません</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>完全には削除されていません：%1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(ほか %n 件)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました：一部が残っています</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました：完全に上書きされる前にファイルが削除されました</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2055,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark データ復元</translation>
+        <translation>Fennmark データ復元</translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2222,11 @@ Version %1</source>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中にパスが変更されました</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>マウントポイントは完全削除できません</translation>
     </message>
 </context>
 <context>
@@ -2410,11 +2410,11 @@ Version %1</source>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューは無効です：プレビューを作成するデスクトップユーザーも、プレビュー用アカウントもありません。</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューは無効です：プレビュープログラムを起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2855,7 @@ Version %1</source>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>完全削除の対象 {0} 件のうち、{1} 件が成功し、{2} 件は完全削除されませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Version %1</source>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생하려면 root가 아닌 데스크톱 사용자가 필요합니다. 여기서는 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어를 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1880,97 +1880,97 @@ Version %1</source>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 중(실행 중인 프로그램이 사용하고 있음)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨에 남은 공간이 없음</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨이 읽기 전용임</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 I/O 오류</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>허용되지 않음(변경되지 않도록 보호됨)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>완전 삭제하지 못한 항목이 폴더에 남아 있음</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>오류(%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>완전 삭제하는 동안 이동되거나 바뀜</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 하드 링크가 있음: 이 이름만 제거되었으며 데이터는 다른 이름으로 남아 있음</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>완전히 덮어쓰기 전에 삭제됨</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가한 후 이 항목 또는 경로상의 폴더가 변경됨</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>거부됨, 아무것도 변경하지 않음: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>찾을 수 없음: 추가한 후 이동되거나 삭제됨, 아무것도 완전 삭제하지 않음</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>마운트 지점임</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가할 때 위치가 기록되지 않음</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아님</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>완전 삭제되지 않고 그대로 있음: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>내부의 마운트 지점은 그대로 둠</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>완전히 삭제되지 않음: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(외 %n개)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨: 일부가 남아 있음</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨: 파일을 완전히 덮어쓰기 전에 삭제됨</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2055,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark 데이터 복구</translation>
+        <translation>Fennmark 데이터 복구</translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2222,11 @@ Version %1</source>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>확인하는 동안 경로가 변경되었습니다</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>마운트 지점은 완전 삭제할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2410,11 +2410,11 @@ Version %1</source>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기가 꺼져 있습니다. 미리 보기를 만들 데스크톱 사용자도, 미리 보기 계정도 없습니다.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기가 꺼져 있습니다. 미리 보기 프로그램을 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2855,7 @@ Version %1</source>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>완전 삭제 대상 {0}개 중 {1}개 성공, {2}개는 완전 삭제되지 않았습니다.</translation>
     </message>
 </context>
 <context>

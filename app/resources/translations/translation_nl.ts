@@ -1266,11 +1266,11 @@ Versie %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen vereist een andere bureaubladgebruiker dan root; het is hier uitgeschakeld.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De speler kon niet worden gestart.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Versie %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>in gebruik (een actief programma gebruikt het)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>geen ruimte meer op het volume</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>het volume is alleen-lezen</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O-fout op het apparaat</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>niet toegestaan (beveiligd tegen wijzigingen)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>de map bevat nog wat niet kon worden vernietigd</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>fout (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>het is verplaatst of vervangen tijdens het vernietigen</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>het heeft andere harde koppelingen: alleen deze naam is verwijderd, de gegevens blijven onder de andere namen bestaan</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>verwijderd voordat het volledig was overschreven</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>het item, of een map in het pad ervan, is gewijzigd nadat het is toegevoegd</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweigerd, er is niets aangeraakt: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden: het is verplaatst of verwijderd nadat het is toegevoegd; er is niets vernietigd</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>het is een koppelpunt</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>de locatie ervan is bij het toevoegen niet vastgelegd</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gewoon bestand</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet vernietigd, nog aanwezig: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>een koppelpunt erin is ongemoeid gelaten</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet volledig vernietigd: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(en nog %n)</numerusform>
+            <numerusform>(en nog %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd: een deel ervan is nog aanwezig</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd: een bestand is verwijderd voordat het volledig was overschreven</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Gegevensherstel</translation>
+        <translation>Fennmark Gegevensherstel</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Versie %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad is gewijzigd tijdens het controleren</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Een koppelpunt kan niet worden vernietigd</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Versie %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden zijn uitgeschakeld: er is geen bureaubladgebruiker om ze mee te maken en geen voorbeeldaccount.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeelden zijn uitgeschakeld: het voorbeeldprogramma kon niet worden gestart.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} items geselecteerd om te vernietigen, {1} vernietigd, {2} niet vernietigd.</translation>
     </message>
 </context>
 <context>

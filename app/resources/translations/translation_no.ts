@@ -1266,11 +1266,11 @@ Versjon %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avspilling krever en annen skrivebordsbruker enn root; den er slått av her.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avspilleren kunne ikke startes.</translation>
     </message>
 </context>
 <context>
@@ -1880,98 +1880,98 @@ Versjon %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>opptatt (et kjørende program bruker den)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke mer ledig plass på volumet</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>volumet er skrivebeskyttet</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>I/U-feil på enheten</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke tillatt (beskyttet mot endringer)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen inneholder fortsatt det som ikke kunne makuleres</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>feil (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>den ble flyttet eller erstattet under makuleringen</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>den har andre harde lenker: bare dette navnet ble fjernet, dataene finnes fortsatt under de andre</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>slettet før den var fullstendig overskrevet</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>elementet, eller en mappe i banen, ble endret etter at det ble lagt til</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvist, ingenting ble rørt: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke funnet: det ble flyttet eller slettet etter at det ble lagt til; ingenting ble makulert</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et monteringspunkt</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>plasseringen ble ikke registrert da det ble lagt til</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ikke en vanlig fil</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrutt: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke makulert, finnes fortsatt: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>et monteringspunkt inne i den ble latt være i fred</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke fullstendig makulert: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(og %n til)</numerusform>
+            <numerusform>(og %n til)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrutt: en del av det finnes fortsatt</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbrutt: en fil ble slettet før den var fullstendig overskrevet</translation>
     </message>
 </context>
 <context>
@@ -2056,7 +2056,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Datagjenoppretting</translation>
+        <translation>Fennmark Datagjenoppretting</translation>
     </message>
 </context>
 <context>
@@ -2223,11 +2223,11 @@ Versjon %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Banen ble endret mens den ble kontrollert</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Et monteringspunkt kan ikke makuleres</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2411,11 @@ Versjon %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisninger er slått av: det finnes ingen skrivebordsbruker å lage dem som, og ingen forhåndsvisningskonto.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisninger er slått av: forhåndsvisningsprogrammet kunne ikke startes.</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2856,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} elementer valgt for makulering, {1} makulert, {2} ikke makulert.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Wersja %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie wymaga użytkownika pulpitu innego niż root; tutaj jest wyłączone.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić odtwarzacza.</translation>
     </message>
 </context>
 <context>
@@ -1880,99 +1880,99 @@ Wersja %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>zajęty (używa go uruchomiony program)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnego miejsca na woluminie</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>wolumin jest tylko do odczytu</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd we/wy urządzenia</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak uprawnień (chroniony przed zmianami)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>folder nadal zawiera to, czego nie udało się zniszczyć</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>został przeniesiony lub zastąpiony podczas niszczenia</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>ma inne dowiązania twarde: usunięto tylko tę nazwę, dane pozostają pod pozostałymi</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>usunięty przed całkowitym nadpisaniem</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>element lub folder na jego ścieżce zmienił się po dodaniu</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono, niczego nie zmieniono: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono: po dodaniu został przeniesiony lub usunięty; niczego nie zniszczono</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>to punkt montowania</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>jego położenie nie zostało zapisane podczas dodawania</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zniszczono, nadal na miejscu: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto znajdujący się w nim punkt montowania</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zniszczono całkowicie: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(i %n inny)</numerusform>
+            <numerusform>(i %n inne)</numerusform>
+            <numerusform>(i %n innych)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano: część nadal istnieje</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano: plik został usunięty przed całkowitym nadpisaniem</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Odzyskiwanie danych</translation>
+        <translation>Fennmark Odzyskiwanie danych</translation>
     </message>
 </context>
 <context>
@@ -2224,11 +2224,11 @@ Wersja %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka zmieniła się podczas sprawdzania</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zniszczyć punktu montowania</translation>
     </message>
 </context>
 <context>
@@ -2412,11 +2412,11 @@ Wersja %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podglądy są wyłączone: nie ma użytkownika pulpitu, jako który można by je tworzyć, ani konta podglądu.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podglądy są wyłączone: nie udało się uruchomić programu podglądu.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2857,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano do zniszczenia: {0}, zniszczono: {1}, nie zniszczono: {2}.</translation>
     </message>
 </context>
 <context>

@@ -1266,11 +1266,11 @@ Versiunea %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redarea necesită un alt utilizator de desktop decât root; aici este dezactivată.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playerul nu a putut fi pornit.</translation>
     </message>
 </context>
 <context>
@@ -1880,99 +1880,99 @@ Versiunea %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupat (un program care rulează îl folosește)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>nu mai există spațiu liber pe volum</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>volumul este doar în citire</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>eroare de I/O pe dispozitiv</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>nepermis (este protejat împotriva modificărilor)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>folderul conține încă ceea ce nu a putut fi distrus</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eroare (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>a fost mutat sau înlocuit în timpul distrugerii</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>are alte legături fizice: doar acest nume a fost eliminat, datele rămân sub celelalte</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>șters înainte de a fi suprascris complet</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>elementul sau un folder de pe calea sa s-a schimbat după ce a fost adăugat</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuzat, nu s-a modificat nimic: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Negăsit: a fost mutat sau șters după ce a fost adăugat; nu s-a distrus nimic</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>este un punct de montare</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>locul său nu a fost înregistrat când a fost adăugat</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nu este un fișier obișnuit</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulat: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedistrus, încă pe loc: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>un punct de montare din interior a fost lăsat neatins</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu a fost distrus complet: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(și încă %n)</numerusform>
+            <numerusform>(și încă %n)</numerusform>
+            <numerusform>(și încă %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulat: o parte a rămas</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulat: un fișier a fost șters înainte de a fi suprascris complet</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Recuperare date</translation>
+        <translation>Fennmark Recuperare date</translation>
     </message>
 </context>
 <context>
@@ -2224,11 +2224,11 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Calea s-a schimbat în timpul verificării</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punct de montare nu poate fi distrus</translation>
     </message>
 </context>
 <context>
@@ -2412,11 +2412,11 @@ Versiunea %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizările sunt dezactivate: nu există un utilizator de desktop în numele căruia să fie create și nici un cont de previzualizare.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizările sunt dezactivate: programul de previzualizare nu a putut fi pornit.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2857,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente selectate pentru distrugere: {0}, distruse cu succes: {1}, nedistruse: {2}.</translation>
     </message>
 </context>
 <context>

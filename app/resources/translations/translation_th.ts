@@ -1266,11 +1266,11 @@ Version %1</source>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเล่นต้องใช้ผู้ใช้เดสก์ท็อปที่ไม่ใช่ root จึงปิดไว้ที่นี่</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเริ่มโปรแกรมเล่นได้</translation>
     </message>
 </context>
 <context>
@@ -1880,97 +1880,97 @@ Version %1</source>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ว่าง (มีโปรแกรมที่กำลังทำงานใช้อยู่)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีพื้นที่เหลือบนโวลุ่ม</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>โวลุ่มเป็นแบบอ่านอย่างเดียว</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด I/O บนอุปกรณ์</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับอนุญาต (ได้รับการป้องกันไม่ให้เปลี่ยนแปลง)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ยังมีสิ่งที่ทำลายไม่ได้อยู่</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกย้ายหรือแทนที่ระหว่างการทำลาย</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>มีฮาร์ดลิงก์อื่นอยู่: ลบเฉพาะชื่อนี้ ข้อมูลยังคงอยู่ภายใต้ชื่ออื่น</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกลบก่อนที่จะเขียนทับจนครบ</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการนี้หรือโฟลเดอร์ในเส้นทางของรายการเปลี่ยนไปหลังจากเพิ่ม</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ปฏิเสธ ไม่มีการแตะต้องสิ่งใด: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบ: ถูกย้ายหรือลบหลังจากเพิ่ม ไม่มีสิ่งใดถูกทำลาย</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>เป็นจุดเมานต์</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้บันทึกตำแหน่งไว้ตอนเพิ่ม</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่ไฟล์ปกติ</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ทำลาย ยังอยู่ที่เดิม: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้แตะต้องจุดเมานต์ที่อยู่ภายใน</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำลายไม่ครบ: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(และอีก %n รายการ)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว: บางส่วนยังคงอยู่</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว: มีไฟล์ถูกลบก่อนที่จะเขียนทับจนครบ</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2055,7 @@ Version %1</source>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark กู้คืนข้อมูล</translation>
+        <translation>Fennmark กู้คืนข้อมูล</translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2222,11 @@ Version %1</source>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางเปลี่ยนไประหว่างการตรวจสอบ</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถทำลายจุดเมานต์</translation>
     </message>
 </context>
 <context>
@@ -2410,11 +2410,11 @@ Version %1</source>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดการแสดงตัวอย่างอยู่: ไม่มีผู้ใช้เดสก์ท็อปสำหรับสร้างตัวอย่าง และไม่มีบัญชีสำหรับแสดงตัวอย่าง</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดการแสดงตัวอย่างอยู่: ไม่สามารถเริ่มโปรแกรมแสดงตัวอย่างได้</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2855,7 @@ Version %1</source>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกรายการที่จะทำลาย {0} รายการ ทำลายสำเร็จ {1} รายการ ไม่ได้ทำลาย {2} รายการ</translation>
     </message>
 </context>
 <context>

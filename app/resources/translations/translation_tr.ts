@@ -1266,11 +1266,11 @@ Sürüm %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatma için root dışında bir masaüstü kullanıcısı gerekir; burada kapalı.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynatıcı başlatılamadı.</translation>
     </message>
 </context>
 <context>
@@ -1880,97 +1880,97 @@ Sürüm %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>meşgul (çalışan bir program kullanıyor)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>birimde boş alan kalmadı</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>birim salt okunur</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>aygıtta G/Ç hatası</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>izin verilmiyor (değişikliklere karşı korumalı)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>klasörde hâlâ imha edilemeyenler var</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>hata (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>imha edilirken taşındı veya değiştirildi</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>başka sabit bağlantıları var: yalnızca bu ad kaldırıldı, veriler diğer adlar altında duruyor</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>üzerine tamamen yazılmadan önce silindi</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>öğe veya yolundaki bir klasör, eklendikten sonra değişti</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddedildi, hiçbir şeye dokunulmadı: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunamadı: eklendikten sonra taşındı veya silindi; hiçbir şey imha edilmedi</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>bir bağlama noktası</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>eklendiğinde konumu kaydedilmedi</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İmha edilmedi, hâlâ yerinde: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>içindeki bir bağlama noktasına dokunulmadı</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamen imha edilmedi: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(ve %n tane daha)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi: bir kısmı hâlâ duruyor</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi: bir dosya, üzerine tamamen yazılmadan önce silindi</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2055,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Veri Kurtarma</translation>
+        <translation>Fennmark Veri Kurtarma</translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2222,11 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol, denetlenirken değişti</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama noktası imha edilemez</translation>
     </message>
 </context>
 <context>
@@ -2410,11 +2410,11 @@ Sürüm %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemeler kapalı: bunları oluşturacak bir masaüstü kullanıcısı da önizleme hesabı da yok.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizlemeler kapalı: önizleme programı başlatılamadı.</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2855,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>İmha için seçilen: {0}, başarıyla imha edilen: {1}, imha edilmeyen: {2}.</translation>
     </message>
 </context>
 <context>

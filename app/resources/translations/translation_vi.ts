@@ -1266,11 +1266,11 @@ Phiên bản %1</translation>
     <name>MPlayerHost</name>
     <message>
         <source>Playing needs a desktop user other than root; it is off here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để phát cần một người dùng màn hình nền khác root; ở đây tính năng này đang tắt.</translation>
     </message>
     <message>
         <source>The player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động trình phát.</translation>
     </message>
 </context>
 <context>
@@ -1880,97 +1880,97 @@ Phiên bản %1</translation>
     <name>MShredFile</name>
     <message>
         <source>busy (a running program is using it)</source>
-        <translation type="unfinished"></translation>
+        <translation>đang bận (một chương trình đang chạy đang dùng nó)</translation>
     </message>
     <message>
         <source>no space left on the volume</source>
-        <translation type="unfinished"></translation>
+        <translation>không còn dung lượng trống trên ổ đĩa</translation>
     </message>
     <message>
         <source>the volume is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>ổ đĩa chỉ đọc</translation>
     </message>
     <message>
         <source>I/O error on the device</source>
-        <translation type="unfinished"></translation>
+        <translation>lỗi I/O trên thiết bị</translation>
     </message>
     <message>
         <source>not permitted (it is protected against changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>không được phép (đã được bảo vệ khỏi thay đổi)</translation>
     </message>
     <message>
         <source>the folder still holds what could not be shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>thư mục vẫn còn những mục không thể tiêu hủy</translation>
     </message>
     <message>
         <source>error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>lỗi (%1)</translation>
     </message>
     <message>
         <source>it was moved or replaced while being shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>đã bị di chuyển hoặc thay thế trong khi tiêu hủy</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation type="unfinished"></translation>
+        <translation>có liên kết cứng khác: chỉ tên này bị xóa, dữ liệu vẫn còn dưới các tên khác</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>bị xóa trước khi được ghi đè hoàn toàn</translation>
     </message>
     <message>
         <source>it, or a folder on its path, changed after it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>mục này, hoặc một thư mục trên đường dẫn của nó, đã thay đổi sau khi được thêm</translation>
     </message>
     <message>
         <source>Refused, nothing was touched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bị từ chối, không có gì bị động đến: %1</translation>
     </message>
     <message>
         <source>Not found: it was moved or deleted after it was added; nothing was shredded</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy: đã bị di chuyển hoặc xóa sau khi được thêm; không có gì bị tiêu hủy</translation>
     </message>
     <message>
         <source>it is a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>đây là điểm gắn kết</translation>
     </message>
     <message>
         <source>its place was not recorded when it was added</source>
-        <translation type="unfinished"></translation>
+        <translation>vị trí của mục này không được ghi lại khi thêm</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>không phải tệp thông thường</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy: %1</translation>
     </message>
     <message>
         <source>Not shredded, still in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tiêu hủy, vẫn còn nguyên: %1</translation>
     </message>
     <message>
         <source>a mount point inside it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>một điểm gắn kết bên trong được giữ nguyên</translation>
     </message>
     <message>
         <source>Not completely shredded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa tiêu hủy hết: %1</translation>
     </message>
     <message numerus="yes">
         <source>(and %n more)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(và %n mục khác)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancelled: part of it remains</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy: một phần vẫn còn</translation>
     </message>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hủy: một tệp đã bị xóa trước khi được ghi đè hoàn toàn</translation>
     </message>
 </context>
 <context>
@@ -2055,7 +2055,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>product name</source>
-        <translation type="unfinished">Fennmark Khôi phục dữ liệu</translation>
+        <translation>Fennmark Khôi phục dữ liệu</translation>
     </message>
 </context>
 <context>
@@ -2222,11 +2222,11 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>The path changed while it was being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn đã thay đổi trong khi kiểm tra</translation>
     </message>
     <message>
         <source>Cannot shred a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tiêu hủy điểm gắn kết</translation>
     </message>
 </context>
 <context>
@@ -2410,11 +2410,11 @@ Phiên bản %1</translation>
     <name>PreviewManager</name>
     <message>
         <source>Previews are off: there is no desktop user to make them as, and no preview account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng xem trước đang tắt: không có người dùng màn hình nền nào để tạo bản xem trước, cũng không có tài khoản xem trước.</translation>
     </message>
     <message>
         <source>Previews are off: the preview program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng xem trước đang tắt: không thể khởi động chương trình xem trước.</translation>
     </message>
 </context>
 <context>
@@ -2855,7 +2855,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>{0} shred targets selected, {1} successfully shredded, {2} not shredded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã chọn {0} mục cần tiêu hủy, tiêu hủy thành công {1}, không tiêu hủy được {2}.</translation>
     </message>
 </context>
 <context>

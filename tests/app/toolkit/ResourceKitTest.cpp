@@ -47,7 +47,7 @@ const QSet<QString> kTranslatedContexts{
     "GroupNormalDiskList", "GroupUsbDisk",   "MRawInfo",
     // The shredding page, its list, progress and history windows and the path check.
     "TabPageDestroyFile", "DropAreaForFileDestroy", "FileDestroyDialog", "FileDestroyListHeader",
-    "FileDestroyListItem", "FileDestroyRecordDialog", "FileListAdapter", "PathSafeDetect",
+    "FileDestroyListItem", "FileDestroyRecordDialog", "FileListAdapter", "PathSafeDetect", "MShredFile",
     // The custom-format recovery page and its format lists, the sector viewer and its search.
     "TabPageCustomFmtReco", "CustomRecoDefaultFmt", "CustomRecoCustomFmt", "MDeviceView", "MFileDataAdapter",
     "MFindHex",
@@ -56,7 +56,7 @@ const QSet<QString> kTranslatedContexts{
     "QuestAndAnswer",     "EmptyPagePlaceholder", "MScanResultPane", "TabPageCreateDiskBackup",
     "TabPageRecovFromMirror", "CreateMirrorDialog", "MBackupSizeDlg", "BackupListItem", "ImageGroup",
     "ImageSourceRow",     "MirrorTrailer",  "DetailWidget",  "PreviewDialog",      "PreviewItem",
-    "PreviewFailItem",
+    "PreviewFailItem",    "PreviewManager", "MPlayerHost",
     // The notice of a folder that cannot be searched by name.
     "MFolderNotice",
 };
@@ -278,8 +278,21 @@ QHash<QPair<QString, QString>, bool> ReadTs(const QString &path)
             const QString type = xml.attributes().value("type").toString();
             if (type == "obsolete" || type == "vanished")
                 continue;
-            const bool done = type.isEmpty() && !xml.readElementText().isEmpty();
-            out.insert({context, source}, done);
+            // A numerus message keeps its text in <numerusform> children:
+            // it is done only when every form is filled.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            const bool filled = forms.isEmpty() ? !text.isEmpty() : !forms.contains(QString());
+            out.insert({context, source}, type.isEmpty() && filled);
         }
     }
     return out;
