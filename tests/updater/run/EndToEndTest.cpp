@@ -823,6 +823,11 @@ TEST_F(UpwellEndToEnd, ASuccessfulRunRecordsTheEngineVersionAndTheUpdatedFiles)
 
 namespace {
 
+// A version above any the build stamps: the stand-in main program links the
+// application core and so carries the product version, and the run installs
+// no "Veskar" entry that cannot show it is newer.
+const QString kNewerMainVersion = QStringLiteral("99.0.0.0");
+
 // The stand-in main program run from the installation's "Veskar", with its
 // instance channel in a private folder, answering an exit request with
 // `answer`; upwellEnv is what upwell and the "Veskar /exit" it starts need.
@@ -867,6 +872,7 @@ QString RunVeskarToRestart(RunningVeskar &veskar, const QString &main, const QSt
     const QString marker = veskar.channelDir.path() + "/started";
     ::chmod(QFile::encodeName(veskar.channelDir.path()).constData(), 01777);
     mainFile->content = "#!/bin/sh\n{ id -u; echo \"$@\"; } > '" + marker.toUtf8() + "'\n";
+    mainFile->ver = kNewerMainVersion;
     veskar.upwellEnv << QStringLiteral("PKEXEC_UID=65534");
     return marker;
 }
@@ -878,6 +884,7 @@ TEST_F(UpwellEndToEnd, ARunningVeskarIsAskedToExitAndItsFileIsReplaced)
     const QString main = prog() + "Veskar";
     RunningVeskar veskar;
     ASSERT_TRUE(veskar.Start(main, "accept"));
+    files[0].ver = kNewerMainVersion;
     Publish(0x20261220, "m");
     const int result = RunUpwell(veskar.upwellEnv);
     ASSERT_TRUE(veskar.process.waitForFinished(5000));
@@ -902,6 +909,7 @@ TEST_F(UpwellEndToEnd, AVeskarThatDeclinesKeepsRunningAndItsFileWaits)
     RunningVeskar veskar;
     ASSERT_TRUE(veskar.Start(main, "decline"));
     const QByteArray before = nettest::ReadFile(main);
+    files[0].ver = kNewerMainVersion;
     Publish(0x20261223, "p");
     EXPECT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
     const QString log = Log();
@@ -1309,21 +1317,26 @@ TEST_F(UpwellEndToEnd, TheServerGroupIsTheRememberedOneElseTheFastestToAnswer)
 TEST_F(UpwellEndToEnd, AnOlderMainProgramIsNeverInstalledOverANewerOne)
 {
     // The installed main program carries a version record (the built upwell
-    // stands in for it); an index that lists an older one installs nothing.
+    // stands in for it); an index that lists an older one, or one without a
+    // version (it cannot show that it is newer), installs nothing.
     ASSERT_TRUE(QFile::remove(prog() + "Veskar"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(FM_PROGRAM_DIR "/upwell"), prog() + "Veskar"));
     const QString installed = upwell::GetMainExeVersion(prog());
     ASSERT_NE(installed, "0.0.0.0");
     const QByteArray before = nettest::ReadFile(prog() + "bin/libcore.so");
-    files[0].ver = "0.9.0.0";
-    Publish(0x20261406, "nw");
-    EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
-    EXPECT_TRUE(Log().contains("KChannel::IsNewest installed:" + installed + ", index:0.9.0.0, return:1")) << Log().toStdString();
-    EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), before) << "no file of the run went in";
-    EXPECT_FALSE(Installed(files[2]));
+    uint32_t version = 0x20261406;
+    for (const QString &ver : {QStringLiteral("0.9.0.0"), QString()}) {
+        files[0].ver = ver;
+        Publish(version++, "nw" + ver);
+        EXPECT_EQ(RunUpwell(), 1) << Log().toStdString();
+        EXPECT_TRUE(Log().contains("KChannel::IsNewest installed:" + installed + ", index:" + ver + ", return:1"))
+            << Log().toStdString();
+        EXPECT_EQ(nettest::ReadFile(prog() + "bin/libcore.so"), before) << "no file of the run went in";
+        EXPECT_FALSE(Installed(files[2]));
+    }
     // A newer main program goes in with the rest.
-    files[0].ver = "99.0.0.0";
-    Publish(0x20261407, "nw2");
+    files[0].ver = kNewerMainVersion;
+    Publish(version, "nw2");
     EXPECT_EQ(RunUpwell(), 0) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
@@ -1568,7 +1581,6 @@ TEST_F(UpwellEndToEnd, BehindTheProxyTheFasterGroupRefusesAnOlderVeskarRecordsAF
     RunningVeskar veskar;
     const QString marker = RunVeskarToRestart(veskar, prog() + "Veskar", {root(), path("prog")}, &files[0]);
     ASSERT_FALSE(marker.isEmpty());
-    files[0].ver = "99.0.0.0";
     Publish(0x20261492, "dw3");
     ASSERT_EQ(RunUpwell(veskar.upwellEnv), 0) << Log().toStdString();
     ASSERT_TRUE(veskar.process.waitForFinished(5000));
