@@ -68,7 +68,9 @@ QString OfficeFixture(const QString &name, QString *why)
     const int rc = fmtest::Run("soffice", {"-env:UserInstallation=" + profile, "--headless", "--norestore",
                                            "--convert-to", filter, "--outdir", work.path(), source}, &out, 120000);
     const QString made = work.filePath(base + "." + suffix);
-    if (rc != 0 || !QFile::exists(made) || !QFile::rename(made, target)) {
+    // Programs of other test folders may make the same document at the same
+    // time: the first one in place is taken.
+    if (rc != 0 || !QFile::exists(made) || (!QFile::rename(made, target) && !QFile::exists(target))) {
         *why = "soffice could not make " + name + ": " + QString::fromUtf8(out);
         return {};
     }
