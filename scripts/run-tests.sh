@@ -39,16 +39,17 @@ ctest --output-on-failure -j"${FM_TEST_JOBS:-$(nproc)}" --timeout 900 "$@"
 phase_done tests
 
 # The update transport's parsers (RSA blocks, patch varints and streams, zlib
-# and HTTP answers) take bytes from the network: their tests and the patch
-# corpus run once more under AddressSanitizer and UBSan, in a build folder of
-# their own that holds only these targets. FM_SANITIZE=0 skips this.
+# and HTTP answers) take bytes from the network, and the updater's skin and
+# layout XML parser reads what an update brings: their tests and the patch and
+# XML corpora run once more under AddressSanitizer and UBSan, in a build folder
+# of their own that holds only these targets. FM_SANITIZE=0 skips this.
 if [ "${FM_SANITIZE:-1}" = 1 ]; then
   asan="${FM_ASAN_BUILD_DIR:-$here/build-asan}"
   if [ ! -f "$asan/build.ninja" ]; then
     cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFM_ASAN=ON \
       -DFM_WERROR="${FM_WERROR:-ON}"
   fi
-  cmake --build "$asan" --target test_upwell_net fuzz_replay_upwell_patch
+  cmake --build "$asan" --target test_upwell_net fuzz_replay_upwell_patch fuzz_replay_upwell_toolkit_xml
   (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure --timeout 900 -j"${FM_TEST_JOBS:-$(nproc)}" \
       -R '^(UpwellDatx|UpwellPatch|UpwellSinks|UpwellTransport|fuzz_replay_upwell)')
