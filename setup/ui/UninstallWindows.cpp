@@ -245,10 +245,16 @@ int UninstallFlow(const QString &folder, bool silent)
         last.ShowModal();
     }
     CFmTallixWrapper::Instance().Uninit();
+    // An updater of this installation started meanwhile is ended too; one of
+    // another installation (or another user's) is none of this uninstall's
+    // business.
     const QString updater = Ui().Str("FM_Live");
-    if (!updater.isEmpty())
+    if (!updater.isEmpty()) {
+        const QList<int64_t> ours = fmplat::ProcessesUnderFolder(folder);
         for (int64_t pid : fmplat::ProcessesByName(updater))
-            fmplat::TerminateProcess(pid);
+            if (ours.contains(pid))
+                fmplat::TerminateProcess(pid);
+    }
     FinishSelfRemoval(folder, names);
     return 0;
 }

@@ -117,17 +117,26 @@ TEST(VeskarProcess, SecondStartHandsItsCommandToTheFirst)
     ASSERT_TRUE(folder.waitForLog("Main window created"));
 
     QByteArray err;
-    EXPECT_EQ(folder.run({"-scan:" + folder.path("Photos 2024")}, &err), 0);
-    EXPECT_TRUE(err.contains("Exit Msg")) << err.constData();
+    // The window turns targets away while it refreshes its device list, which
+    // other programs' disks appearing and going can start at any time; a
+    // turned-away target is handed over again.
+    auto handOver = [&](const QString &argument, const QByteArray &logged) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            if (folder.run({argument}, &err) != 0 || !err.contains("Exit Msg"))
+                return false;
+            if (folder.waitForLog(logged, 1, 10000))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(handOver("-scan:" + folder.path("Photos 2024"), "Scan target: " + folder.path("Photos 2024").toUtf8()))
+        << err.constData();
     EXPECT_FALSE(err.contains("Startup 9:")) << "the second start ends before the single-instance step";
-    EXPECT_TRUE(folder.waitForLog("Scan target: " + folder.path("Photos 2024").toUtf8()));
 
     // A target that is no folder reaches the window and is ignored there.
-    EXPECT_EQ(folder.run({"-SCAN:" + folder.path("nothing-here")}, &err), 0);
-    EXPECT_TRUE(folder.waitForLog("Scan target ignored: " + folder.path("nothing-here").toUtf8()));
+    EXPECT_TRUE(handOver("-SCAN:" + folder.path("nothing-here"), "Scan target ignored: " + folder.path("nothing-here").toUtf8()));
 
-    EXPECT_EQ(folder.run({"-shred:$recyclebin"}, &err), 0);
-    EXPECT_TRUE(folder.waitForLog("Shred target: $recyclebin"));
+    EXPECT_TRUE(handOver("-shred:$recyclebin", "Shred target: $recyclebin"));
 
     // A plain second start brings the first to the front and ends.
     EXPECT_EQ(folder.run({}, &err), 0);
