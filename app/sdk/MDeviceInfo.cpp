@@ -212,15 +212,6 @@ bool usbRemovable(const QString &devicePath, const QList<fmplat::VolumeInfo> &vo
 }
 } // namespace
 
-bool MDeviceInfo::probeUsbRemovable(const QString &devicePath, bool *isPartition)
-{
-    bool hasLength = false;
-    const bool found = usbRemovable(devicePath, fmplat::Volumes(), fmplat::PhysicalDrives(), &hasLength);
-    if (found && isPartition)
-        *isPartition = hasLength;
-    return found;
-}
-
 void MDeviceInfo::volumeNamePairs(QList<QPair<QString, QString>> *out)
 {
     for (const fmplat::VolumeInfo &v : fmplat::Volumes()) {

@@ -47,7 +47,6 @@ public:
     const QList<MVolumeInfo *> &volumes() const { return m_volumes; }
 
     static void usbRemovableDevicePaths(QStringList *out);
-    static bool probeUsbRemovable(const QString &devicePath, bool *isPartition);
     static void volumeNamePairs(QList<QPair<QString, QString>> *out);
     static QStringList logicalDriveStrings();
     static bool isReadOnlyVolume(const QString &root);

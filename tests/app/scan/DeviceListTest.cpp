@@ -315,9 +315,6 @@ TEST(DeviceList, EmptyUsbCardReaderIsKnownFromSysfsAlone)
     QStringList found;
     MDeviceInfo::usbRemovableDevicePaths(&found);
     EXPECT_EQ(found.join(' '), expected.join(' '));
-    bool partition = true;
-    EXPECT_TRUE(MDeviceInfo::probeUsbRemovable(expected.value(0), &partition));
-    EXPECT_FALSE(partition) << "no medium, no length";
     // What the main window asks before a scan, unless a test replaces it.
     EXPECT_EQ(MUSBRemind::emptyReaders().join(' '), expected.join(' '));
     qunsetenv("FM_SYSFS_ROOT");
