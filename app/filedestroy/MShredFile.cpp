@@ -222,6 +222,7 @@ bool fiemapRanges(int fd, qint64 from, qint64 to, ByteRanges *out)
         if (map->fm_mapped_extents == 0)
             break;
         bool last = false;
+        const quint64 asked = start;
         for (quint32 i = 0; i < map->fm_mapped_extents; ++i) {
             const struct fiemap_extent &e = map->fm_extents[i];
             const qint64 begin = qMax(from, static_cast<qint64>(e.fe_logical));
@@ -231,7 +232,7 @@ bool fiemapRanges(int fd, qint64 from, qint64 to, ByteRanges *out)
             start = qMax(start, e.fe_logical + e.fe_length);
             last = last || (e.fe_flags & FIEMAP_EXTENT_LAST);
         }
-        if (last)
+        if (last || start <= asked) // the end, or a map that does not move on
             break;
     }
     return true;

@@ -66,11 +66,11 @@ struct ShredRun {
     QList<ShredReport> reports;
     int finishes = 0;
 
-    void run(const QList<Item *> &items)
+    // hooks: what the test watches or does between the shredder's steps.
+    void run(const QList<Item *> &items, MShredFile::TestHooks hooks = {})
     {
         MShredFile shredder;
         std::mutex m;
-        MShredFile::TestHooks hooks;
         hooks.report = [&](const ShredReport &r) {
             std::lock_guard<std::mutex> lock(m);
             reports << r;
@@ -587,13 +587,10 @@ TEST(Shredder, AFileThatGrowsWhileItIsShreddedIsOverwrittenToItsNewEnd)
             size += c.appended;
             ++growths;
         };
-        MShredFile::setTestHooks(hooks);
         Item item = target(log);
-        QList<Result> results;
-        MShredFile shredder;
-        connectResults(shredder, results);
-        shredder.shred({&item}, false);
-        MShredFile::setTestHooks({});
+        ShredRun run;
+        run.run({&item}, hooks);
+        const QList<Result> &results = run.results;
 
         ASSERT_EQ(results.size(), 1);
         EXPECT_GE(growths, 1);
@@ -699,13 +696,10 @@ TEST(Shredder, ANameSwappedToAnotherFileDuringTheShredIsLeftToIt)
             hooks.beforeUnlink = [&](const QString &, const QString &current) { exchange(current); };
         else
             hooks.overwritten = [&](const QString &, qint64) { exchange("victim.txt"); };
-        MShredFile::setTestHooks(hooks);
         Item item = target(victim);
-        QList<Result> results;
-        MShredFile shredder;
-        connectResults(shredder, results);
-        shredder.shred({&item}, false);
-        MShredFile::setTestHooks({});
+        ShredRun run;
+        run.run({&item}, hooks);
+        const QList<Result> &results = run.results;
 
         ASSERT_FALSE(swappedInto.isEmpty());
         ASSERT_EQ(results.size(), 1);
