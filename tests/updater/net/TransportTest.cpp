@@ -461,7 +461,15 @@ TEST(UpwellSecondTransport, AWriteToAClosedPeerFailsInsteadOfEndingTheProgram)
 // time-out below one second (0 would mean none at all) is not taken.
 TEST(UpwellRunLimits, TheRunningTransportTakesNewLimitsButNeverANoneTimeOut)
 {
-    const std::shared_ptr<const upwell::NetSettings> before = upwell::CurrentNetSettings();
+    // The other cases of this program keep their settings, failures included.
+    struct Restore {
+        std::shared_ptr<const upwell::NetSettings> before = upwell::CurrentNetSettings();
+        ~Restore()
+        {
+            upwell::SetPauseObserver({});
+            upwell::InstallNetSettings(*before);
+        }
+    } restore;
     upwell::NetSettings start = upwell::DefaultNetSettings();
     start.allowedHosts = {"updates.fennmark.test"};
     upwell::InstallNetSettings(start);
@@ -490,6 +498,4 @@ TEST(UpwellRunLimits, TheRunningTransportTakesNewLimitsButNeverANoneTimeOut)
     uint32_t crc = 0;
     EXPECT_TRUE(upwell::GetFileCrc(file, &crc));
     EXPECT_EQ(seen, (std::vector<int>{9, 9}));
-    upwell::SetPauseObserver({});
-    upwell::InstallNetSettings(*before);
 }
