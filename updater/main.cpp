@@ -66,10 +66,7 @@ int main(int argc, char **argv)
     std::unique_ptr<QApplication> app;
     std::unique_ptr<fmplat::tray::QtHost> trayHost;
     std::unique_ptr<upwell::IKUpdateUi> ui;
-    if (!qEnvironmentVariableIsEmpty("FM_UPWELL_STANDIN")) {
-        // Tests of the program's start and end script the window's answers.
-        ui = std::make_unique<upwell::StandInUi>();
-    } else if (desktopSession()) {
+    if (desktopSession()) {
         app = std::make_unique<QApplication>(argc, argv);
         // The tray icon of an update in the background; its clicks come back
         // to the window as its callback message.
