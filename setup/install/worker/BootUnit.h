@@ -21,11 +21,16 @@ QString BootUnitFolder();
 // cannot stand in a unit (not absolute, or with a line break or quote).
 QString BootUnitText(const QString &installPath);
 
+// The shell check the unit runs (ExecCondition) before upwell: $1 is the
+// program; it ends 0 when only root can change its path.
+QString BootUnitRootChainScript();
+
 // The unit file and its link in "multi-user.target.wants", in that order.
 QStringList BootUnitPaths();
 
 // Writes the unit (0644) and its link; the paths made (for the install
-// record), empty when there is no unit folder or writing failed.
+// record), empty when there is no unit folder, writing failed, or another
+// account than root could change the path of the installation's upwell.
 QStringList InstallBootUnit(const QString &installPath);
 
 // Removes the link and the unit when the unit is this installation's (its

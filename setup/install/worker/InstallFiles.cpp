@@ -133,7 +133,7 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
     for (const QString &p : AllowedOutside(names))
         allowed << ResolvedParent(p);
     // The polkit action goes only while it names this installation's program.
-    const QString policy = fmplat::PolkitPolicyPath();
+    const QString policy = fmplat::PolkitPolicyPath(DiskRightsProgram(folder, names.startApp));
     RemoveDiskRightsAction(folder, names.startApp);
     for (const QString &entry : entries) {
         const QString path = entry.startsWith(QLatin1Char('\\')) ? JoinInstallPath(folder, entry)

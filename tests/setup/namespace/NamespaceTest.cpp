@@ -175,10 +175,11 @@ void ScenarioCase::TestBody()
     EXPECT_TRUE(dump.contains(QStringLiteral("\"DisplayIcon\"=\"%1/Veskar\"").arg(target))) << dump.toStdString();
 
     // 3. The polkit action for the installed Veskar; the boot unit; the desktop user's links, theirs.
-    const QString policy = "/usr/share/polkit-1/actions/org.fennmark.veskar.run.policy";
+    const QString program = QFileInfo(target).canonicalFilePath() + "/Veskar";
+    const QString policy = "/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(program) + ".policy";
     ASSERT_TRUE(QFileInfo::exists(policy));
     EXPECT_EQ(OwnerOf(policy), 0u);
-    EXPECT_EQ(fmplat::PolkitActionProgram(), QFileInfo(target).canonicalFilePath() + "/Veskar");
+    EXPECT_EQ(fmplat::PolkitActionProgram(policy), program);
     EXPECT_TRUE(QFileInfo::exists("/etc/systemd/system/fennmark-pending.service"));
     EXPECT_TRUE(QFileInfo("/etc/systemd/system/multi-user.target.wants/fennmark-pending.service").isSymLink());
     const QString desktopLink = home + "/Desktop/" + kLink + ".desktop";
@@ -241,7 +242,7 @@ void ScenarioCase::TestBody()
     // The machine hive keeps the machine's install id (as Windows keeps it);
     // nothing in it names the removed installation.
     EXPECT_FALSE(ReadFile(hive).contains(QFile::encodeName(target))) << ReadFile(hive).constData();
-    EXPECT_EQ(fmplat::PolkitActionProgram(), QString());
+    EXPECT_EQ(fmplat::PolkitActionProgram(policy), QString());
 }
 
 // --- On the host -----------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "SetupTestServer.h"
 
+#include "system/Elevation.h"
+
 #include "FmTestSupport.h"
 #include "profile/Profile.h"
 
@@ -70,12 +72,13 @@ void UseTemporaryUser(const QString &root)
     QDir().mkpath(root + "/home/.local/share/applications");
 }
 
-QStringList MadeOutside(const QString &root, const QString &link)
+QStringList MadeOutside(const QString &root, const QString &link, const QString &target)
 {
+    const QString program = QFileInfo(target).canonicalFilePath() + "/Veskar";
     const QString menuFolder = root + "/home/.local/share/applications/" + link;
     return {root + "/home/Desktop/" + link + ".desktop", menuFolder + "/" + link + ".desktop", menuFolder,
             root + "/systemd/fennmark-pending.service", root + "/systemd/multi-user.target.wants/fennmark-pending.service",
-            root + "/polkit-actions/org.fennmark.veskar.run.policy"};
+            root + "/polkit-actions/" + fmplat::PolkitActionId(program) + ".policy"};
 }
 
 bool MakePayload(const QString &src, const QString &mainProgram, const QString &archive)
