@@ -3,7 +3,9 @@
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
 #include "DiskRights.h"
+#include "PreviewAccount.h"
 #include "CFileVersionInfo.h"
+#include "InstallId.h"
 #include "profile/Profile.h"
 #include "registry/RegKey.h"
 #include "shell/Shell.h"
@@ -345,6 +347,7 @@ void RemoveInstallation(const QString &folder, const InstallNames &names, Remova
         }
     }
     UnregisterShellExtensions(folder);
+    ReleasePreviewAccount(folder);
     if (progress)
         progress->finished = 1;
 }
@@ -360,6 +363,10 @@ void FinishSelfRemoval(const QString &folder, const InstallNames &names)
         RemoveTree(canonical);
     else
         ::rmdir(Native(canonical).constData());
+    // The machine's install identifier goes with its last installation; it
+    // is removed last, after every report of this uninstall is out.
+    if (NoInstallationLeft())
+        RemoveInstallUuid();
 }
 
 void UnregisterShellExtensions(const QString &folder)

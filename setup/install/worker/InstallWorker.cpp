@@ -3,6 +3,7 @@
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
 #include "DiskRights.h"
+#include "PreviewAccount.h"
 #include "registry/RegKey.h"
 #include "resource/Resources.h"
 #include "shell/Shell.h"
@@ -113,6 +114,8 @@ void Register(const InstallOptions &o, InstallState *state, const QString &ini)
     // polkit action that lets the main program ask for the right to read disks.
     state->AddInstalledFiles(InstallBootUnit(o.installPath));
     state->AddInstalledFiles(InstallDiskRightsAction(o.installPath, o.names.startApp));
+    // Previews on a root desktop run under their own system account.
+    EnsurePreviewAccount(o.installPath);
     WriteInstallRecord(ini, state->InstalledFiles());
 
     // Always the running setup's own copy, replacing an older uninstaller whole.

@@ -68,6 +68,9 @@ void UseTemporaryUser(const QString &root)
     qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
     qputenv("FM_POLKIT_ACTIONS_DIR", QFile::encodeName(root + "/polkit-actions"));
     qputenv("FM_SETUP_SYSTEMD_DIR", QFile::encodeName(root + "/systemd"));
+    // An account every machine has: an install finds it and neither makes
+    // nor removes one on the host.
+    qputenv("FM_PREVIEW_ACCOUNT", "nobody");
     QDir().mkpath(root + "/home/Desktop");
     QDir().mkpath(root + "/home/.local/share/applications");
 }
