@@ -137,13 +137,18 @@ bool CanReadDisks(QString *why)
     return false;
 }
 
+QString PathTag(const QString &path)
+{
+    QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        real = QDir::cleanPath(path);
+    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(real), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
 QString PolkitActionId(const QString &program)
 {
-    QString real = QFileInfo(program).canonicalFilePath();
-    if (real.isEmpty())
-        real = QDir::cleanPath(program);
-    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(real), QCryptographicHash::Sha256);
-    return QString::fromLatin1(kPolkitActionPrefix) + '.' + QString::fromLatin1(digest.toHex().left(16));
+    return QString::fromLatin1(kPolkitActionPrefix) + '.' + PathTag(program);
 }
 
 QString PolkitPolicyPath(const QString &program)

@@ -16,6 +16,11 @@ namespace fmplat {
 inline const char *const kPolkitActionPrefix = "org.fennmark.veskar.run";
 // The action id of the program at this path.
 QString PolkitActionId(const QString &program);
+// 16 lower-case hex digits that name a path on this machine: the start of
+// the SHA-256 of its real path (as written when it does not exist). What one
+// installation registers with the system (its polkit action, its boot unit)
+// carries it, so installations never replace each other's.
+QString PathTag(const QString &path);
 
 // True when this process may read the machine's disks: it runs as root, or
 // at least one listed physical drive opens for reading (a member of the

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "system/Elevation.h"
 #include "system/TrustedFile.h"
 
 namespace setup {
@@ -73,18 +74,23 @@ QString BootUnitText(const QString &installPath)
         .arg(dir, check);
 }
 
-QStringList BootUnitPaths()
+QString BootUnitName(const QString &installPath)
+{
+    return QStringLiteral("fennmark-pending-%1.service").arg(fmplat::PathTag(installPath));
+}
+
+QStringList BootUnitPaths(const QString &installPath)
 {
     const QString folder = BootUnitFolder();
     if (folder.isEmpty())
         return {};
-    return {folder + QLatin1Char('/') + QLatin1String(kBootUnitName),
-            folder + QStringLiteral("/multi-user.target.wants/") + QLatin1String(kBootUnitName)};
+    const QString name = BootUnitName(installPath);
+    return {folder + QLatin1Char('/') + name, folder + QStringLiteral("/multi-user.target.wants/") + name};
 }
 
 QStringList InstallBootUnit(const QString &installPath)
 {
-    const QStringList paths = BootUnitPaths();
+    const QStringList paths = BootUnitPaths(installPath);
     const QString text = BootUnitText(installPath);
     if (paths.isEmpty() || text.isEmpty())
         return {};
@@ -104,7 +110,7 @@ QStringList InstallBootUnit(const QString &installPath)
         return {};
     QDir().mkpath(QFileInfo(paths[1]).path());
     QFile::remove(paths[1]);
-    if (::symlink(QFile::encodeName(QStringLiteral("../") + QLatin1String(kBootUnitName)).constData(),
+    if (::symlink(QFile::encodeName(QStringLiteral("../") + BootUnitName(installPath)).constData(),
                   QFile::encodeName(paths[1]).constData()) != 0)
         return {paths[0]};
     return paths;
@@ -112,7 +118,7 @@ QStringList InstallBootUnit(const QString &installPath)
 
 void RemoveBootUnit(const QString &installPath)
 {
-    const QStringList paths = BootUnitPaths();
+    const QStringList paths = BootUnitPaths(installPath);
     if (paths.isEmpty())
         return;
     QFile unit(paths[0]);

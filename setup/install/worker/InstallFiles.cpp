@@ -134,7 +134,7 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
     const QString inside = CanonicalFolder(folder);
     const QStringList userEntries = UserEntries(names);
     QStringList allowed;
-    for (const QString &p : userEntries + BootUnitPaths())
+    for (const QString &p : userEntries + BootUnitPaths(folder))
         allowed << ResolvedParent(p);
     // The polkit action goes only while it names this installation's program.
     const QString policy = fmplat::PolkitPolicyPath(DiskRightsProgram(folder, names.startApp));

@@ -78,9 +78,10 @@ void UseTemporaryUser(const QString &root)
 QStringList MadeOutside(const QString &root, const QString &link, const QString &target)
 {
     const QString program = QFileInfo(target).canonicalFilePath() + "/Veskar";
+    const QString unit = "fennmark-pending-" + fmplat::PathTag(target) + ".service";
     const QString menuFolder = root + "/home/.local/share/applications/" + link;
     return {root + "/home/Desktop/" + link + ".desktop", menuFolder + "/" + link + ".desktop", menuFolder,
-            root + "/systemd/fennmark-pending.service", root + "/systemd/multi-user.target.wants/fennmark-pending.service",
+            root + "/systemd/" + unit, root + "/systemd/multi-user.target.wants/" + unit,
             root + "/polkit-actions/" + fmplat::PolkitActionId(program) + ".policy"};
 }
 

@@ -194,7 +194,7 @@ TEST_F(WorkerTest, TheBootUnitComesWithTheInstallationAndGoesWithIt)
     WorkerProgress progress;
     InstallWorker(Options(true), &progress);
     ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
-    const QStringList unit = BootUnitPaths();
+    const QStringList unit = BootUnitPaths(target);
     ASSERT_EQ(unit.size(), 2);
     EXPECT_TRUE(ReadFile(unit[0]).contains("ExecStart=\"" + QFile::encodeName(target) + "/upwell\" -bootpending"));
     EXPECT_TRUE(QFileInfo(unit[1]).isSymLink());
