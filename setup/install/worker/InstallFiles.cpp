@@ -333,7 +333,11 @@ void RemoveInstallation(const QString &folder, const InstallNames &names, Remova
 {
     RemoveListed(folder, names, progress, 10);
     RemoveBootUnit(folder); // in case the list lost it
-    DeleteUninstallEntry(names.regKey);
+    // The entry goes when it names this installation (another one installed
+    // since keeps its own).
+    const QString listed = QFileInfo(FindInstalledDir(names.regKey)).canonicalFilePath();
+    if (listed.isEmpty() || listed == QFileInfo(folder).canonicalFilePath())
+        DeleteUninstallEntry(names.regKey);
     // The desktop shortcut, in case the list lost it (never through a link).
     const QString desktop = DesktopShortcutPath(names.appName);
     if (!desktop.isEmpty() && ExistsNoFollow(desktop) && !IsFolderEntry(desktop))
