@@ -53,8 +53,9 @@ struct Tools {
     QString bin() const { return dir.filePath("bin"); }
     QString calls() const { return dir.filePath("pkexec-calls"); }
     QString actions() const { return dir.filePath("actions"); }
-    bool make(int pkexecExit, bool withPkexec, bool withAction, const QString &veskar, const char *pkexecSays = "")
+    bool make(int pkexecExit, bool pkexecThere, bool withAction, const QString &veskar, const char *pkexecSays = "")
     {
+        withPkexec = pkexecThere;
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
         QDir().mkpath(bin());
         QDir().mkpath(actions());
@@ -84,10 +85,13 @@ struct Tools {
         return writeFile(actions() + "/" + QString::fromLatin1(actionId(QFile::encodeName(veskar))) + ".policy", policy,
                          kReadable);
     }
+    // Without the stand-in the machine's own pkexec must not be found either:
+    // the search path is the tools folder alone.
     QStringList env() const
     {
-        return {"PATH=" + bin() + ":/usr/bin:/bin", "FM_POLKIT_ACTIONS_DIR=" + actions()};
+        return {"PATH=" + bin() + (withPkexec ? ":/usr/bin:/bin" : ""), "FM_POLKIT_ACTIONS_DIR=" + actions()};
     }
+    bool withPkexec = true;
 };
 
 // A disk only root can read: a loop device (root:disk, 0660).
