@@ -7,6 +7,8 @@
 // time with O_NOFOLLOW.
 #include "user/DesktopUser.h"
 
+#include "system/UniqueFd.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,29 +65,6 @@ private:
     bool m_ok = false;
 };
 
-class UserFd {
-public:
-    explicit UserFd(int fd = -1) : m_fd(fd) {}
-    ~UserFd() { reset(); }
-    UserFd(const UserFd &) = delete;
-    UserFd &operator=(const UserFd &) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
 
 // True when path is folder or lies below it (never below "/" as a whole).
 bool liesBelow(const QString &path, const QString &folder)
@@ -104,7 +83,7 @@ int openFolderNoLinks(const QString &folder, const QString &home, bool create, Q
     if (liesBelow(folder, home))
         base = QDir::cleanPath(home);
     // The home itself is the account's record, not the user's to steer.
-    UserFd dir(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dir(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         return -1;
     const QString rest = folder == base ? QString() : folder.mid(base == "/" ? 1 : base.size() + 1);
@@ -183,7 +162,7 @@ bool WriteDesktopUserFile(const QString &path, const QByteArray &bytes, unsigned
     UserFsIdentity as(w.user.uid, w.user.gid);
     if (!as.ok())
         return false;
-    UserFd dir(openFolderNoLinks(folder, w.user.home, true, created));
+    UniqueFd dir(openFolderNoLinks(folder, w.user.home, true, created));
     if (dir.get() < 0)
         return false;
     const QByteArray target = QFile::encodeName(name);
@@ -197,7 +176,7 @@ bool WriteDesktopUserFile(const QString &path, const QByteArray &bytes, unsigned
     }
     if (fd < 0)
         return false;
-    UserFd file(fd);
+    UniqueFd file(fd);
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -232,7 +211,7 @@ bool RemoveDesktopUserEntry(const QString &path)
     UserFsIdentity as(w.user.uid, w.user.gid);
     if (!as.ok())
         return false;
-    UserFd dir(openFolderNoLinks(QFileInfo(clean).path(), w.user.home, false, nullptr));
+    UniqueFd dir(openFolderNoLinks(QFileInfo(clean).path(), w.user.home, false, nullptr));
     if (dir.get() < 0)
         return errno == ENOENT;
     struct stat st {};
@@ -258,7 +237,7 @@ bool GiveToDesktopUser(const QString &path)
         return ::lchown(QFile::encodeName(clean).constData(), w.user.uid, w.user.gid) == 0;
     // Reached with no link on the way, so the entry changing hands is the one
     // in the user's folder, not one a link leads to.
-    UserFd dir(openFolderNoLinks(QFileInfo(clean).path(), base, false, nullptr));
+    UniqueFd dir(openFolderNoLinks(QFileInfo(clean).path(), base, false, nullptr));
     if (dir.get() < 0)
         return false;
     return ::fchownat(dir.get(), QFile::encodeName(QFileInfo(clean).fileName()).constData(), w.user.uid, w.user.gid,

@@ -167,22 +167,6 @@ public:
     void TestBody() override;
 };
 
-// The boot unit's own check, run as systemd runs its ExecCondition.
-int RunUnitCondition(const QString &unitFile)
-{
-    for (const QString &line : QString::fromUtf8(ReadFile(unitFile)).split('\n')) {
-        if (!line.startsWith("ExecCondition=/bin/sh -c '"))
-            continue;
-        const int open = line.indexOf('\''), close = line.lastIndexOf('\'');
-        QString script = line.mid(open + 1, close - open - 1);
-        script.replace("$$", "$").replace("%%", "%");
-        QString program = line.mid(close + 1).trimmed().section(' ', 1);
-        program = program.mid(1, program.size() - 2).replace("%%", "%");
-        return QProcess::execute("/bin/sh", {"-c", script, "fennmark-pending", program});
-    }
-    return -1;
-}
-
 // The hive files of the machine, as one text.
 QByteArray MachineHive()
 {
@@ -259,7 +243,7 @@ void ScenarioCase::TestBody()
     const QString unitB = "/etc/systemd/system/fennmark-pending-" + fmplat::PathTag(b) + ".service";
     ASSERT_TRUE(QFileInfo::exists(unitB));
     EXPECT_TRUE(ReadFile(unitB).contains("ExecStart=\"/opt/fmdr/upwell\" -bootpending"));
-    EXPECT_EQ(RunUnitCondition(unitB), 0) << "the unit's own check passes for the default folder";
+    EXPECT_EQ(fmtest::RunUnitCondition(QString::fromUtf8(ReadFile(unitB))), 0) << "the unit's own check passes for the default folder";
     EXPECT_TRUE(QFileInfo("/etc/systemd/system/multi-user.target.wants/" + QFileInfo(unitB).fileName()).isSymLink());
 
     // 3b. Side by side: each installation keeps its own action and unit.

@@ -52,23 +52,6 @@ protected:
         return {};
     }
 
-    // Runs the unit's ExecCondition as systemd would ("$$" is "$", "%%" is
-    // "%"): /bin/sh -c '<check>' fennmark-pending "<folder>/upwell".
-    static int RunUnitCondition(const QString &unitText)
-    {
-        for (const QString &line : unitText.split('\n')) {
-            if (!line.startsWith("ExecCondition=/bin/sh -c '"))
-                continue;
-            const int open = line.indexOf('\''), close = line.lastIndexOf('\'');
-            QString script = line.mid(open + 1, close - open - 1);
-            script.replace("$$", "$").replace("%%", "%");
-            QString program = line.mid(close + 1).trimmed().section(' ', 1);
-            program = program.mid(1, program.size() - 2).replace("%%", "%");
-            return QProcess::execute("/bin/sh", {"-c", script, "fennmark-pending", program});
-        }
-        return -1;
-    }
-
     // Runs what the unit runs, as systemd would: no test settings for the
     // program folder (upwell takes its own folder).
     int RunUnitCommand()
@@ -146,7 +129,7 @@ TEST_F(BootUnitTest, NothingRunsAsRootFromAPathAnotherAccountCouldChange)
     const QStringList made = setup::InstallBootUnit(prog());
     ASSERT_EQ(made.size(), 2);
     const QString unit = QString::fromUtf8(ReadFile(made[0]));
-    EXPECT_EQ(RunUnitCondition(unit), 0) << unit.toStdString();
+    EXPECT_EQ(fmtest::RunUnitCondition(unit), 0) << unit.toStdString();
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(prog()));
     struct stat before {};
     ASSERT_EQ(::stat(folder.constData(), &before), 0);
@@ -156,7 +139,7 @@ TEST_F(BootUnitTest, NothingRunsAsRootFromAPathAnotherAccountCouldChange)
             ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
         else
             ASSERT_EQ(::chown(QFile::encodeName(prog() + "upwell").constData(), 65534, 65534), 0);
-        EXPECT_NE(RunUnitCondition(unit), 0) << "the unit is skipped";
+        EXPECT_NE(fmtest::RunUnitCondition(unit), 0) << "the unit is skipped";
         EXPECT_EQ(RunUnitCommand(), 4) << "upwell refuses to run as root";
         ::chmod(folder.constData(), before.st_mode & 07777);
         ::chown(QFile::encodeName(prog() + "upwell").constData(), 0, 0);
