@@ -209,6 +209,35 @@ TEST(Elevation, RootStartsDirectly)
     EXPECT_EQ(p->exitCode(), 0);
 }
 
+// Started by polkit (PKEXEC_UID set) from a folder another account could
+// change, Veskar does not go on as root: that account could have put any
+// program there. From a folder only root can change it starts.
+TEST(Elevation, StartedThroughPkexecItRunsOnlyFromAPathOnlyRootCanChange)
+{
+    FM_REQUIRE_ROOT();
+    RootOnlyDisk disk;
+    ASSERT_TRUE(disk.make());
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "a folder every account can change" : "root's folder");
+        VeskarFolder folder;
+        ASSERT_TRUE(folder.ok());
+        ::chmod(QFile::encodeName(folder.path()).constData(), shared ? 0777 : 0755);
+        QProcess *p = folder.start({}, {"PKEXEC_UID=65534", "FM_PHYSICAL_DRIVES=" + disk.loop->node()});
+        if (shared) {
+            ASSERT_TRUE(p->waitForFinished(30000));
+            EXPECT_EQ(p->exitCode(), 1);
+            const QByteArray said = p->readAllStandardError() + folder.log();
+            EXPECT_TRUE(said.contains("Refusing to run as root: " + QFile::encodeName(folder.path()) +
+                                      " can be changed by every account"))
+                << said.constData();
+            EXPECT_FALSE(folder.log().contains("Main window created"));
+        } else {
+            ASSERT_TRUE(folder.waitForLog("Main window created")) << p->readAllStandardError().constData();
+            stop(p);
+        }
+    }
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
