@@ -132,9 +132,9 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
         progress->total = entries.size();
     }
     const QString inside = CanonicalFolder(folder);
-    const QStringList userEntries = UserEntries(names);
+    const QStringList bootUnit = BootUnitPaths(folder);
     QStringList allowed;
-    for (const QString &p : userEntries + BootUnitPaths(folder))
+    for (const QString &p : UserEntries(names) + bootUnit)
         allowed << ResolvedParent(p);
     // The polkit action goes only while it names this installation's program.
     const QString policy = fmplat::PolkitPolicyPath(DiskRightsProgram(folder, names.startApp));
@@ -154,7 +154,7 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
             Log(QStringLiteral("missing: %1").arg(path));
         } else if (resolved.isEmpty() || (!isInside && !isShortcut)) {
             Log(QStringLiteral("skipped, outside the installation: %1").arg(path));
-        } else if (!isInside && userEntries.contains(path)) {
+        } else if (!isInside && !bootUnit.contains(path)) {
             // The user's folders: with the user's rights and never through a
             // link; a folder goes only when empty.
             if (!fmplat::RemoveDesktopUserEntry(path))
