@@ -35,6 +35,7 @@
 #include "StartUpdater.h"
 #include "system/Elevation.h"
 #include "system/System.h"
+#include "system/TrustedFile.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
 Q_DECLARE_METATYPE(QSharedPointer<QSharedMemory>)
@@ -147,6 +148,15 @@ int main(int argc, char **argv)
                               QObject::tr("This product does not support running in the Wine environment."),
                               QMessageBox::Ok);
         return 0;
+    }
+
+    // Started as root by polkit: only a program no other account could have
+    // swapped goes on (polkit named this path; an account that can change
+    // it could have put anything here).
+    if (QString fault; ::geteuid() == 0 && qEnvironmentVariableIsSet("PKEXEC_UID") &&
+                       !fmplat::IsRootOnlyPath(QCoreApplication::applicationFilePath(), &fault)) {
+        qCritical().noquote() << "Refusing to run as root: " + fault;
+        return 1;
     }
 
     // Before the instance server: the elevated copy must find no first
