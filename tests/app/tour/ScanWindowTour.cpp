@@ -251,8 +251,8 @@ FM_TOUR_WINDOW(scan_window_item_menu)
 FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true); }
 
 // "Restore Now" pressed with nothing chosen: after the prompt that shows how
-// to choose, the empty check boxes of the trees and the list blink; the shot
-// is taken on a blink.
+// to choose, the empty check boxes of the trees and the list blink; the blink
+// is held at its first (amber) phase, so every run takes the same picture.
 FM_TOUR_WINDOW(scan_window_restore_flash)
 {
     MScanDialog *w = finishedWindow();
@@ -286,6 +286,7 @@ FM_TOUR_WINDOW(scan_window_restore_flash)
             }
         });
         watch->start(5);
+        w->holdFlashAt(1);
         w->on_RecoverButton_clicked();
     });
     return w;
