@@ -1952,13 +1952,16 @@ void MScanDialog::clearPreviewPane()
     for (QLabel *row : {ui->PreviewSize, ui->PreviewSizeText, ui->PreviewPath, ui->PreviewPathText,
                         ui->PreviewChangeTime, ui->PreviewChangeTimeText})
         row->hide();
+    // Nothing to open: no button that looks as if it would.
     ui->PreviewButton->setEnabled(false);
+    ui->PreviewButton->hide();
 }
 
 void MScanDialog::showInPreviewPane(FileNodeFT *ft)
 {
     m_currentRow = ft;
     ui->PreviewButton->setEnabled(true);
+    ui->PreviewButton->show();
     ui->PreviewPath->show();
     ui->PreviewPathText->show();
     ui->PreviewButton->setText(ft->isFolder ? tr("Open") : tr("Preview"));

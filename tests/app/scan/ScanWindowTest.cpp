@@ -1916,6 +1916,7 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
         MScanDialog::setPreviewOpener([&](MScanDialog *, FileNodeFT *node, bool) { opened << node; });
         EXPECT_TRUE(name->text().isEmpty()) << qPrintable(name->text());
         EXPECT_EQ(tile->node(), nullptr);
+        EXPECT_FALSE(previewButton->isVisibleTo(&k.w));
         QTest::mouseClick(previewButton, Qt::LeftButton);
         EXPECT_TRUE(opened.isEmpty()) << "Preview opened a file the pane no longer shows";
         // A row of the new content: the pane and its button take it.
@@ -1924,6 +1925,7 @@ TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
         ASSERT_TRUE(next);
         ASSERT_TRUE(clickRow(&k.w, next));
         EXPECT_EQ(name->text(), c.nextRow);
+        EXPECT_TRUE(previewButton->isVisibleTo(&k.w));
         QTest::mouseClick(previewButton, Qt::LeftButton);
         EXPECT_EQ(opened, QList<FileNodeFT *>{next});
         MScanDialog::setPreviewOpener(nullptr);

@@ -196,6 +196,23 @@ FM_TOUR_WINDOW(scan_window_finished_list)
     return w;
 }
 
+// The preview pane open on a file of Documents, then the Music folder
+// opened: the pane shows no file of the folder left and offers no Preview.
+FM_TOUR_WINDOW(scan_window_pane_after_folder_change)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("ListModeButton")->click();
+        showFolder(w, "Documents");
+        if (FileNodeFT *music = findFolder(w->allFilesManager(), "Music")) {
+            w->resultPane()->setDirTreeCurrent(music);
+            w->showNode(music);
+        }
+        w->resultPane()->updateNow();
+    }
+    return w;
+}
+
 FM_TOUR_WINDOW(scan_window_finished_thumbnails)
 {
     MScanDialog *w = finishedWindow();
