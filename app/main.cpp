@@ -249,12 +249,16 @@ int main(int argc, char **argv)
     down(1, "TRIM restore");
     MTrim::instance().Restore();
     down(2, "preview loader");
-    MPreviewLoader::quit();
+    const bool engineFree = MPreviewLoader::quit();
     down(3, "device list");
     SdkWrapper::release();
     down(4, "engine");
-    sdk->release();
-    delete sdk;
+    // A preview job that is still inside an engine read keeps the engine:
+    // releasing it under the job would free what the job reads.
+    if (engineFree) {
+        sdk->release();
+        delete sdk;
+    }
     down(5, "instance server");
     MMsgServer::instance().Close();
     down(6, "main window");
