@@ -430,9 +430,19 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     ASSERT_TRUE(WriteFile(work + "/root-only.img", QByteArray(4096, 0)));
     ::chmod(QFile::encodeName(work + "/root-only.img").constData(), 0600);
 
+    // What the product could leave on the host names it; anything else in
+    // these folders (a session's runtime folder, another program's policy)
+    // may come and go meanwhile and says nothing about this installation.
+    auto ours = [](const QStringList &state) {
+        QStringList out;
+        for (const QString &line : state)
+            if (line == "(missing)" || line.contains("fennmark") || line.contains("fmdr") || line.contains("fmns"))
+                out << line;
+        return out;
+    };
     QList<QStringList> before;
     for (const QString &folder : kHidden)
-        before << HostState(folder);
+        before << ours(HostState(folder));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : kTestPlaces)
@@ -449,7 +459,7 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 
     for (int i = 0; i < kHidden.size(); ++i)
-        EXPECT_EQ(HostState(kHidden[i]), before[i]) << kHidden[i].toStdString() << " on the host is unchanged";
+        EXPECT_EQ(ours(HostState(kHidden[i])), before[i]) << kHidden[i].toStdString() << " on the host is unchanged";
     EXPECT_EQ(::getpwnam(account.preview.toLocal8Bit().constData()), nullptr) << "the uninstaller removed it";
 }
 
