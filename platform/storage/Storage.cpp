@@ -10,6 +10,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
+#include <dirent.h>
+#include <poll.h>
+
 #include <blkid/blkid.h>
 
 #include <QCryptographicHash>
@@ -34,12 +38,61 @@ namespace {
 
 // ---------------------------------------------------------------- sysfs
 
+// Small sysfs and proc files are read with plain system calls: a listing
+// reads some dozens of them per disk, and QFile's machinery costs more than
+// the read itself.
+QByteArray readSmallFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray data;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buffer, int(n));
+    }
+    ::close(fd);
+    return data;
+}
+
 QString readSysText(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    return QString::fromUtf8(readSmallFile(path)).trimmed();
+}
+
+bool sysPathExists(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
+}
+
+// The subfolders of a sysfs folder, without "." and "..".
+QStringList sysSubfolders(const QString &path)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))
+            continue;
+        names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+QString canonicalSysPath(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved))
         return {};
-    return QString::fromUtf8(f.readAll()).trimmed();
+    return QFile::decodeName(resolved);
 }
 
 quint64 readSysNumber(const QString &path)
@@ -87,8 +140,7 @@ QString sysRoot()
 QString sysDirOfDev(dev_t dev)
 {
     const QString link = QStringLiteral("%1/dev/block/%2:%3").arg(sysRoot()).arg(major(dev)).arg(minor(dev));
-    const QString canonical = QFileInfo(link).canonicalFilePath();
-    return canonical;
+    return canonicalSysPath(link);
 }
 
 // Whole disks the namespace lists without being told; partitions, RAM disks,
@@ -181,7 +233,7 @@ QList<Disk> listDisks()
         }
     } else {
         const QString sysBlock = sysRoot() + QStringLiteral("/class/block");
-        QStringList names = QDir(sysBlock).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+        QStringList names = sysSubfolders(sysBlock);
         names.erase(std::remove_if(names.begin(), names.end(),
                                    [](const QString &n) { return diskGroup(n) < 0; }),
                     names.end());
@@ -190,8 +242,8 @@ QList<Disk> listDisks()
             return ga != gb ? ga < gb : naturalLess(a, b);
         });
         for (const QString &name : names) {
-            const QString sysDir = QFileInfo(sysBlock + "/" + name).canonicalFilePath();
-            if (sysDir.isEmpty() || QFileInfo::exists(sysDir + "/partition"))
+            const QString sysDir = canonicalSysPath(sysBlock + "/" + name);
+            if (sysDir.isEmpty() || sysPathExists(sysDir + "/partition"))
                 continue;
             dev_t dev = 0;
             if (!parseDevNumber(readSysText(sysDir + "/dev"), &dev))
@@ -590,11 +642,10 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
         diskKeys.append(QString());
         if (disk.sysDir.isEmpty())
             continue;
-        QDir dir(disk.sysDir);
-        QStringList parts = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QStringList parts = sysSubfolders(disk.sysDir);
         parts.erase(std::remove_if(parts.begin(), parts.end(),
                                    [&](const QString &n) {
-                                       return !QFileInfo::exists(disk.sysDir + "/" + n + "/partition");
+                                       return !sysPathExists(disk.sysDir + "/" + n + "/partition");
                                    }),
                     parts.end());
         std::sort(parts.begin(), parts.end(), [&](const QString &a, const QString &b) {
@@ -752,6 +803,8 @@ struct StorageListingState {
     QMutex mutex;
     std::shared_ptr<const StorageListing> current;
     std::atomic<quint64> generation{0};
+    int mountWatch = -1;      // /proc/self/mountinfo, kept open to be polled
+    quint64 mountChanges = 0;
 };
 
 StorageListingState &storageListingState()
@@ -766,13 +819,23 @@ QByteArray storageFingerprint()
     // A sysfs tree of a test has no event counter: it is read again each time.
     if (qEnvironmentVariableIsSet("FM_SYSFS_ROOT"))
         fp += QByteArray::number(g_storageListingCount.load()) + "|t";
-    QFile seq(QStringLiteral("/sys/kernel/uevent_seqnum"));
-    if (seq.open(QIODevice::ReadOnly))
-        fp += seq.readAll().trimmed();
-    fp += '|' + QByteArray::number(storageListingState().generation.load()) + '|';
-    QFile mountinfo(QStringLiteral("/proc/self/mountinfo"));
-    if (mountinfo.open(QIODevice::ReadOnly))
-        fp += QCryptographicHash::hash(mountinfo.readAll(), QCryptographicHash::Sha1);
+    StorageListingState &state = storageListingState();
+    fp += readSmallFile(QStringLiteral("/sys/kernel/uevent_seqnum")).trimmed();
+    fp += '|' + QByteArray::number(state.generation.load()) + '|';
+    // The kernel marks an open mount table readable with priority when a
+    // mount comes or goes (and clears the mark on that poll): no need to read
+    // and compare the whole table on every lookup.
+    if (state.mountWatch < 0) {
+        state.mountWatch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        ++state.mountChanges;
+    }
+    pollfd watch{state.mountWatch, POLLPRI, 0};
+    if (state.mountWatch < 0) {
+        fp += QCryptographicHash::hash(readSmallFile(QStringLiteral("/proc/self/mountinfo")), QCryptographicHash::Sha1);
+    } else if (::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR))) {
+        ++state.mountChanges;
+    }
+    fp += QByteArray::number(state.mountChanges);
     return fp;
 }
 
@@ -956,7 +1019,7 @@ QString DeviceIdentity(int fd)
     if (!S_ISBLK(st.st_mode))
         return {};
     QString sysDir = sysDirOfDev(st.st_rdev);
-    if (QFileInfo::exists(sysDir + "/partition"))
+    if (sysPathExists(sysDir + "/partition"))
         sysDir = QFileInfo(sysDir).path();
     const QString seq = sysDir.isEmpty() ? QString() : readSysText(sysDir + "/diskseq");
     return QStringLiteral("b:%1:%2|%3").arg(major(st.st_rdev)).arg(minor(st.st_rdev))
