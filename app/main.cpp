@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -241,7 +242,12 @@ int main(int argc, char **argv)
     down(2, "preview loader");
     MPreviewLoader::quit();
     down(3, "device list");
-    SdkWrapper::release();
+    if (!SdkWrapper::release()) {
+        // A device refresh that did not end when asked (a device that does
+        // not answer): the engine is not released under it, the process ends.
+        qDebug() << "Shutdown: device refresh still running, engine release skipped";
+        std::_Exit(result);
+    }
     down(4, "engine");
     sdk->release();
     delete sdk;

@@ -24,6 +24,8 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
     // The drives of the refresh's listing: nothing is opened to find out
     // which numbers exist.
     for (const fmplat::DiskInfo &drive : fmplat::PhysicalDrives()) {
+        if (fmplat::DeviceListingCancelled())
+            break;
         if (drive.number < 0 || drive.number >= kMaxDrives)
             continue;
         const QString path = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(drive.number);

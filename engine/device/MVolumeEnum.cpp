@@ -20,7 +20,7 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
     if (!devices)
         return true;
     const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
-    for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    for (char letter = 'C'; letter <= 'Z' && !fmplat::DeviceListingCancelled(); ++letter) {
         const fmplat::VolumeInfo *volume = nullptr;
         for (const fmplat::VolumeInfo &v : volumes) {
             if (v.letter == QLatin1Char(letter)) {

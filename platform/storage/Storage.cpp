@@ -400,6 +400,7 @@ StorageProbeCache &storageProbeCache()
 }
 
 std::atomic<quint64> g_storageListingCount{0};
+std::atomic<bool> g_storageListingCancelled{false};
 
 std::chrono::milliseconds storageProbeLimit()
 {
@@ -470,7 +471,9 @@ bool storageFinishProbe(const QString &key, const QString &node, Probe *out)
         return storageFinishProbe(key, node, out);
     }
     std::unique_lock<std::mutex> jobLock(job->mutex);
-    if (!job->done.wait_until(jobLock, job->started + storageProbeLimit(), [&] { return job->finished; }))
+    const auto deadline = g_storageListingCancelled.load() ? std::chrono::steady_clock::now()
+                                                           : job->started + storageProbeLimit();
+    if (!job->done.wait_until(jobLock, deadline, [&] { return job->finished; }))
         return false;
     *out = job->result;
     jobLock.unlock();
@@ -952,6 +955,16 @@ void ForgetDevice(const QString &node)
         }
     }
     ++storageListingState().generation;
+}
+
+void CancelDeviceListing(bool cancel)
+{
+    g_storageListingCancelled.store(cancel);
+}
+
+bool DeviceListingCancelled()
+{
+    return g_storageListingCancelled.load();
 }
 
 quint64 DeviceProbeCount()

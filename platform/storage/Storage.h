@@ -52,6 +52,11 @@ void RefreshDeviceList();
 // What is known of a device node and the devices on it is read again by the
 // next listing (the device monitor's events); an empty node forgets all.
 void ForgetDevice(const QString &node);
+// While set, a listing waits for no probe (what has not answered is listed
+// as unknown) and the engine's enumerators stop at the next device: set at
+// shutdown so that a refresh in progress ends soon.
+void CancelDeviceListing(bool cancel);
+bool DeviceListingCancelled();
 // blkid probes and listings this process made so far (tests count them).
 quint64 DeviceProbeCount();
 quint64 DeviceListingCount();
