@@ -471,10 +471,14 @@ bool storageFinishProbe(const QString &key, const QString &node, Probe *out)
         return storageFinishProbe(key, node, out);
     }
     std::unique_lock<std::mutex> jobLock(job->mutex);
-    const auto deadline = g_storageListingCancelled.load() ? std::chrono::steady_clock::now()
-                                                           : job->started + storageProbeLimit();
-    if (!job->done.wait_until(jobLock, deadline, [&] { return job->finished; }))
-        return false;
+    // Waited for in short steps, so that a cancelled listing stops waiting.
+    const auto deadline = job->started + storageProbeLimit();
+    while (!job->finished) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || g_storageListingCancelled.load())
+            return false;
+        job->done.wait_until(jobLock, std::min(deadline, now + std::chrono::milliseconds(50)));
+    }
     *out = job->result;
     jobLock.unlock();
     QMutexLocker lock(&cache.mutex);

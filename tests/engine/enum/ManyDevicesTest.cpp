@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "EnumFixtures.h"
@@ -201,6 +202,78 @@ TEST_F(ManyDevices, MountedPackageImagesTakeNoLetters)
             EXPECT_TRUE(v.letter.isNull()) << v.node.toStdString() << " is a mounted package image";
         }
     }
+}
+
+// A disk whose reads never come back (a loop device on a file whose reads a
+// FUSE server never answers): the list still comes, with that disk in it as
+// sysfs knows it and without any of its contents; the next refresh neither
+// waits for it again nor asks it twice; a cancelled listing waits for no probe.
+TEST_F(ManyDevices, StuckDiskDoesNotStopTheList)
+{
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    const QString point = dir.filePath("stuck");
+    ASSERT_TRUE(QDir().mkpath(point));
+    QProcess server;
+    server.start(QStringLiteral(FM_STUCK_FUSE), {point, QString::number(24 * MiB)});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(server.waitForReadyRead(20000)) << server.readAllStandardError().toStdString();
+    // Taken down in this order: the server (every read still waiting fails),
+    // the loop device on its file, its mount.
+    struct StuckDisk {
+        QProcess &server;
+        QString point;
+        QString node;
+        ~StuckDisk()
+        {
+            server.kill();
+            server.waitForFinished(20000);
+            if (!node.isEmpty())
+                fmtest::Run("losetup", {"-d", node});
+            EXPECT_TRUE(fmtest::Unmount(point)) << point.toStdString();
+        }
+    } stuck{server, point, QString()};
+    QByteArray out;
+    ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", "-r", point + "/disk.img"}, &out), 0);
+    const QString stuckNode = QString::fromUtf8(out).trimmed();
+    stuck.node = stuckNode;
+    const QString fatImage = FatImage("fine.img", 16, "FINEDISK");
+    ASSERT_FALSE(fatImage.isEmpty());
+    ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", fatImage}, &out), 0);
+    const QString fineNode = QString::fromUtf8(out).trimmed();
+    manualLoops << fineNode;
+
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "300");
+    const QList<Listed> all = ListDevices(stuckNode + ":" + fineNode);
+    QList<Listed> disks;
+    for (const Listed &l : all)
+        if (l.kind == 1)
+            disks.append(l);
+    ASSERT_EQ(disks.size(), 2);
+    EXPECT_EQ(disks[0].path, QStringLiteral("\\\\.\\PhysicalDrive0"));
+    EXPECT_EQ(disks[0].device->GetSize(), 24 * MiB);
+    const QList<fmplat::DiskInfo> drives = fmplat::PhysicalDrives();
+    ASSERT_EQ(drives.size(), 2);
+    EXPECT_FALSE(drives[0].responsive);
+    EXPECT_TRUE(drives[1].responsive);
+    const QList<Listed> lettered = LetteredDevices(all);
+    ASSERT_EQ(lettered.size(), 1);
+    EXPECT_TRUE(lettered[0].display.startsWith("FINEDISK")) << lettered[0].display.toStdString();
+    for (const Listed &l : all)
+        EXPECT_FALSE(l.kind != 1 && l.device->GetName() == disks[0].path) << "nothing read from the stuck disk";
+
+    // Again: the probe still running is not started a second time.
+    const quint64 probes = fmplat::DeviceProbeCount();
+    EXPECT_EQ(ListDevices(stuckNode + ":" + fineNode).size(), all.size());
+    EXPECT_EQ(fmplat::DeviceProbeCount(), probes);
+
+    // With a limit far above any need, a cancelled listing still returns.
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "3600000");
+    fmplat::ForgetDevice(QString());
+    fmplat::CancelDeviceListing(true);
+    EXPECT_EQ(ListDevices(stuckNode + ":" + fineNode).size(), all.size());
+    fmplat::CancelDeviceListing(false);
+    qunsetenv("FM_PROBE_TIME_LIMIT_MS");
 }
 
 } // namespace
