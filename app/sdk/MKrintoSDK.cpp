@@ -6,6 +6,7 @@
 
 #include "AppGlobals.h"
 #include "krinto/Krinto.h"
+#include "storage/Storage.h"
 
 namespace {
 std::atomic<MKrintoSDK *> g_current{nullptr};
@@ -39,6 +40,13 @@ const char *MKrintoSDK::fieldName(int field)
     return field >= 0 && field < FieldCount ? kFieldNames[field] : "";
 }
 
+void MKrintoSDK::cancelDeviceListing(bool cancel)
+{
+    fmplat::CancelDeviceListing(cancel);
+    if (MKrintoSDK *sdk = g_current.load(); sdk && sdk->m_cancelListing)
+        sdk->m_cancelListing(cancel);
+}
+
 bool MKrintoSDK::init()
 {
     m_library.setFileName(AppGlobals::instance().engineLibraryPath);
@@ -52,6 +60,7 @@ bool MKrintoSDK::init()
     m_root = get();
     if (!m_root.load())
         return false;
+    m_cancelListing = reinterpret_cast<KrintoCancelDeviceListingFn>(m_library.resolve("KrintoCancelDeviceListing"));
     initFileInfoOffsets();
     for (int i = 0; i < g_offsets.size(); ++i) {
         if (g_offsets[i] < 0) {

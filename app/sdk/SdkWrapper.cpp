@@ -165,9 +165,9 @@ bool SdkWrapper::release(int waitMs)
             waitMs = ok && setting >= 0 ? setting : 10000;
         }
         // A refresh stops at the next device and stops waiting for probes.
-        fmplat::CancelDeviceListing(true);
+        MKrintoSDK::cancelDeviceListing(true);
         const bool ended = g_instance->m_worker->wait(QDeadlineTimer(waitMs));
-        fmplat::CancelDeviceListing(false);
+        MKrintoSDK::cancelDeviceListing(false);
         if (!ended)
             return false;
         g_instance->acquireWorker();

@@ -5,11 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "EnumFixtures.h"
 #include "LoopDeviceSet.h"
+#include "StuckDisk.h"
 #include "device/MDevice.h"
 #include "storage/Storage.h"
 
@@ -212,31 +212,10 @@ TEST_F(ManyDevices, StuckDiskDoesNotStopTheList)
 {
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
-    const QString point = dir.filePath("stuck");
-    ASSERT_TRUE(QDir().mkpath(point));
-    QProcess server;
-    server.start(QStringLiteral(FM_STUCK_FUSE), {point, QString::number(24 * MiB)});
-    ASSERT_TRUE(server.waitForStarted());
-    ASSERT_TRUE(server.waitForReadyRead(20000)) << server.readAllStandardError().toStdString();
-    // Taken down in this order: the server (every read still waiting fails),
-    // the loop device on its file, its mount.
-    struct StuckDisk {
-        QProcess &server;
-        QString point;
-        QString node;
-        ~StuckDisk()
-        {
-            server.kill();
-            server.waitForFinished(20000);
-            if (!node.isEmpty())
-                fmtest::Run("losetup", {"-d", node});
-            EXPECT_TRUE(fmtest::Unmount(point)) << point.toStdString();
-        }
-    } stuck{server, point, QString()};
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 * MiB);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    const QString stuckNode = stuck.node();
     QByteArray out;
-    ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", "-r", point + "/disk.img"}, &out), 0);
-    const QString stuckNode = QString::fromUtf8(out).trimmed();
-    stuck.node = stuckNode;
     const QString fatImage = FatImage("fine.img", 16, "FINEDISK");
     ASSERT_FALSE(fatImage.isEmpty());
     ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", fatImage}, &out), 0);
