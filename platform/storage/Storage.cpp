@@ -807,7 +807,8 @@ struct StorageListing {
 };
 
 struct StorageListingState {
-    QMutex mutex;
+    QMutex mutex;           // the current listing and the mount watch
+    std::mutex building;    // held while a listing is made
     std::shared_ptr<const StorageListing> current;
     std::atomic<quint64> generation{0};
     int mountWatch = -1;      // /proc/self/mountinfo, kept open to be polled
@@ -849,10 +850,32 @@ QByteArray storageFingerprint()
 std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
 {
     StorageListingState &state = storageListingState();
-    QMutexLocker lock(&state.mutex);
-    const QByteArray fp = storageFingerprint();
-    if (!fresh && state.current && state.current->fingerprint == fp)
-        return state.current;
+    QByteArray fp;
+    {
+        QMutexLocker lock(&state.mutex);
+        fp = storageFingerprint();
+        if (!fresh && state.current && state.current->fingerprint == fp)
+            return state.current;
+    }
+    // One listing is made at a time. A lookup by name that finds another
+    // thread listing answers from the last listing instead of waiting for
+    // probes (the GUI thread looks names up too); a refresh waits its turn.
+    std::unique_lock<std::mutex> building(state.building, std::defer_lock);
+    if (fresh) {
+        building.lock();
+    } else if (!building.try_lock()) {
+        {
+            QMutexLocker lock(&state.mutex);
+            if (state.current)
+                return state.current;
+        }
+        building.lock();
+    }
+    if (!fresh) {
+        QMutexLocker lock(&state.mutex);
+        if (state.current && state.current->fingerprint == fp)
+            return state.current; // made by the thread that listed meanwhile
+    }
     auto listing = std::make_shared<StorageListing>();
     listing->fingerprint = fp;
     listing->disks = listDisks();
@@ -863,6 +886,7 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
         listing->disks[i].info.responsive = responsive[i];
     storagePruneProbes();
     ++g_storageListingCount;
+    QMutexLocker lock(&state.mutex);
     state.current = listing;
     return listing;
 }
