@@ -19,16 +19,6 @@ namespace {
 
 constexpr quint64 MiB = 1024 * 1024;
 
-QList<Listed> LetteredDevices(const QList<Listed> &all)
-{
-    QList<Listed> out;
-    for (const Listed &l : all)
-        if (l.path.size() == 6 && l.path.startsWith("\\\\.\\") && l.path.endsWith(':'))
-            out.append(l);
-    std::sort(out.begin(), out.end(), [](const Listed &a, const Listed &b) { return a.path < b.path; });
-    return out;
-}
-
 class ManyDevices : public testing::Test {
 protected:
     void SetUp() override
@@ -79,7 +69,7 @@ TEST_F(ManyDevices, ListingAndOpeningStayWithinAFewProbesPerDevice)
     for (const Listed &l : all)
         disks += l.kind == 1 ? 1 : 0;
     EXPECT_EQ(disks, 40);
-    const QList<Listed> lettered = LetteredDevices(all);
+    const QList<Listed> lettered = Lettered(all);
     ASSERT_EQ(lettered.size(), 23);
     EXPECT_EQ(lettered.first().path, QStringLiteral("\\\\.\\D:"));
     EXPECT_EQ(lettered.last().path, QStringLiteral("\\\\.\\Z:"));
@@ -122,7 +112,7 @@ TEST_F(ManyDevices, NodeReusedForAnotherDiskIsListedAsNew)
     manualLoops << node;
 
     const QList<Listed> before = ListDevices(node);
-    const QList<Listed> oldLettered = LetteredDevices(before);
+    const QList<Listed> oldLettered = Lettered(before);
     ASSERT_EQ(oldLettered.size(), 1);
     EXPECT_TRUE(oldLettered[0].display.startsWith("OLDDISK")) << oldLettered[0].display.toStdString();
     IMDevice *oldDisk = nullptr;
@@ -140,7 +130,7 @@ TEST_F(ManyDevices, NodeReusedForAnotherDiskIsListedAsNew)
     EXPECT_FALSE(oldDisk->Reopen()) << "a node that holds another disk is not the old device";
 
     const QList<Listed> after = ListDevices(node);
-    const QList<Listed> newLettered = LetteredDevices(after);
+    const QList<Listed> newLettered = Lettered(after);
     ASSERT_EQ(newLettered.size(), 1);
     EXPECT_TRUE(newLettered[0].display.startsWith("NEWDISK")) << newLettered[0].display.toStdString();
     EXPECT_EQ(newLettered[0].end - newLettered[0].start, 40 * MiB);
@@ -192,7 +182,7 @@ TEST_F(ManyDevices, MountedPackageImagesTakeNoLetters)
     drives << fatNode;
 
     const QList<Listed> all = ListDevices(drives.join(':'));
-    const QList<Listed> lettered = LetteredDevices(all);
+    const QList<Listed> lettered = Lettered(all);
     ASSERT_EQ(lettered.size(), 1);
     EXPECT_EQ(lettered[0].path, QStringLiteral("\\\\.\\D:"));
     EXPECT_EQ(lettered[0].fsType, MFS_FAT32);
@@ -235,7 +225,7 @@ TEST_F(ManyDevices, StuckDiskDoesNotStopTheList)
     ASSERT_EQ(drives.size(), 2);
     EXPECT_FALSE(drives[0].responsive);
     EXPECT_TRUE(drives[1].responsive);
-    const QList<Listed> lettered = LetteredDevices(all);
+    const QList<Listed> lettered = Lettered(all);
     ASSERT_EQ(lettered.size(), 1);
     EXPECT_TRUE(lettered[0].display.startsWith("FINEDISK")) << lettered[0].display.toStdString();
     for (const Listed &l : all)
