@@ -6,7 +6,6 @@
 
 #include "AppGlobals.h"
 #include "krinto/Krinto.h"
-#include "storage/Storage.h"
 
 namespace {
 std::atomic<MKrintoSDK *> g_current{nullptr};
@@ -40,15 +39,11 @@ const char *MKrintoSDK::fieldName(int field)
     return field >= 0 && field < FieldCount ? kFieldNames[field] : "";
 }
 
-void MKrintoSDK::cancelDeviceListing(bool cancel)
-{
-    fmplat::CancelDeviceListing(cancel);
-    if (MKrintoSDK *sdk = g_current.load(); sdk && sdk->m_cancelListing)
-        sdk->m_cancelListing(cancel);
-}
-
 bool MKrintoSDK::init()
 {
+    // The engine library has its own copy of the device queries: a shutdown's
+    // cancellation reaches it through a channel both copies find.
+    fmplat::ShareDeviceListingCancel();
     m_library.setFileName(AppGlobals::instance().engineLibraryPath);
     if (!m_library.load()) {
         qWarning().noquote() << "Engine library not loaded: " + m_library.errorString();
@@ -60,7 +55,6 @@ bool MKrintoSDK::init()
     m_root = get();
     if (!m_root.load())
         return false;
-    m_cancelListing = reinterpret_cast<KrintoCancelDeviceListingFn>(m_library.resolve("KrintoCancelDeviceListing"));
     initFileInfoOffsets();
     for (int i = 0; i < g_offsets.size(); ++i) {
         if (g_offsets[i] < 0) {

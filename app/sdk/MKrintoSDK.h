@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "krinto/KrintoTypes.h"
+#include "storage/Storage.h"
 
 class IMCallback;
 class IMDevice;
@@ -76,13 +77,12 @@ public:
     static const char *fieldName(int field);
     // Asks a device refresh in progress to stop soon (set at shutdown), in
     // the engine library and in this program's own device queries.
-    static void cancelDeviceListing(bool cancel);
+    static void cancelDeviceListing(bool cancel) { fmplat::CancelDeviceListing(cancel); }
 
 private:
     // Atomic: worker threads ask root() while the GUI thread may release it at exit.
     std::atomic<IMKrinto *> m_root{nullptr};
     QLibrary m_library;
-    void (*m_cancelListing)(bool) = nullptr; // KrintoCancelDeviceListing; null with an engine that lacks it
     IMDevice *m_scanDevice = nullptr;
     int m_scanType = 0;
 };

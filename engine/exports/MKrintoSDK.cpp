@@ -21,7 +21,6 @@
 #include "device/service/MDeviceService.h"
 #include "filemodel/MOffice.h"
 #include "filemodel/MVSS.h"
-#include "storage/Storage.h"
 
 // The one unsaved-Office lister of the process (there is one root object).
 static MOffice &OfficeLister()
@@ -536,13 +535,6 @@ bool DeviceSeriverStop()
         return false;
     GetDeviceEnumInstance()->ReleaseAll();
     return client->Stop();
-}
-
-// A device refresh in progress stops at its next device and waits for no
-// probe while this is set (the program's shutdown sets it).
-void KrintoCancelDeviceListing(bool cancel)
-{
-    fmplat::CancelDeviceListing(cancel);
 }
 
 } // extern "C"

@@ -13,6 +13,7 @@
 #include <climits>
 #include <dirent.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 
 #include <blkid/blkid.h>
 
@@ -475,7 +476,7 @@ bool storageFinishProbe(const QString &key, const QString &node, Probe *out)
     const auto deadline = job->started + storageProbeLimit();
     while (!job->finished) {
         const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline || g_storageListingCancelled.load())
+        if (now >= deadline || DeviceListingCancelled())
             return false;
         job->done.wait_until(jobLock, std::min(deadline, now + std::chrono::milliseconds(50)));
     }
@@ -985,14 +986,56 @@ void ForgetDevice(const QString &node)
     ++storageListingState().generation;
 }
 
+namespace {
+// The event descriptor every copy of these queries in the process shares
+// (-1 when none was made, -2 before FM_LISTING_CANCEL_FD was looked at).
+std::atomic<int> g_storageCancelFd{-2};
+
+int storageCancelFd()
+{
+    int fd = g_storageCancelFd.load();
+    if (fd == -2) {
+        bool ok = false;
+        const int named = qEnvironmentVariableIntValue("FM_LISTING_CANCEL_FD", &ok);
+        fd = ok && named >= 0 ? named : -1;
+        g_storageCancelFd.store(fd);
+    }
+    return fd;
+}
+} // namespace
+
+void ShareDeviceListingCancel()
+{
+    if (storageCancelFd() >= 0)
+        return;
+    const int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    qputenv("FM_LISTING_CANCEL_FD", QByteArray::number(fd));
+    g_storageCancelFd.store(fd);
+}
+
 void CancelDeviceListing(bool cancel)
 {
     g_storageListingCancelled.store(cancel);
+    const int fd = storageCancelFd();
+    if (fd < 0)
+        return;
+    eventfd_t value = 0;
+    if (cancel)
+        ::eventfd_write(fd, 1);
+    else
+        while (::eventfd_read(fd, &value) == 0) {
+        }
 }
 
 bool DeviceListingCancelled()
 {
-    return g_storageListingCancelled.load();
+    if (g_storageListingCancelled.load())
+        return true;
+    const int fd = storageCancelFd();
+    pollfd ready{fd, POLLIN, 0};
+    return fd >= 0 && ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);
 }
 
 quint64 DeviceProbeCount()

@@ -57,6 +57,10 @@ void ForgetDevice(const QString &node);
 // shutdown so that a refresh in progress ends soon.
 void CancelDeviceListing(bool cancel);
 bool DeviceListingCancelled();
+// A program that loads the engine library (which has its own copy of these
+// queries) calls this first: the cancellation then reaches both copies,
+// through an event descriptor named in FM_LISTING_CANCEL_FD.
+void ShareDeviceListingCancel();
 // blkid probes and listings this process made so far (tests count them).
 quint64 DeviceProbeCount();
 quint64 DeviceListingCount();

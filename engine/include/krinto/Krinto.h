@@ -222,6 +222,4 @@ bool MakeFeature(QString *sampleFolder, QStringList *extensions, qint32 recursiv
 void SaveFeature(QString *path);
 bool MouseKey(qint32 a, qint32 b, qint32 c, qint32 d);
 bool DeviceSeriverStop();
-typedef void (*KrintoCancelDeviceListingFn)(bool cancel);
-void KrintoCancelDeviceListing(bool cancel);
 }
