@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QThread>
 
 #include "FmTestSupport.h"
 
@@ -39,11 +41,24 @@ public:
     {
         m_server.kill();
         m_server.waitForFinished(20000);
-        if (!m_node.isEmpty())
+        if (!m_node.isEmpty()) {
+            // The loop device lets go of the file once the last opener (a
+            // probe whose read just failed) has closed it.
             Run("losetup", {"-d", m_node});
-        if (m_mounted) {
-            EXPECT_TRUE(Unmount(m_point)) << m_point.toStdString();
+            const QString backing = "/sys/block/" + QFileInfo(m_node).fileName() + "/loop/backing_file";
+            WaitFor([&] { return !QFile::exists(backing); }, 20000);
         }
+        if (!m_mounted)
+            return;
+        // With its server gone the folder no longer answers stat(), so it is
+        // looked for in the mount table instead.
+        for (int i = 0; i < 50 && Mounted(); ++i) {
+            if (Run("umount", {m_point}) != 0)
+                QThread::msleep(100);
+        }
+        if (Mounted())
+            Run("umount", {"-l", m_point});
+        EXPECT_FALSE(Mounted()) << m_point.toStdString();
     }
     StuckDisk(const StuckDisk &) = delete;
     StuckDisk &operator=(const StuckDisk &) = delete;
@@ -53,6 +68,12 @@ public:
     QString error() const { return m_error; }
 
 private:
+    bool Mounted() const
+    {
+        QFile table(QStringLiteral("/proc/self/mountinfo"));
+        return table.open(QIODevice::ReadOnly) && table.readAll().contains(" " + QFile::encodeName(m_point) + " ");
+    }
+
     QProcess m_server;
     QString m_point;
     QString m_node;
