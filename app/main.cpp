@@ -12,6 +12,7 @@
 #include <QThreadPool>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -251,7 +252,12 @@ int main(int argc, char **argv)
     down(2, "preview loader");
     const bool engineFree = MPreviewLoader::quit();
     down(3, "device list");
-    SdkWrapper::release();
+    if (!SdkWrapper::release()) {
+        // A device refresh that did not end when asked (a device that does
+        // not answer): the engine is not released under it, the process ends.
+        qDebug() << "Shutdown: device refresh still running, engine release skipped";
+        std::_Exit(result);
+    }
     down(4, "engine");
     // A preview job that is still inside an engine read keeps the engine:
     // releasing it under the job would free what the job reads.

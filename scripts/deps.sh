@@ -24,7 +24,7 @@ TEST_PKGS=(
   ntfs-3g fdisk dosfstools mtools exfatprogs exfat-fuse fusefat fuse3 dbus-daemon sleuthkit
   util-linux xxd file dmsetup python3 zip unzip p7zip-full openssl binutils ffmpeg e2fsprogs clang
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui gimp openjdk-17-jdk-headless
-  xz-utils bzip2 testdisk libqpdf-dev
+  xz-utils bzip2 testdisk libqpdf-dev squashfs-tools
   libvshadow-utils
   xvfb xauth shared-mime-info adwaita-icon-theme fonts-wqy-microhei
   passwd procps x11-utils

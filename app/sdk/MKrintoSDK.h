@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "krinto/KrintoTypes.h"
+#include "storage/Storage.h"
 
 class IMCallback;
 class IMDevice;
@@ -74,6 +75,9 @@ public:
     // The field-offset table, in Field order (empty before init).
     static const QVector<int> &fileInfoOffsets();
     static const char *fieldName(int field);
+    // Asks a device refresh in progress to stop soon (set at shutdown), in
+    // the engine library and in this program's own device queries.
+    static void cancelDeviceListing(bool cancel) { fmplat::CancelDeviceListing(cancel); }
 
 private:
     // Atomic: worker threads ask root() while the GUI thread may release it at exit.

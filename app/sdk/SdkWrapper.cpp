@@ -1,6 +1,7 @@
 #include "SdkWrapper.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <algorithm>
 
@@ -153,17 +154,29 @@ SdkWrapper *SdkWrapper::instance()
     return g_instance;
 }
 
-void SdkWrapper::release()
+bool SdkWrapper::release(int waitMs)
 {
     if (!g_instance)
-        return;
+        return true;
     if (g_instance->m_worker) {
-        g_instance->m_worker->wait();
+        if (waitMs < 0) {
+            bool ok = false;
+            const int setting = qEnvironmentVariableIntValue("FM_SHUTDOWN_REFRESH_WAIT_MS", &ok);
+            waitMs = ok && setting >= 0 ? setting : 10000;
+        }
+        // A refresh stops at the next device and stops waiting for probes.
+        MKrintoSDK::cancelDeviceListing(true);
+        const bool ended = g_instance->m_worker->wait(QDeadlineTimer(waitMs));
+        MKrintoSDK::cancelDeviceListing(false);
+        if (!ended)
+            return false;
         g_instance->acquireWorker();
         delete g_instance->m_worker;
         g_instance->m_worker = nullptr;
     }
+    g_instance->m_queuedImagePath.clear();
     g_instance->freeLists();
+    return true;
 }
 
 SdkWrapper::SdkWrapper()
@@ -218,12 +231,11 @@ void SdkWrapper::refresh()
 
 void SdkWrapper::loadImage(const QString &path)
 {
+    // The GUI thread never waits for a refresh: an image asked for meanwhile
+    // is opened when the running worker has ended.
     if (m_worker) {
-        disconnect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
-        m_worker->wait();
-        acquireWorker();
-        m_worker->deleteLater();
-        m_worker = nullptr;
+        m_queuedImagePath = path;
+        return;
     }
     m_imagePath = path;
     startWorker(&SdkWrapper::loadImageJob);
@@ -240,6 +252,11 @@ void SdkWrapper::OnWorkerThreadExit()
     acquireWorker();
     m_worker->deleteLater();
     m_worker = nullptr;
+    if (!m_queuedImagePath.isEmpty()) {
+        m_imagePath = m_queuedImagePath;
+        m_queuedImagePath.clear();
+        startWorker(&SdkWrapper::loadImageJob);
+    }
 }
 
 void SdkWrapper::loadImageJob()

@@ -66,8 +66,11 @@ public:
     using DiskList = QList<DiskInfo>;
 
     static SdkWrapper *instance();
-    // At exit: waits for the worker and frees the lists.
-    static void release();
+    // At exit: cancels a device refresh in progress and waits for the worker
+    // up to waitMs (-1: FM_SHUTDOWN_REFRESH_WAIT_MS, 10 s by default), then
+    // frees the lists. False when the worker did not end in time: it is left
+    // running and the engine must not be released under it.
+    static bool release(int waitMs = -1);
 
     // Starts an enumeration unless a worker exists.
     void refresh();
@@ -128,6 +131,7 @@ private:
     PartitionList *m_imagePartitions = nullptr;
     DiskList *m_imageDisks = nullptr;
     QString m_imagePath;
+    QString m_queuedImagePath; // an image asked for while a worker ran (GUI thread only)
     // Publishes the worker's lists and state to the GUI thread: bumped by the
     // worker before it hands anything over, read after the hand-over arrives
     // and after waiting for the worker. Qt 5's queued signals and

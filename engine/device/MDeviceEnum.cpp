@@ -36,6 +36,9 @@ MDeviceEnum::MDeviceEnum()
 
 bool MDeviceEnum::Refresh(IMCallback *cb)
 {
+    // One listing of the machine per refresh; every open below looks its
+    // name up there.
+    fmplat::RefreshDeviceList();
     // Devices whose path no longer opens leave the list; a top-level one is
     // released, and as its release changes the list the walk starts over.
     for (int i = 0; i < m_localDevices.size();) {

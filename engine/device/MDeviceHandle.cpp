@@ -34,6 +34,7 @@ void MDeviceHandle::SetPath(const QString &path)
     QMutexLocker lock(&m_mutex);
     m_path = path;
     m_localPath.clear();
+    m_identity.clear();
     m_firstLength = 0;
 }
 
@@ -80,6 +81,17 @@ bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
     const int fd = fmplat::OpenLocalReadOnly(m_localPath);
     if (fd < 0) {
         SetLastErrorLocked(errno);
+        return false;
+    }
+    // A reopen must reach the same medium: a node that now holds another disk
+    // (a loop node bound to another file, another card in a reader) is not
+    // this device any more.
+    const QString identity = fmplat::DeviceIdentity(fd);
+    if (resolveAgain) {
+        m_identity = identity;
+    } else if (!m_identity.isEmpty() && identity != m_identity) {
+        ::close(fd);
+        SetLastErrorLocked(ENXIO);
         return false;
     }
     m_fd = fd;

@@ -51,6 +51,7 @@ private:
     mutable QMutex m_mutex;
     QString m_path;
     QString m_localPath; // the node or file the path resolved to at the last open
+    QString m_identity;  // the medium that node held then (fmplat::DeviceIdentity)
     quint64 m_firstLength = 0;
     int m_fd = -1;
     Source m_source;

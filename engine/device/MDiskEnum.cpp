@@ -3,6 +3,7 @@
 #include "device/MDevice.h"
 #include "device/MDeviceHandle.h"
 #include "device/MPartitionTable.h"
+#include "storage/Storage.h"
 
 namespace {
 
@@ -20,15 +21,14 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
 {
     if (!devices)
         return true;
-    for (int n = 0; n < kMaxDrives; ++n) {
-        const QString path = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(n);
-        {
-            MDeviceHandle probe;
-            probe.SetPath(path);
-            if (!probe.Open(m_kind))
-                continue;
-            probe.Close();
-        }
+    // The drives of the refresh's listing: nothing is opened to find out
+    // which numbers exist.
+    for (const fmplat::DiskInfo &drive : fmplat::PhysicalDrives()) {
+        if (fmplat::DeviceListingCancelled())
+            break;
+        if (drive.number < 0 || drive.number >= kMaxDrives)
+            continue;
+        const QString path = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(drive.number);
         if (DeviceListHasName(*devices, path))
             continue;
         MDevice *disk = CreateDevice(m_kind);
@@ -40,7 +40,11 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
             continue;
         }
         devices->append(disk);
-        AddPartitions(disk, devices);
+        // A disk that did not answer the listing's probe in time is listed
+        // as it is known; its table is read when a later refresh finds it
+        // answering.
+        if (drive.responsive)
+            AddPartitions(disk, devices);
     }
     return true;
 }

@@ -1,7 +1,6 @@
 #include "device/MVolumeEnum.h"
 
 #include "device/MDevice.h"
-#include "device/MDeviceHandle.h"
 #include "storage/Storage.h"
 
 namespace {
@@ -21,7 +20,7 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
     if (!devices)
         return true;
     const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
-    for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    for (char letter = 'C'; letter <= 'Z' && !fmplat::DeviceListingCancelled(); ++letter) {
         const fmplat::VolumeInfo *volume = nullptr;
         for (const fmplat::VolumeInfo &v : volumes) {
             if (v.letter == QLatin1Char(letter)) {
@@ -29,16 +28,12 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
                 break;
             }
         }
-        if (!volume || !volume->hasMedia || IsOpticalVolume(*volume))
+        // A volume whose probe did not answer in time waits for a later
+        // refresh rather than holding this one up with its own reads.
+        if (!volume || !volume->hasMedia || !volume->responsive || IsOpticalVolume(*volume))
             continue;
         const QString path = QStringLiteral("\\\\.\\%1:").arg(QLatin1Char(letter));
-        {
-            MDeviceHandle probe;
-            probe.SetPath(path);
-            if (!probe.Open(m_kind))
-                continue;
-            probe.Close();
-        }
+        // The device's own open is the only one: a volume that does not open is released.
         if (DeviceListHasName(*devices, path))
             continue;
         MDevice *device = CreateDevice(m_kind);

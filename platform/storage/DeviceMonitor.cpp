@@ -1,4 +1,5 @@
 #include "storage/DeviceMonitor.h"
+#include "storage/Storage.h"
 
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -59,6 +60,8 @@ void DeviceMonitor::readEvents()
         const QString path = node ? QString::fromLocal8Bit(node)
                                   : QStringLiteral("/dev/") + QString::fromLocal8Bit(udev_device_get_sysname(device));
         udev_device_unref(device);
+        // What the device listing knows of the node is read again.
+        ForgetDevice(path);
         if (action == QLatin1String("add"))
             emit deviceArrived(path);
         else if (action == QLatin1String("remove"))

@@ -10,13 +10,28 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
+#include <dirent.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+
 #include <blkid/blkid.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace fmplat {
 
@@ -24,12 +39,61 @@ namespace {
 
 // ---------------------------------------------------------------- sysfs
 
+// Small sysfs and proc files are read with plain system calls: a listing
+// reads some dozens of them per disk, and QFile's machinery costs more than
+// the read itself.
+QByteArray readSmallFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray data;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buffer, int(n));
+    }
+    ::close(fd);
+    return data;
+}
+
 QString readSysText(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    return QString::fromUtf8(readSmallFile(path)).trimmed();
+}
+
+bool sysPathExists(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
+}
+
+// The subfolders of a sysfs folder, without "." and "..".
+QStringList sysSubfolders(const QString &path)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || (entry->d_type != DT_DIR && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))
+            continue;
+        names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+QString canonicalSysPath(const QString &path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved))
         return {};
-    return QString::fromUtf8(f.readAll()).trimmed();
+    return QFile::decodeName(resolved);
 }
 
 quint64 readSysNumber(const QString &path)
@@ -77,8 +141,7 @@ QString sysRoot()
 QString sysDirOfDev(dev_t dev)
 {
     const QString link = QStringLiteral("%1/dev/block/%2:%3").arg(sysRoot()).arg(major(dev)).arg(minor(dev));
-    const QString canonical = QFileInfo(link).canonicalFilePath();
-    return canonical;
+    return canonicalSysPath(link);
 }
 
 // Whole disks the namespace lists without being told; partitions, RAM disks,
@@ -171,7 +234,7 @@ QList<Disk> listDisks()
         }
     } else {
         const QString sysBlock = sysRoot() + QStringLiteral("/class/block");
-        QStringList names = QDir(sysBlock).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+        QStringList names = sysSubfolders(sysBlock);
         names.erase(std::remove_if(names.begin(), names.end(),
                                    [](const QString &n) { return diskGroup(n) < 0; }),
                     names.end());
@@ -180,8 +243,8 @@ QList<Disk> listDisks()
             return ga != gb ? ga < gb : naturalLess(a, b);
         });
         for (const QString &name : names) {
-            const QString sysDir = QFileInfo(sysBlock + "/" + name).canonicalFilePath();
-            if (sysDir.isEmpty() || QFileInfo::exists(sysDir + "/partition"))
+            const QString sysDir = canonicalSysPath(sysBlock + "/" + name);
+            if (sysDir.isEmpty() || sysPathExists(sysDir + "/partition"))
                 continue;
             dev_t dev = 0;
             if (!parseDevNumber(readSysText(sysDir + "/dev"), &dev))
@@ -205,6 +268,7 @@ struct Mount {
     dev_t dev = 0;
     QString mountPoint;
     QString source;
+    QString fsType;      // the kernel's name ("vfat", "ntfs3", "fuseblk", "squashfs")
     QStringList options; // the mount's own and the file system's options
 };
 
@@ -244,6 +308,7 @@ QList<Mount> readMounts()
             continue;
         m.mountPoint = unescapeMountField(fields[4]);
         m.source = unescapeMountField(fields[dash + 2]);
+        m.fsType = QString::fromLatin1(fields[dash + 1]);
         m.options = QString::fromLatin1(fields[5]).split(',', Qt::SkipEmptyParts);
         if (dash + 3 < fields.size())
             m.options += QString::fromLatin1(fields[dash + 3]).split(',', Qt::SkipEmptyParts);
@@ -267,9 +332,12 @@ struct Probe {
     QString ptUuid;
 };
 
+std::atomic<quint64> g_storageProbeCountTotal{0};
+
 Probe probeNode(const QString &node, bool superblocks, bool partitions)
 {
     Probe p;
+    ++g_storageProbeCountTotal;
     blkid_probe pr = blkid_new_probe_from_filename(node.toUtf8().constData());
     if (!pr)
         return p;
@@ -296,6 +364,147 @@ Probe probeNode(const QString &node, bool superblocks, bool partitions)
     return p;
 }
 
+// ---------------------------------------------------------------- probe cache
+
+// One blkid probe per block device and identity: a listing reuses what an
+// earlier one learnt about a device that did not change since. A device's
+// identity is its number, the disk's sequence number (a new one each time a
+// loop node or a card reader takes another medium; its size and the node's
+// change time where the kernel has none) and, for an unmounted device, the
+// sectors written to its disk so far (a format made while nobody watches
+// for device events still shows). Each probe runs on a thread of its own and
+// is waited for with a time limit: a device that does not answer in time is
+// listed with what sysfs knows of it and asked again by a later listing,
+// while its probe (blocked in the kernel) finishes on its own.
+struct StorageProbeJob {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Probe result;
+    QString node;
+    std::chrono::steady_clock::time_point started;
+};
+
+struct StorageProbeCache {
+    QMutex mutex;
+    QHash<QString, Probe> known;
+    QHash<QString, QString> knownNode; // key -> node, for the monitor's invalidation
+    QHash<QString, std::shared_ptr<StorageProbeJob>> running;
+    QSet<QString> used;                // keys a listing asked for
+};
+
+StorageProbeCache &storageProbeCache()
+{
+    // Never destroyed: a probe blocked on a stuck device may end after exit began.
+    static auto *cache = new StorageProbeCache;
+    return *cache;
+}
+
+std::atomic<quint64> g_storageListingCount{0};
+std::atomic<bool> g_storageListingCancelled{false};
+
+std::chrono::milliseconds storageProbeLimit()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("FM_PROBE_TIME_LIMIT_MS", &ok);
+    return std::chrono::milliseconds(ok && ms > 0 ? ms : 4000);
+}
+
+// The identity key of a block device: see above. `diskSysDir` is the
+// folder of the whole disk, `ownSysDir` that of the device itself.
+QString storageIdentityKey(const QString &node, dev_t dev, const QString &diskSysDir, const QString &ownSysDir,
+                           bool mounted)
+{
+    QString key = QStringLiteral("%1:%2|%3").arg(major(dev)).arg(minor(dev)).arg(node);
+    const QString seq = diskSysDir.isEmpty() ? QString() : readSysText(diskSysDir + "/diskseq");
+    key += QStringLiteral("|s%1|z%2").arg(seq, ownSysDir.isEmpty() ? QString() : readSysText(ownSysDir + "/size"));
+    if (seq.isEmpty()) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(node).constData(), &st) == 0)
+            key += QStringLiteral("|c%1.%2").arg(qint64(st.st_ctim.tv_sec)).arg(qint64(st.st_ctim.tv_nsec));
+    }
+    if (!mounted && !diskSysDir.isEmpty()) {
+        const QStringList stat = readSysText(diskSysDir + "/stat").split(' ', Qt::SkipEmptyParts);
+        key += QStringLiteral("|w%1").arg(stat.size() > 6 ? stat[6] : QString());
+    }
+    return key;
+}
+
+// Starts the probe of a key unless it is known or running.
+void storageStartProbe(const QString &key, const QString &node)
+{
+    StorageProbeCache &cache = storageProbeCache();
+    QMutexLocker lock(&cache.mutex);
+    cache.used.insert(key);
+    if (cache.known.contains(key) || cache.running.contains(key))
+        return;
+    auto job = std::make_shared<StorageProbeJob>();
+    job->node = node;
+    job->started = std::chrono::steady_clock::now();
+    cache.running.insert(key, job);
+    std::thread([job] {
+        Probe p = probeNode(job->node, true, true);
+        {
+            std::lock_guard<std::mutex> jobLock(job->mutex);
+            job->result = std::move(p);
+            job->finished = true;
+        }
+        job->done.notify_all();
+    }).detach();
+}
+
+// The result of a started probe; false when it did not end within its limit.
+bool storageFinishProbe(const QString &key, const QString &node, Probe *out)
+{
+    StorageProbeCache &cache = storageProbeCache();
+    std::shared_ptr<StorageProbeJob> job;
+    {
+        QMutexLocker lock(&cache.mutex);
+        const auto known = cache.known.constFind(key);
+        if (known != cache.known.constEnd()) {
+            *out = *known;
+            return true;
+        }
+        job = cache.running.value(key);
+    }
+    if (!job) {
+        storageStartProbe(key, node);
+        return storageFinishProbe(key, node, out);
+    }
+    std::unique_lock<std::mutex> jobLock(job->mutex);
+    // Waited for in short steps, so that a cancelled listing stops waiting.
+    const auto deadline = job->started + storageProbeLimit();
+    while (!job->finished) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline || DeviceListingCancelled())
+            return false;
+        job->done.wait_until(jobLock, std::min(deadline, now + std::chrono::milliseconds(50)));
+    }
+    *out = job->result;
+    jobLock.unlock();
+    QMutexLocker lock(&cache.mutex);
+    cache.known.insert(key, *out);
+    cache.knownNode.insert(key, node);
+    cache.running.remove(key);
+    return true;
+}
+
+// Forgets what the cache holds of keys no listing asked for since the last call.
+void storagePruneProbes()
+{
+    StorageProbeCache &cache = storageProbeCache();
+    QMutexLocker lock(&cache.mutex);
+    for (auto it = cache.known.begin(); it != cache.known.end();) {
+        if (cache.used.contains(it.key())) {
+            ++it;
+        } else {
+            cache.knownNode.remove(it.key());
+            it = cache.known.erase(it);
+        }
+    }
+    cache.used.clear();
+}
+
 // udev's database answers without read access to the device.
 QString udevProperty(dev_t dev, const QByteArray &key)
 {
@@ -318,9 +527,8 @@ bool isGuidText(const QString &text)
 
 // What names a disk across reboots and re-attachment: its partition-table id,
 // its serial or WWN, a loop device's backing file, at last its node.
-QString diskIdentity(const Disk &disk, bool probe)
+QString diskIdentity(const Disk &disk, QString pt)
 {
-    QString pt = probe ? probeNode(disk.info.node, false, true).ptUuid : QString();
     if (pt.isEmpty() && disk.dev != 0)
         pt = udevProperty(disk.dev, "ID_PART_TABLE_UUID");
     if (!pt.isEmpty())
@@ -352,7 +560,8 @@ struct Volume {
     VolumeInfo info;
     dev_t dev = 0;
     int firstMount = -1;
-    bool lettered = false; // an unmounted volume that still gets a letter
+    bool lettered = false;     // an unmounted volume that still gets a letter
+    bool packageImage = false; // mounted read-only package image
 };
 
 // File systems the engine reads: an unmounted volume that holds one gets a
@@ -388,11 +597,28 @@ bool isSystemPartitionType(const QString &type)
     return types.contains(type);
 }
 
-QList<Volume> listVolumes(bool probe)
+// A read-only package image (squashfs, as snap-based desktops mount dozens
+// of) is no volume a user recovers from: it takes no drive letter.
+bool isPackageImageFileSystem(const QString &type)
 {
-    const QList<Disk> disks = listDisks();
-    const QList<Mount> mounts = readMounts();
+    return type == QLatin1String("squashfs") || type == QLatin1String("erofs");
+}
 
+// The file-system type a mount names, in libblkid's words; empty when the
+// mount does not tell (FUSE mounts of a block device say "fuseblk").
+QString fileSystemTypeOfMount(const QString &type)
+{
+    if (type == QLatin1String("ntfs3") || type == QLatin1String("ntfs"))
+        return QStringLiteral("ntfs");
+    if (type == QLatin1String("msdos") || type == QLatin1String("vfat"))
+        return QStringLiteral("vfat");
+    if (type.startsWith(QLatin1String("fuse")))
+        return {};
+    return type;
+}
+
+QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, QList<bool> *diskResponsive)
+{
     dev_t rootDev = 0;
     bool haveRoot = false;
     for (const Mount &m : mounts) // the last mount on "/" is the visible one
@@ -410,72 +636,125 @@ QList<Volume> listVolumes(bool probe)
         return -1;
     };
 
-    QList<Volume> volumes;
+    // First what sysfs and mountinfo tell, and the probes each device needs,
+    // all started at once; then their results.
+    struct Pending {
+        Volume v;
+        QString key;      // empty: needs no probe
+        QString ownSysDir;
+    };
+    QList<QList<Pending>> perDisk;
+    QList<QString> diskKeys;
     for (const Disk &disk : disks) {
+        perDisk.append(QList<Pending>());
+        diskKeys.append(QString());
         if (disk.sysDir.isEmpty())
             continue;
-        QString identity;
-        bool identityDone = false;
-        QDir dir(disk.sysDir);
-        QStringList parts = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QStringList parts = sysSubfolders(disk.sysDir);
         parts.erase(std::remove_if(parts.begin(), parts.end(),
                                    [&](const QString &n) {
-                                       return !QFileInfo::exists(disk.sysDir + "/" + n + "/partition");
+                                       return !sysPathExists(disk.sysDir + "/" + n + "/partition");
                                    }),
                     parts.end());
         std::sort(parts.begin(), parts.end(), [&](const QString &a, const QString &b) {
             return readSysNumber(disk.sysDir + "/" + a + "/partition") <
                    readSysNumber(disk.sysDir + "/" + b + "/partition");
         });
-
-        QList<Volume> found;
+        QString point;
+        const int diskMount = findMount(disk.dev, &point);
+        const bool diskMounted = diskMount >= 0;
+        if (disk.info.hasMedia && disk.dev != 0 &&
+            !(diskMounted && isPackageImageFileSystem(mounts[diskMount].fsType))) {
+            diskKeys.last() = storageIdentityKey(disk.info.node, disk.dev, disk.sysDir, disk.sysDir, diskMounted);
+            storageStartProbe(diskKeys.last(), disk.info.node);
+        }
         for (const QString &part : parts) {
             const QString partDir = disk.sysDir + "/" + part;
-            Volume v;
-            if (!parseDevNumber(readSysText(partDir + "/dev"), &v.dev))
+            Pending p;
+            if (!parseDevNumber(readSysText(partDir + "/dev"), &p.v.dev))
                 continue;
-            v.info.node = "/dev/" + part;
-            v.info.start = readSysNumber(partDir + "/start") * 512;
-            v.info.length = readSysNumber(partDir + "/size") * 512;
-            found.append(v);
+            p.v.info.node = "/dev/" + part;
+            p.v.info.start = readSysNumber(partDir + "/start") * 512;
+            p.v.info.length = readSysNumber(partDir + "/size") * 512;
+            p.ownSysDir = partDir;
+            perDisk.last().append(p);
         }
+        for (Pending &p : perDisk.last()) {
+            p.v.firstMount = findMount(p.v.dev, &p.v.info.mountPoint);
+            const bool packageImage =
+                p.v.firstMount >= 0 && isPackageImageFileSystem(mounts[p.v.firstMount].fsType);
+            if (disk.info.hasMedia && !packageImage) {
+                p.key = storageIdentityKey(p.v.info.node, p.v.dev, disk.sysDir, p.ownSysDir, p.v.firstMount >= 0);
+                storageStartProbe(p.key, p.v.info.node);
+            }
+        }
+    }
+
+    QList<Volume> volumes;
+    for (int d = 0; d < disks.size(); ++d) {
+        const Disk &disk = disks[d];
+        bool responsive = true;
+        if (disk.sysDir.isEmpty()) {
+            diskResponsive->append(responsive);
+            continue;
+        }
+        Probe diskProbe;
+        bool diskProbed = false;
+        if (!diskKeys[d].isEmpty()) {
+            diskProbed = storageFinishProbe(diskKeys[d], disk.info.node, &diskProbe);
+            responsive = diskProbed;
+        }
+        QList<Pending> found = perDisk[d];
         if (found.isEmpty()) {
             // A disk without partition table counts as a volume when it is mounted
-            // or carries a file system of its own.
-            Volume v;
-            v.dev = disk.dev;
-            v.info.node = disk.info.node;
-            v.info.length = disk.info.size;
-            // (Always probed when not mounted: the volume list, and so the
-            // letters, must be the same with and without `probe`.)
-            QString point;
-            const bool mounted = findMount(disk.dev, &point) >= 0;
-            if (mounted || (disk.info.hasMedia && !probeNode(disk.info.node, true, false).type.isEmpty()))
-                found.append(v);
+            // or carries a file system of its own; its probe is the disk's.
+            Pending p;
+            p.v.dev = disk.dev;
+            p.v.info.node = disk.info.node;
+            p.v.info.length = disk.info.size;
+            p.v.firstMount = findMount(disk.dev, &p.v.info.mountPoint);
+            p.key = diskKeys[d];
+            if (p.v.firstMount >= 0 || (diskProbed && !diskProbe.type.isEmpty()))
+                found.append(p);
         }
 
-        for (Volume &v : found) {
+        QString identity;
+        bool identityDone = false;
+        for (Pending &p : found) {
+            Volume &v = p.v;
             v.info.diskNumber = disk.info.number;
             v.info.hasMedia = disk.info.hasMedia;
-            v.firstMount = findMount(v.dev, &v.info.mountPoint);
+            const bool mounted = v.firstMount >= 0;
+            const QString mountType = mounted ? mounts[v.firstMount].fsType : QString();
+            v.packageImage = mounted && isPackageImageFileSystem(mountType);
             QString guid;
-            // An unmounted volume is probed whatever `probe` says: whether it
-            // gets a letter depends on what it holds.
-            if (probe || (v.firstMount < 0 && v.info.hasMedia)) {
-                const Probe p = probeNode(v.info.node, true, v.dev != disk.dev);
-                v.info.fsType = p.type;
-                v.info.label = p.label;
-                guid = p.partUuid;
+            Probe pr;
+            bool probed = false;
+            if (!p.key.isEmpty()) {
+                probed = p.key == diskKeys[d] ? diskProbed : storageFinishProbe(p.key, v.info.node, &pr);
+                if (p.key == diskKeys[d])
+                    pr = diskProbe;
+                if (!probed) {
+                    v.info.responsive = false;
+                    responsive = false;
+                }
+            }
+            v.info.fsType = mounted ? fileSystemTypeOfMount(mountType) : QString();
+            if (probed) {
+                if (v.info.fsType.isEmpty())
+                    v.info.fsType = pr.type;
+                v.info.label = pr.label;
+                guid = pr.partUuid;
                 // A file system the engine reads, or none at all (RAW: never
                 // formatted, or too damaged to be recognised).
-                v.lettered = v.firstMount < 0
-                    && (isRecoverableFileSystem(p.type) || (p.type.isEmpty() && !isSystemPartitionType(p.partType)));
+                v.lettered = !mounted
+                    && (isRecoverableFileSystem(pr.type) || (pr.type.isEmpty() && !isSystemPartitionType(pr.partType)));
             }
             if (!isGuidText(guid))
                 guid = udevProperty(v.dev, "ID_PART_ENTRY_UUID");
             if (!isGuidText(guid)) {
                 if (!identityDone) {
-                    identity = diskIdentity(disk, probe);
+                    identity = diskIdentity(disk, diskProbed ? diskProbe.ptUuid : QString());
                     identityDone = true;
                 }
                 guid = guidFromHash(QStringLiteral("fennmark-volume|%1|%2").arg(identity).arg(v.info.start));
@@ -483,13 +762,15 @@ QList<Volume> listVolumes(bool probe)
             v.info.guidName = volumeGuidName(guid);
             volumes.append(v);
         }
+        diskResponsive->append(responsive);
     }
 
     // Drive letters: the volume holding "/" is C:, the other mounted ones follow
     // from D: in the order they were mounted, then the unmounted ones that hold
     // a file system the engine reads or none (RAW), in disk and partition
     // order. Letters are this program's own names: an unmounted volume has
-    // one so that it is listed like any other, but no folder path.
+    // one so that it is listed like any other, but no folder path. Mounted
+    // package images take none.
     QList<int> mounted, unmounted;
     for (int i = 0; i < volumes.size(); ++i) {
         if (volumes[i].firstMount < 0) {
@@ -499,7 +780,7 @@ QList<Volume> listVolumes(bool probe)
         }
         if (haveRoot && volumes[i].dev == rootDev)
             volumes[i].info.letter = QChar('C');
-        else
+        else if (!volumes[i].packageImage)
             mounted.append(i);
     }
     std::sort(mounted.begin(), mounted.end(),
@@ -513,6 +794,102 @@ QList<Volume> listVolumes(bool probe)
         }
     }
     return volumes;
+}
+
+// One listing of the machine's disks and volumes. Lookups by name (every
+// device open) use the last one while nothing changed: the kernel's event
+// counter, the mount table, the test settings and what the device monitor
+// reported are the same. A refresh builds a new one; its probes come from
+// the cache where the devices did not change.
+struct StorageListing {
+    QList<Disk> disks;
+    QList<Volume> volumes;
+    QByteArray fingerprint;
+};
+
+struct StorageListingState {
+    QMutex mutex;           // the current listing and the mount watch
+    std::mutex building;    // held while a listing is made
+    std::shared_ptr<const StorageListing> current;
+    std::atomic<quint64> generation{0};
+    int mountWatch = -1;      // /proc/self/mountinfo, kept open to be polled
+    quint64 mountChanges = 0;
+};
+
+StorageListingState &storageListingState()
+{
+    static auto *state = new StorageListingState;
+    return *state;
+}
+
+QByteArray storageFingerprint()
+{
+    QByteArray fp = qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT") + '|';
+    // A sysfs tree of a test has no event counter: it is read again each time.
+    if (qEnvironmentVariableIsSet("FM_SYSFS_ROOT"))
+        fp += QByteArray::number(g_storageListingCount.load()) + "|t";
+    StorageListingState &state = storageListingState();
+    fp += readSmallFile(QStringLiteral("/sys/kernel/uevent_seqnum")).trimmed();
+    fp += '|' + QByteArray::number(state.generation.load()) + '|';
+    // The kernel marks an open mount table readable with priority when a
+    // mount comes or goes (and clears the mark on that poll): no need to read
+    // and compare the whole table on every lookup.
+    if (state.mountWatch < 0) {
+        state.mountWatch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        ++state.mountChanges;
+    }
+    pollfd watch{state.mountWatch, POLLPRI, 0};
+    if (state.mountWatch < 0) {
+        fp += QCryptographicHash::hash(readSmallFile(QStringLiteral("/proc/self/mountinfo")), QCryptographicHash::Sha1);
+    } else if (::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR))) {
+        ++state.mountChanges;
+    }
+    fp += QByteArray::number(state.mountChanges);
+    return fp;
+}
+
+std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
+{
+    StorageListingState &state = storageListingState();
+    QByteArray fp;
+    {
+        QMutexLocker lock(&state.mutex);
+        fp = storageFingerprint();
+        if (!fresh && state.current && state.current->fingerprint == fp)
+            return state.current;
+    }
+    // One listing is made at a time. A lookup by name that finds another
+    // thread listing answers from the last listing instead of waiting for
+    // probes (the GUI thread looks names up too); a refresh waits its turn.
+    std::unique_lock<std::mutex> building(state.building, std::defer_lock);
+    if (fresh) {
+        building.lock();
+    } else if (!building.try_lock()) {
+        {
+            QMutexLocker lock(&state.mutex);
+            if (state.current)
+                return state.current;
+        }
+        building.lock();
+    }
+    if (!fresh) {
+        QMutexLocker lock(&state.mutex);
+        if (state.current && state.current->fingerprint == fp)
+            return state.current; // made by the thread that listed meanwhile
+    }
+    auto listing = std::make_shared<StorageListing>();
+    listing->fingerprint = fp;
+    listing->disks = listDisks();
+    const QList<Mount> mounts = readMounts();
+    QList<bool> responsive;
+    listing->volumes = listVolumes(listing->disks, mounts, &responsive);
+    for (int i = 0; i < listing->disks.size() && i < responsive.size(); ++i)
+        listing->disks[i].info.responsive = responsive[i];
+    storagePruneProbes();
+    ++g_storageListingCount;
+    QMutexLocker lock(&state.mutex);
+    state.current = listing;
+    return listing;
 }
 
 // "C:", "C:\", "\\.\C:", "\\.\C:\" -> 'C'; null when no drive form.
@@ -551,8 +928,8 @@ bool findVolume(const QString &name, Volume *out)
     const QString guid = letter.isNull() ? volumeGuidOf(name) : QString();
     if (letter.isNull() && guid.isEmpty())
         return false;
-    // Letters need no libblkid probe of mounted volumes; GUID names may.
-    for (const Volume &v : listVolumes(letter.isNull())) {
+    const std::shared_ptr<const StorageListing> listing = storageListing();
+    for (const Volume &v : listing->volumes) {
         if ((!letter.isNull() && v.info.letter == letter) ||
             (!guid.isEmpty() && v.info.guidName == volumeGuidName(guid))) {
             *out = v;
@@ -573,7 +950,7 @@ QString sysDirOfNode(const QString &node)
 QList<DiskInfo> PhysicalDrives()
 {
     QList<DiskInfo> out;
-    for (const Disk &d : listDisks())
+    for (const Disk &d : storageListing()->disks)
         out.append(d.info);
     return out;
 }
@@ -581,17 +958,102 @@ QList<DiskInfo> PhysicalDrives()
 QList<VolumeInfo> Volumes()
 {
     QList<VolumeInfo> out;
-    for (const Volume &v : listVolumes(true))
+    for (const Volume &v : storageListing()->volumes)
         out.append(v.info);
     return out;
+}
+
+void RefreshDeviceList()
+{
+    storageListing(true);
+}
+
+void ForgetDevice(const QString &node)
+{
+    StorageProbeCache &cache = storageProbeCache();
+    {
+        QMutexLocker lock(&cache.mutex);
+        // The node and what lies on it ("/dev/sdb1", "/dev/loop3p1").
+        for (auto it = cache.knownNode.begin(); it != cache.knownNode.end();) {
+            if (node.isEmpty() || it.value().startsWith(node)) {
+                cache.known.remove(it.key());
+                it = cache.knownNode.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ++storageListingState().generation;
+}
+
+namespace {
+// The event descriptor every copy of these queries in the process shares
+// (-1 when none was made, -2 before FM_LISTING_CANCEL_FD was looked at).
+std::atomic<int> g_storageCancelFd{-2};
+
+int storageCancelFd()
+{
+    int fd = g_storageCancelFd.load();
+    if (fd == -2) {
+        bool ok = false;
+        const int named = qEnvironmentVariableIntValue("FM_LISTING_CANCEL_FD", &ok);
+        fd = ok && named >= 0 ? named : -1;
+        g_storageCancelFd.store(fd);
+    }
+    return fd;
+}
+} // namespace
+
+void ShareDeviceListingCancel()
+{
+    if (storageCancelFd() >= 0)
+        return;
+    const int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (fd < 0)
+        return;
+    qputenv("FM_LISTING_CANCEL_FD", QByteArray::number(fd));
+    g_storageCancelFd.store(fd);
+}
+
+void CancelDeviceListing(bool cancel)
+{
+    g_storageListingCancelled.store(cancel);
+    const int fd = storageCancelFd();
+    if (fd < 0)
+        return;
+    eventfd_t value = 0;
+    if (cancel)
+        ::eventfd_write(fd, 1);
+    else
+        while (::eventfd_read(fd, &value) == 0) {
+        }
+}
+
+bool DeviceListingCancelled()
+{
+    if (g_storageListingCancelled.load())
+        return true;
+    const int fd = storageCancelFd();
+    pollfd ready{fd, POLLIN, 0};
+    return fd >= 0 && ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);
+}
+
+quint64 DeviceProbeCount()
+{
+    return g_storageProbeCountTotal.load();
+}
+
+quint64 DeviceListingCount()
+{
+    return g_storageListingCount.load();
 }
 
 QString ResolveDevicePath(const QString &name)
 {
     const int number = physicalDriveNumberOf(name);
     if (number >= 0) {
-        const QList<Disk> disks = listDisks();
-        return number < disks.size() ? disks[number].info.node : name;
+        const std::shared_ptr<const StorageListing> listing = storageListing();
+        return number < listing->disks.size() ? listing->disks[number].info.node : name;
     }
     Volume v;
     if (findVolume(name, &v))
@@ -633,6 +1095,21 @@ quint64 DeviceLength(int fd)
     return 0;
 }
 
+QString DeviceIdentity(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return {};
+    if (!S_ISBLK(st.st_mode))
+        return {};
+    QString sysDir = sysDirOfDev(st.st_rdev);
+    if (sysPathExists(sysDir + "/partition"))
+        sysDir = QFileInfo(sysDir).path();
+    const QString seq = sysDir.isEmpty() ? QString() : readSysText(sysDir + "/diskseq");
+    return QStringLiteral("b:%1:%2|%3").arg(major(st.st_rdev)).arg(minor(st.st_rdev))
+        .arg(seq.isEmpty() ? QString::number(DeviceLength(fd)) : "s" + seq);
+}
+
 quint32 SectorSize(int fd)
 {
     struct stat st {};
@@ -663,8 +1140,9 @@ int DiskNumberOfVolume(const QString &name)
 int DiskNumberOfDevice(const QString &name)
 {
     const int number = physicalDriveNumberOf(name);
+    const std::shared_ptr<const StorageListing> listing = storageListing();
     if (number >= 0)
-        return number < listDisks().size() ? number : -1;
+        return number < listing->disks.size() ? number : -1;
     Volume v;
     if (findVolume(name, &v))
         return v.info.diskNumber;
@@ -674,7 +1152,7 @@ int DiskNumberOfDevice(const QString &name)
     QString sysDir = sysDirOfDev(dev);
     if (QFileInfo::exists(sysDir + "/partition"))
         sysDir = QFileInfo(sysDir).path();
-    for (const Disk &d : listDisks())
+    for (const Disk &d : listing->disks)
         if (d.dev == dev || (!sysDir.isEmpty() && d.sysDir == sysDir))
             return d.info.number;
     return -1;
@@ -782,10 +1260,12 @@ QList<DiscardMount> OnlineDiscardMounts()
 
 QString VolumeLabel(const QString &name)
 {
+    // The listing probed the volume already (mounted package images excepted,
+    // which have no label worth a read).
     Volume v;
     if (!findVolume(name, &v))
         return {};
-    return probeNode(v.info.node, true, false).label;
+    return v.info.label;
 }
 
 namespace {
@@ -824,7 +1304,7 @@ bool isLdmPartition(blkid_partition part)
 bool QueryDiskProperties(const QString &name, DiskProperties *out)
 {
     const int number = DiskNumberOfDevice(name);
-    const QList<Disk> disks = listDisks();
+    const QList<Disk> disks = storageListing()->disks;
     if (number < 0 || number >= disks.size() || !out)
         return false;
     const Disk &disk = disks[number];
@@ -892,7 +1372,7 @@ QString DriveOfLocalPath(const QString &localPath)
     const QString path = canonical.isEmpty() ? localPath : canonical;
     QString best;
     int bestLength = -1;
-    for (const Volume &v : listVolumes(false)) {
+    for (const Volume &v : storageListing()->volumes) {
         if (v.info.letter.isNull() || v.info.mountPoint.isEmpty())
             continue;
         const QString point = v.info.mountPoint;

@@ -4,7 +4,13 @@
 //
 // FM_PHYSICAL_DRIVES (colon-separated device nodes) restricts the physical
 // drives to the given nodes, so tests see only their own loop devices;
-// FM_SYSFS_ROOT reads the machine's disks from another sysfs tree.
+// FM_SYSFS_ROOT reads the machine's disks from another sysfs tree;
+// FM_PROBE_TIME_LIMIT_MS sets how long one device's probe is waited for
+// during a listing (4000 ms by default).
+//
+// The disks and volumes are listed once and kept: lookups by name use that
+// listing while the machine's devices and mounts stay as they were, and a
+// refresh lists again, reading only the devices that changed since.
 #pragma once
 
 #include <QList>
@@ -22,6 +28,7 @@ struct DiskInfo {
     bool usb = false;
     bool hasMedia = true;
     QString model;
+    bool responsive = true;   // false: a probe of the disk or a volume on it did not answer in time
 };
 
 struct VolumeInfo {
@@ -35,10 +42,32 @@ struct VolumeInfo {
     QString fsType;           // from libblkid ("ntfs", "vfat", "exfat", "hfsplus", ...)
     QString label;
     bool hasMedia = true;
+    bool responsive = true;   // false: its probe did not answer in time (type and label unknown)
 };
 
 QList<DiskInfo> PhysicalDrives();
 QList<VolumeInfo> Volumes();
+// Lists the disks and volumes again now (a device refresh).
+void RefreshDeviceList();
+// What is known of a device node and the devices on it is read again by the
+// next listing (the device monitor's events); an empty node forgets all.
+void ForgetDevice(const QString &node);
+// While set, a listing waits for no probe (what has not answered is listed
+// as unknown) and the engine's enumerators stop at the next device: set at
+// shutdown so that a refresh in progress ends soon.
+void CancelDeviceListing(bool cancel);
+bool DeviceListingCancelled();
+// A program that loads the engine library (which has its own copy of these
+// queries) calls this first: the cancellation then reaches both copies,
+// through an event descriptor named in FM_LISTING_CANCEL_FD.
+void ShareDeviceListingCancel();
+// blkid probes and listings this process made so far (tests count them).
+quint64 DeviceProbeCount();
+quint64 DeviceListingCount();
+// What names the medium behind an open device or file: its device number and
+// the disk's sequence number (its size where the kernel has none); empty for
+// files. Another disk on the same node gives another text.
+QString DeviceIdentity(int fd);
 
 // Maps a device name to the local path to open; other paths are returned as they are.
 QString ResolveDevicePath(const QString &name);

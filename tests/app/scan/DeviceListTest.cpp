@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -23,6 +24,7 @@
 #include "MUSBRemind.h"
 #include "ScanTestSupport.h"
 #include "SdkWrapper.h"
+#include "StuckDisk.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
 
@@ -377,6 +379,43 @@ TEST(DeviceList, OpenedImagesArriveInTheImageListsBeforeTheAnswer)
     QThread::msleep(100);
     QCoreApplication::processEvents();
     EXPECT_EQ(order, QStringList{"finished:false"});
+}
+
+// A refresh held up by a disk whose reads never come back (its probe may
+// take an hour here): opening an image meanwhile does not wait for it, and
+// the shutdown step cancels it and gets the worker back well within its limit.
+TEST(DeviceList, ShutdownCancelsARefreshHeldUpByAStuckDisk)
+{
+    FM_REQUIRE_ROOT();
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(fmtest::FixtureDir() + "/stuck-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 16 * MiB);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    qputenv("FM_PHYSICAL_DRIVES", stuck.node().toUtf8());
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "3600000");
+    fmplat::ForgetDevice(QString());
+
+    SdkWrapper *w = SdkWrapper::instance();
+    int updated = 0;
+    QObject guard;
+    QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++updated; });
+    w->refresh();
+    // The worker is inside the listing once the stuck disk has a read in flight.
+    const QString inflight = "/sys/block/" + QFileInfo(stuck.node()).fileName() + "/inflight";
+    ASSERT_TRUE(fmtest::WaitFor([&] {
+        QFile f(inflight);
+        return f.open(QIODevice::ReadOnly) && f.readAll().simplified().split(' ').value(0).toInt() > 0;
+    }, 20000));
+    w->loadImage(dir.filePath("no-such.img"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updated, 0) << "the refresh cannot have ended: its probe never answers";
+
+    EXPECT_TRUE(SdkWrapper::release(120000)) << "the cancelled refresh came back";
+    EXPECT_FALSE(w->isReady());
+    qunsetenv("FM_PROBE_TIME_LIMIT_MS");
+    qunsetenv("FM_PHYSICAL_DRIVES");
 }
 
 TEST(DiskReport, TrimTagFromTheListedDisks)

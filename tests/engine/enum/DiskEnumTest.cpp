@@ -31,17 +31,6 @@ std::ostream &operator<<(std::ostream &os, const ByteRange &r)
     return os << "[" << r.start << ", " << r.end << ")";
 }
 
-// The devices listed by a drive letter ("\\.\X:"), in letter order.
-QList<Listed> Lettered(const QList<Listed> &all)
-{
-    QList<Listed> out;
-    for (const Listed &l : all)
-        if (l.path.size() == 6 && l.path.startsWith("\\\\.\\") && l.path.endsWith(':'))
-            out.append(l);
-    std::sort(out.begin(), out.end(), [](const Listed &a, const Listed &b) { return a.path < b.path; });
-    return out;
-}
-
 std::vector<ByteRange> RangesOf(const QList<Listed> &devices)
 {
     std::vector<ByteRange> out;

@@ -3,6 +3,7 @@
 // the oracle for every byte range.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include <QDir>
@@ -95,6 +96,17 @@ inline QList<Listed> ListDevices(const QString &drives)
         EXPECT_EQ(d->GetParent(), nullptr) << "listed devices are top-level: " << l.display.toStdString();
         out.append(l);
     }
+    return out;
+}
+
+// The devices listed by a drive letter ("\\.\X:"), in letter order.
+inline QList<Listed> Lettered(const QList<Listed> &all)
+{
+    QList<Listed> out;
+    for (const Listed &l : all)
+        if (l.path.size() == 6 && l.path.startsWith("\\\\.\\") && l.path.endsWith(':'))
+            out.append(l);
+    std::sort(out.begin(), out.end(), [](const Listed &a, const Listed &b) { return a.path < b.path; });
     return out;
 }
 
