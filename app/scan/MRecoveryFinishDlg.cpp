@@ -16,7 +16,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
 {
     FmInitResources();
     setObjectName(QStringLiteral("MRecoveryFinishDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Recovery completed"));
     setMinimumSize(500, 232);
     setMaximumSize(500, 240);
     resize(500, 232);
@@ -116,6 +116,7 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
         return;
     if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
         title->setText(tr("Recovery incomplete"));
+    setWindowTitle(tr("Recovery incomplete"));
     // A warning, not the tick of a complete run.
     if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
         image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));

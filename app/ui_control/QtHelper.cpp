@@ -350,6 +350,13 @@ QString QtHelper::AppendUrlQuery(const QString &address, const QString &key, qui
     return AppendUrlQuery(address, key, QString::number(value));
 }
 
+QString QtHelper::ProductName()
+{
+    // The main menu's "product name" message holds it in every language.
+    const QString text = QCoreApplication::translate("MainMenu", "product name");
+    return text == QLatin1String("product name") ? QStringLiteral("Fennmark") : text;
+}
+
 QString QtHelper::CloseButtonStyle(const QString &selector)
 {
     return QStringLiteral("%1 { border: none; border-image: url(:/images/title_bar/btn_close_n.png); }"

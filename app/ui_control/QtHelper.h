@@ -27,6 +27,9 @@ public:
     // The style rules of a title bar's close button (the pictures under
     // ":/images/title_bar/", no border) for the given selector.
     static QString CloseButtonStyle(const QString &selector);
+    // The product's name in the current language: the title of a window
+    // that has no name of its own (the task bar and window list show it).
+    static QString ProductName();
 
     static bool IsSamePath(const QString &a, const QString &b);
     static bool IsPathInside(const QString &folder, const QString &path);

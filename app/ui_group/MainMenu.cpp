@@ -304,7 +304,7 @@ QString MainMenu::keyText(const char *key)
     static const QHash<QByteArray, const char *> english = {
         {"Feedback_ML", "Guidelines"},         {"OfficeWebsite_ML", "Homepage"},
         {"CheckNewVersion_ML", "Check for Updates"}, {"Language_ML", "Language"},
-        {"AboutUs_ML", "About Us"},            {"product name", "Fennmark"},
+        {"AboutUs_ML", "About Us"},
     };
     const QString text = QCoreApplication::translate("MainMenu", key);
     if (text == QLatin1String(key) && english.contains(key))
@@ -312,7 +312,7 @@ QString MainMenu::keyText(const char *key)
     return text;
 }
 
-QString MainMenu::productName() { return keyText(QT_TR_NOOP("product name")); }
+QString MainMenu::productName() { return QtHelper::ProductName(); }
 
 QString MainMenu::languageCaption()
 {

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1982,7 +1982,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2040,7 +2040,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Σχόλια</translation>
+        <translation>Οδηγίες</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2122,7 +2122,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation type="vanished">Παράθυρο διαλόγου</translation>
     </message>
     <message>
         <source>message dialog title</source>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
-        <translation>On the Deep Recovery page you can choose a disk to search by contents.</translation>
+        <translation>On the Deep Scan Recovery page you can choose a disk to search by contents.</translation>
     </message>
     <message>
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
@@ -2010,7 +2010,7 @@ Version %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2068,19 +2068,19 @@ Version %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Guidelines</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
-        <translation>Official website</translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>CheckNewVersion_ML</source>
-        <translation>Check for updates</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>AboutUs_ML</source>
-        <translation>About us</translation>
+        <translation>About Us</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2095,11 +2095,11 @@ Version %1</translation>
     </message>
     <message>
         <source>U disk/memory card recovery</source>
-        <translation>USB and Memory Cards</translation>
+        <translation>SD Card Recovery</translation>
     </message>
     <message>
         <source>Recovery for emptying the recycle bin</source>
-        <translation>Recycle Bin Recovery</translation>
+        <translation>RecycleBin Recovery</translation>
     </message>
     <message>
         <source>Recovery for formatting the disk</source>
@@ -2107,23 +2107,23 @@ Version %1</translation>
     </message>
     <message>
         <source>Deep recovery</source>
-        <translation>Deep Recovery</translation>
+        <translation>Deep Scan Recovery</translation>
     </message>
     <message>
         <source>Recovery for custom file format</source>
-        <translation>Custom File Types</translation>
+        <translation>RAW File Recovery</translation>
     </message>
     <message>
         <source>Create disk backup</source>
-        <translation>Create Disk Image</translation>
+        <translation>Create Image</translation>
     </message>
     <message>
         <source>Recover from backup image</source>
-        <translation>Recover from Image</translation>
+        <translation>Image Recovery</translation>
     </message>
     <message>
         <source>View HEX data</source>
-        <translation>Hex Viewer</translation>
+        <translation>HEX viewer</translation>
     </message>
     <message>
         <source>File Shredding</source>
@@ -2150,7 +2150,7 @@ Version %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>message dialog title</source>

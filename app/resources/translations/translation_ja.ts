@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1981,7 +1981,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2039,7 +2039,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>フィードバック</translation>
+        <translation>ガイド</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2121,7 +2121,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>message dialog title</source>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1982,7 +1982,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2040,7 +2040,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2122,7 +2122,7 @@ Versie %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>message dialog title</source>

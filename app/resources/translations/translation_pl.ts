@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1983,7 +1983,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2041,7 +2041,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Opinie</translation>
+        <translation>Poradnik</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2123,7 +2123,7 @@ Wersja %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation type="vanished">Okno dialogowe</translation>
     </message>
     <message>
         <source>message dialog title</source>

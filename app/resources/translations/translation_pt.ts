@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1982,7 +1982,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2040,7 +2040,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Comentários</translation>
+        <translation>Guia</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2122,7 +2122,7 @@ Versão %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Caixa de diálogo</translation>
+        <translation type="vanished">Caixa de diálogo</translation>
     </message>
     <message>
         <source>message dialog title</source>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1983,7 +1983,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2041,7 +2041,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Обратная связь</translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2123,7 +2123,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation type="vanished">Диалог</translation>
     </message>
     <message>
         <source>message dialog title</source>

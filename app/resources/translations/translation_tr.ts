@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1981,7 +1981,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2039,7 +2039,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Geri bildirim</translation>
+        <translation>Kılavuz</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2121,7 +2121,7 @@ Sürüm %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>İletişim kutusu</translation>
+        <translation type="vanished">İletişim kutusu</translation>
     </message>
     <message>
         <source>message dialog title</source>

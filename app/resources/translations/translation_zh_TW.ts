@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -1981,7 +1981,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2039,7 +2039,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>意見回饋</translation>
+        <translation>使用指南</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2121,7 +2121,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>對話方塊</translation>
+        <translation type="vanished">對話方塊</translation>
     </message>
     <message>
         <source>message dialog title</source>
