@@ -1732,15 +1732,21 @@ QList<FileNodeFT *> MScanDialog::chosenFileNodes() const
 void MScanDialog::updateSelectionInfo()
 {
     // A file checked in two trees of the folder tab is one file to recover.
+    // Files listed by name only are no part of what Restore Now promises:
+    // they have no data to write.
     const QList<FileNodeFT *> nodes = chosenFileNodes();
     quint64 bytes = 0;
+    int files = 0;
     for (FileNodeFT *n : nodes) {
         MFileInfo info;
         readFileInfo(&info, n->fileId);
+        if (info.manager && info.attribute && (*info.attribute & MATTR_NO_DATA))
+            continue;
+        ++files;
         if (info.manager && info.size)
             bytes += *info.size;
     }
-    ui->SelectText2->setText(QString::number(nodes.size()));
+    ui->SelectText2->setText(QString::number(files));
     ui->SelectText4->setText(QtHelper::FormatSize(qint64(bytes), true));
     // Each tab keeps its own marks: the footer names the one "Restore Now" takes.
     const QString source = m_searchMode ? tr("search results") : typeTabShown() ? tr("File Type") : tr("File Location");

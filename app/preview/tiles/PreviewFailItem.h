@@ -30,6 +30,7 @@ public:
     // worker could start, the player could not play); cleared by setFailCode.
     void setReason(const QString &text);
     int mode() const { return m_mode; }
+    QString reason() const { return m_reason; }
 
 signals:
     void onRecoverySign();

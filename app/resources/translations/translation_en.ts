@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</translation>
+    </message>
+</context>
+<context>
     <name>MFilterDate</name>
     <message>
         <source>Today</source>
@@ -1380,6 +1387,22 @@ Version %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 of the chosen files were not written: only their names were found, their contents are gone.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>The folder could not be opened. The files are in the save path above.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nothing to recover</translation>
     </message>
 </context>
 <context>
@@ -2433,6 +2456,10 @@ Version %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>The preview took too long. You can view the file after recovering it.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Znaleziono tylko nazwę tego pliku: jego zawartość przepadła, więc nie można go wyświetlić ani odzyskać.</translation>
+    </message>
+</context>
+<context>
     <name>MFilterDate</name>
     <message>
         <source>Today</source>
@@ -1380,6 +1387,22 @@ Wersja %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 z wybranych plików nie zostało zapisanych: znaleziono tylko ich nazwy, zawartość przepadła.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Żaden użytkownik pulpitu nie jest zalogowany, więc folderu nie można otworzyć stąd. Pliki znajdują się w ścieżce zapisu podanej powyżej.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Nie udało się otworzyć folderu. Pliki znajdują się w ścieżce zapisu podanej powyżej.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nie ma nic do odzyskania</translation>
     </message>
 </context>
 <context>
@@ -2406,6 +2429,10 @@ Wersja %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Naprawa w chmurze używa szyfrowanego wysyłania i pobierania i nie przechowuje plików, więc nie trzeba się obawiać wycieku prywatnych danych.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Podgląd trwał zbyt długo. Plik można obejrzeć po jego odzyskaniu.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Bu dosyanın yalnızca adı bulundu: içeriği kaybolmuş, bu yüzden önizlenemez ve kurtarılamaz.</translation>
+    </message>
+</context>
+<context>
     <name>MFilterDate</name>
     <message>
         <source>Today</source>
@@ -1380,6 +1387,22 @@ Sürüm %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>Seçilen dosyalardan %1 tanesi yazılmadı: yalnızca adları bulundu, içerikleri kaybolmuş.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Oturum açmış bir masaüstü kullanıcısı yok, bu yüzden klasör buradan açılamıyor. Dosyalar yukarıdaki kayıt yolunda.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Klasör açılamadı. Dosyalar yukarıdaki kayıt yolunda.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Kurtarılacak bir şey yok</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2427,10 @@ Sürüm %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Bulutta onarım şifreli yükleme ve indirme kullanır ve dosyaları saklamaz; gizliliğiniz konusunda endişelenmenize gerek yoktur.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Önizleme çok uzun sürdü. Dosyayı kurtardıktan sonra görüntüleyebilirsiniz.</translation>
     </message>
 </context>
 <context>

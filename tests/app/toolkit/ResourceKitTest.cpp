@@ -39,7 +39,7 @@ const QSet<QString> kTranslatedContexts{
     // The scan window, its result views and filters, and the recovery dialogs.
     "MScanDialog",        "MDirTreeAdapter", "MFilterDate",   "MFilterSize",        "MFilterState",
     "MFilterType",        "MFilterWidget",  "MHex",          "MRecoveryDlg",       "MRecoveryFinishDlg",
-    "MRecoveryProcessDlg",
+    "MRecoveryProcessDlg", "MFileListAdapter",
     // The main window's pages, their pickers, the sidebar and the RAW guide.
     "MainSidebar",        "TabPageTemplate", "TabPageQuickScan", "TabPageUSBScan",   "TabPageRecycleBin",
     "TabPageFormat",      "TabPageDeepRecoveryLite", "TabPageDiskHexViewer", "PathItem",
