@@ -505,7 +505,6 @@ void MScanDialog::buildForm()
     ui->ScanInfo = frame("ScanInfo", ui->FootContentFrame);
     auto *scanInfo = vbox(ui->ScanInfo, 4, {0, 1, 1, 1});
     ui->ScanText = label("ScanText", ui->ScanInfo);
-    ui->ScanText->setMinimumWidth(100);
     scanInfo->addWidget(ui->ScanText);
     ui->DeepScanFrame = frame("DeepScanFrame", ui->ScanInfo);
     auto *deepRow = hbox(ui->DeepScanFrame, 6, {0, 0, 20, 0});
@@ -578,6 +577,10 @@ void MScanDialog::retranslateUi()
     ui->SpeedNote->setText(tr("Speed:"));
     ui->SelectText3->setText(tr("files, total"));
     ui->RecoverButton->setText(tr("Restore Now"));
+    // Both grow with their text: "Jetzt wiederherstellen" is twice "Restore Now".
+    QtHelper::WidenToText(ui->RecoverButton, 100, false);
+    QtHelper::WidenToText(ui->HomeButton, 68, true);
+    QtHelper::WidenToText(ui->DeepScan, 92, false);
     ui->CancelFilter->setText(tr("Clear filters"));
     const QStringList barTitles{tr("File State"), tr("File Type"), tr("Modified Date"), tr("File Size")};
     for (int i = 0; i < m_filterBars.size(); ++i)

@@ -90,6 +90,10 @@ PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
     m_valueTime = label("valueOfTime", form);
     for (QLabel *k : {m_keyName, m_keySize, m_keyTime})
         k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // In a narrow tile the values give way (cut, whole in their tooltip),
+    // never the keys ("Name:", "Geändert am:").
+    for (QLabel *v : {m_valueName, m_valueSize, m_valueTime})
+        v->setMinimumWidth(1);
     formLayout->addRow(m_keyName, m_valueName);
     formLayout->addRow(m_keySize, m_valueSize);
     formLayout->addRow(m_keyTime, m_valueTime);
@@ -188,10 +192,9 @@ void PreviewFailItem::setReason(const QString &text)
 
 void PreviewFailItem::setFileFacts(const QString &name, qint64 size, const QDateTime &changed)
 {
-    m_valueName->setToolTip(name);
-    m_valueName->setText(m_valueName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
-    m_valueSize->setText(QtHelper::FormatSize(size, true));
-    m_valueTime->setText(changed.isValid() ? changed.toString("yyyy-MM-dd HH:mm:ss") : QString());
+    QtHelper::SetElidedText(m_valueName, name);
+    QtHelper::SetElidedText(m_valueSize, QtHelper::FormatSize(size, true));
+    QtHelper::SetElidedText(m_valueTime, changed.isValid() ? changed.toString("yyyy-MM-dd HH:mm:ss") : QString());
 }
 
 void PreviewFailItem::setIcon(const QPixmap &picture)

@@ -2315,7 +2315,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Modify time:</source>
-        <translation>Değiştirilme zamanı:</translation>
+        <translation>Değiştirildi:</translation>
     </message>
     <message>
         <source>restore</source>
