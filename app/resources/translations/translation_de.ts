@@ -2320,7 +2320,7 @@ Version %1</translation>
     </message>
     <message>
         <source>restore</source>
-        <translation>wiederherstellen</translation>
+        <translation>retten</translation>
     </message>
     <message>
         <source> to view.</source>

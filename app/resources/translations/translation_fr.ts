@@ -1390,15 +1390,15 @@ Version %1</translation>
     </message>
     <message>
         <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
-        <translation>%1 des fichiers choisis n'ont pas été écrits : seuls leurs noms ont été trouvés, leur contenu est perdu.</translation>
+        <translation>%1 des fichiers choisis n&apos;ont pas été écrits : seuls leurs noms ont été trouvés, leur contenu est perdu.</translation>
     </message>
     <message>
         <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
-        <translation>Aucun utilisateur de bureau n'est connecté, le dossier ne peut donc pas être ouvert d'ici. Les fichiers se trouvent dans le chemin d'enregistrement ci-dessus.</translation>
+        <translation>Aucun utilisateur de bureau n&apos;est connecté, le dossier ne peut donc pas être ouvert d&apos;ici. Les fichiers se trouvent dans le chemin d&apos;enregistrement ci-dessus.</translation>
     </message>
     <message>
         <source>The folder could not be opened. The files are in the save path above.</source>
-        <translation>Le dossier n'a pas pu être ouvert. Les fichiers se trouvent dans le chemin d'enregistrement ci-dessus.</translation>
+        <translation>Le dossier n&apos;a pas pu être ouvert. Les fichiers se trouvent dans le chemin d&apos;enregistrement ci-dessus.</translation>
     </message>
     <message>
         <source>Nothing to recover</source>
@@ -2431,7 +2431,7 @@ Version %1</translation>
     </message>
     <message>
         <source>The preview took too long. You can view the file after recovering it.</source>
-        <translation>L'aperçu a pris trop de temps. Vous pourrez voir le fichier après l'avoir récupéré.</translation>
+        <translation>L&apos;aperçu a pris trop de temps. Vous pourrez voir le fichier après l&apos;avoir récupéré.</translation>
     </message>
 </context>
 <context>

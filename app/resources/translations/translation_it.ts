@@ -1394,7 +1394,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
-        <translation>Nessun utente desktop ha effettuato l'accesso, quindi la cartella non può essere aperta da qui. I file si trovano nel percorso di salvataggio indicato sopra.</translation>
+        <translation>Nessun utente desktop ha effettuato l&apos;accesso, quindi la cartella non può essere aperta da qui. I file si trovano nel percorso di salvataggio indicato sopra.</translation>
     </message>
     <message>
         <source>The folder could not be opened. The files are in the save path above.</source>
@@ -2431,7 +2431,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>The preview took too long. You can view the file after recovering it.</source>
-        <translation>L'anteprima ha richiesto troppo tempo. Potrai vedere il file dopo averlo recuperato.</translation>
+        <translation>L&apos;anteprima ha richiesto troppo tempo. Potrai vedere il file dopo averlo recuperato.</translation>
     </message>
 </context>
 <context>

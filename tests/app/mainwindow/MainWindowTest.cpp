@@ -1304,17 +1304,22 @@ TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
             note("scan window", CutTexts(&scan));
         }
         {
-            // The preview pane's failure panel over a tile as small as the scan window's pane shows it.
-            QWidget tile;
-            tile.resize(200, 200);
-            auto *panel = new PreviewFailItem(&tile);
-            panel->setFailCode(preview::kFailed, nullptr, nullptr);
-            panel->setFileFacts("Quarterly report for the board, final version.docx", 48213,
-                                QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
-            panel->setGeometry(tile.rect());
-            tile.show();
-            QApplication::processEvents();
-            note("preview pane", CutTexts(&tile));
+            // The preview's failure panel over a tile as small as the scan
+            // window's pane and as the preview window's, in each of its lines.
+            for (int width : {200, 430})
+                for (int code : {int(preview::kFailed), int(preview::kEncrypted), int(preview::kNotSupported),
+                                 int(preview::kOverSize)}) {
+                    QWidget tile;
+                    tile.resize(width, 300);
+                    auto *panel = new PreviewFailItem(&tile);
+                    panel->setFailCode(code, nullptr, nullptr);
+                    panel->setFileFacts("Quarterly report for the board, final version.docx", 48213,
+                                        QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
+                    panel->setGeometry(tile.rect());
+                    tile.show();
+                    QApplication::processEvents();
+                    note(QString("preview %1 px, code %2").arg(width).arg(code), CutTexts(&tile));
+                }
         }
     }
     QtHelper::SetLanguageID(1, false);
