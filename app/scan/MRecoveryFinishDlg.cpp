@@ -126,12 +126,7 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
 {
     if (count <= 0)
         return;
-    if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
-        title->setText(tr("Recovery incomplete"));
-    setWindowTitle(tr("Recovery incomplete"));
-    // A warning, not the tick of a complete run.
-    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
-        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
+    markIncomplete();
     m_leftOutCount->setText(tr("Not recovered: %1 files").arg(count));
     m_leftOutCount->show();
     // The first few by name; the log names every one.
@@ -149,6 +144,16 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
     adjustSize();
 }
 
+void MRecoveryFinishDlg::markIncomplete()
+{
+    if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
+        title->setText(tr("Recovery incomplete"));
+    setWindowTitle(tr("Recovery incomplete"));
+    // A warning, not the tick of a complete run.
+    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
+        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
+}
+
 QString MRecoveryFinishDlg::nameOnlyText(qint64 count)
 {
     return tr("%1 of the chosen files were not written: only their names were found, their contents are gone.")
@@ -159,11 +164,7 @@ void MRecoveryFinishDlg::setNameOnly(qint64 count)
 {
     if (count <= 0)
         return;
-    if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
-        title->setText(tr("Recovery incomplete"));
-    setWindowTitle(tr("Recovery incomplete"));
-    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
-        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
+    markIncomplete();
     m_nameOnly->setText(nameOnlyText(count));
     m_nameOnly->show();
     m_leftOutCount->setVisible(!m_leftOutCount->text().isEmpty());

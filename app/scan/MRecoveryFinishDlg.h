@@ -42,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // "Recovery incomplete": title, window title and the warning picture.
+    void markIncomplete();
     QLabel *m_count;
     QLabel *m_totalSize;
     QLabel *m_path;
