@@ -4,8 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <QFontMetrics>
-
 #include "FmResources.h"
 #include "IconButton.h"
 #include "MFun.h"
@@ -50,21 +48,12 @@ MFilterWidget::MFilterWidget(QWidget *parent) : QWidget(parent)
 
 MFilterWidget::~MFilterWidget() { delete m_popupMenu; }
 
-QSize MFilterWidget::sizeHint() const
-{
-    QSize hint = QWidget::sizeHint();
-    const QFontMetrics metrics = m_btn->fontMetrics();
-    hint.rwidth() += qMax(0, metrics.horizontalAdvance(m_caption) - metrics.horizontalAdvance(m_btn->text()));
-    return hint;
-}
-
 void MFilterWidget::setText(const QString &text)
 {
     // A row too narrow for every caption cuts them with "…" (whole in the
     // tooltip) instead of drawing them over each other.
-    m_caption = text;
-    m_btn->setMinimumWidth(48);
-    QtHelper::SetElidedText(m_btn, text);
+    m_btn->setElidesText(true);
+    m_btn->setText(text);
     updateGeometry();
 }
 

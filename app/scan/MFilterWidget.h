@@ -26,8 +26,6 @@ public:
     QPushButton *clearButton() const { return m_clearBtn; }
     QWidget *clearButtonContainer() const { return m_clearBtnContainer; }
     MMenu *popupMenu() const { return m_popupMenu; }
-    // As wide as the whole caption when the row has the room.
-    QSize sizeHint() const override;
 
 signals:
     void clicked();
@@ -48,5 +46,4 @@ private:
     QPushButton *m_clearBtn = nullptr;
     MMenu *m_popupMenu = nullptr;
     int m_active = 0;
-    QString m_caption;
 };

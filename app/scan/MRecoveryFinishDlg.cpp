@@ -81,12 +81,16 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     m_leftOut->hide();
     column->addWidget(m_leftOut);
 
-    // Why "View Files" opened nothing (shown only then).
-    m_viewNote = label(this, "ViewNote");
+    // Why "View Files" opened nothing (shown only then), under the path.
+    auto *viewNoteFrame = new QFrame(this);
+    viewNoteFrame->setObjectName(QStringLiteral("ViewNoteFrame"));
+    auto *viewNoteColumn = new QVBoxLayout(viewNoteFrame);
+    viewNoteColumn->setContentsMargins(112, 0, 40, 8);
+    m_viewNote = label(viewNoteFrame, "ViewNote");
     m_viewNote->setWordWrap(true);
-    m_viewNote->setContentsMargins(112, 0, 40, 8);
     m_viewNote->hide();
-    column->addWidget(m_viewNote);
+    viewNoteColumn->addWidget(m_viewNote);
+    column->addWidget(viewNoteFrame);
 
     auto *bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("frame"));

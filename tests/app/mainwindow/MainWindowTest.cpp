@@ -1198,6 +1198,9 @@ QStringList CutTexts(QWidget *root)
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             if (b->text().isEmpty())
                 continue;
+            // Buttons that draw their caption cut with "…" and a tooltip are
+            // checked only for the window's edge.
+            const bool elides = b->property("fmElidesText").toBool();
             text = b->text();
             need = b->fontMetrics().horizontalAdvance(QString(text).remove('&'));
             if (!b->icon().isNull())
@@ -1214,7 +1217,7 @@ QStringList CutTexts(QWidget *root)
             else if (!qobject_cast<QPushButton *>(b))
                 continue; // painted by its own class
             const int room = b->style()->subElementRect(contents, &option, b).width();
-            if (need > room)
+            if (!elides && need > room)
                 cut << QString("%1 %2 (%3 of %4 px): %5")
                            .arg(w->metaObject()->className(), w->objectName())
                            .arg(room)
