@@ -12,6 +12,7 @@
 #include <minizip/unzip.h>
 #include <poppler/qt5/poppler-qt5.h>
 
+#include "DovrantRules.h"
 #include "MOfficeAutomation.h"
 #include "TextEncoding.h"
 #include "system/TrustedFile.h"
@@ -194,7 +195,14 @@ QString MOfficeLoader::runHelper(const QString &path, int &outcome)
         } else if (QFile::exists(marker)) {
             QFile::remove(marker);
             outcome = office::kEncrypted;
+        } else if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() == dovrant::kExitLate ||
+                   helper.exitCode() == dovrant::kExitNoOffice) {
+            // The helper gave up at its own limit, had no LibreOffice to run
+            // or died: nothing is known about the document, so it is a
+            // time-out (an ordinary preview failure), never "damaged".
+            outcome = office::kTimedOut;
         } else {
+            // LibreOffice ran to its end and made no page: it rejected the document.
             outcome = office::kConverted;
         }
     } else {
@@ -245,6 +253,13 @@ bool MakeOfficePreview(const QString &path, int &outcome, QImage &picture, int p
     if (produced && !result.isEmpty())
         QFile::remove(result);
     return loaded;
+}
+
+bool PdfDataIsLocked(const QByteArray &data)
+{
+    QMutexLocker lock(&g_renderLock);
+    std::unique_ptr<Poppler::Document> document(Poppler::Document::loadFromData(data));
+    return document && document->isLocked();
 }
 
 bool RenderPdfDataPage(const QByteArray &data, QImage &picture, int page)

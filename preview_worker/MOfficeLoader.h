@@ -21,7 +21,7 @@ namespace office {
 constexpr int kNothing = 1;   // cannot be opened, content does not match the suffix, or no file came out
 constexpr int kConverted = 2; // accepted, or converted
 constexpr int kEncrypted = 3; // password-protected
-constexpr int kTimedOut = 4;  // the helper did not end in time, is missing or may not be run
+constexpr int kTimedOut = 4;  // the helper or its LibreOffice did not end in time, is missing or may not be run
 constexpr int kRefused = 6;   // Office automation refused (its thread is not ready)
 } // namespace office
 
@@ -67,5 +67,7 @@ private:
 bool MakeOfficePreview(const QString &path, int &outcome, QImage &picture, int page);
 // One page of PDF bytes, rendered at one pixel per point on white.
 bool RenderPdfDataPage(const QByteArray &data, QImage &picture, int page);
+// A PDF that opens only with its user password (poppler reads it as locked).
+bool PdfDataIsLocked(const QByteArray &data);
 // The number of entries of a zip file (-1 when it is no readable zip).
 int ZipEntryCount(const QString &path);

@@ -100,6 +100,11 @@ bool PreviewImageJob::loadPdf()
 
 bool PreviewImageJob::previewPdf()
 {
+    // A password-protected PDF is whole: it says so, it is neither failed nor damaged.
+    if (!data.isEmpty() && PdfDataIsLocked(data)) {
+        errorCode = 8;
+        return false;
+    }
     if (!pdfNeedsRepair())
         return loadPdf();
     const qint64 limitMiB = MFun::GetConfigValue("auto_pdf_repair_size").toLongLong();

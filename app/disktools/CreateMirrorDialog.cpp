@@ -34,7 +34,7 @@ QString Elided(const QLabel *label, const QString &text, int width)
 
 CreateMirrorDialog::CreateMirrorDialog(QWidget *parent) : ShadowDialogBase(parent)
 {
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QtHelper::ProductName());
     setObjectName(QStringLiteral("CreateMirrorDialog"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(37, 20, 37, 30);

@@ -46,7 +46,7 @@ CustomRecoCustomFmt::CustomRecoCustomFmt(QWidget *parent) : QFrame(parent)
 
     m_descContainer = new QFrame(this);
     m_descContainer->setObjectName("customFormatDescContainer");
-    m_descContainer->setFixedHeight(22);
+    m_descContainer->setMinimumHeight(22); // a long sentence wraps onto a second line
     auto *descLayout = new QHBoxLayout(m_descContainer);
     descLayout->setSpacing(4);
     descLayout->setContentsMargins(0, 0, 0, 0);
@@ -57,8 +57,8 @@ CustomRecoCustomFmt::CustomRecoCustomFmt(QWidget *parent) : QFrame(parent)
     m_pathDesc = new QLabel(m_descContainer);
     m_pathDesc->setObjectName("pathEditDesc");
     m_pathDesc->setProperty("labelType", "listTextKey");
-    descLayout->addWidget(m_pathDesc);
-    descLayout->addItem(new QSpacerItem(462, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pathDesc->setWordWrap(true);
+    descLayout->addWidget(m_pathDesc, 1);
     m_layout->addWidget(m_descContainer);
 
     m_editContainer = new QWidget(this);

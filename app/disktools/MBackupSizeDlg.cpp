@@ -11,7 +11,7 @@
 MBackupSizeDlg::MBackupSizeDlg(QWidget *parent) : MWin(parent)
 {
     setObjectName(QStringLiteral("MBackupSizeDlg"));
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QtHelper::ProductName());
     useDefaultBackground();
     disableResize();
     resizeContent(510, 200);

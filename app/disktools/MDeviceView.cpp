@@ -137,7 +137,8 @@ MDeviceView::MDeviceView(IMDevice *device, MFileID fileId, QWidget *parent)
     : MWin(parent), m_device(fileId ? nullptr : device), m_fileId(fileId), m_adapter(new MFileDataAdapter(this))
 {
     setObjectName("MDeviceView");
-    setWindowTitle("Dialog");
+    // The sidebar's name of the page that opens it.
+    setWindowTitle(QCoreApplication::translate("MainSidebar", "View HEX data"));
     resizeContent(1148, 695);
     auto *root = new QVBoxLayout(this);
     root->setSpacing(0);

@@ -8,6 +8,7 @@
 
 #include "MKrintoSDK.h"
 #include "MThread.h"
+#include "QtHelper.h"
 #include "krinto/Krinto.h"
 
 bool HexSearch::patternOf(const QString &text, int kind, QByteArray *pattern)
@@ -153,7 +154,7 @@ QString CloseButtonStyle()
 MFindHex::MFindHex(QWidget *parent) : MWin(parent)
 {
     setObjectName("MFindHex");
-    setWindowTitle("Dialog");
+    setWindowTitle(QtHelper::ProductName());
     resizeContent(504, 50);
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName("horizontalLayout");

@@ -142,7 +142,7 @@ FileDestroyRecordDialog::FileDestroyRecordDialog(QWidget *parent) : ShadowDialog
 {
     FmInitResources();
     setObjectName(QStringLiteral("FileDestroyRecordDialog"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Shred History"));
     setFixedSize(654, 447);
     const TitledCard card = BuildTitledCard(this, tr("Shred History"), QMargins(20, 0, 20, 0));
     QFrame *root = card.root;

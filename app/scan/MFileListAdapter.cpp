@@ -13,6 +13,7 @@
 #include "FileIconCache.h"
 #include "FmRecyclerMultiColumnListView.h"
 #include "FmResources.h"
+#include "MIODevice.h"
 #include "MKrintoSDK.h"
 #include "QtHelper.h"
 #include "krinto/Krinto.h"
@@ -126,11 +127,20 @@ void MFileListAdapter::bindCell(QWidget *cell, int row, int column)
             first->checkBox()->setCheckState(Qt::CheckState(n->checkState));
             first->checkBox()->blockSignals(was);
         }
+        // A file listed by name only: a faded icon, a grey name and why (the
+        // cells are reused, so every row sets all three).
+        const bool nameOnly = !n->isFolder && keysOf(n, &keys) && keys.nameOnly;
         if (n->isFolder) {
             first->iconLabel()->setPixmap(m_folderIcon);
         } else {
             const QIcon icon = FileIconCache::fileIconForName(name);
-            first->iconLabel()->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(20, 20));
+            first->iconLabel()->setPixmap(
+                icon.isNull() ? QPixmap() : icon.pixmap(20, 20, nameOnly ? QIcon::Disabled : QIcon::Normal));
+        }
+        if (first->property("nameOnly").toBool() != nameOnly) {
+            first->setProperty("nameOnly", nameOnly);
+            first->setToolTip(nameOnly ? NameOnlyFileNote() : QString());
+            first->nameLabel()->setStyleSheet(nameOnly ? QStringLiteral("color: #AAAAAA;") : QString());
         }
         return;
     }

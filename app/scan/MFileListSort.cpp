@@ -16,6 +16,7 @@ void MEngineRowKeys(const FileNodeFT *node, MRowKeys *out)
     out->size = info.size ? *info.size : 0;
     out->createTime = info.createTime ? *info.createTime : 0;
     out->changeTime = info.changeTime ? *info.changeTime : 0;
+    out->nameOnly = info.attribute && (*info.attribute & MATTR_NO_DATA);
 }
 
 MRowComparator::MRowComparator(int column, int order, MRowKeyReader reader,

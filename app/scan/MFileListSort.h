@@ -19,6 +19,7 @@ struct MRowKeys {
     quint64 size = 0;
     qint64 createTime = 0;
     qint64 changeTime = 0;
+    bool nameOnly = false; // listed by name only, no data
 };
 
 // Fills the keys of a row that has a record. Called from the sort threads:

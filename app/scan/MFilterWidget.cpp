@@ -8,6 +8,7 @@
 #include "IconButton.h"
 #include "MFun.h"
 #include "MMenu.h"
+#include "QtHelper.h"
 
 MFilterWidget::MFilterWidget(QWidget *parent) : QWidget(parent)
 {
@@ -49,6 +50,9 @@ MFilterWidget::~MFilterWidget() { delete m_popupMenu; }
 
 void MFilterWidget::setText(const QString &text)
 {
+    // A row too narrow for every caption cuts them with "…" (whole in the
+    // tooltip) instead of drawing them over each other.
+    m_btn->setElidesText(true);
     m_btn->setText(text);
     updateGeometry();
 }

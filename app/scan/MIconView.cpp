@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "FileSystemMgr.h"
+#include "MIODevice.h"
 #include "MPreviewTile.h"
 
 const char *const MIconView::kUncheckedStyle =
@@ -67,6 +68,9 @@ void MIconView::setFileNode(FileSystemMgr *manager, FileNodeFT *node)
     m_node = node;
     m_tile->setFileNode(manager, node, false, 0);
     m_tile->setStateMarkEnabled(true);
+    const QString tip = node && !node->isFolder && IsNameOnlyFile(node->fileId) ? NameOnlyFileNote() : QString();
+    if (toolTip() != tip)
+        setToolTip(tip);
     const QString name = manager && node ? manager->nodeName(node) : QString();
     if (m_name->text() != name)
         m_name->setText(name);

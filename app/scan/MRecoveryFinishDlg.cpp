@@ -16,7 +16,7 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
 {
     FmInitResources();
     setObjectName(QStringLiteral("MRecoveryFinishDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Recovery completed"));
     setMinimumSize(500, 232);
     setMaximumSize(500, 240);
     resize(500, 232);
@@ -72,10 +72,25 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
     m_leftOutNames = label(m_leftOut, "NotRecoveredNames");
     m_leftOutNames->setWordWrap(true);
     m_leftOutNames->setTextFormat(Qt::PlainText);
+    m_nameOnly = label(m_leftOut, "NameOnly");
+    m_nameOnly->setWordWrap(true);
+    m_nameOnly->hide();
     leftOutColumn->addWidget(m_leftOutCount);
     leftOutColumn->addWidget(m_leftOutNames);
+    leftOutColumn->addWidget(m_nameOnly);
     m_leftOut->hide();
     column->addWidget(m_leftOut);
+
+    // Why "View Files" opened nothing (shown only then), under the path.
+    auto *viewNoteFrame = new QFrame(this);
+    viewNoteFrame->setObjectName(QStringLiteral("ViewNoteFrame"));
+    auto *viewNoteColumn = new QVBoxLayout(viewNoteFrame);
+    viewNoteColumn->setContentsMargins(112, 0, 40, 8);
+    m_viewNote = label(viewNoteFrame, "ViewNote");
+    m_viewNote->setWordWrap(true);
+    m_viewNote->hide();
+    viewNoteColumn->addWidget(m_viewNote);
+    column->addWidget(viewNoteFrame);
 
     auto *bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("frame"));
@@ -97,7 +112,8 @@ MRecoveryFinishDlg::MRecoveryFinishDlg(QWidget *parent) : MDialogFrame(parent)
                                  "QLabel#Count, QLabel#TotalSize { color: #23D6A0; }"
                                  "QLabel#Restored, QLabel#TotalSizeText, QLabel#TotalSizeText_2 { color: #111111; }"
                                  "QLabel#Path, QLabel#NotRecoveredNames { color: #888888; }"
-                                 "QLabel#NotRecovered { color: #F64848; font-weight: bold; }"));
+                                 "QLabel#NotRecovered { color: #F64848; font-weight: bold; }"
+                                 "QLabel#ViewNote, QLabel#NameOnly { color: #111111; }"));
     QMetaObject::connectSlotsByName(this);
     setDragWidget(title);
 }
@@ -114,12 +130,9 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
 {
     if (count <= 0)
         return;
-    if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
-        title->setText(tr("Recovery incomplete"));
-    // A warning, not the tick of a complete run.
-    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
-        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
+    markIncomplete();
     m_leftOutCount->setText(tr("Not recovered: %1 files").arg(count));
+    m_leftOutCount->show();
     // The first few by name; the log names every one.
     constexpr int kShown = 3;
     QStringList shown;
@@ -135,17 +148,62 @@ void MRecoveryFinishDlg::setNotRecovered(qint64 count, const QStringList &names)
     adjustSize();
 }
 
+void MRecoveryFinishDlg::markIncomplete()
+{
+    if (auto *title = findChild<QLabel *>(QStringLiteral("TitleName")))
+        title->setText(tr("Recovery incomplete"));
+    setWindowTitle(tr("Recovery incomplete"));
+    // A warning, not the tick of a complete run.
+    if (auto *image = findChild<QLabel *>(QStringLiteral("Image")))
+        image->setPixmap(QPixmap(QStringLiteral(":/images/note/medium_risk.png")));
+}
+
+QString MRecoveryFinishDlg::nameOnlyText(qint64 count)
+{
+    return tr("%1 of the chosen files were not written: only their names were found, their contents are gone.")
+        .arg(count);
+}
+
+void MRecoveryFinishDlg::setNameOnly(qint64 count)
+{
+    if (count <= 0)
+        return;
+    markIncomplete();
+    m_nameOnly->setText(nameOnlyText(count));
+    m_nameOnly->show();
+    m_leftOutCount->setVisible(!m_leftOutCount->text().isEmpty());
+    m_leftOutNames->setVisible(!m_leftOutNames->text().isEmpty());
+    m_leftOut->show();
+    setMaximumHeight(480);
+    adjustSize();
+}
+
 void MRecoveryFinishDlg::on_CloseButton_clicked()
 {
     m_closeReason = CloseButton;
     close();
 }
 
+std::function<recoveryui::FolderOpening(const QString &)> MRecoveryFinishDlg::openFolder =
+    recoveryui::openFolderForDesktopUser;
+
 void MRecoveryFinishDlg::on_ViewButton_clicked()
 {
-    m_closeReason = ViewButton;
-    close();
-    recoveryui::openFolderAsDesktopUser(m_savePath);
+    const recoveryui::FolderOpening opened = openFolder(m_savePath);
+    if (opened == recoveryui::FolderOpening::Opened) {
+        m_closeReason = ViewButton;
+        close();
+        return;
+    }
+    // Nothing opened (Veskar runs as root and the file manager is never
+    // started as root): the dialog stays and says where the files are.
+    m_viewNote->setText(opened == recoveryui::FolderOpening::NoDesktopUser
+                            ? tr("No desktop user is signed in, so the folder cannot be opened from here. "
+                                 "The files are in the save path above.")
+                            : tr("The folder could not be opened. The files are in the save path above."));
+    m_viewNote->show();
+    setMaximumHeight(480);
+    adjustSize();
 }
 
 void MRecoveryFinishDlg::paintEvent(QPaintEvent *)

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "MDialogFrame.h"
+#include "RecoveryWidgets.h"
 
 class QFrame;
 class QLabel;
@@ -23,7 +26,13 @@ public:
     // `count` chosen files were not written; `names` are those that were
     // tried and failed (their paths on the source).
     void setNotRecovered(qint64 count, const QStringList &names);
+    // `count` chosen files were listed by name only (no data was found for
+    // them), so none was written: the dialog says so and why.
+    void setNameOnly(qint64 count);
+    static QString nameOnlyText(qint64 count);
     CloseReason closeReason() const { return m_closeReason; }
+    // Opens the save folder for the desktop user ("View Files"); tests put a stand-in here.
+    static std::function<recoveryui::FolderOpening(const QString &)> openFolder;
 
 public slots:
     void on_CloseButton_clicked();
@@ -33,12 +42,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // "Recovery incomplete": title, window title and the warning picture.
+    void markIncomplete();
     QLabel *m_count;
     QLabel *m_totalSize;
     QLabel *m_path;
     QFrame *m_leftOut;
     QLabel *m_leftOutCount;
     QLabel *m_leftOutNames;
+    QLabel *m_viewNote;
+    QLabel *m_nameOnly;
     QString m_savePath;
     CloseReason m_closeReason = Other;
 };

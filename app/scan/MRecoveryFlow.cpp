@@ -26,6 +26,7 @@ IMFileManager *managerOf(MFileID id)
 
 constexpr quint32 kAttrFolder = 0x20;
 constexpr quint32 kAttrShadowCopy = 0x200;
+constexpr quint32 kAttrNoData = 0x10000000; // listed by name, no data found for it
 
 const char *const kRiskText =
     "<div style='letter-spacing: 1px;line-height: 24pt;'><span style='color:#111111; font-weight:400;'>Do not "
@@ -83,6 +84,17 @@ MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode)
     return prompt;
 }
 
+MMessageDlg *newNameOnlyPrompt(QWidget *owner, qint64 count)
+{
+    auto *prompt = new MMessageDlg(owner);
+    prompt->hideCloseButton();
+    prompt->hideCancelButton();
+    prompt->setTitle(MRecoveryFinishDlg::tr("Nothing to recover"));
+    prompt->setMessage(MRecoveryFinishDlg::nameOnlyText(count), QString(), QObject::tr("Ok"));
+    prompt->setIcon(QStringLiteral(":/images/note/medium_risk.png"));
+    return prompt;
+}
+
 void showRecoveryErrorPrompt(QWidget *owner, int errorCode)
 {
     std::unique_ptr<MMessageDlg> prompt(newRecoveryErrorPrompt(owner, errorCode));
@@ -120,20 +132,34 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
     for (MFileID id : request.chosen) {
         IMFileManager *fm = id == MFileID(-1) ? nullptr : managerOf(id);
         quint32 attribute = 0;
-        if (!fm || (fm->GetAttribute(id, &attribute) && (attribute & kAttrFolder)))
+        const bool known = fm && fm->GetAttribute(id, &attribute);
+        if (!fm || (known && (attribute & kAttrFolder)))
             continue;
+        if (known && (attribute & kAttrNoData)) {
+            ++outcome.nameOnlyFiles;
+            continue;
+        }
         list.append(id);
         chosenBytes += qint64(fm->GetSize(id));
         if (IMDevice *device = fm->GetDevice())
             sources.insert(device);
     }
-    if (list.isEmpty())
-        return outcome;
-
     QWidget *owner = request.promptOwner ? request.promptOwner : parent;
+    if (list.isEmpty()) {
+        // Only names were chosen: nothing to write, and the user is told why.
+        if (outcome.nameOnlyFiles > 0) {
+            std::unique_ptr<MMessageDlg> prompt(newNameOnlyPrompt(owner, outcome.nameOnlyFiles));
+            MWinFrameBase::darkenWidget(owner, prompt.get(), true);
+            prompt->ask();
+            MWinFrameBase::darkenWidget(owner, prompt.get(), false);
+        }
+        return outcome;
+    }
+
     QObject darkening; // this flow's claim on the parent's overlay
     MWinFrameBase::darkenWidget(parent, &darkening, true);
-    MRecoveryDlg saveDialog(outcome.shadowCopySelected, request.chosen.size(), chosenBytes, parent);
+    MRecoveryDlg saveDialog(outcome.shadowCopySelected, int(request.chosen.size() - outcome.nameOnlyFiles), chosenBytes,
+                            parent);
     track.recoveryDialog = &saveDialog;
     bool reselect = false;
     for (;;) {
@@ -176,6 +202,7 @@ RecoverOutcome recoverChosenFiles(MWinFrameBase *parent, const RecoverRequest &r
             // A run that left chosen files out says so, and which.
             if (outcome.notRecovered > 0)
                 finish.setNotRecovered(outcome.notRecovered, outcome.failedFiles);
+            finish.setNameOnly(outcome.nameOnlyFiles);
             finish.adjustSize();
             if (parent)
                 finish.move(parent->mapToGlobal(parent->rect().center()) - finish.rect().center());

@@ -44,6 +44,9 @@ struct RecoverOutcome {
     // how many were not written at all, those never tried included.
     QStringList failedFiles;
     qint64 notRecovered = 0;
+    // Chosen files the engine lists by name only (no data found for them):
+    // never on the recovery list, never counted in what it promises.
+    qint64 nameOnlyFiles = 0;
 };
 
 // While a recovery dialog runs, the scan window can tell (its update prompt
@@ -68,6 +71,8 @@ void showRecoveryErrorPrompt(QWidget *owner, int errorCode);
 // The two message boxes of the flow, set up but not shown (caller owns them).
 MMessageDlg *newRiskWarning(QWidget *owner);
 MMessageDlg *newRecoveryErrorPrompt(QWidget *owner, int errorCode);
+// "Nothing to recover": every chosen file is listed by name only.
+MMessageDlg *newNameOnlyPrompt(QWidget *owner, qint64 count);
 
 // Test seam: the engine lookup of file managers (the engine root by default).
 void setRecoveryManagerLookup(std::function<IMFileManager *(MFileID)> lookup);

@@ -56,9 +56,14 @@ QString actionButtonStyle(const QString &selector, bool withDisabled)
 
 bool openFolderAsDesktopUser(const QString &folder)
 {
+    return openFolderForDesktopUser(folder) == FolderOpening::Opened;
+}
+
+FolderOpening openFolderForDesktopUser(const QString &folder)
+{
     fmplat::DesktopUserInfo user;
     if (!fmplat::FindDesktopUser(&user))
-        return false;
+        return FolderOpening::NoDesktopUser;
     fmplat::UserLogin login;
     login.uid = user.uid;
     login.gid = user.gid;
@@ -66,7 +71,8 @@ bool openFolderAsDesktopUser(const QString &folder)
     login.home = user.home;
     login.runtimeDir = user.runtimeDir;
     const QString program = fmplat::FindProgram(QStringLiteral("xdg-open"));
-    return !program.isEmpty() && fmplat::StartDetachedAsUser(program, {folder}, login);
+    return !program.isEmpty() && fmplat::StartDetachedAsUser(program, {folder}, login) ? FolderOpening::Opened
+                                                                                        : FolderOpening::NotStarted;
 }
 
 } // namespace recoveryui

@@ -26,6 +26,9 @@ QString actionButtonStyle(const QString &selector, bool withDisabled);
 // that user, never as root). False when no desktop user can be named or the
 // program did not start.
 bool openFolderAsDesktopUser(const QString &folder);
+enum class FolderOpening { Opened, NoDesktopUser, NotStarted };
+// The same, telling why a folder did not open.
+FolderOpening openFolderForDesktopUser(const QString &folder);
 
 } // namespace recoveryui
 

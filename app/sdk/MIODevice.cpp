@@ -1,5 +1,6 @@
 #include "MIODevice.h"
 
+#include <QCoreApplication>
 #include <QVector>
 #include <cstring>
 #include <limits>
@@ -83,6 +84,15 @@ void ClearFileFlags(MFileID id, quint32 bits)
 {
     if (IMFileManager *m = ManagerOfFile(id))
         m->ClearAttribute(id, bits);
+}
+
+bool IsNameOnlyFile(MFileID id) { return (GetFileFlags(id) & MATTR_NO_DATA) != 0; }
+
+QString NameOnlyFileNote()
+{
+    return QCoreApplication::translate("MFileListAdapter",
+                                       "Only the name of this file was found: its contents are gone, so it cannot "
+                                       "be previewed or recovered.");
 }
 
 bool IsFileHeaderCorrupt(MFileID id)

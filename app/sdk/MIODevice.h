@@ -39,3 +39,8 @@ quint32 GetFileFlags(MFileID id);
 void SetFileFlags(MFileID id, quint32 bits);
 void ClearFileFlags(MFileID id, quint32 bits);
 bool IsFileHeaderCorrupt(MFileID id);
+// The engine lists the file by name only: no data was found for it, so it
+// can be neither previewed nor recovered.
+bool IsNameOnlyFile(MFileID id);
+// What the views say of such a file (their tooltip, the preview's line).
+QString NameOnlyFileNote();

@@ -2,8 +2,45 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 IconButton::IconButton(QWidget *parent) : QPushButton(parent) {}
+
+void IconButton::setElidesText(bool elides)
+{
+    m_elides = elides;
+    setProperty("fmElidesText", elides);
+    // A push button is never laid out narrower than its hint; this one may be.
+    setSizePolicy(elides ? QSizePolicy::Preferred : QSizePolicy::Minimum, sizePolicy().verticalPolicy());
+    updateGeometry();
+    update();
+}
+
+QString IconButton::shownText() const
+{
+    if (!m_elides)
+        return text();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, room));
+}
+
+QSize IconButton::minimumSizeHint() const
+{
+    QSize hint = QPushButton::minimumSizeHint();
+    if (m_elides)
+        hint.setWidth(qMin(hint.width(), 48));
+    return hint;
+}
+
+void IconButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    if (m_elides)
+        setToolTip(shownText() != text() ? text() : QString());
+}
 
 void IconButton::setIcons(const QString &normal, const QString &hover, const QString &pressed,
                           const QString &disabled)
@@ -74,7 +111,15 @@ void IconButton::leaveEvent(QEvent *event)
 
 void IconButton::paintEvent(QPaintEvent *event)
 {
-    QPushButton::paintEvent(event);
+    if (m_elides) {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = shownText();
+        painter.drawControl(QStyle::CE_PushButton, option);
+    } else {
+        QPushButton::paintEvent(event);
+    }
     const QPixmap &pixmap = currentPixmap();
     if (pixmap.isNull())
         return;

@@ -20,6 +20,13 @@ public:
     // 0 places the icon `margin` pixels from the left, 1 as far from the right, other values at x 0.
     void setIconPlacement(int placement, int margin, QSize size);
 
+    // A caption wider than the button is drawn cut with "…" (text() stays
+    // whole, and is the tooltip then); the button may be laid out narrower
+    // than its caption.
+    void setElidesText(bool elides);
+    QString shownText() const;
+    QSize minimumSizeHint() const override;
+
     // The picture of the current state (what paintEvent draws) and where.
     const QPixmap &currentPixmap() const;
     QRect iconRect() const;
@@ -29,6 +36,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPixmap m_normal;
@@ -38,4 +46,5 @@ private:
     QSize m_iconSize{16, 16};
     int m_margin = 0;
     int m_placement = 0;
+    bool m_elides = false;
 };

@@ -44,7 +44,7 @@ MessageDialog::MessageDialog(QWidget *parent) : ShadowDialogBase(parent)
 {
     FmInitResources();
     setObjectName(QStringLiteral("MessageDialog"));
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QtHelper::ProductName());
     setFixedSize(474, 284);
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(0);

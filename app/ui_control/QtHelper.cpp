@@ -1,6 +1,11 @@
 #include "QtHelper.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
@@ -348,6 +353,89 @@ QString QtHelper::AppendUrlQuery(const QString &address, const QString &key, con
 QString QtHelper::AppendUrlQuery(const QString &address, const QString &key, quint64 value)
 {
     return AppendUrlQuery(address, key, QString::number(value));
+}
+
+namespace {
+
+const char *const kElideFullText = "fmElideFullText";
+
+void applyElidedText(QWidget *w)
+{
+    const QString full = w->property(kElideFullText).toString();
+    int room = 0;
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = full;
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        if (!button->icon().isNull())
+            room -= button->iconSize().width() + 4;
+    } else {
+        return;
+    }
+    const QString shown = w->fontMetrics().elidedText(full, Qt::ElideRight, qMax(0, room));
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text() != shown)
+            label->setText(shown);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        if (button->text() != shown)
+            button->setText(shown);
+    }
+    w->setToolTip(shown != full ? full : QString());
+}
+
+// Re-cuts the text of the widgets it watches when their room or font changes.
+class ElideWatcher : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            if (watched->isWidgetType())
+                applyElidedText(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void QtHelper::SetElidedText(QWidget *widget, const QString &text)
+{
+    if (!widget)
+        return;
+    static ElideWatcher *watcher = new ElideWatcher; // lives as long as the program
+    if (!widget->property(kElideFullText).isValid())
+        widget->installEventFilter(watcher);
+    widget->setProperty(kElideFullText, text);
+    applyElidedText(widget);
+}
+
+void QtHelper::WidenToText(QAbstractButton *button, int minimum, bool fixed)
+{
+    if (!button)
+        return;
+    button->ensurePolished();
+    const int width = qMax(minimum, button->sizeHint().width());
+    if (fixed)
+        button->setFixedWidth(width);
+    else
+        button->setMinimumWidth(width);
+}
+
+QString QtHelper::ProductName()
+{
+    // The main menu's "product name" message holds it in every language.
+    const QString text = QCoreApplication::translate("MainMenu", "product name");
+    return text == QLatin1String("product name") ? QStringLiteral("Fennmark") : text;
 }
 
 QString QtHelper::CloseButtonStyle(const QString &selector)

@@ -11,6 +11,8 @@
 
 #include "krinto/KrintoTypes.h"
 
+class QAbstractButton;
+
 class QtHelper {
 public:
     static QString FormatSize(qint64 bytes, bool decimals);
@@ -27,6 +29,16 @@ public:
     // The style rules of a title bar's close button (the pictures under
     // ":/images/title_bar/", no border) for the given selector.
     static QString CloseButtonStyle(const QString &selector);
+    // The product's name in the current language: the title of a window
+    // that has no name of its own (the task bar and window list show it).
+    static QString ProductName();
+    // Shows text on a label or button whose width a fixed layout decides:
+    // cut with "…" to the room the widget has (again whenever it is
+    // resized or restyled), the whole text in its tooltip when cut.
+    static void SetElidedText(QWidget *widget, const QString &text);
+    // Makes a button at least wide enough for its (translated) text with its
+    // style's padding, never narrower than minimum; fixed keeps it that wide.
+    static void WidenToText(QAbstractButton *button, int minimum, bool fixed);
 
     static bool IsSamePath(const QString &a, const QString &b);
     static bool IsPathInside(const QString &folder, const QString &path);

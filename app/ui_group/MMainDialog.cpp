@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
@@ -158,6 +159,7 @@ void MMainDialog::buildForm()
     m_topDesc->setObjectName("topDescLabel");
     topLayout->addWidget(m_topDesc);
     topLayout->addStretch(1);
+    m_contentTop->installEventFilter(this); // the title fits the room the row gets
     rightLayout->addWidget(m_contentTop);
 
     // Without the right to read disks the window says so first, in plain
@@ -392,6 +394,21 @@ void MMainDialog::fitDescription()
             break;
     }
     m_topDesc->setStyleSheet(px == 20 ? QString() : QStringLiteral("font-size: %1px;").arg(px));
+    // Still too long at the smallest size (a long translation): two lines
+    // across the whole width instead of a cut line.
+    const bool wrap = QFontMetrics(font).horizontalAdvance(m_topDesc->text()) > room;
+    m_topDesc->setWordWrap(wrap);
+    if (auto *row = qobject_cast<QBoxLayout *>(m_contentTop->layout())) {
+        row->setStretch(0, wrap ? 1 : 0);
+        row->setStretch(1, wrap ? 0 : 1);
+    }
+}
+
+bool MMainDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_contentTop && event->type() == QEvent::Resize)
+        fitDescription();
+    return MWin::eventFilter(watched, event);
 }
 
 void MMainDialog::resizeEvent(QResizeEvent *event)

@@ -505,7 +505,6 @@ void MScanDialog::buildForm()
     ui->ScanInfo = frame("ScanInfo", ui->FootContentFrame);
     auto *scanInfo = vbox(ui->ScanInfo, 4, {0, 1, 1, 1});
     ui->ScanText = label("ScanText", ui->ScanInfo);
-    ui->ScanText->setMinimumWidth(100);
     scanInfo->addWidget(ui->ScanText);
     ui->DeepScanFrame = frame("DeepScanFrame", ui->ScanInfo);
     auto *deepRow = hbox(ui->DeepScanFrame, 6, {0, 0, 20, 0});
@@ -578,6 +577,10 @@ void MScanDialog::retranslateUi()
     ui->SpeedNote->setText(tr("Speed:"));
     ui->SelectText3->setText(tr("files, total"));
     ui->RecoverButton->setText(tr("Restore Now"));
+    // Both grow with their text: "Jetzt wiederherstellen" is twice "Restore Now".
+    QtHelper::WidenToText(ui->RecoverButton, 100, false);
+    QtHelper::WidenToText(ui->HomeButton, 68, true);
+    QtHelper::WidenToText(ui->DeepScan, 92, false);
     ui->CancelFilter->setText(tr("Clear filters"));
     const QStringList barTitles{tr("File State"), tr("File Type"), tr("Modified Date"), tr("File Size")};
     for (int i = 0; i < m_filterBars.size(); ++i)
@@ -1773,15 +1776,21 @@ QList<FileNodeFT *> MScanDialog::chosenFileNodes() const
 void MScanDialog::updateSelectionInfo()
 {
     // A file checked in two trees of the folder tab is one file to recover.
+    // Files listed by name only are no part of what Restore Now promises:
+    // they have no data to write.
     const QList<FileNodeFT *> nodes = chosenFileNodes();
     quint64 bytes = 0;
+    int files = 0;
     for (FileNodeFT *n : nodes) {
         MFileInfo info;
         readFileInfo(&info, n->fileId);
+        if (info.manager && info.attribute && (*info.attribute & MATTR_NO_DATA))
+            continue;
+        ++files;
         if (info.manager && info.size)
             bytes += *info.size;
     }
-    ui->SelectText2->setText(QString::number(nodes.size()));
+    ui->SelectText2->setText(QString::number(files));
     ui->SelectText4->setText(QtHelper::FormatSize(qint64(bytes), true));
     // Each tab keeps its own marks: the footer names the one "Restore Now" takes.
     const QString source = m_searchMode ? tr("search results") : typeTabShown() ? tr("File Type") : tr("File Location");

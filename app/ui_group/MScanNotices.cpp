@@ -28,7 +28,7 @@ MDelScanFinishDlg::MDelScanFinishDlg(QWidget *parent) : QDialog(parent)
 {
     FmInitResources();
     setObjectName(QStringLiteral("MDelScanFinishDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QtHelper::ProductName());
     resize(767, 120);
     setMinimumHeight(120);
     setMaximumHeight(120);

@@ -34,7 +34,7 @@ MStartDialog::MStartDialog(MMainDialog **mainWindowSlot, QWidget *parent)
     host->startSelection();
 
     setObjectName("MStartDialog");
-    setWindowTitle(tr("MStartDialog"));
+    setWindowTitle(QtHelper::ProductName());
     auto *outer = new QVBoxLayout(this);
     outer->setObjectName("verticalLayout_3");
     outer->setSpacing(0);

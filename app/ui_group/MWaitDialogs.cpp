@@ -9,6 +9,7 @@
 #include "FmResources.h"
 #include "MCallBack.h"
 #include "MPreviewLoader.h"
+#include "QtHelper.h"
 
 void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &caption)
 {
@@ -16,7 +17,7 @@ void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &cap
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("MReturnHomepageDlg"));
     window->resize(440, 240);
-    window->setWindowTitle(QStringLiteral("Dialog"));
+    window->setWindowTitle(QtHelper::ProductName());
     auto *column = new QVBoxLayout(window);
     column->setSpacing(20);
     column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

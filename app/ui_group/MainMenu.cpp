@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -304,7 +305,7 @@ QString MainMenu::keyText(const char *key)
     static const QHash<QByteArray, const char *> english = {
         {"Feedback_ML", "Guidelines"},         {"OfficeWebsite_ML", "Homepage"},
         {"CheckNewVersion_ML", "Check for Updates"}, {"Language_ML", "Language"},
-        {"AboutUs_ML", "About Us"},            {"product name", "Fennmark"},
+        {"AboutUs_ML", "About Us"},
     };
     const QString text = QCoreApplication::translate("MainMenu", key);
     if (text == QLatin1String(key) && english.contains(key))
@@ -312,7 +313,7 @@ QString MainMenu::keyText(const char *key)
     return text;
 }
 
-QString MainMenu::productName() { return keyText(QT_TR_NOOP("product name")); }
+QString MainMenu::productName() { return QtHelper::ProductName(); }
 
 QString MainMenu::languageCaption()
 {
@@ -332,6 +333,16 @@ MainMenu::MainMenu(QWidget *owner) : MenuBase(owner), m_owner(owner)
     addItem(CheckUpdate, keyText(QT_TR_NOOP("CheckNewVersion_ML")), false, false);
     addItem(Language, languageCaption(), false, true);
     addItem(About, keyText(QT_TR_NOOP("AboutUs_ML")), false, false);
+    // The rows draw their text in their width less 68 px (inset and arrow)
+    // at 14 px; the menu grows so the longest translation fits.
+    QFont rowFont = font();
+    rowFont.setPixelSize(14);
+    const QFontMetrics metrics(rowFont);
+    int widest = 0;
+    for (int id : {DiskManager, Guide, Homepage, CheckUpdate, Language, About})
+        if (MainMenuItem *row = item(id))
+            widest = qMax(widest, metrics.horizontalAdvance(row->text()));
+    setFixedWidth(qMax(260, widest + 68 + 20 + 40 + 2));
     connect(this, &MenuBase::enterItem, this, &MainMenu::OnEnterItem);
     connect(this, &MenuBase::leaveItem, this, &MainMenu::OnLeaveItem);
     connect(this, &MenuBase::onMenuClicked, this, &MainMenu::OnMenuCommand);

@@ -408,10 +408,15 @@ void PreviewDialog::playMedia(FileNodeFT *node)
         return;
     placePlayerFrame();
     m_playedIsVideo = video;
-    // A sound file that cannot be played has no picture either: it shows as failed.
-    if (!m_player->start(id, video) && !video)
-        if (PreviewItem *tile = largeTile())
-            tile->showPlayerFailure(id, m_player->startFailure());
+    // A sound file that cannot be played has no picture either: it shows as
+    // failed; a video keeps its still picture and says why it does not play.
+    if (!m_player->start(id, video))
+        if (PreviewItem *tile = largeTile()) {
+            if (video)
+                tile->showPlayerNote(id, m_player->startFailure());
+            else
+                tile->showPlayerFailure(id, m_player->startFailure());
+        }
 }
 
 void PreviewDialog::onPlayerFailed(quint64 fileId)

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "FileSystemMgr.h"
+#include "MElidedLabel.h"
 #include "MFun.h"
 #include "MIODevice.h"
 #include "PreviewChannel.h"
@@ -32,6 +33,13 @@ QLabel *label(const char *name, QWidget *parent)
     return l;
 }
 
+QLabel *elidedLabel(const char *name, QWidget *parent)
+{
+    auto *l = new MElidedLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
 QWidget *linkLine(QWidget *parent, const char *name, QLabel **before, const char *beforeName, QPushButton **link,
                   const char *linkName, QLabel **after, const char *afterName)
 {
@@ -47,6 +55,12 @@ QWidget *linkLine(QWidget *parent, const char *name, QLabel **before, const char
     (*link)->setCursor(Qt::PointingHandCursor);
     (*link)->setFlat(true);
     *after = label(afterName, w);
+    // A line longer than the tile wraps on both sides of the link instead
+    // of running under it.
+    (*before)->setWordWrap(true);
+    (*before)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    (*after)->setWordWrap(true);
+    (*after)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(*before);
     row->addWidget(*link);
     row->addWidget(*after);
@@ -71,7 +85,9 @@ PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
     auto *topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(0, 0, 0, 0);
     topRow->setSpacing(20);
-    topRow->addSpacerItem(new QSpacerItem(311, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The side spacers take what is left; they ask for nothing, so the facts
+    // get their whole width first.
+    topRow->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_icon = label("icon", top);
     m_icon->setFixedSize(72, 72);
     m_icon->setAlignment(Qt::AlignCenter);
@@ -83,18 +99,19 @@ PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
     formLayout->setContentsMargins(0, 2, 0, 0);
     formLayout->setVerticalSpacing(4);
     m_keyName = label("keyOfName", form);
-    m_valueName = label("valueOfName", form);
+    // The values give way in a narrow tile (cut, whole in their tooltip), never the keys.
+    m_valueName = elidedLabel("valueOfName", form);
     m_keySize = label("keyOfSize", form);
-    m_valueSize = label("valueOfSize", form);
+    m_valueSize = elidedLabel("valueOfSize", form);
     m_keyTime = label("keyOfTime", form);
-    m_valueTime = label("valueOfTime", form);
+    m_valueTime = elidedLabel("valueOfTime", form);
     for (QLabel *k : {m_keyName, m_keySize, m_keyTime})
         k->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     formLayout->addRow(m_keyName, m_valueName);
     formLayout->addRow(m_keySize, m_valueSize);
     formLayout->addRow(m_keyTime, m_valueTime);
     topRow->addWidget(form);
-    topRow->addSpacerItem(new QSpacerItem(310, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    topRow->addSpacerItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addWidget(top);
 
     auto *space = new QWidget(this);
@@ -134,6 +151,9 @@ void PreviewFailItem::retranslate()
     m_keyTime->setText(tr("Modify time:"));
     m_restore1->setText(tr("restore"));
     m_restore2->setText(tr("restore"));
+    // The link keeps its word whole; the words around it wrap.
+    QtHelper::WidenToText(m_restore1, 0, false);
+    QtHelper::WidenToText(m_restore2, 0, false);
     m_label11->setText(tr(" to view."));
     m_broken->setText(tr("File may be emptied or overwritten. Data corrupted. Preview and recovery unavailable."));
     m_failed->setText(m_reason.isEmpty() ? tr("preview fail") : m_reason);
@@ -148,6 +168,37 @@ void PreviewFailItem::retranslate()
         setSizeLimit(m_limitMB);
     else
         m_label9->setText(tr("File over XX MB. Preview unavailable. "));
+    balanceLinkLines();
+}
+
+void PreviewFailItem::balanceLinkLines()
+{
+    const struct {
+        QWidget *line;
+        QLabel *before;
+        QPushButton *link;
+        QLabel *after;
+    } lines[] = {{m_notSupported, m_label8, m_restore1, m_label10}, {m_overSize, m_label9, m_restore2, m_label11}};
+    for (const auto &l : lines) {
+        auto *row = qobject_cast<QHBoxLayout *>(l.line->layout());
+        if (!row)
+            continue;
+        const int before = l.before->fontMetrics().horizontalAdvance(l.before->text());
+        const int after = l.after->fontMetrics().horizontalAdvance(l.after->text());
+        // The line spans the panel (its own width may not follow yet).
+        const bool fits = before + after + l.link->sizeHint().width() <= width();
+        row->setStretch(1, fits ? 0 : qMax(1, before));
+        row->setStretch(3, fits ? 0 : qMax(1, after));
+    }
+}
+
+void PreviewFailItem::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A tile as small as the scan window's pane leaves the file's facts the
+    // room of the icon.
+    m_icon->setVisible(width() >= 320);
+    balanceLinkLines();
 }
 
 void PreviewFailItem::setFailCode(int code, FileSystemMgr *manager, FileNodeFT *node)
@@ -188,8 +239,7 @@ void PreviewFailItem::setReason(const QString &text)
 
 void PreviewFailItem::setFileFacts(const QString &name, qint64 size, const QDateTime &changed)
 {
-    m_valueName->setToolTip(name);
-    m_valueName->setText(m_valueName->fontMetrics().elidedText(name, Qt::ElideMiddle, 400));
+    m_valueName->setText(name);
     m_valueSize->setText(QtHelper::FormatSize(size, true));
     m_valueTime->setText(changed.isValid() ? changed.toString("yyyy-MM-dd HH:mm:ss") : QString());
 }
@@ -205,6 +255,7 @@ void PreviewFailItem::setSizeLimit(qint64 megabytes)
     m_limitMB = megabytes;
     m_label9->setText(tr("File over") + " " + QtHelper::FormatSize(megabytes * 1048576, true) + " " +
                       tr(". Preview unavailable. "));
+    balanceLinkLines();
 }
 
 void PreviewFailItem::paintEvent(QPaintEvent *)

@@ -30,6 +30,7 @@ public:
     // worker could start, the player could not play); cleared by setFailCode.
     void setReason(const QString &text);
     int mode() const { return m_mode; }
+    QString reason() const { return m_reason; }
 
 signals:
     void onRecoverySign();
@@ -40,8 +41,12 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A line with a link that fits stays centred; one that does not wraps
+    // on both sides of the link, each side as wide as its words need.
+    void balanceLinkLines();
     void retranslate();
 
     int m_mode = Failed;

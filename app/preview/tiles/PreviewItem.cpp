@@ -124,6 +124,7 @@ void PreviewItem::showFileNode(FileSystemMgr *manager, FileNodeFT *node, bool fu
     m_node = node;
     m_manager = manager;
     m_failText.clear();
+    m_playerNote.clear();
     m_taskType = kPreview;
     retranslateHover();
     setState(Idle);
@@ -163,6 +164,18 @@ void PreviewItem::setupPreviewData(bool highestProp)
         m_icon = FileIconCache::folderIcon().pixmap(64, 64);
         setState(Shown);
         requestRepaint();
+        return;
+    }
+    if (IsNameOnlyFile(m_node->fileId)) {
+        // No data to read: says so instead of asking the worker (whose
+        // empty answer would read as a damaged file).
+        m_failText = NameOnlyFileNote();
+        setState(Failed);
+        if (m_full) {
+            showFailPanel(kFailed);
+            m_failItem->setReason(m_failText);
+        }
+        startIconTimer();
         return;
     }
     QPixmap cached;
@@ -211,13 +224,15 @@ void PreviewItem::onPreviewFinishFromPreviewFactory(MFileID fileId, int code, in
     if (m_state == Shown && !(audio && code != kOk))
         return;
     if (audio) {
-        m_failText = code == kNoWorker ? MPreviewLoader::instance()->manager()->unavailableReason() : QString();
-        if (code == kOk)
+        // A player that could not start stays the answer: the file's own
+        // "nothing to decode" (kOk) that may arrive afterwards does not hide why.
+        m_failText = code == kNoWorker ? MPreviewLoader::instance()->manager()->unavailableReason() : m_playerNote;
+        if (code == kOk && m_playerNote.isEmpty())
             setState(Shown);
         else {
             setState(Failed);
             if (m_full)
-                showFailPanel(code);
+                showFailPanel(code == kOk ? kFailed : code);
         }
         requestRepaint();
         return;
@@ -293,6 +308,7 @@ void PreviewItem::showPlayerFailure(MFileID fileId, const QString &reason)
 {
     if (!m_node || fileId != m_node->fileId)
         return;
+    m_playerNote = reason;
     onPreviewFinishFromPreviewFactory(fileId, kFailed, kPreview, {});
     if (!reason.isEmpty()) {
         m_failText = reason;
@@ -300,6 +316,14 @@ void PreviewItem::showPlayerFailure(MFileID fileId, const QString &reason)
             m_failItem->setReason(reason);
         requestRepaint();
     }
+}
+
+void PreviewItem::showPlayerNote(MFileID fileId, const QString &reason)
+{
+    if (!m_node || fileId != m_node->fileId)
+        return;
+    m_playerNote = reason;
+    requestRepaint();
 }
 
 std::function<bool(QWidget *)> PreviewItem::askContinueRepair = [](QWidget *window) {
@@ -356,6 +380,9 @@ void PreviewItem::updateFailReason(int code)
         m_failText = tr("File previews are unavailable for encrypted files");
     else if (code == kNoWorker)
         m_failText = MPreviewLoader::instance()->manager()->unavailableReason();
+    else if (code == kTimeout)
+        // A slow machine, not a damaged file: nothing is said against the file.
+        m_failText = tr("The preview took too long. You can view the file after recovering it.");
 }
 
 void PreviewItem::startIconTimer()
@@ -420,6 +447,7 @@ void PreviewItem::setState(PreviewState s)
 void PreviewItem::reset()
 {
     m_name.clear();
+    m_playerNote.clear();
     m_preview = QPixmap();
     m_icon = QPixmap();
     delete m_afterRepair;
@@ -504,6 +532,12 @@ void PreviewItem::paintEvent(QPaintEvent *)
                                                      : tr("load fail or not support");
         p.setPen(QColor(17, 17, 17));
         p.drawText(QRect(0, textTop, width(), 22), Qt::AlignCenter, text);
+    } else if (m_full && m_state == Shown && !m_playerNote.isEmpty()) {
+        // Why the video does not play, under (or over the foot of) its still picture.
+        const QRect band(0, qMin(textTop, height() - 34), width(), 34);
+        p.fillRect(band, QColor(255, 255, 255, 220));
+        p.setPen(QColor(17, 17, 17));
+        p.drawText(band.adjusted(10, 0, -10, 0), Qt::AlignCenter | Qt::TextWordWrap, m_playerNote);
     }
     if (repairState)
         paintRepairState(p);

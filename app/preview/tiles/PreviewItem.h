@@ -86,6 +86,10 @@ public:
     // The media player could not play the shown audio file (or could not
     // start): the tile shows it as failed, with why when there is a reason.
     void showPlayerFailure(MFileID fileId, const QString &reason);
+    // The player of the shown video did not start: its still picture stays,
+    // with why under it.
+    void showPlayerNote(MFileID fileId, const QString &reason);
+    QString playerNote() const { return m_playerNote; }
 
     void onPreviewFinishFromPreviewFactory(MFileID fileId, int code, int taskType,
                                            QSharedPointer<QPixmap> pixmap) override;
@@ -140,6 +144,9 @@ private:
     int m_spinnerAngle = 0;
     int m_repaints = 0;
     QString m_failText;
+    // Why the player does not play the shown file (kept when the preview's
+    // own answer arrives after the player's failure).
+    QString m_playerNote;
     PreviewInfo m_info;
     QTimer *m_iconTimer = nullptr;
     QTimer *m_animTimer = nullptr;

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Hodnota</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Byl nalezen pouze název tohoto souboru: jeho obsah je ztracen, proto jej nelze zobrazit ani obnovit.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Verze %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>a dalších %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 z vybraných souborů nebylo zapsáno: byly nalezeny pouze jejich názvy, obsah je ztracen.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Není přihlášen žádný uživatel plochy, proto složku odsud nelze otevřít. Soubory jsou v cestě pro uložení uvedené výše.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Složku se nepodařilo otevřít. Soubory jsou v cestě pro uložení uvedené výše.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Není co obnovit</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2026,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2061,7 +2084,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Zpětná vazba</translation>
+        <translation>Návod</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2143,7 +2166,7 @@ Verze %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2426,6 +2449,10 @@ Verze %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Cloudová oprava používá šifrované nahrávání a stahování a soubory neukládá, takže se nemusíte obávat úniku soukromých údajů.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Náhled trval příliš dlouho. Soubor si můžete prohlédnout po jeho obnovení.</translation>
     </message>
 </context>
 <context>

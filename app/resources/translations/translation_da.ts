@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Værdi</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Kun navnet på denne fil blev fundet: indholdet er væk, så den kan hverken vises eller gendannes.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>og %1 mere</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 af de valgte filer blev ikke skrevet: kun deres navne blev fundet, indholdet er væk.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Ingen skrivebordsbruger er logget ind, så mappen kan ikke åbnes herfra. Filerne ligger i gemmestien ovenfor.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Mappen kunne ikke åbnes. Filerne ligger i gemmestien ovenfor.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Intet at gendanne</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Version %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Vejledning</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Version %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Version %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Cloud-reparation bruger krypteret upload og download og gemmer ikke filer, så du behøver ikke at bekymre dig om dit privatliv.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Forhåndsvisningen tog for lang tid. Du kan se filen, når du har gendannet den.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Von dieser Datei wurde nur der Name gefunden: Ihr Inhalt ist verloren, sie kann weder angezeigt noch wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 der gewählten Dateien wurden nicht geschrieben: Nur ihre Namen wurden gefunden, ihr Inhalt ist verloren.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Kein Desktop-Benutzer ist angemeldet, daher kann der Ordner von hier nicht geöffnet werden. Die Dateien liegen im oben genannten Speicherpfad.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Die Dateien liegen im oben genannten Speicherpfad.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nichts wiederherzustellen</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Version %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Version %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2317,7 +2340,7 @@ Version %1</translation>
     </message>
     <message>
         <source>restore</source>
-        <translation>wiederherstellen</translation>
+        <translation>retten</translation>
     </message>
     <message>
         <source> to view.</source>
@@ -2425,6 +2448,10 @@ Version %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Die Online-Reparatur lädt verschlüsselt hoch und herunter und speichert keine Dateien, Ihre Privatsphäre bleibt also geschützt.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Die Vorschau hat zu lange gedauert. Sie können die Datei nach der Wiederherstellung ansehen.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Τιμή</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Βρέθηκε μόνο το όνομα αυτού του αρχείου: το περιεχόμενό του χάθηκε, οπότε δεν μπορεί ούτε να προβληθεί ούτε να ανακτηθεί.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</source>
     <message>
         <source>and %1 more</source>
         <translation>και %1 ακόμη</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 από τα επιλεγμένα αρχεία δεν γράφτηκαν: βρέθηκαν μόνο τα ονόματά τους, το περιεχόμενο χάθηκε.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Δεν έχει συνδεθεί χρήστης επιφάνειας εργασίας, οπότε ο φάκελος δεν μπορεί να ανοίξει από εδώ. Τα αρχεία βρίσκονται στη διαδρομή αποθήκευσης παραπάνω.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει ο φάκελος. Τα αρχεία βρίσκονται στη διαδρομή αποθήκευσης παραπάνω.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Τίποτα προς ανάκτηση</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Σχόλια</translation>
+        <translation>Οδηγίες</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation type="vanished">Παράθυρο διαλόγου</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Version %1</source>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Η επιδιόρθωση στο cloud χρησιμοποιεί κρυπτογραφημένη αποστολή και λήψη και δεν αποθηκεύει αρχεία, οπότε δεν χρειάζεται να ανησυχείτε για διαρροή προσωπικών δεδομένων.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Η προεπισκόπηση άργησε πολύ. Μπορείτε να δείτε το αρχείο αφού το ανακτήσετε.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -893,6 +893,13 @@
     </message>
 </context>
 <context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</translation>
+    </message>
+</context>
+<context>
     <name>MFilterDate</name>
     <message>
         <source>Today</source>
@@ -1086,7 +1093,7 @@
     </message>
     <message>
         <source>On the Deep Recovery page you can choose a disk to search by contents.</source>
-        <translation>On the Deep Recovery page you can choose a disk to search by contents.</translation>
+        <translation>On the Deep Scan Recovery page you can choose a disk to search by contents.</translation>
     </message>
     <message>
         <source>The Recycle Bins on the other drives (%1) can still be searched.</source>
@@ -1380,6 +1387,22 @@ Version %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 of the chosen files were not written: only their names were found, their contents are gone.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>The folder could not be opened. The files are in the save path above.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nothing to recover</translation>
     </message>
 </context>
 <context>
@@ -2030,7 +2053,7 @@ Version %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2088,19 +2111,19 @@ Version %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Guidelines</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
-        <translation>Official website</translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>CheckNewVersion_ML</source>
-        <translation>Check for updates</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>AboutUs_ML</source>
-        <translation>About us</translation>
+        <translation>About Us</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2115,11 +2138,11 @@ Version %1</translation>
     </message>
     <message>
         <source>U disk/memory card recovery</source>
-        <translation>USB and Memory Cards</translation>
+        <translation>SD Card Recovery</translation>
     </message>
     <message>
         <source>Recovery for emptying the recycle bin</source>
-        <translation>Recycle Bin Recovery</translation>
+        <translation>RecycleBin Recovery</translation>
     </message>
     <message>
         <source>Recovery for formatting the disk</source>
@@ -2127,23 +2150,23 @@ Version %1</translation>
     </message>
     <message>
         <source>Deep recovery</source>
-        <translation>Deep Recovery</translation>
+        <translation>Deep Scan Recovery</translation>
     </message>
     <message>
         <source>Recovery for custom file format</source>
-        <translation>Custom File Types</translation>
+        <translation>RAW File Recovery</translation>
     </message>
     <message>
         <source>Create disk backup</source>
-        <translation>Create Disk Image</translation>
+        <translation>Create Image</translation>
     </message>
     <message>
         <source>Recover from backup image</source>
-        <translation>Recover from Image</translation>
+        <translation>Image Recovery</translation>
     </message>
     <message>
         <source>View HEX data</source>
-        <translation>Hex Viewer</translation>
+        <translation>HEX viewer</translation>
     </message>
     <message>
         <source>File Shredding</source>
@@ -2170,7 +2193,7 @@ Version %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2453,6 +2476,10 @@ Version %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>The preview took too long. You can view the file after recovering it.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Solo se encontró el nombre de este archivo: su contenido se ha perdido, por lo que no se puede previsualizar ni recuperar.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Versión %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 de los archivos elegidos no se escribieron: solo se encontraron sus nombres, su contenido se ha perdido.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>No hay ningún usuario de escritorio conectado, así que la carpeta no se puede abrir desde aquí. Los archivos están en la ruta de guardado indicada arriba.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>No se pudo abrir la carpeta. Los archivos están en la ruta de guardado indicada arriba.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nada que recuperar</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Comentarios</translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Versión %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Versión %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>La reparación en la nube usa carga y descarga cifradas y no guarda archivos, así que no hay que preocuparse por la privacidad.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>La vista previa tardó demasiado. Podrá ver el archivo después de recuperarlo.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Arvo</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Tästä tiedostosta löytyi vain nimi: sen sisältö on kadonnut, joten sitä ei voi esikatsella eikä palauttaa.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Versio %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>ja %1 muuta</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 valituista tiedostoista jäi kirjoittamatta: vain niiden nimet löytyivät, sisältö on kadonnut.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Yksikään työpöytäkäyttäjä ei ole kirjautuneena, joten kansiota ei voi avata täältä. Tiedostot ovat yllä näkyvässä tallennuspolussa.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Kansiota ei voitu avata. Tiedostot ovat yllä näkyvässä tallennuspolussa.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Ei mitään palautettavaa</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Palaute</translation>
+        <translation>Ohjeet</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Versio %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Valintaikkuna</translation>
+        <translation type="vanished">Valintaikkuna</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Versio %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Pilvikorjaus käyttää salattua lähetystä ja latausta eikä tallenna tiedostoja, joten yksityisyydestä ei tarvitse huolehtia.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Esikatselu kesti liian kauan. Voit katsoa tiedoston, kun olet palauttanut sen.</translation>
     </message>
 </context>
 <context>

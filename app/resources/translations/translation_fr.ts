@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Seul le nom de ce fichier a été trouvé : son contenu est perdu, il ne peut être ni prévisualisé ni récupéré.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 des fichiers choisis n&apos;ont pas été écrits : seuls leurs noms ont été trouvés, leur contenu est perdu.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Aucun utilisateur de bureau n&apos;est connecté, le dossier ne peut donc pas être ouvert d&apos;ici. Les fichiers se trouvent dans le chemin d&apos;enregistrement ci-dessus.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Le dossier n&apos;a pas pu être ouvert. Les fichiers se trouvent dans le chemin d&apos;enregistrement ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Rien à récupérer</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Version %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Commentaires</translation>
+        <translation>Guide</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Version %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Boîte de dialogue</translation>
+        <translation type="vanished">Boîte de dialogue</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Version %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>La réparation dans le cloud utilise un envoi et un téléchargement chiffrés et ne conserve aucun fichier : votre vie privée est préservée.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>L&apos;aperçu a pris trop de temps. Vous pourrez voir le fichier après l&apos;avoir récupéré.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>मान</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>इस फ़ाइल का केवल नाम मिला: इसकी सामग्री नष्ट हो चुकी है, इसलिए इसे न देखा जा सकता है न पुनर्प्राप्त किया जा सकता है।</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</source>
     <message>
         <source>and %1 more</source>
         <translation>और %1 अन्य</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>चुनी गई फ़ाइलों में से %1 नहीं लिखी गईं: केवल उनके नाम मिले, उनकी सामग्री नष्ट हो चुकी है।</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>कोई डेस्कटॉप उपयोगकर्ता साइन इन नहीं है, इसलिए फ़ोल्डर यहाँ से नहीं खोला जा सकता। फ़ाइलें ऊपर दिए गए सहेजने के पथ में हैं।</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>फ़ोल्डर नहीं खोला जा सका। फ़ाइलें ऊपर दिए गए सहेजने के पथ में हैं।</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>पुनर्प्राप्त करने के लिए कुछ नहीं</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>प्रतिक्रिया</translation>
+        <translation>मार्गदर्शिका</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>संवाद</translation>
+        <translation type="vanished">संवाद</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Version %1</source>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>क्लाउड मरम्मत एन्क्रिप्टेड अपलोड और डाउनलोड का उपयोग करती है और फ़ाइलें सहेजती नहीं है, इसलिए गोपनीयता लीक होने की चिंता की आवश्यकता नहीं है।</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>पूर्वावलोकन में बहुत समय लगा। फ़ाइल पुनर्प्राप्त करने के बाद आप उसे देख सकते हैं।</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Érték</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Ennek a fájlnak csak a neve került elő: a tartalma elveszett, ezért nem tekinthető meg és nem állítható helyre.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Verzió: %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>és még %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>A kiválasztott fájlok közül %1 nem lett kiírva: csak a nevük került elő, a tartalmuk elveszett.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Nincs bejelentkezett asztali felhasználó, ezért a mappa innen nem nyitható meg. A fájlok a fenti mentési útvonalon vannak.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>A mappát nem sikerült megnyitni. A fájlok a fenti mentési útvonalon vannak.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nincs mit helyreállítani</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2024,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2059,7 +2082,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Visszajelzés</translation>
+        <translation>Útmutató</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2141,7 +2164,7 @@ Verzió: %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Párbeszédablak</translation>
+        <translation type="vanished">Párbeszédablak</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2424,6 +2447,10 @@ Verzió: %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>A felhőalapú javítás titkosított feltöltést és letöltést használ, és nem tárolja a fájlokat, így nem kell aggódnia a személyes adatai miatt.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Az előnézet túl sokáig tartott. A fájlt a helyreállítása után tekintheti meg.</translation>
     </message>
 </context>
 <context>

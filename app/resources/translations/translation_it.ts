@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Valore</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Di questo file è stato trovato solo il nome: il contenuto è perso, quindi non può essere visualizzato né recuperato.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Versione %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 dei file scelti non sono stati scritti: sono stati trovati solo i nomi, il contenuto è perso.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Nessun utente desktop ha effettuato l&apos;accesso, quindi la cartella non può essere aperta da qui. I file si trovano nel percorso di salvataggio indicato sopra.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Impossibile aprire la cartella. I file si trovano nel percorso di salvataggio indicato sopra.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Niente da recuperare</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Versione %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Versione %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>La riparazione nel cloud usa caricamento e scaricamento crittografati e non conserva i file, quindi non c&apos;è da preoccuparsi per la privacy.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>L&apos;anteprima ha richiesto troppo tempo. Potrai vedere il file dopo averlo recuperato.</translation>
     </message>
 </context>
 <context>

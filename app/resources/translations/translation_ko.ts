@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>값</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>이 파일은 이름만 발견되었습니다. 내용이 사라져 미리 보거나 복구할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</source>
     <message>
         <source>and %1 more</source>
         <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>선택한 파일 중 %1개는 기록되지 않았습니다. 이름만 발견되었고 내용은 사라졌습니다.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>로그인한 데스크톱 사용자가 없어 여기서 폴더를 열 수 없습니다. 파일은 위의 저장 경로에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>폴더를 열 수 없습니다. 파일은 위의 저장 경로에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>복구할 항목 없음</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2024,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2059,7 +2082,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>의견 보내기</translation>
+        <translation>가이드</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2141,7 +2164,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>대화 상자</translation>
+        <translation type="vanished">대화 상자</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2424,6 +2447,10 @@ Version %1</source>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>클라우드 복구는 암호화된 업로드와 다운로드를 사용하며 파일을 저장하지 않으므로 개인 정보 유출을 걱정할 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>미리 보기가 너무 오래 걸렸습니다. 복구한 후 파일을 확인할 수 있습니다.</translation>
     </message>
 </context>
 <context>

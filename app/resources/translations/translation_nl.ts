@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Waarde</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Van dit bestand is alleen de naam gevonden: de inhoud is verloren, dus het kan niet worden bekeken of hersteld.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Versie %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 van de gekozen bestanden zijn niet geschreven: alleen hun namen zijn gevonden, de inhoud is verloren.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Er is geen bureaubladgebruiker aangemeld, dus de map kan hier niet worden geopend. De bestanden staan in het opslagpad hierboven.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>De map kon niet worden geopend. De bestanden staan in het opslagpad hierboven.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Niets te herstellen</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Versie %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Versie %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Cloudherstel gebruikt versleuteld uploaden en downloaden en bewaart geen bestanden, dus u hoeft zich geen zorgen te maken over uw privacy.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Het voorbeeld duurde te lang. U kunt het bestand bekijken nadat u het hebt hersteld.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Wartość</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Znaleziono tylko nazwę tego pliku: jego zawartość przepadła, więc nie można go wyświetlić ani odzyskać.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Wersja %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 z wybranych plików nie zostało zapisanych: znaleziono tylko ich nazwy, zawartość przepadła.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Żaden użytkownik pulpitu nie jest zalogowany, więc folderu nie można otworzyć stąd. Pliki znajdują się w ścieżce zapisu podanej powyżej.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Nie udało się otworzyć folderu. Pliki znajdują się w ścieżce zapisu podanej powyżej.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nie ma nic do odzyskania</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2026,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2061,7 +2084,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Opinie</translation>
+        <translation>Poradnik</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2143,7 +2166,7 @@ Wersja %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
+        <translation type="vanished">Okno dialogowe</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2426,6 +2449,10 @@ Wersja %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Naprawa w chmurze używa szyfrowanego wysyłania i pobierania i nie przechowuje plików, więc nie trzeba się obawiać wycieku prywatnych danych.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Podgląd trwał zbyt długo. Plik można obejrzeć po jego odzyskaniu.</translation>
     </message>
 </context>
 <context>

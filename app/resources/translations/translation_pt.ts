@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Só foi encontrado o nome deste ficheiro: o conteúdo perdeu-se, por isso não pode ser pré-visualizado nem recuperado.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Versão %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 dos ficheiros escolhidos não foram escritos: só foram encontrados os nomes, o conteúdo perdeu-se.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Nenhum utilizador de ambiente de trabalho tem sessão iniciada, por isso a pasta não pode ser aberta daqui. Os ficheiros estão no caminho de gravação acima.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Não foi possível abrir a pasta. Os ficheiros estão no caminho de gravação acima.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nada para recuperar</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Comentários</translation>
+        <translation>Guia</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Versão %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Caixa de diálogo</translation>
+        <translation type="vanished">Caixa de diálogo</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Versão %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>A reparação na nuvem usa envio e transferência encriptados e não guarda ficheiros, por isso não precisa de se preocupar com a privacidade.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>A pré-visualização demorou demasiado. Pode ver o ficheiro depois de o recuperar.</translation>
     </message>
 </context>
 <context>

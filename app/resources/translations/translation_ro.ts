@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Valoare</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>A fost găsit doar numele acestui fișier: conținutul s-a pierdut, deci nu poate fi previzualizat sau recuperat.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Versiunea %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>și încă %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 dintre fișierele alese nu au fost scrise: au fost găsite doar numele lor, conținutul s-a pierdut.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Niciun utilizator de desktop nu este autentificat, deci dosarul nu poate fi deschis de aici. Fișierele se află în calea de salvare de mai sus.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Dosarul nu a putut fi deschis. Fișierele se află în calea de salvare de mai sus.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Nimic de recuperat</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2026,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2061,7 +2084,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Ghid</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2143,7 +2166,7 @@ Versiunea %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2426,6 +2449,10 @@ Versiunea %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Repararea în cloud folosește încărcare și descărcare criptate și nu păstrează fișierele, deci nu trebuie să vă faceți griji pentru confidențialitate.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Previzualizarea a durat prea mult. Puteți vedea fișierul după ce îl recuperați.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Найдено только имя этого файла: его содержимое утрачено, поэтому его нельзя просмотреть или восстановить.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</source>
     <message>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>Не записано выбранных файлов: %1. Найдены только их имена, содержимое утрачено.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Ни один пользователь рабочего стола не вошёл в систему, поэтому папку нельзя открыть отсюда. Файлы находятся по пути сохранения, указанному выше.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Не удалось открыть папку. Файлы находятся по пути сохранения, указанному выше.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Нечего восстанавливать</translation>
     </message>
 </context>
 <context>
@@ -2003,7 +2026,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2061,7 +2084,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Обратная связь</translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2143,7 +2166,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation type="vanished">Диалог</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2426,6 +2449,10 @@ Version %1</source>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Облачное восстановление использует зашифрованную загрузку и скачивание и не сохраняет файлы, поэтому можно не беспокоиться об утечке личных данных.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Предпросмотр занял слишком много времени. Файл можно посмотреть после восстановления.</translation>
     </message>
 </context>
 <context>

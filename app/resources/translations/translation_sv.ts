@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Värde</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Bara namnet på den här filen hittades: innehållet är borta, så den kan varken förhandsgranskas eller återställas.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 av de valda filerna skrevs inte: bara deras namn hittades, innehållet är borta.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Ingen skrivbordsanvändare är inloggad, så mappen kan inte öppnas härifrån. Filerna finns i sparsökvägen ovan.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Mappen kunde inte öppnas. Filerna finns i sparsökvägen ovan.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Inget att återställa</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2025,7 @@ Version %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2060,7 +2083,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Feedback</translation>
+        <translation>Guide</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2142,7 +2165,7 @@ Version %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogruta</translation>
+        <translation type="vanished">Dialogruta</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2425,6 +2448,10 @@ Version %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Molnreparationen använder krypterad uppladdning och nedladdning och sparar inga filer, så du behöver inte oroa dig för din integritet.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Förhandsgranskningen tog för lång tid. Du kan visa filen när du har återställt den.</translation>
     </message>
 </context>
 <context>

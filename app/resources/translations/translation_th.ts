@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>ค่า</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>พบเพียงชื่อของไฟล์นี้: เนื้อหาสูญหายแล้ว จึงไม่สามารถแสดงตัวอย่างหรือกู้คืนได้</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</source>
     <message>
         <source>and %1 more</source>
         <translation>และอีก %1 รายการ</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>ไฟล์ที่เลือก %1 ไฟล์ไม่ได้ถูกเขียน: พบเพียงชื่อ เนื้อหาสูญหายแล้ว</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>ไม่มีผู้ใช้เดสก์ท็อปลงชื่อเข้าใช้ จึงไม่สามารถเปิดโฟลเดอร์จากที่นี่ได้ ไฟล์อยู่ในเส้นทางบันทึกด้านบน</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>ไม่สามารถเปิดโฟลเดอร์ได้ ไฟล์อยู่ในเส้นทางบันทึกด้านบน</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>ไม่มีอะไรให้กู้คืน</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2024,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2059,7 +2082,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>ข้อเสนอแนะ</translation>
+        <translation>คู่มือ</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2141,7 +2164,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>กล่องโต้ตอบ</translation>
+        <translation type="vanished">กล่องโต้ตอบ</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2424,6 +2447,10 @@ Version %1</source>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>การซ่อมแซมบนคลาวด์ใช้การอัปโหลดและดาวน์โหลดที่เข้ารหัส และไม่บันทึกไฟล์ จึงไม่ต้องกังวลเรื่องข้อมูลส่วนตัวรั่วไหล</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>การแสดงตัวอย่างใช้เวลานานเกินไป คุณสามารถดูไฟล์ได้หลังจากกู้คืนแล้ว</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Değer</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Bu dosyanın yalnızca adı bulundu: içeriği kaybolmuş, bu yüzden önizlenemez ve kurtarılamaz.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Sürüm %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>Seçilen dosyalardan %1 tanesi yazılmadı: yalnızca adları bulundu, içerikleri kaybolmuş.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Oturum açmış bir masaüstü kullanıcısı yok, bu yüzden klasör buradan açılamıyor. Dosyalar yukarıdaki kayıt yolunda.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Klasör açılamadı. Dosyalar yukarıdaki kayıt yolunda.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Kurtarılacak bir şey yok</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2024,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2059,7 +2082,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Geri bildirim</translation>
+        <translation>Kılavuz</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2141,7 +2164,7 @@ Sürüm %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>İletişim kutusu</translation>
+        <translation type="vanished">İletişim kutusu</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2312,7 +2335,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Modify time:</source>
-        <translation>Değiştirilme zamanı:</translation>
+        <translation>Değiştirildi:</translation>
     </message>
     <message>
         <source>restore</source>
@@ -2424,6 +2447,10 @@ Sürüm %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Bulutta onarım şifreli yükleme ve indirme kullanır ve dosyaları saklamaz; gizliliğiniz konusunda endişelenmenize gerek yoktur.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Önizleme çok uzun sürdü. Dosyayı kurtardıktan sonra görüntüleyebilirsiniz.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>Giá trị</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>Chỉ tìm thấy tên của tệp này: nội dung đã mất, nên không thể xem trước hay khôi phục.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Phiên bản %1</translation>
     <message>
         <source>and %1 more</source>
         <translation>và %1 tệp khác</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>%1 tệp đã chọn không được ghi: chỉ tìm thấy tên, nội dung đã mất.</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>Không có người dùng màn hình nền nào đăng nhập, nên không thể mở thư mục từ đây. Các tệp nằm trong đường dẫn lưu ở trên.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>Không thể mở thư mục. Các tệp nằm trong đường dẫn lưu ở trên.</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>Không có gì để khôi phục</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2024,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2059,7 +2082,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>Góp ý</translation>
+        <translation>Hướng dẫn</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2141,7 +2164,7 @@ Phiên bản %1</translation>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Hộp thoại</translation>
+        <translation type="vanished">Hộp thoại</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2424,6 +2447,10 @@ Phiên bản %1</translation>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>Sửa chữa trên đám mây dùng tải lên và tải xuống được mã hóa và không lưu tệp, vì vậy bạn không cần lo lắng về việc lộ thông tin riêng tư.</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>Bản xem trước mất quá nhiều thời gian. Bạn có thể xem tệp sau khi khôi phục.</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@
     <name>CreateMirrorDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>had finished</source>
@@ -656,7 +656,7 @@
     <name>MBackupSizeDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Back up the disk</source>
@@ -890,6 +890,13 @@
     <message>
         <source>Value</source>
         <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>MFileListAdapter</name>
+    <message>
+        <source>Only the name of this file was found: its contents are gone, so it cannot be previewed or recovered.</source>
+        <translation>僅找到此檔案的名稱：其內容已遺失，因此無法預覽或復原。</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1387,22 @@ Version %1</source>
     <message>
         <source>and %1 more</source>
         <translation>以及另外 %1 個</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen files were not written: only their names were found, their contents are gone.</source>
+        <translation>所選檔案中有 %1 個未寫入：僅找到其名稱，內容已遺失。</translation>
+    </message>
+    <message>
+        <source>No desktop user is signed in, so the folder cannot be opened from here. The files are in the save path above.</source>
+        <translation>沒有已登入的桌面使用者，因此無法從這裡開啟資料夾。檔案位於上方的儲存路徑中。</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened. The files are in the save path above.</source>
+        <translation>無法開啟資料夾。檔案位於上方的儲存路徑中。</translation>
+    </message>
+    <message>
+        <source>Nothing to recover</source>
+        <translation>沒有可復原的內容</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2024,7 @@ Version %1</source>
     </message>
     <message>
         <source>MStartDialog</source>
-        <translation>MStartDialog</translation>
+        <translation type="vanished">MStartDialog</translation>
     </message>
     <message>
         <source>product name</source>
@@ -2059,7 +2082,7 @@ Version %1</source>
     </message>
     <message>
         <source>Feedback_ML</source>
-        <translation>意見回饋</translation>
+        <translation>使用指南</translation>
     </message>
     <message>
         <source>OfficeWebsite_ML</source>
@@ -2141,7 +2164,7 @@ Version %1</source>
     <name>MessageDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>對話方塊</translation>
+        <translation type="vanished">對話方塊</translation>
     </message>
     <message>
         <source>message dialog title</source>
@@ -2424,6 +2447,10 @@ Version %1</source>
     <message>
         <source>Cloud repair uses encrypted upload and download, and does not save files, so there is no need to worry about privacy leakage.</source>
         <translation>雲端修復採用加密上傳與下載，且不保存檔案，無需擔心隱私洩露。</translation>
+    </message>
+    <message>
+        <source>The preview took too long. You can view the file after recovering it.</source>
+        <translation>預覽耗時過長。復原檔案後即可查看。</translation>
     </message>
 </context>
 <context>

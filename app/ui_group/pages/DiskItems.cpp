@@ -292,6 +292,7 @@ DiskItemHorizBar::DiskItemHorizBar(QWidget *parent) : QWidget(parent)
     setStyleSheet(QStringLiteral("QLabel[labelType=\"listTextKey\"] { color: #888888; font-size: 14px; }"
                                  "QLabel[labelType=\"listTextValue\"] { color: black; font-size: 14px; }"
                                  "#fullDiskScanBtn { padding: 8px 15px; }"));
+    QtHelper::WidenToText(m_button, 100, false); // a long translation is never squeezed
     connect(m_button, &QPushButton::clicked, this, &DiskItemHorizBar::onMainBtnClicked);
 }
 
@@ -307,7 +308,11 @@ void DiskItemHorizBar::setDisk(const SdkWrapper::DiskInfo *disk)
         setPicture(m_icon, icon);
 }
 
-void DiskItemHorizBar::setButtonText(const QString &text) { m_button->setText(text); }
+void DiskItemHorizBar::setButtonText(const QString &text)
+{
+    m_button->setText(text);
+    QtHelper::WidenToText(m_button, 100, false);
+}
 
 void DiskItemHorizBar::onMainBtnClicked() { emit onClick(m_disk, m_scanType); }
 

@@ -8,6 +8,7 @@
 
 #include "FmResources.h"
 #include "MFun.h"
+#include "QtHelper.h"
 #include "MImageLabel.h"
 #include "MLanguage.h"
 #include "cloudconfig/CloudConfig.h"
@@ -216,7 +217,7 @@ void MainSidebar::applyTabTexts()
 {
     for (auto *map : {&m_sceneButtons, &m_expertButtons})
         for (auto it = map->cbegin(); it != map->cend(); ++it)
-            it.value()->setText(tabText(it.key()));
+            QtHelper::SetElidedText(it.value(), tabText(it.key())); // the column's width is fixed
 }
 
 MainSidebarTabBtn *MainSidebar::tabButton(int tab) const

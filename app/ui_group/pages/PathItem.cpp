@@ -106,7 +106,7 @@ void PathItem::setKind(const QString &name, int kind, bool textOnly)
     }
     if (!name.isEmpty())
         text = name;
-    m_name->setText(text);
+    QtHelper::SetElidedText(m_name, text); // the tile's width is fixed
 }
 
 void PathItem::retranslate(const QString &name)

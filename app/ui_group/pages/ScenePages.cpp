@@ -295,6 +295,7 @@ TabPageDeepRecoveryLite::TabPageDeepRecoveryLite(QWidget *parent) : TabPageTempl
     m_scan->setProperty("btnType", QStringLiteral("primarybtn"));
     m_scan->setStyleSheet(QStringLiteral("background: #23D6A0; color: white; border-radius: 2px;"));
     m_scan->setText(tr("scan"));
+    QtHelper::WidenToText(m_scan, 80, true);
     row->addWidget(m_scan);
     outerLayout()->addWidget(bar);
     connect(m_scan, &QPushButton::clicked, this, &TabPageDeepRecoveryLite::onScanClicked);
@@ -331,12 +332,18 @@ void TabPageDeepRecoveryLite::refreshContent()
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
         row->addStretch(1);
-        row->addWidget(new QLabel(tr("Dynamic disks don’t support deep recovery. Switch to "), message));
+        // Long translations wrap instead of being cut.
+        auto *before = new QLabel(tr("Dynamic disks don’t support deep recovery. Switch to "), message);
+        before->setWordWrap(true);
+        before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(before, 3);
         auto *link = new QPushButton(tr("Quick Scan"), message);
         link->setObjectName(QStringLiteral("refresh"));
         link->setCursor(Qt::PointingHandCursor);
         row->addWidget(link);
-        row->addWidget(new QLabel(tr(", select a partition for recovery."), message));
+        auto *after = new QLabel(tr(", select a partition for recovery."), message);
+        after->setWordWrap(true);
+        row->addWidget(after, 2);
         row->addStretch(1);
         showEmptyPageWith(0, message);
         connect(link, &QPushButton::clicked, this, &TabPageDeepRecoveryLite::onSwitchToTabBtnClicked);

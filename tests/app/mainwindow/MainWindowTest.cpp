@@ -49,6 +49,15 @@
 #include "MWaitDialogs.h"
 #include "MWin.h"
 #include "MainMenu.h"
+#include "MScanDialog.h"
+#include "PreviewChannel.h"
+#include "PreviewFailItem.h"
+#include <QDateTime>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
 #include "DiskItems.h"
@@ -1166,6 +1175,158 @@ static int aboutCrashChild(int argc, char **argv)
     });
     about.exec();
     return 3; // not reached: the crash ends the process
+}
+
+namespace {
+
+// The shown labels and buttons under root whose text is wider than the
+// widget (drawn cut), as "class objectName: text".
+QStringList CutTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        QString text;
+        int need = 0;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || l->hasScaledContents())
+                continue;
+            text = l->text();
+            // The label's own measure of its text (rich text included), margins and indent as it lays them.
+            need = l->minimumSizeHint().width();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (b->text().isEmpty())
+                continue;
+            // Buttons that draw their caption cut with "…" and a tooltip are
+            // checked only for the window's edge.
+            const bool elides = b->property("fmElidesText").toBool();
+            text = b->text();
+            need = b->fontMetrics().horizontalAdvance(QString(text).remove('&'));
+            if (!b->icon().isNull())
+                need += b->iconSize().width() + 4;
+            // The room the style leaves the text (style-sheet padding, the box of a check box).
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = text;
+            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+            if (qobject_cast<QCheckBox *>(b))
+                contents = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<QRadioButton *>(b))
+                contents = QStyle::SE_RadioButtonContents;
+            else if (!qobject_cast<QPushButton *>(b))
+                continue; // painted by its own class
+            const int room = b->style()->subElementRect(contents, &option, b).width();
+            if (!elides && need > room)
+                cut << QString("%1 %2 (%3 of %4 px): %5")
+                           .arg(w->metaObject()->className(), w->objectName())
+                           .arg(room)
+                           .arg(need)
+                           .arg(text.left(80));
+            need = 0; // measured above; the window's edge below
+        } else {
+            continue;
+        }
+        // A widget pushed past its window's edge is cut by the window
+        // (what scrolls inside a scroll area is not).
+        // Every parent clips it, up to the window.
+        QString clippedBy;
+        for (QWidget *p = w->parentWidget(); p && clippedBy.isEmpty(); p = p->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea *>(p))
+                break;
+            const QRect onParent(w->mapTo(p, QPoint(0, 0)), w->size());
+            if (!p->rect().contains(onParent))
+                clippedBy = p->metaObject()->className() + QString(" ") + p->objectName();
+            if (p == root)
+                break;
+        }
+        if (!clippedBy.isEmpty())
+            cut << QString("%1 %2 cut by %3: %4")
+                       .arg(w->metaObject()->className(), w->objectName(), clippedBy)
+                       .arg(text.left(80));
+        if (need > w->width() + 1)
+            cut << QString("%1 %2 (%3 of %4 px): %5")
+                       .arg(w->metaObject()->className(), w->objectName())
+                       .arg(w->width())
+                       .arg(need)
+                       .arg(text.left(80));
+    }
+    return cut;
+}
+
+} // namespace
+
+// Every text of the main window (each page), its menu and the scan window
+// fits its widget in every shipped language: nothing reads
+// "tzt wiederherstell" in German.
+TEST_F(MainWindowTest, EveryTextFitsItsWidgetInEveryLanguage)
+{
+    QStringList cut;
+    for (int language = 0; language < 25; ++language) {
+        QtHelper::SetLanguageID(language, false);
+        const QString tag = MLanguage::instance()->locale().name();
+        auto note = [&](const QString &where, const QStringList &texts) {
+            for (const QString &t : texts)
+                cut << tag + " " + where + ": " + t;
+        };
+        {
+            MMainDialog w;
+            showWindow(w);
+            for (TabButton tab : {TabBtn_QuickScan, TabBtn_UsbScan, TabBtn_RecycleBin, TabBtn_FormatPartition,
+                                  TabBtn_DeepRecovery}) {
+                w.sidebar()->setRecovMode(RecovMode_Normal, tab);
+                w.SwitchTabPage(tab);
+                QApplication::processEvents();
+                note(QString("main page %1").arg(int(tab)), CutTexts(&w));
+            }
+            for (TabButton tab : {TabBtn_CustomFormat, TabBtn_DiskBackup, TabBtn_ImageRecovery, TabBtn_DiskViewer}) {
+                w.sidebar()->setRecovMode(RecovMode_Expert, tab);
+                w.SwitchTabPage(tab);
+                QApplication::processEvents();
+                note(QString("main page %1").arg(int(tab)), CutTexts(&w));
+            }
+            MainMenu menu(&w);
+            menu.show();
+            QApplication::processEvents();
+            // The rows are painted: the text has the row less 68 px (its left
+            // inset and the sub-menu arrow's room).
+            for (int id : {int(MainMenu::DiskManager), int(MainMenu::Guide), int(MainMenu::Homepage),
+                           int(MainMenu::CheckUpdate), int(MainMenu::Language), int(MainMenu::About)}) {
+                MainMenuItem *row = menu.item(id);
+                QFont f = row->font();
+                f.setPixelSize(14);
+                if (QFontMetrics(f).horizontalAdvance(row->text()) > row->width() - 68)
+                    note("main menu", {row->text()});
+            }
+        }
+        {
+            MScanDialog scan;
+            scan.resize(1274, 854);
+            scan.show();
+            QApplication::processEvents();
+            note("scan window", CutTexts(&scan));
+        }
+        {
+            // The preview's failure panel over a tile as small as the scan
+            // window's pane and as the preview window's, in each of its lines.
+            for (int width : {200, 430})
+                for (int code : {int(preview::kFailed), int(preview::kEncrypted), int(preview::kNotSupported),
+                                 int(preview::kOverSize)}) {
+                    QWidget tile;
+                    tile.resize(width, 300);
+                    auto *panel = new PreviewFailItem(&tile);
+                    panel->setFailCode(code, nullptr, nullptr);
+                    panel->setFileFacts("Quarterly report for the board, final version.docx", 48213,
+                                        QDateTime(QDate(2025, 3, 14), QTime(9, 30)));
+                    panel->setGeometry(tile.rect());
+                    tile.show();
+                    QApplication::processEvents();
+                    note(QString("preview %1 px, code %2").arg(width).arg(code), CutTexts(&tile));
+                }
+        }
+    }
+    QtHelper::SetLanguageID(1, false);
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut texts:\n" << cut.join("\n").toStdString();
 }
 
 int main(int argc, char **argv)

@@ -36,6 +36,7 @@
 #include "NamedFiles.h"
 #include "PreviewChannel.h"
 #include "PreviewDialog.h"
+#include "PreviewFailItem.h"
 #include "PreviewItem.h"
 
 using namespace preview;
@@ -420,6 +421,43 @@ TEST(PreviewTiles, UsageStepsAndThePrivacyLineBeforeAnyUpload)
     tile.showFileNode(&files, photo, true, true);
     EXPECT_TRUE(steps.isEmpty());
     PreviewItem::usageReport = saved;
+    loader->manager()->setHeld(false);
+    loader->reset();
+}
+
+// A player that cannot start (root without a desktop user) is said, not a
+// grey icon without a word: a sound file shows as failed with the reason even
+// when the loader's own answer for it arrives afterwards; a video keeps its
+// still picture and says why it does not play.
+TEST(PreviewTiles, APlayerThatCannotStartSaysWhy)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->manager()->setHeld(true);
+    NamedFiles files;
+    FileNodeFT *sound = files.add(0x9301, "voice.wav");
+    FileNodeFT *film = files.add(0x9302, "holiday.mp4");
+    PreviewItem tile;
+    tile.resize(430, 368);
+    const QString why = QStringLiteral("Playing needs a desktop user other than root; it is off here.");
+
+    tile.showFileNode(&files, sound, true, true);
+    tile.showPlayerFailure(sound->fileId, why);
+    tile.onPreviewFinishFromPreviewFactory(sound->fileId, kOk, kPreview, {});
+    EXPECT_EQ(tile.state(), PreviewItem::Failed);
+    EXPECT_EQ(tile.failureText(), why);
+    auto *panel = tile.findChild<PreviewFailItem *>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisibleTo(&tile));
+    EXPECT_EQ(panel->reason(), why);
+
+    tile.showFileNode(&files, film, true, true);
+    EXPECT_TRUE(tile.playerNote().isEmpty()) << "a new file starts without the last one's note";
+    tile.onPreviewFinishFromPreviewFactory(film->fileId, kOk, kPreview, pagePicture());
+    tile.showPlayerNote(film->fileId, why);
+    EXPECT_EQ(tile.state(), PreviewItem::Shown);
+    EXPECT_EQ(tile.playerNote(), why);
+    tile.grab(); // the still picture with the note drawn over its foot
     loader->manager()->setHeld(false);
     loader->reset();
 }

@@ -131,6 +131,35 @@ QByteArray truncatedPdf(const QByteArray &pdf)
     return xref > 0 ? pdf.left(xref) : QByteArray();
 }
 
+// A one-page PDF under the standard security handler whose empty user
+// password does not open it: what a password-protected PDF looks like to a
+// reader without the password (the keys are arbitrary, the structure is whole).
+QByteArray passwordPdf(bool locked)
+{
+    QByteArray out("%PDF-1.4\n");
+    QList<int> offsets;
+    const QByteArray key = QByteArray(32, '\x5A').toHex().toUpper();
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+        "<< /Filter /Standard /V 1 /R 2 /O <" + key + "> /U <" + key + "> /P -4 >>",
+    };
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << out.size();
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = out.size();
+    out += "xref\n0 5\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size 5 /Root 1 0 R ";
+    if (locked)
+        out += "/Encrypt 4 0 R /ID [<0123456789ABCDEF0123456789ABCDEF> <0123456789ABCDEF0123456789ABCDEF>] ";
+    out += ">>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
 class DocumentPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -282,7 +311,7 @@ TEST_F(DocumentPreviewTest, OfficeDocumentsAndTheirReplyCodes)
         // A zip without entries that does not read as text is nothing to convert.
         {"empty.docx", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') + kBinary, "", "", 6, false},
         {"old.doc", QByteArray("PK\x03\x04", 4) + kBinary, "", "", 6, false},
-        {"letter.docx", readFile(docx), "/nonexistent/soffice", "", 6, true},
+        {"letter.docx", readFile(docx), "/nonexistent/soffice", "", 1, true},
         {"letter.docx", readFile(docx), "", "/nonexistent/Dovrant", 1, false},
     };
     for (const Case &c : cases) {
@@ -306,6 +335,51 @@ TEST_F(DocumentPreviewTest, OfficeDocumentsAndTheirReplyCodes)
         // The temporary copy and the helper's bitmap are gone afterwards.
         EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).isEmpty()) << c.name;
     }
+}
+
+// The helper's own limit ends a slow conversion: the worker reports a time-out
+// (an ordinary preview failure), never a damaged document; a LibreOffice that
+// runs to its end without a page did reject the document.
+TEST_F(DocumentPreviewTest, AConversionOutOfTimeIsATimeOutNotADamagedDocument)
+{
+    const QString hangs = temp.filePath("soffice-hangs");
+    ASSERT_TRUE(writeFile(hangs, "#!/bin/sh\nsleep 300 &\nwait\n", kExec));
+    const QString rejects = temp.filePath("soffice-rejects");
+    ASSERT_TRUE(writeFile(rejects, "#!/bin/sh\nexit 0\n", kExec));
+    // Words a content check reads as text, under an Office name: the helper runs.
+    const QByteArray words = QByteArray("Quarterly figures, plain words for the page.\n").repeated(20);
+    struct Case {
+        const char *what;
+        QString soffice;
+        const char *limitMs;
+        qint32 code;
+    } cases[] = {
+        {"late", hangs, "1000", preview::kTimeout},
+        {"no LibreOffice", "/nonexistent/soffice", "100000", preview::kTimeout},
+        {"rejected", rejects, "100000", preview::kFailed},
+    };
+    for (const Case &c : cases) {
+        qputenv("FM_DOVRANT_SOFFICE", QFile::encodeName(c.soffice));
+        qputenv("FM_DOVRANT_LIMIT_MS", c.limitMs);
+        const int starts = MOfficeLoader::helperStarts();
+        const PreviewImageJob job = produce("report.docx", words);
+        EXPECT_EQ(job.errorCode, c.code) << c.what;
+        EXPECT_TRUE(job.picture.isNull()) << c.what;
+        EXPECT_EQ(MOfficeLoader::helperStarts() - starts, 1) << c.what;
+    }
+    qputenv("FM_DOVRANT_LIMIT_MS", "100000");
+}
+
+// A PDF that needs its password says so (8, the encrypted answer), whatever
+// the repair settings; the same PDF without the lock renders.
+TEST_F(DocumentPreviewTest, APasswordProtectedPdfSaysItIsProtected)
+{
+    const PreviewImageJob open = produce("plain.pdf", passwordPdf(false));
+    EXPECT_EQ(open.errorCode, 0);
+    EXPECT_FALSE(open.picture.isNull()) << "the fixture is a whole PDF apart from its lock";
+    const PreviewImageJob locked = produce("locked.pdf", passwordPdf(true));
+    EXPECT_EQ(locked.errorCode, preview::kEncrypted);
+    EXPECT_TRUE(locked.picture.isNull());
 }
 
 TEST_F(DocumentPreviewTest, TheContentCheck)

@@ -156,3 +156,77 @@ TEST(FileList, TickingAPartlyCheckedBoxReportsCheckedAfterTwoHops)
     l.adapter->setCurrentNode(&stranger);
     EXPECT_EQ(l.adapter->currentRow(), -1);
 }
+
+namespace {
+
+// Names and the name-only mark of a tiny folder, read through the adapter's key reader.
+QHash<MFileID, QPair<QString, bool>> &nameOnlyRecords()
+{
+    static QHash<MFileID, QPair<QString, bool>> r;
+    return r;
+}
+
+void nameOnlyKeys(const FileNodeFT *node, MRowKeys *out)
+{
+    const auto it = nameOnlyRecords().constFind(node->fileId);
+    if (it == nameOnlyRecords().constEnd())
+        return;
+    out->name = &it->first;
+    out->size = 4096;
+    out->nameOnly = it->second;
+}
+
+class NameOnlyTree : public FileSystemMgr {
+public:
+    const QString &nodeName(FileNodeFT *node) override
+    {
+        static const QString none;
+        const auto it = node ? nameOnlyRecords().constFind(node->fileId) : nameOnlyRecords().constEnd();
+        return it == nameOnlyRecords().constEnd() ? none : it->first;
+    }
+};
+
+} // namespace
+
+// A file the engine lists by name only (its data was not found) does not look
+// like an ordinary file: its row has a faded icon, a grey name and a tooltip
+// that says why; the cells, reused for another folder, lose the mark again.
+TEST(FileList, AFileListedByNameOnlyIsMarkedAndSaysWhy)
+{
+    nameOnlyRecords() = {{0x8101, {"folder", false}}, {0x8102, {"ghost.docx", true}}, {0x8103, {"whole.docx", false}}};
+    NameOnlyTree tree;
+    FileNodeFT *folder = tree.addNode(0, 0x8101);
+    folder->isFolder = true;
+    tree.addNode(0x8101, 0x8102);
+    tree.addNode(0x8101, 0x8103);
+    FmRecyclerMultiColumnListView view;
+    view.setHeader(new FileListHeader(&view));
+    auto *adapter = new MFileListAdapter(&view);
+    adapter->setRowKeyReader(&nameOnlyKeys);
+    view.resize(1000, 600);
+    view.setAdapter(adapter);
+    for (int c = 0; c < 5; ++c)
+        view.header()->setColumnWidth(c, 180, false);
+    view.show();
+    adapter->setManager(&tree);
+    adapter->setFolder(folder);
+    QTest::qWait(50);
+    QHash<QString, ItemFirstColumn *> cells;
+    for (const MFileListAdapter::RowRecord &r : adapter->rowRecords())
+        cells.insert(tree.nodeName(r.node), r.firstCell);
+    ASSERT_TRUE(cells.value("ghost.docx") && cells.value("whole.docx"));
+    EXPECT_TRUE(cells.value("ghost.docx")->toolTip().contains("Only the name of this file was found"))
+        << cells.value("ghost.docx")->toolTip().toStdString();
+    EXPECT_TRUE(cells.value("ghost.docx")->nameLabel()->styleSheet().contains("#AAAAAA"));
+    EXPECT_TRUE(cells.value("whole.docx")->toolTip().isEmpty());
+    EXPECT_TRUE(cells.value("whole.docx")->nameLabel()->styleSheet().isEmpty());
+    // Every row of the folder made whole: the reused cells carry no mark.
+    nameOnlyRecords()[0x8102].second = false;
+    adapter->setFolder(nullptr);
+    adapter->setFolder(folder);
+    QTest::qWait(50);
+    ASSERT_EQ(adapter->rowRecords().size(), 2);
+    for (const MFileListAdapter::RowRecord &r : adapter->rowRecords())
+        EXPECT_TRUE(r.firstCell->toolTip().isEmpty()) << tree.nodeName(r.node).toStdString();
+}
+

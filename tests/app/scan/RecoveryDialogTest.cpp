@@ -313,6 +313,45 @@ TEST(RecoverFlow, ARunThatLeavesAFileOutSaysSoAndNamesIt)
     EXPECT_TRUE(driver.finishTexts.join("|").contains("C:/broken.bin")) << driver.finishTexts.join("|").toStdString();
 }
 
+// Files the engine lists by name only have no data: the recovery neither
+// writes nor counts them, and the finished dialog says why they are missing;
+// with nothing but such files chosen, a prompt says so and nothing runs.
+TEST(RecoverFlow, FilesListedByNameOnlyAreNotPromisedAndTheDialogSaysWhy)
+{
+    constexpr quint32 kNameOnly = 0x10 | 0x10000000;
+    {
+        QTemporaryDir dir;
+        FlowFixture fx;
+        fx.add("whole.txt", 3000);
+        fx.request.chosen.insert(fx.fm.add("ghost.docx", randomBytes(5000), 1, kNameOnly));
+        FlowDriver driver(dir.path());
+        MRecoveryDlg::rememberedFolder.clear();
+        const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+        EXPECT_TRUE(out.ran);
+        EXPECT_EQ(out.chosenFiles, 1);
+        EXPECT_EQ(out.restoredCount, 1);
+        EXPECT_EQ(out.restoredBytes, 3000);
+        EXPECT_EQ(out.nameOnlyFiles, 1);
+        EXPECT_EQ(countFiles(out.savePath), 1) << "nothing is written for a name";
+        EXPECT_EQ(driver.seen, QStringList({"save", "progress", "finish"}));
+        EXPECT_EQ(driver.finishTitle, "Recovery incomplete");
+        EXPECT_TRUE(driver.finishTexts.join("|").contains("only their names were found"))
+            << driver.finishTexts.join("|").toStdString();
+    }
+    {
+        QTemporaryDir dir;
+        FlowFixture fx;
+        fx.request.chosen.insert(fx.fm.add("ghost.docx", randomBytes(5000), 1, kNameOnly));
+        FlowDriver driver(dir.path());
+        const RecoverOutcome out = recoverChosenFiles(nullptr, fx.request);
+        EXPECT_FALSE(out.ran);
+        EXPECT_EQ(out.nameOnlyFiles, 1);
+        EXPECT_EQ(driver.seen, QStringList({"Nothing to recover"}));
+        EXPECT_TRUE(driver.messages.join("|").contains("only their names were found"));
+        EXPECT_EQ(countFiles(dir.path()), 0);
+    }
+}
+
 TEST(RecoverFlow, FailuresShowTheirPromptAndNoFinishedDialog)
 {
     struct Case {
@@ -441,6 +480,40 @@ TEST(RecoveryFinished, ShowsTheResultAndViewFilesStartsTheOpenerAsTheDesktopUser
     QFile opened(record);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
     EXPECT_EQ(opened.readAll().trimmed(), QByteArray("65534 /srv/FMDR/20260101_000000"));
+}
+
+// "View Files" that cannot open the folder (no desktop user to open it for,
+// or no opener) keeps the dialog and says why and where the files are.
+TEST(RecoveryFinished, ViewFilesThatOpensNothingSaysWhyAndStays)
+{
+    struct Case {
+        recoveryui::FolderOpening result;
+        const char *says;
+    } cases[] = {
+        {recoveryui::FolderOpening::NoDesktopUser, "No desktop user is signed in"},
+        {recoveryui::FolderOpening::NotStarted, "The folder could not be opened"},
+    };
+    for (const Case &c : cases) {
+        QStringList asked;
+        MRecoveryFinishDlg::openFolder = [&](const QString &folder) {
+            asked << folder;
+            return c.result;
+        };
+        MRecoveryFinishDlg finish(nullptr);
+        finish.setResult(3, 4096, "/srv/FMDR/20260101_000000");
+        finish.show();
+        QApplication::processEvents();
+        QTest::mouseClick(finish.findChild<QPushButton *>("ViewButton"), Qt::LeftButton);
+        EXPECT_EQ(asked, QStringList{"/srv/FMDR/20260101_000000"});
+        EXPECT_TRUE(finish.isVisible()) << c.says;
+        EXPECT_NE(finish.closeReason(), MRecoveryFinishDlg::ViewButton);
+        auto *note = finish.findChild<QLabel *>("ViewNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(c.says)) << note->text().toStdString();
+        EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is not cut";
+    }
+    MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
 }
 
 int main(int argc, char **argv)

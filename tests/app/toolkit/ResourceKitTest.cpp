@@ -39,7 +39,7 @@ const QSet<QString> kTranslatedContexts{
     // The scan window, its result views and filters, and the recovery dialogs.
     "MScanDialog",        "MDirTreeAdapter", "MFilterDate",   "MFilterSize",        "MFilterState",
     "MFilterType",        "MFilterWidget",  "MHex",          "MRecoveryDlg",       "MRecoveryFinishDlg",
-    "MRecoveryProcessDlg",
+    "MRecoveryProcessDlg", "MFileListAdapter",
     // The main window's pages, their pickers, the sidebar and the RAW guide.
     "MainSidebar",        "TabPageTemplate", "TabPageQuickScan", "TabPageUSBScan",   "TabPageRecycleBin",
     "TabPageFormat",      "TabPageDeepRecoveryLite", "TabPageDiskHexViewer", "PathItem",
@@ -236,6 +236,24 @@ TEST(Translations, EnglishSaysTheTextsNotTheKeys)
         {"AboutDialog", "user contract", "User Agreement"},
         {"MirrorTrailer", "unknow", "Unknown"},
         {"DiskWithPartition", "unknow", "Unknown"},
+        // The sidebar's captions and the main menu's rows, and the texts that name them.
+        {"MainSidebar", "Quick scan recovery", "Quick Recovery"},
+        {"MainSidebar", "U disk/memory card recovery", "SD Card Recovery"},
+        {"MainSidebar", "Recovery for emptying the recycle bin", "RecycleBin Recovery"},
+        {"MainSidebar", "Recovery for formatting the disk", "Format Recovery"},
+        {"MainSidebar", "Deep recovery", "Deep Scan Recovery"},
+        {"MainSidebar", "Recovery for custom file format", "RAW File Recovery"},
+        {"MainSidebar", "Create disk backup", "Create Image"},
+        {"MainSidebar", "Recover from backup image", "Image Recovery"},
+        {"MainSidebar", "View HEX data", "HEX viewer"},
+        {"MainSidebar", "File Shredding", "File Shredding"},
+        {"MainMenu", "Disk Manager", "Disk Manager"},
+        {"MainMenu", "Feedback_ML", "Guidelines"},
+        {"MainMenu", "OfficeWebsite_ML", "Homepage"},
+        {"MainMenu", "CheckNewVersion_ML", "Check for Updates"},
+        {"MainMenu", "AboutUs_ML", "About Us"},
+        {"MFolderNotice", "On the Deep Recovery page you can choose a disk to search by contents.",
+         "On the Deep Scan Recovery page you can choose a disk to search by contents."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(translator.translate(c.context, c.key), QString::fromUtf8(c.text)) << c.context << "/" << c.key;

@@ -106,3 +106,35 @@ FM_TOUR_WINDOW(usb_reminder)
 {
     return new MUSBRemind(nullptr);
 }
+
+// German texts are long: the windows in German, back to English when closed.
+namespace {
+QWidget *inGerman(QWidget *(*make)())
+{
+    QtHelper::SetLanguageID(6, false);
+    QWidget *w = make();
+    QObject::connect(w, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    return w;
+}
+} // namespace
+
+FM_TOUR_WINDOW(main_window_scene_de)
+{
+    return inGerman([]() -> QWidget * { return mainWindowOn(RecovMode_Normal, TabBtn_QuickScan); });
+}
+FM_TOUR_WINDOW(main_window_expert_de)
+{
+    return inGerman([]() -> QWidget * { return mainWindowOn(RecovMode_Expert, TabBtn_DiskViewer); });
+}
+FM_TOUR_WINDOW(main_menu_de)
+{
+    return inGerman([]() -> QWidget * { return new MainMenu(nullptr); });
+}
+FM_TOUR_WINDOW(main_window_deep_recovery_de)
+{
+    return inGerman([]() -> QWidget * { return mainWindowOn(RecovMode_Normal, TabBtn_DeepRecovery); });
+}
+FM_TOUR_WINDOW(main_window_custom_format_de)
+{
+    return inGerman([]() -> QWidget * { return mainWindowOn(RecovMode_Expert, TabBtn_CustomFormat); });
+}

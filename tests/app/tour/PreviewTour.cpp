@@ -29,6 +29,7 @@
 #include "GlimmetLoader.h"
 #include "MFrameReader.h"
 #include "MOfficeLoader.h"
+#include "MPlayerHost.h"
 #include "MPreviewLoader.h"
 #include "PreviewChannel.h"
 #include "PreviewDialog.h"
@@ -352,6 +353,51 @@ FM_TOUR_WINDOW(preview_tile_states)
     auto *caption = new QLabel(QStringLiteral("No worker could start"), w);
     caption->setAlignment(Qt::AlignCenter);
     grid->addWidget(caption, (cell / 3) * 2 + 1, cell % 3);
+    QObject::connect(w, &QObject::destroyed, [] {
+        MPreviewLoader::instance()->manager()->setHeld(false);
+        MPreviewLoader::instance()->reset();
+    });
+    return w;
+}
+
+// What a preview that could not be made says, with nothing said against a
+// whole file: a document whose conversion ran out of time, a
+// password-protected PDF, a sound file and a video the player cannot play
+// (root without a desktop user).
+FM_TOUR_WINDOW(preview_tile_honest_states)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->stop();
+    loader->manager()->setHeld(true);
+    auto *w = new QWidget;
+    w->setStyleSheet("background: white;");
+    auto *grid = new QGridLayout(w);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setSpacing(12);
+    const QString why = MPlayerHost::tr("Playing needs a desktop user other than root; it is off here.");
+    auto add = [&](int cell, MFileID id, const char *name, const char *caption) {
+        auto *tile = new PreviewItem(w);
+        tile->setFixedSize(430, 300);
+        tile->setOnlineRepairOffered(true);
+        tile->setFileNode(&files(), files().add(id, name), true, -1);
+        grid->addWidget(tile, (cell / 2) * 2, cell % 2);
+        auto *label = new QLabel(QString::fromLatin1(caption), w);
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, (cell / 2) * 2 + 1, cell % 2);
+        return tile;
+    };
+    add(0, 0x7701, "Quarterly report.docx", "Conversion ran out of time")
+        ->onPreviewFinishFromPreviewFactory(0x7701, kTimeout, kPreview, {});
+    add(1, 0x7702, "Payslips 2025.pdf", "Password-protected PDF")
+        ->onPreviewFinishFromPreviewFactory(0x7702, kEncrypted, kPreview, {});
+    PreviewItem *sound = add(2, 0x7703, "Voice memo.m4a", "Sound, no player as root");
+    sound->showPlayerFailure(0x7703, why);
+    sound->onPreviewFinishFromPreviewFactory(0x7703, kOk, kPreview, {});
+    PreviewItem *film = add(3, 0x7704, "Holiday clip.mp4", "Video still, no player as root");
+    film->onPreviewFinishFromPreviewFactory(0x7704, kOk, kPreview,
+                                            QSharedPointer<QPixmap>::create(QPixmap::fromImage(reportPage())));
+    film->showPlayerNote(0x7704, why);
     QObject::connect(w, &QObject::destroyed, [] {
         MPreviewLoader::instance()->manager()->setHeld(false);
         MPreviewLoader::instance()->reset();

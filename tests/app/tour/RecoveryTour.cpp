@@ -97,3 +97,26 @@ FM_TOUR_WINDOW(recovery_finished_incomplete)
 }
 
 FM_TOUR_WINDOW(recovery_error_prompt) { return newRecoveryErrorPrompt(nullptr, 255); }
+
+// Chosen files listed by name only are not written: the dialog says why.
+FM_TOUR_WINDOW(recovery_finished_name_only)
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(125, 731240448, QStringLiteral("/home/alex/Recovered/FMDR/20261214_170405"));
+    d->setNameOnly(2);
+    return d;
+}
+
+// Nothing but names chosen: nothing runs, a prompt says why.
+FM_TOUR_WINDOW(recovery_name_only_prompt) { return newNameOnlyPrompt(nullptr, 3); }
+
+// "View Files" without a desktop user to open the folder for: the dialog stays and says why.
+FM_TOUR_WINDOW(recovery_finished_no_desktop_user)
+{
+    auto *d = new MRecoveryFinishDlg(nullptr);
+    d->setResult(128, 733991424, QStringLiteral("/home/alex/Recovered/FMDR/20261214_170405"));
+    MRecoveryFinishDlg::openFolder = [](const QString &) { return recoveryui::FolderOpening::NoDesktopUser; };
+    d->on_ViewButton_clicked();
+    MRecoveryFinishDlg::openFolder = recoveryui::openFolderForDesktopUser;
+    return d;
+}

@@ -213,6 +213,21 @@ FM_TOUR_WINDOW(scan_window_pane_after_folder_change)
     return w;
 }
 
+// The same in German, whose texts are the longest of the shipped languages.
+FM_TOUR_WINDOW(scan_window_finished_list_de)
+{
+    QtHelper::SetLanguageID(6, false);
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("ListModeButton")->click();
+        showFolder(w, "Documents");
+        QObject::connect(w, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    } else {
+        QtHelper::SetLanguageID(1, false);
+    }
+    return w;
+}
+
 FM_TOUR_WINDOW(scan_window_finished_thumbnails)
 {
     MScanDialog *w = finishedWindow();
