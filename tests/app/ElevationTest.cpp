@@ -40,7 +40,8 @@ const QFile::Permissions kReadable = QFile::ReadOwner | QFile::WriteOwner | QFil
 const QFile::Permissions kRunnable = kReadable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 // Tools of the test: a pkexec that writes each argument on a line and ends
-// with the given code, and the polkit actions folder.
+// with the given code (or none at all), a systemctl that finds no systemd,
+// and the polkit actions folder.
 struct Tools {
     QTemporaryDir dir;
     QString bin() const { return dir.filePath("bin"); }
@@ -74,10 +75,10 @@ struct Tools {
         policy.replace(shipped, QFile::encodeName(veskar));
         return writeFile(actions() + "/org.fennmark.veskar.run.policy", policy, kReadable);
     }
-    QStringList env() const
-    {
-        return {"PATH=" + bin() + ":/usr/bin:/bin", "FM_POLKIT_ACTIONS_DIR=" + actions()};
-    }
+    // The PATH holds only this folder: the stand-ins each case names (Veskar
+    // looks up nothing else at start), so "no pkexec" is true also on a
+    // machine that has /usr/bin/pkexec.
+    QStringList env() const { return {"PATH=" + bin(), "FM_POLKIT_ACTIONS_DIR=" + actions()}; }
 };
 
 // A disk only root can read: a loop device (root:disk, 0660).
