@@ -246,25 +246,6 @@ void ScenarioCase::TestBody()
 
 // --- On the host -----------------------------------------------------------
 
-// An unprivileged account of the test's own, removed again at the end.
-struct TestAccount {
-    QString name = QStringLiteral("fmns%1").arg(::getpid() % 100000);
-    uid_t uid = 0;
-    gid_t gid = 0;
-    bool make(const QString &home)
-    {
-        fmtest::Run("userdel", {name});
-        if (fmtest::Run("useradd", {"-M", "-U", "-d", home, "-s", "/usr/sbin/nologin", name}) != 0)
-            return false;
-        const struct passwd *pw = ::getpwnam(name.toLocal8Bit().constData());
-        if (!pw)
-            return false;
-        uid = pw->pw_uid;
-        gid = pw->pw_gid;
-        return true;
-    }
-    ~TestAccount() { fmtest::Run("userdel", {name}); }
-};
 
 bool WriteExecutable(const QString &path, const QByteArray &text)
 {
@@ -284,12 +265,12 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
     ASSERT_TRUE(dir.isValid());
     const QString work = dir.path();
     ::chmod(QFile::encodeName(work).constData(), 0755);
-    TestAccount account;
-    ASSERT_TRUE(account.make(work + "/home"));
+    const fmtest::TestAccount account("ns", work + "/home");
+    ASSERT_TRUE(account.ok());
     for (const char *folder : {"home/Desktop", "home/.local/share/applications", "home/.config", "user-run",
                                "user-tmp", "calls", "named", "bus", "t"})
         ASSERT_TRUE(QDir().mkpath(work + "/" + folder));
-    ASSERT_EQ(fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(account.uid).arg(account.gid),
+    ASSERT_EQ(fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(account.uid()).arg(account.gid()),
                                     work + "/home", work + "/user-run", work + "/user-tmp"}),
               0);
     ::chmod(QFile::encodeName(work + "/user-run").constData(), 0700);
@@ -335,8 +316,8 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
         env.remove(name);
     env.insert("FM_NS_PARENT", fmtest::MountNamespace());
     env.insert("FM_NS_WORK", work);
-    env.insert("FM_NS_UID", QString::number(account.uid));
-    env.insert("FM_NS_GID", QString::number(account.gid));
+    env.insert("FM_NS_UID", QString::number(account.uid()));
+    env.insert("FM_NS_GID", QString::number(account.gid()));
     QByteArray out;
     const int code = fmtest::RunWithPrivateMounts(kHidden, QCoreApplication::applicationFilePath(),
                                                   {"--in-private-mounts"}, env, &out, 600000);
