@@ -115,6 +115,16 @@ mounts_and_loops() {
   done < <(leftover_loops)
 }
 
+# Ended runs' temporary folders, once nothing is mounted below them.
+folders() {
+  local folder
+  for folder in "$temp"/fmtest-*; do
+    [ -d "$folder" ] && in_ended_run_folder "$folder" || continue
+    findmnt -rn -o TARGET | grep -q "^$folder/" && continue
+    rm -rf --one-file-system "$folder"
+  done
+}
+
 # The product's places outside the build folder that tests must never change.
 machine_places() {
   {
@@ -130,6 +140,7 @@ ended | clean)
   # device of its fixtures is left from an earlier, ended run.
   accounts
   mounts_and_loops
+  folders
   exit 0
   ;;
 mark)
@@ -138,6 +149,7 @@ mark)
 check)
   accounts
   mounts_and_loops
+  folders
   if [ -f "$marks" ]; then
     if ! diff <(cat "$marks") <(machine_places) >/dev/null; then
       say "the product's machine-wide places changed during the run:"
