@@ -157,7 +157,7 @@ check)
     fi
   fi
   if [ "$found" = 1 ]; then
-    echo "test-leftovers: the run left the above behind (now removed)" >&2
+    echo "test-leftovers: the run left the above behind (accounts, mounts and loop devices are removed now)" >&2
     exit 1
   fi
   echo "test-leftovers: no account, mount, loop device or machine-wide entry left"

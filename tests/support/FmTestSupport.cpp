@@ -201,6 +201,12 @@ LoopDevice::~LoopDevice()
     }
 }
 
+bool ListNoMachineDisks()
+{
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fmtest-drive");
+    return true;
+}
+
 void RemoveLeftoversOfEndedRuns()
 {
     static std::once_flag once;

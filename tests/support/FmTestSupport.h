@@ -39,6 +39,12 @@ QByteArray Sha256(const QByteArray &data);
 bool WriteSysfsDisk(const QString &root, const QString &name, const QString &busPath, const QString &devNumber,
                     quint64 sectors, bool removable);
 
+// No disk of the machine in the device list: FM_PHYSICAL_DRIVES names one
+// that does not exist, so a test (and every program it starts) that scans
+// images never walks the machine's disks, however many are attached. True,
+// to be called from a namespace-scope initialiser as well.
+bool ListNoMachineDisks();
+
 // An attached loop device; detached on destruction. It is marked to detach
 // itself when its last user closes it, and this object keeps it open, so a
 // test program that is killed leaves it behind no longer than its mounts.
