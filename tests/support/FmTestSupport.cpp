@@ -242,7 +242,12 @@ TestAccount::TestAccount(const QString &what, const QString &home, bool system)
     m_ok = true;
 }
 
-TestAccount::~TestAccount() { Run("userdel", {m_name}); }
+TestAccount::~TestAccount()
+{
+    // A worker the case started as this user may not have ended yet.
+    if (m_ok && Run("userdel", {m_name}) != 0)
+        Run("userdel", {"-f", m_name});
+}
 
 } // namespace fmtest
 

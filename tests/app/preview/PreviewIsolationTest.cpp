@@ -155,6 +155,9 @@ protected:
         loader = MPreviewLoader::instance();
         loader->reset();
         loader->manager()->setWorkerProgram(FM_TESSIVO);
+        // Supervision's clock stands still: its in-flight and start limits
+        // (SupervisionTest checks them) never fire on a slow machine here.
+        loader->manager()->setClock([] { return qint64(0); });
         MProcess::setExtraVariables({"QT_PLUGIN_PATH", "FM_TEST_IMAGE_PROBE_LOG"});
         qunsetenv("FM_TEST_IMAGE_PROBE_LOG");
         qunsetenv("FM_PREVIEW_ACCOUNT");

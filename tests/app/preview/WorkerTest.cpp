@@ -584,6 +584,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     MPreviewLoader *loader = MPreviewLoader::instance();
     loader->reset();
     loader->manager()->setWorkerProgram(FM_TESSIVO);
+    loader->manager()->setClock([] { return qint64(0); }); // as in SetUp: no limit of supervision fires
     loader->manager()->SetTValue(1);
     FileSystemMgr files;
     FileNodeFT *broken = files.addNode(0, id);
