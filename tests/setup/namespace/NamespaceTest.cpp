@@ -62,8 +62,24 @@ int RunProgram(const QString &program, const QStringList &args, const QProcessEn
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// A folder as the host has it: every entry with its kind, mode, owner, size and link target.
-QStringList HostState(const QString &folder)
+// Whether an entry below one of the hidden folders is one that setup, acting
+// for the account uid, could make there. Whatever else the machine runs
+// meanwhile (other users' runtime folders, other packages' actions and units,
+// the preview folders of other test programs' accounts) is not this test's.
+bool MadeForTheCase(const QString &path, uint uid)
+{
+    if (path.startsWith("/run/user/"))
+        return path == QStringLiteral("/run/user/%1").arg(uid) || path.startsWith(QStringLiteral("/run/user/%1/").arg(uid));
+    if (path.startsWith("/usr/share/polkit-1/actions/") || path.startsWith("/etc/systemd/system/"))
+        return path.contains("fennmark", Qt::CaseInsensitive) || path.contains("fmdr", Qt::CaseInsensitive);
+    if (path.startsWith("/run/fennmark/preview-fmtest-"))
+        return false;
+    return true;
+}
+
+// A folder as the host has it: every entry the case could have made there
+// (MadeForTheCase) with its kind, mode, owner, size and link target.
+QStringList HostState(const QString &folder, uint uid)
 {
     QStringList out;
     if (!QFileInfo::exists(folder))
@@ -72,6 +88,8 @@ QStringList HostState(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (!MadeForTheCase(path, uid))
+            continue;
         struct stat st {};
         ::lstat(QFile::encodeName(path).constData(), &st);
         out << QStringLiteral("%1 %2 %3:%4 %5 %6")
@@ -309,7 +327,7 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
 
     QList<QStringList> before;
     for (const QString &folder : kHidden)
-        before << HostState(folder);
+        before << HostState(folder, account.uid());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : kTestPlaces)
@@ -325,7 +343,7 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 
     for (int i = 0; i < kHidden.size(); ++i)
-        EXPECT_EQ(HostState(kHidden[i]), before[i]) << kHidden[i].toStdString() << " on the host is unchanged";
+        EXPECT_EQ(HostState(kHidden[i], account.uid()), before[i]) << kHidden[i].toStdString() << " on the host is unchanged";
 }
 
 } // namespace
