@@ -19,11 +19,10 @@
 # mounts of the build's own fixture files are this checkout's alone.
 set -uo pipefail
 
-build="$(cd "${1:?build folder}" && pwd)"
+build="$(cd "${1:?build folder}" && pwd -P)"
 mode="${2:?ended, clean, mark or check}"
 temp="${TMPDIR:-/tmp}"
 temp="${temp%/}"
-comment="fennmark test run $build"
 marks="$build/test-leftovers.marks"
 
 found=0
@@ -63,7 +62,11 @@ accounts() {
   while IFS=: read -r name _ _ _ gecos _; do
     pid="$(pid_of "$name")"
     ended "$pid" || continue
-    [ "$mode" = check ] && [ "$gecos" != "$comment" ] && continue
+    # In the check, only accounts of this build's test programs count.
+    if [ "$mode" = check ]; then
+      case "$gecos" in "fennmark test run "*) ;; *) continue ;; esac
+      [ "$(realpath -m "${gecos#fennmark test run }")" = "$build" ] || continue
+    fi
     say "account $name (test program $pid ended)"
     userdel "$name" 2>/dev/null || userdel -f "$name" 2>/dev/null
   done < <(getent passwd | grep '^fmtest-')
