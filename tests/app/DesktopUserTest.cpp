@@ -135,6 +135,7 @@ TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
     qunsetenv("FM_APPLICATIONS_DIR");
     qunsetenv("SUDO_UID");
     QTemporaryDir registry;
+    const fmtest::RestoredEnv keepRegistry("FM_REGISTRY_ROOT");
     qputenv("FM_REGISTRY_ROOT", QFile::encodeName(registry.path()));
     qputenv("PKEXEC_UID", QByteArray::number(desk.uid()));
 
@@ -191,7 +192,6 @@ TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
 
     EXPECT_TRUE(treeOf(rootHome.path()).isEmpty()) << treeOf(rootHome.path()).join(", ").toStdString();
 
-    qunsetenv("FM_REGISTRY_ROOT");
     const char *names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "SUDO_UID", "PKEXEC_UID", "FM_APPLICATIONS_DIR"};
     for (int i = 0; i < 6; ++i)
         if (saved[i].isNull())

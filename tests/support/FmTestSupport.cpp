@@ -201,6 +201,19 @@ LoopDevice::~LoopDevice()
     }
 }
 
+RestoredEnv::RestoredEnv(const char *name)
+    : m_name(name), m_value(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+{
+}
+
+RestoredEnv::~RestoredEnv()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_value);
+    else
+        qunsetenv(m_name);
+}
+
 bool ListNoMachineDisks()
 {
     qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fmtest-drive");

@@ -39,6 +39,23 @@ QByteArray Sha256(const QByteArray &data);
 bool WriteSysfsDisk(const QString &root, const QString &name, const QString &busPath, const QString &devNumber,
                     quint64 sectors, bool removable);
 
+// Puts back, when it goes, the value an environment variable had when it was
+// made (or unsets it): a case that points FM_REGISTRY_ROOT at a folder of its
+// own leaves the test program's registry in the build tree to the cases
+// after it, never the machine's own.
+class RestoredEnv {
+public:
+    explicit RestoredEnv(const char *name);
+    ~RestoredEnv();
+    RestoredEnv(const RestoredEnv &) = delete;
+    RestoredEnv &operator=(const RestoredEnv &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_value;
+    bool m_wasSet;
+};
+
 // No disk of the machine in the device list: FM_PHYSICAL_DRIVES names one
 // that does not exist, so a test (and every program it starts) that scans
 // images never walks the machine's disks, however many are attached. True,

@@ -541,6 +541,7 @@ TEST(OfficeAutosave, WhenARunIsRedone)
 // registry, LibreOffice as the converter, the list read back with xxd.
 class ConvertModeTest : public ::testing::Test {
 protected:
+    const fmtest::RestoredEnv keepRegistry{"FM_REGISTRY_ROOT"};
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
@@ -554,8 +555,6 @@ protected:
         officeTemp = home.filePath("data/ri_zived");
         ini = officeTemp + "/office_temp.ini";
     }
-    void TearDown() override { qunsetenv("FM_REGISTRY_ROOT"); }
-
     int convert()
     {
         QProcess worker;

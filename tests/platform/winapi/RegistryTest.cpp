@@ -28,12 +28,9 @@ protected:
         qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(m_dir.path() + "/run"));
         qunsetenv("FM_WOW64");
     }
-    void TearDown() override
-    {
-        qunsetenv("FM_REGISTRY_ROOT");
-        qunsetenv("FM_REGISTRY_VOLATILE_ROOT");
-    }
     QString path(const QString &name) const { return m_dir.path() + "/" + name; }
+    const fmtest::RestoredEnv m_keepRegistry{"FM_REGISTRY_ROOT"};
+    const fmtest::RestoredEnv m_keepVolatile{"FM_REGISTRY_VOLATILE_ROOT"};
     QTemporaryDir m_dir;
 };
 
