@@ -35,6 +35,7 @@
 #include "StartUpdater.h"
 #include "system/Elevation.h"
 #include "system/System.h"
+#include "system/TrustedFile.h"
 
 Q_DECLARE_METATYPE(QSharedPointer<QPixmap>)
 Q_DECLARE_METATYPE(QSharedPointer<QSharedMemory>)
@@ -149,6 +150,15 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Started as root by polkit: only a program no other account could have
+    // swapped goes on (polkit named this path; an account that can change
+    // it could have put anything here).
+    if (QString fault; ::geteuid() == 0 && qEnvironmentVariableIsSet("PKEXEC_UID") &&
+                       !fmplat::IsRootOnlyPath(QCoreApplication::applicationFilePath(), &fault)) {
+        qCritical().noquote() << "Refusing to run as root: " + fault;
+        return 1;
+    }
+
     // Before the instance server: the elevated copy must find no first
     // instance in the way.
     int elevatedResult = 0;
@@ -239,12 +249,16 @@ int main(int argc, char **argv)
     down(1, "TRIM restore");
     MTrim::instance().Restore();
     down(2, "preview loader");
-    MPreviewLoader::quit();
+    const bool engineFree = MPreviewLoader::quit();
     down(3, "device list");
     SdkWrapper::release();
     down(4, "engine");
-    sdk->release();
-    delete sdk;
+    // A preview job that is still inside an engine read keeps the engine:
+    // releasing it under the job would free what the job reads.
+    if (engineFree) {
+        sdk->release();
+        delete sdk;
+    }
     down(5, "instance server");
     MMsgServer::instance().Close();
     down(6, "main window");

@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace setup;
@@ -127,6 +128,19 @@ int installFlow(const QString &commandLine, bool *installed)
     }
     if (first.flowFlag || first.installPath.isEmpty())
         return first.flowFlag ? 0 : 1;
+    if (QString why; !IsSafeInstallFolder(first.installPath, &why)) {
+        // Root will run the programs of this folder: none goes where another
+        // account could swap it (the chooser refused it already; this is
+        // the silent path's and an earlier installation's folder).
+        std::fprintf(stderr, "setup: %s: %s (%s)\n", qPrintable(first.installPath),
+                     qPrintable(Ui().Str("Folder_Unsafe_Text")), qPrintable(why));
+        if (!state.silent) {
+            CMessageBox box;
+            box.SetSize(400, 200);
+            box.Show(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), QString(), Ui().Str("Text_Ok2"), 1);
+        }
+        return 1;
+    }
     if (!CreateDirectoryPath(first.installPath)) {
         std::fprintf(stderr, "setup: cannot create the folder %s\n", qPrintable(first.installPath));
         return 1;
@@ -241,6 +255,9 @@ int main(int argc, char **argv)
     int elevatedCode = 0;
     if (runWithAdministratorRights(args, state.silent != 0, &elevatedCode))
         return elevatedCode;
+    // What root makes here (folders, unpacked programs, the uninstaller) is
+    // writable by root alone, whatever umask pkexec passed on.
+    ::umask(022);
     if (!fmplat::AcquireNamedLock(QString::fromLatin1(kInstanceName))) {
         // Another setup runs: bring its windows to the front and end.
         fmwin::PostMessageW(fmwin::HWND_BROADCAST, mui::RaiseMessage(), 0, 0);

@@ -7,11 +7,15 @@
 
 #include "WinUi.h"
 #include "system/System.h"
+#include "system/TrustedFile.h"
 #include "tray/TrayQt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,15 @@ int BootPending()
     return code;
 }
 
+// The exit code of a root run refused for the program's path.
+constexpr int kRefusedAsRoot = 4;
+
+QString OwnProgram()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return exe.isEmpty() ? QStringLiteral("/proc/self/exe") : exe;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -61,15 +74,18 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Run as root (the boot unit, an elevated update): only from a path no
+    // other account could have changed, since it replaces programs root runs.
+    if (QString fault; ::geteuid() == 0 && !fmplat::IsRootOnlyPath(OwnProgram(), &fault)) {
+        std::fprintf(stderr, "upwell: refusing to run as root: %s\n", qPrintable(fault));
+        return kRefusedAsRoot;
+    }
     if (arguments.size() == 1 && arguments.first() == QLatin1String("-bootpending"))
         return BootPending();
     std::unique_ptr<QApplication> app;
     std::unique_ptr<fmplat::tray::QtHost> trayHost;
     std::unique_ptr<upwell::IKUpdateUi> ui;
-    if (!qEnvironmentVariableIsEmpty("FM_UPWELL_STANDIN")) {
-        // Tests of the program's start and end script the window's answers.
-        ui = std::make_unique<upwell::StandInUi>();
-    } else if (desktopSession()) {
+    if (desktopSession()) {
         app = std::make_unique<QApplication>(argc, argv);
         // The tray icon of an update in the background; its clicks come back
         // to the window as its callback message.

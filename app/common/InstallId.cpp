@@ -61,6 +61,13 @@ void GenerateInstallUuid(QString *out)
     *out = QString::fromLatin1(QCryptographicHash::hash(pre.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+void RemoveInstallUuid()
+{
+    // The whole class key: it holds nothing but the identifier.
+    const QString key = QString::fromLatin1(kInstallUuidKey);
+    reg::DeleteTree(reg::Hive::ClassesRoot, key.left(key.indexOf(QLatin1Char('\\'), 6)), reg::View::Reg32);
+}
+
 bool GetInstallUuid(QString *out)
 {
     QString id;

@@ -9,6 +9,9 @@
 bool GetInstallUuid(QString *out);
 void GenerateInstallUuid(QString *out);
 bool ReadInstallUuid(QString *out);
+// Removes the identifier's class key (the uninstaller of the machine's last
+// installation does).
+void RemoveInstallUuid();
 
 // Registry place of the identifier (classes root, 32-bit view, value "idex").
 extern const char *const kInstallUuidKey;

@@ -20,6 +20,9 @@
 #include <cstring>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <dirent.h>
@@ -107,12 +110,32 @@ void writeDecoyFiles(int dirFd, int count = 1)
         ::unlinkat(dirFd, name.constData(), 0);
 }
 
-// Deletes a name the walk found (a file, link, node, pipe or socket): renamed
-// to "shred" first when it can be, put back when the delete fails. Returns 0,
-// or the errno of the failed delete.
-int unlinkEntry(int dirFd, const QByteArray &name)
+// What unlinkEntry returns when the name no longer refers to the object it
+// was meant to remove (another file was moved or swapped into it).
+constexpr int kNameTakenByOther = -1;
+
+// True when name in the folder still is the object seen (same device and
+// inode, never following a link).
+bool nameStillRefersTo(int dirFd, const QByteArray &name, const struct statx &seen)
 {
+    const Entry now = statAt(dirFd, name.constData());
+    return now.ok && sameObject(now.st, seen);
+}
+
+// Deletes a name the walk found (a file, link, node, pipe or socket): renamed
+// to "shred" first when it can be, put back when the delete fails. The name
+// is checked right before the rename and right before the delete to still
+// refer to the object seen: one swapped in meanwhile is left where it is.
+// Returns 0, kNameTakenByOther, or the errno of the failed delete.
+int unlinkEntry(int dirFd, const QByteArray &name, const struct statx &seen, const QString &path)
+{
+    if (!nameStillRefersTo(dirFd, name, seen))
+        return kNameTakenByOther;
     const QByteArray current = renameToShred(dirFd, name);
+    if (hooks().beforeUnlink)
+        hooks().beforeUnlink(path, QString::fromUtf8(current));
+    if (!nameStillRefersTo(dirFd, current, seen))
+        return kNameTakenByOther;
     if (::unlinkat(dirFd, current.constData(), 0) == 0)
         return 0;
     const int error = errno;
@@ -125,6 +148,8 @@ int unlinkEntry(int dirFd, const QByteArray &name)
 QString errorReason(int error)
 {
     switch (error) {
+    case kNameTakenByOther:
+        return MShredFile::tr("the name now belongs to another file");
     case ETXTBSY:
     case EBUSY:
     case EAGAIN:
@@ -149,29 +174,98 @@ QString errorReason(int error)
 
 QString changedWhileShredding() { return MShredFile::tr("it was moved or replaced while being shredded"); }
 
-// The parts of [0, length) that hold data, as the file system tells them
-// (SEEK_DATA/SEEK_HOLE); the whole range where it cannot tell. A hole holds
-// nothing to destroy, and filling it would need space a full volume lacks.
-QList<QPair<qint64, qint64>> dataRegions(int fd, qint64 length)
+using ByteRanges = QList<QPair<qint64, qint64>>;
+
+// The parts of [from, to) that SEEK_DATA/SEEK_HOLE call data; the whole
+// range where the file system cannot tell.
+ByteRanges seekDataRanges(int fd, qint64 from, qint64 to)
 {
-    QList<QPair<qint64, qint64>> out;
-    qint64 pos = 0;
-    while (pos < length) {
+    ByteRanges out;
+    qint64 pos = from;
+    while (pos < to) {
         const off_t data = ::lseek(fd, pos, SEEK_DATA);
         if (data < 0) {
             if (errno != ENXIO) // ENXIO: only a hole from pos to the end
-                out << qMakePair(pos, length);
+                out << qMakePair(pos, to);
             break;
         }
-        if (data >= length)
+        if (data >= to)
             break;
         off_t hole = ::lseek(fd, data, SEEK_HOLE);
-        if (hole <= data || hole > length)
-            hole = length;
+        if (hole <= data || hole > to)
+            hole = to;
         out << qMakePair(static_cast<qint64>(data), static_cast<qint64>(hole));
         pos = hole;
     }
     return out;
+}
+
+// The parts of [from, to) that have blocks on the volume, as FIEMAP tells
+// them (flushing delayed allocations first). Unwritten extents count: a
+// range zeroed with FALLOC_FL_ZERO_RANGE or preallocated keeps its blocks,
+// and they still hold the old bytes, while SEEK_DATA calls it a hole. False
+// when the file system has no FIEMAP.
+bool fiemapRanges(int fd, qint64 from, qint64 to, ByteRanges *out)
+{
+    constexpr quint32 kExtents = 128;
+    QByteArray buffer(static_cast<int>(sizeof(struct fiemap) + kExtents * sizeof(struct fiemap_extent)), '\0');
+    auto *map = reinterpret_cast<struct fiemap *>(buffer.data());
+    quint64 start = static_cast<quint64>(from);
+    while (start < static_cast<quint64>(to)) {
+        buffer.fill('\0');
+        map->fm_start = start;
+        map->fm_length = static_cast<quint64>(to) - start;
+        map->fm_flags = FIEMAP_FLAG_SYNC;
+        map->fm_extent_count = kExtents;
+        if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
+            return false;
+        if (map->fm_mapped_extents == 0)
+            break;
+        bool last = false;
+        const quint64 asked = start;
+        for (quint32 i = 0; i < map->fm_mapped_extents; ++i) {
+            const struct fiemap_extent &e = map->fm_extents[i];
+            const qint64 begin = qMax(from, static_cast<qint64>(e.fe_logical));
+            const qint64 end = qMin(to, static_cast<qint64>(e.fe_logical + e.fe_length));
+            if (begin < end)
+                *out << qMakePair(begin, end);
+            start = qMax(start, e.fe_logical + e.fe_length);
+            last = last || (e.fe_flags & FIEMAP_EXTENT_LAST);
+        }
+        if (last || start <= asked) // the end, or a map that does not move on
+            break;
+    }
+    return true;
+}
+
+// Sorted ranges joined where they meet or overlap.
+ByteRanges joinRanges(ByteRanges ranges)
+{
+    std::sort(ranges.begin(), ranges.end());
+    ByteRanges out;
+    for (const auto &r : qAsConst(ranges)) {
+        if (!out.isEmpty() && r.first <= out.last().second)
+            out.last().second = qMax(out.last().second, r.second);
+        else
+            out << r;
+    }
+    return out;
+}
+
+// The parts of [from, to) that may hold the file's bytes: every range the
+// file system maps to blocks (allocated, unwritten ones included) and every
+// range SEEK_DATA calls data, so that neither view alone can hide a block.
+// Only real holes, which hold nothing, are left out: filling them would need
+// space a full volume lacks.
+ByteRanges allocatedRanges(int fd, qint64 from, qint64 to)
+{
+    if (from >= to)
+        return {};
+    ByteRanges ranges = seekDataRanges(fd, from, to);
+    ByteRanges mapped;
+    if (fiemapRanges(fd, from, to, &mapped))
+        ranges += mapped;
+    return joinRanges(ranges);
 }
 
 // Writes the pattern over [from, to), each byte at offset o getting
@@ -355,6 +449,7 @@ struct FileResult {
     enum End { Shredded, Cancelled, Failed };
     End end = Failed;
     QString reason; // for Cancelled and Failed
+    bool inPlace = true; // Failed: the file still lies under its name, as it was
 };
 
 struct TargetWork {
@@ -404,48 +499,94 @@ struct TargetWork {
         if (!now.ok || !S_ISREG(now.st.stx_mode) || !sameObject(now.st, seen))
             return {FileResult::Failed, changedWhileShredding()}; // nothing written through this descriptor
         if (now.st.stx_nlink > 1) {
-            // Its data also belongs to a name outside the choice.
+            // Its data also belongs to a name outside the choice: only this
+            // name goes.
             fd.reset();
-            unlinkEntry(dirFd, name);
+            if (const int error = unlinkEntry(dirFd, name, now.st, path))
+                return {FileResult::Failed,
+                        MShredFile::tr("its data was not overwritten because other names (hard links) share it, "
+                                       "and this name could not be removed: %1")
+                            .arg(errorReason(error))};
             return {FileResult::Failed,
-                    MShredFile::tr("it has other hard links: only this name was removed, the data stays under the others")};
+                    MShredFile::tr("its data was not overwritten because other names (hard links) share it; "
+                                   "this name was removed"),
+                    false};
         }
 
-        const qint64 length = static_cast<qint64>(now.st.stx_size);
         const std::array<char, kBlock> block = makeBlock();
         bool stopped = false;
-        bool dataAtEnd = length == 0;
-        for (const auto &region : dataRegions(fd.get(), length)) {
-            if (const int error = writePattern(fd.get(), block, region.first, region.second, &canceled, &stopped))
-                return {FileResult::Failed, errorReason(error)};
-            dataAtEnd = region.second == length;
-            if (stopped)
-                break;
-        }
-        if (!stopped) {
-            // The pattern must be on the disk before the truncate frees the blocks.
-            if (::fsync(fd.get()) != 0)
-                return {FileResult::Failed, errorReason(errno)};
-            // The rest of the last block, or one block past an end on a block
-            // boundary: it may need space a full volume lacks, and the file's
-            // own bytes are already covered, so its failure changes nothing.
-            if (dataAtEnd &&
-                writePattern(fd.get(), block, length, (length / kBlock + 1) * kBlock, nullptr, nullptr) == 0)
-                ::fsync(fd.get());
-            if (hooks().overwritten)
-                hooks().overwritten(path, length);
-        }
+        const int overwrite = overwriteGrowing(fd.get(), block, static_cast<qint64>(now.st.stx_size), path, &stopped);
+        if (overwrite == kKeptGrowing)
+            return {FileResult::Failed, MShredFile::tr("it grew while it was shredded")};
+        if (overwrite != 0)
+            return {FileResult::Failed, errorReason(overwrite)};
         if (::ftruncate(fd.get(), 0) == 0)
             ::fsync(fd.get());
         fd.reset();
         writeDecoyFiles(dirFd);
-        if (const int error = unlinkEntry(dirFd, name))
-            return {FileResult::Failed, errorReason(error)};
+        if (const int error = unlinkEntry(dirFd, name, now.st, path))
+            return {FileResult::Failed, errorReason(error), error != kNameTakenByOther};
         if (stopped) {
             cut = true;
             return {FileResult::Cancelled, MShredFile::tr("deleted before it was fully overwritten")};
         }
         return {FileResult::Shredded, QString()};
+    }
+
+    // What overwriteGrowing returns when the file kept growing for all its
+    // passes.
+    static constexpr int kKeptGrowing = -2;
+    // Passes over what a file gained while it was overwritten, before it
+    // counts as one that keeps growing (an active log gains little in a pass
+    // over a few new blocks, so it settles in one or two).
+    static constexpr int kGrowthPasses = 16;
+
+    // Overwrites the allocated parts of the file and flushes them. The length
+    // is taken again after each pass: what was appended meanwhile (a log
+    // being written) is overwritten in a further pass, until a pass ends with
+    // the file no longer than it was, so the truncate frees nothing
+    // unwritten. Returns 0 (also when cancelled: *stopped), kKeptGrowing, or
+    // the errno of a failed write or flush.
+    int overwriteGrowing(int fd, const std::array<char, kBlock> &block, qint64 length, const QString &path,
+                         bool *stopped)
+    {
+        qint64 from = 0;
+        for (int pass = 0;; ++pass) {
+            bool dataAtEnd = length == from;
+            for (const auto &range : allocatedRanges(fd, from, length)) {
+                if (const int error = writePattern(fd, block, range.first, range.second, &canceled, stopped))
+                    return error;
+                dataAtEnd = range.second == length;
+                if (*stopped)
+                    return 0;
+            }
+            // The pattern must be on the disk before the truncate frees the blocks.
+            if (::fsync(fd) != 0)
+                return errno;
+            // The rest of the last block, or one block past an end on a block
+            // boundary: it may need space a full volume lacks, and the file's
+            // own bytes are already covered, so its failure changes nothing.
+            // Up to there the file's size is this shredder's own doing.
+            const qint64 tail = (length / kBlock + 1) * kBlock;
+            const qint64 written = dataAtEnd ? tail : length;
+            if (dataAtEnd && writePattern(fd, block, length, tail, nullptr, nullptr) == 0)
+                ::fsync(fd);
+            const Entry again = statFd(fd);
+            if (!again.ok)
+                return again.error;
+            const qint64 size = static_cast<qint64>(again.st.stx_size);
+            if (size <= written) {
+                if (hooks().overwritten)
+                    hooks().overwritten(path, length);
+                return 0;
+            }
+            if (pass + 1 >= kGrowthPasses)
+                return kKeptGrowing;
+            // Bytes written at the old end after the tail block may lie in
+            // it too: that part is overwritten again.
+            from = length;
+            length = size;
+        }
     }
 
     // One entry of a folder target; counts its success or failure.
@@ -465,7 +606,7 @@ struct TargetWork {
             problem(f.path, changedWhileShredding());
             return;
         }
-        if (const int error = unlinkEntry(dirFd, f.name))
+        if (const int error = unlinkEntry(dirFd, f.name, f.st, f.path))
             problem(f.path, errorReason(error));
         else
             ++successes;
@@ -563,7 +704,7 @@ void MShredFile::shredTarget(FileDestroyListItem::Item *item)
         if (S_ISREG(mode)) {
             r = work.shredOneFile(parentFd.get(), name, target, path);
         } else if (S_ISLNK(mode)) {
-            const int error = unlinkEntry(parentFd.get(), name); // the link goes, its target stays
+            const int error = unlinkEntry(parentFd.get(), name, target, path); // the link goes, its target stays
             r = error ? FileResult{FileResult::Failed, errorReason(error)} : FileResult{FileResult::Shredded, {}};
         } else {
             // A device node, pipe or socket chosen as a target is left alone.
@@ -579,7 +720,8 @@ void MShredFile::shredTarget(FileDestroyListItem::Item *item)
             finish(Cancelled, 0, 0, tr("Cancelled: %1").arg(r.reason));
             break;
         case FileResult::Failed:
-            finish(Failed, 0, 1, tr("Not shredded, still in place: %1").arg(r.reason));
+            finish(Failed, 0, 1,
+                   r.inPlace ? tr("Not shredded, still in place: %1").arg(r.reason) : tr("Not shredded: %1").arg(r.reason));
             break;
         }
         return;

@@ -16,8 +16,12 @@
 // untouched, and so does a target that is itself a mount point. A file counts
 // as shredded only when every byte of it was overwritten and flushed; one
 // that cannot be opened for writing or whose overwrite or flush fails keeps
-// its name and content and is reported with the reason. Only the allocated
-// parts of a sparse file are overwritten (its holes hold nothing).
+// its name and content and is reported with the reason. Every block a file
+// has is overwritten, unwritten (preallocated or zeroed) extents included;
+// only real holes of a sparse file are left (they hold nothing). A file that
+// grows meanwhile is overwritten up to where it ends when the overwrite
+// ends, or, if it keeps growing, left in place. A name is deleted only
+// while it still refers to the file that was overwritten.
 #pragma once
 
 #include "FileDestroyListItem.h"
@@ -78,6 +82,9 @@ public:
         std::function<void(qint64 block)> blockWritten;
         // A target's usage record is ready.
         std::function<void(const ShredReport &report)> report;
+        // A name is about to be deleted: the target's path and the name it
+        // has now in its folder (renamed to "shred" where that was free).
+        std::function<void(const QString &path, const QString &currentName)> beforeUnlink;
         // A target is about to be walked to (after the page's checks).
         std::function<void(FileDestroyListItem::Item *item)> beforeTarget;
     };

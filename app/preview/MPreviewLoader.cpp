@@ -89,25 +89,32 @@ PreviewManager *MPreviewLoader::manager()
     return m_manager;
 }
 
-void MPreviewLoader::quit()
+bool MPreviewLoader::quit()
 {
     QMutexLocker lock(&g_mutex);
     if (!g_loader)
-        return;
+        return true;
     // A running worker is asked to end; it also ends on its own with Veskar.
     if (g_loader->m_manager)
         g_loader->m_manager->Quit();
-    // A job may be reading a large file from a slow or failing disk: the
-    // program's end waits a moment for it, never without limit. A loop that
-    // does not end in time keeps its loader; the process ends around it.
+    // Queued jobs are cancelled; the one running may be reading a large file
+    // from a slow or failing disk: the program's end waits a moment for it,
+    // never without limit. A loop that does not end in time keeps its loader
+    // and the engine it reads; the process ends around both.
+    {
+        std::lock_guard<std::mutex> jobs(g_loader->m_mutex);
+        g_loader->m_jobs.clear();
+    }
     if (!g_loader->stopThread(kQuitWaitMs)) {
-        qWarning() << "preview loader: a job did not end in time; left to the end of the process";
+        qWarning() << "preview loader: a job did not end in time; it and the engine are left to the end of the "
+                      "process";
         g_loader = nullptr;
-        return;
+        return false;
     }
     g_loader->reset();
     g_loader->deleteLater();
     g_loader = nullptr;
+    return true;
 }
 
 void MPreviewLoader::setRemoteSizeLimits(const QMap<QString, qint32> &limits)

@@ -53,10 +53,12 @@ public:
     static MPreviewLoader *instance();
     // The loader when one exists (null after quit): for tiles that go at exit.
     static MPreviewLoader *existing();
-    // Program shutdown: tells the preview worker to quit, stops the loader's
-    // thread (waiting at most kQuitWaitMs) and resets it. The return to the
-    // home page calls stop and polls releaseFinishedThread instead: it never waits.
-    static void quit();
+    // Program shutdown: tells the preview worker to quit, cancels the queued
+    // jobs, stops the loader's thread (waiting at most kQuitWaitMs) and
+    // resets it. False when a job is still running, maybe inside an engine
+    // read: the engine must then not be released. The return to the home
+    // page calls stop and polls releaseFinishedThread instead: it never waits.
+    static bool quit();
     // The worker's supervisor (made on first use, on the loader's thread).
     PreviewManager *manager();
 

@@ -687,12 +687,26 @@ void MScanDialog::relayoutPath()
 
 bool MScanDialog::isScanRunning() const { return m_scanThread && m_scanThread->isRunning(); }
 
+bool MScanDialog::resultsInUse() const { return m_previewDialog || m_hexView || m_recovering || m_modalChild; }
+
+bool MScanDialog::refuseScanWhileResultsInUse() const
+{
+    // A scan start frees every listed node and the engine forgets its file
+    // managers: nothing may still show or read them.
+    if (!resultsInUse())
+        return false;
+    qDebug() << "no scan while a window over the results is open";
+    return true;
+}
+
 bool MScanDialog::scanDevices(const QList<IMDevice *> &devices, qint32 type, TabButton tab)
 {
     if (isScanRunning()) {
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
+    if (refuseScanWhileResultsInUse())
+        return false;
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
     resetForScan();
@@ -706,6 +720,8 @@ bool MScanDialog::scanPath(IMDevice *device, const QString &folder, TabButton ta
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
+    if (refuseScanWhileResultsInUse())
+        return false;
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
     resetForScan();
@@ -730,6 +746,8 @@ bool MScanDialog::scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab
         qDebug() << "Error Scan Thread Running !";
         return false;
     }
+    if (refuseScanWhileResultsInUse())
+        return false;
     ui->ScanInfo->setFixedHeight(60);
     ui->DeepScanFrame->hide();
     resetForScan();
@@ -751,6 +769,7 @@ void MScanDialog::resetForScan()
     // The preview worker reads found files through this server (a taken port is logged).
     m_fileServer->start(iodata::kDefaultPort);
     m_rescanPending = m_stoppedByUser = m_ioErrorSeen = m_shadowCopyFound = m_returningHome = false;
+    m_exiting = false;
     m_scanSource = 0;
     m_devices.clear();
     m_scanType = 0;
@@ -991,8 +1010,21 @@ void MScanDialog::stopThenRescan()
     QMetaObject::invokeMethod(this, [this, device, tab] { rescanStep(device, tab); }, Qt::QueuedConnection);
 }
 
-void MScanDialog::rescanStep(IMDevice *device, TabButton tab)
+void MScanDialog::rescanStep(IMDevice *device, TabButton tab, bool waited)
 {
+    if (m_exiting || m_closing || m_returningHome) {
+        qDebug() << "skip rescan, because ready for return";
+        m_rescanPending = false;
+        return;
+    }
+    if (!m_stoppedByUser && resultsInUse()) {
+        // The preview window, the hex window or a recovery still reads what
+        // the stopped scan found: the rescan starts once they have closed.
+        if (!waited)
+            qDebug() << "rescan waits for the window over the results";
+        QTimer::singleShot(200, this, [this, device, tab] { rescanStep(device, tab, true); });
+        return;
+    }
     if (m_stoppedByUser) {
         qDebug() << "skip rescan, use click stop";
         m_rescanPending = false;
@@ -1040,12 +1072,15 @@ void MScanDialog::cancelAndWait(bool waitForPreview, const QString &text, const 
 
 void MScanDialog::Exit()
 {
+    m_exiting = true;
     if (isScanRunning() || (m_filterThread && m_filterThread->isRunning())) {
         darkenOwner(this);
         cancelAndWait(true, tr("Exiting, please wait..."), QStringLiteral(":/images/exit_app.png"));
         undarkenOwner();
         waitForThreads();
     }
+    // Nothing is served to the preview worker once the program goes.
+    m_fileServer->stop();
 }
 
 MMessageDlg *MScanDialog::makeClosePrompt(QWidget *parent)
@@ -1580,9 +1615,13 @@ void MScanDialog::showNode(FileNodeFT *node)
         resetNotSelectedPromptCount();
     // Another folder or a new filter result: previews still queued for the
     // list shown before are not wanted any more.
-    if (node != m_shownNode || m_searchMode)
+    if (node != m_shownNode || m_searchMode) {
         if (MPreviewLoader *loader = MPreviewLoader::existing())
             loader->clearPendingTasks();
+        // The pane showed a row of the content before; its Preview button
+        // must not open a file of another folder.
+        clearPreviewPane();
+    }
     m_shownNode = node;
     if (m_searchMode) {
         ui->PathFrame->clearPath();
@@ -1617,6 +1656,8 @@ void MScanDialog::applyViewMode()
     ui->ListModeButton->setEnabled(m_iconMode);
     ui->IconModeButton->setEnabled(!m_iconMode);
     m_pane->showContent(m_shownNode, m_searchMode);
+    // The other view has no highlighted row: the pane follows.
+    clearPreviewPane();
 }
 
 void MScanDialog::setPreviewPaneVisible(bool visible)
@@ -1812,7 +1853,9 @@ void MScanDialog::openPreview(FileNodeFT *node, bool hexMode)
         return;
     }
     MDeviceView view(nullptr, node->fileId, this);
+    m_hexView = &view;
     view.exec();
+    m_hexView = nullptr;
 }
 
 QList<FileNodeFT *> MScanDialog::previewList(FileNodeFT *node, int *start) const
@@ -1898,9 +1941,29 @@ void MScanDialog::onFileInfoListItemSelectionChanged(FileNodeFT *ft)
         showInPreviewPane(ft);
 }
 
+void MScanDialog::clearPreviewPane()
+{
+    m_currentRow = nullptr;
+    m_previewTile->setFileNode(nullptr, nullptr, true, -1);
+    for (QLabel *text : {ui->PreviewFileName, ui->PreviewSizeText, ui->PreviewPathText, ui->PreviewChangeTimeText}) {
+        text->clear();
+        text->setToolTip(QString());
+    }
+    for (QLabel *row : {ui->PreviewSize, ui->PreviewSizeText, ui->PreviewPath, ui->PreviewPathText,
+                        ui->PreviewChangeTime, ui->PreviewChangeTimeText})
+        row->hide();
+    // Nothing to open: no button that looks as if it would.
+    ui->PreviewButton->setEnabled(false);
+    ui->PreviewButton->hide();
+}
+
 void MScanDialog::showInPreviewPane(FileNodeFT *ft)
 {
     m_currentRow = ft;
+    ui->PreviewButton->setEnabled(true);
+    ui->PreviewButton->show();
+    ui->PreviewPath->show();
+    ui->PreviewPathText->show();
     ui->PreviewButton->setText(ft->isFolder ? tr("Open") : tr("Preview"));
     m_previewTile->setFileNode(managerOf(ft), ft, true, -1);
     IMFileManager *fm = MKrintoSDK::root() ? MKrintoSDK::root()->GetFileManagerFromFileID(ft->fileId) : nullptr;
@@ -2338,10 +2401,8 @@ void MScanDialog::slotFilterResult()
 void MScanDialog::forgetSearchRow()
 {
     // The search hits are about to be freed: nothing may keep one.
-    if (m_currentRow && m_search->isValidNode(m_currentRow)) {
-        m_currentRow = nullptr;
-        m_previewTile->setFileNode(nullptr, nullptr, true, -1);
-    }
+    if (m_currentRow && m_search->isValidNode(m_currentRow))
+        clearPreviewPane();
 }
 
 void MScanDialog::switchToNormalMode()
@@ -2469,6 +2530,8 @@ void MScanDialog::slotCheckBoxFlash()
 {
     // Three blinks of the empty boxes of the trees, the list and the
     // thumbnails, then their usual look again.
+    if (m_flashHoldTick >= 0 && m_flashTicks == m_flashHoldTick)
+        return;
     ++m_flashTicks;
     if (m_flashTicks > 6) {
         ui->LeftRightSplitter->setStyleSheet(QString());

@@ -75,7 +75,7 @@ public:
     ~MScanDialog() override;
 
     // Scan entries (GUI thread). Each returns false, changing nothing, while
-    // a scan still runs.
+    // a scan still runs or while resultsInUse().
     bool scanDevices(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
     bool scanPath(IMDevice *device, const QString &folder, TabButton tab);
     bool scanRecycleBin(const QList<IMDevice *> &devices, TabButton tab);
@@ -111,7 +111,13 @@ public:
     // Previews that failed since the last recovery ran, those of the open
     // preview window included (the next recovery's usage report tells it).
     int failedPreviewCount() const;
-    // The hex window opened last (null when none is open).
+    // The hex window while it is open (null otherwise).
+    QWidget *hexView() const { return m_hexView; }
+    // True while something over this window reads the listed nodes or the
+    // engine's file managers: the preview window, the hex window, a recovery
+    // run or a prompt of this window. No scan starts then (a new scan frees
+    // both); a rescan waits until it has closed.
+    bool resultsInUse() const;
     // The picture of the preview pane (made by MPreviewTile's factory).
     MPreviewTile *previewTile() const { return m_previewTile; }
     // The filter bar: state, type, date, size (in that order).
@@ -168,6 +174,9 @@ public:
     RightTitleBar *titleBar() const;
     MDelScanFinishDlg *scanEndNotice() const { return m_deleteScanFinishPanel; }
     bool isFlashing() const { return m_flashTimer.isActive(); }
+    // The tour: the blink after the not-selected prompt stays at this tick
+    // (odd: the amber boxes) instead of running on; -1 lets it run.
+    void holdFlashAt(int tick) { m_flashHoldTick = tick; }
     bool stoppedByUser() const { return m_stoppedByUser; }
     MIODeviceServer *fileServer() const { return m_fileServer; }
     // The rescan decision of a quick scan entering its deep pass (GUI thread).
@@ -252,12 +261,15 @@ private slots:
     void onFilterBarChange();
     void slotFilterResult();
     void onUIPanelUpdateTimer();
-    void rescanStep(IMDevice *device, TabButton tab);
+    // `waited`: called again while a window over the results kept it waiting.
+    void rescanStep(IMDevice *device, TabButton tab, bool waited = false);
 
 private:
     void buildForm();
     void relayoutPath();
     void resetForScan();
+    // Logs and answers true while resultsInUse(): the scan entries refuse then.
+    bool refuseScanWhileResultsInUse() const;
     bool ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabButton tab);
     void scanThreadRun();
     // Scan thread: waits until the GUI has placed every record delivered so far.
@@ -275,6 +287,8 @@ private:
     void setPreviewPaneVisible(bool visible);
     // The preview pane beside the list shows `node` (a row of the list).
     void showInPreviewPane(FileNodeFT *node);
+    // The pane shows no file: another folder, hits or view came up.
+    void clearPreviewPane();
     void runPreviewWindow(FileNodeFT *node);
     // Splitter back to 350 pixels for the trees (after maximise or restore).
     void resetSplitter();
@@ -357,6 +371,7 @@ private:
     QTimer *m_panelTimer;
     MDelScanFinishDlg *m_deleteScanFinishPanel = nullptr;
     QPointer<QWidget> m_modalChild;
+    QPointer<QWidget> m_hexView;
     RecoveryDialogs m_recoveryDialogs; // set by the recovery flow while one of its dialogs runs
     bool m_recovering = false;
 
@@ -380,10 +395,12 @@ private:
     bool m_rescanPending = false;
     bool m_stoppedByUser = false;
     bool m_closing = false;
+    bool m_exiting = false; // Exit ran: no rescan may start any more
     bool m_splitterResetPending = false;
     // The empty check boxes blink after the not-selected prompt (150 ms ticks).
     QTimer m_flashTimer;
     int m_flashTicks = 0;
+    int m_flashHoldTick = -1;
     QPointer<PreviewDialog> m_previewDialog;
     // The stop prompt while it is up: a scan that ends meanwhile closes it.
     QPointer<MMessageDlg> m_stopPrompt;

@@ -173,6 +173,10 @@ PreviewDialog::PreviewDialog(int startIndex, QWidget *parent) : MDialogFrame(par
     m_itemList->setObjectName("itemList");
     m_itemList->setLayoutParams(10, 1);
     m_itemList->setFixedHeight(120);
+    // The strip takes the keyboard when the window opens: it has no keys of
+    // its own, so the arrows reach the window and page at once (a focused
+    // push button would turn them into focus moves).
+    m_itemList->setFocusPolicy(Qt::StrongFocus);
     stripRow->addWidget(m_last);
     stripRow->addWidget(m_itemList, 1);
     stripRow->addWidget(m_next);
@@ -276,6 +280,8 @@ void PreviewDialog::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    activateWindow();
+    m_itemList->setFocus(Qt::ActiveWindowFocusReason);
     select(m_startIndex);
     // The file the user opened becomes part of the selection.
     if (m_startIndex >= 0 && m_startIndex < m_nodes.size() && m_nodes.at(m_startIndex)->checkState == Qt::Unchecked)

@@ -5,6 +5,9 @@
 #include <QProcess>
 
 #include "AppGlobals.h"
+#include "system/TrustedFile.h"
+
+#include <unistd.h>
 
 void startUpdater(bool silent)
 {
@@ -12,6 +15,13 @@ void startUpdater(bool silent)
     QStringList arguments;
     if (silent)
         arguments << "/autorun" << "/forcequicklyupdate" << "/skipcs3" << "/skipcs3force";
-    if (QFileInfo(program).isExecutable())
-        QProcess::startDetached(program, arguments);
+    if (!QFileInfo(program).isExecutable())
+        return;
+    // As root, only an updater no other account could have swapped.
+    QString fault;
+    if (::geteuid() == 0 && !fmplat::IsRootOnlyPath(program, &fault)) {
+        qDebug().noquote() << "The updater is not started as root: " + fault;
+        return;
+    }
+    QProcess::startDetached(program, arguments);
 }

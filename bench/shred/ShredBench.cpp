@@ -1,14 +1,17 @@
 // Shredding speed: the shredder over a 1 GiB file (overwrite, flush to disk,
 // truncate, rename, delete) next to `shred -n1 -u` of a file of the same size
 // in the same folder (random bytes), and `shred -n0 -z -u` (one pass of zeros). Each file is written and flushed first, so both tools
-// overwrite allocated blocks.
+// overwrite allocated blocks. The shredder's file goes onto its list as the
+// shred page puts it there: through the path check, with its place recorded.
 // usage: shred_bench [FOLDER] [MiB]
 #include "MShredFile.h"
+#include "PathSafeDetect.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
@@ -47,10 +50,20 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(ours));
         return 1;
     }
-    MShredFile shredder;
     FileDestroyListItem::Item item;
     item.filePath = ours;
+    item.fileName = QFileInfo(ours).fileName();
+    const QString refusal = PathSafeDetect().detect(ours, &item.location);
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "%s: %s (choose a folder the shred page accepts)\n", qPrintable(ours), qPrintable(refusal));
+        QFile::remove(ours);
+        return 1;
+    }
+    MShredFile shredder;
     int succ = 0, fail = 0;
+    QString note;
+    QObject::connect(&shredder, &MShredFile::shredOutcome,
+                     [&](FileDestroyListItem::Item *, int, const QString &n) { note = n; });
     QObject::connect(&shredder, &MShredFile::shredResult, [&](FileDestroyListItem::Item *, int s, int f) {
         succ = s;
         fail = f;
@@ -59,6 +72,8 @@ int main(int argc, char **argv)
     t.start();
     shredder.shred({&item}, false);
     const qint64 oursMs = t.elapsed();
+    if (succ != 1 || fail != 0)
+        std::fprintf(stderr, "not shredded: %s\n", qPrintable(note));
 
     if (!makeFile(peer, mib)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(peer));
@@ -82,5 +97,5 @@ int main(int argc, char **argv)
                 mbPerSecond(mib, peerMs), rc);
     std::printf("shred -n0 -z -u : %6lld ms  %7.1f MB/s  (exit %d)\n", static_cast<long long>(zeroMs),
                 mbPerSecond(mib, zeroMs), rcZero);
-    return fail == 0 && rc == 0 && rcZero == 0 ? 0 : 1;
+    return succ == 1 && fail == 0 && rc == 0 && rcZero == 0 ? 0 : 1;
 }

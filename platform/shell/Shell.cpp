@@ -183,17 +183,8 @@ bool CreateShortcut(const QString &linkPath, const Shortcut &s)
     if (!s.iconPath.isEmpty())
         text += "Icon=" + entryValue(s.iconPath) + "\n";
     text += "Terminal=false\n";
-    MakeDesktopUserFolder(QFileInfo(file).absolutePath()); // the user's own, also when root makes it
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    if (!f.commit())
-        return false;
-    QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                    QFileDevice::ExeOther);
-    GiveToDesktopUser(file);
-    return true;
+    // The user's own, also when root makes it, and never through a link.
+    return WriteDesktopUserFile(file, text.toUtf8(), 0755);
 }
 
 bool CopyFile(const QString &from, const QString &to, bool failIfExists)

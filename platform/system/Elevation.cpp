@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -13,6 +14,7 @@
 
 #include "storage/Storage.h"
 #include "system/Process.h"
+#include "system/TrustedFile.h"
 
 // The policy template (PolkitPolicyTemplate.cpp, generated from
 // org.fennmark.veskar.run.policy.in at build time).
@@ -135,47 +137,67 @@ bool CanReadDisks(QString *why)
     return false;
 }
 
-QString PolkitPolicyPath()
+QString PathTag(const QString &path)
+{
+    QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        real = QDir::cleanPath(path);
+    const QByteArray digest = QCryptographicHash::hash(QFile::encodeName(real), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
+QString PolkitActionId(const QString &program)
+{
+    return QString::fromLatin1(kPolkitActionPrefix) + '.' + PathTag(program);
+}
+
+QString PolkitPolicyPath(const QString &program)
 {
     QString folder = QFile::decodeName(qgetenv("FM_POLKIT_ACTIONS_DIR"));
     if (folder.isEmpty())
         folder = QStringLiteral("/usr/share/polkit-1/actions");
-    return folder + "/" + QString::fromLatin1(kPolkitActionId) + ".policy";
+    return folder + "/" + PolkitActionId(program) + ".policy";
 }
 
 QString PolkitPolicyText(const QString &program)
 {
-    return QString::fromUtf8(kPolkitPolicyTemplate).replace(QStringLiteral("@FM_VESKAR_PATH@"), xmlText(program));
+    return QString::fromUtf8(kPolkitPolicyTemplate)
+        .replace(QStringLiteral("@FM_ACTION_ID@"), PolkitActionId(program))
+        .replace(QStringLiteral("@FM_VESKAR_PATH@"), xmlText(program));
 }
 
-QString PolkitActionProgram()
+QString PolkitActionProgram(const QString &policyFile)
 {
-    QFile policy(PolkitPolicyPath());
+    QFile policy(policyFile);
     if (!policy.open(QIODevice::ReadOnly))
         return QString();
     const QString text = QString::fromUtf8(policy.read(64 * 1024));
-    if (!text.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(kPolkitActionId))))
+    const QString named = namedProgram(text);
+    if (named.isEmpty() || !text.contains(QStringLiteral("id=\"%1\"").arg(PolkitActionId(named))))
         return QString();
-    return namedProgram(text);
+    return named;
 }
 
 bool PolkitActionInstalled(const QString &program, QString *why)
 {
-    QFile policy(PolkitPolicyPath());
-    if (!policy.open(QIODevice::ReadOnly)) {
+    const QString path = PolkitPolicyPath(program);
+    const QString id = PolkitActionId(program);
+    if (!QFileInfo::exists(path)) {
         if (why)
-            *why = QStringLiteral("the polkit action %1 is not installed (%2)")
-                       .arg(QString::fromLatin1(kPolkitActionId), policy.fileName());
+            *why = QStringLiteral("the polkit action %1 is not installed (%2)").arg(id, path);
         return false;
     }
-    const QString text = QString::fromUtf8(policy.read(64 * 1024));
-    const QString named = namedProgram(text);
-    if (!text.contains(QStringLiteral("id=\"%1\"").arg(QString::fromLatin1(kPolkitActionId))) || named.isEmpty() ||
-        QFileInfo(named).canonicalFilePath() != QFileInfo(program).canonicalFilePath()) {
+    const QString named = PolkitActionProgram(path);
+    if (named.isEmpty() || QFileInfo(named).canonicalFilePath() != QFileInfo(program).canonicalFilePath()) {
         if (why)
             *why = QStringLiteral("the polkit action %1 names %2, not %3")
-                       .arg(QString::fromLatin1(kPolkitActionId), named.isEmpty() ? QStringLiteral("no program") : named,
-                            program);
+                       .arg(id, named.isEmpty() ? QStringLiteral("no program") : named, program);
+        return false;
+    }
+    QString fault;
+    if (!IsRootOnlyPath(program, &fault)) {
+        if (why)
+            *why = QStringLiteral("%1 is not asked to run as root: %2").arg(program, fault);
         return false;
     }
     return true;

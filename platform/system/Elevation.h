@@ -9,23 +9,35 @@
 
 namespace fmplat {
 
-// The polkit action that lets an administrator start Veskar as root.
-inline const char *const kPolkitActionId = "org.fennmark.veskar.run";
+// The polkit actions that let an administrator start Veskar as root: one
+// per installation, "org.fennmark.veskar.run.<16 hex digits>" where the digits
+// begin the SHA-256 of the program's real path, so installations (and a
+// development build) never replace each other's action.
+inline const char *const kPolkitActionPrefix = "org.fennmark.veskar.run";
+// The action id of the program at this path.
+QString PolkitActionId(const QString &program);
+// 16 lower-case hex digits that name a path on this machine: the start of
+// the SHA-256 of its real path (as written when it does not exist). What one
+// installation registers with the system (its polkit action, its boot unit)
+// carries it, so installations never replace each other's.
+QString PathTag(const QString &path);
 
 // True when this process may read the machine's disks: it runs as root, or
 // at least one listed physical drive opens for reading (a member of the
 // "disk" group), or there is no drive at all. Otherwise *why says why.
 bool CanReadDisks(QString *why = nullptr);
 
-// The installed policy file of our action. FM_POLKIT_ACTIONS_DIR points the
+// The policy file of the program's action. FM_POLKIT_ACTIONS_DIR points the
 // lookup at a test fixture instead of /usr/share/polkit-1/actions.
-QString PolkitPolicyPath();
+QString PolkitPolicyPath(const QString &program);
 // The policy file's text for a program path (the one template the build
-// installs for build/bin and setup for the installed program).
+// fills for build/bin and setup for the installed program).
 QString PolkitPolicyText(const QString &program);
-// The program path the installed policy names; empty when none is installed.
-QString PolkitActionProgram();
-// True when our action is installed for exactly this program path.
+// The program path a policy file names; empty when it is none of ours.
+QString PolkitActionProgram(const QString &policyFile);
+// True when the action is installed for exactly this program path and the
+// program lies where only root can change it (IsRootOnlyPath): an action for
+// a program another account could swap is never used.
 bool PolkitActionInstalled(const QString &program, QString *why = nullptr);
 
 enum class ElevationResult {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +47,67 @@ bool IsTrustedFile(const QString &path, QString *resolved)
     if (resolved)
         *resolved = real;
     return true;
+}
+
+namespace {
+
+// One component of a root-only chain; empty when it passes.
+QString rootOnlyFault(const QString &component, const struct stat &st)
+{
+    if (st.st_uid != 0)
+        return QStringLiteral("%1 belongs to the account with id %2, not to root").arg(component).arg(st.st_uid);
+    if (S_ISLNK(st.st_mode))
+        return QString(); // a link's own mode means nothing; its folder and target are checked
+    const bool sticky = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+    if ((st.st_mode & S_IWOTH) && !sticky)
+        return QStringLiteral("%1 can be changed by every account").arg(component);
+    if ((st.st_mode & S_IWGRP) && !sticky)
+        return QStringLiteral("%1 can be changed by the group with id %2").arg(component).arg(st.st_gid);
+    return QString();
+}
+
+// Every component from "/" down to path, each looked at without following
+// a link at its own place.
+QString rootOnlyChainFault(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString prefix = QStringLiteral("/");
+    for (int i = -1; i < parts.size(); ++i) {
+        if (i >= 0)
+            prefix = (prefix == QLatin1String("/") ? QString() : prefix) + QLatin1Char('/') + parts[i];
+        struct stat st {};
+        if (::lstat(QFile::encodeName(prefix).constData(), &st) != 0)
+            return QStringLiteral("%1 cannot be examined").arg(prefix);
+        const QString fault = rootOnlyFault(prefix, st);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+} // namespace
+
+bool IsRootOnlyPath(const QString &path, QString *why, bool mayBeMissing)
+{
+    QString fault;
+    QString existing = QDir::cleanPath(path);
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
+        fault = QStringLiteral("%1 is not an absolute path").arg(path);
+    } else {
+        struct stat st {};
+        while (mayBeMissing && existing != QLatin1String("/") &&
+               ::lstat(QFile::encodeName(existing).constData(), &st) != 0 && errno == ENOENT)
+            existing = QFileInfo(existing).path();
+        fault = rootOnlyChainFault(existing);
+        if (fault.isEmpty()) {
+            const QString real = QFileInfo(existing).canonicalFilePath();
+            fault = real.isEmpty() ? QStringLiteral("%1 cannot be resolved").arg(existing)
+                                   : (real == existing ? QString() : rootOnlyChainFault(real));
+        }
+    }
+    if (why && !fault.isEmpty())
+        *why = fault;
+    return fault.isEmpty();
 }
 
 bool IsTrustedProgram(const QString &path, QString *resolved)

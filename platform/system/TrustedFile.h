@@ -16,4 +16,15 @@ bool IsTrustedFile(const QString &path, QString *resolved = nullptr);
 // IsTrustedFile and executable by this process.
 bool IsTrustedProgram(const QString &path, QString *resolved = nullptr);
 
+// Whether a program that root runs (or that polkit or the boot unit names)
+// can be swapped by an account other than root: true when path and every
+// folder above it, both as written and after resolving links, are owned by
+// root and writable by nobody else. A root-owned sticky folder (/tmp) counts
+// as root's: only an entry's owner may rename or remove it there, and every
+// entry on the chain below it is root's too. With mayBeMissing, the folders
+// of path that do not exist yet are left out (root makes them, root-owned);
+// the first one that exists must pass. Otherwise *why names the first
+// component that fails and who could change it.
+bool IsRootOnlyPath(const QString &path, QString *why = nullptr, bool mayBeMissing = false);
+
 } // namespace fmplat

@@ -44,13 +44,6 @@ QString ownEnvFolder(const char *name, bool self)
     return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
 }
 
-// True when path is folder or lies below it (never below "/" as a whole).
-bool isBelow(const QString &path, const QString &folder)
-{
-    const QString f = QDir::cleanPath(folder);
-    return !f.isEmpty() && f != "/" && (path == f || path.startsWith(f + "/"));
-}
-
 } // namespace
 
 QString DesktopUserInfo::userDir(const QString &key) const
@@ -195,37 +188,6 @@ DesktopUserInfo DesktopUserOrSelf()
         info.dataHome = info.home + "/.local/share";
     }
     return info;
-}
-
-bool MakeDesktopUserFolder(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    // The folders that do not exist yet, outermost first.
-    QStringList missing;
-    for (QString p = clean; !p.isEmpty() && p != "/" && !QFileInfo::exists(p); p = QFileInfo(p).path())
-        missing.prepend(p);
-    if (!QDir().mkpath(clean))
-        return false;
-    for (const QString &created : missing)
-        if (!GiveToDesktopUser(created))
-            return false;
-    return true;
-}
-
-bool GiveToDesktopUser(const QString &path)
-{
-    if (::geteuid() != 0)
-        return true; // what an ordinary user creates is theirs already
-    DesktopUserInfo user;
-    if (!FindDesktopUser(&user) || user.uid == 0)
-        return true;
-    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    if (!isBelow(clean, user.home) && !isBelow(clean, user.runtimeDir))
-        return true; // only the user's own folders change hands
-    // lchown: a link planted in between is never followed.
-    return ::lchown(QFile::encodeName(clean).constData(), user.uid, user.gid) == 0;
 }
 
 QString PreviewAccountName()

@@ -70,15 +70,34 @@ DesktopUserInfo DesktopUserOrSelf();
 // replaced by home; relative or malformed lines are ignored.
 QMap<QString, QString> ParseUserDirs(const QByteArray &text, const QString &home);
 
-// Creates a folder with its missing parents. Every folder this call creates
-// below the desktop user's home belongs to that user (a root process would
-// otherwise leave root-owned folders in the user's home). True when the
-// folder exists afterwards.
-bool MakeDesktopUserFolder(const QString &path);
+// Files and folders a process makes for the desktop user (desktop entries,
+// shortcuts, folders). From a root process acting for a desktop user who is
+// not root, every write is made with that user's identity (setfsuid and
+// setfsgid for the call, on this thread only), so the user's own rights
+// decide and what is made is the user's; each folder is opened with
+// O_NOFOLLOW, from the user's home down (from "/" for a path outside it): a
+// link where a folder is expected is refused, never followed. Otherwise
+// (this process is the user, or the desktop is root's own) they are plain
+// writes.
+
+// Creates a folder with its missing parents, the made ones first to last in
+// *created. True when the folder exists afterwards.
+bool MakeDesktopUserFolder(const QString &path, QStringList *created = nullptr);
+
+// Writes a whole file (atomically: a new file renamed over the old one, a
+// link there replaced rather than followed) with the given mode, making its
+// missing folders as MakeDesktopUserFolder does (listed in *created).
+bool WriteDesktopUserFile(const QString &path, const QByteArray &bytes, unsigned mode,
+                          QStringList *created = nullptr);
+
+// Removes a file, link or empty folder that such a write made; nothing
+// through a link. True when it is gone (or was never there).
+bool RemoveDesktopUserEntry(const QString &path);
 
 // As root: gives a file or folder below the desktop user's home or runtime
-// folder to that user (the link itself for a link). Anything elsewhere, and
-// everything when not root, is left alone. False when the change failed.
+// folder to that user (the entry itself, reached with no link on the way;
+// nothing through a link). Anything elsewhere, and everything when not root,
+// is left alone. False when the change failed.
 bool GiveToDesktopUser(const QString &path);
 
 // Starts a program detached for the desktop user: as that user from a root

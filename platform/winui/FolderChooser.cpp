@@ -1,10 +1,11 @@
-// The folder chooser. Tests and unattended runs answer it through
-// FM_WINUI_FOLDER_ANSWER (a folder; empty: cancelled); otherwise the folder
-// dialog of the running QApplication asks the user. The owner is disabled
-// while it is open, as for every modal window.
+// The folder chooser: the folder dialog of the running QApplication asks the
+// user, starting in the desktop user's home (a root setup's HOME is root's).
+// Tests answer it through a hook of their own; the shipped programs set none.
+// The owner is disabled while it is open, as for every modal window.
 #include "WinUi.h"
 
 #include "Text.h"
+#include "user/DesktopUser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,18 +20,23 @@ struct ItemIdList {
 
 namespace {
 
+FolderAnswerHook g_folderAnswer = nullptr;
+
+bool hookAnswers(QString *answer)
+{
+    return g_folderAnswer && g_folderAnswer(answer);
+}
+
 // Null when cancelled or nothing could be shown.
 ItemIdList *ask(const BROWSEINFOW &info)
 {
-    if (qEnvironmentVariableIsSet("FM_WINUI_FOLDER_ANSWER")) {
-        const QString answer = qEnvironmentVariable("FM_WINUI_FOLDER_ANSWER");
+    if (QString answer; hookAnswers(&answer))
         return answer.isEmpty() ? nullptr : new ItemIdList{QDir::cleanPath(answer)};
-    }
     if (!CanBrowseForFolder()) {
         qWarning("fmwin: the folder chooser needs a QApplication; answered as cancelled");
         return nullptr;
     }
-    const QString start = info.pidlRoot ? info.pidlRoot->path : QDir::homePath();
+    const QString start = info.pidlRoot ? info.pidlRoot->path : fmplat::DesktopUserOrSelf().home;
     const bool ownerWasEnabled = info.hwndOwner && !(GetWindowLongPtrW(info.hwndOwner, GWL_STYLE) & WS_DISABLED);
     if (ownerWasEnabled)
         EnableWindow(info.hwndOwner, 0);
@@ -45,10 +51,12 @@ ItemIdList *ask(const BROWSEINFOW &info)
 
 } // namespace
 
+void SetFolderAnswerHook(FolderAnswerHook hook) { g_folderAnswer = hook; }
+
 bool CanBrowseForFolder()
 {
-    return qEnvironmentVariableIsSet("FM_WINUI_FOLDER_ANSWER") ||
-           qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+    QString answer;
+    return hookAnswers(&answer) || qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
 }
 
 QString BrowseForFolder(HWND owner, const QString &title, UINT flags)

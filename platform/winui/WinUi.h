@@ -276,10 +276,13 @@ BOOL DestroyMenu(HMENU menu);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT *ignored);
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS *params);
 
-// The folder chooser. FM_WINUI_FOLDER_ANSWER answers without showing it (an
-// empty value: cancelled); otherwise a QApplication's folder dialog is shown
-// (without one nothing can be shown: cancelled, with a warning). The answer
-// is a path of this system; free it with ILFree.
+// The folder chooser: a QApplication's folder dialog, starting in the
+// desktop user's home (without a QApplication nothing can be shown:
+// cancelled, with a warning). The answer is a path of this system; free it
+// with ILFree. A test answers it without showing it through its hook: true
+// when it answers, with the folder in *answer (empty: cancelled).
+using FolderAnswerHook = bool (*)(QString *answer);
+void SetFolderAnswerHook(FolderAnswerHook hook);
 struct ItemIdList;
 using PIDLIST_ABSOLUTE = ItemIdList *;
 using BFFCALLBACK = int (*)(HWND, UINT, LPARAM, LPARAM);

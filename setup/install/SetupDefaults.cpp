@@ -115,6 +115,7 @@ const Builtin kStrings[] = {
     {"Select_Path_Unavailable", "此处无法打开文件夹选择窗口。如需安装到其他文件夹，请运行：setup /s d=<文件夹>", true},
     {"Download_Unchecked_Text", "此安装程序无法校验安装包（缺少大小或校验值），因此没有安装任何内容。", true},
     {"Admin_Rights_Text", "安装或卸载需要管理员权限，但未获得该权限。请重新运行，并在询问时输入管理员密码。", true},
+    {"Folder_Unsafe_Text", "无法使用此文件夹：管理员以外的账户可以更改其中的程序。请选择只有管理员才能更改的文件夹，例如 /\u2060opt。", true},
 };
 
 // Colours and font sizes keep readable values without a document, so a setup

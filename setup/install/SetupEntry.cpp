@@ -4,8 +4,10 @@
 #include "system/Processes.h"
 #include "profile/Profile.h"
 #include "shell/Shell.h"
+#include "system/TrustedFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace setup {
@@ -235,17 +237,32 @@ bool WriteServerIndex(const QString &installFolder, int index)
 
 bool CreateDirectoryPath(const QString &path)
 {
-    return !path.isEmpty() && QDir().mkpath(path);
+    if (path.isEmpty())
+        return false;
+    QStringList missing;
+    for (QString p = QDir::cleanPath(QDir(path).absolutePath()); p.size() > 1 && !QFileInfo::exists(p);
+         p = QFileInfo(p).path())
+        missing.prepend(p);
+    if (!QDir().mkpath(path))
+        return false;
+    // Whatever the caller's umask: a folder root makes stays root's alone.
+    for (const QString &made : missing)
+        QFile::setPermissions(made, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return true;
 }
 
 QString DefaultInstallFolder(const QString &installDir)
 {
-    QString base = fmplat::shell::KnownFolderPath(fmplat::shell::KnownFolder::LocalAppData);
-    if (base.endsWith(QLatin1String(" (x86)"), Qt::CaseInsensitive))
-        base.chop(6);
-    while (base.size() > 1 && base.endsWith('/'))
-        base.chop(1);
-    return base + '/' + installDir;
+    // Root runs the installed programs (the boot unit, Veskar through polkit,
+    // the uninstaller): they live where only root can change them, never in
+    // a folder of the user's.
+    return QStringLiteral("/opt/") + installDir;
+}
+
+bool IsSafeInstallFolder(const QString &folder, QString *why)
+{
+    return fmplat::IsRootOnlyPath(QDir::cleanPath(folder), why, true);
 }
 
 int OsVersionClass(uint32_t major, uint32_t minor, uint32_t build)

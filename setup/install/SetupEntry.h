@@ -77,10 +77,16 @@ bool WriteInstallIds(const QString &installFolder, const StartupState &state);
 bool WriteTryNo(const QString &installFolder, int tryNo);
 bool WriteServerIndex(const QString &installFolder, int index);
 
-// Creates every missing folder of the path.
+// Creates every missing folder of the path (mode 0755).
 bool CreateDirectoryPath(const QString &path);
-// The user's data folder (XDG) followed by "/" and installDir.
+// "/opt/" followed by installDir: a machine-wide installation's folder, which
+// only root can change.
 QString DefaultInstallFolder(const QString &installDir);
+// Whether the installation may go to folder: every part of its path that
+// exists is root's and writable by nobody else (fmplat::IsRootOnlyPath), so
+// no other account can swap the programs root will run from it. Otherwise
+// *why names the part that fails.
+bool IsSafeInstallFolder(const QString &folder, QString *why = nullptr);
 // The class of a system version (0 and 1: too old for setup; 25: unknown major).
 int OsVersionClass(uint32_t major, uint32_t minor, uint32_t build);
 // The class of the version the platform reports, computed once.

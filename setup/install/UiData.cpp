@@ -1,6 +1,8 @@
 // Reading "uidata.xml" with TinyXML into setup's UI values.
 #include "UiData.h"
 
+#include "XmlText.h"
+
 #include "resource/Resources.h"
 #include "SetupEntry.h"
 
@@ -100,8 +102,9 @@ bool LoadUiData(UiData &ui, const QString &language, const QByteArray &document,
     if (document.isEmpty())
         return false;
     TiXmlDocument doc;
-    doc.Parse(document.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    // Checked as UTF-8 first, as the updater's XML is: TinyXML would read past
+    // the end of a document cut inside a sequence.
+    if (!fmxml::ParseXmlText(&doc, document))
         return false;
     const TiXmlElement *root = doc.FirstChildElement();
     if (!root || !sameNoCase(root->Value(), QStringLiteral("uidata")))

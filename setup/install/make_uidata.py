@@ -127,6 +127,11 @@ TEXTS = [
      "Installing or removing Fennmark Data Recovery needs administrator rights, which were not given. "
      "Please run it again and enter the administrator password when asked.",
      "安装或卸载 Fennmark 数据恢复需要管理员权限，但未获得该权限。请重新运行，并在询问时输入管理员密码。"),
+    # A word joiner keeps "/opt" on one line.
+    ("Folder_Unsafe_Text",
+     "This folder cannot be used: accounts other than the administrator could change the programs in it. "
+     "Please choose a folder that only the administrator can change, such as /\u2060opt.",
+     "无法使用此文件夹：管理员以外的账户可以更改其中的程序。请选择只有管理员才能更改的文件夹，例如 /\u2060opt。"),
 ]
 
 # Names are the same in every language.

@@ -76,6 +76,7 @@ T["zh-TW"] = {
     "Select_Path_Unavailable": "此處無法開啟資料夾選擇視窗。若要安裝到其他資料夾，請執行：setup /s d=<資料夾>",
     "Download_Unchecked_Text": "此安裝程式無法驗證安裝套件（缺少大小或校驗碼），因此未安裝任何內容。",
     "Admin_Rights_Text": "安裝或移除 Fennmark 資料救援需要系統管理員權限，但未取得該權限。請重新執行，並在詢問時輸入系統管理員密碼。",
+    "Folder_Unsafe_Text": "無法使用此資料夾：系統管理員以外的帳戶可以變更其中的程式。請選擇只有系統管理員能變更的資料夾，例如 /\u2060opt。",
 }
 
 T["ja"] = {
@@ -147,6 +148,7 @@ T["ja"] = {
     "Select_Path_Unavailable": "ここではフォルダー選択画面を開けません。別のフォルダーにインストールするには、次を実行してください：setup /s d=<フォルダー>",
     "Download_Unchecked_Text": "このインストーラーはインストールパッケージを検証できないため（サイズまたはチェックサムがありません）、何もインストールしませんでした。",
     "Admin_Rights_Text": "Fennmark データ復元のインストールまたは削除には管理者権限が必要ですが、許可されませんでした。もう一度実行し、求められたら管理者パスワードを入力してください。",
+    "Folder_Unsafe_Text": "このフォルダーは使用できません。管理者以外のアカウントが中のプログラムを変更できます。/\u2060opt など、管理者だけが変更できるフォルダーを選んでください。",
 }
 
 T["de"] = {
@@ -218,6 +220,7 @@ T["de"] = {
     "Select_Path_Unavailable": "Hier lässt sich keine Ordnerauswahl öffnen. Um in einen anderen Ordner zu installieren, führen Sie aus: setup /s d=<Ordner>",
     "Download_Unchecked_Text": "Dieses Setup kann das Installationspaket nicht prüfen (Größe oder Prüfsumme fehlt), daher wurde nichts installiert.",
     "Admin_Rights_Text": "Zum Installieren oder Entfernen von Fennmark Datenrettung sind Administratorrechte nötig, die nicht erteilt wurden. Bitte starten Sie es erneut und geben Sie auf Nachfrage das Administratorpasswort ein.",
+    "Folder_Unsafe_Text": "Dieser Ordner kann nicht verwendet werden: Andere Konten als der Administrator könnten die Programme darin ändern. Bitte wählen Sie einen Ordner, den nur der Administrator ändern kann, etwa /\u2060opt.",
 }
 
 T["fr"] = {
@@ -289,6 +292,7 @@ T["fr"] = {
     "Select_Path_Unavailable": "Aucun sélecteur de dossier ne peut s'ouvrir ici. Pour installer dans un autre dossier, lancez : setup /s d=<dossier>",
     "Download_Unchecked_Text": "Ce programme d'installation ne peut pas vérifier le paquet d'installation (taille ou somme de contrôle manquante) : rien n'a été installé.",
     "Admin_Rights_Text": "L'installation ou la suppression de Fennmark Récupération de données nécessite des droits d'administrateur, qui n'ont pas été accordés. Relancez-le et saisissez le mot de passe administrateur lorsqu'il est demandé.",
+    "Folder_Unsafe_Text": "Ce dossier ne peut pas être utilisé : d'autres comptes que l'administrateur pourraient modifier les programmes qu'il contient. Choisissez un dossier que seul l'administrateur peut modifier, comme /\u2060opt.",
 }
 T["es"] = {
     "Soft_Name": "Fennmark Recuperación de datos",
@@ -359,6 +363,7 @@ T["es"] = {
     "Select_Path_Unavailable": "Aquí no se puede abrir ningún selector de carpetas. Para instalar en otra carpeta, ejecute: setup /s d=<carpeta>",
     "Download_Unchecked_Text": "Este instalador no puede comprobar el paquete de instalación (falta el tamaño o la suma de comprobación), así que no se ha instalado nada.",
     "Admin_Rights_Text": "Para instalar o quitar Fennmark Recuperación de datos se necesitan permisos de administrador, que no se concedieron. Vuelva a ejecutarlo e introduzca la contraseña de administrador cuando se le pida.",
+    "Folder_Unsafe_Text": "No se puede usar esta carpeta: otras cuentas distintas del administrador podrían cambiar los programas que contiene. Elija una carpeta que solo el administrador pueda cambiar, como /\u2060opt.",
 }
 
 T["it"] = {
@@ -430,6 +435,7 @@ T["it"] = {
     "Select_Path_Unavailable": "Qui non è possibile aprire la scelta della cartella. Per installare in un'altra cartella, eseguire: setup /s d=<cartella>",
     "Download_Unchecked_Text": "Questo programma di installazione non può verificare il pacchetto (mancano la dimensione o il checksum), quindi non è stato installato nulla.",
     "Admin_Rights_Text": "Per installare o rimuovere Fennmark Recupero dati servono i diritti di amministratore, che non sono stati concessi. Eseguirlo di nuovo e inserire la password di amministratore quando richiesta.",
+    "Folder_Unsafe_Text": "Questa cartella non può essere usata: account diversi dall'amministratore potrebbero modificarne i programmi. Scegli una cartella che solo l'amministratore può modificare, ad esempio /\u2060opt.",
 }
 
 T["pt"] = {
@@ -501,6 +507,7 @@ T["pt"] = {
     "Select_Path_Unavailable": "Não é possível abrir aqui um seletor de pastas. Para instalar noutra pasta, execute: setup /s d=<pasta>",
     "Download_Unchecked_Text": "Este instalador não consegue verificar o pacote de instalação (falta o tamanho ou a soma de verificação), por isso nada foi instalado.",
     "Admin_Rights_Text": "Instalar ou remover o Fennmark Recuperação de dados requer direitos de administrador, que não foram concedidos. Execute-o novamente e introduza a palavra-passe de administrador quando for pedida.",
+    "Folder_Unsafe_Text": "Esta pasta não pode ser usada: outras contas além do administrador poderiam alterar os programas nela. Escolha uma pasta que só o administrador possa alterar, como /\u2060opt.",
 }
 
 T["ru"] = {
@@ -572,6 +579,7 @@ T["ru"] = {
     "Select_Path_Unavailable": "Здесь нельзя открыть окно выбора папки. Чтобы установить в другую папку, выполните: setup /s d=<папка>",
     "Download_Unchecked_Text": "Установщик не может проверить установочный пакет (нет размера или контрольной суммы), поэтому ничего не установлено.",
     "Admin_Rights_Text": "Для установки или удаления Fennmark Восстановление данных нужны права администратора, но они не были предоставлены. Запустите программу снова и введите пароль администратора, когда он будет запрошен.",
+    "Folder_Unsafe_Text": "Эту папку нельзя использовать: программы в ней могут изменить учётные записи, кроме администратора. Выберите папку, которую может изменять только администратор, например /\u2060opt.",
 }
 
 T["ko"] = {
@@ -643,6 +651,7 @@ T["ko"] = {
     "Select_Path_Unavailable": "여기에서는 폴더 선택 창을 열 수 없습니다. 다른 폴더에 설치하려면 다음을 실행하세요: setup /s d=<폴더>",
     "Download_Unchecked_Text": "이 설치 프로그램은 설치 패키지를 확인할 수 없어(크기 또는 체크섬 없음) 아무것도 설치하지 않았습니다.",
     "Admin_Rights_Text": "Fennmark 데이터 복구를 설치하거나 제거하려면 관리자 권한이 필요하지만 허가되지 않았습니다. 다시 실행한 뒤 요청 시 관리자 암호를 입력하세요.",
+    "Folder_Unsafe_Text": "이 폴더는 사용할 수 없습니다. 관리자가 아닌 계정이 그 안의 프로그램을 바꿀 수 있습니다. /\u2060opt처럼 관리자만 바꿀 수 있는 폴더를 선택하십시오.",
 }
 T["hi"] = {
     "Soft_Name": "Fennmark डेटा रिकवरी",
@@ -713,6 +722,7 @@ T["hi"] = {
     "Select_Path_Unavailable": "यहाँ फ़ोल्डर चुनने की विंडो नहीं खुल सकती। किसी दूसरे फ़ोल्डर में इंस्टॉल करने के लिए चलाएँ: setup /s d=<फ़ोल्डर>",
     "Download_Unchecked_Text": "यह इंस्टॉलर इंस्टॉलेशन पैकेज की जाँच नहीं कर सकता (आकार या चेकसम नहीं है), इसलिए कुछ भी इंस्टॉल नहीं किया गया।",
     "Admin_Rights_Text": "Fennmark डेटा रिकवरी को इंस्टॉल करने या हटाने के लिए व्यवस्थापक अधिकार चाहिए, जो नहीं दिए गए। कृपया इसे फिर से चलाएँ और पूछे जाने पर व्यवस्थापक पासवर्ड डालें।",
+    "Folder_Unsafe_Text": "इस फ़ोल्डर का उपयोग नहीं किया जा सकता: व्यवस्थापक के अलावा अन्य खाते इसमें मौजूद प्रोग्राम बदल सकते हैं। ऐसा फ़ोल्डर चुनें जिसे केवल व्यवस्थापक बदल सके, जैसे /\u2060opt।",
 }
 
 T["tr"] = {
@@ -784,6 +794,7 @@ T["tr"] = {
     "Select_Path_Unavailable": "Burada klasör seçme penceresi açılamıyor. Başka bir klasöre kurmak için şunu çalıştırın: setup /s d=<klasör>",
     "Download_Unchecked_Text": "Bu kurulum programı kurulum paketini doğrulayamıyor (boyut veya sağlama toplamı eksik), bu yüzden hiçbir şey kurulmadı.",
     "Admin_Rights_Text": "Fennmark Veri Kurtarma'yı kurmak veya kaldırmak için yönetici hakları gerekir, ancak bu haklar verilmedi. Lütfen yeniden çalıştırın ve istendiğinde yönetici parolasını girin.",
+    "Folder_Unsafe_Text": "Bu klasör kullanılamaz: yönetici dışındaki hesaplar içindeki programları değiştirebilir. Yalnızca yöneticinin değiştirebildiği bir klasör seçin, örneğin /\u2060opt.",
 }
 
 T["nl"] = {
@@ -855,6 +866,7 @@ T["nl"] = {
     "Select_Path_Unavailable": "Hier kan geen mapkiezer worden geopend. Om in een andere map te installeren, voert u uit: setup /s d=<map>",
     "Download_Unchecked_Text": "Dit installatieprogramma kan het installatiepakket niet controleren (grootte of controlesom ontbreekt), dus er is niets geïnstalleerd.",
     "Admin_Rights_Text": "Voor het installeren of verwijderen van Fennmark Gegevensherstel zijn beheerdersrechten nodig, die niet zijn gegeven. Voer het opnieuw uit en voer het beheerderswachtwoord in wanneer daarom wordt gevraagd.",
+    "Folder_Unsafe_Text": "Deze map kan niet worden gebruikt: andere accounts dan de beheerder kunnen de programma's erin wijzigen. Kies een map die alleen de beheerder kan wijzigen, zoals /\u2060opt.",
 }
 
 T["pl"] = {
@@ -926,6 +938,7 @@ T["pl"] = {
     "Select_Path_Unavailable": "Tutaj nie można otworzyć okna wyboru folderu. Aby zainstalować w innym folderze, uruchom: setup /s d=<folder>",
     "Download_Unchecked_Text": "Ten instalator nie może sprawdzić pakietu instalacyjnego (brak rozmiaru lub sumy kontrolnej), więc niczego nie zainstalowano.",
     "Admin_Rights_Text": "Instalacja lub usunięcie Fennmark Odzyskiwanie danych wymaga uprawnień administratora, których nie przyznano. Uruchom program ponownie i podaj hasło administratora, gdy zostaniesz o nie poproszony.",
+    "Folder_Unsafe_Text": "Tego folderu nie można użyć: konta inne niż administrator mogłyby zmienić znajdujące się w nim programy. Wybierz folder, który może zmieniać tylko administrator, np. /\u2060opt.",
 }
 T["sv"] = {
     "Soft_Name": "Fennmark Dataräddning",
@@ -996,6 +1009,7 @@ T["sv"] = {
     "Select_Path_Unavailable": "Här kan ingen mappväljare öppnas. Om du vill installera i en annan mapp kör du: setup /s d=<mapp>",
     "Download_Unchecked_Text": "Installationsprogrammet kan inte kontrollera installationspaketet (storlek eller kontrollsumma saknas), så ingenting har installerats.",
     "Admin_Rights_Text": "Att installera eller ta bort Fennmark Dataräddning kräver administratörsbehörighet, som inte gavs. Kör det igen och ange administratörslösenordet när du blir ombedd.",
+    "Folder_Unsafe_Text": "Den här mappen kan inte användas: andra konton än administratören kan ändra programmen i den. Välj en mapp som bara administratören kan ändra, till exempel /\u2060opt.",
 }
 
 T["da"] = {
@@ -1067,6 +1081,7 @@ T["da"] = {
     "Select_Path_Unavailable": "Der kan ikke åbnes en mappevælger her. For at installere i en anden mappe skal du køre: setup /s d=<mappe>",
     "Download_Unchecked_Text": "Dette installationsprogram kan ikke kontrollere installationspakken (størrelse eller kontrolsum mangler), så intet er blevet installeret.",
     "Admin_Rights_Text": "Installation eller fjernelse af Fennmark Datagendannelse kræver administratorrettigheder, som ikke blev givet. Kør det igen, og indtast administratoradgangskoden, når du bliver bedt om det.",
+    "Folder_Unsafe_Text": "Denne mappe kan ikke bruges: andre konti end administratoren kan ændre programmerne i den. Vælg en mappe, som kun administratoren kan ændre, f.eks. /\u2060opt.",
 }
 
 T["fi"] = {
@@ -1138,6 +1153,7 @@ T["fi"] = {
     "Select_Path_Unavailable": "Kansion valintaa ei voi avata tässä. Jos haluat asentaa toiseen kansioon, suorita: setup /s d=<kansio>",
     "Download_Unchecked_Text": "Tämä asennusohjelma ei voi tarkistaa asennuspakettia (koko tai tarkistussumma puuttuu), joten mitään ei asennettu.",
     "Admin_Rights_Text": "Fennmark Tietojen palautuksen asentaminen tai poistaminen vaatii järjestelmänvalvojan oikeudet, joita ei annettu. Suorita se uudelleen ja anna järjestelmänvalvojan salasana pyydettäessä.",
+    "Folder_Unsafe_Text": "Tätä kansiota ei voi käyttää: muut tilit kuin järjestelmänvalvoja voisivat muuttaa sen ohjelmia. Valitse kansio, jota vain järjestelmänvalvoja voi muuttaa, esimerkiksi /\u2060opt.",
 }
 
 T["no"] = {
@@ -1209,6 +1225,7 @@ T["no"] = {
     "Select_Path_Unavailable": "Her kan ingen mappevelger åpnes. For å installere i en annen mappe, kjør: setup /s d=<mappe>",
     "Download_Unchecked_Text": "Dette installasjonsprogrammet kan ikke kontrollere installasjonspakken (størrelse eller kontrollsum mangler), så ingenting ble installert.",
     "Admin_Rights_Text": "Å installere eller fjerne Fennmark Datagjenoppretting krever administratorrettigheter, som ikke ble gitt. Kjør det på nytt og skriv inn administratorpassordet når du blir spurt.",
+    "Folder_Unsafe_Text": "Denne mappen kan ikke brukes: andre kontoer enn administratoren kan endre programmene i den. Velg en mappe som bare administratoren kan endre, for eksempel /\u2060opt.",
 }
 T["cs"] = {
     "Soft_Name": "Fennmark Obnova dat",
@@ -1279,6 +1296,7 @@ T["cs"] = {
     "Select_Path_Unavailable": "Zde nelze otevřít okno pro výběr složky. Chcete-li instalovat do jiné složky, spusťte: setup /s d=<složka>",
     "Download_Unchecked_Text": "Tento instalátor nemůže ověřit instalační balíček (chybí velikost nebo kontrolní součet), proto nebylo nic nainstalováno.",
     "Admin_Rights_Text": "Instalace nebo odebrání Fennmark Obnova dat vyžaduje oprávnění správce, která nebyla udělena. Spusťte jej znovu a na výzvu zadejte heslo správce.",
+    "Folder_Unsafe_Text": "Tuto složku nelze použít: jiné účty než správce by mohly měnit programy v ní. Vyberte složku, kterou může měnit jen správce, například /\u2060opt.",
 }
 
 T["hu"] = {
@@ -1350,6 +1368,7 @@ T["hu"] = {
     "Select_Path_Unavailable": "Itt nem nyitható meg mappaválasztó. Ha másik mappába szeretne telepíteni, futtassa: setup /s d=<mappa>",
     "Download_Unchecked_Text": "Ez a telepítő nem tudja ellenőrizni a telepítőcsomagot (hiányzik a méret vagy az ellenőrzőösszeg), ezért semmi sem lett telepítve.",
     "Admin_Rights_Text": "A Fennmark Adat-helyreállítás telepítéséhez vagy eltávolításához rendszergazdai jogok kellenek, ezeket azonban nem kapta meg. Futtassa újra, és kérésre adja meg a rendszergazdai jelszót.",
+    "Folder_Unsafe_Text": "Ez a mappa nem használható: a rendszergazdán kívül más fiókok is módosíthatnák a benne lévő programokat. Válasszon olyan mappát, amelyet csak a rendszergazda módosíthat, például /\u2060opt.",
 }
 
 T["ro"] = {
@@ -1421,6 +1440,7 @@ T["ro"] = {
     "Select_Path_Unavailable": "Aici nu se poate deschide selectorul de dosare. Pentru a instala în alt dosar, rulați: setup /s d=<dosar>",
     "Download_Unchecked_Text": "Acest program de instalare nu poate verifica pachetul de instalare (lipsesc dimensiunea sau suma de control), așa că nu s-a instalat nimic.",
     "Admin_Rights_Text": "Instalarea sau eliminarea Fennmark Recuperare date necesită drepturi de administrator, care nu au fost acordate. Rulați-l din nou și introduceți parola de administrator când vi se cere.",
+    "Folder_Unsafe_Text": "Acest dosar nu poate fi folosit: alte conturi decât administratorul ar putea modifica programele din el. Alegeți un dosar pe care doar administratorul îl poate modifica, de exemplu /\u2060opt.",
 }
 T["el"] = {
     "Soft_Name": "Fennmark Ανάκτηση δεδομένων",
@@ -1491,6 +1511,7 @@ T["el"] = {
     "Select_Path_Unavailable": "Εδώ δεν μπορεί να ανοίξει επιλογέας φακέλων. Για εγκατάσταση σε άλλο φάκελο, εκτελέστε: setup /s d=<φάκελος>",
     "Download_Unchecked_Text": "Αυτό το πρόγραμμα εγκατάστασης δεν μπορεί να ελέγξει το πακέτο εγκατάστασης (λείπει το μέγεθος ή το άθροισμα ελέγχου), οπότε δεν εγκαταστάθηκε τίποτα.",
     "Admin_Rights_Text": "Η εγκατάσταση ή η κατάργηση του Fennmark Ανάκτηση δεδομένων απαιτεί δικαιώματα διαχειριστή, τα οποία δεν δόθηκαν. Εκτελέστε το ξανά και πληκτρολογήστε τον κωδικό διαχειριστή όταν σας ζητηθεί.",
+    "Folder_Unsafe_Text": "Αυτός ο φάκελος δεν μπορεί να χρησιμοποιηθεί: λογαριασμοί εκτός του διαχειριστή θα μπορούσαν να αλλάξουν τα προγράμματα που περιέχει. Επιλέξτε έναν φάκελο που μόνο ο διαχειριστής μπορεί να αλλάξει, όπως το /\u2060opt.",
 }
 
 T["th"] = {
@@ -1562,6 +1583,7 @@ T["th"] = {
     "Select_Path_Unavailable": "ไม่สามารถเปิดหน้าต่างเลือกโฟลเดอร์ที่นี่ได้ หากต้องการติดตั้งในโฟลเดอร์อื่น ให้เรียกใช้: setup /s d=<โฟลเดอร์>",
     "Download_Unchecked_Text": "โปรแกรมติดตั้งนี้ตรวจสอบแพ็กเกจติดตั้งไม่ได้ (ไม่มีขนาดหรือค่าตรวจสอบ) จึงไม่ได้ติดตั้งสิ่งใด",
     "Admin_Rights_Text": "การติดตั้งหรือถอน Fennmark กู้คืนข้อมูล ต้องใช้สิทธิ์ผู้ดูแลระบบ ซึ่งไม่ได้รับอนุญาต โปรดเรียกใช้อีกครั้งและป้อนรหัสผ่านผู้ดูแลระบบเมื่อถูกถาม",
+    "Folder_Unsafe_Text": "ใช้โฟลเดอร์นี้ไม่ได้ เพราะบัญชีอื่นที่ไม่ใช่ผู้ดูแลระบบสามารถเปลี่ยนโปรแกรมในโฟลเดอร์นี้ได้ โปรดเลือกโฟลเดอร์ที่มีเพียงผู้ดูแลระบบเท่านั้นที่เปลี่ยนได้ เช่น /\u2060opt",
 }
 
 T["vi"] = {
@@ -1633,4 +1655,5 @@ T["vi"] = {
     "Select_Path_Unavailable": "Không thể mở cửa sổ chọn thư mục ở đây. Để cài vào thư mục khác, hãy chạy: setup /s d=<thư mục>",
     "Download_Unchecked_Text": "Trình cài đặt này không thể kiểm tra gói cài đặt (thiếu kích thước hoặc tổng kiểm), nên chưa cài đặt gì.",
     "Admin_Rights_Text": "Cài đặt hoặc gỡ bỏ Fennmark Khôi phục dữ liệu cần quyền quản trị, nhưng quyền này chưa được cấp. Vui lòng chạy lại và nhập mật khẩu quản trị khi được hỏi.",
+    "Folder_Unsafe_Text": "Không thể dùng thư mục này: các tài khoản khác ngoài quản trị viên có thể thay đổi chương trình trong đó. Hãy chọn một thư mục mà chỉ quản trị viên mới thay đổi được, ví dụ /\u2060opt.",
 }

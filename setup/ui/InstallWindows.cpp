@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <cstdio>
 
 namespace setup {
 
@@ -250,7 +251,16 @@ void CInstall::OnSelect()
     }
     if (chosen.isEmpty())
         return;
-    installPath = QDir::cleanPath(chosen + '/' + Ui().Str("Install_Dir"));
+    const QString folder = QDir::cleanPath(chosen + '/' + Ui().Str("Install_Dir"));
+    if (QString why; !IsSafeInstallFolder(folder, &why)) {
+        // The programs root runs never go where another account could swap them.
+        std::fprintf(stderr, "setup: %s refused: %s\n", qPrintable(folder), qPrintable(why));
+        CMessageBox box;
+        box.SetSize(400, 200);
+        box.Show(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), QString(), Ui().Str("Text_Ok"), 1);
+        return;
+    }
+    installPath = folder;
     showPath();
 }
 

@@ -200,14 +200,93 @@ TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
             qputenv(names[i], saved[i]);
 }
 
-TEST(DesktopUser, FoldersOutsideTheUsersHomeKeepTheirOwner)
+// Outside the user's home a root process writes for the user with the user's
+// rights too: a folder the user may not write to gets nothing (a user-dirs
+// entry naming a system folder never makes root write there).
+TEST(DesktopUser, FoldersOutsideTheUsersHomeAreMadeWithTheUsersRights)
 {
     FM_REQUIRE_ROOT();
     QTemporaryDir outside;
     qputenv("SUDO_UID", "65534");
-    const QString made = outside.filePath("a/b");
-    ASSERT_TRUE(fmplat::MakeDesktopUserFolder(made));
-    EXPECT_EQ(ownerOf(made), 0u);
-    EXPECT_EQ(ownerOf(outside.filePath("a")), 0u);
+    ::chmod(QFile::encodeName(outside.path()).constData(), 0755);
+    EXPECT_FALSE(fmplat::MakeDesktopUserFolder(outside.filePath("a/b")));
+    EXPECT_FALSE(fmplat::WriteDesktopUserFile(outside.filePath("entry.desktop"), "x", 0644));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("a")));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("entry.desktop")));
+    ::chmod(QFile::encodeName(outside.path()).constData(), 01777);
+    QStringList created;
+    ASSERT_TRUE(fmplat::MakeDesktopUserFolder(outside.filePath("a/b"), &created));
+    EXPECT_EQ(created, (QStringList{outside.filePath("a"), outside.filePath("a/b")}));
+    EXPECT_EQ(ownerOf(outside.filePath("a")), 65534u);
+    EXPECT_EQ(ownerOf(outside.filePath("a/b")), 65534u);
     qunsetenv("SUDO_UID");
+}
+
+// Root writing into the desktop user's home: missing folders become the
+// user's; a link the user's account planted where a folder belongs is
+// refused, never followed, so the root-owned folder it points to stays as it
+// was; a link at the file's own name is replaced, not written through.
+TEST(DesktopUser, RootWritesInTheUsersHomeNeverGoThroughALink)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("useradd");
+    FakeDesktopUser desk;
+    ASSERT_TRUE(desk.ok());
+    const QByteArray savedPkexec = qgetenv("PKEXEC_UID"), savedSudo = qgetenv("SUDO_UID");
+    qunsetenv("SUDO_UID");
+    qputenv("PKEXEC_UID", QByteArray::number(desk.uid()));
+    QTemporaryDir rootOwned;
+    ::chmod(QFile::encodeName(rootOwned.path()).constData(), 0755);
+    const QString home = desk.home();
+    auto plant = [&](const QString &link) {
+        QDir().mkpath(QFileInfo(link).path());
+        return ::symlink(QFile::encodeName(rootOwned.path()).constData(), QFile::encodeName(link).constData()) == 0 &&
+               ::lchown(QFile::encodeName(link).constData(), desk.uid(), desk.uid()) == 0;
+    };
+    ASSERT_TRUE(plant(home + "/Desktop"));
+    ASSERT_TRUE(plant(home + "/.cfglink"));
+
+    struct Case {
+        const char *what;
+        QString path;
+        bool written;
+    } cases[] = {
+        {"a link where the desktop folder belongs", home + "/Desktop/entry.desktop", false},
+        {"a link further up", home + "/.cfglink/sub/entry.desktop", false},
+        {"missing folders", home + "/.local/share/applications/entry.desktop", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fmplat::WriteDesktopUserFile(c.path, "[Desktop Entry]\n", 0755), c.written);
+        EXPECT_EQ(fmplat::MakeDesktopUserFolder(QFileInfo(c.path).path()), c.written);
+        if (c.written) {
+            EXPECT_EQ(readFile(c.path), QByteArray("[Desktop Entry]\n"));
+            for (const QString &made : {home + "/.local", home + "/.local/share", QFileInfo(c.path).path(), c.path})
+                EXPECT_EQ(ownerOf(made), desk.uid()) << made.toStdString();
+        }
+        EXPECT_TRUE(QDir(rootOwned.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_FALSE(fmplat::GiveToDesktopUser(c.path) && !c.written) << "nothing changes hands through a link";
+    }
+    // A link at the entry's own name is replaced by the entry.
+    const QString target = rootOwned.filePath("victim");
+    ASSERT_TRUE(QFile(target).open(QIODevice::WriteOnly));
+    const QString entry = home + "/.local/share/applications/named.desktop";
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(entry).constData()), 0);
+    ASSERT_TRUE(fmplat::WriteDesktopUserFile(entry, "new", 0644));
+    EXPECT_FALSE(QFileInfo(entry).isSymLink());
+    EXPECT_EQ(readFile(entry), QByteArray("new"));
+    EXPECT_EQ(readFile(target), QByteArray());
+    EXPECT_EQ(ownerOf(target), 0u);
+    // Removal: the entry itself, and nothing through a link.
+    ASSERT_TRUE(QFile(rootOwned.filePath("entry.desktop")).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(fmplat::RemoveDesktopUserEntry(home + "/Desktop/entry.desktop"));
+    EXPECT_TRUE(QFileInfo::exists(rootOwned.filePath("entry.desktop")));
+    EXPECT_TRUE(fmplat::RemoveDesktopUserEntry(entry));
+    EXPECT_FALSE(QFileInfo::exists(entry));
+
+    for (const auto &[name, value] : {std::pair<const char *, QByteArray>{"PKEXEC_UID", savedPkexec}, {"SUDO_UID", savedSudo}})
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
 }

@@ -4,6 +4,7 @@
 // refused, cancelled or unable to ask, it opens its window anyway and the log
 // says why. As root it starts directly.
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,16 +40,22 @@ bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions 
 const QFile::Permissions kReadable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup;
 const QFile::Permissions kRunnable = kReadable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
+// The action of a program path: the prefix and 16 hex digits of the path's SHA-256.
+QByteArray actionId(const QByteArray &program)
+{
+    return "org.fennmark.veskar.run." + QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex().left(16);
+}
+
 // Tools of the test: a pkexec that writes each argument on a line and ends
-// with the given code (or none at all), a systemctl that finds no systemd,
-// and the polkit actions folder.
+// with the given code, and the polkit actions folder.
 struct Tools {
     QTemporaryDir dir;
     QString bin() const { return dir.filePath("bin"); }
     QString calls() const { return dir.filePath("pkexec-calls"); }
     QString actions() const { return dir.filePath("actions"); }
-    bool make(int pkexecExit, bool withPkexec, bool withAction, const QString &veskar, const char *pkexecSays = "")
+    bool make(int pkexecExit, bool pkexecThere, bool withAction, const QString &veskar, const char *pkexecSays = "")
     {
+        withPkexec = pkexecThere;
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
         QDir().mkpath(bin());
         QDir().mkpath(actions());
@@ -67,18 +74,24 @@ struct Tools {
             return false;
         if (!withAction)
             return true;
-        // The policy the build made, pointed at this folder's copy of Veskar.
+        // The policy the build made, pointed at this folder's copy of Veskar:
+        // each program path has its own action.
         QByteArray policy = readFile(QStringLiteral(FM_PROGRAM_DIR "/org.fennmark.veskar.run.policy"));
-        const QByteArray shipped = QByteArray(FM_PROGRAM_DIR) + "/Veskar";
-        if (!policy.contains("id=\"org.fennmark.veskar.run\"") || !policy.contains(shipped))
+        const QByteArray shipped = QFile::encodeName(QFileInfo(FM_PROGRAM_DIR "/Veskar").canonicalFilePath());
+        if (!policy.contains("id=\"" + actionId(shipped) + "\"") || !policy.contains(shipped))
             return false;
         policy.replace(shipped, QFile::encodeName(veskar));
-        return writeFile(actions() + "/org.fennmark.veskar.run.policy", policy, kReadable);
+        policy.replace(actionId(shipped), actionId(QFile::encodeName(veskar)));
+        return writeFile(actions() + "/" + QString::fromLatin1(actionId(QFile::encodeName(veskar))) + ".policy", policy,
+                         kReadable);
     }
-    // The PATH holds only this folder: the stand-ins each case names (Veskar
-    // looks up nothing else at start), so "no pkexec" is true also on a
-    // machine that has /usr/bin/pkexec.
-    QStringList env() const { return {"PATH=" + bin(), "FM_POLKIT_ACTIONS_DIR=" + actions()}; }
+    // Without the stand-in the machine's own pkexec must not be found either:
+    // the search path is the tools folder alone.
+    QStringList env() const
+    {
+        return {"PATH=" + bin() + (withPkexec ? ":/usr/bin:/bin" : ""), "FM_POLKIT_ACTIONS_DIR=" + actions()};
+    }
+    bool withPkexec = true;
 };
 
 // A disk only root can read: a loop device (root:disk, 0660).
@@ -116,6 +129,7 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         int pkexecExit;
         const char *pkexecSays; // on its error output, as pkexec words it
         const char *logged; // empty: the elevated copy ran and Veskar ended with its code
+        bool userFolder = false; // Veskar's folder is the user's, not root's alone
     } cases[] = {
         {"cancelled", true, true, 126, "Error executing command as another user: Request dismissed\\n",
          "the request for administrator rights was cancelled"},
@@ -128,8 +142,9 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
          "Error getting authority: Error initializing authority: Could not connect: No such file or directory\\n",
          "the polkit service did not answer"},
         {"elevated copy ran", true, true, 3, "", ""},
-        {"action not installed", true, false, 0, "", "the polkit action org.fennmark.veskar.run is not installed"},
+        {"action not installed", true, false, 0, "", "the polkit action org.fennmark.veskar.run."},
         {"no pkexec", false, true, 0, "", "pkexec is not installed"},
+        {"folder the user can change", true, true, 0, "", "is not asked to run as root", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,8 +153,16 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         const QString veskar = QFileInfo(folder.path("Veskar")).canonicalFilePath();
         Tools tools;
         ASSERT_TRUE(tools.make(c.pkexecExit, c.withPkexec, c.withAction, veskar, c.pkexecSays));
+        // The user writes its settings and log in the folder; only root may
+        // rename or replace Veskar there (a sticky folder of root's), unless
+        // the folder is the user's own.
         ASSERT_EQ(fmtest::Run("chown", {"-R", "65534:65534", folder.path()}), 0);
-        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        if (c.userFolder) {
+            ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        } else {
+            ASSERT_EQ(fmtest::Run("chown", {"0:0", folder.path(), veskar}), 0);
+            ::chmod(QFile::encodeName(folder.path()).constData(), 01777);
+        }
         QStringList env = tools.env();
         env << "FM_PHYSICAL_DRIVES=" + disk.loop->node();
         QProcess *p = folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"}, {"/source:1"},
@@ -158,7 +181,7 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
             stop(p);
         }
         const QStringList asked = QString::fromUtf8(readFile(tools.calls())).split('\n', Qt::SkipEmptyParts);
-        if (c.withPkexec && c.withAction)
+        if (c.withPkexec && c.withAction && !c.userFolder)
             EXPECT_EQ(asked, (QStringList{veskar, "/source:1"})) << "its own path and arguments, once";
         else
             EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
@@ -184,6 +207,35 @@ TEST(Elevation, RootStartsDirectly)
     EXPECT_TRUE(folder.log().contains("Veskar version " FM_FILE_VERSION)) << folder.log().constData();
     stop(p);
     EXPECT_EQ(p->exitCode(), 0);
+}
+
+// Started by polkit (PKEXEC_UID set) from a folder another account could
+// change, Veskar does not go on as root: that account could have put any
+// program there. From a folder only root can change it starts.
+TEST(Elevation, StartedThroughPkexecItRunsOnlyFromAPathOnlyRootCanChange)
+{
+    FM_REQUIRE_ROOT();
+    RootOnlyDisk disk;
+    ASSERT_TRUE(disk.make());
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "a folder every account can change" : "root's folder");
+        VeskarFolder folder;
+        ASSERT_TRUE(folder.ok());
+        ::chmod(QFile::encodeName(folder.path()).constData(), shared ? 0777 : 0755);
+        QProcess *p = folder.start({}, {"PKEXEC_UID=65534", "FM_PHYSICAL_DRIVES=" + disk.loop->node()});
+        if (shared) {
+            ASSERT_TRUE(p->waitForFinished(30000));
+            EXPECT_EQ(p->exitCode(), 1);
+            const QByteArray said = p->readAllStandardError() + folder.log();
+            EXPECT_TRUE(said.contains("Refusing to run as root: " + QFile::encodeName(folder.path()) +
+                                      " can be changed by every account"))
+                << said.constData();
+            EXPECT_FALSE(folder.log().contains("Main window created"));
+        } else {
+            ASSERT_TRUE(folder.waitForLog("Main window created")) << p->readAllStandardError().constData();
+            stop(p);
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -12,6 +12,7 @@
 #include "AppGlobals.h"
 #include "MFun.h"
 #include "system/System.h"
+#include "system/TrustedFile.h"
 
 TEST(PlatformSystem, NativeRunIsNotWine)
 {
@@ -88,4 +89,53 @@ TEST(PlatformSystem, NamedLockSeenByOthers)
     ::close(ready[0]);
     ::close(ready[1]);
     qunsetenv("TMPDIR");
+}
+
+// What root runs must lie where no other account can rename or replace any
+// part of its path; the reason names the first part that fails.
+TEST(PlatformSystem, RootOnlyPathsAreRootsAllTheWayDown)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make root's and another account's folders";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = dir.path(); // root's, in root's sticky /tmp
+    auto make = [&](const QString &rel, mode_t mode, uid_t owner, bool folder) {
+        const QByteArray p = QFile::encodeName(base + "/" + rel);
+        const bool made = folder ? ::mkdir(p.constData(), mode) == 0 : ::close(::open(p.constData(), O_CREAT | O_WRONLY, mode)) == 0;
+        return made && ::chmod(p.constData(), mode) == 0 && ::chown(p.constData(), owner, owner) == 0;
+    };
+    ASSERT_TRUE(make("safe", 0755, 0, true) && make("safe/prog", 0755, 0, false));
+    ASSERT_TRUE(make("open", 0777, 0, true) && make("open/prog", 0755, 0, false));
+    ASSERT_TRUE(make("group", 0775, 0, true) && make("group/prog", 0755, 0, false));
+    ASSERT_TRUE(make("users", 0755, 65534, true) && make("users/prog", 0755, 0, false));
+    ASSERT_TRUE(make("safe/theirs", 0755, 65534, false));
+    ASSERT_TRUE(make("sticky", 01777, 0, true) && make("sticky/prog", 0755, 0, false));
+    ASSERT_EQ(::symlink(QFile::encodeName(base + "/users").constData(), QFile::encodeName(base + "/safe/link").constData()), 0);
+    struct Case {
+        const char *path;
+        bool mayBeMissing;
+        const char *fault; // empty: root's alone
+    } cases[] = {
+        {"safe/prog", false, ""},
+        {"sticky/prog", false, ""},
+        {"safe/missing/deeper", true, ""},
+        {"safe/missing", false, "safe/missing cannot be examined"},
+        {"open/prog", false, "open can be changed by every account"},
+        {"group/prog", false, "group can be changed by the group with id 0"},
+        {"users/prog", false, "users belongs to the account with id 65534, not to root"},
+        {"users/missing", true, "users belongs to the account with id 65534"},
+        {"safe/theirs", false, "safe/theirs belongs to the account with id 65534"},
+        {"safe/link/prog", false, "users belongs to the account with id 65534"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        QString why;
+        const bool safe = fmplat::IsRootOnlyPath(base + "/" + c.path, &why, c.mayBeMissing);
+        EXPECT_EQ(safe, *c.fault == '\0') << why.toStdString();
+        if (*c.fault) {
+            EXPECT_TRUE(why.contains(base + "/" + c.fault)) << why.toStdString();
+        }
+    }
+    EXPECT_FALSE(fmplat::IsRootOnlyPath("relative/prog"));
 }

@@ -89,6 +89,22 @@ int Shell(const QString &script, QByteArray *output, int timeoutMs)
     return Run("/bin/sh", {"-c", script}, output, timeoutMs);
 }
 
+int RunUnitCondition(const QString &unitText)
+{
+    for (const QString &line : unitText.split('\n')) {
+        if (!line.startsWith("ExecCondition=/bin/sh -c '"))
+            continue;
+        const int open = line.indexOf('\''), close = line.lastIndexOf('\'');
+        QString script = line.mid(open + 1, close - open - 1);
+        script.replace("$$", "$").replace("%%", "%");
+        const QStringList rest = line.mid(close + 1).trimmed().split(' ');
+        QString argument = rest.mid(1).join(' ');
+        argument = argument.mid(1, argument.size() - 2).replace("%%", "%");
+        return Run("/bin/sh", {"-c", script, rest.value(0), argument});
+    }
+    return -1;
+}
+
 bool WriteSysfsDisk(const QString &root, const QString &name, const QString &busPath, const QString &devNumber,
                     quint64 sectors, bool removable)
 {

@@ -22,6 +22,10 @@ bool Unmount(const QString &point);
 bool WaitFor(const std::function<bool()> &done, int ms = 60000);
 // Runs "sh -c script"; returns the exit code.
 int Shell(const QString &script, QByteArray *output = nullptr, int timeoutMs = 300000);
+// Runs a systemd unit's `ExecCondition=/bin/sh -c '<script>' <name> "<arg>"`
+// line as systemd would ("$$" is "$", "%%" is "%"); its exit code, -1 when
+// the unit has no such line.
+int RunUnitCondition(const QString &unitText);
 // The fixture cache folder in the build tree (created on demand).
 QString FixtureDir();
 // A path under ../shared/data, or empty when the file is not there.

@@ -14,11 +14,13 @@ namespace {
 const char kSource[] = "fmtest-private";
 
 // Folders that are never hidden whole: hiding them would hide the machine.
+// /opt may be hidden: it is setup's default folder, and nothing the tests
+// run comes from there.
 bool refused(const QString &folder, QString *why)
 {
     static const QStringList wide = {"/",     "/bin",  "/boot", "/dev",  "/etc",       "/home", "/lib", "/proc",
                                      "/root", "/run",  "/sbin", "/srv",  "/sys",       "/tmp",  "/usr", "/usr/share",
-                                     "/var",  "/var/lib", "/usr/lib", "/work", "/usr/bin", "/opt"};
+                                     "/var",  "/var/lib", "/usr/lib", "/work", "/usr/bin"};
     if (!QDir::isAbsolutePath(folder) || QDir::cleanPath(folder) != folder) {
         *why = QStringLiteral("not a clean absolute path: %1").arg(folder);
         return true;

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 
 #include "AppGlobals.h"
@@ -82,13 +81,8 @@ QString execArgument(const QString &arg)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    // Folders made in the desktop user's home belong to that user.
-    fmplat::MakeDesktopUserFolder(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit() && fmplat::GiveToDesktopUser(path);
+    // The desktop user's own, folders included, and never through a link.
+    return fmplat::WriteDesktopUserFile(path, bytes, 0644);
 }
 
 void writeDesktopVerb(const QString &classKey, const QString &text, const QString &argument)
@@ -152,7 +146,7 @@ void MFun::RegisterRecycleBinVerb(const QString &text) { RegisterShellVerb(kRecy
 
 bool MFun::RemoveShellVerb(const QString &classKey)
 {
-    QFile::remove(desktopTarget(classKey).file);
+    fmplat::RemoveDesktopUserEntry(desktopTarget(classKey).file); // never through a link
     const QString shell = classKey + "\\shell";
     if (!reg::SubKeys(reg::Hive::ClassesRoot, shell).contains(kVerb))
         return false;

@@ -1912,7 +1912,7 @@ Verze %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>má další pevné odkazy: odstraněn byl jen tento název, data zůstávají pod ostatními</translation>
+        <translation type="vanished">má další pevné odkazy: odstraněn byl jen tento název, data zůstávají pod ostatními</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1973,6 +1973,26 @@ Verze %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Zrušeno: soubor byl smazán dříve, než byl zcela přepsán</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>název nyní patří jinému souboru</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>jeho data nebyla přepsána, protože je sdílejí jiné názvy (pevné odkazy), a tento název se nepodařilo odstranit: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>jeho data nebyla přepsána, protože je sdílejí jiné názvy (pevné odkazy); tento název byl odstraněn</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>během skartace se zvětšil</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Neskartováno: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Version %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>den har andre hårde links: kun dette navn blev fjernet, dataene findes stadig under de andre</translation>
+        <translation type="vanished">den har andre hårde links: kun dette navn blev fjernet, dataene findes stadig under de andre</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Version %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Annulleret: en fil blev slettet, før den var helt overskrevet</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>navnet tilhører nu en anden fil</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>dens data blev ikke overskrevet, fordi andre navne (hårde links) deler dem, og dette navn kunne ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>dens data blev ikke overskrevet, fordi andre navne (hårde links) deler dem; dette navn blev fjernet</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>den voksede under makuleringen</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Ikke makuleret: %1</translation>
     </message>
 </context>
 <context>

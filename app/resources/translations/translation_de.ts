@@ -1912,7 +1912,7 @@ Version %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>weitere feste Verknüpfungen (Hardlinks) vorhanden: nur dieser Name wurde entfernt, die Daten bleiben unter den anderen Namen erhalten</translation>
+        <translation type="vanished">weitere feste Verknüpfungen (Hardlinks) vorhanden: nur dieser Name wurde entfernt, die Daten bleiben unter den anderen Namen erhalten</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Version %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Abgebrochen: Eine Datei wurde gelöscht, bevor sie vollständig überschrieben war</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>der Name gehört jetzt zu einer anderen Datei</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>die Daten wurden nicht überschrieben, weil andere Namen (Hardlinks) sie teilen, und dieser Name konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>die Daten wurden nicht überschrieben, weil andere Namen (Hardlinks) sie teilen; dieser Name wurde entfernt</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>sie ist während des Schredderns gewachsen</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Nicht geschreddert: %1</translation>
     </message>
 </context>
 <context>

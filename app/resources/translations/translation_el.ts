@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>έχει και άλλους σκληρούς συνδέσμους: αφαιρέθηκε μόνο αυτό το όνομα, τα δεδομένα παραμένουν στα άλλα</translation>
+        <translation type="vanished">έχει και άλλους σκληρούς συνδέσμους: αφαιρέθηκε μόνο αυτό το όνομα, τα δεδομένα παραμένουν στα άλλα</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Ακυρώθηκε: ένα αρχείο διαγράφηκε πριν αντικατασταθεί πλήρως</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>το όνομα ανήκει πλέον σε άλλο αρχείο</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>τα δεδομένα του δεν αντικαταστάθηκαν επειδή τα μοιράζονται άλλα ονόματα (σκληροί σύνδεσμοι), και αυτό το όνομα δεν ήταν δυνατό να αφαιρεθεί: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>τα δεδομένα του δεν αντικαταστάθηκαν επειδή τα μοιράζονται άλλα ονόματα (σκληροί σύνδεσμοι)· αυτό το όνομα αφαιρέθηκε</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>μεγάλωσε κατά την καταστροφή</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Δεν καταστράφηκε: %1</translation>
     </message>
 </context>
 <context>

@@ -1940,7 +1940,7 @@ Version %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>it has other hard links: only this name was removed, the data stays under the others</translation>
+        <translation type="vanished">it has other hard links: only this name was removed, the data stays under the others</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -2000,6 +2000,26 @@ Version %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Cancelled: a file was deleted before it was fully overwritten</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>the name now belongs to another file</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>its data was not overwritten because other names (hard links) share it; this name was removed</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>it grew while it was shredded</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Not shredded: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>tiene otros vínculos físicos: solo se eliminó este nombre, los datos permanecen bajo los demás</translation>
+        <translation type="vanished">tiene otros vínculos físicos: solo se eliminó este nombre, los datos permanecen bajo los demás</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Versión %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Cancelado: se eliminó un archivo antes de sobrescribirlo por completo</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>el nombre pertenece ahora a otro archivo</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>sus datos no se sobrescribieron porque otros nombres (vínculos físicos) los comparten, y no se pudo eliminar este nombre: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>sus datos no se sobrescribieron porque otros nombres (vínculos físicos) los comparten; se eliminó este nombre</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>creció mientras se destruía</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>No destruido: %1</translation>
     </message>
 </context>
 <context>

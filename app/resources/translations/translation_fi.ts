@@ -1912,7 +1912,7 @@ Versio %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>sillä on muita kovia linkkejä: vain tämä nimi poistettiin, tiedot säilyvät muiden nimien alla</translation>
+        <translation type="vanished">sillä on muita kovia linkkejä: vain tämä nimi poistettiin, tiedot säilyvät muiden nimien alla</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Versio %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Peruutettu: tiedosto poistettiin ennen kuin se oli kokonaan ylikirjoitettu</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>nimi kuuluu nyt toiselle tiedostolle</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>sen tietoja ei korvattu, koska muut nimet (kovat linkit) jakavat ne, eikä tätä nimeä voitu poistaa: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>sen tietoja ei korvattu, koska muut nimet (kovat linkit) jakavat ne; tämä nimi poistettiin</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>se kasvoi tuhoamisen aikana</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Ei tuhottu: %1</translation>
     </message>
 </context>
 <context>

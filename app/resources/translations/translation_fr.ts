@@ -1912,7 +1912,7 @@ Version %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>il a d&apos;autres liens physiques : seul ce nom a été supprimé, les données restent accessibles par les autres</translation>
+        <translation type="vanished">il a d&apos;autres liens physiques : seul ce nom a été supprimé, les données restent accessibles par les autres</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Version %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Annulé : un fichier a été supprimé avant d&apos;avoir été entièrement écrasé</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>le nom appartient maintenant à un autre fichier</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>ses données n&apos;ont pas été écrasées car d&apos;autres noms (liens physiques) les partagent, et ce nom n&apos;a pas pu être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>ses données n&apos;ont pas été écrasées car d&apos;autres noms (liens physiques) les partagent ; ce nom a été supprimé</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>il a grossi pendant la destruction</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Non détruit : %1</translation>
     </message>
 </context>
 <context>

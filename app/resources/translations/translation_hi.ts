@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>इसके अन्य हार्ड लिंक हैं: केवल यह नाम हटाया गया, डेटा अन्य नामों के अंतर्गत बना रहता है</translation>
+        <translation type="vanished">इसके अन्य हार्ड लिंक हैं: केवल यह नाम हटाया गया, डेटा अन्य नामों के अंतर्गत बना रहता है</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>रद्द किया गया: एक फ़ाइल पूरी तरह अधिलेखित होने से पहले हटा दी गई</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>यह नाम अब किसी दूसरी फ़ाइल का है</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>इसका डेटा अधिलेखित नहीं किया गया क्योंकि अन्य नाम (हार्ड लिंक) इसे साझा करते हैं, और यह नाम हटाया नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>इसका डेटा अधिलेखित नहीं किया गया क्योंकि अन्य नाम (हार्ड लिंक) इसे साझा करते हैं; यह नाम हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>नष्ट किए जाते समय इसका आकार बढ़ गया</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>नष्ट नहीं हुआ: %1</translation>
     </message>
 </context>
 <context>

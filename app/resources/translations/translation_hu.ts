@@ -1912,7 +1912,7 @@ Verzió: %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>más merev hivatkozásai is vannak: csak ez a név lett eltávolítva, az adatok a többi név alatt megmaradnak</translation>
+        <translation type="vanished">más merev hivatkozásai is vannak: csak ez a név lett eltávolítva, az adatok a többi név alatt megmaradnak</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Verzió: %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Megszakítva: egy fájl törölve lett, mielőtt teljesen felülíródott volna</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>a név most egy másik fájlhoz tartozik</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>az adatai nem lettek felülírva, mert más nevek (merev hivatkozások) is osztoznak rajtuk, és ezt a nevet nem sikerült eltávolítani: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>az adatai nem lettek felülírva, mert más nevek (merev hivatkozások) is osztoznak rajtuk; ez a név el lett távolítva</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>a megsemmisítés közben megnőtt</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Nincs megsemmisítve: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>ha altri collegamenti fisici: è stato rimosso solo questo nome, i dati restano accessibili dagli altri</translation>
+        <translation type="vanished">ha altri collegamenti fisici: è stato rimosso solo questo nome, i dati restano accessibili dagli altri</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Versione %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Annullato: un file è stato eliminato prima di essere sovrascritto completamente</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>il nome ora appartiene a un altro file</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>i suoi dati non sono stati sovrascritti perché altri nomi (collegamenti fisici) li condividono, e non è stato possibile rimuovere questo nome: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>i suoi dati non sono stati sovrascritti perché altri nomi (collegamenti fisici) li condividono; questo nome è stato rimosso</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>è cresciuto durante la distruzione</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Non distrutto: %1</translation>
     </message>
 </context>
 <context>

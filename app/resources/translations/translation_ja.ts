@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>ほかのハードリンクがあります：この名前だけを削除しました。データはほかの名前で残っています</translation>
+        <translation type="vanished">ほかのハードリンクがあります：この名前だけを削除しました。データはほかの名前で残っています</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>キャンセルしました：完全に上書きされる前にファイルが削除されました</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>この名前は現在ほかのファイルのものです</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>ほかの名前（ハードリンク）と共有されているため、データは上書きされていません。また、この名前を削除できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>ほかの名前（ハードリンク）と共有されているため、データは上書きされていません。この名前は削除しました</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>完全削除中にサイズが増えました</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>完全削除されていません：%1</translation>
     </message>
 </context>
 <context>

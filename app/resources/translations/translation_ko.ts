@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>다른 하드 링크가 있음: 이 이름만 제거되었으며 데이터는 다른 이름으로 남아 있음</translation>
+        <translation type="vanished">다른 하드 링크가 있음: 이 이름만 제거되었으며 데이터는 다른 이름으로 남아 있음</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>취소됨: 파일을 완전히 덮어쓰기 전에 삭제됨</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>이 이름은 이제 다른 파일의 것임</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>다른 이름(하드 링크)과 공유되므로 데이터를 덮어쓰지 않았으며, 이 이름도 제거할 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>다른 이름(하드 링크)과 공유되므로 데이터를 덮어쓰지 않았음; 이 이름은 제거됨</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>완전 삭제하는 동안 크기가 커짐</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>완전 삭제되지 않음: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Versie %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>het heeft andere harde koppelingen: alleen deze naam is verwijderd, de gegevens blijven onder de andere namen bestaan</translation>
+        <translation type="vanished">het heeft andere harde koppelingen: alleen deze naam is verwijderd, de gegevens blijven onder de andere namen bestaan</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Versie %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Geannuleerd: een bestand is verwijderd voordat het volledig was overschreven</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>de naam hoort nu bij een ander bestand</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>de gegevens zijn niet overschreven omdat andere namen (harde koppelingen) ze delen, en deze naam kon niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>de gegevens zijn niet overschreven omdat andere namen (harde koppelingen) ze delen; deze naam is verwijderd</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>het is gegroeid tijdens het vernietigen</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Niet vernietigd: %1</translation>
     </message>
 </context>
 <context>

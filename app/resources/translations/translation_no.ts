@@ -1912,7 +1912,7 @@ Versjon %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>den har andre harde lenker: bare dette navnet ble fjernet, dataene finnes fortsatt under de andre</translation>
+        <translation type="vanished">den har andre harde lenker: bare dette navnet ble fjernet, dataene finnes fortsatt under de andre</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Versjon %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Avbrutt: en fil ble slettet før den var fullstendig overskrevet</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>navnet tilhører nå en annen fil</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>dataene ble ikke overskrevet fordi andre navn (harde lenker) deler dem, og dette navnet kunne ikke fjernes: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>dataene ble ikke overskrevet fordi andre navn (harde lenker) deler dem; dette navnet ble fjernet</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>den vokste under makuleringen</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Ikke makulert: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>ma inne dowiązania twarde: usunięto tylko tę nazwę, dane pozostają pod pozostałymi</translation>
+        <translation type="vanished">ma inne dowiązania twarde: usunięto tylko tę nazwę, dane pozostają pod pozostałymi</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1973,6 +1973,26 @@ Wersja %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Anulowano: plik został usunięty przed całkowitym nadpisaniem</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>ta nazwa należy teraz do innego pliku</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>jego dane nie zostały nadpisane, ponieważ współdzielą je inne nazwy (dowiązania twarde), a tej nazwy nie udało się usunąć: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>jego dane nie zostały nadpisane, ponieważ współdzielą je inne nazwy (dowiązania twarde); tę nazwę usunięto</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>powiększył się podczas niszczenia</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Nie zniszczono: %1</translation>
     </message>
 </context>
 <context>

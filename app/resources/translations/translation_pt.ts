@@ -1912,7 +1912,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>tem outros links físicos: apenas este nome foi removido, os dados permanecem sob os outros</translation>
+        <translation type="vanished">tem outros links físicos: apenas este nome foi removido, os dados permanecem sob os outros</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Versão %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Cancelado: um arquivo foi excluído antes de ser totalmente sobrescrito</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>o nome agora pertence a outro arquivo</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>seus dados não foram sobrescritos porque outros nomes (links físicos) os compartilham, e não foi possível remover este nome: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>seus dados não foram sobrescritos porque outros nomes (links físicos) os compartilham; este nome foi removido</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>cresceu durante a destruição</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Não destruído: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Versiunea %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>are alte legături fizice: doar acest nume a fost eliminat, datele rămân sub celelalte</translation>
+        <translation type="vanished">are alte legături fizice: doar acest nume a fost eliminat, datele rămân sub celelalte</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1973,6 +1973,26 @@ Versiunea %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Anulat: un fișier a fost șters înainte de a fi suprascris complet</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>numele aparține acum altui fișier</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>datele sale nu au fost suprascrise deoarece alte nume (legături fizice) le partajează, iar acest nume nu a putut fi eliminat: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>datele sale nu au fost suprascrise deoarece alte nume (legături fizice) le partajează; acest nume a fost eliminat</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>a crescut în timpul distrugerii</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Nedistrus: %1</translation>
     </message>
 </context>
 <context>

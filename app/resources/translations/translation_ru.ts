@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>есть другие жёсткие ссылки: удалено только это имя, данные остаются доступны под другими</translation>
+        <translation type="vanished">есть другие жёсткие ссылки: удалено только это имя, данные остаются доступны под другими</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1973,6 +1973,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Отменено: файл удалён до полной перезаписи</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>это имя теперь принадлежит другому файлу</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>данные не перезаписаны, так как их разделяют другие имена (жёсткие ссылки), и это имя удалить не удалось: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>данные не перезаписаны, так как их разделяют другие имена (жёсткие ссылки); это имя удалено</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>файл вырос во время уничтожения</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Не уничтожено: %1</translation>
     </message>
 </context>
 <context>

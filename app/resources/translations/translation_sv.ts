@@ -1912,7 +1912,7 @@ Version %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>den har andra hårda länkar: bara det här namnet togs bort, data finns kvar under de andra</translation>
+        <translation type="vanished">den har andra hårda länkar: bara det här namnet togs bort, data finns kvar under de andra</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1972,6 +1972,26 @@ Version %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Avbrutet: en fil raderades innan den var helt överskriven</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>namnet tillhör nu en annan fil</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>dess data skrevs inte över eftersom andra namn (hårda länkar) delar dem, och det här namnet kunde inte tas bort: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>dess data skrevs inte över eftersom andra namn (hårda länkar) delar dem; det här namnet togs bort</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>den växte medan den förstördes</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Inte förstört: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>มีฮาร์ดลิงก์อื่นอยู่: ลบเฉพาะชื่อนี้ ข้อมูลยังคงอยู่ภายใต้ชื่ออื่น</translation>
+        <translation type="vanished">มีฮาร์ดลิงก์อื่นอยู่: ลบเฉพาะชื่อนี้ ข้อมูลยังคงอยู่ภายใต้ชื่ออื่น</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>ยกเลิกแล้ว: มีไฟล์ถูกลบก่อนที่จะเขียนทับจนครบ</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>ชื่อนี้เป็นของไฟล์อื่นแล้ว</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>ไม่ได้เขียนทับข้อมูลเพราะชื่ออื่น (ฮาร์ดลิงก์) ใช้ข้อมูลนี้ร่วมกัน และลบชื่อนี้ไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>ไม่ได้เขียนทับข้อมูลเพราะชื่ออื่น (ฮาร์ดลิงก์) ใช้ข้อมูลนี้ร่วมกัน ลบชื่อนี้แล้ว</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>ไฟล์มีขนาดใหญ่ขึ้นระหว่างการทำลาย</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>ไม่ได้ทำลาย: %1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>başka sabit bağlantıları var: yalnızca bu ad kaldırıldı, veriler diğer adlar altında duruyor</translation>
+        <translation type="vanished">başka sabit bağlantıları var: yalnızca bu ad kaldırıldı, veriler diğer adlar altında duruyor</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Sürüm %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>İptal edildi: bir dosya, üzerine tamamen yazılmadan önce silindi</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>ad artık başka bir dosyaya ait</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>verileri üzerine yazılmadı çünkü başka adlar (sabit bağlantılar) bunları paylaşıyor ve bu ad kaldırılamadı: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>verileri üzerine yazılmadı çünkü başka adlar (sabit bağlantılar) bunları paylaşıyor; bu ad kaldırıldı</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>imha edilirken büyüdü</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>İmha edilmedi: %1</translation>
     </message>
 </context>
 <context>

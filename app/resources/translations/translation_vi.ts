@@ -1912,7 +1912,7 @@ Phiên bản %1</translation>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>có liên kết cứng khác: chỉ tên này bị xóa, dữ liệu vẫn còn dưới các tên khác</translation>
+        <translation type="vanished">có liên kết cứng khác: chỉ tên này bị xóa, dữ liệu vẫn còn dưới các tên khác</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Phiên bản %1</translation>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>Đã hủy: một tệp đã bị xóa trước khi được ghi đè hoàn toàn</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>tên này giờ thuộc về một tệp khác</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>dữ liệu của nó không bị ghi đè vì các tên khác (liên kết cứng) dùng chung, và không thể xóa tên này: %1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>dữ liệu của nó không bị ghi đè vì các tên khác (liên kết cứng) dùng chung; tên này đã bị xóa</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>tệp đã lớn lên trong khi tiêu hủy</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>Chưa tiêu hủy: %1</translation>
     </message>
 </context>
 <context>

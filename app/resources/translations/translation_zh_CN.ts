@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>它还有其他硬链接：只删除了此名称，数据仍保留在其他名称下</translation>
+        <translation type="vanished">它还有其他硬链接：只删除了此名称，数据仍保留在其他名称下</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>已取消：一个文件在完全覆盖之前被删除</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>该名称现在属于另一个文件</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>其数据未被覆盖，因为其他名称（硬链接）共享这些数据，并且无法删除此名称：%1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>其数据未被覆盖，因为其他名称（硬链接）共享这些数据；此名称已删除</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>粉碎期间文件变大了</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>未粉碎：%1</translation>
     </message>
 </context>
 <context>

@@ -1912,7 +1912,7 @@ Version %1</source>
     </message>
     <message>
         <source>it has other hard links: only this name was removed, the data stays under the others</source>
-        <translation>它還有其他硬式連結：只移除了此名稱，資料仍保留在其他名稱下</translation>
+        <translation type="vanished">它還有其他硬式連結：只移除了此名稱，資料仍保留在其他名稱下</translation>
     </message>
     <message>
         <source>deleted before it was fully overwritten</source>
@@ -1971,6 +1971,26 @@ Version %1</source>
     <message>
         <source>Cancelled: a file was deleted before it was fully overwritten</source>
         <translation>已取消：有檔案在完全覆寫之前被刪除</translation>
+    </message>
+    <message>
+        <source>the name now belongs to another file</source>
+        <translation>該名稱現在屬於另一個檔案</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it, and this name could not be removed: %1</source>
+        <translation>其資料未被覆寫，因為其他名稱（硬式連結）共用這些資料，且無法移除此名稱：%1</translation>
+    </message>
+    <message>
+        <source>its data was not overwritten because other names (hard links) share it; this name was removed</source>
+        <translation>其資料未被覆寫，因為其他名稱（硬式連結）共用這些資料；此名稱已移除</translation>
+    </message>
+    <message>
+        <source>it grew while it was shredded</source>
+        <translation>粉碎期間檔案變大了</translation>
+    </message>
+    <message>
+        <source>Not shredded: %1</source>
+        <translation>未粉碎：%1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ArchiveUnpacker.h"
 
+#include "system/UniqueFd.h"
+
 #include <QDir>
 
 #include <archive.h>
@@ -122,29 +124,7 @@ struct ArchiveFree {
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveFree>;
 
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
+using Fd = fmplat::UniqueFd;
 
 // The item's path as components below the destination; false when it is
 // absolute, names a drive, or steps out with "..".

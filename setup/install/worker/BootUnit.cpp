@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <unistd.h>
+
+#include "system/Elevation.h"
+#include "system/TrustedFile.h"
 
 namespace setup {
 
@@ -21,7 +25,22 @@ QString UnitEscaped(const QString &path)
     return out;
 }
 
+// The unit's own check before upwell runs as root: the program and every
+// folder above it, as written and resolved, are root's and writable by
+// nobody else (a root-owned sticky folder counts as root's; a link's own mode
+// means nothing). A path that fails leaves the unit skipped, with the reason
+// in the journal. Plain sh with no single quote, as it stands in quotes.
+const char kRootChainScript[] =
+    "for p in \"$1\" \"$(readlink -f -- \"$1\")\"; do while :; do "
+    "s=$(stat -c \"%u %a %F\" -- \"$p\") || exit 1; set -- $s; "
+    "if [ \"$1\" != 0 ]; then echo \"$p does not belong to root\" >&2; exit 1; fi; "
+    "if [ \"$3\" != symbolic ] && [ $(( 0$2 & 022 )) -ne 0 ] && [ $(( 0$2 & 01000 )) -eq 0 ]; then "
+    "echo \"$p can be changed by other accounts\" >&2; exit 1; fi; "
+    "[ \"$p\" = / ] && break; p=$(dirname -- \"$p\"); done; done";
+
 } // namespace
+
+QString BootUnitRootChainScript() { return QString::fromLatin1(kRootChainScript); }
 
 QString BootUnitFolder()
 {
@@ -35,6 +54,8 @@ QString BootUnitText(const QString &installPath)
         installPath.contains(QLatin1Char('\r')) || installPath.contains(QLatin1Char('"')))
         return QString();
     const QString dir = UnitEscaped(QDir::cleanPath(installPath));
+    QString check = BootUnitRootChainScript();
+    check.replace(QLatin1Char('$'), QStringLiteral("$$")).replace(QLatin1Char('%'), QStringLiteral("%%"));
     return QStringLiteral("# Written by the Fennmark installer; removed by its uninstaller.\n"
                           "[Unit]\n"
                           "Description=Fennmark: install program files that waited for a restart\n"
@@ -45,28 +66,41 @@ QString BootUnitText(const QString &installPath)
                           "\n"
                           "[Service]\n"
                           "Type=oneshot\n"
+                          "ExecCondition=/bin/sh -c '%2' fennmark-pending \"%1/upwell\"\n"
                           "ExecStart=\"%1/upwell\" -bootpending\n"
                           "\n"
                           "[Install]\n"
                           "WantedBy=multi-user.target\n")
-        .arg(dir);
+        .arg(dir, check);
 }
 
-QStringList BootUnitPaths()
+QString BootUnitName(const QString &installPath)
+{
+    return QStringLiteral("fennmark-pending-%1.service").arg(fmplat::PathTag(installPath));
+}
+
+QStringList BootUnitPaths(const QString &installPath)
 {
     const QString folder = BootUnitFolder();
     if (folder.isEmpty())
         return {};
-    return {folder + QLatin1Char('/') + QLatin1String(kBootUnitName),
-            folder + QStringLiteral("/multi-user.target.wants/") + QLatin1String(kBootUnitName)};
+    const QString name = BootUnitName(installPath);
+    return {folder + QLatin1Char('/') + name, folder + QStringLiteral("/multi-user.target.wants/") + name};
 }
 
 QStringList InstallBootUnit(const QString &installPath)
 {
-    const QStringList paths = BootUnitPaths();
+    const QStringList paths = BootUnitPaths(installPath);
     const QString text = BootUnitText(installPath);
     if (paths.isEmpty() || text.isEmpty())
         return {};
+    // A unit that would run, as root, a program another account could swap
+    // is never written.
+    QString fault;
+    if (!fmplat::IsRootOnlyPath(Upwell(installPath), &fault, true)) {
+        std::fprintf(stderr, "setup: no boot unit for %s: %s\n", qPrintable(installPath), qPrintable(fault));
+        return {};
+    }
     QSaveFile unit(paths[0]);
     if (!QDir().mkpath(QFileInfo(paths[0]).path()) || !unit.open(QIODevice::WriteOnly))
         return {};
@@ -76,7 +110,7 @@ QStringList InstallBootUnit(const QString &installPath)
         return {};
     QDir().mkpath(QFileInfo(paths[1]).path());
     QFile::remove(paths[1]);
-    if (::symlink(QFile::encodeName(QStringLiteral("../") + QLatin1String(kBootUnitName)).constData(),
+    if (::symlink(QFile::encodeName(QStringLiteral("../") + BootUnitName(installPath)).constData(),
                   QFile::encodeName(paths[1]).constData()) != 0)
         return {paths[0]};
     return paths;
@@ -84,7 +118,7 @@ QStringList InstallBootUnit(const QString &installPath)
 
 void RemoveBootUnit(const QString &installPath)
 {
-    const QStringList paths = BootUnitPaths();
+    const QStringList paths = BootUnitPaths(installPath);
     if (paths.isEmpty())
         return;
     QFile unit(paths[0]);

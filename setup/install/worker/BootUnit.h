@@ -11,7 +11,9 @@
 
 namespace setup {
 
-inline constexpr char kBootUnitName[] = "fennmark-pending.service";
+// "fennmark-pending-<tag>.service", the tag naming the installation folder
+// (fmplat::PathTag), so each installation has a unit of its own.
+QString BootUnitName(const QString &installPath);
 
 // Where units go: FM_SETUP_SYSTEMD_DIR (tests), else "/etc/systemd/system".
 // Without the right to write there an install simply makes no unit.
@@ -21,15 +23,21 @@ QString BootUnitFolder();
 // cannot stand in a unit (not absolute, or with a line break or quote).
 QString BootUnitText(const QString &installPath);
 
-// The unit file and its link in "multi-user.target.wants", in that order.
-QStringList BootUnitPaths();
+// The shell check the unit runs (ExecCondition) before upwell: $1 is the
+// program; it ends 0 when only root can change its path.
+QString BootUnitRootChainScript();
+
+// The installation's unit file and its link in "multi-user.target.wants",
+// in that order.
+QStringList BootUnitPaths(const QString &installPath);
 
 // Writes the unit (0644) and its link; the paths made (for the install
-// record), empty when there is no unit folder or writing failed.
+// record), empty when there is no unit folder, writing failed, or another
+// account than root could change the path of the installation's upwell.
 QStringList InstallBootUnit(const QString &installPath);
 
-// Removes the link and the unit when the unit is this installation's (its
-// command is installPath's upwell).
+// Removes the installation's link and unit when the unit is this
+// installation's (its command is installPath's upwell).
 void RemoveBootUnit(const QString &installPath);
 
 } // namespace setup

@@ -2,12 +2,14 @@
 
 #include "InstallFiles.h"
 #include "system/Elevation.h"
+#include "system/TrustedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace setup {
@@ -22,7 +24,15 @@ QString DiskRightsProgram(const QString &installPath, const QString &startApp)
 
 QStringList InstallDiskRightsAction(const QString &installPath, const QString &startApp)
 {
-    const QString path = fmplat::PolkitPolicyPath();
+    const QString program = DiskRightsProgram(installPath, startApp);
+    // An action for a program another account could swap would hand that
+    // account root at the next password prompt.
+    QString fault;
+    if (!fmplat::IsRootOnlyPath(program, &fault)) {
+        std::fprintf(stderr, "setup: no polkit action for %s: %s\n", qPrintable(program), qPrintable(fault));
+        return {};
+    }
+    const QString path = fmplat::PolkitPolicyPath(program);
     const QString folder = QFileInfo(path).path();
     // The actions folder of a system without polkit yet: pkexec installed
     // later finds the action in place.
@@ -36,7 +46,7 @@ QStringList InstallDiskRightsAction(const QString &installPath, const QString &s
     QSaveFile policy(path);
     if (!policy.open(QIODevice::WriteOnly))
         return {};
-    policy.write(fmplat::PolkitPolicyText(DiskRightsProgram(installPath, startApp)).toUtf8());
+    policy.write(fmplat::PolkitPolicyText(program).toUtf8());
     policy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (!policy.commit())
         return {};
@@ -45,9 +55,10 @@ QStringList InstallDiskRightsAction(const QString &installPath, const QString &s
 
 void RemoveDiskRightsAction(const QString &installPath, const QString &startApp)
 {
-    const QString named = fmplat::PolkitActionProgram();
-    if (!named.isEmpty() && QDir::cleanPath(named) == DiskRightsProgram(installPath, startApp))
-        QFile::remove(fmplat::PolkitPolicyPath());
+    const QString program = DiskRightsProgram(installPath, startApp);
+    const QString path = fmplat::PolkitPolicyPath(program);
+    if (QDir::cleanPath(fmplat::PolkitActionProgram(path)) == program)
+        QFile::remove(path);
 }
 
 } // namespace setup

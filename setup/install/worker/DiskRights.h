@@ -1,10 +1,10 @@
-// The disk rights of the installed main program: the polkit action
-// "org.fennmark.veskar.run" naming its exact path, so that Veskar, started by
-// an ordinary user, asks for administrator rights through pkexec and keeps
-// the display (as it does in a development run once
-// scripts/setup-desktop.sh installed the action for build/bin). setup writes
-// the action when it installs (it runs as root then) and the uninstaller
-// removes it; an action that names another program is left alone.
+// The disk rights of the installed main program: the installation's own
+// polkit action ("org.fennmark.veskar.run.<digits of its path>") naming its
+// exact path, so that Veskar, started by an ordinary user, asks for
+// administrator rights through pkexec and keeps the display. setup writes the
+// action when it installs (it runs as root then), only for a program whose
+// path no account but root can change; the uninstaller removes this
+// installation's action and leaves every other one alone.
 #pragma once
 
 #include <QString>
@@ -17,10 +17,11 @@ namespace setup {
 QString DiskRightsProgram(const QString &installPath, const QString &startApp);
 
 // Writes the action (0644, root's) for that program; the path written (for
-// the install record), empty when it could not be written (not root).
+// the install record), empty when it could not be written (not root) or
+// when another account could change the program's path.
 QStringList InstallDiskRightsAction(const QString &installPath, const QString &startApp);
 
-// Removes the action when it names this installation's program.
+// Removes this installation's action (when it names its program).
 void RemoveDiskRightsAction(const QString &installPath, const QString &startApp);
 
 } // namespace setup

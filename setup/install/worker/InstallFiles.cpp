@@ -3,7 +3,9 @@
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
 #include "DiskRights.h"
+#include "PreviewAccount.h"
 #include "CFileVersionInfo.h"
+#include "InstallId.h"
 #include "profile/Profile.h"
 #include "registry/RegKey.h"
 #include "shell/Shell.h"
@@ -104,17 +106,18 @@ QString CanonicalFolder(const QString &folder)
     return c.isEmpty() || c == QLatin1String("/") ? QString() : c;
 }
 
-// The exact paths outside the folder that an install records: its shortcuts,
-// its menu folder and its boot-time unit with the unit's link.
-QStringList AllowedOutside(const InstallNames &names)
+// The exact paths in the desktop user's folders that an install records: its
+// shortcuts, its menu folder and the menu's folder when setup made it.
+QStringList UserEntries(const InstallNames &names)
 {
     QStringList out;
     for (const QString &name : {names.linkName, names.appName}) {
         if (name.trimmed().isEmpty())
             continue;
-        out << DesktopShortcutPath(name) << MenuShortcutPath(name) << QFileInfo(MenuShortcutPath(name)).path();
+        const QString menuFolder = QFileInfo(MenuShortcutPath(name)).path();
+        out << DesktopShortcutPath(name) << MenuShortcutPath(name) << menuFolder << QFileInfo(menuFolder).path();
     }
-    return out + BootUnitPaths();
+    return out;
 }
 
 // Removes the recorded entries inside `folder` (or exactly allowed outside);
@@ -129,11 +132,12 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
         progress->total = entries.size();
     }
     const QString inside = CanonicalFolder(folder);
+    const QStringList bootUnit = BootUnitPaths(folder);
     QStringList allowed;
-    for (const QString &p : AllowedOutside(names))
+    for (const QString &p : UserEntries(names) + bootUnit)
         allowed << ResolvedParent(p);
     // The polkit action goes only while it names this installation's program.
-    const QString policy = fmplat::PolkitPolicyPath();
+    const QString policy = fmplat::PolkitPolicyPath(DiskRightsProgram(folder, names.startApp));
     RemoveDiskRightsAction(folder, names.startApp);
     for (const QString &entry : entries) {
         const QString path = entry.startsWith(QLatin1Char('\\')) ? JoinInstallPath(folder, entry)
@@ -150,6 +154,11 @@ void RemoveListed(const QString &folder, const InstallNames &names, RemovalProgr
             Log(QStringLiteral("missing: %1").arg(path));
         } else if (resolved.isEmpty() || (!isInside && !isShortcut)) {
             Log(QStringLiteral("skipped, outside the installation: %1").arg(path));
+        } else if (!isInside && !bootUnit.contains(path)) {
+            // The user's folders: with the user's rights and never through a
+            // link; a folder goes only when empty.
+            if (!fmplat::RemoveDesktopUserEntry(path))
+                Log(QStringLiteral("[%1] %2").arg(errno).arg(path));
         } else if (IsFolderEntry(resolved)) {
             if (isInside)
                 RemoveTree(resolved);
@@ -290,25 +299,20 @@ QString MakeShortcut(const QString &target, const QString &name, const QString &
 
 QString CreateDesktopShortcut(const QString &target, const QString &name)
 {
-    const QString path = DesktopShortcutPath(name);
-    if (!path.isEmpty())
-        fmplat::MakeDesktopUserFolder(QFileInfo(path).path());
-    return MakeShortcut(target, name, path);
+    return MakeShortcut(target, name, DesktopShortcutPath(name));
 }
 
-QString CreateStartMenuShortcut(const QString &target, const QString &name)
+QString CreateStartMenuShortcut(const QString &target, const QString &name, QStringList *createdFolders)
 {
     const QString path = MenuShortcutPath(name);
     if (path.isEmpty())
         return QString();
     const QString folder = QFileInfo(path).path();
-    if (ExistsNoFollow(folder) && !IsFolderEntry(folder))
-        ::unlink(Native(folder).constData());
-    // The menu folder is the desktop user's, also when a root setup makes it.
-    if (!fmplat::MakeDesktopUserFolder(folder))
+    // The menu folder is the desktop user's, also when a root setup makes it;
+    // a file or link in its place goes (the entry itself, nothing it points to).
+    if (!fmplat::MakeDesktopUserFolder(folder, createdFolders) &&
+        (!fmplat::RemoveDesktopUserEntry(folder) || !fmplat::MakeDesktopUserFolder(folder, createdFolders)))
         return QString();
-    if (ExistsNoFollow(path))
-        ::unlink(Native(path).constData());
     return MakeShortcut(target, name, path);
 }
 
@@ -329,11 +333,15 @@ void RemoveInstallation(const QString &folder, const InstallNames &names, Remova
 {
     RemoveListed(folder, names, progress, 10);
     RemoveBootUnit(folder); // in case the list lost it
-    DeleteUninstallEntry(names.regKey);
-    // The desktop shortcut, in case the list lost it.
+    // The entry goes when it names this installation (another one installed
+    // since keeps its own).
+    const QString listed = QFileInfo(FindInstalledDir(names.regKey)).canonicalFilePath();
+    if (listed.isEmpty() || listed == QFileInfo(folder).canonicalFilePath())
+        DeleteUninstallEntry(names.regKey);
+    // The desktop shortcut, in case the list lost it (never through a link).
     const QString desktop = DesktopShortcutPath(names.appName);
     if (!desktop.isEmpty() && ExistsNoFollow(desktop) && !IsFolderEntry(desktop))
-        ::unlink(Native(desktop).constData());
+        fmplat::RemoveDesktopUserEntry(desktop);
     for (const char *cls : kVerbClasses) {
         for (uint32_t view : {reg::kKeyWow64_64Key, reg::kKeyWow64_32Key}) {
             reg::RegKey key;
@@ -343,6 +351,7 @@ void RemoveInstallation(const QString &folder, const InstallNames &names, Remova
         }
     }
     UnregisterShellExtensions(folder);
+    ReleasePreviewAccount(folder);
     if (progress)
         progress->finished = 1;
 }
@@ -358,6 +367,10 @@ void FinishSelfRemoval(const QString &folder, const InstallNames &names)
         RemoveTree(canonical);
     else
         ::rmdir(Native(canonical).constData());
+    // The machine's install identifier goes with its last installation; it
+    // is removed last, after every report of this uninstall is out.
+    if (NoInstallationLeft())
+        RemoveInstallUuid();
 }
 
 void UnregisterShellExtensions(const QString &folder)

@@ -57,7 +57,8 @@ QString DesktopShortcutPath(const QString &name);
 QString MenuShortcutPath(const QString &name);
 // Make the shortcut; the desktop entry's path, empty on failure.
 QString CreateDesktopShortcut(const QString &target, const QString &name);
-QString CreateStartMenuShortcut(const QString &target, const QString &name);
+// The menu folders it had to make go to *createdFolders, outermost first.
+QString CreateStartMenuShortcut(const QString &target, const QString &name, QStringList *createdFolders = nullptr);
 
 // The program's file version with dots ("2026.5.20.1"); empty without one.
 QString GetFileVersionString(const QString &file);

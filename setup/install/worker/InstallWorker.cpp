@@ -3,6 +3,7 @@
 #include "ArchiveUnpacker.h"
 #include "BootUnit.h"
 #include "DiskRights.h"
+#include "PreviewAccount.h"
 #include "registry/RegKey.h"
 #include "resource/Resources.h"
 #include "shell/Shell.h"
@@ -99,13 +100,22 @@ void Register(const InstallOptions &o, InstallState *state, const QString &ini)
 
     if (!CreateDesktopShortcut(exe, o.names.linkName).isEmpty())
         state->AddInstalledFiles({desktop});
-    const QString made = CreateStartMenuShortcut(exe, o.names.linkName);
-    if (!made.isEmpty())
+    QStringList createdFolders;
+    const QString made = CreateStartMenuShortcut(exe, o.names.linkName, &createdFolders);
+    if (!made.isEmpty()) {
         state->AddInstalledFiles({made, QFileInfo(made).path()});
+        // The menu's own folder goes again with the installation, when empty,
+        // if this install made it.
+        const QString menus = QFileInfo(QFileInfo(made).path()).path();
+        if (createdFolders.contains(menus))
+            state->AddInstalledFiles({menus});
+    }
     // The boot-time unit that installs files waiting for a restart, and the
     // polkit action that lets the main program ask for the right to read disks.
     state->AddInstalledFiles(InstallBootUnit(o.installPath));
     state->AddInstalledFiles(InstallDiskRightsAction(o.installPath, o.names.startApp));
+    // Previews on a root desktop run under their own system account.
+    EnsurePreviewAccount(o.installPath);
     WriteInstallRecord(ini, state->InstalledFiles());
 
     // Always the running setup's own copy, replacing an older uninstaller whole.

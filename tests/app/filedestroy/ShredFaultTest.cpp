@@ -156,6 +156,25 @@ TEST_F(ShredFault, AFileARunningProgramHoldsStaysAndIsReportedBusy)
     EXPECT_TRUE(history().contains("busy (a running program is using it)"));
 }
 
+// A chosen file with another hard link outside the choice: its data stays
+// under that name, only the chosen name goes, and the summary says exactly
+// that (not "still in place").
+TEST_F(ShredFault, AHardLinkedFileLosesOnlyItsNameAndTheSummarySaysSo)
+{
+    const QString chosen = base + "/chosen/linked.txt";
+    const QString outside = base + "/outside/linked.txt";
+    writeFile(chosen, secret(3000, "SHARED-"));
+    QDir().mkpath(base + "/outside");
+    ASSERT_EQ(::link(QFile::encodeName(chosen).constData(), QFile::encodeName(outside).constData()), 0);
+    TabPageDestroyFile page;
+    const Summary s = shredOnPage(page, {chosen});
+    expectOnlyGone({chosen});
+    EXPECT_EQ(fmtest::Sha256OfFile(outside), fmtest::Sha256(secret(3000, "SHARED-")));
+    EXPECT_EQ(s.details.toStdString(), (chosen + "\n    Not shredded: its data was not overwritten because other names "
+                                                  "(hard links) share it; this name was removed")
+                                           .toStdString());
+}
+
 // On a full volume the holes of a sparse file cannot be filled; they hold
 // nothing, so only the allocated parts are overwritten, and all of them are.
 // A file that ends on a block boundary gets its extra block only if there is

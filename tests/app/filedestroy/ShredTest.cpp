@@ -66,11 +66,11 @@ struct ShredRun {
     QList<ShredReport> reports;
     int finishes = 0;
 
-    void run(const QList<Item *> &items)
+    // hooks: what the test watches or does between the shredder's steps.
+    void run(const QList<Item *> &items, MShredFile::TestHooks hooks = {})
     {
         MShredFile shredder;
         std::mutex m;
-        MShredFile::TestHooks hooks;
         hooks.report = [&](const ShredReport &r) {
             std::lock_guard<std::mutex> lock(m);
             reports << r;
@@ -519,4 +519,234 @@ TEST(PathSafety, RefusesWhatMustNeverBeShredded)
     PathSafeDetect real;
     EXPECT_EQ(real.detect("/proc"), "Cannot delete system critical directory (/proc)");
     EXPECT_FALSE(PathSafeDetect::machinePlaces().mountRoots.isEmpty());
+}
+
+namespace {
+
+// A canary: tag repeated to the length, so that every block of it can be
+// counted in a volume image.
+QByteArray canary(const QByteArray &tag, qint64 length)
+{
+    return tag.repeated(static_cast<int>(length / tag.size() + 1)).left(static_cast<int>(length));
+}
+
+// How often tag occurs in the file (a volume image, read after unmounting).
+int occurrences(const QString &image, const QByteArray &tag)
+{
+    QByteArray out;
+    fmtest::Shell(QString("grep -a -o '%1' '%2' | wc -l").arg(QString::fromLatin1(tag), image), &out);
+    return out.trimmed().toInt();
+}
+
+void appendTo(const QString &path, const QByteArray &data)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << qPrintable(path);
+    ASSERT_EQ(::write(fd, data.constData(), static_cast<size_t>(data.size())), data.size());
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+// An active log grows while it is shredded: what was appended meanwhile is
+// overwritten too before the truncate frees it; one that never stops growing
+// is left in place, and the note says why.
+TEST(Shredder, AFileThatGrowsWhileItIsShreddedIsOverwrittenToItsNewEnd)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    ensureApp();
+    struct Case {
+        const char *name;
+        qint64 length;
+        qint64 appended; // per growth
+        bool keepsGrowing; // appends again after every pass
+    };
+    const QList<Case> cases = {
+        {"800 KiB appended once to 4,000,000 bytes", 4000000, 800 << 10, false},
+        {"more than the tail block appended to a file on a block boundary", 64 << 10, 5000, false},
+        {"appended again after every pass", 100000, 5000, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ext4Volume vol("growing", "32M");
+        ASSERT_TRUE(vol.mounted);
+        const QString log = vol.mount + "/active.log";
+        writeFile(log, canary("OLDLOGSECRET-012", c.length));
+        ::sync();
+
+        // The last block of the file as it is now was written: append.
+        qint64 size = c.length;
+        int growths = 0;
+        MShredFile::TestHooks hooks;
+        hooks.blockWritten = [&](qint64 block) {
+            if (block != (size - 1) / 4096 || (growths > 0 && !c.keepsGrowing))
+                return;
+            appendTo(log, canary("GROWNLOGSECRET-0", c.appended));
+            size += c.appended;
+            ++growths;
+        };
+        Item item = target(log);
+        ShredRun run;
+        run.run({&item}, hooks);
+        const QList<Result> &results = run.results;
+
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_GE(growths, 1);
+        if (c.keepsGrowing) {
+            EXPECT_EQ(results[0].outcome, MShredFile::Failed);
+            EXPECT_EQ(results[0].note.toStdString(), "Not shredded, still in place: it grew while it was shredded");
+            EXPECT_EQ(QFileInfo(log).size(), size); // neither truncated nor deleted
+            continue;
+        }
+        EXPECT_EQ(results[0].outcome, MShredFile::Shredded) << results[0].note.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(log));
+        vol.unmount();
+        EXPECT_EQ(occurrences(vol.image, "OLDLOGSECRET-012"), 0);
+        EXPECT_EQ(occurrences(vol.image, "GROWNLOGSECRET-0"), 0);
+    }
+}
+
+// FALLOC_FL_ZERO_RANGE turns whole blocks into unwritten extents that keep
+// their old bytes on the volume; SEEK_DATA calls them holes. They are
+// allocated, so they are overwritten like the rest.
+TEST(Shredder, ZeroedRangesKeepTheirBlocksAndAreOverwrittenToo)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    ensureApp();
+    struct Case {
+        const char *name;
+        qint64 length;
+        QList<QPair<qint64, qint64>> zeroed; // offset, length
+    };
+    const QList<Case> cases = {
+        {"the middle of 1 MiB", 1 << 20, {{256 << 10, 512 << 10}}},
+        {"the whole file", 300 << 10, {{0, 300 << 10}}},
+        {"odd ranges and the end", (1 << 20) + 333, {{5000, 70001}, {200 << 10, 4096}, {900 << 10, (124 << 10) + 333}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ext4Volume vol("zeroed", "24M");
+        ASSERT_TRUE(vol.mounted);
+        const QString path = vol.mount + "/zeroed.bin";
+        writeFile(path, canary("ZRSECRET-0123456", c.length));
+        writeFile(vol.mount + "/keep.txt", canary("ZRKEEP-012345678", 9000));
+        {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::fsync(fd), 0);
+            for (const auto &z : c.zeroed)
+                ASSERT_EQ(::fallocate(fd, FALLOC_FL_ZERO_RANGE, z.first, z.second), 0) << strerror(errno);
+            ASSERT_EQ(::fsync(fd), 0);
+            // The trap is set: the zeroed range reads as a hole.
+            const off_t data = ::lseek(fd, c.zeroed[0].first + 4096, SEEK_DATA);
+            EXPECT_TRUE(data < 0 || data > c.zeroed[0].first + 4096) << data;
+            ::close(fd);
+        }
+        ::sync();
+        ASSERT_GT(occurrences(vol.image, "ZRSECRET-0123456"), 0);
+
+        Item item = target(path);
+        ShredRun run;
+        run.run({&item});
+        ASSERT_EQ(run.results.size(), 1);
+        EXPECT_EQ(run.results[0].outcome, MShredFile::Shredded) << run.results[0].note.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        vol.unmount();
+        EXPECT_EQ(occurrences(vol.image, "ZRSECRET-0123456"), 0);
+        EXPECT_GT(occurrences(vol.image, "ZRKEEP-012345678"), 0);
+    }
+}
+
+// Another file swapped into the target's name during the shred
+// (RENAME_EXCHANGE) keeps its name and its data; the overwritten file is
+// emptied but not deleted, and the target is not called shredded.
+TEST(Shredder, ANameSwappedToAnotherFileDuringTheShredIsLeftToIt)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.ext4");
+    ensureApp();
+    struct Case {
+        const char *name;
+        bool afterRename; // the swap meets the name "shred" (right before the delete), else the target's own name
+    };
+    for (const Case &c : {Case{"after the flush", false}, Case{"after the rename to shred", true}}) {
+        SCOPED_TRACE(c.name);
+        Ext4Volume vol("swapped", "24M");
+        ASSERT_TRUE(vol.mounted);
+        const QString victim = vol.mount + "/victim.txt";
+        const QString other = vol.mount + "/other.txt";
+        const QByteArray otherData = canary("SWAPKEEP-0123456", 50000);
+        writeFile(victim, canary("SWAPSECRET-01234", 70000));
+        writeFile(other, otherData);
+        ::sync();
+
+        QString swappedInto;
+        auto exchange = [&](const QString &name) {
+            swappedInto = vol.mount + "/" + name;
+            ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(swappedInto).constData(), AT_FDCWD,
+                                  QFile::encodeName(other).constData(), RENAME_EXCHANGE),
+                      0)
+                << strerror(errno);
+        };
+        MShredFile::TestHooks hooks;
+        if (c.afterRename)
+            hooks.beforeUnlink = [&](const QString &, const QString &current) { exchange(current); };
+        else
+            hooks.overwritten = [&](const QString &, qint64) { exchange("victim.txt"); };
+        Item item = target(victim);
+        ShredRun run;
+        run.run({&item}, hooks);
+        const QList<Result> &results = run.results;
+
+        ASSERT_FALSE(swappedInto.isEmpty());
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_EQ(results[0].outcome, MShredFile::Failed);
+        EXPECT_EQ(results[0].note.toStdString(), "Not shredded: the name now belongs to another file");
+        EXPECT_EQ(fmtest::Sha256OfFile(swappedInto), fmtest::Sha256(otherData)); // untouched where it was put
+        EXPECT_EQ(QFileInfo(other).size(), 0); // the overwritten file, emptied
+        vol.unmount();
+        EXPECT_EQ(occurrences(vol.image, "SWAPSECRET-01234"), 0);
+        EXPECT_GT(occurrences(vol.image, "SWAPKEEP-0123456"), 0);
+    }
+}
+
+// A file with other hard links keeps its data under them; the note says so
+// without claiming it is still in place.
+TEST(Shredder, AHardLinkedFileSaysItsDataStaysAndThisNameWasRemoved)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString chosen = dir.path() + "/chosen.txt";
+    const QString elsewhere = dir.path() + "/elsewhere.txt";
+    writeFile(chosen, "shared data");
+    ASSERT_EQ(::link(QFile::encodeName(chosen).constData(), QFile::encodeName(elsewhere).constData()), 0);
+    Item item = target(chosen);
+    ShredRun run;
+    run.run({&item});
+    ASSERT_EQ(run.results.size(), 1);
+    EXPECT_EQ(run.results[0].outcome, MShredFile::Failed);
+    EXPECT_EQ(run.results[0].note.toStdString(),
+              "Not shredded: its data was not overwritten because other names (hard links) share it; this name was "
+              "removed");
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    QFile f(elsewhere);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "shared data");
+}
+
+// The shred benchmark shreds its own file (it goes through the same path
+// check and recorded place as the page) and reports it next to shred(1).
+TEST(ShredBench, ShredsItsOwnFileAndQuotesShredBeside)
+{
+    FM_REQUIRE_TOOL("shred");
+    QTemporaryDir dir;
+    QByteArray out;
+    const int rc = fmtest::Run(FM_SHRED_BENCH, {dir.path(), "2"}, &out);
+    EXPECT_EQ(rc, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("(result 1 ok, 0 failed)")) << out.toStdString();
+    EXPECT_TRUE(out.contains("shred -n1 -u")) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/ours.bin"));
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <QFile>
 #include <QSemaphore>
@@ -177,6 +178,34 @@ TEST(PreviewWindow, PagingStopsAtBothEnds)
     dialog.select(7); // outside the list: nothing changes
     EXPECT_EQ(dialog.currentIndex(), 2);
     delete folder;
+}
+
+// The window takes the keyboard when it opens, from the window that had it:
+// the arrow keys, delivered where the keyboard is, page at once.
+TEST(PreviewWindow, TheArrowKeysPageAsSoonAsTheWindowOpens)
+{
+    Files files(3);
+    QWidget opener;
+    auto *edit = new QLineEdit(&opener);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    PreviewDialog dialog(0, &opener);
+    dialog.setNodes(nullptr, files.nodes);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 10000));
+    const struct {
+        Qt::Key key;
+        int expected;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}};
+    for (const auto &step : steps) {
+        QWidget *keyboard = QApplication::focusWidget();
+        ASSERT_TRUE(keyboard);
+        ASSERT_TRUE(dialog.isAncestorOf(keyboard)) << "the keyboard stayed with " << keyboard->metaObject()->className();
+        QTest::keyClick(keyboard, step.key);
+        EXPECT_EQ(dialog.currentIndex(), step.expected) << "the key went to " << qPrintable(keyboard->objectName());
+    }
 }
 
 TEST(PreviewWindow, TheOpenedFileBecomesChecked)
@@ -448,6 +477,47 @@ TEST(PreviewLoaderThread, ReturningHomeNeverWaitsForAJobAndAFolderChangeDropsQue
     EXPECT_TRUE(previewtest_wait([&] { return !loader->isPending(nodes[2]); }));
     loader->manager()->setHeld(false);
     loader->reset();
+}
+
+// The program's end with a preview job still inside a read of the disk:
+// queued jobs are cancelled and the running one is waited for a while; when
+// it has not come out by then the loader says so, and the engine it reads
+// must stay (Veskar's end then skips the engine's release). A job that
+// comes out in time lets the engine go.
+TEST(PreviewLoaderThread, QuitTellsWhetherAJobIsStillInsideTheEngine)
+{
+    for (const bool leavesInTime : {false, true}) {
+        SCOPED_TRACE(leavesInTime ? "the job leaves in time" : "the job stays in its read");
+        MPreviewLoader *loader = MPreviewLoader::instance();
+        loader->reset();
+        loader->manager()->setHeld(true);
+        QSemaphore inRead, leave;
+        loader->setJobStartHook([&](MFileID) {
+            inRead.release();
+            leave.acquire();
+        });
+        NamedFiles files;
+        QList<FileNodeFT *> nodes;
+        for (int i = 0; i < 3; ++i)
+            nodes << files.add(MFileID(0x9400 + i), QStringLiteral("page%1.txt").arg(i));
+        const PreviewInfo info = loader->previewInfo("/d/page.txt", 100, false);
+        for (FileNodeFT *n : nodes)
+            loader->requestPreview(n, n->fileId, info, false);
+        ASSERT_TRUE(inRead.tryAcquire(1, 10000));
+        if (leavesInTime)
+            leave.release();
+        const bool engineFree = MPreviewLoader::quit();
+        EXPECT_EQ(engineFree, leavesInTime);
+        EXPECT_EQ(MPreviewLoader::existing(), nullptr);
+        EXPECT_EQ(inRead.available(), 0) << "a queued job started after the end was asked";
+        if (!leavesInTime) {
+            EXPECT_TRUE(loader->isThreadRunning()) << "the job still reads";
+            // The read returns at last: the thread ends without another job.
+            leave.release();
+            ASSERT_TRUE(previewtest_wait([&] { return !loader->isThreadRunning(); }));
+            EXPECT_EQ(inRead.available(), 0);
+        }
+    }
 }
 
 int main(int argc, char **argv)

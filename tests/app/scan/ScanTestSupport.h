@@ -108,7 +108,8 @@ public:
     }
     void TearDown() override
     {
-        MPreviewLoader::quit();
+        if (!MPreviewLoader::quit())
+            return; // a job still reads through the engine: it stays
         sdk->release();
         delete sdk;
     }

@@ -84,6 +84,11 @@ void recordLog(QtMsgType type, const QMessageLogContext &context, const QString 
     if (g_previous)
         g_previous(type, context, text);
 }
+void clearLog()
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_log.clear();
+}
 bool logged(const QString &part)
 {
     std::lock_guard<std::mutex> lock(g_logMutex);
@@ -1110,6 +1115,148 @@ TEST(ScanWindow, StopBeforeTheRescanSkipsIt)
     EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{g_disk->byFs.value(MFS_NTFS)});
 }
 
+// ---- A rescan never frees what an open window shows -------------------------
+
+// What a window over the results holds while the quick scan's rescan is
+// decided: the nodes it lists and the files it reads through the engine.
+struct HeldResults {
+    QList<FileNodeFT *> nodes;
+    QList<MFileID> ids;
+    bool decided = false;
+    int ownedNodes = -1;
+    int readableIds = -1;
+    QList<IMDevice *> devices; // what the scan window scans meanwhile
+
+    // Runs inside the open window's loop: waits until the window either
+    // held the rescan back or (the fault) started it over, then looks.
+    void take(MScanDialog *w)
+    {
+        decided = waitFor([] {
+            return logged("rescan waits for the window over the results") || logged("rescan full disk");
+        }, 120000);
+        // A rescan that does not wait has reset the window and the engine by now.
+        QTest::qWait(600);
+        ownedNodes = readableIds = 0;
+        for (FileNodeFT *n : std::as_const(nodes))
+            if (w->managerOf(n))
+                ++ownedNodes;
+        for (MFileID id : std::as_const(ids))
+            if (MKrintoSDK::root() && MKrintoSDK::root()->GetFileManagerFromFileID(id))
+                ++readableIds;
+        devices = w->scanDevicesList();
+    }
+};
+
+// A quick scan of the NTFS volume of the file-backed disk: when the engine
+// enters its deep pass (the scan is then redone over the whole disk), `open`
+// runs with a.bin's node and returns once the window it opened has closed.
+// The rescan must wait for it and start after it closed.
+void rescanAfterAWindowOverTheResults(const std::function<void(MScanDialog *, FileNodeFT *, HeldResults *)> &open)
+{
+    clearLog();
+    MScanDialog w;
+    w.show();
+    IMDevice *ntfs = g_disk->byFs.value(MFS_NTFS);
+    HeldResults held;
+    bool opened = false, closed = false;
+    QObject::connect(&w, &MScanDialog::scanTypeChange, &w, [&](qint32 type) {
+        if (type != 8 || opened)
+            return;
+        opened = true;
+        FileNodeFT *file = findByName(w.allFilesManager(), "a.bin", false);
+        if (file)
+            open(&w, file, &held);
+        closed = true;
+    }, Qt::QueuedConnection);
+    ASSERT_TRUE(w.scanDevices({ntfs}, 8, TabBtn_QuickScan));
+    ASSERT_TRUE(waitFor([&] { return closed; }, 180000));
+    ASSERT_FALSE(held.nodes.isEmpty()) << "nothing was opened";
+    EXPECT_TRUE(held.decided);
+    EXPECT_EQ(held.ownedNodes, held.nodes.size()) << "the window listed nodes the rescan had freed";
+    EXPECT_EQ(held.readableIds, held.ids.size()) << "the engine forgot the files the window reads";
+    EXPECT_EQ(held.devices, QList<IMDevice *>{ntfs}) << "the rescan started under the window";
+    // Closed: the whole disk is scanned now.
+    EXPECT_TRUE(waitFor([&] { return logged("rescan full disk"); }, 60000));
+    EXPECT_TRUE(waitFor([&] { return w.scanDevicesList() == QList<IMDevice *>{g_disk->disk->unit}; }, 60000));
+    w.Exit();
+    EXPECT_FALSE(w.isScanRunning());
+}
+
+TEST(ScanWindow, ARescanWaitsWhileThePreviewWindowListsTheFoundFiles)
+{
+    REQUIRE_DISK();
+    rescanAfterAWindowOverTheResults([](MScanDialog *w, FileNodeFT *file, HeldResults *held) {
+        WindowWatcher watcher([&](QWidget *window) {
+            auto *preview = qobject_cast<PreviewDialog *>(window);
+            if (!preview)
+                return;
+            QTimer::singleShot(0, preview, [&, preview] {
+                for (int i = 0; i < preview->itemCount(); ++i)
+                    held->nodes << preview->listAdapter()->nodeAt(i);
+                for (FileNodeFT *n : std::as_const(held->nodes))
+                    held->ids << n->fileId;
+                held->take(w);
+                preview->close();
+            });
+        });
+        w->openPreview(file, false); // the double click's window, modal
+    });
+}
+
+TEST(ScanWindow, ARescanWaitsWhileTheHexWindowReadsAFoundFile)
+{
+    REQUIRE_DISK();
+    rescanAfterAWindowOverTheResults([](MScanDialog *w, FileNodeFT *file, HeldResults *held) {
+        held->nodes << file;
+        held->ids << file->fileId;
+        WindowWatcher watcher([&](QWidget *window) {
+            auto *viewer = qobject_cast<MDeviceView *>(window);
+            if (!viewer)
+                return;
+            QTimer::singleShot(0, viewer, [&, viewer] {
+                held->take(w);
+                EXPECT_EQ(w->hexView(), viewer);
+                viewer->on_Close_clicked();
+            });
+        });
+        w->openPreview(file, true);
+        EXPECT_EQ(w->hexView(), nullptr);
+    });
+}
+
+// The preview window's Recover runs the recovery without pausing the scan;
+// the recovery's dialogs hold the rescan as long as they are up.
+TEST(ScanWindow, ARescanWaitsWhileARecoveryOfFoundFilesRuns)
+{
+    REQUIRE_DISK();
+    QTemporaryDir target;
+    MRecoveryDlg::rememberedFolder.clear();
+    MRecoveryDlg::folderPicker = [&](QWidget *, const QString &) { return target.path(); };
+    rescanAfterAWindowOverTheResults([](MScanDialog *w, FileNodeFT *file, HeldResults *held) {
+        held->nodes << file;
+        held->ids << file->fileId;
+        bool finished = false;
+        WindowWatcher watcher([&](QWidget *window) {
+            if (auto *save = qobject_cast<MRecoveryDlg *>(window)) {
+                QTimer::singleShot(0, save, &MRecoveryDlg::on_RecoverButton_clicked);
+            } else if (auto *box = qobject_cast<MMessageDlg *>(window)) {
+                QTimer::singleShot(0, box->findChild<QPushButton *>("Ok"), &QPushButton::click);
+            } else if (auto *finish = qobject_cast<MRecoveryFinishDlg *>(window)) {
+                QTimer::singleShot(0, finish, [&, finish] {
+                    held->take(w);
+                    finished = true;
+                    finish->on_CloseButton_clicked();
+                });
+            }
+        });
+        w->setNodeCheckState(file, Qt::Checked);
+        ASSERT_TRUE(w->isScanRunning());
+        w->handleRecoverOpt(w);
+        EXPECT_TRUE(finished);
+    });
+    MRecoveryDlg::folderPicker = nullptr;
+}
+
 // Runs before the engine's own tear-down: the device list and the loop disk go first.
 class DiskTearDown : public ::testing::Environment {
 public:
@@ -1725,6 +1872,77 @@ TEST(ScanWindow, OpeningThePreviewPaneShowsTheHighlightedRow)
     auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->node(), findByName(k.w.allFilesManager(), "photo.jpg", false));
+}
+
+// The preview pane follows what the right pane shows: after another folder,
+// a search, or the thumbnails and back, no file of before stays in it and
+// its Preview button opens nothing; a row of the new content fills it again.
+TEST(ScanWindow, ThePreviewPaneLetsGoOfTheRowWhenTheShownContentChanges)
+{
+    REQUIRE_DISK();
+    struct Case {
+        const char *move;
+        std::function<void(MScanDialog *)> act;
+        const char *nextRow; // a row of what is shown afterwards
+    } cases[] = {
+        {"another folder",
+         [](MScanDialog *w) {
+             FileNodeFT *music = findByName(w->allFilesManager(), "music", true);
+             w->resultPane()->setDirTreeCurrent(music);
+             w->showNode(music);
+         },
+         "song.mp3"},
+        {"a search", [](MScanDialog *w) { ASSERT_TRUE(applyAndWait(w, [w] { w->setKeyword("song"); })); },
+         "song.mp3"},
+        {"the thumbnails and back",
+         [](MScanDialog *w) {
+             QTest::mouseClick(w->findChild<QPushButton *>("IconModeButton"), Qt::LeftButton);
+             QTest::mouseClick(w->findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
+         },
+         "photo.jpg"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.move);
+        KeepShown k;
+        ASSERT_TRUE(k.ok);
+        auto *name = k.w.findChild<QLabel *>("PreviewFileName");
+        auto *previewButton = k.w.findChild<QPushButton *>("PreviewButton");
+        auto *tile = qobject_cast<MPlaceholderTile *>(k.w.previewTile());
+        ASSERT_TRUE(tile);
+        ASSERT_TRUE(clickRow(&k.w, findByName(k.w.allFilesManager(), "a.bin", false)));
+        ASSERT_EQ(name->text(), "a.bin");
+        c.act(&k.w);
+        QList<FileNodeFT *> opened;
+        MScanDialog::setPreviewOpener([&](MScanDialog *, FileNodeFT *node, bool) { opened << node; });
+        EXPECT_TRUE(name->text().isEmpty()) << qPrintable(name->text());
+        EXPECT_EQ(tile->node(), nullptr);
+        EXPECT_FALSE(previewButton->isVisibleTo(&k.w));
+        QTest::mouseClick(previewButton, Qt::LeftButton);
+        EXPECT_TRUE(opened.isEmpty()) << "Preview opened a file the pane no longer shows";
+        // A row of the new content: the pane and its button take it.
+        FileSystemMgr *rows = k.w.searchMode() ? k.w.searchManager() : k.w.allFilesManager();
+        FileNodeFT *next = findByName(rows, c.nextRow, false);
+        ASSERT_TRUE(next);
+        ASSERT_TRUE(clickRow(&k.w, next));
+        EXPECT_EQ(name->text(), c.nextRow);
+        EXPECT_TRUE(previewButton->isVisibleTo(&k.w));
+        QTest::mouseClick(previewButton, Qt::LeftButton);
+        EXPECT_EQ(opened, QList<FileNodeFT *>{next});
+        MScanDialog::setPreviewOpener(nullptr);
+    }
+}
+
+// The program's exit (for an update) stops the preview worker's data
+// server as Home does, with or without a scan running.
+TEST(ScanWindow, TheProgramsExitStopsTheDataServer)
+{
+    REQUIRE_DISK();
+    KeepShown k;
+    ASSERT_TRUE(k.ok);
+    if (!k.w.fileServer()->isListening())
+        GTEST_SKIP() << "port 3765 is held by another program on this machine";
+    k.w.Exit();
+    EXPECT_FALSE(k.w.fileServer()->isListening());
 }
 
 // Home: the preview worker's data server stops listening and the pane's

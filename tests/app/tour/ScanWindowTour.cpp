@@ -196,6 +196,23 @@ FM_TOUR_WINDOW(scan_window_finished_list)
     return w;
 }
 
+// The preview pane open on a file of Documents, then the Music folder
+// opened: the pane shows no file of the folder left and offers no Preview.
+FM_TOUR_WINDOW(scan_window_pane_after_folder_change)
+{
+    MScanDialog *w = finishedWindow();
+    if (w) {
+        w->findChild<QPushButton *>("ListModeButton")->click();
+        showFolder(w, "Documents");
+        if (FileNodeFT *music = findFolder(w->allFilesManager(), "Music")) {
+            w->resultPane()->setDirTreeCurrent(music);
+            w->showNode(music);
+        }
+        w->resultPane()->updateNow();
+    }
+    return w;
+}
+
 FM_TOUR_WINDOW(scan_window_finished_thumbnails)
 {
     MScanDialog *w = finishedWindow();
@@ -251,8 +268,8 @@ FM_TOUR_WINDOW(scan_window_item_menu)
 FM_TOUR_WINDOW(scan_window_quick_pass_notice) { return inDeepPass(true, true); }
 
 // "Restore Now" pressed with nothing chosen: after the prompt that shows how
-// to choose, the empty check boxes of the trees and the list blink; the shot
-// is taken on a blink.
+// to choose, the empty check boxes of the trees and the list blink; the blink
+// is held at its first (amber) phase, so every run takes the same picture.
 FM_TOUR_WINDOW(scan_window_restore_flash)
 {
     MScanDialog *w = finishedWindow();
@@ -286,6 +303,7 @@ FM_TOUR_WINDOW(scan_window_restore_flash)
             }
         });
         watch->start(5);
+        w->holdFlashAt(1);
         w->on_RecoverButton_clicked();
     });
     return w;

@@ -1,12 +1,14 @@
-// The folder chooser without its test setting: the running QApplication's
-// folder dialog asks, the owner is disabled meanwhile, and what the user picks
-// (or a cancel) is the answer.
+// The folder chooser without a test's answer: the running QApplication's
+// folder dialog asks, starting in the desktop user's home, the owner is disabled meanwhile, and what the
+// user picks (or a cancel) is the answer.
 #include "WinUi.h"
 
 #include "../gdi/GdiTestSupport.h"
 #include "WinUiTestSupport.h"
+#include "user/DesktopUser.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -18,16 +20,19 @@ using namespace fmwin;
 
 namespace {
 
-// Answers the dialog once it is open: picks `folder`, or cancels when empty.
-void answerDialog(const QString &folder, bool *ownerWasDisabled, HWND owner)
+// Answers the dialog once it is open: picks `folder`, or cancels when empty;
+// the folder it opened in goes to *startedIn.
+void answerDialog(const QString &folder, bool *ownerWasDisabled, HWND owner, QString *startedIn = nullptr)
 {
     QTimer::singleShot(50, [=] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog) {
-            answerDialog(folder, ownerWasDisabled, owner);
+            answerDialog(folder, ownerWasDisabled, owner, startedIn);
             return;
         }
         *ownerWasDisabled = GetWindowLongPtrW(owner, GWL_STYLE) & WS_DISABLED;
+        if (startedIn)
+            *startedIn = dialog->directory().absolutePath();
         if (folder.isEmpty()) {
             dialog->reject();
             return;
@@ -47,8 +52,8 @@ void answerDialog(const QString &folder, bool *ownerWasDisabled, HWND owner)
 
 TEST(WinUiFolderDialog, TheApplicationsDialogAnswersAndTheOwnerWorksAgain)
 {
-    qunsetenv("FM_WINUI_FOLDER_ANSWER");
     QTemporaryDir root;
+    const QString home = fmplat::DesktopUserOrSelf().home;
     const QString folder = root.filePath(QStringLiteral("Programs"));
     ASSERT_TRUE(QDir().mkpath(folder));
     winuitest::registerOnce(u"Owner", DefWindowProcW);
@@ -62,9 +67,11 @@ TEST(WinUiFolderDialog, TheApplicationsDialogAnswersAndTheOwnerWorksAgain)
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
 
     bool disabled = false;
-    answerDialog(folder, &disabled, owner);
+    QString startedIn;
+    answerDialog(folder, &disabled, owner, &startedIn);
     PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
     ASSERT_NE(item, nullptr);
+    EXPECT_EQ(startedIn, QDir(home).absolutePath()) << "the desktop user's home";
     EXPECT_TRUE(disabled) << "the owner waits while the dialog is open";
     ASSERT_TRUE(SHGetPathFromIDListW(item, path));
     EXPECT_EQ(QString::fromUtf16(path), folder);

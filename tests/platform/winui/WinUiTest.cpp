@@ -904,8 +904,20 @@ TEST(WinUiMenu, TrackPopupMenuAnswersTheChosenItem)
 
 // --- Folder chooser -----------------------------------------------------------
 
-TEST(WinUiFolderChooser, TheSettingAnswersAndWithoutAQApplicationItIsCancelled)
+// The test's own answer to the folder chooser; null: no answer.
+static const char *g_chooserAnswer = nullptr;
+
+static bool answerChooser(QString *answer)
 {
+    if (!g_chooserAnswer)
+        return false;
+    *answer = QString::fromUtf8(g_chooserAnswer);
+    return true;
+}
+
+TEST(WinUiFolderChooser, TheTestsHookAnswersAndWithoutAQApplicationItIsCancelled)
+{
+    SetFolderAnswerHook(answerChooser);
     WCHAR name[MAX_PATH];
     WCHAR path[MAX_PATH];
     BROWSEINFOW info;
@@ -918,7 +930,7 @@ TEST(WinUiFolderChooser, TheSettingAnswersAndWithoutAQApplicationItIsCancelled)
         {"", nullptr, nullptr},
     };
     for (const auto &c : cases) {
-        qputenv("FM_WINUI_FOLDER_ANSWER", c.setting);
+        g_chooserAnswer = c.setting;
         PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
         if (!c.path) {
             EXPECT_EQ(item, nullptr) << "an empty answer is a cancel";
@@ -931,12 +943,12 @@ TEST(WinUiFolderChooser, TheSettingAnswersAndWithoutAQApplicationItIsCancelled)
         ILFree(item);
     }
     const std::string tooLong = "/" + std::string(300, 'a');
-    qputenv("FM_WINUI_FOLDER_ANSWER", tooLong.c_str());
+    g_chooserAnswer = tooLong.c_str();
     PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&info);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(SHGetPathFromIDListW(item, path)) << "does not fit MAX_PATH";
     ILFree(item);
-    qunsetenv("FM_WINUI_FOLDER_ANSWER");
+    g_chooserAnswer = nullptr;
     EXPECT_EQ(SHBrowseForFolderW(&info), nullptr) << "no QApplication: nothing can be asked";
 }
 

@@ -59,6 +59,7 @@ class SetupEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        FM_REQUIRE_ROOT(); // setup installs only into a folder that is root's alone
         FM_REQUIRE_TOOL("7zz");
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
@@ -126,7 +127,7 @@ TEST_F(SetupEndToEnd, OfflineInstallerInstallsSilently)
     const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
     const QString menu = menuFolder + "/" + kLink + ".desktop";
     const QStringList app = AppFileList(ini);
-    const QStringList outside = setuptest::MadeOutside(root, kLink);
+    const QStringList outside = setuptest::MadeOutside(root, kLink, target);
     ASSERT_GE(app.size(), outside.size());
     EXPECT_EQ(app.mid(app.size() - outside.size()), outside) << app.join('\n').toStdString();
     QStringList items = app.mid(0, app.size() - outside.size());

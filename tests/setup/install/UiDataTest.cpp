@@ -112,7 +112,12 @@ TEST(UiData, LoadFillsEveryValueAndFallsBackForMissingTexts)
 
 TEST(UiData, WithoutAUsableDocumentTheBuiltinDefaultsStay)
 {
-    for (const QByteArray &doc : {QByteArray(), QByteArray("<uidata><string>"), QByteArray("<other/>")}) {
+    // Besides empty, cut and foreign documents: ones that are not UTF-8 all
+    // through, ending inside a sequence (TinyXML would read past the end) or
+    // with a stray continuation byte.
+    const QByteArray items = "<uidata><string><item name=\"Install_Dir\">x</item></string></uidata>";
+    for (const QByteArray &doc : {QByteArray(), QByteArray("<uidata><string>"), QByteArray("<other/>"),
+                                  items + "\xE4\xB8", items.left(40) + "\x80" + items.mid(40)}) {
         UiData ui = BuiltinUiData();
         EXPECT_FALSE(LoadUiData(ui, "en", doc, nullptr, "9.9.9.9"));
         EXPECT_EQ(ui.Str("Overwrite_YES"), QString::fromUtf8("退出安装"));

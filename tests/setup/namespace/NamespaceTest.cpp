@@ -1,21 +1,34 @@
 // The installed product on the machine's own places, with no test setting
-// for the registry, the polkit actions or the systemd units: setup installs
-// from an offline installer, the uninstall entry lands in the machine hive
-// (/var/lib/fennmark/registry), the polkit action names the installed
-// Veskar, which passes its own check of it, a second setup started from
-// another folder sees the installation, and the installed uninstaller leaves
-// no file, entry, action, link or unit behind.
+// for the registry, the polkit actions or the systemd units, installed as
+// pkexec starts setup for an ordinary desktop user (PKEXEC_UID):
+//  - a folder in the user's home is refused: root would run what that
+//    account can swap;
+//  - with ~/Desktop and ~/.local/share/applications planted as links to a
+//    folder of root's, an install leaves that folder untouched;
+//  - the default folder /opt/fmdr: no component of the path of Veskar,
+//    upwell, the uninstaller or the boot unit's program can be renamed or
+//    replaced by the user's account; the boot unit's own check passes; with
+//    no ~/.local beforehand, ~/.local and ~/.local/share are the user's;
+//  - two installations side by side keep their own polkit actions and boot
+//    units; the preview account is made by the first and removed by the
+//    last uninstaller; the installed Veskar passes its own check of its
+//    action; a second setup started from another folder sees the
+//    installation; the uninstallers leave no file, entry, key, action, unit
+//    or account behind.
 //
 // All of it runs in a mount namespace of the test's own (fmtest::
 // RunWithPrivateMounts): fresh tmpfs mounts hide the machine folders the
 // product writes to, so the host is never touched; the test compares the
-// host's folders before and after. The scenario itself is this program again,
-// started inside the namespace with --in-private-mounts; it refuses to run
-// anywhere else.
+// host's folders before and after. The accounts (the desktop user and the
+// preview account, both with the tests' prefix) are the only change to the
+// host and are removed on every path. The scenario itself is this program
+// again, started inside the namespace with --in-private-mounts; it refuses
+// to run anywhere else.
 #include "FmTestSupport.h"
 #include "PrivateMounts.h"
 #include "SetupTestServer.h"
 #include "system/Elevation.h"
+#include "system/TrustedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +50,7 @@ namespace {
 
 // The machine folders setup, Veskar and the uninstaller write to, hidden in the namespace.
 const QStringList kHidden = {"/var/lib/fennmark", "/run/fennmark", "/run/user", "/usr/share/polkit-1/actions",
-                             "/etc/systemd/system"};
+                             "/etc/systemd/system", "/opt"};
 // The settings that would point the product at test places; none of them here.
 const char *const kTestPlaces[] = {"FM_REGISTRY_ROOT", "FM_REGISTRY_VOLATILE_ROOT", "FM_POLKIT_ACTIONS_DIR",
                                    "FM_SETUP_SYSTEMD_DIR"};
@@ -63,23 +76,25 @@ int RunProgram(const QString &program, const QStringList &args, const QProcessEn
 }
 
 // Whether an entry below one of the hidden folders is one that setup, acting
-// for the account uid, could make there. Whatever else the machine runs
-// meanwhile (other users' runtime folders, other packages' actions and units,
-// the preview folders of other test programs' accounts) is not this test's.
-bool MadeForTheCase(const QString &path, uint uid)
+// for the account uid with the preview account preview, could make there.
+// Whatever else the machine runs meanwhile (other users' runtime folders,
+// other packages' actions and units, other preview accounts' folders) is not
+// this test's.
+bool MadeForTheCase(const QString &path, uint uid, const QString &preview)
 {
     if (path.startsWith("/run/user/"))
         return path == QStringLiteral("/run/user/%1").arg(uid) || path.startsWith(QStringLiteral("/run/user/%1/").arg(uid));
     if (path.startsWith("/usr/share/polkit-1/actions/") || path.startsWith("/etc/systemd/system/"))
         return path.contains("fennmark", Qt::CaseInsensitive) || path.contains("fmdr", Qt::CaseInsensitive);
-    if (path.startsWith("/run/fennmark/preview-fmtest-"))
-        return false;
+    if (path.startsWith("/run/fennmark/preview-"))
+        return path.startsWith("/run/fennmark/preview-" + preview);
     return true;
 }
 
 // A folder as the host has it: every entry the case could have made there
-// (MadeForTheCase) with its kind, mode, owner, size and link target.
-QStringList HostState(const QString &folder, uint uid)
+// (MadeForTheCase; all of them without an account) with its kind, mode,
+// owner, size and link target.
+QStringList HostState(const QString &folder, uint uid = 0, const QString &preview = QString())
 {
     QStringList out;
     if (!QFileInfo::exists(folder))
@@ -88,7 +103,7 @@ QStringList HostState(const QString &folder, uint uid)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!MadeForTheCase(path, uid))
+        if (uid != 0 && !MadeForTheCase(path, uid, preview))
             continue;
         struct stat st {};
         ::lstat(QFile::encodeName(path).constData(), &st);
@@ -172,38 +187,98 @@ public:
     void TestBody() override;
 };
 
+// The hive files of the machine, as one text.
+QByteArray MachineHive()
+{
+    QByteArray all;
+    for (const QString &file : FilesBelow("/var/lib/fennmark/registry"))
+        all += ReadFile(file);
+    return all;
+}
+
+bool AccountExists(const QString &name) { return ::getpwnam(name.toLocal8Bit().constData()) != nullptr; }
+
 void ScenarioCase::TestBody()
 {
     QByteArray out;
-    const QString veskar = QFileInfo(target).absolutePath() + "/fmdr/Veskar";
+    const QString preview = qEnvironmentVariable("FM_PREVIEW_ACCOUNT");
+    const QString rootOwned = work + "/root-owned";
+    const QStringList rootOwnedBefore = HostState(rootOwned);
+    ASSERT_FALSE(AccountExists(preview));
 
-    // 1. The shipped offline installer, silently.
+    // 1. A folder in the user's home: refused, nothing installed.
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + home + "/apps"}, SetupEnv(), &out), 1)
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("belongs to the account with id %1").arg(uid).toUtf8())) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + "/apps/fmdr"));
+    EXPECT_FALSE(Dump().contains("DisplayIcon"));
+    for (const char *folder : {"/usr/share/polkit-1/actions", "/etc/systemd/system", "/opt"})
+        EXPECT_TRUE(FilesBelow(folder).isEmpty()) << folder;
+
+    // 2. Installation A beside the default folder, with ~/Desktop and
+    //    ~/.local/share/applications planted as links to a folder of root's.
+    ASSERT_TRUE(QFileInfo(home + "/Desktop").isSymLink());
     ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + work + "/t"}, SetupEnv(), &out), 0)
         << out.toStdString();
     ASSERT_TRUE(QFileInfo(target + "/Veskar").isExecutable());
-    EXPECT_TRUE(ReadFile(work + "/shell.jsonl").contains(QFile::encodeName(target + "/Veskar")));
+    EXPECT_EQ(HostState(rootOwned), rootOwnedBefore) << "nothing was written through the links";
+    EXPECT_TRUE(QFileInfo(home + "/Desktop").isSymLink());
+    const QString programA = QFileInfo(target).canonicalFilePath() + "/Veskar";
+    const QString policyA = "/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(programA) + ".policy";
+    EXPECT_EQ(fmplat::PolkitActionProgram(policyA), programA);
+    EXPECT_TRUE(AccountExists(preview)) << "previews on a root desktop have their account";
 
-    // 2. The uninstall entry in the machine hive, root's and readable by all.
+    // 3. Installation B into the default folder, with no ~/.local beforehand.
+    for (const char *link : {"/Desktop", "/.local/share/applications"})
+        ASSERT_EQ(::unlink(QFile::encodeName(home + link).constData()), 0);
+    ASSERT_EQ(fmtest::Run("rm", {"-r", home + "/.local"}), 0);
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    const QString b = "/opt/fmdr";
+    ASSERT_TRUE(QFileInfo(b + "/Veskar").isExecutable());
+    EXPECT_TRUE(ReadFile(work + "/shell.jsonl").contains(QFile::encodeName(b + "/Veskar")));
+    for (const QString &made : {home + "/.local", home + "/.local/share", home + "/.local/share/applications",
+                                home + "/.local/share/applications/" + kLink, home + "/Desktop",
+                                home + "/Desktop/" + kLink + ".desktop"})
+        EXPECT_EQ(OwnerOf(made), uid) << made.toStdString();
+
+    // 3a. Nothing of B that root runs lies where the user's account could
+    //     rename or replace it: the chain is root's, and the account's own
+    //     attempts fail.
+    const QStringList rootRun = {b + "/Veskar", b + "/upwell", b + "/uninstall"};
+    for (const QString &program : rootRun) {
+        QString why;
+        EXPECT_TRUE(fmplat::IsRootOnlyPath(program, &why)) << program.toStdString() << ": " << why.toStdString();
+    }
+    QString attempts = "for p in /opt /opt/fmdr";
+    for (const QString &program : rootRun)
+        attempts += " '" + program + "'";
+    attempts += "; do mv \"$p\" \"$p.moved\" 2>/dev/null && echo \"renamed $p\"; "
+                "ln -s /tmp \"$(dirname \"$p\")/planted\" 2>/dev/null && echo \"planted beside $p\"; done; true";
+    ASSERT_EQ(RunProgram("setpriv",
+                         {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid), "--clear-groups",
+                          "/bin/sh", "-c", attempts},
+                         QProcessEnvironment::systemEnvironment(), &out),
+              0);
+    EXPECT_EQ(out, QByteArray()) << "the user's account changed the installation: " << out.toStdString();
+    const QString unitB = "/etc/systemd/system/fennmark-pending-" + fmplat::PathTag(b) + ".service";
+    ASSERT_TRUE(QFileInfo::exists(unitB));
+    EXPECT_TRUE(ReadFile(unitB).contains("ExecStart=\"/opt/fmdr/upwell\" -bootpending"));
+    EXPECT_EQ(fmtest::RunUnitCondition(QString::fromUtf8(ReadFile(unitB))), 0) << "the unit's own check passes for the default folder";
+    EXPECT_TRUE(QFileInfo("/etc/systemd/system/multi-user.target.wants/" + QFileInfo(unitB).fileName()).isSymLink());
+
+    // 3b. Side by side: each installation keeps its own action and unit.
+    const QString programB = b + "/Veskar";
+    const QString policyB = "/usr/share/polkit-1/actions/" + fmplat::PolkitActionId(programB) + ".policy";
+    ASSERT_NE(policyA, policyB);
+    EXPECT_EQ(fmplat::PolkitActionProgram(policyA), programA);
+    EXPECT_EQ(fmplat::PolkitActionProgram(policyB), programB);
+    EXPECT_EQ(OwnerOf(policyB), 0u);
+    EXPECT_EQ(QDir("/etc/systemd/system").entryList(QDir::Files).size(), 2);
     const QString hive = "/var/lib/fennmark/registry/HKLM.json";
-    ASSERT_TRUE(QFileInfo::exists(hive));
     EXPECT_EQ(OwnerOf(hive), 0u);
     EXPECT_EQ(QFileInfo(hive).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup),
               QFile::ReadOther);
-    const QString dump = Dump();
-    EXPECT_TRUE(dump.contains(QStringLiteral("\"DisplayIcon\"=\"%1/Veskar\"").arg(target))) << dump.toStdString();
-
-    // 3. The polkit action for the installed Veskar; the boot unit; the desktop user's links, theirs.
-    const QString policy = "/usr/share/polkit-1/actions/org.fennmark.veskar.run.policy";
-    ASSERT_TRUE(QFileInfo::exists(policy));
-    EXPECT_EQ(OwnerOf(policy), 0u);
-    EXPECT_EQ(fmplat::PolkitActionProgram(), QFileInfo(target).canonicalFilePath() + "/Veskar");
-    EXPECT_TRUE(QFileInfo::exists("/etc/systemd/system/fennmark-pending.service"));
-    EXPECT_TRUE(QFileInfo("/etc/systemd/system/multi-user.target.wants/fennmark-pending.service").isSymLink());
-    const QString desktopLink = home + "/Desktop/" + kLink + ".desktop";
-    const QString menuFolder = home + "/.local/share/applications/" + kLink;
-    ASSERT_TRUE(QFileInfo::exists(desktopLink));
-    EXPECT_EQ(OwnerOf(desktopLink), uid);
-    EXPECT_EQ(OwnerOf(menuFolder), uid);
+    EXPECT_TRUE(Dump().contains("\"DisplayIcon\"=\"/opt/fmdr/Veskar\"")) << Dump().toStdString();
 
     // 4. A second setup from another folder sees the installation: it asks
     //    before installing over it. "Cancel" ends it with nothing changed...
@@ -212,22 +287,17 @@ void ScenarioCase::TestBody()
     second.insert("FM_TEST_MESSAGE_ANSWER", "ok");
     ASSERT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:en"}, second, &out), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("message box: Fennmark Data Recovery is already installed")) << out.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/fmdr")) << "nothing went to the default folder";
     // ... "Continue" installs over it, in its folder.
-    ASSERT_TRUE(QFile::remove(target + "/readonly.txt"));
-    ASSERT_TRUE(WriteFile(target + "/readonly.txt", "changed"));
+    ASSERT_TRUE(QFile::remove(b + "/readonly.txt"));
+    ASSERT_TRUE(WriteFile(b + "/readonly.txt", "changed"));
     second.insert("FM_TEST_MESSAGE_ANSWER", "cancel");
     ASSERT_EQ(RunProgram(work + "/other/offline_setup", {"/Language:en"}, second, &out), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("message box: Fennmark Data Recovery is already installed")) << out.toStdString();
-    EXPECT_EQ(ReadFile(target + "/readonly.txt"), QByteArray("read-only"));
-    EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/fmdr"));
-    EXPECT_TRUE(Dump().contains(QStringLiteral("\"DisplayIcon\"=\"%1/Veskar\"").arg(target)));
+    EXPECT_EQ(ReadFile(b + "/readonly.txt"), QByteArray("read-only"));
+    // The shipped installer again, so the uninstaller is the shipped program.
+    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
 
-    // 5. The shipped installer again, so the uninstaller is the shipped program.
-    ASSERT_EQ(RunProgram(work + "/bin/offline_setup", {"/s", "d=" + work + "/t"}, SetupEnv(), &out), 0)
-        << out.toStdString();
-
-    // 6. The installed Veskar, started by the ordinary user who cannot read
+    // 5. The installed Veskar, started by the ordinary user who cannot read
     //    the disk, finds its action and asks pkexec (a stand-in) for itself.
     QProcessEnvironment user = QProcessEnvironment::systemEnvironment();
     user.remove("PKEXEC_UID");
@@ -241,25 +311,44 @@ void ScenarioCase::TestBody()
     user.insert("FM_NAMED_OBJECT_DIR", work + "/user-tmp");
     const int code = RunProgram("setpriv",
                                 {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
-                                 "--clear-groups", target + "/Veskar", "/source:1"},
+                                 "--clear-groups", programB, "/source:1"},
                                 user, &out, 60000);
     EXPECT_EQ(code, 3) << "the elevated copy's result is Veskar's: " << out.toStdString();
     EXPECT_EQ(QString::fromUtf8(ReadFile(work + "/calls/pkexec")).split('\n', Qt::SkipEmptyParts),
-              (QStringList{QFileInfo(target).canonicalFilePath() + "/Veskar", "/source:1"}));
+              (QStringList{programB, "/source:1"}));
 
-    // 7. The installed uninstaller leaves nothing behind.
+    // 6. A's uninstaller takes A's action and unit and leaves B's; the
+    //    preview account stays while B uses it.
     ASSERT_EQ(RunProgram(target + "/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(target)) << setuptest::Listing(target).join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(policyA));
+    EXPECT_EQ(fmplat::PolkitActionProgram(policyB), programB);
+    QStringList units = FilesBelow("/etc/systemd/system");
+    units.sort();
+    EXPECT_EQ(units.join(' ').toStdString(),
+              QStringList({unitB, "/etc/systemd/system/multi-user.target.wants/" + QFileInfo(unitB).fileName()})
+                  .join(' ')
+                  .toStdString());
+    EXPECT_TRUE(Dump().contains("\"DisplayIcon\"=\"/opt/fmdr/Veskar\"")) << "B's entry stays";
+    EXPECT_TRUE(AccountExists(preview));
+    EXPECT_EQ(HostState(rootOwned), rootOwnedBefore);
+
+    // 7. B's uninstaller, the last: no file, entry, key, action, unit or account of ours is left.
+    ASSERT_EQ(RunProgram(b + "/uninstall", {"/s"}, SetupEnv(), &out), 0) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(b)) << setuptest::Listing(b).join(' ').toStdString();
     EXPECT_FALSE(Dump().contains("DisplayIcon"));
-    EXPECT_FALSE(QFileInfo::exists(policy));
-    EXPECT_FALSE(QFileInfo::exists(desktopLink));
-    EXPECT_FALSE(QFileInfo::exists(menuFolder));
     EXPECT_TRUE(FilesBelow("/etc/systemd/system").isEmpty()) << FilesBelow("/etc/systemd/system").join(' ').toStdString();
     EXPECT_TRUE(FilesBelow("/usr/share/polkit-1/actions").isEmpty());
-    // The machine hive keeps the machine's install id (as Windows keeps it);
-    // nothing in it names the removed installation.
-    EXPECT_FALSE(ReadFile(hive).contains(QFile::encodeName(target))) << ReadFile(hive).constData();
-    EXPECT_EQ(fmplat::PolkitActionProgram(), QString());
+    EXPECT_TRUE(FilesBelow("/opt").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(home + "/Desktop/" + kLink + ".desktop"));
+    EXPECT_FALSE(QFileInfo::exists(home + "/.local/share/applications")) << "made by setup, empty again";
+    EXPECT_FALSE(AccountExists(preview)) << "made by setup, no installation left";
+    const QByteArray machine = MachineHive();
+    EXPECT_FALSE(machine.contains("/opt/fmdr")) << machine.constData();
+    EXPECT_FALSE(machine.contains(QFile::encodeName(target))) << machine.constData();
+    EXPECT_FALSE(machine.contains("PreviewAccount")) << machine.constData();
+    EXPECT_FALSE(machine.contains("C13DCA80")) << "the class registration key" << machine.constData();
+    EXPECT_EQ(HostState(rootOwned), rootOwnedBefore);
 }
 
 // --- On the host -----------------------------------------------------------
@@ -272,7 +361,7 @@ bool WriteExecutable(const QString &path, const QByteArray &text)
                                                                     QFile::ReadGroup | QFile::ExeGroup);
 }
 
-TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingTheHost)
+TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsWithoutTouchingTheHost)
 {
     FM_REQUIRE_ROOT();
     // Everything it needs comes with the project's packages: missing is a failure, not a skip.
@@ -285,10 +374,28 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
     ::chmod(QFile::encodeName(work).constData(), 0755);
     const fmtest::TestAccount account("ns", work + "/home");
     ASSERT_TRUE(account.ok());
-    for (const char *folder : {"home/Desktop", "home/.local/share/applications", "home/.config", "user-run",
-                               "user-tmp", "calls", "named", "bus", "t"})
+    // The preview account setup makes inside the scenario: named with the
+    // test prefix and removed on every path (after a killed run, by the next).
+    struct PreviewAccount {
+        QString name = QStringLiteral("fmtest-nsp-%1").arg(::getpid());
+        PreviewAccount() { fmtest::Run("userdel", {name}); }
+        ~PreviewAccount()
+        {
+            if (::getpwnam(name.toLocal8Bit().constData()))
+                fmtest::Run("userdel", {name});
+        }
+    } preview;
+    for (const char *folder : {"home/.local/share", "home/.config", "user-run", "user-tmp", "calls", "named", "bus",
+                               "t", "root-owned"})
         ASSERT_TRUE(QDir().mkpath(work + "/" + folder));
-    ASSERT_EQ(fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(account.uid()).arg(account.gid()),
+    // A folder of root's that the user's account points its desktop and menu
+    // folders at: an install must leave it as it is.
+    ASSERT_TRUE(WriteFile(work + "/root-owned/keep.txt", "root's"));
+    for (const char *link : {"home/Desktop", "home/.local/share/applications"})
+        ASSERT_EQ(::symlink(QFile::encodeName(work + "/root-owned").constData(),
+                            QFile::encodeName(work + "/" + link).constData()),
+                  0);
+    ASSERT_EQ(fmtest::Run("chown", {"-hR", QStringLiteral("%1:%2").arg(account.uid()).arg(account.gid()),
                                     work + "/home", work + "/user-run", work + "/user-tmp"}),
               0);
     ::chmod(QFile::encodeName(work + "/user-run").constData(), 0700);
@@ -298,6 +405,8 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
     // The payload: the real Veskar beside files of several kinds; the shipped
     // UI data with the usage records sent nowhere.
     const QString src = work + "/src";
+    ASSERT_TRUE(QDir().mkpath(src));
+    ASSERT_TRUE(QFile::copy(FM_UPWELL, src + "/upwell")); // the boot unit's program
     ASSERT_TRUE(setuptest::MakePayload(src, FM_VESKAR, work + "/pack/b64.7z"));
     ASSERT_TRUE(QFile::copy(work + "/pack/b64.7z", work + "/pack/a32.7z"));
     QByteArray ui = ReadFile(FM_SHIPPED_UIDATA);
@@ -327,7 +436,7 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
 
     QList<QStringList> before;
     for (const QString &folder : kHidden)
-        before << HostState(folder, account.uid());
+        before << HostState(folder, account.uid(), preview.name);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : kTestPlaces)
@@ -336,6 +445,7 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
     env.insert("FM_NS_WORK", work);
     env.insert("FM_NS_UID", QString::number(account.uid()));
     env.insert("FM_NS_GID", QString::number(account.gid()));
+    env.insert("FM_PREVIEW_ACCOUNT", preview.name);
     QByteArray out;
     const int code = fmtest::RunWithPrivateMounts(kHidden, QCoreApplication::applicationFilePath(),
                                                   {"--in-private-mounts"}, env, &out, 600000);
@@ -343,7 +453,9 @@ TEST(SetupOnTheMachine, InstallsSeesTheInstallationAndUninstallsWithoutTouchingT
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 
     for (int i = 0; i < kHidden.size(); ++i)
-        EXPECT_EQ(HostState(kHidden[i], account.uid()), before[i]) << kHidden[i].toStdString() << " on the host is unchanged";
+        EXPECT_EQ(HostState(kHidden[i], account.uid(), preview.name), before[i])
+            << kHidden[i].toStdString() << " on the host is unchanged";
+    EXPECT_EQ(::getpwnam(preview.name.toLocal8Bit().constData()), nullptr) << "the uninstaller removed it";
 }
 
 } // namespace

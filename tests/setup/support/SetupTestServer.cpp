@@ -1,5 +1,7 @@
 #include "SetupTestServer.h"
 
+#include "system/Elevation.h"
+
 #include "FmTestSupport.h"
 #include "profile/Profile.h"
 
@@ -66,16 +68,21 @@ void UseTemporaryUser(const QString &root)
     qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(root + "/registry-volatile"));
     qputenv("FM_POLKIT_ACTIONS_DIR", QFile::encodeName(root + "/polkit-actions"));
     qputenv("FM_SETUP_SYSTEMD_DIR", QFile::encodeName(root + "/systemd"));
+    // An account every machine has: an install finds it and neither makes
+    // nor removes one on the host.
+    qputenv("FM_PREVIEW_ACCOUNT", "nobody");
     QDir().mkpath(root + "/home/Desktop");
     QDir().mkpath(root + "/home/.local/share/applications");
 }
 
-QStringList MadeOutside(const QString &root, const QString &link)
+QStringList MadeOutside(const QString &root, const QString &link, const QString &target)
 {
+    const QString program = QFileInfo(target).canonicalFilePath() + "/Veskar";
+    const QString unit = "fennmark-pending-" + fmplat::PathTag(target) + ".service";
     const QString menuFolder = root + "/home/.local/share/applications/" + link;
     return {root + "/home/Desktop/" + link + ".desktop", menuFolder + "/" + link + ".desktop", menuFolder,
-            root + "/systemd/fennmark-pending.service", root + "/systemd/multi-user.target.wants/fennmark-pending.service",
-            root + "/polkit-actions/org.fennmark.veskar.run.policy"};
+            root + "/systemd/" + unit, root + "/systemd/multi-user.target.wants/" + unit,
+            root + "/polkit-actions/" + fmplat::PolkitActionId(program) + ".policy"};
 }
 
 bool MakePayload(const QString &src, const QString &mainProgram, const QString &archive)

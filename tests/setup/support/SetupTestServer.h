@@ -28,8 +28,8 @@ void UseTemporaryUser(const QString &root);
 // What an install under UseTemporaryUser(root) makes outside its folder, in
 // the order "AppData.ini" lists it after the items: the desktop link, the
 // menu link and its folder (named link), the boot-time unit and its link,
-// the main program's polkit action.
-QStringList MadeOutside(const QString &root, const QString &link);
+// the main program's polkit action (its own, named after its path in target).
+QStringList MadeOutside(const QString &root, const QString &link, const QString &target);
 
 // A payload made by the 7zz CLI from a tree written at src: mainProgram as
 // "Veskar", nested folders with blanks ("lib/deep er/data.bin"), a non-ASCII

@@ -104,6 +104,8 @@ int main(int argc, char **argv)
                                       Ui().Str("Text_Ok"), 0, 400, 200); }},
         {"no_folder_chooser", [] { return box(Ui().Str("App_Name"), Ui().Str("Select_Path_Unavailable"), QString(),
                                               Ui().Str("Text_Ok"), 1, 400, 200); }},
+        {"unsafe_folder", [] { return box(Ui().Str("App_Name"), Ui().Str("Folder_Unsafe_Text"), QString(),
+                                          Ui().Str("Text_Ok"), 1, 400, 200); }},
         {"no_admin_rights", [] { return box(Ui().Str("App_Name"), Ui().Str("Admin_Rights_Text"), QString(),
                                             Ui().Str("Text_Ok2"), 1); }},
         {"progress_download", [] { return progressPage(false); }},

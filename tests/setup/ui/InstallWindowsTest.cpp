@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace setup;
@@ -302,48 +305,71 @@ TEST(InstallWindows, OverwriteQuestionContinueTakesTheFolderOverCancelEndsSetup)
     }
 }
 
+// The test's answer to the platform's folder chooser; null: no answer (the
+// chooser itself would open).
+static const char *g_folderAnswer = nullptr;
+
+static bool answerFolderChooser(QString *answer)
+{
+    if (!g_folderAnswer)
+        return false;
+    *answer = QString::fromUtf8(g_folderAnswer);
+    return true;
+}
+
 // "Choose" opens the platform's folder chooser, whatever the PATH holds (no
 // zenity here): a chosen folder gets the install folder's name appended, a
-// cancel changes nothing, and where no chooser can open (no widgets
-// application) a message says how else to choose instead of nothing happening.
+// cancel changes nothing, a folder another account could change is refused
+// with a message, and where no chooser can open (no widgets application) a
+// message says how else to choose instead of nothing happening.
 TEST(InstallWindows, ChooseOpensThePlatformsChooserOrSaysWhyNot)
 {
     ensureApp();
     QTemporaryDir emptyPath;
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    QTemporaryDir folders;
+    const QString rootOnly = folders.filePath("programs"), shared = folders.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(rootOnly) && QDir().mkpath(shared));
+    ::chmod(QFile::encodeName(shared).constData(), 0777);
+    const bool asRoot = ::geteuid() == 0 && QFileInfo(folders.path()).ownerId() == 0;
+    const QByteArray rootOnlyAnswer = QFile::encodeName(rootOnly + "/");
+    const QByteArray sharedAnswer = QFile::encodeName(shared);
     struct Case {
-        const char *answer; // FM_WINUI_FOLDER_ANSWER; null: not set
-        const char *path;   // installPath after the click; null: unchanged
-        bool message;       // the chooser could not open
+        const char *answer; // the chooser's answer; null: no chooser
+        QString path;       // installPath after the click; empty: unchanged
+        QString message;    // the message shown; empty: none
     } cases[] = {
-        {"/media/alex/data/", "/media/alex/data/fmdr", false},
-        {"", nullptr, false},
-        {nullptr, nullptr, true},
+        {rootOnlyAnswer.constData(), rootOnly + "/fmdr", QString()},
+        {sharedAnswer.constData(), QString(), Ui().Str("Folder_Unsafe_Text")},
+        {"", QString(), QString()},
+        {nullptr, QString(), Ui().Str("Select_Path_Unavailable")},
     };
+    fmwin::SetFolderAnswerHook(answerFolderChooser);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "(no chooser)");
-        if (c.answer)
-            qputenv("FM_WINUI_FOLDER_ANSWER", c.answer);
-        else
-            qunsetenv("FM_WINUI_FOLDER_ANSWER");
+        if (!c.path.isEmpty() && !asRoot)
+            continue; // only a folder that is root's alone is accepted
+        g_folderAnswer = c.answer;
         BoxClicker clicker;
         clicker.pick = [](CMessageBox &b) { return b.okButton; };
         CInstall page;
         const QString before = page.installPath;
+        EXPECT_EQ(before, "/opt/fmdr") << "a machine-wide installation's folder";
         page.ShowOnly();
         pump(50);
         click(*page.folderButton);
         pump(200, [&] { return clicker.clicked; });
-        EXPECT_EQ(page.installPath, c.path ? QString::fromLatin1(c.path) : before);
+        EXPECT_EQ(page.installPath, c.path.isEmpty() ? before : c.path);
         EXPECT_EQ(page.pathBox->text, page.installPath);
-        EXPECT_EQ(clicker.clicked, c.message);
-        if (c.message) {
-            EXPECT_EQ(clicker.seenMessage, Ui().Str("Select_Path_Unavailable"));
+        EXPECT_EQ(clicker.clicked, !c.message.isEmpty());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(clicker.seenMessage, c.message);
         }
         EXPECT_TRUE(page.flowFlag);
     }
-    qunsetenv("FM_WINUI_FOLDER_ANSWER");
+    g_folderAnswer = nullptr;
+    fmwin::SetFolderAnswerHook(nullptr);
     qputenv("PATH", savedPath);
 }
 

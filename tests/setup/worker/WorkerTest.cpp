@@ -8,6 +8,7 @@
 #include "SetupTestServer.h"
 #include "profile/Profile.h"
 #include "system/Elevation.h"
+#include "system/TrustedFile.h"
 #include "registry/RegKey.h"
 
 #include <QDir>
@@ -93,6 +94,7 @@ protected:
 
 TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
 {
+    FM_REQUIRE_ROOT(); // root-run entries only for a path that is root's alone
     WorkerProgress progress;
     EXPECT_EQ(InstallWorker(Options(true), &progress), 1);
     ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
@@ -108,7 +110,7 @@ TEST_F(WorkerTest, EmbeddedInstallPlacesRecordsAndRegistersEverything)
     const QString desktop = root + "/home/Desktop/" + kLink + ".desktop";
     const QString menuFolder = root + "/home/.local/share/applications/" + kLink;
     const QString menu = menuFolder + "/" + kLink + ".desktop";
-    const QStringList outside = setuptest::MadeOutside(root, kLink);
+    const QStringList outside = setuptest::MadeOutside(root, kLink, target);
     ASSERT_GE(app.size(), outside.size());
     EXPECT_EQ(app.mid(app.size() - outside.size()), outside) << app.join('\n').toStdString();
     QStringList items = app.mid(0, app.size() - outside.size());
@@ -187,11 +189,12 @@ TEST_F(WorkerTest, RemovalLeavesNothingAndTouchesNothingElse)
 
 TEST_F(WorkerTest, TheBootUnitComesWithTheInstallationAndGoesWithIt)
 {
+    FM_REQUIRE_ROOT(); // root-run entries only for a path that is root's alone
     // Units go to a folder of the test (UseTemporaryUser), never the machine's.
     WorkerProgress progress;
     InstallWorker(Options(true), &progress);
     ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
-    const QStringList unit = BootUnitPaths();
+    const QStringList unit = BootUnitPaths(target);
     ASSERT_EQ(unit.size(), 2);
     EXPECT_TRUE(ReadFile(unit[0]).contains("ExecStart=\"" + QFile::encodeName(target) + "/upwell\" -bootpending"));
     EXPECT_TRUE(QFileInfo(unit[1]).isSymLink());
@@ -204,37 +207,54 @@ TEST_F(WorkerTest, TheBootUnitComesWithTheInstallationAndGoesWithIt)
     EXPECT_FALSE(QFileInfo(unit[1]).isSymLink());
 }
 
-// The installed main program gets the disk rights the development run gets
-// from scripts/setup-desktop.sh: our polkit action naming its exact path. The
-// removal takes it away again, but never an action another copy installed
-// since (a development build, another installation).
+// The installed main program gets its own polkit action naming its exact
+// path; the removal takes that one away again and never another
+// installation's (a development build, another installation beside it).
 TEST_F(WorkerTest, TheDiskRightsActionNamesTheInstalledProgramAndGoesWithIt)
 {
-    const QString policy = fmplat::PolkitPolicyPath();
-    ASSERT_TRUE(policy.startsWith(root + "/polkit-actions/")) << policy.toStdString();
-    for (const bool replacedSince : {false, true}) {
-        SCOPED_TRACE(replacedSince ? "an action of another program since" : "the installation's own action");
-        WorkerProgress progress;
-        InstallWorker(Options(true), &progress);
-        ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
-        QString why;
-        EXPECT_TRUE(fmplat::PolkitActionInstalled(target + "/Veskar", &why)) << why.toStdString();
-        EXPECT_EQ(fmplat::PolkitActionProgram(), QFileInfo(target).canonicalFilePath() + "/Veskar");
-        const QByteArray text = ReadFile(policy);
-        EXPECT_TRUE(text.contains("<action id=\"org.fennmark.veskar.run\">"));
-        EXPECT_TRUE(text.contains("org.freedesktop.policykit.exec.allow_gui")) << "keeps the display";
-        EXPECT_EQ(QFileInfo(policy).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
-        if (replacedSince) {
-            ASSERT_TRUE(WriteFile(policy, fmplat::PolkitPolicyText("/opt/other/Veskar").toUtf8()));
-        }
-        RemovalProgress removal;
-        RemoveInstallation(target, Options(true).names, &removal);
-        EXPECT_EQ(QFileInfo::exists(policy), replacedSince);
-        if (replacedSince) {
-            EXPECT_EQ(fmplat::PolkitActionProgram(), "/opt/other/Veskar");
-        }
-        QFile::remove(policy);
-    }
+    FM_REQUIRE_ROOT(); // root-run entries only for a path that is root's alone
+    const QString other = fmplat::PolkitPolicyPath("/opt/other/Veskar");
+    ASSERT_TRUE(other.startsWith(root + "/polkit-actions/")) << other.toStdString();
+    ASSERT_TRUE(WriteFile(other, fmplat::PolkitPolicyText("/opt/other/Veskar").toUtf8()));
+    WorkerProgress progress;
+    InstallWorker(Options(true), &progress);
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+    const QString program = QFileInfo(target).canonicalFilePath() + "/Veskar";
+    const QString policy = fmplat::PolkitPolicyPath(program);
+    ASSERT_NE(policy, other);
+    QString why;
+    EXPECT_TRUE(fmplat::PolkitActionInstalled(target + "/Veskar", &why)) << why.toStdString();
+    EXPECT_EQ(fmplat::PolkitActionProgram(policy), program);
+    const QByteArray text = ReadFile(policy);
+    EXPECT_TRUE(text.contains("<action id=\"" + fmplat::PolkitActionId(program).toUtf8() + "\">")) << text.constData();
+    EXPECT_TRUE(fmplat::PolkitActionId(program).startsWith("org.fennmark.veskar.run."));
+    EXPECT_TRUE(text.contains("org.freedesktop.policykit.exec.allow_gui")) << "keeps the display";
+    EXPECT_EQ(QFileInfo(policy).permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
+    EXPECT_EQ(fmplat::PolkitActionProgram(other), "/opt/other/Veskar") << "the other action stays as it was";
+
+    RemovalProgress removal;
+    RemoveInstallation(target, Options(true).names, &removal);
+    EXPECT_FALSE(QFileInfo::exists(policy));
+    EXPECT_EQ(fmplat::PolkitActionProgram(other), "/opt/other/Veskar");
+}
+
+// A folder another account could change gets neither the polkit action nor
+// the boot unit: root would run whatever that account put there.
+TEST_F(WorkerTest, AFolderAnotherAccountCouldChangeGetsNoRootRunEntries)
+{
+    FM_REQUIRE_ROOT(); // root-run entries only for a path that is root's alone
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(root + "/t").constData(), 0777), 0);
+    WorkerProgress progress;
+    InstallWorker(Options(true), &progress);
+    ASSERT_EQ(progress.succeeded.load(), 1) << progress.Error().toStdString();
+    QString why;
+    EXPECT_FALSE(fmplat::IsRootOnlyPath(target + "/Veskar", &why));
+    EXPECT_TRUE(why.contains(root + "/t can be changed by every account")) << why.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(fmplat::PolkitPolicyPath(target + "/Veskar")));
+    EXPECT_TRUE(QDir(root + "/systemd").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(fmplat::PolkitActionInstalled(target + "/Veskar", &why));
+    ::chmod(QFile::encodeName(root + "/t").constData(), 0755);
 }
 
 TEST_F(WorkerTest, DownloadInstallAppendsTimeAndChecksThePayload)

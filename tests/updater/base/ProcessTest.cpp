@@ -1,5 +1,7 @@
-// upwell as a real process against a temporary program folder, and its log
-// switched off and on from another process.
+// upwell as a real process against a temporary program folder (its test
+// build, which takes a window stand-in and test settings), its log switched
+// off and on from another process, and the shipped program checked for the
+// names of those test settings.
 #include "FmTestSupport.h"
 #include "Log.h"
 #include "UpdateUi.h"
@@ -54,7 +56,7 @@ protected:
     }
     // Runs upwell to its end; its exit code as the process saw it (-1 is 255).
     int run(const QStringList &args, const QString &standIn, QByteArray *out = nullptr,
-            const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"))
+            const QString &program = QStringLiteral(FM_UPWELL_TEST_HOST))
     {
         QProcess p;
         p.setProcessEnvironment(env(standIn));
@@ -85,7 +87,7 @@ bool waitForLine(QProcess &p, const QByteArray &line, QByteArray *all, int ms = 
 bool UpwellProcess::startWaiting(QProcess &p, QByteArray *out) const
 {
     p.setProcessEnvironment(env(QStringLiteral("wait,result=1")));
-    p.start(QStringLiteral(FM_PROGRAM_DIR "/upwell"), QStringList());
+    p.start(QStringLiteral(FM_UPWELL_TEST_HOST), QStringList());
     return waitForLine(p, "ready", out);
 }
 
@@ -121,12 +123,12 @@ TEST_F(UpwellProcess, CommandLineCases)
     // The program's own path is never read for switches: a folder named "-s" starts nothing.
     const QString oddFolder = root() + QStringLiteral("/-s -autorun");
     QDir().mkpath(oddFolder);
-    ASSERT_TRUE(QFile::link(QStringLiteral(FM_PROGRAM_DIR "/upwell"), oddFolder + QStringLiteral("/upwell")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(FM_UPWELL_TEST_HOST), oddFolder + QStringLiteral("/upwell")));
     struct Row {
         const char *name;
         QStringList args;
         const char *options;
-        QString program = QStringLiteral(FM_PROGRAM_DIR "/upwell");
+        QString program = QStringLiteral(FM_UPWELL_TEST_HOST);
     } rows[] = {
         {"no switch", {}, "silent:0 skipcs3:1 continue:0 lan:0"},
         {"autorun then continue", {"-autorun", "-continue"}, "silent:1 skipcs3:1 continue:1 lan:0"},
@@ -317,4 +319,33 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The shipped upwell runs as root: it must not take test settings from its
+// environment, so it does not even hold their names (in either encoding a
+// name can have in the program). The test build lists them in its header;
+// it must hold them, or this check would look for the wrong thing. The
+// platform's machine settings (program folder, registry root, reboot record)
+// are not on that list: they stay in the product.
+TEST(UpwellShipped, NamesNoSettingOfItsTestBuild)
+{
+    const QString header = QString::fromUtf8(readFile(QStringLiteral(FM_UPWELL_TEST_HOST_SOURCE)));
+    QStringList names;
+    const QRegularExpression listed(QStringLiteral("^//   (FM_UPWELL_[A-Z_]+)"), QRegularExpression::MultilineOption);
+    for (auto it = listed.globalMatch(header); it.hasNext();)
+        names << it.next().captured(1);
+    for (const char *expected : {"FM_UPWELL_SERVER_GROUPS", "FM_UPWELL_TEST_LATENCY", "FM_UPWELL_NETWORK_TEST_HOSTS",
+                                 "FM_UPWELL_QUERY_URL", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_TEST_FAULT"})
+        ASSERT_TRUE(names.contains(QLatin1String(expected))) << expected << " is not listed as a test setting";
+    const QByteArray shipped = readFile(QStringLiteral(FM_PROGRAM_DIR "/upwell"));
+    const QByteArray testBuild = readFile(QStringLiteral(FM_UPWELL_TEST_HOST));
+    ASSERT_FALSE(shipped.isEmpty());
+    ASSERT_FALSE(testBuild.isEmpty());
+    auto holds = [](const QByteArray &program, const QString &name) {
+        return program.contains(name.toLatin1()) || program.contains(utf16Le(name));
+    };
+    for (const QString &name : names) {
+        EXPECT_FALSE(holds(shipped, name)) << name.toStdString() << " is in the shipped upwell";
+        EXPECT_TRUE(holds(testBuild, name)) << name.toStdString() << " is not read by the test build";
+    }
 }

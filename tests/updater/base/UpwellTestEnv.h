@@ -5,6 +5,7 @@
 
 #include "Machine.h"
 #include "State.h"
+#include "TestSettings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,6 +35,7 @@ protected:
         set("FM_WINUI_BUS_DIR", path("bus"));
         set("FM_WINUI_BACKEND", QStringLiteral("headless"));
         upwell::ResetMachine();
+        upwell::ResetTestSettings();
         upwell::ResetState();
         upwell::machine().now = [] { return kNow; };
         upwell::State().SetAppDir(prog());
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         upwell::ResetMachine();
+        upwell::ResetTestSettings();
         upwell::ResetState();
     }
     QString path(const char *sub) const { return m_dir.path() + QLatin1Char('/') + QLatin1String(sub); }

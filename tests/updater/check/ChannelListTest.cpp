@@ -52,9 +52,12 @@ TEST_F(ChannelListTest, TryNoInForce)
         bool changed;
     };
     const Case cases[] = {{nullptr, -1, 1335, false}, {nullptr, 900, 900, true}, {"[Common]\nTryNo=1026\n", 900, 1026, true},
-                          {"[Common]\nTryNo=1026\n", 1026, 1026, false}, {"[Common]\nChannelCount=0\n", -1, 1335, false}};
+                          {"[Common]\nTryNo=1026\n", 1026, 1026, false}, {"[Common]\nChannelCount=0\n", -1, 1335, false},
+                          // A list without a TryNo keeps the registry's and is no new list
+                          // (each run saves the number it ran with).
+                          {"[Common]\nChannelCount=0\n", 1335, 1335, false}, {"[Common]\nChannelCount=0\n", 900, 900, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.registry);
+        SCOPED_TRACE(testing::Message() << (c.file ? c.file : "no list") << " registry " << c.registry);
         QFile::remove(dir.path() + "/ressrc/chs/sarnic.svr");
         if (c.file)
             writeExtern(c.file);

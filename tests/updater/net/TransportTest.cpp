@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <QFile>
+#include <QTemporaryDir>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -452,4 +453,49 @@ TEST(UpwellSecondTransport, AWriteToAClosedPeerFailsInsteadOfEndingTheProgram)
     ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &current), 0);
     EXPECT_NE(current.sa_handler, SIG_IGN) << "an ignored signal would pass on to started programs";
     EXPECT_NE(current.sa_handler, SIG_DFL);
+}
+
+// A run changes its time-out and pause while the transport is set up (the
+// remote settings of a background run arrive after the index check): later
+// transfers and checks see the new values, everything else stays, and a
+// time-out below one second (0 would mean none at all) is not taken.
+TEST(UpwellRunLimits, TheRunningTransportTakesNewLimitsButNeverANoneTimeOut)
+{
+    // The other cases of this program keep their settings, failures included.
+    struct Restore {
+        std::shared_ptr<const upwell::NetSettings> before = upwell::CurrentNetSettings();
+        ~Restore()
+        {
+            upwell::SetPauseObserver({});
+            upwell::InstallNetSettings(*before);
+        }
+    } restore;
+    upwell::NetSettings start = upwell::DefaultNetSettings();
+    start.allowedHosts = {"updates.fennmark.test"};
+    upwell::InstallNetSettings(start);
+    std::vector<int> seen;
+    upwell::SetPauseObserver([&seen](int ms) { seen.push_back(ms); });
+    const struct {
+        int timeout, pause, expectedTimeout, expectedPause;
+    } cases[] = {{77, 3, 77, 3}, {0, -1, 77, -1}, {-5, 0, 77, 0}, {1, 9, 1, 9}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.timeout << " " << c.pause);
+        upwell::ApplyRunLimits(c.timeout, c.pause);
+        const auto now = upwell::CurrentNetSettings();
+        EXPECT_EQ(now->netTimeoutLimit, c.expectedTimeout);
+        EXPECT_EQ(now->pauseMs, c.expectedPause);
+        EXPECT_EQ(now->allowedHosts, start.allowedHosts);
+    }
+    // The checks pause by the value in force: two blocks of a CRC, two pauses.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath("blocks").toStdString();
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(153600 + 10, 'x'));
+    }
+    uint32_t crc = 0;
+    EXPECT_TRUE(upwell::GetFileCrc(file, &crc));
+    EXPECT_EQ(seen, (std::vector<int>{9, 9}));
 }

@@ -5,7 +5,10 @@ Serves files from --root under these paths and writes one line per request to
 --log: "METHOD PATH ua=<User-Agent> al=<Accept-Language or -> range=<Range or ->
 host=<Host>".
 
-  /files/NAME       the file; honours "Range: bytes=a-b" (206)
+  /files/NAME       the file; honours "Range: bytes=a-b" (206). While a file
+                    NAME.stall-once lies beside it, the next GET removes
+                    that file, announces NAME's length and sends nothing
+                    (for 10 minutes)
   /norange/NAME     the whole file (200) whatever the Range header says
   /cut/NAME         the first GET without Range announces the full length and
                     sends 1000 bytes, then closes; later requests as /files/
@@ -50,6 +53,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(self.server.args.log, "a") as f:
                 f.write(line)
 
+    def take_stall(self, name):
+        marker = os.path.join(self.server.args.root, os.path.basename(name) + ".stall-once")
+        with lock:
+            try:
+                os.remove(marker)
+                return True
+            except OSError:
+                return False
+
     def file_of(self, prefix):
         name = urllib.parse.urlsplit(self.path).path[len(prefix):]
         path = os.path.join(self.server.args.root, os.path.basename(name))
@@ -90,6 +102,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         p = url.path
         if p.startswith("/files/"):
             data = self.file_of("/files/")
+            if data is not None and self.command == "GET" and self.take_stall(p[len("/files/"):]):
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.flush()
+                time.sleep(600)
+                return
             return self.serve(data, True) if data is not None else self.not_found()
         if p.startswith("/norange/"):
             data = self.file_of("/norange/")

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -55,7 +56,7 @@ protected:
     // program folder (upwell takes its own folder).
     int RunUnitCommand()
     {
-        const QStringList command = ExecStart(QString::fromUtf8(ReadFile(setup::BootUnitPaths().value(0))));
+        const QStringList command = ExecStart(QString::fromUtf8(ReadFile(setup::BootUnitPaths(prog()).value(0))));
         EXPECT_EQ(command.value(0), prog() + "upwell");
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.remove("FM_UPWELL_PROGRAM_DIR");
@@ -95,8 +96,11 @@ protected:
 
 TEST_F(BootUnitTest, SetupWritesTheUnitAndItsLinkAndTheUninstallerRemovesThem)
 {
+    FM_REQUIRE_ROOT(); // a unit only for a path that is root's alone
     const QStringList made = setup::InstallBootUnit(prog());
-    ASSERT_EQ(made, setup::BootUnitPaths());
+    ASSERT_EQ(made, setup::BootUnitPaths(prog()));
+    EXPECT_TRUE(QFileInfo(made[0]).fileName().startsWith("fennmark-pending-")) << "the installation's own unit";
+    EXPECT_NE(setup::BootUnitPaths(root() + "/elsewhere"), made);
     const QString text = QString::fromUtf8(ReadFile(made[0]));
     EXPECT_TRUE(text.contains("Type=oneshot"));
     EXPECT_TRUE(text.contains("Before=display-manager.service"));
@@ -116,6 +120,35 @@ TEST_F(BootUnitTest, SetupWritesTheUnitAndItsLinkAndTheUninstallerRemovesThem)
     EXPECT_FALSE(QFileInfo(made[1]).isSymLink());
 }
 
+// The unit runs upwell as root only while nobody but root could have swapped
+// it: its own condition checks the path at every boot, and upwell checks it
+// again itself; setup writes no unit for a folder another account can change.
+TEST_F(BootUnitTest, NothingRunsAsRootFromAPathAnotherAccountCouldChange)
+{
+    FM_REQUIRE_ROOT();
+    const QStringList made = setup::InstallBootUnit(prog());
+    ASSERT_EQ(made.size(), 2);
+    const QString unit = QString::fromUtf8(ReadFile(made[0]));
+    EXPECT_EQ(fmtest::RunUnitCondition(unit), 0) << unit.toStdString();
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(prog()));
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.constData(), &before), 0);
+    for (const char *change : {"mode", "owner"}) {
+        SCOPED_TRACE(change);
+        if (std::strcmp(change, "mode") == 0)
+            ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+        else
+            ASSERT_EQ(::chown(QFile::encodeName(prog() + "upwell").constData(), 65534, 65534), 0);
+        EXPECT_NE(fmtest::RunUnitCondition(unit), 0) << "the unit is skipped";
+        EXPECT_EQ(RunUnitCommand(), 4) << "upwell refuses to run as root";
+        ::chmod(folder.constData(), before.st_mode & 07777);
+        ::chown(QFile::encodeName(prog() + "upwell").constData(), 0, 0);
+    }
+    ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+    EXPECT_TRUE(setup::InstallBootUnit(prog()).isEmpty()) << "no unit for a folder every account can change";
+    ::chmod(folder.constData(), before.st_mode & 07777);
+}
+
 TEST_F(BootUnitTest, APathThatCannotStandInAUnitGetsNoUnit)
 {
     for (const char *path : {"relative/folder", "/opt/with\nbreak", "/opt/with\"quote"})
@@ -126,6 +159,7 @@ TEST_F(BootUnitTest, APathThatCannotStandInAUnitGetsNoUnit)
 
 TEST_F(BootUnitTest, SystemdAcceptsTheUnitFile)
 {
+    FM_REQUIRE_ROOT(); // a unit only for a path that is root's alone
     const QString analyze = QStandardPaths::findExecutable("systemd-analyze");
     if (analyze.isEmpty())
         GTEST_SKIP() << "systemd-analyze is not installed";
@@ -138,12 +172,13 @@ TEST_F(BootUnitTest, SystemdAcceptsTheUnitFile)
     const QString out = QString::fromUtf8(p.readAll());
     // Only complaints about this file count (the machine's other units may have their own).
     for (const QString &line : out.split('\n'))
-        EXPECT_FALSE(line.contains(setup::kBootUnitName)) << line.toStdString();
+        EXPECT_FALSE(line.contains(setup::BootUnitName(prog()))) << line.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
 }
 
 TEST_F(BootUnitTest, TheUnitsCommandInstallsTheRecordAndRefusesAnEntryOutside)
 {
+    FM_REQUIRE_ROOT(); // a unit only for a path that is root's alone
     ASSERT_FALSE(setup::InstallBootUnit(prog()).isEmpty());
     WriteRecord(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(RunUnitCommand(), 0) << Log().toStdString();
@@ -156,6 +191,7 @@ TEST_F(BootUnitTest, TheUnitsCommandInstallsTheRecordAndRefusesAnEntryOutside)
 
 TEST_F(BootUnitTest, TheUnitsCommandRefusesARecordOthersMayRead)
 {
+    FM_REQUIRE_ROOT(); // a unit only for a path that is root's alone
     ASSERT_FALSE(setup::InstallBootUnit(prog()).isEmpty());
     WriteRecord(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     EXPECT_EQ(RunUnitCommand(), 2) << Log().toStdString();

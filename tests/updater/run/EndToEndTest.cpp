@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -111,13 +112,14 @@ protected:
 
     // Publishes version `version` of channel "indexmain" (Id 7, method
     // mainMethod) with `files`, and version + k of the k-th extra channel.
+    // The channel list names TryNo tryNo (none when it is negative).
     enum class Fault { None, WrongCrc, WrongDigest };
     void Publish(uint32_t version, const QString &tag, Fault fault = Fault::None, int64_t topV = -1, int tryNo = 5)
     {
         const QString server = QString::fromStdString(World::Get().Base()) + "/files/";
         std::vector<checktest::AnnouncedEntry> announced;
-        QByteArray svr = "[Common]\nChannelCount=" + QByteArray::number(int(1 + extra.size())) + "\nTryNo=" + QByteArray::number(tryNo) + "\n"
-            + extraCommon;
+        QByteArray svr = "[Common]\nChannelCount=" + QByteArray::number(int(1 + extra.size())) + "\n"
+            + (tryNo >= 0 ? "TryNo=" + QByteArray::number(tryNo) + "\n" : QByteArray()) + extraCommon;
         std::map<QString, bool> patchTable; // the patch service's table: lower-cased LP + FN -> has a patch
         for (size_t k = 0; k <= extra.size(); ++k) {
             const QString name = k == 0 ? QStringLiteral("indexmain") : extra[k - 1].name;
@@ -222,7 +224,7 @@ protected:
         return sub;
     }
 
-    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_PROGRAM_DIR "/upwell"),
+    int RunUpwell(const QStringList &extraEnv = {}, const QString &program = QStringLiteral(FM_UPWELL_TEST_HOST),
                   const QStringList &arguments = {"-autorun"})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -250,13 +252,17 @@ protected:
     // server under two names (group 0 answers first unless a test says
     // otherwise), the speed-limit settings come from the test server, and
     // the network probe of a failed run asks this machine.
+    QString ServerGroups() const
+    {
+        const QString port = QString::number(World::Get().Port());
+        return serverGroups.isEmpty() ? "probe0.fennmark.test,updates.fennmark.test:" + port
+                                            + ";probe1.fennmark.test,mirror.fennmark.test:" + port
+                                      : serverGroups;
+    }
     std::vector<std::pair<QString, QString>> TestMachineEnv() const
     {
         const QString port = QString::number(World::Get().Port());
-        const QString groups = serverGroups.isEmpty() ? "probe0.fennmark.test,updates.fennmark.test:" + port
-                                                            + ";probe1.fennmark.test,mirror.fennmark.test:" + port
-                                                      : serverGroups;
-        return {{"FM_UPWELL_SERVER_GROUPS", groups},
+        return {{"FM_UPWELL_SERVER_GROUPS", ServerGroups()},
                 {"FM_UPWELL_TEST_LATENCY", latency},
                 {"FM_UPWELL_CONFIG_HOST", "updates.fennmark.test:" + port},
                 {"FM_UPWELL_NETWORK_TEST_HOSTS", "127.0.0.1"}};
@@ -481,7 +487,7 @@ TEST_F(UpwellEndToEnd, UpwellReplacesItselfAndTheNewOneRuns)
     // The installed upwell is the built one; the new one is the same program
     // with a trailer, so it still runs and differs in every digest.
     // (stripped, so a throttled silent run fetches it in a moment).
-    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_PROGRAM_DIR "/upwell")}), 0);
+    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_UPWELL_TEST_HOST)}), 0);
     const QByteArray built = nettest::ReadFile(prog() + "upwell");
     QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     files.push_back({"\\", "upwell", built + QByteArray(1, '\0') + "new upwell trailer"});
@@ -525,11 +531,15 @@ protected:
     // listener on the event channel.
     void RunWithListener(Recorder *recorder, bool userMode, int expectedResult = 0)
     {
-        set("FM_UPWELL_RESOLVE", "updates.fennmark.test=127.0.0.1");
-        set("FM_UPWELL_DATX_KEY_FILE", keys + "/pub.pem");
-        set("FM_UPWELL_QUERY_URL", query);
-        for (const auto &[name, value] : TestMachineEnv())
-            set(name.toUtf8().constData(), value);
+        // The engine in this process takes the test settings directly (the
+        // test build of upwell takes the same ones from its environment).
+        upwell::UpwellTestSettings &t = upwell::TestSettings();
+        t.resolve = "updates.fennmark.test=127.0.0.1";
+        t.datxKeyFile = keys + "/pub.pem";
+        t.queryUrl = query;
+        t.serverGroups = ServerGroups();
+        t.latency = latency;
+        t.networkTestHosts = "127.0.0.1";
         upwell::State().caFile = World::Get().CertDir() + "/ca.pem";
         upwell::State().configHost = "updates.fennmark.test:" + QString::number(World::Get().Port());
         upwell::State().options.silent = 1;
@@ -544,10 +554,7 @@ protected:
             EXPECT_EQ(updater.Wait(), 0);
         }
         upwell::KUpdateEventProxy::Instance().RemoveListener(recorder);
-        for (const char *name : {"FM_UPWELL_RESOLVE", "FM_UPWELL_DATX_KEY_FILE", "FM_UPWELL_QUERY_URL"})
-            qunsetenv(name);
-        for (const auto &[name, value] : TestMachineEnv())
-            qunsetenv(name.toUtf8().constData());
+        upwell::ResetTestSettings();
         EXPECT_EQ(upwell::State().runResult.load(), expectedResult);
     }
 };
@@ -777,11 +784,11 @@ TEST_F(UpwellEndToEnd, FourWorkersDownloadManySmallAndAFewLargeFiles)
     Publish(0x20261340, "w");
     const QStringList userMode{"-autorun", "-forceumupdatemode", "-forcequicklyupdate"};
     // One failed file stops every worker after its current file: 10, nothing installed.
-    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=download:f40.dat"}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), userMode), 10);
+    EXPECT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=download:f40.dat"}, QStringLiteral(FM_UPWELL_TEST_HOST), userMode), 10);
     EXPECT_TRUE(Log().contains("MTChannel, download failed."));
     for (const NewFile &f : files)
         EXPECT_FALSE(QFile::exists(prog() + f.installed())) << f.installed().toStdString();
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), userMode), 0) << Log().right(3000).toStdString();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), userMode), 0) << Log().right(3000).toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     for (const ExtraChannel &c : extra)
@@ -946,7 +953,7 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
 
     // A sub-index that is not the one its parent names: 13, nothing changed.
     WriteFile(share + "fmdata/all/index.txt", sub + "\n");
-    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 13) << Log().toStdString();
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", lan}), 13) << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
     EXPECT_TRUE(Log().contains("LAN index " + share + "fmdata/all/index.txt does not match its digest"));
@@ -955,14 +962,14 @@ TEST_F(UpwellEndToEnd, LanModeInstallsFromAFolderShareWithTheDigestChecks)
     // A copy on the share that is not what the index describes: 10, nothing changed.
     WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content + "x");
     World::Get().ClearLog();
-    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 10) << Log().toStdString();
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", lan}), 10) << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
     EXPECT_TRUE(Log().contains("KChannel::DownloadItem LAN copy " + share + "fmdata/all/bin/libcore.so refused"));
 
     // The sound share installs every file; the share itself is only read.
     WriteFile(share + "fmdata/all/bin/libcore.so", files[1].content);
-    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", lan}), 0) << Log().toStdString();
+    EXPECT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", lan}), 0) << Log().toStdString();
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     EXPECT_EQ(TreeUnder(share), shareAtStart);
@@ -986,7 +993,7 @@ TEST_F(UpwellEndToEnd, GroupModeInstallsAllFilesTogetherOrNone)
         before.push_back(nettest::ReadFile(prog() + f.installed()));
     // One file of the group is in use: none is installed, all wait.
     const QString busy = prog() + "bin/libcore.so";
-    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-group"}), 0)
         << Log().toStdString();
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(nettest::ReadFile(prog() + files[i].installed()), before[i]) << files[i].installed().toStdString();
@@ -1053,7 +1060,7 @@ TEST_F(UpwellEndToEnd, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTh
     // The run repairs it, although the service announces nothing new. (Not
     // asking the service, a run takes every listed channel; the test server
     // carries only this one.)
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-checkdamaged", "-channel:indexmain"}), 0)
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-checkdamaged", "-channel:indexmain"}), 0)
         << Log().toStdString();
     const QString log = Log();
     EXPECT_TRUE(log.contains("damage file count : 1")) << log.toStdString();
@@ -1063,7 +1070,7 @@ TEST_F(UpwellEndToEnd, ADamagedInstalledFileIsFoundCountedFlaggedAndRepairedByTh
     EXPECT_EQ(flag, 3u) << "after the download step the next run looks at the files again";
 
     // The next forced check finds everything sound.
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-checkdamaged"}), 1) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-checkdamaged"}), 1) << Log().toStdString();
     EXPECT_TRUE(Log().contains("damage file count : 0"));
     ASSERT_TRUE(key.QueryDWORDValue("upwell_need_check_damaged", &flag));
     EXPECT_EQ(flag, 2u);
@@ -1123,7 +1130,7 @@ TEST_F(UpwellEndToEnd, InGroupModeAFileOnTheIgnoreRebootListIsInstalledWhileTheR
     WriteFile(prog() + "ressrc/chs/upcfg.dat", "[ignorerebootfilelist]\nname0=ADDED.dat\n");
     Publish(0x20261270, "ig");
     const QString busy = prog() + "bin/libcore.so";
-    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_IN_USE=" + busy}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-group"}), 0)
         << Log().toStdString();
     EXPECT_TRUE(Installed(files[2])) << "the ignored file does not wait";
     EXPECT_EQ(nettest::ReadFile(prog() + "Veskar"), "#!/bin/sh\nexit 0\n# old\n");
@@ -1163,7 +1170,7 @@ TEST_F(UpwellEndToEnd, AGroupWaitingFileThatFailsRollsItsChannelBackByteForByte)
     std::vector<QByteArray> before;
     for (const NewFile &f : files)
         before.push_back(QFile::exists(prog() + f.installed()) ? nettest::ReadFile(prog() + f.installed()) : QByteArray());
-    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=reupdate:added.dat"}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-group"}), 0)
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_FAULT=reupdate:added.dat"}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-group"}), 0)
         << Log().toStdString();
     const QString log = Log();
     EXPECT_TRUE(log.contains("KReupdate::ReupdateSilent succeed:0, error:16,")) << log.toStdString();
@@ -1366,7 +1373,7 @@ TEST_F(UpwellEndToEnd, ANewChannelListTakesEffectInTheSameSessionThroughARestart
     // The run installs a channel list with another TryNo: upwell starts
     // itself again ("-std -continue -autorun"), and that run works with the
     // new list (its TryNo changed, so it starts the version records over).
-    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_PROGRAM_DIR "/upwell")}), 0);
+    ASSERT_EQ(fmtest::Run("strip", {"-o", prog() + "upwell", QStringLiteral(FM_UPWELL_TEST_HOST)}), 0);
     QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ServeTheBuiltInChannel(); // the restarted run ("-continue") runs every channel
     Publish(0x20261409, "tn");
@@ -1385,6 +1392,51 @@ TEST_F(UpwellEndToEnd, ANewChannelListTakesEffectInTheSameSessionThroughARestart
     EXPECT_TRUE(second.contains("KUpdateInst::CheckTryNoChanged newTryNo:6 oldTryNo:6")) << second.toStdString();
     EXPECT_TRUE(second.contains("KUpdater::Run result:1")) << "the files are current: " << second.toStdString();
     EXPECT_EQ(UpdateDword("TryNo"), 6u);
+}
+
+TEST_F(UpwellEndToEnd, AChannelListWithoutTryNoRunsOnceAndNeverRestartsItself)
+{
+    // The installation's channel list names no TryNo: the run ends with the
+    // same list it started with, so upwell does not start itself again (the
+    // next run would find the same and start another, without end). Its own
+    // copy lies in the program folder, where a restart would start it.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FM_UPWELL_TEST_HOST), prog() + "upwell"));
+    QFile::setPermissions(prog() + "upwell", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct NoRunLeftBehind {
+        QString program;
+        ~NoRunLeftBehind()
+        {
+            if (WaitUntilNoneRuns(program, 0))
+                return;
+            // A restart that still comes starts a program that only ends.
+            WriteFile(program + ".end", "#!/bin/sh\nexit 0\n");
+            QFile::setPermissions(program + ".end", QFile::ReadOwner | QFile::ExeOwner);
+            ::rename(QFile::encodeName(program + ".end").constData(), QFile::encodeName(program).constData());
+            WaitUntilNoneRuns(program, 30000);
+        }
+    } cleanup{prog() + "upwell"};
+    ServeTheBuiltInChannel(); // "-skipcs3force" runs every channel
+    Publish(0x20261510, "nt", Fault::None, -1, -1);
+    ASSERT_FALSE(nettest::ReadFile(prog() + "ressrc/chs/sarnic.svr").contains("TryNo"));
+    const QStringList arguments{"-autorun", "-skipcs3force"};
+    ASSERT_EQ(RunUpwell({}, prog() + "upwell", arguments), 0) << Log().toStdString();
+    ASSERT_TRUE(WaitUntilNoneRuns(prog() + "upwell", 30000)) << "upwell started itself again: " << Log().right(3000).toStdString();
+    const int runs = int(Log().count("KUpdater::Run result:"));
+    std::printf("runs of upwell with a channel list without TryNo: %d\n", runs);
+    EXPECT_EQ(runs, 1) << Log().toStdString();
+    EXPECT_FALSE(Log().contains("KHelper::RestartApp")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("KUpdateInst::CheckTryNoChanged newTryNo:-1 oldTryNo:1335")) << Log().toStdString();
+    EXPECT_EQ(UpdateDword("TryNo"), 1335u) << "the number it ran with";
+
+    // The next start (the registry now holds 1335) sees the same list: no
+    // new channel list, so its version records stay, and no restart either.
+    ASSERT_EQ(RunUpwell({}, prog() + "upwell", arguments), 1) << Log().toStdString();
+    ASSERT_TRUE(WaitUntilNoneRuns(prog() + "upwell", 30000));
+    EXPECT_EQ(Log().count("KUpdater::Run result:"), 2) << Log().toStdString();
+    const QString second = Log().mid(Log().lastIndexOf("ParseCommandLine:"));
+    EXPECT_FALSE(second.contains("try no changed")) << second.toStdString();
+    EXPECT_FALSE(second.contains("tryno changed, clean version.")) << second.toStdString();
+    EXPECT_FALSE(Log().contains("KHelper::RestartApp"));
 }
 
 TEST_F(UpwellEndToEnd, TheServiceSwitchesNarrowTheChannels)
@@ -1458,22 +1510,43 @@ TEST_F(UpwellEndToEnd, SkipcsForceAloneSendsNoVersionRequest)
     ServeTheBuiltInChannel();
     Publish(0x20261450, "sf");
     World::Get().ClearLog();
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-skipcs3force"}), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-skipcs3force"}), 0) << Log().toStdString();
     EXPECT_TRUE(RequestsFor("POST").empty());
     EXPECT_FALSE(RequestsFor("GET /files/indexmain.datx").empty()) << "the channel's own current index";
     for (const NewFile &f : files)
         EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
 }
 
-TEST_F(UpwellEndToEnd, ASilentRunFollowsTheRemoteSpeedLimitsAndCleansWhenSetTo)
+TEST_F(UpwellEndToEnd, ASilentRunTakesTheRemoteTimeOutAndPauseAndCleansWhenSetTo)
 {
-    // "kupdate.ini" of the configuration host steers a background run.
-    World::Get().Put("kupdate.ini", "[common]\nnettimeoutlimit=77\n[updatespeedlimit]\n0=4096\n");
+    // "kupdate.ini" of the configuration host steers a background run: a
+    // time-out of one second per MiB and a pause of 3 ms after each block of
+    // a check, both for the downloads and checks that follow the index check.
+    World::Get().Put("kupdate.ini", "[common]\nnettimeoutlimit=1\ncalcsleepms=3\n[updatespeedlimit]\n0=4096\n");
     Publish(0x20261460, "sl");
+    // The server announces the first request of bin/libcore.so and then sends
+    // nothing: only the remote time-out (not the 120 s of the defaults) lets
+    // the run go on to its next attempt well within the test's wait.
+    World::Get().Put(upwell::check::SaltedDigest(files[1].content, files[1].fn) + ".stall-once", "");
+    const QString pauses = root() + "/pauses.txt";
     World::Get().ClearLog();
-    ASSERT_EQ(RunUpwell(), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({"FM_UPWELL_TEST_PAUSES=" + pauses}), 0) << Log().toStdString();
+    for (const NewFile &f : files)
+        EXPECT_TRUE(Installed(f)) << f.installed().toStdString();
     EXPECT_FALSE(RequestsFor("GET /pellup/5/kupdate.ini").empty());
-    EXPECT_TRUE(Log().contains("net timeout limit: 120  -> 77")) << Log().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(World::Get().Root() + "/" + upwell::check::SaltedDigest(files[1].content, files[1].fn)
+                                   + ".stall-once"))
+        << "the stalled request was made";
+    EXPECT_TRUE(Log().contains(QRegularExpression("KHelper::DownloadSimpleCurl return 0, addr:\\S* errorcode:28")))
+        << "the stalled attempt timed out: " << Log().toStdString();
+    // The pauses of the checks before the settings arrived are the run's
+    // default (0 ms); every one after them is the remote 3 ms.
+    const QStringList taken = QString::fromLatin1(nettest::ReadFile(pauses)).split('\n', Qt::SkipEmptyParts);
+    const int first = int(taken.indexOf("3"));
+    ASSERT_GE(first, 0) << "no pause followed the remote value: " << taken.join(' ').toStdString();
+    for (int k = first; k < taken.size(); ++k)
+        EXPECT_EQ(taken[k], "3") << "pause " << k << " of " << taken.size();
+    EXPECT_GT(first, 0) << "the index checks before the settings paused by the default";
     EXPECT_FALSE(QFileInfo::exists(prog() + "update/stage")) << "cleaned after the run";
     // "Clean Temp Dir1" 0 keeps the run's downloads; "-clean" cleans anyway.
     upwell::KRegKey key;
@@ -1485,7 +1558,7 @@ TEST_F(UpwellEndToEnd, ASilentRunFollowsTheRemoteSpeedLimitsAndCleansWhenSetTo)
     EXPECT_TRUE(QFileInfo::exists(prog() + "update/stage/indexmain/bin/libcore.so"));
     files[1].content += " again";
     Publish(0x20261462, "sl3");
-    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_PROGRAM_DIR "/upwell"), {"-autorun", "-clean"}), 0) << Log().toStdString();
+    ASSERT_EQ(RunUpwell({}, QStringLiteral(FM_UPWELL_TEST_HOST), {"-autorun", "-clean"}), 0) << Log().toStdString();
     EXPECT_FALSE(QFileInfo::exists(prog() + "update/stage"));
     EXPECT_TRUE(Log().contains("KUpdateInst::Clean return:0"));
 }

@@ -191,8 +191,7 @@ class WaitingFilesTest : public upwelltest::UpwellEnv {
 protected:
     void TearDown() override
     {
-        for (const char *name : {"FM_UPWELL_TEST_FAULT", "FM_UPWELL_TEST_IN_USE"})
-            qunsetenv(name);
+        upwell::ResetTestSettings();
         upwelltest::UpwellEnv::TearDown();
     }
     // Puts a new version of each relative path into the reboot record.
@@ -221,7 +220,7 @@ TEST_F(WaitingFilesTest, TheUpdateConfigurationGoesInLastAndOnlyAfterEveryOtherW
     const QString config = QStringLiteral("ressrc/chs/upcfg.dat");
     struct Case {
         const char *what;
-        const char *fault;  // FM_UPWELL_TEST_FAULT
+        const char *fault;  // the test settings' faults
         const char *inUse;  // relative path treated as in use, or ""
         bool configGoesIn;
     } cases[] = {{"all go in", "", "", true},
@@ -231,8 +230,8 @@ TEST_F(WaitingFilesTest, TheUpdateConfigurationGoesInLastAndOnlyAfterEveryOtherW
         SCOPED_TRACE(c.what);
         QDir(prog()).removeRecursively();
         QDir().mkpath(prog());
-        qputenv("FM_UPWELL_TEST_FAULT", c.fault);
-        qputenv("FM_UPWELL_TEST_IN_USE", QFile::encodeName(*c.inUse ? prog() + c.inUse : QString()));
+        upwell::TestSettings().faults = QString::fromLatin1(c.fault);
+        upwell::TestSettings().inUse = *c.inUse ? prog() + c.inUse : QString();
         upwell::run::KRebootConfigWritter reboot;
         // The configuration sorts first in the record; it still goes last.
         Wait(reboot, {config, "bin/a.dat", "b.dat"});
@@ -258,9 +257,9 @@ TEST_F(WaitingFilesTest, ASkinDataFileInUseOrAModuleOfThisUpwellKeepsTheFilesWai
     Wait(reboot, {"data/skin/skincfg.ini", "bin/c.dat"});
     EXPECT_EQ(update.NeedRebootOutcome(reboot.Waiting()), 0);
     // 9: the skin toolkit's data file is in use.
-    qputenv("FM_UPWELL_TEST_IN_USE", QFile::encodeName(prog() + "data/skin/skincfg.ini"));
+    upwell::TestSettings().inUse = prog() + "data/skin/skincfg.ini";
     EXPECT_EQ(update.NeedRebootOutcome(reboot.Waiting()), 9);
-    qunsetenv("FM_UPWELL_TEST_IN_USE");
+    upwell::TestSettings().inUse.clear();
     // 10: in group mode a waiting file this upwell has loaded (a library it
     // mapped) keeps the group from going in; outside group mode it does not.
     const QString library = prog() + "libhot.so";
@@ -309,7 +308,7 @@ TEST_F(WaitingFilesTest, AWindowRunWhoseWaitingFilesOnlyARestartInstallsAsksForT
 
 TEST_F(WaitingFilesTest, AProxyThatKeepsFailingOnAWorkingNetworkIsSwitchedOffForTheNextRuns)
 {
-    set("FM_UPWELL_NETWORK_TEST_HOSTS", QStringLiteral("127.0.0.1"));
+    upwell::TestSettings().networkTestHosts = QStringLiteral("127.0.0.1");
     for (const auto &[failedStarts, method] : {std::pair{20u, 2u}, {21u, 0u}}) {
         SCOPED_TRACE(failedStarts);
         upwell::KRegKey key;
@@ -326,7 +325,7 @@ TEST_F(WaitingFilesTest, AProxyThatKeepsFailingOnAWorkingNetworkIsSwitchedOffFor
         ASSERT_TRUE(key.QueryDWORDValue("Update Proxy Method", &now));
         EXPECT_EQ(now, method);
     }
-    qunsetenv("FM_UPWELL_NETWORK_TEST_HOSTS");
+    upwell::TestSettings().networkTestHosts.clear();
 }
 
 // ---- hot-fix libraries ----

@@ -8,6 +8,7 @@
 #include "ProcessHelpers.h"
 #include "Registry.h"
 #include "State.h"
+#include "TestSettings.h"
 #include "network/Network.h"
 #include "profile/Profile.h"
 #include "system/Processes.h"
@@ -123,8 +124,8 @@ int TestNetwork()
 {
     static const char *const sites[6] = {"www.debian.org", "www.wikipedia.org", "www.kernel.org",
                                          "www.mozilla.org", "www.gnu.org",      "www.python.org"};
-    // Tests point the probe at hosts of their own (FM_UPWELL_NETWORK_TEST_HOSTS).
-    QStringList hosts = qEnvironmentVariable("FM_UPWELL_NETWORK_TEST_HOSTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // A test build points the probe at hosts of its own.
+    QStringList hosts = TestSettings().networkTestHosts.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (hosts.isEmpty())
         for (const char *site : sites)
             hosts << QLatin1String(site);

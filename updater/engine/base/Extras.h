@@ -32,7 +32,7 @@ bool DeleteTrayIcon(uint64_t window);
 
 // Network probes.
 QString GetHostIp(const QString &url);
-// 0 when one of six public sites (FM_UPWELL_NETWORK_TEST_HOSTS in tests)
+// 0 when one of six public sites (a test build's own hosts)
 // answered an echo, 1 otherwise.
 int TestNetwork();
 // The DNS server upwell's own lookups use: the one the network repair

@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "Machine.h"
 #include "Registry.h"
+#include "TestSettings.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -50,9 +51,9 @@ KUpdateState::KUpdateState()
 {
     speedTable.fill(kDefaultSpeed);
     firstSpeedTable.fill(kDefaultSpeed);
-    const QByteArray host = qgetenv("FM_UPWELL_CONFIG_HOST");
-    configHost = host.isEmpty() ? QStringLiteral(FM_UPWELL_CONFIG_HOST) : QString::fromUtf8(host);
-    caFile = QString::fromLocal8Bit(qgetenv("FM_UPWELL_CA_FILE"));
+    const QString &host = TestSettings().configHost;
+    configHost = host.isEmpty() ? QStringLiteral(FM_UPWELL_CONFIG_HOST) : host;
+    caFile = TestSettings().caFile;
 }
 
 KUpdateState &State() { return *slot(); }

@@ -104,8 +104,8 @@ public:
     std::array<int32_t, 24> firstSpeedTable;
     int netTimeoutLimit = 120;
     int calcSleepMs = 0;
-    // The host that serves "kupdate.ini" (a build setting; FM_UPWELL_CONFIG_HOST
-    // overrides it) and an extra CA bundle for it (FM_UPWELL_CA_FILE, tests).
+    // The host that serves "kupdate.ini" (a build setting; a test build's
+    // settings override it) and an extra CA bundle for it (test builds only).
     QString configHost;
     QString caFile;
 

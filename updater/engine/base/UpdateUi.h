@@ -1,7 +1,8 @@
 // How upwell's entry talks to the update window and the update controller.
 // The window implements IKUpdateUi; the controller (the update driver)
 // implements IKUpdate. The window is PellupMainDlg (updater/ui/windows);
-// StandInUi takes its place in the tests that script upwell's start and end.
+// A stand-in of the test build (tests/updater/host) takes its place in the
+// tests that script upwell's start and end.
 #pragma once
 
 #include <QString>
@@ -59,26 +60,6 @@ public:
     int Stop() override { return 0; }
     int SetConfig() override { return 0; }
     int SaveTryNo() override { return 0; }
-};
-
-// The window's stand-in. Driven by FM_UPWELL_STANDIN, a comma-separated
-// list: "result=N" (the run's result and quit code), "restart",
-// "networkrestart", "reboot", "reupdatedone", "wait" (stay until the
-// registered message "FM_UPWELL_STANDIN_QUIT" arrives, 30 s at most),
-// "updated=<relative path>" (a replaced file). It prints what it receives
-// ("show", "cancel") on standard output. Without the setting there is no
-// window and InitUi fails.
-class StandInUi : public IKUpdateUi {
-public:
-    int OnUpdateEvent(int event, uint32_t param1, uint32_t param2) override;
-    int InitUi() override;
-    void SetUpdate(IKUpdate *update, int silent) override;
-    int CreateUi() override;
-    int RunUi() override;
-
-private:
-    IKUpdate *m_update = nullptr;
-    QString m_script;
 };
 
 } // namespace upwell

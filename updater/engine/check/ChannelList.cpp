@@ -113,7 +113,9 @@ ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTr
     IniText extern_;
     const bool haveExtern = extern_.load(ExternChannelListPath(settings.programDir));
     const int fileTryNo = haveExtern ? static_cast<int>(extern_.integer(QStringLiteral("Common"), QStringLiteral("TryNo"), -1)) : -1;
-    if (fileTryNo != registryTryNo) {
+    // A list that names no TryNo of its own brings no new try number.
+    const bool listWithoutTryNo = haveExtern && fileTryNo == -1;
+    if (!listWithoutTryNo && fileTryNo != registryTryNo) {
         r.tryNoChanged = true;
         say(log, QStringLiteral("KUpdateInst::ReadExternConfig try no changed, reg tryno:%1 svr tryno:%2")
                      .arg(registryTryNo)

@@ -52,7 +52,9 @@ struct ChannelListResult {
 
 // Both lists read and merged: the TryNo in force is that of "sarnic.svr", else
 // the registry's (registryTryNo, -1 when absent), else 1335; tryNoChanged when
-// the file's TryNo (-1 when absent) differs from the registry's. A "sarnic.svr"
+// the file's TryNo differs from the registry's, or when there is no file but the
+// registry holds one. A file without a TryNo of its own names no new try
+// number, so it never counts as changed. A "sarnic.svr"
 // channel replaces a built-in one with the same IndexName; the merged list is
 // in ascending IndexName order.
 ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTryNo, const LogSink &log,
@@ -60,7 +62,9 @@ ChannelListResult ReadChannelLists(const CheckSettings &settings, int registryTr
 
 // TryNo of section "Common" of "ressrc/chs/sarnic.svr"; -1 when the file or
 // the key is missing. A run compares it at its end with the TryNo it ran
-// with: a run that brought a new channel list is followed by one with it.
+// with: a run that brought a new channel list is followed by one with it. A
+// list without a TryNo never asks for that second run (it would run with the
+// same try number, and so on without end).
 int ExternChannelListTryNo(const QString &programDir);
 
 // The version service's switches narrow a run's channels. With the normal

@@ -39,8 +39,10 @@ long long MsSince(Clock::time_point start)
 
 void Pause(int ms)
 {
-    if (ms >= 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms < 0)
+        return;
+    ObservePause(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void MakeFolderOf(const std::string &file)

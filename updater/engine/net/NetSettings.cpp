@@ -12,6 +12,8 @@ namespace {
 
 std::mutex g_lock;
 std::shared_ptr<const NetSettings> g_settings;
+std::mutex g_pauseLock;
+std::function<void(int ms)> g_pauseObserver;
 
 // The key the release indexes are signed for; its private half stays with the
 // release signer. A setting, so that a build for another signer (or a test)
@@ -54,6 +56,33 @@ void InstallNetSettings(NetSettings settings)
     auto fresh = std::make_shared<const NetSettings>(std::move(settings));
     std::lock_guard<std::mutex> hold(g_lock);
     g_settings = std::move(fresh);
+}
+
+void ApplyRunLimits(int netTimeoutLimit, int pauseMs)
+{
+    std::lock_guard<std::mutex> hold(g_lock);
+    auto changed = std::make_shared<NetSettings>(g_settings ? *g_settings : DefaultNetSettings());
+    if (netTimeoutLimit > 0)
+        changed->netTimeoutLimit = netTimeoutLimit;
+    changed->pauseMs = pauseMs;
+    g_settings = std::move(changed);
+}
+
+void SetPauseObserver(std::function<void(int ms)> observer)
+{
+    std::lock_guard<std::mutex> hold(g_pauseLock);
+    g_pauseObserver = std::move(observer);
+}
+
+void ObservePause(int ms)
+{
+    std::function<void(int)> observer;
+    {
+        std::lock_guard<std::mutex> hold(g_pauseLock);
+        observer = g_pauseObserver;
+    }
+    if (observer)
+        observer(ms);
 }
 
 std::shared_ptr<const NetSettings> CurrentNetSettings()

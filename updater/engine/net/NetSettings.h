@@ -54,6 +54,16 @@ NetSettings DefaultNetSettings();
 
 void InstallNetSettings(NetSettings settings);
 std::shared_ptr<const NetSettings> CurrentNetSettings();
+// The two limits a run may change while it runs (the remote settings a
+// background run fetched after its index check, or the window bringing the
+// run to the front): the per-MiB time-out and the block pause. Transfers and
+// checks that start afterwards use them; the other settings stay. A time-out
+// below one second is not taken: 0 would mean no time-out at all.
+void ApplyRunLimits(int netTimeoutLimit, int pauseMs);
+// Sees the length of every block pause taken (test builds count them);
+// empty = nobody watches.
+void SetPauseObserver(std::function<void(int ms)> observer);
+void ObservePause(int ms);
 
 // ASCII lower case (host names, header names, keys).
 std::string LowerAscii(std::string text);

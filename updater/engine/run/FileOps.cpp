@@ -5,6 +5,7 @@
 #include "Ini.h"
 #include "Log.h"
 #include "Seams.h"
+#include "TestSettings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -190,7 +191,7 @@ int CleanFolder(const QString &folder)
 
 bool FileInUse(const QString &path)
 {
-    const QStringList seam = qEnvironmentVariable("FM_UPWELL_TEST_IN_USE").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList seam = TestSettings().inUse.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (seam.contains(QFileInfo(path).absoluteFilePath()))
         return true;
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);

@@ -30,7 +30,7 @@ bool MatchesItem(const QString &path, const check::IndexItem &item, QString *why
 // the target (or the source when there is none), and only then renamed over
 // the target; the folder is flushed after the rename. On any failure the
 // ".tmp" is removed and the target is untouched. A test may stop the process
-// between the flush and the rename (FM_UPWELL_TEST_HOOK="before-rename").
+// between the flush and the rename (the test hook "before-rename").
 bool SafeCopy(const QString &source, const QString &target);
 
 // Removes what a finished run leaves in the update data folder: every file
@@ -46,7 +46,7 @@ QString ReadVersionRecord(const QString &file);
 
 // Whether a file is "in use" and cannot be replaced now: a running executable
 // (opening it for writing gives ETXTBSY), or a name listed in
-// FM_UPWELL_TEST_IN_USE (a test seam, comma-separated absolute paths).
+// the test settings' in-use list (a test build's seam, absolute paths).
 bool FileInUse(const QString &path);
 
 } // namespace upwell::run

@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "State.h"
 #include "Extras.h"
+#include "TestSettings.h"
 #include "network/Network.h"
 
 #include "ChannelList.h"
@@ -57,7 +58,7 @@ NetSettings MakeRunNetSettings(const QStringList &updateUrls)
         if (!host.isEmpty() && std::find(s.allowedHosts.begin(), s.allowedHosts.end(), host.toStdString()) == s.allowedHosts.end())
             s.allowedHosts.push_back(host.toStdString());
     }
-    for (const QString &pair : qEnvironmentVariable("FM_UPWELL_RESOLVE").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &pair : TestSettings().resolve.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int eq = pair.indexOf(QLatin1Char('='));
         if (eq > 0)
             s.resolve[pair.left(eq).toLower().toStdString()] = pair.mid(eq + 1).toStdString();
@@ -77,7 +78,7 @@ NetSettings MakeRunNetSettings(const QStringList &updateUrls)
         }
     if (!state.caFile.isEmpty())
         s.caFile = state.caFile.toStdString();
-    const QString keyFile = qEnvironmentVariable("FM_UPWELL_DATX_KEY_FILE");
+    const QString keyFile = TestSettings().datxKeyFile;
     if (!keyFile.isEmpty()) {
         QFile f(keyFile);
         if (f.open(QIODevice::ReadOnly))
@@ -98,7 +99,7 @@ NetSettings MakeRunNetSettings(const QStringList &updateUrls)
 
 QList<check::ServerGroup> RunServerGroups()
 {
-    const QString text = qEnvironmentVariable("FM_UPWELL_SERVER_GROUPS");
+    const QString text = TestSettings().serverGroups;
     if (text.isEmpty())
         return check::DefaultServerGroups();
     QList<check::ServerGroup> groups;
@@ -111,7 +112,7 @@ QList<check::ServerGroup> RunServerGroups()
 
 check::ServerSelector::Pinger RunPinger()
 {
-    const QString text = qEnvironmentVariable("FM_UPWELL_TEST_LATENCY");
+    const QString text = TestSettings().latency;
     if (text.isEmpty())
         return {};
     QHash<QString, int64_t> latency;
@@ -134,7 +135,7 @@ check::CheckSettings MakeCheckSettings()
     s.programDir = State().GetAppDir();
     if (!s.programDir.endsWith(QLatin1Char('/')))
         s.programDir += QLatin1Char('/');
-    s.queryAddress = qEnvironmentVariable("FM_UPWELL_QUERY_URL");
+    s.queryAddress = TestSettings().queryUrl;
     if (s.queryAddress.isEmpty())
         s.queryAddress = QStringLiteral("https://%1/query").arg(State().configHost);
     s.requestKey = check::DefaultRequestKey();
@@ -170,14 +171,14 @@ check::IndexTransport TransportIndexDownloads()
 
 void TestHook(const char *point)
 {
-    const char *hook = std::getenv("FM_UPWELL_TEST_HOOK");
-    if (hook != nullptr && qstrcmp(hook, point) == 0)
+    const QString &hook = TestSettings().hook;
+    if (!hook.isEmpty() && hook == QLatin1String(point))
         ::raise(SIGKILL);
 }
 
 bool TestFault(const char *point, const QString &fileName)
 {
-    const QString faults = qEnvironmentVariable("FM_UPWELL_TEST_FAULT");
+    const QString &faults = TestSettings().faults;
     for (const QString &fault : faults.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString at = fault.section(QLatin1Char(':'), 0, 0);
         const QString file = fault.section(QLatin1Char(':'), 1);

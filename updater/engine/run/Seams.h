@@ -13,24 +13,24 @@
 namespace upwell::run {
 
 // The transport settings of this run. Update hosts are the version service's
-// and the channel servers' hosts (`updateUrls`). Tests point a whole upwell at
-// a local server with FM_UPWELL_RESOLVE ("host=address,..."), FM_UPWELL_CA_FILE
-// and FM_UPWELL_DATX_KEY_FILE (the PEM public key of the index signatures).
+// and the channel servers' hosts (`updateUrls`). A test build points a whole
+// upwell at a local server through its test settings (TestSettings.h: the
+// resolver map, an extra trust bundle and the index signatures' public key).
 NetSettings MakeRunNetSettings(const QStringList &updateUrls);
 
-// The server groups the version request chooses from: FM_UPWELL_SERVER_GROUPS
-// ("probe host,update host;..." in group order, for tests) or the shipped ones.
+// The server groups the version request chooses from: the test settings'
+// ("probe host,update host;..." in group order) or the shipped ones.
 QList<check::ServerGroup> RunServerGroups();
-// The latency probe of the group race: with FM_UPWELL_TEST_LATENCY
-// ("host=ms,...", for tests) a listed host answers in that time and every
-// other one not at all; otherwise the platform's echo.
+// The latency probe of the group race: with the test settings' latencies
+// ("host=ms,...") a listed host answers in that time and every other one not
+// at all; otherwise the platform's echo.
 check::ServerSelector::Pinger RunPinger();
 // A small settings file through the run's transport (its proxy, hosts and
 // trust), as the remote speed limits are fetched; false when it failed.
 bool FetchThroughTransport(const QString &url, QByteArray *body);
 
 // The version check's settings: program folder, version service address
-// (FM_UPWELL_QUERY_URL, else "https://<config host>/query") and the keys.
+// (the test settings' one, else "https://<config host>/query") and the keys.
 check::CheckSettings MakeCheckSettings();
 
 check::LogSink RunLog();
@@ -41,10 +41,11 @@ check::IndexTransport TransportIndexDownloads();
 // digest its parent names (6 when not, 7 when missing).
 check::IndexTransport LanIndexChecks();
 
-// Test seams. FM_UPWELL_TEST_HOOK names a point at which the process kills
-// itself (SIGKILL). FM_UPWELL_TEST_FAULT is a comma-separated list of faults,
-// each "point" or "point:file name"; TestFault answers whether one names this
-// point (and this file, when the fault names one).
+// Test seams of a test build (TestSettings.h): the hook names a point at which
+// the process kills itself (SIGKILL); the faults are a comma-separated list,
+// each "point" or "point:file name", and TestFault answers whether one names
+// this point (and this file, when the fault names one). Both are empty in the
+// shipped program.
 void TestHook(const char *point);
 bool TestFault(const char *point, const QString &fileName = QString());
 

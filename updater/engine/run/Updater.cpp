@@ -1387,7 +1387,9 @@ void KQuarnUpdate::SaveTryNo()
     }
     const int now = check::ExternChannelListTryNo(m_settings.programDir);
     LogPrintf("KUpdateInst::CheckTryNoChanged newTryNo:%d oldTryNo:%d", now, State().tryNo);
-    if (now != State().tryNo)
+    // A list without a TryNo (-1) is the same list to the next run: starting
+    // one for it would start the next one too, without end.
+    if (now != -1 && now != State().tryNo)
         State().restartSelf = 1;
 }
 
@@ -1464,8 +1466,13 @@ int KUpdater::Stop() { return Wait(), 0; }
 
 int KUpdater::SetConfig()
 {
-    const int pause = State().IsQuickMode() ? -1 : State().calcSleepMs;
+    const KUpdateState &s = State();
+    const int pause = s.IsQuickMode() ? -1 : s.calcSleepMs;
     LogPrintf("SetConfig, SleepMS:%d", pause);
+    // The running transport takes them at once: the remote settings arrive
+    // after the transport was set up for the run, and the window may turn a
+    // background run into a quick one.
+    ApplyRunLimits(s.netTimeoutLimit, pause);
     return 0;
 }
 

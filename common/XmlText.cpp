@@ -1,10 +1,10 @@
-#include "VxXml.h"
+#include "XmlText.h"
 
 #include <tinyxml.h>
 
 #include <string>
 
-namespace vx {
+namespace fmxml {
 
 bool IsWellFormedUtf8(const char *data, std::size_t length)
 {
@@ -51,4 +51,4 @@ bool ParseXmlText(TiXmlDocument *doc, const char *data, std::size_t length)
     return !doc->Error();
 }
 
-} // namespace vx
+} // namespace fmxml

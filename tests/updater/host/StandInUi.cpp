@@ -1,4 +1,4 @@
-#include "UpdateUi.h"
+#include "StandInUi.h"
 
 #include "Log.h"
 #include "Notices.h"
@@ -11,19 +11,6 @@
 namespace upwell {
 
 using namespace fmwin;
-
-uint32_t RegisteredMessage(const QString &name)
-{
-    return RegisterWindowMessageW(reinterpret_cast<const char16_t *>(name.utf16()));
-}
-
-int AbsentUpdate::Init()
-{
-    LogPrintf("KUpdater::Init no update engine in this build");
-    // Nothing was updated: the failure counters must not be cleared.
-    State().runResult = -1;
-    return -1;
-}
 
 namespace {
 
@@ -61,11 +48,9 @@ LRESULT standInProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l)
 
 int StandInUi::OnUpdateEvent(int, uint32_t, uint32_t) { return 0; }
 
-int StandInUi::InitUi()
-{
-    m_script = QString::fromUtf8(qgetenv("FM_UPWELL_STANDIN"));
-    return m_script.isEmpty() ? -1 : 0;
-}
+StandInUi::StandInUi(QString script) : m_script(std::move(script)) {}
+
+int StandInUi::InitUi() { return m_script.isEmpty() ? -1 : 0; }
 
 void StandInUi::SetUpdate(IKUpdate *update, int) { m_update = update; }
 

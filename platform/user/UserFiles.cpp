@@ -1,0 +1,247 @@
+// What a process writes for the desktop user into that user's folders. A
+// root process (setup, Veskar through pkexec) must never let the user's
+// account steer its writes: a link planted at ~/Desktop or
+// ~/.local/share/applications would otherwise send a root-made file into a
+// folder of root's and hand it to the user. So every write for another user
+// is made with that user's identity and walks the path one component at a
+// time with O_NOFOLLOW.
+#include "user/DesktopUser.h"
+
+#include "system/UniqueFd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fmplat {
+
+namespace {
+
+// The user whose identity a write takes; none for a plain write.
+struct HomeWriter {
+    bool asOtherUser = false;
+    DesktopUserInfo user;
+};
+
+HomeWriter homeWriter()
+{
+    HomeWriter w;
+    if (::geteuid() != 0)
+        return w;
+    if (!FindDesktopUser(&w.user) || w.user.uid == 0)
+        return w;
+    w.asOtherUser = true;
+    return w;
+}
+
+// This thread's file-system identity is the user's while it lives. Linux
+// keeps these per thread, and dropping fsuid 0 also drops the file
+// capabilities, so the kernel checks the user's own rights.
+class UserFsIdentity {
+public:
+    UserFsIdentity(uint32_t uid, uint32_t gid)
+    {
+        ::setfsgid(gid);
+        ::setfsuid(uid);
+        m_ok = static_cast<uint32_t>(::setfsuid(uid)) == uid && static_cast<uint32_t>(::setfsgid(gid)) == gid;
+    }
+    ~UserFsIdentity()
+    {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    UserFsIdentity(const UserFsIdentity &) = delete;
+    UserFsIdentity &operator=(const UserFsIdentity &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+
+// True when path is folder or lies below it (never below "/" as a whole).
+bool liesBelow(const QString &path, const QString &folder)
+{
+    const QString f = QDir::cleanPath(folder);
+    return !f.isEmpty() && f != "/" && (path == f || path.startsWith(f + "/"));
+}
+
+// Opens folder (absolute, clean) component by component with O_NOFOLLOW,
+// from the user's home when it lies there, else from "/"; with create, the
+// missing folders are made (listed in *created). -1 when a component is a
+// link or no folder, or cannot be opened or made.
+int openFolderNoLinks(const QString &folder, const QString &home, bool create, QStringList *created)
+{
+    QString base = QStringLiteral("/");
+    if (liesBelow(folder, home))
+        base = QDir::cleanPath(home);
+    // The home itself is the account's record, not the user's to steer.
+    UniqueFd dir(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return -1;
+    const QString rest = folder == base ? QString() : folder.mid(base == "/" ? 1 : base.size() + 1);
+    QString reached = base;
+    for (const QString &name : rest.split('/', Qt::SkipEmptyParts)) {
+        const QByteArray native = QFile::encodeName(name);
+        reached = reached == "/" ? "/" + name : reached + "/" + name;
+        int next = ::openat(dir.get(), native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(dir.get(), native.constData(), 0755) != 0 && errno != EEXIST)
+                return -1;
+            if (created)
+                created->append(reached);
+            next = ::openat(dir.get(), native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0)
+            return -1; // ELOOP/ENOTDIR: a link or a file where a folder belongs
+        dir.reset(next);
+    }
+    return dir.release();
+}
+
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+bool plainMakeFolder(const QString &clean, QStringList *created)
+{
+    QStringList missing;
+    for (QString p = clean; !p.isEmpty() && p != "/" && !QFileInfo::exists(p); p = QFileInfo(p).path())
+        missing.prepend(p);
+    if (!QDir().mkpath(clean))
+        return false;
+    if (created)
+        *created += missing;
+    return true;
+}
+
+} // namespace
+
+bool MakeDesktopUserFolder(const QString &path, QStringList *created)
+{
+    if (path.isEmpty())
+        return false;
+    const QString clean = cleanAbsolute(path);
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser)
+        return plainMakeFolder(clean, created);
+    UserFsIdentity as(w.user.uid, w.user.gid);
+    if (!as.ok())
+        return false;
+    const int fd = openFolderNoLinks(clean, w.user.home, true, created);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool WriteDesktopUserFile(const QString &path, const QByteArray &bytes, unsigned mode, QStringList *created)
+{
+    const QString clean = cleanAbsolute(path);
+    const QString folder = QFileInfo(clean).path();
+    const QString name = QFileInfo(clean).fileName();
+    if (name.isEmpty())
+        return false;
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser) {
+        if (!plainMakeFolder(folder, created))
+            return false;
+        QSaveFile f(clean);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            return false;
+        return ::chmod(QFile::encodeName(clean).constData(), mode) == 0;
+    }
+    UserFsIdentity as(w.user.uid, w.user.gid);
+    if (!as.ok())
+        return false;
+    UniqueFd dir(openFolderNoLinks(folder, w.user.home, true, created));
+    if (dir.get() < 0)
+        return false;
+    const QByteArray target = QFile::encodeName(name);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = "." + target + ".new" + QByteArray::number(::getpid()) + "-" + QByteArray::number(attempt);
+        fd = ::openat(dir.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    UniqueFd file(fd);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    // renameat replaces a link at the name itself, never what it points to.
+    const bool ok = done == bytes.size() && ::fchmod(fd, mode & 07777) == 0 && ::fsync(fd) == 0 &&
+                    ::renameat(dir.get(), temporary.constData(), dir.get(), target.constData()) == 0;
+    if (!ok)
+        ::unlinkat(dir.get(), temporary.constData(), 0);
+    return ok;
+}
+
+bool RemoveDesktopUserEntry(const QString &path)
+{
+    const QString clean = cleanAbsolute(path);
+    const QByteArray name = QFile::encodeName(QFileInfo(clean).fileName());
+    if (name.isEmpty())
+        return false;
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser) {
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(clean);
+        if (::lstat(native.constData(), &st) != 0)
+            return errno == ENOENT;
+        return (S_ISDIR(st.st_mode) ? ::rmdir(native.constData()) : ::unlink(native.constData())) == 0;
+    }
+    UserFsIdentity as(w.user.uid, w.user.gid);
+    if (!as.ok())
+        return false;
+    UniqueFd dir(openFolderNoLinks(QFileInfo(clean).path(), w.user.home, false, nullptr));
+    if (dir.get() < 0)
+        return errno == ENOENT;
+    struct stat st {};
+    if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    return ::unlinkat(dir.get(), name.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
+}
+
+bool GiveToDesktopUser(const QString &path)
+{
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser)
+        return true; // what an ordinary user creates is theirs already
+    const QString clean = cleanAbsolute(path);
+    QString base;
+    if (liesBelow(clean, w.user.home))
+        base = w.user.home;
+    else if (liesBelow(clean, w.user.runtimeDir))
+        base = w.user.runtimeDir;
+    else
+        return true; // only the user's own folders change hands
+    if (clean == QDir::cleanPath(base))
+        return ::lchown(QFile::encodeName(clean).constData(), w.user.uid, w.user.gid) == 0;
+    // Reached with no link on the way, so the entry changing hands is the one
+    // in the user's folder, not one a link leads to.
+    UniqueFd dir(openFolderNoLinks(QFileInfo(clean).path(), base, false, nullptr));
+    if (dir.get() < 0)
+        return false;
+    return ::fchownat(dir.get(), QFile::encodeName(QFileInfo(clean).fileName()).constData(), w.user.uid, w.user.gid,
+                      AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+} // namespace fmplat

@@ -1,0 +1,111 @@
+#include "PreviewAccount.h"
+
+#include "registry/RegKey.h"
+#include "system/Process.h"
+#include "user/DesktopUser.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace reg = fmplat::reg;
+
+namespace setup {
+
+namespace {
+
+const QString kAccountKey = QStringLiteral("SOFTWARE\\Fennmark\\PreviewAccount");
+// The value that says an install made the account; every other value names
+// an installation folder that uses it.
+const QString kMadeValue = QStringLiteral("MadeBySetup");
+
+bool AccountExists(const QString &name)
+{
+    return ::getpwnam(name.toLocal8Bit().constData()) != nullptr;
+}
+
+bool RunAccountTool(const QString &tool, const QStringList &arguments)
+{
+    QString program = fmplat::FindProgram(tool);
+    if (program.isEmpty())
+        program = QStringLiteral("/usr/sbin/") + tool;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(program, arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||
+        p.exitCode() != 0) {
+        std::fprintf(stderr, "setup: %s %s failed\n", qPrintable(tool), qPrintable(arguments.join(' ')));
+        return false;
+    }
+    return true;
+}
+
+QString InstallationName(const QString &installPath)
+{
+    const QString real = QFileInfo(installPath).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(installPath) : real;
+}
+
+} // namespace
+
+bool EnsurePreviewAccount(const QString &installPath)
+{
+    const QString name = fmplat::PreviewAccountName();
+    if (::geteuid() != 0)
+        return AccountExists(name); // only root makes accounts or writes the machine hive
+    reg::RegKey key;
+    if (key.Create(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess)
+        return AccountExists(name);
+    if (!AccountExists(name)) {
+        if (!RunAccountTool(QStringLiteral("useradd"), {"--system", "--no-create-home", "--home-dir", "/nonexistent",
+                                                        "--shell", "/usr/sbin/nologin", name}))
+            return false;
+        key.SetString(kMadeValue, name);
+    }
+    key.SetString(InstallationName(installPath), name);
+    return true;
+}
+
+void ReleasePreviewAccount(const QString &installPath)
+{
+    reg::RegKey key;
+    if (key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess)
+        return;
+    key.DeleteValue(InstallationName(installPath));
+    QString made;
+    const bool madeBySetup = key.QueryString(kMadeValue, &made) == reg::kErrorSuccess && !made.isEmpty();
+    for (int i = 0;; ++i) {
+        QString value;
+        if (key.EnumValue(i, &value) != reg::kErrorSuccess)
+            break;
+        if (value != kMadeValue)
+            return; // another installation still uses it
+    }
+    key.Close();
+    // No installation is left: the account goes when an install made it.
+    if (madeBySetup && AccountExists(made))
+        RunAccountTool(QStringLiteral("userdel"), {made});
+    reg::RegKey parent;
+    if (parent.Open(reg::Hive::LocalMachine, QStringLiteral("SOFTWARE\\Fennmark")) == reg::kErrorSuccess) {
+        parent.DeleteSubKey(QStringLiteral("PreviewAccount"));
+        QString any;
+        if (parent.EnumKey(0, &any) != reg::kErrorSuccess && parent.EnumValue(0, &any) != reg::kErrorSuccess) {
+            parent.Close();
+            reg::RegKey software;
+            if (software.Open(reg::Hive::LocalMachine, QStringLiteral("SOFTWARE")) == reg::kErrorSuccess)
+                software.DeleteSubKey(QStringLiteral("Fennmark"));
+        }
+    }
+}
+
+bool NoInstallationLeft()
+{
+    reg::RegKey key;
+    return key.Open(reg::Hive::LocalMachine, kAccountKey) != reg::kErrorSuccess;
+}
+
+} // namespace setup

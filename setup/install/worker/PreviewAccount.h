@@ -1,0 +1,25 @@
+// The system account previews run under when the desktop is root's own
+// ("_fennmark-preview", fmplat::PreviewAccountName): found files are never
+// parsed as root, so without it every preview on a root desktop is off. An
+// install makes it when the machine has none; each installation that uses it
+// is listed in the machine hive, and the last one to go removes the account
+// again, but only when an install made it (an account made otherwise stays).
+#pragma once
+
+#include <QString>
+
+namespace setup {
+
+// Makes the account when missing (useradd, a system account without home or
+// login) and lists the installation as one that uses it. False when the
+// account is missing and could not be made.
+bool EnsurePreviewAccount(const QString &installPath);
+
+// Takes the installation off the list; removes the account when no
+// installation is left and an install made it.
+void ReleasePreviewAccount(const QString &installPath);
+
+// True when no installation is listed any more (every install lists itself).
+bool NoInstallationLeft();
+
+} // namespace setup
