@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing (tools for fixtures too), builds everything and runs all tests.
-# At the end it prints how long each phase took (packages, build, tests,
-# sanitizer step); FM_PHASE_LOG=<file> also writes that table to a file.
+# It ends by checking that the run left no account, mount, loop device or
+# machine-wide entry of the product behind (scripts/test-leftovers.sh), and
+# fails if it did. At the end it prints how long each phase took (packages,
+# build, tests, sanitizer step); FM_PHASE_LOG=<file> also writes that table
+# to a file.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -32,11 +35,26 @@ phase_done build
 
 build="${FM_BUILD_DIR:-$here/build}"
 cd "$build"
+# What killed earlier runs of this build left on the machine goes first; the
+# product's machine-wide places are noted, to be compared at the end.
+"$here/scripts/test-leftovers.sh" "$build" clean
+"$here/scripts/test-leftovers.sh" "$build" mark
+leftovers() {
+  local rc=0
+  "$here/scripts/test-leftovers.sh" "$build" check || rc=1
+  phase_done leftovers
+  return $rc
+}
 # Test cases run side by side, one per processor unless FM_TEST_JOBS says
 # otherwise. Cases that share fixture images, mounts, loop devices or a fixed
 # port carry the same ctest resource lock, so they still run one at a time.
-ctest --output-on-failure -j"${FM_TEST_JOBS:-$(nproc)}" --timeout 900 "$@"
+tests_rc=0
+ctest --output-on-failure -j"${FM_TEST_JOBS:-$(nproc)}" --timeout 900 "$@" || tests_rc=$?
 phase_done tests
+if [ "$tests_rc" != 0 ]; then
+  leftovers || true
+  exit "$tests_rc"
+fi
 
 # The update transport's parsers (RSA blocks, patch varints and streams, zlib
 # and HTTP answers) take bytes from the network, and the updater's skin and
@@ -62,3 +80,4 @@ if [ "${FM_FUZZ_CI:-0}" = 1 ]; then
   "$here/scripts/fuzz.sh"
   phase_done fuzz
 fi
+leftovers

@@ -49,19 +49,12 @@ QStringList treeOf(const QString &folder)
 // again at the end.
 class FakeDesktopUser {
 public:
-    FakeDesktopUser()
+    FakeDesktopUser() : m_home(m_base.filePath("home")), m_account("desk", m_home)
     {
         ::chmod(QFile::encodeName(m_base.path()).constData(), 0755);
-        m_name = QStringLiteral("fmdesk%1").arg(::getpid() % 100000);
-        m_home = m_base.filePath("home");
-        fmtest::Run("userdel", {m_name}); // left over by a killed run
-        if (fmtest::Run("useradd", {"-M", "-U", "-d", m_home, "-s", "/usr/sbin/nologin", m_name}) != 0)
+        if (!m_account.ok())
             return;
-        struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
-        if (!pw)
-            return;
-        m_uid = pw->pw_uid;
-        m_gid = pw->pw_gid;
+        m_uid = m_account.uid();
         QDir().mkpath(m_home + "/.config");
         QFile dirs(m_home + "/.config/user-dirs.dirs");
         if (!dirs.open(QIODevice::WriteOnly))
@@ -71,13 +64,8 @@ public:
                    "XDG_DOCUMENTS_DIR=\"$HOME/Papiere und Briefe\"\n"
                    "XDG_DOWNLOAD_DIR=\"/srv/ablage/$HOME-not-expanded\"\n");
         dirs.close();
-        fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(m_uid).arg(m_gid), m_home});
+        fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(m_uid).arg(m_account.gid()), m_home});
         m_ok = true;
-    }
-    ~FakeDesktopUser()
-    {
-        if (!m_name.isEmpty())
-            fmtest::Run("userdel", {m_name});
     }
     bool ok() const { return m_ok; }
     QString home() const { return m_home; }
@@ -85,10 +73,9 @@ public:
 
 private:
     QTemporaryDir m_base;
-    QString m_name;
     QString m_home;
+    fmtest::TestAccount m_account;
     uid_t m_uid = 0;
-    gid_t m_gid = 0;
     bool m_ok = false;
 };
 
@@ -148,6 +135,7 @@ TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
     qunsetenv("FM_APPLICATIONS_DIR");
     qunsetenv("SUDO_UID");
     QTemporaryDir registry;
+    const fmtest::RestoredEnv keepRegistry("FM_REGISTRY_ROOT");
     qputenv("FM_REGISTRY_ROOT", QFile::encodeName(registry.path()));
     qputenv("PKEXEC_UID", QByteArray::number(desk.uid()));
 
@@ -204,7 +192,6 @@ TEST(DesktopUser, RootActsForTheDesktopUserInThatUsersFolders)
 
     EXPECT_TRUE(treeOf(rootHome.path()).isEmpty()) << treeOf(rootHome.path()).join(", ").toStdString();
 
-    qunsetenv("FM_REGISTRY_ROOT");
     const char *names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "SUDO_UID", "PKEXEC_UID", "FM_APPLICATIONS_DIR"};
     for (int i = 0; i < 6; ++i)
         if (saved[i].isNull())

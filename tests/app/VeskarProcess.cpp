@@ -66,6 +66,9 @@ QProcessEnvironment VeskarFolder::environment(const QStringList &extra) const
     env.insert("FM_REGISTRY_VOLATILE_ROOT", path("run/registry"));
     env.remove("FM_TEST_MESSAGE_ANSWER");
     env.insert("PATH", path("bin") + ":" + env.value("PATH"));
+    // No disk of the machine unless the case names its own.
+    if (!env.contains("FM_PHYSICAL_DRIVES"))
+        env.insert("FM_PHYSICAL_DRIVES", "/nonexistent-fmtest-drive");
     for (const QString &entry : extra) {
         const int eq = entry.indexOf('=');
         env.insert(entry.left(eq), entry.mid(eq + 1));

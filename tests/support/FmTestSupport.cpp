@@ -9,6 +9,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <mutex>
+
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace fmtest {
@@ -170,6 +177,7 @@ QByteArray Sha256OfFile(const QString &path)
 
 LoopDevice::LoopDevice(const QString &imagePath, bool partitions)
 {
+    RemoveLeftoversOfEndedRuns();
     QByteArray out;
     QStringList args{"--find", "--show"};
     if (partitions)
@@ -184,12 +192,90 @@ LoopDevice::LoopDevice(const QString &imagePath, bool partitions)
             Run("partx", {"-a", m_node}, nullptr, 10000);
         Run("udevadm", {"settle"}, nullptr, 10000);
     }
+    if (!ok())
+        return;
+    // Auto-clear: the kernel detaches the device at its last close. The open
+    // descriptor held here is that last one unless a mount still uses it.
+    m_fd = ::open(QFile::encodeName(m_node).constData(), O_RDONLY | O_CLOEXEC);
+    loop_info64 info {};
+    if (m_fd >= 0 && ::ioctl(m_fd, LOOP_GET_STATUS64, &info) == 0) {
+        info.lo_flags |= LO_FLAGS_AUTOCLEAR;
+        ::ioctl(m_fd, LOOP_SET_STATUS64, &info);
+    }
 }
 
 LoopDevice::~LoopDevice()
 {
-    if (ok())
+    // Detached now, or (still mounted somewhere) as soon as that ends. Through
+    // the descriptor held, never by name: once detached, the number may
+    // already be another program's device.
+    if (m_fd >= 0) {
+        ::ioctl(m_fd, LOOP_CLR_FD, 0);
+        ::close(m_fd);
+    } else if (ok()) {
         Run("losetup", {"-d", m_node});
+    }
+}
+
+RestoredEnv::RestoredEnv(const char *name)
+    : m_name(name), m_value(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+{
+}
+
+RestoredEnv::~RestoredEnv()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_value);
+    else
+        qunsetenv(m_name);
+}
+
+bool ListNoMachineDisks()
+{
+    qputenv("FM_PHYSICAL_DRIVES", "/nonexistent-fmtest-drive");
+    return true;
+}
+
+void RemoveLeftoversOfEndedRuns()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (IsRoot())
+            Run("bash", {FM_SUPPORT_LEFTOVERS_SCRIPT, FM_SUPPORT_BUILD_DIR, "ended"}, nullptr, 120000);
+    });
+}
+
+QString RunFolderTemplate(const QString &what)
+{
+    RemoveLeftoversOfEndedRuns();
+    return QStringLiteral("%1/fmtest-%2-%3-XXXXXX").arg(QDir::tempPath(), what).arg(::getpid());
+}
+
+TestAccount::TestAccount(const QString &what, const QString &home, bool system)
+    : m_name(QStringLiteral("fmtest-%1-%2").arg(what).arg(::getpid()))
+{
+    RemoveLeftoversOfEndedRuns();
+    Run("userdel", {m_name}); // this pid's own, from a killed program long ago
+    QStringList args{"-c", QStringLiteral("fennmark test run %1").arg(FM_SUPPORT_BUILD_DIR), "-s", "/usr/sbin/nologin"};
+    if (system)
+        args << "--system" << "--no-create-home";
+    else
+        args << "-M" << "-U" << "-d" << home;
+    if (Run("useradd", args << m_name) != 0)
+        return;
+    const struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
+    if (!pw)
+        return;
+    m_uid = pw->pw_uid;
+    m_gid = pw->pw_gid;
+    m_ok = true;
+}
+
+TestAccount::~TestAccount()
+{
+    // A worker the case started as this user may not have ended yet.
+    if (m_ok && Run("userdel", {m_name}) != 0)
+        Run("userdel", {"-f", m_name});
 }
 
 } // namespace fmtest

@@ -43,7 +43,32 @@ QByteArray Sha256(const QByteArray &data);
 bool WriteSysfsDisk(const QString &root, const QString &name, const QString &busPath, const QString &devNumber,
                     quint64 sectors, bool removable);
 
-// An attached loop device; detached on destruction.
+// Puts back, when it goes, the value an environment variable had when it was
+// made (or unsets it): a case that points FM_REGISTRY_ROOT at a folder of its
+// own leaves the test program's registry in the build tree to the cases
+// after it, never the machine's own.
+class RestoredEnv {
+public:
+    explicit RestoredEnv(const char *name);
+    ~RestoredEnv();
+    RestoredEnv(const RestoredEnv &) = delete;
+    RestoredEnv &operator=(const RestoredEnv &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_value;
+    bool m_wasSet;
+};
+
+// No disk of the machine in the device list: FM_PHYSICAL_DRIVES names one
+// that does not exist, so a test (and every program it starts) that scans
+// images never walks the machine's disks, however many are attached. True,
+// to be called from a namespace-scope initialiser as well.
+bool ListNoMachineDisks();
+
+// An attached loop device; detached on destruction. It is marked to detach
+// itself when its last user closes it, and this object keeps it open, so a
+// test program that is killed leaves it behind no longer than its mounts.
 class LoopDevice {
 public:
     explicit LoopDevice(const QString &imagePath, bool partitions = false);
@@ -55,6 +80,40 @@ public:
 
 private:
     QString m_node;
+    int m_fd = -1;
+};
+
+// What tests make on the machine carries the prefix "fmtest-" and the id of
+// the test program that made it, so that a killed program's leftovers can be
+// told from those of a program still running (scripts/test-leftovers.sh).
+//
+// Removes what ended test programs left behind (accounts, their mounts and
+// loop devices); runs once per test program, before it makes any of these.
+void RemoveLeftoversOfEndedRuns();
+// A QTemporaryDir template "<temp>/fmtest-<what>-<pid>-XXXXXX" for a folder
+// that will hold mounts or loop images (what: a few lower-case letters).
+QString RunFolderTemplate(const QString &what);
+
+// An account of the test's own, "fmtest-<what>-<pid>" (what: at most eight
+// lower-case letters or digits), with its own group and the given home (not
+// made here), commented with the build folder; removed on destruction.
+// A system account (no home, no group of its own) stands for a service account.
+class TestAccount {
+public:
+    explicit TestAccount(const QString &what, const QString &home = QString(), bool system = false);
+    ~TestAccount();
+    TestAccount(const TestAccount &) = delete;
+    TestAccount &operator=(const TestAccount &) = delete;
+    bool ok() const { return m_ok; }
+    QString name() const { return m_name; }
+    uint uid() const { return m_uid; }
+    uint gid() const { return m_gid; }
+
+private:
+    QString m_name;
+    bool m_ok = false;
+    uint m_uid = 0;
+    uint m_gid = 0;
 };
 
 } // namespace fmtest

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include "FmTestSupport.h"
 #include "QuietCallback.h"
 #include "device/MDevice.h"
 #include "exports/MKrintoSDK.h"
@@ -152,6 +153,7 @@ inline void Collect(IMDevice *device, Result *out, int depth)
 // given, runs the scan and lists the device tree.
 inline Result Scan(const QString &imagePath, qint32 scanType, int volume = -1)
 {
+    fmtest::ListNoMachineDisks(); // the image alone, never the machine's disks
     Result result;
     result.callback = std::make_unique<Callback>();
     result.image.reset(CreateDevice(MDeviceKind_ImageOpening));

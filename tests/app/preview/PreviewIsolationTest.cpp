@@ -155,6 +155,9 @@ protected:
         loader = MPreviewLoader::instance();
         loader->reset();
         loader->manager()->setWorkerProgram(FM_TESSIVO);
+        // Supervision's clock stands still: its in-flight and start limits
+        // (SupervisionTest checks them) never fire on a slow machine here.
+        loader->manager()->setClock([] { return qint64(0); });
         MProcess::setExtraVariables({"QT_PLUGIN_PATH", "FM_TEST_IMAGE_PROBE_LOG"});
         qunsetenv("FM_TEST_IMAGE_PROBE_LOG");
         qunsetenv("FM_PREVIEW_ACCOUNT");
@@ -396,9 +399,9 @@ TEST_F(IsolationTest, WithoutSudoTheWorkerRunsAsTheOwnerOfTheGraphicalSession)
 
 TEST_F(IsolationTest, ARootDesktopRunsTheWorkerUnderThePreviewAccount)
 {
-    const QString account = QStringLiteral("fmpv%1").arg(::getpid() % 100000);
-    fmtest::Run("userdel", {account});
-    ASSERT_EQ(fmtest::Run("useradd", {"--system", "--no-create-home", "--shell", "/usr/sbin/nologin", account}), 0);
+    auto serviceAccount = std::make_unique<fmtest::TestAccount>("pv", QString(), true);
+    ASSERT_TRUE(serviceAccount->ok());
+    const QString account = serviceAccount->name();
     qputenv("FM_PREVIEW_ACCOUNT", account.toLocal8Bit());
     FakeLogind logind({"c1,0,x11,:7,1,user"});
     ASSERT_TRUE(logind.ok());
@@ -419,7 +422,7 @@ TEST_F(IsolationTest, ARootDesktopRunsTheWorkerUnderThePreviewAccount)
     const QString folder = fmplat::PreviewAccountFolder(account);
     struct stat st {};
     const bool folderThere = ::lstat(QFile::encodeName(folder).constData(), &st) == 0;
-    fmtest::Run("userdel", {account});
+    serviceAccount.reset();
     QDir(folder).removeRecursively();
 
     ASSERT_TRUE(done);
@@ -437,7 +440,7 @@ TEST_F(IsolationTest, ARootDesktopRunsTheWorkerUnderThePreviewAccount)
 
 TEST_F(IsolationTest, WithoutAnyWorkerTheTilesSayWhyAndTheLogSaysItOnce)
 {
-    qputenv("FM_PREVIEW_ACCOUNT", "fm-no-such-account");
+    qputenv("FM_PREVIEW_ACCOUNT", "fmtest-no-such-account");
     FakeLogind logind({"c1,0,x11,:7,1,user"});
     ASSERT_TRUE(logind.ok());
     qputenv("DISPLAY", ":7");

@@ -119,20 +119,19 @@ DesktopUserScope::DesktopUserScope()
         m_ok = true;
         return;
     }
-    m_name = QStringLiteral("fmprev%1").arg(::getpid() % 100000);
-    m_base = QDir::tempPath() + "/" + m_name;
+    // The account of a killed run is removed by the next (fmtest::TestAccount).
+    m_base = QDir::tempPath() + QStringLiteral("/fmtest-prev-%1").arg(::getpid());
+    m_account = std::make_unique<fmtest::TestAccount>("prev", m_base + "/home");
+    if (!m_account->ok())
+        return;
+    m_name = m_account->name();
     QDir().mkpath(m_base + "/shared");
     ::chmod(QFile::encodeName(m_base).constData(), 0755);
-    fmtest::Run("userdel", {m_name}); // left by a killed run
-    if (fmtest::Run("useradd", {"-M", "-U", "-d", m_base + "/home", "-s", "/usr/sbin/nologin", m_name}) != 0)
-        return;
-    struct passwd *pw = ::getpwnam(m_name.toLocal8Bit().constData());
-    if (!pw)
-        return;
-    m_uid = pw->pw_uid;
+    m_uid = m_account->uid();
     QDir().mkpath(m_base + "/home");
     m_shared = m_base + "/shared";
-    fmtest::Run("chown", {"-R", QStringLiteral("%1:%2").arg(pw->pw_uid).arg(pw->pw_gid), m_base + "/home", m_shared});
+    fmtest::Run("chown",
+                {"-R", QStringLiteral("%1:%2").arg(m_account->uid()).arg(m_account->gid()), m_base + "/home", m_shared});
     m_runtime = QStringLiteral("/run/user/%1").arg(m_uid);
     qputenv("SUDO_UID", QByteArray::number(m_uid));
     m_ok = true;
@@ -144,8 +143,8 @@ DesktopUserScope::~DesktopUserScope()
         qunsetenv("SUDO_UID");
     else
         qputenv("SUDO_UID", m_savedSudo);
-    if (!m_name.isEmpty()) {
-        fmtest::Run("userdel", {m_name});
+    if (m_account) {
+        m_account.reset();
         QDir(m_base).removeRecursively();
         if (!m_runtime.isEmpty())
             QDir(m_runtime).removeRecursively();

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
+
+#include "FmTestSupport.h"
 
 namespace previewtest {
 
@@ -33,6 +36,7 @@ public:
 private:
     bool m_ok = false;
     uint m_uid = 0;
+    std::unique_ptr<fmtest::TestAccount> m_account;
     QString m_name;
     QString m_base;
     QString m_shared;

@@ -262,7 +262,7 @@ TEST_F(SupervisionTest, WithoutADesktopUserNoWorkerStartsAndTasksAreToldWhy)
         GTEST_SKIP() << "as a plain user the user itself is the desktop user: skipped";
     qunsetenv("SUDO_UID");
     qunsetenv("PKEXEC_UID");
-    qputenv("FM_PREVIEW_ACCOUNT", "fm-no-such-account"); // and no preview account to fall back on
+    qputenv("FM_PREVIEW_ACCOUNT", "fmtest-no-such-account"); // and no preview account to fall back on
     manager->AddTask(obj(71, "a.jpg"), false, false);
     manager->AddTask(obj(72, "b.jpg"), false, false);
     previewtest::Pump(1500);

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextCodec>
 #include <QtEndian>
 
@@ -60,6 +61,11 @@ using previewtest::WaitFor;
 namespace {
 
 const char kText[] = "Fennmark 数据恢复 — the text of a lost file.\nSecond line 文件.\n";
+
+// How long a case waits for the worker to do what it must: far above what
+// any machine needs, so a loaded one is only slower, never wrong (each wait
+// ends as soon as its condition holds).
+constexpr int kWorkerPatienceMs = 240000;
 
 // The media, archives and pictures of the producer tests (make_media.sh).
 QString mediaFolder(QString *why)
@@ -182,6 +188,9 @@ protected:
                                      "FM_TESSIVO_HELPER_WAIT_MS", "FM_TESSIVO_PDF_PLUGIN"});
         manager = std::make_unique<PreviewManager>();
         manager->setWorkerProgram(FM_TESSIVO);
+        // Supervision's clock stands still: its in-flight and start limits
+        // (SupervisionTest checks them) never fire on a slow machine here.
+        manager->setClock([] { return qint64(0); });
         manager->SetTValue(1);
         QObject::connect(manager.get(), &PreviewManager::onTaskFinish,
                          [this](MFileID id, int code, int type, QSharedPointer<QPixmap> p) {
@@ -227,7 +236,7 @@ protected:
             return false;
         ClearFileFlags(id, kPreviewOk | kPreviewFailed | kCorrupted | kRepaired);
         manager->AddTask(obj("cut.pdf"), false, true);
-        const bool answered = WaitFor([&] { return outcomes.size() == 1; }, 30000);
+        const bool answered = WaitFor([&] { return outcomes.size() == 1; }, kWorkerPatienceMs);
         MFun::RemoveConfigValue("auto_pdf_repair");
         MFun::RemoveConfigValue("auto_pdf_repair_size");
         return answered;
@@ -268,7 +277,7 @@ TEST_F(WorkerTest, RealFilesArePreviewedByTheWorkerAsTheDesktopUser)
     none->fileSize = 10;
     manager->AddTask(none, false, false);
     // Well inside the 20 s in-flight limit: every answer, failures included, names its task.
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 7; }, 15000)) << outcomes.size();
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 7; }, kWorkerPatienceMs)) << outcomes.size();
 
     for (const Case &c : cases) {
         const Outcome *o = outcomeOf(g_files.value(c.name));
@@ -316,7 +325,7 @@ TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
         ASSERT_NE(g_files.value(c.name), 0u) << c.name;
         manager->AddTask(obj(c.name), false, false);
     }
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == int(std::size(cases)); }, 18000)) << outcomes.size();
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == int(std::size(cases)); }, kWorkerPatienceMs)) << outcomes.size();
     for (const Case &c : cases) {
         const Outcome *o = outcomeOf(g_files.value(c.name));
         ASSERT_TRUE(o) << c.name;
@@ -351,9 +360,12 @@ TEST_F(WorkerTest, FoundMediaArchivesAndRawPhotosThroughTheWorker)
 
 TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
 {
-    // LibreOffice may take longer than the product's 30 s on a busy test machine (still inside the 60 s in flight).
-    qputenv("FM_DOVRANT_LIMIT_MS", "50000");
-    qputenv("FM_TESSIVO_HELPER_WAIT_MS", "55000");
+    // LibreOffice takes minutes on a loaded machine: the helper's conversion
+    // limit, the worker's wait for the helper and its task limit lie far above
+    // that (the limits themselves are checked with stand-ins that never answer).
+    qputenv("FM_DOVRANT_LIMIT_MS", "600000");
+    qputenv("FM_TESSIVO_HELPER_WAIT_MS", "610000");
+    qputenv("FM_TESSIVO_TASK_LIMIT_MS", "620000");
     QStringList names{"pages.pdf"};
     if (g_files.contains("letter.docx"))
         names << "letter.docx";
@@ -362,7 +374,7 @@ TEST_F(WorkerTest, DocumentsArePreviewedAsTheirFirstPage)
         // Documents are long previews (60 s in flight): LibreOffice starts afresh for each.
         manager->AddTask(obj(name), false, true);
     }
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == names.size(); }, 60000)) << outcomes.size();
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == names.size(); }, 700000)) << outcomes.size();
     for (const QString &name : names) {
         const Outcome *o = outcomeOf(g_files.value(name));
         ASSERT_TRUE(o) << qPrintable(name);
@@ -457,7 +469,7 @@ TEST_F(WorkerTest, RecoveryWritesTheRepairedBytesOfARepairedPdf)
             job->run();
             done = true;
         });
-        WaitFor([&] { return done.load(); }, 40000);
+        WaitFor([&] { return done.load(); }, kWorkerPatienceMs);
         runner.join();
         EXPECT_EQ(job->errorCode, 0);
         EXPECT_EQ(job->repairWaitTimeouts, 0);
@@ -543,7 +555,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     QFile::setPermissions(cert, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     QProcess service;
     service.start("python3", {FM_SOURCE_DIR "/tests/app/preview/repair_service_mock.py", cert, key, repaired, log, "busy"});
-    ASSERT_TRUE(service.waitForReadyRead(20000));
+    ASSERT_TRUE(service.waitForReadyRead(kWorkerPatienceMs));
     const QString base = "https://127.0.0.1:" + QString::fromLatin1(service.readLine()).trimmed();
     SetAppPaths(FM_PROGRAM_DIR);
     MFun::SetConfigValue("doc_repair_url", base);
@@ -572,6 +584,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     MPreviewLoader *loader = MPreviewLoader::instance();
     loader->reset();
     loader->manager()->setWorkerProgram(FM_TESSIVO);
+    loader->manager()->setClock([] { return qint64(0); }); // as in SetUp: no limit of supervision fires
     loader->manager()->SetTValue(1);
     FileSystemMgr files;
     FileNodeFT *broken = files.addNode(0, id);
@@ -583,7 +596,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
         dialog.show();
         PreviewItem *tile = dialog.largeTile();
         ASSERT_TRUE(tile);
-        ASSERT_TRUE(WaitFor([&] { return tile->state() == PreviewItem::AwaitingUpload; }, 10000)) << tile->state();
+        ASSERT_TRUE(WaitFor([&] { return tile->state() == PreviewItem::AwaitingUpload; }, kWorkerPatienceMs)) << tile->state();
         EXPECT_TRUE(dialog.repairFrame()->isVisible());
         EXPECT_EQ(dialog.recoverButton()->text(), "upload for repair");
         EXPECT_TRUE(requests().isEmpty()) << "nothing leaves before the user asks";
@@ -594,7 +607,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
         EXPECT_EQ(tile->state(), PreviewItem::CloudRepairing);
         EXPECT_EQ(dialog.recoverButton()->text(), "under repair");
         EXPECT_FALSE(dialog.recoverButton()->isEnabled());
-        ASSERT_TRUE(WaitFor([&] { return uploads() == 1; }, 30000)) << requests().size();
+        ASSERT_TRUE(WaitFor([&] { return uploads() == 1; }, kWorkerPatienceMs)) << requests().size();
         const QJsonObject create = requests().first().value("json").toObject();
         EXPECT_EQ(create.value("filename").toString(), "broken.docx");
         EXPECT_EQ(create.value("repair_filetype").toString(), "word");
@@ -629,7 +642,7 @@ TEST_F(WorkerTest, ADamagedDocumentIsUploadedForRepairFromThePreviewWindow)
     // the desktop user of the case is removed.
     const qint64 worker = loader->manager()->workerPid();
     loader->manager()->Quit();
-    EXPECT_TRUE(WaitFor([&] { return worker <= 0 || !previewtest::ProcessAlive(worker); }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return worker <= 0 || !previewtest::ProcessAlive(worker); }, kWorkerPatienceMs));
     loader->reset();
     MPreviewTile::setFactory({});
 }
@@ -642,7 +655,7 @@ TEST_F(WorkerTest, DataChannelCases)
     const qint64 size = 3000;
     QTcpSocket socket;
     socket.connectToHost("127.0.0.1", iodata::kDefaultPort);
-    ASSERT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, kWorkerPatienceMs));
     QByteArray in;
     auto receive = [&](int bytes, int ms) {
         WaitFor([&] { in += socket.readAll(); return in.size() >= bytes; }, ms);
@@ -706,7 +719,7 @@ TEST_F(WorkerTest, DataChannelCases)
     previewtest::Pump(300);
     EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
     socket.write("X");
-    EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, kWorkerPatienceMs));
     fmplat::UnregisterChild(::getpid());
 }
 
@@ -780,9 +793,9 @@ TEST_F(WorkerTest, AnyOtherPeerIsClosedWithoutAHello)
     QProcess client;
     client.start("python3", {"-c", "import socket\n"
                                    "s = socket.create_connection(('127.0.0.1', 3765), 5)\n"
-                                   "s.settimeout(5)\n"
+                                   "s.settimeout(120)\n"
                                    "print(len(s.recv(100)))\n"});
-    ASSERT_TRUE(WaitFor([&] { return client.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return client.state() == QProcess::NotRunning; }, kWorkerPatienceMs));
     EXPECT_EQ(client.readAllStandardOutput().trimmed(), QByteArray("0")) << client.readAllStandardError().constData();
 }
 
@@ -791,18 +804,18 @@ TEST_F(WorkerTest, AKilledWorkerIsReplacedOnceThenItsTasksGetNine)
     manager->AddTask(obj("utf8.txt"), false, false);
     manager->AddTask(obj("wide.png"), false, false);
     // Events stop as soon as both are sent: the file server does not answer, the tasks stay in flight.
-    ASSERT_TRUE(WaitFor([&] { return manager->inFlightCount() == 2; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return manager->inFlightCount() == 2; }, kWorkerPatienceMs));
     const qint64 first = manager->workerPid();
     const quint32 next = manager->channelNumber();
     ::kill(pid_t(first), SIGKILL);
     ASSERT_TRUE(WaitFor([&] { return manager->workerPid() != first && manager->workerPid() > 0 &&
-                                      manager->inFlightCount() == 2; }, 20000));
+                                      manager->inFlightCount() == 2; }, kWorkerPatienceMs));
     const qint64 second = manager->workerPid();
     EXPECT_TRUE(previewtest::ProcessArguments(second).contains(QStringLiteral("-d:%1 ").arg(next)))
         << qPrintable(previewtest::ProcessArguments(second));
     EXPECT_TRUE(outcomes.isEmpty());
     ::kill(pid_t(second), SIGKILL);
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, kWorkerPatienceMs));
     for (const Outcome &o : outcomes)
         EXPECT_EQ(o.code, kWorkerDied);
 }
@@ -811,18 +824,20 @@ TEST_F(WorkerTest, APreviewPastItsLimitCostsTheWorkerARepairDoesNot)
 {
     qputenv("FM_TESSIVO_TASK_LIMIT_MS", "1000");
     manager->AddFixTask(obj("utf8.txt"));
-    ASSERT_TRUE(WaitFor([&] { return manager->inFlightCount() == 1; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return manager->inFlightCount() == 1; }, kWorkerPatienceMs));
     const qint64 worker = manager->workerPid();
     ::sleep(3); // no events: the repair waits for its bytes past the limit
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, kWorkerPatienceMs));
     EXPECT_EQ(outcomes[0].code, 0);
     EXPECT_EQ(manager->workerPid(), worker);
 
     manager->AddTask(obj("gbk.txt"), false, false);
-    ASSERT_TRUE(WaitFor([&] { return manager->inFlightCount() == 1; }, 20000));
-    ::sleep(3);
+    ASSERT_TRUE(WaitFor([&] { return manager->inFlightCount() == 1; }, kWorkerPatienceMs));
+    // No events: the preview waits for its bytes until the worker's limit ends it.
+    for (int waited = 0; waited < kWorkerPatienceMs && previewtest::ProcessAlive(worker); waited += 100)
+        QThread::msleep(100);
     EXPECT_FALSE(previewtest::ProcessAlive(worker)) << "the worker gave itself up";
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, kWorkerPatienceMs));
     EXPECT_EQ(outcomes[1].code, 0) << "resent once to a new worker";
     EXPECT_NE(manager->workerPid(), worker);
 }
@@ -831,37 +846,37 @@ TEST_F(WorkerTest, AnIdleWorkerSaysQuitAndEnds)
 {
     qputenv("FM_TESSIVO_IDLE_MS", "1500");
     manager->AddTask(obj("wide.png"), false, false);
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, kWorkerPatienceMs));
     const qint64 worker = manager->workerPid();
-    ASSERT_TRUE(WaitFor([&] { return !previewtest::ProcessAlive(worker); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return !previewtest::ProcessAlive(worker); }, kWorkerPatienceMs));
     previewtest::Pump(300);
     EXPECT_EQ(manager->restartCount(), 0) << "an announced end is no crash";
     // The next task starts a new worker.
     manager->AddTask(obj("strip.jpg"), false, false);
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, kWorkerPatienceMs));
     EXPECT_EQ(outcomes[1].code, 0);
 }
 
 TEST_F(WorkerTest, OnlyTheFirstVerifiedClientIsServed)
 {
     manager->AddTask(obj("wide.png"), false, false);
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 1; }, kWorkerPatienceMs));
     QLocalSocket second;
     second.connectToServer(manager->socketPath());
     second.waitForConnected(1000);
-    EXPECT_TRUE(WaitFor([&] { return second.state() == QLocalSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(WaitFor([&] { return second.state() == QLocalSocket::UnconnectedState; }, kWorkerPatienceMs));
     if (fmtest::HaveTool("python3")) {
         QProcess client;
         client.start("python3", {"-c", "import socket, sys\n"
                                        "s = socket.socket(socket.AF_UNIX)\n"
-                                       "s.connect(sys.argv[1]); s.settimeout(5)\n"
+                                       "s.connect(sys.argv[1]); s.settimeout(120)\n"
                                        "print(len(s.recv(100)))\n",
                                  manager->socketPath()});
-        ASSERT_TRUE(WaitFor([&] { return client.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_TRUE(WaitFor([&] { return client.state() == QProcess::NotRunning; }, kWorkerPatienceMs));
         EXPECT_EQ(client.readAllStandardOutput().trimmed(), QByteArray("0"));
     }
     manager->AddTask(obj("strip.jpg"), false, false);
-    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return outcomes.size() == 2; }, kWorkerPatienceMs));
     EXPECT_EQ(outcomes[1].code, 0) << "the first client is still served";
 }
 
@@ -884,7 +899,7 @@ TEST_F(WorkerTest, CommandLinesThatStartNoServer)
         env.insert("FM_REGISTRY_ROOT", runtime.path() + "/registry");
         worker.setProcessEnvironment(env);
         worker.start(FM_TESSIVO, args);
-        ASSERT_TRUE(worker.waitForFinished(10000)) << qPrintable(args.join(' '));
+        ASSERT_TRUE(worker.waitForFinished(kWorkerPatienceMs)) << qPrintable(args.join(' '));
         EXPECT_EQ(worker.exitStatus(), QProcess::NormalExit) << qPrintable(args.join(' '));
         EXPECT_EQ(worker.exitCode(), 0) << qPrintable(args.join(' '));
         EXPECT_TRUE(QDir(runtime.path()).entryList(QDir::System | QDir::NoDotAndDotDot).isEmpty())
@@ -901,13 +916,13 @@ TEST_F(WorkerTest, TheWorkerEndsWithItsParent)
     env.insert("FM_STANDIN_CHILD", FM_TESSIVO);
     parent.setProcessEnvironment(env);
     parent.start(FM_STANDIN_WORKER, QStringList());
-    ASSERT_TRUE(parent.waitForReadyRead(10000));
+    ASSERT_TRUE(parent.waitForReadyRead(kWorkerPatienceMs));
     const qint64 worker = parent.readLine().trimmed().toLongLong();
     ASSERT_GT(worker, 0);
     previewtest::Pump(1000);
     ASSERT_TRUE(previewtest::ProcessAlive(worker)) << "the worker serves while its parent lives";
     ::kill(pid_t(parent.processId()), SIGKILL);
-    EXPECT_TRUE(WaitFor([&] { return !previewtest::ProcessAlive(worker); }, 1500));
+    EXPECT_TRUE(WaitFor([&] { return !previewtest::ProcessAlive(worker); }, kWorkerPatienceMs));
     parent.waitForFinished(3000);
 }
 

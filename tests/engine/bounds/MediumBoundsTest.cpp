@@ -21,6 +21,9 @@ using krinto::MKrintoSDK;
 
 namespace {
 
+// Images only: no disk of the machine is listed.
+[[maybe_unused]] const bool g_boundsTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
+
 // Remembers the last scan progress the device reported and whether a read
 // error was sent.
 class ProgressCallback : public fmtest::FinishTrackingCallback {

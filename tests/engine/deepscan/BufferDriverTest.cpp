@@ -9,8 +9,12 @@
 #include "deepscan/MAnalyzeBuffer.h"
 #include "deepscan/MDeep.h"
 #include "deepscan/MDeepFactory.h"
+#include "FmTestSupport.h"
 
 namespace {
+
+// Images only: no disk of the machine is listed.
+[[maybe_unused]] const bool g_bufferDriverTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
 
 constexpr quint64 MiB = 1024 * 1024;
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Images only: no disk of the machine is listed.
+[[maybe_unused]] const bool g_samplesTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
+
 void EnsureGuiApp()
 {
     if (QCoreApplication::instance())

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Images only: no disk of the machine is listed.
+[[maybe_unused]] const bool g_partitionParserTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
+
 // A sparse disk: records placed at byte offsets, zeros elsewhere.
 struct SparseDisk {
     quint64 size;

@@ -24,6 +24,9 @@
 
 namespace {
 
+// Images only: no disk of the machine is listed.
+[[maybe_unused]] const bool g_imageUnitsTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
+
 struct TableEntry {
     quint8 type;
     quint64 start;
@@ -301,7 +304,7 @@ bool SaveDiskImage(const QString &source, const QString &target, IMCallback *cb)
     const bool ok = drive->Open(&drivePath) && drive->GetSize() == 100 * MiB && drive->SaveImage(&to, cb) &&
                     AppendImageTrailer(target);
     drive->Release();
-    qunsetenv("FM_PHYSICAL_DRIVES");
+    fmtest::ListNoMachineDisks();
     return ok;
 }
 

@@ -22,6 +22,9 @@ using krinto::MKrintoSDK;
 
 namespace {
 
+// Images only: no disk of the machine is listed (nor by the fresh process that loads a saved scan).
+[[maybe_unused]] const bool g_lifetimeTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
+
 // A client callback that the test can declare destroyed: from then on every
 // call the engine makes on it is counted (its memory stays, so a late call is
 // seen instead of crashing the test program).

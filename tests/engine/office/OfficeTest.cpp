@@ -16,10 +16,12 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include "FmTestSupport.h"
 #include "filemodel/MOffice.h"
 #include "MemDevice.h"
 #include "TestCallback.h"
@@ -434,6 +436,8 @@ TEST(Office, ListsWhatTheConversionRunWrote)
     // The run reads the WPS backup folder from the (file-backed) registry of its user.
     QDir().mkpath(home.path() + "/registry");
     const QString registry = home.path() + "/registry";
+    std::optional<fmtest::RestoredEnv> keepRegistry;
+    keepRegistry.emplace("FM_REGISTRY_ROOT");
     qputenv("FM_REGISTRY_ROOT", QFile::encodeName(registry));
     QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
     penv.insert("HOME", home.path());
@@ -447,7 +451,7 @@ TEST(Office, ListsWhatTheConversionRunWrote)
     run.start(FM_TESSIVO, {"-Convert"});
     ASSERT_TRUE(run.waitForFinished(120000));
     ASSERT_EQ(run.exitCode(), 0);
-    qunsetenv("FM_REGISTRY_ROOT");
+    keepRegistry.reset();
 
     OfficeDevice device;
     TestCallback cb;

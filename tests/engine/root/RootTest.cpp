@@ -16,6 +16,9 @@ using krinto::MKrintoSDK;
 
 namespace {
 
+// Images only: no disk of the machine is listed.
+[[maybe_unused]] const bool g_rootTestHasNoMachineDisks = fmtest::ListNoMachineDisks();
+
 class EventLog : public fmtest::QuietCallback {
 public:
     qint32 OnEvent(IMDevice *, qint32 code, void *data) override

@@ -51,6 +51,19 @@ struct EnvGuard {
     {
         qunsetenv("FM_SNAPSHOT_ROOTS");
         qunsetenv("FM_SNAPSHOT_LIVE");
+        qunsetenv("FM_PHYSICAL_DRIVES");
+    }
+};
+
+// Mount points unmounted when the case ends, however it ends (the latest
+// first); a test program killed before then leaves them in a folder named
+// with its process id, which the next test run unmounts.
+struct MountsOfTheCase {
+    QStringList points;
+    ~MountsOfTheCase()
+    {
+        for (const QString &point : points)
+            fmtest::Unmount(point);
     }
 };
 } // namespace
@@ -140,7 +153,9 @@ TEST(Vss, DeletedFilesOfARealOlderImage)
     FM_REQUIRE_TOOL("mkntfs");
     FM_REQUIRE_TOOL("ntfs-3g");
     EnvGuard guard;
-    QTemporaryDir dir;
+    QTemporaryDir dir(fmtest::RunFolderTemplate("vss"));
+    ASSERT_TRUE(dir.isValid());
+    MountsOfTheCase mounts{{dir.filePath("m"), dir.filePath("snap"), dir.filePath("live")}};
     const QString script = QStringLiteral(R"(set -eu
 d=%1; mkdir -p "$d/snap" "$d/live" "$d/m"
 truncate -s 8M "$d/old.img"
@@ -161,18 +176,6 @@ ntfs-3g -o ro "$d/new.img" "$d/live"
                                .arg(dir.path());
     QByteArray out;
     const int rc = fmtest::Shell(script, &out);
-    struct Unmount {
-        QString d;
-        // The FUSE daemon may still be finishing the last release: retry,
-        // then detach lazily so no mount outlives the test.
-        ~Unmount()
-        {
-            fmtest::Shell(QString("for m in '%1/snap' '%1/live'; do for i in 1 2 3 4 5 6 7 8 9 10; do "
-                                  "mountpoint -q \"$m\" || break; umount \"$m\" 2>/dev/null && break; sleep 0.2; done; "
-                                  "mountpoint -q \"$m\" && umount -l \"$m\"; done; true")
-                              .arg(d));
-        }
-    } unmount{dir.path()};
     ASSERT_EQ(rc, 0) << out.toStdString();
     qputenv("FM_SNAPSHOT_ROOTS", ("E=" + dir.path() + "/snap").toUtf8());
     qputenv("FM_SNAPSHOT_LIVE", ("E=" + dir.path() + "/live").toUtf8());
@@ -218,23 +221,13 @@ TEST(Vss, StoresOfARealWindowsVolume)
 
     // The reference: the first store as vshadowmount exposes it, read by icat
     // (record 35 then held "syslog").
-    QTemporaryDir dir;
+    QTemporaryDir dir(fmtest::RunFolderTemplate("vss"));
+    ASSERT_TRUE(dir.isValid());
     QDir().mkpath(dir.filePath("vss"));
     QDir().mkpath(dir.filePath("live"));
-    struct Unmount {
-        QStringList points;
-        ~Unmount()
-        {
-            for (const QString &m : points)
-                fmtest::Shell(QString("for i in 1 2 3 4 5 6 7 8 9 10; do mountpoint -q '%1' || break; "
-                                      "umount '%1' 2>/dev/null && break; sleep 0.2; done; "
-                                      "mountpoint -q '%1' && umount -l '%1'; true")
-                                  .arg(m));
-        }
-    } unmount;
+    MountsOfTheCase mounts{{dir.filePath("live"), dir.filePath("vss")}};
     QByteArray out;
     ASSERT_EQ(fmtest::Run("vshadowmount", {image, dir.filePath("vss")}, &out), 0) << out.toStdString();
-    unmount.points << dir.filePath("vss");
     QByteArray reference;
     ASSERT_EQ(fmtest::Shell(QString("icat '%1/vss1' 35").arg(dir.filePath("vss")), &reference), 0);
     ASSERT_EQ(reference.size(), 1247);
@@ -243,7 +236,8 @@ TEST(Vss, StoresOfARealWindowsVolume)
     fmtest::LoopDevice loop(image);
     ASSERT_TRUE(loop.ok());
     ASSERT_EQ(fmtest::Run("ntfs-3g", {"-o", "ro", loop.node(), dir.filePath("live")}, &out), 0) << out.toStdString();
-    unmount.points.prepend(dir.filePath("live"));
+    // The volume's own disk is the only one listed, not every disk of the machine.
+    qputenv("FM_PHYSICAL_DRIVES", loop.node().toUtf8());
     const QString drive = fmplat::DriveOfLocalPath(dir.filePath("live"));
     ASSERT_EQ(drive.size(), 2) << "the mounted volume has a letter";
 

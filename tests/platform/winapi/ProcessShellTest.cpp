@@ -320,6 +320,7 @@ TEST(ShellServicesTest, FoldersShortcutsAndDelayedDeletesUnderAFakeHome)
 
     // A deletion left for the next start.
     QTemporaryDir reg;
+    const fmtest::RestoredEnv keepRegistry("FM_REGISTRY_ROOT");
     qputenv("FM_REGISTRY_ROOT", QFile::encodeName(reg.path()));
     const QString doomed = home.path() + "/Nembra64.so_x.tmp";
     QFile d(doomed);
@@ -334,7 +335,6 @@ TEST(ShellServicesTest, FoldersShortcutsAndDelayedDeletesUnderAFakeHome)
     EXPECT_FALSE(fmplat::reg::GetValue(fmplat::reg::Hive::LocalMachine,
                                        "SYSTEM\\CurrentControlSet\\Control\\Session Manager",
                                        "PendingFileRenameOperations", &v, fmplat::reg::View::Reg64));
-    qunsetenv("FM_REGISTRY_ROOT");
     qputenv("HOME", savedHome);
     if (!savedConfig.isEmpty())
         qputenv("XDG_CONFIG_HOME", savedConfig);

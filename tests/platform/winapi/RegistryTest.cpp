@@ -28,12 +28,9 @@ protected:
         qputenv("FM_REGISTRY_VOLATILE_ROOT", QFile::encodeName(m_dir.path() + "/run"));
         qunsetenv("FM_WOW64");
     }
-    void TearDown() override
-    {
-        qunsetenv("FM_REGISTRY_ROOT");
-        qunsetenv("FM_REGISTRY_VOLATILE_ROOT");
-    }
     QString path(const QString &name) const { return m_dir.path() + "/" + name; }
+    const fmtest::RestoredEnv m_keepRegistry{"FM_REGISTRY_ROOT"};
+    const fmtest::RestoredEnv m_keepVolatile{"FM_REGISTRY_VOLATILE_ROOT"};
     QTemporaryDir m_dir;
 };
 
@@ -281,13 +278,10 @@ TEST(RegistryPlaces, MachineAndUserHivesWhereverTheProgramRuns)
     QTemporaryDir dir;
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     const QString home = dir.path() + "/home";
-    const QString name = QStringLiteral("fmreg%1").arg(::getpid() % 100000);
-    fmtest::Run("userdel", {name});
-    ASSERT_EQ(fmtest::Run("useradd", {"-M", "-U", "-d", home, "-s", "/usr/sbin/nologin", name}), 0);
-    const struct passwd *pw = ::getpwnam(name.toLocal8Bit().constData());
-    ASSERT_NE(pw, nullptr);
-    const uid_t uid = pw->pw_uid;
-    const gid_t gid = pw->pw_gid;
+    auto account = std::make_unique<fmtest::TestAccount>("reg", home);
+    ASSERT_TRUE(account->ok());
+    const uid_t uid = account->uid();
+    const gid_t gid = account->gid();
     QDir().mkpath(home);
     fmtest::Run("chown", {QStringLiteral("%1:%2").arg(uid).arg(gid), home});
 
@@ -315,7 +309,7 @@ TEST(RegistryPlaces, MachineAndUserHivesWhereverTheProgramRuns)
     QByteArray out;
     const int code = fmtest::RunWithPrivateMounts({"/var/lib/fennmark", "/run/fennmark", "/run/user"}, "/bin/sh",
                                                   {"-c", script}, env, &out, 60000);
-    fmtest::Run("userdel", {name});
+    account.reset();
     ASSERT_EQ(code, 0) << out.constData();
     const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
     for (const QString &expected :

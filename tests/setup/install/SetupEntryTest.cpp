@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -265,7 +266,11 @@ TEST(SetupEntry, AnOrdinaryUsersSetupAsksForAdministratorRightsOnce)
         ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
         const QString program = dir.filePath("setup");
         ASSERT_TRUE(QFile::copy(kSetup, program));
+        // The PATH holds only this folder: env, which keeps the display and
+        // language across pkexec, and pkexec where the case has one; without,
+        // pkexec is missing also on a machine that has /usr/bin/pkexec.
         QDir().mkpath(dir.filePath("tools"));
+        ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("env"), dir.filePath("tools/env")));
         const QString calls = dir.filePath("calls");
         if (c.pkexecExit >= 0) {
             QFile pkexec(dir.filePath("tools/pkexec"));
@@ -283,7 +288,7 @@ TEST(SetupEntry, AnOrdinaryUsersSetupAsksForAdministratorRightsOnce)
                                  "LC_MESSAGES", "LANGUAGE"})
             env.remove(name);
         env.insert("LANG", "C.UTF-8");
-        env.insert("PATH", dir.filePath("tools") + ":/usr/bin:/bin");
+        env.insert("PATH", dir.filePath("tools"));
         env.insert("FM_NAMED_OBJECT_DIR", dir.filePath("named"));
         p.setProcessEnvironment(env);
         const QString target = dir.filePath("target");
@@ -300,7 +305,7 @@ TEST(SetupEntry, AnOrdinaryUsersSetupAsksForAdministratorRightsOnce)
             EXPECT_TRUE(asked.isEmpty());
         } else {
             ASSERT_GE(asked.size(), 4) << asked.join(' ').toStdString();
-            EXPECT_TRUE(asked.first().endsWith("/env")) << asked.first().toStdString();
+            EXPECT_EQ(asked.first(), dir.filePath("tools/env"));
             EXPECT_TRUE(asked.contains("LANG=C.UTF-8")) << asked.join(' ').toStdString();
             EXPECT_EQ(asked.mid(asked.size() - 3), (QStringList{program, "/s", "d=" + target}));
         }

@@ -75,8 +75,26 @@ int RunProgram(const QString &program, const QStringList &args, const QProcessEn
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// A folder as the host has it: every entry with its kind, mode, owner, size and link target.
-QStringList HostState(const QString &folder)
+// Whether an entry below one of the hidden folders is one that setup, acting
+// for the account uid with the preview account preview, could make there.
+// Whatever else the machine runs meanwhile (other users' runtime folders,
+// other packages' actions and units, other preview accounts' folders) is not
+// this test's.
+bool MadeForTheCase(const QString &path, uint uid, const QString &preview)
+{
+    if (path.startsWith("/run/user/"))
+        return path == QStringLiteral("/run/user/%1").arg(uid) || path.startsWith(QStringLiteral("/run/user/%1/").arg(uid));
+    if (path.startsWith("/usr/share/polkit-1/actions/") || path.startsWith("/etc/systemd/system/"))
+        return path.contains("fennmark", Qt::CaseInsensitive) || path.contains("fmdr", Qt::CaseInsensitive);
+    if (path.startsWith("/run/fennmark/preview-"))
+        return path.startsWith("/run/fennmark/preview-" + preview);
+    return true;
+}
+
+// A folder as the host has it: every entry the case could have made there
+// (MadeForTheCase; all of them without an account) with its kind, mode,
+// owner, size and link target.
+QStringList HostState(const QString &folder, uint uid = 0, const QString &preview = QString())
 {
     QStringList out;
     if (!QFileInfo::exists(folder))
@@ -85,6 +103,8 @@ QStringList HostState(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (uid != 0 && !MadeForTheCase(path, uid, preview))
+            continue;
         struct stat st {};
         ::lstat(QFile::encodeName(path).constData(), &st);
         out << QStringLiteral("%1 %2 %3:%4 %5 %6")
@@ -333,33 +353,6 @@ void ScenarioCase::TestBody()
 
 // --- On the host -----------------------------------------------------------
 
-// An unprivileged account of the test's own, and the name of the preview
-// account setup makes inside the scenario: both removed again on every path.
-struct TestAccount {
-    QString name = QStringLiteral("fmns%1").arg(::getpid() % 100000);
-    QString preview = QStringLiteral("fmnsp%1").arg(::getpid() % 100000);
-    uid_t uid = 0;
-    gid_t gid = 0;
-    bool make(const QString &home)
-    {
-        fmtest::Run("userdel", {name});
-        fmtest::Run("userdel", {preview}); // left over by a killed run
-        if (fmtest::Run("useradd", {"-M", "-U", "-d", home, "-s", "/usr/sbin/nologin", name}) != 0)
-            return false;
-        const struct passwd *pw = ::getpwnam(name.toLocal8Bit().constData());
-        if (!pw)
-            return false;
-        uid = pw->pw_uid;
-        gid = pw->pw_gid;
-        return true;
-    }
-    ~TestAccount()
-    {
-        fmtest::Run("userdel", {name});
-        if (::getpwnam(preview.toLocal8Bit().constData()))
-            fmtest::Run("userdel", {preview});
-    }
-};
 
 bool WriteExecutable(const QString &path, const QByteArray &text)
 {
@@ -379,8 +372,19 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     ASSERT_TRUE(dir.isValid());
     const QString work = dir.path();
     ::chmod(QFile::encodeName(work).constData(), 0755);
-    TestAccount account;
-    ASSERT_TRUE(account.make(work + "/home"));
+    const fmtest::TestAccount account("ns", work + "/home");
+    ASSERT_TRUE(account.ok());
+    // The preview account setup makes inside the scenario: named with the
+    // test prefix and removed on every path (after a killed run, by the next).
+    struct PreviewAccount {
+        QString name = QStringLiteral("fmtest-nsp-%1").arg(::getpid());
+        PreviewAccount() { fmtest::Run("userdel", {name}); }
+        ~PreviewAccount()
+        {
+            if (::getpwnam(name.toLocal8Bit().constData()))
+                fmtest::Run("userdel", {name});
+        }
+    } preview;
     for (const char *folder : {"home/.local/share", "home/.config", "user-run", "user-tmp", "calls", "named", "bus",
                                "t", "root-owned"})
         ASSERT_TRUE(QDir().mkpath(work + "/" + folder));
@@ -391,7 +395,7 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
         ASSERT_EQ(::symlink(QFile::encodeName(work + "/root-owned").constData(),
                             QFile::encodeName(work + "/" + link).constData()),
                   0);
-    ASSERT_EQ(fmtest::Run("chown", {"-hR", QStringLiteral("%1:%2").arg(account.uid).arg(account.gid),
+    ASSERT_EQ(fmtest::Run("chown", {"-hR", QStringLiteral("%1:%2").arg(account.uid()).arg(account.gid()),
                                     work + "/home", work + "/user-run", work + "/user-tmp"}),
               0);
     ::chmod(QFile::encodeName(work + "/user-run").constData(), 0700);
@@ -430,28 +434,18 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     ASSERT_TRUE(WriteFile(work + "/root-only.img", QByteArray(4096, 0)));
     ::chmod(QFile::encodeName(work + "/root-only.img").constData(), 0600);
 
-    // What the product could leave on the host names it; anything else in
-    // these folders (a session's runtime folder, another program's policy)
-    // may come and go meanwhile and says nothing about this installation.
-    auto ours = [](const QStringList &state) {
-        QStringList out;
-        for (const QString &line : state)
-            if (line == "(missing)" || line.contains("fennmark") || line.contains("fmdr") || line.contains("fmns"))
-                out << line;
-        return out;
-    };
     QList<QStringList> before;
     for (const QString &folder : kHidden)
-        before << ours(HostState(folder));
+        before << HostState(folder, account.uid(), preview.name);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : kTestPlaces)
         env.remove(name);
     env.insert("FM_NS_PARENT", fmtest::MountNamespace());
     env.insert("FM_NS_WORK", work);
-    env.insert("FM_NS_UID", QString::number(account.uid));
-    env.insert("FM_NS_GID", QString::number(account.gid));
-    env.insert("FM_PREVIEW_ACCOUNT", account.preview);
+    env.insert("FM_NS_UID", QString::number(account.uid()));
+    env.insert("FM_NS_GID", QString::number(account.gid()));
+    env.insert("FM_PREVIEW_ACCOUNT", preview.name);
     QByteArray out;
     const int code = fmtest::RunWithPrivateMounts(kHidden, QCoreApplication::applicationFilePath(),
                                                   {"--in-private-mounts"}, env, &out, 600000);
@@ -459,8 +453,9 @@ TEST(SetupOnTheMachine, InstallsWhereOnlyRootCanChangeWhatRootRunsAndUninstallsW
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 
     for (int i = 0; i < kHidden.size(); ++i)
-        EXPECT_EQ(ours(HostState(kHidden[i])), before[i]) << kHidden[i].toStdString() << " on the host is unchanged";
-    EXPECT_EQ(::getpwnam(account.preview.toLocal8Bit().constData()), nullptr) << "the uninstaller removed it";
+        EXPECT_EQ(HostState(kHidden[i], account.uid(), preview.name), before[i])
+            << kHidden[i].toStdString() << " on the host is unchanged";
+    EXPECT_EQ(::getpwnam(preview.name.toLocal8Bit().constData()), nullptr) << "the uninstaller removed it";
 }
 
 } // namespace

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# What test programs leave on the machine: accounts, mounts, loop devices and
+# the product's machine-wide places (registry hives, polkit actions, boot
+# units).
+#
+#   test-leftovers.sh BUILD ended   removes what ended test programs left
+#                                   (a test program runs it at its start)
+#   test-leftovers.sh BUILD clean   that, and every mount and loop device of
+#                                   the build's fixtures (before a run)
+#   test-leftovers.sh BUILD mark    notes the machine-wide places as they are
+#   test-leftovers.sh BUILD check   lists what this build's run left behind,
+#                                   removes it and exits 1 when there was any
+#
+# Test programs name what they make with the prefix "fmtest-" and their
+# process id: accounts "fmtest-<what>-<pid>" (their comment names the build
+# folder), temporary folders "<temp>/fmtest-<what>-<pid>-XXXXXX" for mounts
+# and loop images. A leftover is one whose process has ended, so the runs of
+# other work on the machine, still going, are never touched; loop devices and
+# mounts of the build's own fixture files are this checkout's alone.
+set -uo pipefail
+
+build="$(cd "${1:?build folder}" && pwd -P)"
+mode="${2:?ended, clean, mark or check}"
+temp="${TMPDIR:-/tmp}"
+temp="${temp%/}"
+marks="$build/test-leftovers.marks"
+
+found=0
+say() {
+  found=1
+  echo "test-leftovers: $*" >&2
+}
+
+ended() { [ -n "$1" ] && ! kill -0 "$1" 2>/dev/null && [ ! -d "/proc/$1" ]; }
+
+# The pid in "fmtest-<what>-<pid>" or "fmtest-<what>-<pid>-XXXXXX".
+pid_of() { sed -nE 's/^fmtest-[a-z0-9]+-([0-9]+)(-[A-Za-z0-9]+)?$/\1/p' <<<"$1"; }
+
+# An ended run's own temporary folder, or a folder below one.
+in_ended_run_folder() {
+  local path="$1" top
+  case "$path" in "$temp"/fmtest-*) ;; *) return 1 ;; esac
+  top="${path#"$temp"/}"
+  top="${top%%/*}"
+  ended "$(pid_of "$top")"
+}
+
+in_build() { case "$1" in "$build"/*) return 0 ;; *) return 1 ;; esac; }
+
+unmount() {
+  local point="$1" i
+  for i in 1 2 3 4 5; do
+    mountpoint -q "$point" || return 0
+    umount "$point" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  umount -l "$point" 2>/dev/null
+}
+
+accounts() {
+  local name pid gecos
+  while IFS=: read -r name _ _ _ gecos _; do
+    pid="$(pid_of "$name")"
+    ended "$pid" || continue
+    # In the check, only accounts of this build's test programs count.
+    if [ "$mode" = check ]; then
+      case "$gecos" in "fennmark test run "*) ;; *) continue ;; esac
+      [ "$(realpath -m "${gecos#fennmark test run }")" = "$build" ] || continue
+    fi
+    say "account $name (test program $pid ended)"
+    userdel "$name" 2>/dev/null || userdel -f "$name" 2>/dev/null
+  done < <(getent passwd | grep '^fmtest-')
+  while IFS=: read -r name _; do
+    pid="$(pid_of "$name")"
+    ended "$pid" || continue
+    getent passwd "$name" >/dev/null && continue
+    [ "$mode" = clean ] || say "group $name (test program $pid ended)"
+    groupdel "$name" 2>/dev/null
+  done < <(getent group | grep '^fmtest-')
+  # The product's private folder of a preview account made by a test.
+  local folder
+  for folder in /run/fennmark/preview-fmtest-*; do
+    [ -e "$folder" ] || continue
+    ended "$(pid_of "${folder#/run/fennmark/preview-}")" && rm -rf "$folder"
+  done
+}
+
+# "node backing-file" of each attached loop device.
+loops() { losetup -l -n --raw -O NAME,BACK-FILE 2>/dev/null; }
+
+# Loop devices of this build's fixtures and of ended runs' folders.
+leftover_loops() {
+  local node file
+  while read -r node file; do
+    file="${file% (deleted)}"
+    if { [ "$mode" != ended ] && in_build "$file"; } || in_ended_run_folder "$file"; then
+      echo "$node $file"
+    fi
+  done < <(loops)
+}
+
+mounts_and_loops() {
+  local point source node file
+  local -A left=()
+  while read -r node file; do left[$node]="$file"; done < <(leftover_loops)
+  # Mount points are octal-escaped in findmnt's raw output; spaces never
+  # appear in the test folders.
+  while read -r point source; do
+    if { [ "$mode" != ended ] && in_build "$point"; } || in_ended_run_folder "$point" ||
+      [ -n "${left[$source]:-}" ]; then
+      say "mount $point ($source)"
+      unmount "$point"
+    fi
+  done < <(findmnt -rn -o TARGET,SOURCE | tac)
+  while read -r node file; do
+    say "loop device $node ($file)"
+    losetup -d "$node" 2>/dev/null
+  done < <(leftover_loops)
+}
+
+# Ended runs' temporary folders, once nothing is mounted below them.
+folders() {
+  local folder
+  for folder in "$temp"/fmtest-*; do
+    [ -d "$folder" ] && in_ended_run_folder "$folder" || continue
+    findmnt -rn -o TARGET | grep -q "^$folder/" && continue
+    rm -rf --one-file-system "$folder"
+  done
+}
+
+# The product's places outside the build folder that tests must never change.
+machine_places() {
+  {
+    find /var/lib/fennmark "${HOME:-/root}/.config/fennmark" -printf '%p %s %T@\n'
+    find /usr/share/polkit-1/actions -maxdepth 1 -name 'org.fennmark*' -printf '%p %s %T@\n'
+    find /etc/systemd/system \( -iname '*fennmark*' -o -iname '*fmdr*' \) -printf '%p %s %T@\n'
+  } 2>/dev/null | sort
+}
+
+case "$mode" in
+ended | clean)
+  # At the start of a run no test of this build runs: every mount and loop
+  # device of its fixtures is left from an earlier, ended run.
+  accounts
+  mounts_and_loops
+  folders
+  exit 0
+  ;;
+mark)
+  machine_places >"$marks"
+  ;;
+check)
+  accounts
+  mounts_and_loops
+  folders
+  if [ -f "$marks" ]; then
+    if ! diff <(cat "$marks") <(machine_places) >/dev/null; then
+      say "the product's machine-wide places changed during the run:"
+      diff <(cat "$marks") <(machine_places) | sed -n 's/^[<>] /  /p' >&2
+    fi
+  fi
+  if [ "$found" = 1 ]; then
+    echo "test-leftovers: the run left the above behind (accounts, mounts and loop devices are removed now)" >&2
+    exit 1
+  fi
+  echo "test-leftovers: no account, mount, loop device or machine-wide entry left"
+  ;;
+*)
+  echo "usage: $0 BUILD clean|mark|check" >&2
+  exit 2
+  ;;
+esac
