@@ -419,6 +419,11 @@ void QtHelper::SetElidedText(QWidget *widget, const QString &text)
     applyElidedText(widget);
 }
 
+QString QtHelper::ElidedFullText(const QWidget *widget)
+{
+    return widget ? widget->property(kElideFullText).toString() : QString();
+}
+
 void QtHelper::WidenToText(QAbstractButton *button, int minimum, bool fixed)
 {
     if (!button)

@@ -36,6 +36,8 @@ public:
     // cut with "…" to the room the widget has (again whenever it is
     // resized or restyled), the whole text in its tooltip when cut.
     static void SetElidedText(QWidget *widget, const QString &text);
+    // The whole text a widget was given through SetElidedText (its own text may be cut).
+    static QString ElidedFullText(const QWidget *widget);
     // Makes a button at least wide enough for its (translated) text with its
     // style's padding, never narrower than minimum; fixed keeps it that wide.
     static void WidenToText(QAbstractButton *button, int minimum, bool fixed);

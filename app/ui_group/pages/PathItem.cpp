@@ -116,7 +116,7 @@ void PathItem::retranslate(const QString &name)
     setKind(name, m_kind, true);
 }
 
-QString PathItem::name() const { return m_name->text(); }
+QString PathItem::name() const { return QtHelper::ElidedFullText(m_name); }
 
 QString PathItem::folderOf(int kind)
 {

@@ -529,8 +529,13 @@ TEST(PreviewLoaderThread, QuitTellsWhetherAJobIsStillInsideTheEngine)
         MPreviewLoader *loader = MPreviewLoader::instance();
         loader->reset();
         loader->manager()->setHeld(true);
+        // The first job stays in its read until told; a queued job may still
+        // slip in between its end and the quit, and then passes straight on.
         QSemaphore inRead, leave;
+        std::atomic<int> starts{0};
         loader->setJobStartHook([&](MFileID) {
+            if (starts.fetch_add(1) > 0)
+                return;
             inRead.release();
             leave.acquire();
         });
@@ -545,16 +550,17 @@ TEST(PreviewLoaderThread, QuitTellsWhetherAJobIsStillInsideTheEngine)
         if (leavesInTime)
             leave.release();
         const bool engineFree = MPreviewLoader::quit();
+        const int startsAtQuit = starts.load();
         EXPECT_EQ(engineFree, leavesInTime);
         EXPECT_EQ(MPreviewLoader::existing(), nullptr);
-        EXPECT_EQ(inRead.available(), 0) << "a queued job started after the end was asked";
         if (!leavesInTime) {
+            EXPECT_EQ(startsAtQuit, 1) << "a queued job started while the first one still read";
             EXPECT_TRUE(loader->isThreadRunning()) << "the job still reads";
             // The read returns at last: the thread ends without another job.
             leave.release();
             ASSERT_TRUE(previewtest_wait([&] { return !loader->isThreadRunning(); }));
-            EXPECT_EQ(inRead.available(), 0);
         }
+        EXPECT_EQ(starts.load(), startsAtQuit) << "a queued job started after the end was asked";
     }
 }
 
