@@ -45,7 +45,13 @@ QWidget *linkLine(QWidget *parent, const char *name, QLabel **before, const char
 {
     auto *w = new QWidget(parent);
     w->setObjectName(name);
-    auto *row = new QHBoxLayout(w);
+    // The text before the link stands in the row, or on a line of its own
+    // above it when the sentence is longer than the tile (balanceLinkLines).
+    auto *column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -180,15 +186,30 @@ void PreviewFailItem::balanceLinkLines()
         QLabel *after;
     } lines[] = {{m_notSupported, m_label8, m_restore1, m_label10}, {m_overSize, m_label9, m_restore2, m_label11}};
     for (const auto &l : lines) {
-        auto *row = qobject_cast<QHBoxLayout *>(l.line->layout());
+        auto *column = qobject_cast<QVBoxLayout *>(l.line->layout());
+        QHBoxLayout *row = column ? qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout()) : nullptr;
         if (!row)
             continue;
         const int before = l.before->fontMetrics().horizontalAdvance(l.before->text());
         const int after = l.after->fontMetrics().horizontalAdvance(l.after->text());
-        // The line spans the panel (its own width may not follow yet).
+        // The line spans the panel (its own width may not follow yet). A
+        // sentence that does not fit would wrap on both sides of the link and
+        // read out of order: its first part then takes a line of its own, and
+        // the link with the rest follows below.
         const bool fits = before + after + l.link->sizeHint().width() <= width();
-        row->setStretch(1, fits ? 0 : qMax(1, before));
-        row->setStretch(3, fits ? 0 : qMax(1, after));
+        if (fits && row->indexOf(l.before) < 0) {
+            column->removeWidget(l.before);
+            row->insertWidget(1, l.before);
+            l.before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else if (!fits && row->indexOf(l.before) >= 0) {
+            row->removeWidget(l.before);
+            column->insertWidget(0, l.before);
+            l.before->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        }
+        // The link and the rest stay together in the middle; a rest longer
+        // than the tile still wraps, as the row gives it no more than that.
+        row->setStretch(row->indexOf(l.after), after > width() ? 1 : 0);
+        l.after->setMinimumWidth(fits ? 0 : qBound(0, after + 1, width() - l.link->sizeHint().width()));
     }
 }
 
