@@ -102,9 +102,28 @@ bool MCallBack::takeProgressSlot()
     return m_lastProgress.compare_exchange_strong(last, now);
 }
 
+// Whether a paused scan may be held in this report. A tree-progress report on
+// the way (done below total) comes while the engine holds the lock of the file
+// tree, which the window takes to count and list files: waiting there would
+// freeze the window until Play, and Play could not be clicked. A read error
+// comes from within a read, under that lock or on the window's own thread. The
+// scan is held at its next report instead: placing parked records goes on to
+// the tree stage's last report, which comes without the lock.
+bool isHoldingPoint(qint32 code, const void *data)
+{
+    if (code == MEvent_DeviceReadError)
+        return false;
+    const auto *progress = static_cast<const MCallbackProgress *>(data);
+    return !(code == MEvent_ScanProgress && progress && progress->stage == MStage_Tree &&
+             progress->done < progress->total);
+}
+
 qint32 MCallBack::OnEvent(IMDevice *device, qint32 code, void *data)
 {
-    waitWhilePaused();
+    if (m_eventProbe)
+        m_eventProbe(device, code, data);
+    if (isHoldingPoint(code, data))
+        waitWhilePaused();
     if (!device || !data)
         return -1;
     switch (code) {

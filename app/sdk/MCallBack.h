@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <atomic>
+#include <functional>
 
 #include "MEvent.h"
 #include "krinto/Krinto.h"
@@ -55,6 +56,11 @@ public:
     QString pathFilter() const { return m_pathFilter; }
     bool recycleBinMode() const { return m_recycleBinMode; }
 
+    // Tests only: a function every engine report passes through first, on the
+    // engine's thread, before a pause holds it. Set while no scan runs.
+    using EventProbe = std::function<void(IMDevice *device, qint32 code, const void *data)>;
+    void setEventProbe(EventProbe probe) { m_eventProbe = std::move(probe); }
+
 private:
     void storeCurrentPath(const QString &path);
     void waitWhilePaused();
@@ -72,8 +78,14 @@ private:
     QString m_pathFilter;
     bool m_recycleBinMode = false;
     std::atomic<QString *> m_currentPath;
+    EventProbe m_eventProbe;
 };
 
 // The folder-limit rule: an empty folder holds everything; otherwise the path
 // is the folder itself or lies below it (case ignored, '\' or '/' after it).
 bool isSameOrBelowPath(const QString &folder, const QString &path);
+
+// Whether a paused scan may be held in this engine report: not in one that can
+// come while the engine holds a lock the window takes, or on the window's own
+// thread.
+bool isHoldingPoint(qint32 code, const void *data);

@@ -490,22 +490,29 @@ void MFileManager::SendTreeProgress(quint64 done, quint64 total, bool force)
 
 // Places everything still parked. It runs to the end also after a cancel: the
 // parked records were found, and placing them reads nothing from the disk.
+//
+// Its reports on the way (done below total) come while the tree lock is held,
+// so a client must not wait in them; the last one comes after the lock is let
+// go. A paused scan is held there, and its window can still take the lock to
+// count and list files meanwhile.
 void MFileManager::RunFinalPass()
 {
+    quint64 total = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(d->tree);
         if (!d->root) {
             d->parkedCount = 0;
             return;
         }
-        const quint64 total = quint32(d->parkedCount + 1);
+        total = quint32(d->parkedCount + 1);
         quint64 done = 0;
-        SendTreeProgress(0, total, total == 0);
+        if (total != 0)
+            SendTreeProgress(0, total, false);
         PlaceLeftLogRecords();
         DropParkedMetadata();
         auto count = [&] {
             ++done;
-            if (done % 100 == 0)
+            if (done % 100 == 0 && done < total)
                 SendTreeProgress(done, total, false);
         };
 
@@ -589,7 +596,7 @@ void MFileManager::RunFinalPass()
         d->aliasIdsById.clear();
         d->aliasKeysByAlias.clear();
         d->parkedCount = 0;
-        SendTreeProgress(total, total, true);
     }
+    SendTreeProgress(total, total, true);
     ReportLinkedFiles();
 }

@@ -20,6 +20,12 @@ class MScanFile;
 //   SetScanFinished (they end before Scan returns);
 // - the unsaved-Office listing thread: OnEvent 3 (stage 7), IsCancelled.
 // Records the listings find reach OnEvent 1 through the tree builders.
+// A client may hold a pausing thread inside OnEvent, but not in every report:
+// a tree-progress report whose done is below its total comes while the builder
+// holds its file manager's tree lock, which every reader of that manager takes,
+// and a device read error comes from within a read (under that lock, or on
+// whichever thread read, the client's own included). The last tree-progress
+// report of a pass (done == total) and the record reports come without a lock.
 // No engine thread calls a callback after IMKrinto::Release or IMKrinto::Reset
 // has returned: the client may destroy its callback then.
 class IMCallback {

@@ -296,6 +296,68 @@ TEST(ScanCallback, TwoHundredPauseResumeCancelCyclesNeverHang)
     }
 }
 
+// A paused callback holds the engine only in reports that come with no lock
+// the window takes: not in a tree-stage report on the way (it comes under the
+// file tree's lock) nor in a read error (it comes from within a read, on any
+// thread). Those return while paused; the others wait for the resume.
+TEST(ScanCallback, APauseHoldsOnlyReportsThatComeWithoutALock)
+{
+    RecordingSink sink;
+    MCallBack cb(&sink);
+    int dummy = 0;
+    auto *device = reinterpret_cast<IMDevice *>(&dummy); // never dereferenced for these codes
+    struct Case {
+        const char *what;
+        qint32 code;
+        quint32 stage;
+        quint64 done;
+        quint64 total;
+        bool held;
+    } cases[] = {
+        {"tree stage on the way", MEvent_ScanProgress, MStage_Tree, 0, 5, false},
+        {"tree stage on the way, later", MEvent_ScanProgress, MStage_Tree, 4, 5, false},
+        {"tree stage's last report", MEvent_ScanProgress, MStage_Tree, 5, 5, true},
+        {"another stage on the way", MEvent_ScanProgress, 1, 0, 5, true},
+        {"saved-scan load", MEvent_LoadProgress, MStage_Tree, 0, 5, true},
+        {"read error", MEvent_DeviceReadError, 0, 0, 0, false},
+        {"found file", MEvent_RecordAdded, 0, 0, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MCallbackProgress progress;
+        progress.stage = c.stage;
+        progress.done = c.done;
+        progress.total = c.total;
+        quint32 error = 5;
+        MFileID id = 0;
+        void *data = c.code == MEvent_DeviceReadError ? static_cast<void *>(&error)
+                     : c.code == MEvent_RecordAdded   ? static_cast<void *>(&id)
+                                                      : static_cast<void *>(&progress);
+        EXPECT_EQ(isHoldingPoint(c.code, data), c.held);
+        if (c.code == MEvent_RecordAdded)
+            continue; // the sink would look the record up
+        cb.SetPaused(true);
+        std::atomic<bool> returned{false};
+        std::thread reporter([&] {
+            cb.OnEvent(device, c.code, data);
+            returned.store(true);
+        });
+        if (!c.held) {
+            // Returns while the pause lasts; a stuck reporter is let go below.
+            QElapsedTimer t;
+            t.start();
+            while (!returned.load() && t.elapsed() < 30000)
+                QThread::msleep(1);
+            EXPECT_TRUE(returned.load()) << "held while paused";
+        } else {
+            QThread::msleep(50);
+            EXPECT_FALSE(returned.load()) << "passed a pause";
+        }
+        cb.SetPaused(false);
+        reporter.join();
+    }
+}
+
 TEST(ScanCallback, PathRule)
 {
     struct Case {

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -595,45 +596,194 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
     EXPECT_EQ(fileNames(w.allFilesManager()), (QSet<QString>{"a.bin", "b.bin", "photo.jpg", "report.txt"}));
 }
 
-// Starts a deep scan of the whole disk (it runs long enough to be paused)
-// and presses the pause button once files were found.
-void startAndPauseDeepScan(MScanDialog *w, const bool *ended)
+// Holds the engine's thread in one report of a scan, as a slow disk would,
+// until the test lets it go: the test presses Pause meanwhile, so the pause
+// catches the scan before its end on any machine. It is let go at the latest
+// before the window it holds goes: declared before the window, and let go by a
+// guard declared after it.
+class ScanReportGate {
+public:
+    using Match = std::function<bool(qint32 code, const void *data)>;
+    ~ScanReportGate() { release(); }
+    // The first report that match accepts is held; match runs under the gate's
+    // lock, one report at a time.
+    void attach(MCallBack *cb, Match match)
+    {
+        m_match = std::move(match);
+        cb->setEventProbe([this](IMDevice *, qint32 code, const void *data) { onReport(code, data); });
+    }
+    bool held() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_held;
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    void onReport(qint32 code, const void *data)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_held || m_released || !m_match(code, data))
+            return;
+        m_held = true;
+        m_wake.wait(lock, [this] { return m_released; });
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Match m_match;
+    bool m_held = false;
+    bool m_released = false;
+};
+
+// Starts a scan of the whole disk and presses the pause button once files were
+// found: the engine is held at its second found-file report (the first one
+// reached the window) until the button was pressed, and then it waits where a
+// user's pause holds it.
+void startAndPauseDeepScan(MScanDialog *w, const bool *ended, ScanReportGate *gate)
 {
+    gate->attach(w->callback(), [records = 0](qint32 code, const void *) mutable {
+        return code == MEvent_RecordAdded && ++records == 2;
+    });
     ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
-    waitFor([&] { return w->foundFileCount() > 0 || *ended; }, 30000);
-    ASSERT_FALSE(*ended) << "the scan ended before it could be paused";
+    ASSERT_TRUE(waitFor([&] { return (gate->held() && w->foundFileCount() > 0) || *ended; }, 60000));
+    ASSERT_FALSE(*ended) << "the scan ended before its second found file";
     QTest::mouseClick(w->findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
     ASSERT_TRUE(w->callback()->IsPaused());
+    gate->release();
+}
+
+// With a paused scan settled: nothing moves for a second, the window says the
+// scan is paused, and Play resumes it to its end with the clock going again.
+void expectPauseHoldsUntilPlay(MScanDialog *w, const bool *ended)
+{
+    const int nodes = w->allFilesManager()->nodeCount();
+    const int found = w->foundFileCount();
+    const qint64 elapsed = w->elapsedMs();
+    EXPECT_TRUE(labelText(w, "ElapsedTimeNote").contains("Scan is paused"));
+    QTest::qWait(1000);
+    EXPECT_EQ(w->allFilesManager()->nodeCount(), nodes);
+    EXPECT_EQ(w->foundFileCount(), found);
+    EXPECT_EQ(w->elapsedMs(), elapsed);
+    EXPECT_TRUE(w->isScanRunning());
+    EXPECT_FALSE(*ended);
+    QTest::mouseClick(w->findChild<QPushButton *>("PlayButton"), Qt::LeftButton);
+    EXPECT_FALSE(w->callback()->IsPaused());
+    ASSERT_TRUE(waitFor([&] { return *ended; }));
+    EXPECT_GE(w->foundFileCount(), found);
+    EXPECT_GT(w->elapsedMs(), elapsed);
+    EXPECT_FALSE(labelText(w, "ElapsedTimeNote").contains("paused"));
 }
 
 TEST(ScanWindow, PauseHoldsCountAndTimeUntilPlay)
 {
     REQUIRE_DISK();
+    ScanReportGate gate;
     MScanDialog w;
+    const auto letGo = qScopeGuard([&] { gate.release(); });
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    startAndPauseDeepScan(&w, &ended);
+    startAndPauseDeepScan(&w, &ended, &gate);
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(w.findChild<QPushButton *>("PlayButton")->isVisibleTo(&w));
-    // Whatever was in flight settles; then nothing moves for a second.
+    // Whatever was in flight settles first.
     QTest::qWait(700);
-    const int nodes = w.allFilesManager()->nodeCount();
-    const int found = w.foundFileCount();
-    const qint64 elapsed = w.elapsedMs();
-    EXPECT_TRUE(labelText(&w, "ElapsedTimeNote").contains("Scan is paused"));
-    QTest::qWait(1000);
-    EXPECT_EQ(w.allFilesManager()->nodeCount(), nodes);
-    EXPECT_EQ(w.foundFileCount(), found);
-    EXPECT_EQ(w.elapsedMs(), elapsed);
-    EXPECT_TRUE(w.isScanRunning());
-    QTest::mouseClick(w.findChild<QPushButton *>("PlayButton"), Qt::LeftButton);
-    EXPECT_FALSE(w.callback()->IsPaused());
-    ASSERT_TRUE(waitFor([&] { return ended; }));
-    EXPECT_GE(w.foundFileCount(), found);
-    EXPECT_GT(w.elapsedMs(), elapsed);
-    EXPECT_FALSE(labelText(&w, "ElapsedTimeNote").contains("paused"));
+    expectPauseHoldsUntilPlay(&w, &ended);
+}
+
+// Rescues a window that a paused scan blocks: when the window has not said
+// within a minute that it got through, the scan is resumed (again and again
+// until it did), so a blocked window fails the test instead of hanging it.
+class BlockedWindowRescue {
+public:
+    explicit BlockedWindowRescue(MCallBack *cb)
+        : m_thread([this, cb] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              auto wait = std::chrono::milliseconds(60000);
+              while (!m_through) {
+                  if (!m_wake.wait_for(lock, wait, [this] { return m_through; })) {
+                      m_rescued = true;
+                      wait = std::chrono::milliseconds(100);
+                      cb->SetPaused(false);
+                  }
+              }
+          })
+    {
+    }
+    ~BlockedWindowRescue()
+    {
+        through();
+        m_thread.join();
+    }
+    void through()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_through = true;
+        }
+        m_wake.notify_all();
+    }
+    bool rescued()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_rescued;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_through = false;
+    bool m_rescued = false;
+    std::thread m_thread;
+};
+
+// A scan paused while it builds its folder trees: the window still counts and
+// lists files meanwhile (its tree view asks the engine for folder counts on
+// every relayout), the pause holds the scan, and Play resumes it.
+TEST(ScanWindow, PausedWhileBuildingTreesTheWindowStillCountsFiles)
+{
+    REQUIRE_DISK();
+    std::atomic<IMFileManager *> building{nullptr};
+    MScanDialog w;
+    MCallBack *cb = w.callback();
+    // The pause takes hold at the first tree-stage report, as a press of the
+    // Pause button at that moment does.
+    cb->setEventProbe([&building, cb](IMDevice *device, qint32 code, const void *data) {
+        const auto *progress = static_cast<const MCallbackProgress *>(data);
+        if (code != MEvent_ScanProgress || !progress || progress->stage != MStage_Tree || !device || building.load())
+            return;
+        cb->SetPaused(true);
+        building.store(device->GetFileManager());
+    });
+    w.show();
+    bool ended = false;
+    QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
+    {
+        BlockedWindowRescue rescue(cb);
+        ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+        ASSERT_TRUE(waitFor([&] { return building.load() != nullptr; }));
+        QTest::mouseClick(w.findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
+        // What the window's tree view asks on its relayouts, for the volume
+        // whose tree was being built; then the window's own relayouts.
+        IMFileManager *fm = building.load();
+        MFileID root = 0;
+        ASSERT_TRUE(fm->GetRoot(&root));
+        fm->GetFileCount(root, false);
+        QTest::qWait(700);
+        rescue.through();
+        EXPECT_FALSE(rescue.rescued()) << "the window was blocked until the scan was resumed";
+    }
+    ASSERT_TRUE(cb->IsPaused());
+    expectPauseHoldsUntilPlay(&w, &ended);
 }
 
 TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
@@ -1319,11 +1469,13 @@ TEST(ScanWindow, RestoreNowWritesTheCheckedFilesAsIcatReadsThem)
 TEST(ScanWindow, RestoreNowDuringAPausedScanResumesItAfterwards)
 {
     REQUIRE_DISK();
+    ScanReportGate gate;
     MScanDialog w;
+    const auto letGo = qScopeGuard([&] { gate.release(); });
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    startAndPauseDeepScan(&w, &ended);
+    startAndPauseDeepScan(&w, &ended, &gate);
     if (HasFatalFailure())
         return;
     QTest::qWait(500);
