@@ -43,6 +43,7 @@ TabPageCreateDiskBackup::~TabPageCreateDiskBackup()
             m_dialog->on_mainBtn_clicked();
         m_worker->wait();
         delete m_worker;
+        SdkWrapper::instance()->releaseDevices(this);
     }
 }
 
@@ -101,8 +102,11 @@ void TabPageCreateDiskBackup::onClickBackupPartition(QList<const SdkWrapper::Par
 
 void TabPageCreateDiskBackup::backupUnit(const SdkWrapper::StorageUnitBase &record)
 {
-    if (!record.unit || busy || m_worker)
+    // A record of a list being read again may name a unit that is gone.
+    if (!record.unit || busy || m_worker || !SdkWrapper::instance()->isReady())
         return;
+    // The prompts below wait for the user with the unit in hand.
+    const SdkWrapper::DeviceHold hold;
     if (qint64(record.unit->GetSize()) <= 0) {
         MessageDialog::showMessage(this, MessageDialog::Warning, tr("error title"),
                                    tr("The device has no medium. Please connect it and try again."), false, {tr("ok")});
@@ -156,6 +160,8 @@ void TabPageCreateDiskBackup::startBackup(const SdkWrapper::StorageUnitBase &rec
 {
     m_result = false;
     m_unit = record.unit;
+    // The copy reads the unit until its worker ends.
+    SdkWrapper::instance()->holdDevices(this);
     m_dialogClosed = false;
     auto *dialog = new CreateMirrorDialog(this);
     m_dialog = dialog;
@@ -187,6 +193,8 @@ void TabPageCreateDiskBackup::onBackupFinished()
     m_worker->wait();
     delete m_worker;
     m_worker = nullptr;
+    m_unit = nullptr;
+    SdkWrapper::instance()->releaseDevices(this);
     if (!m_dialog)
         return;
     if (!m_dialogClosed)

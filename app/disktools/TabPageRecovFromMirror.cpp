@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "ImageGroup.h"
-#include "MKrintoSDK.h"
 #include "MessageDialog.h"
 #include "MirrorScanHelper.h"
 #include "SdkWrapper.h"
@@ -244,15 +243,13 @@ void TabPageRecovFromMirror::onDeleteBackup(QString path)
         disconnect(row, nullptr, this, nullptr);
         m_group->removeItem(row);
     }
-    if (IMKrinto *root = MKrintoSDK::root()) {
-        // The engine knows the image by the path it was opened with.
-        QString opened = path;
-        if (SdkWrapper::StorageUnitBase *unit = MirrorScanHelper::findImageUnit(path))
-            opened = unit->unit->GetPath();
-        root->CloseImage(&opened);
-    }
-    if (SdkWrapper *sdk = SdkWrapper::instance())
-        sdk->refresh();
+    // The engine knows the image by the path it was opened with. It is closed
+    // on the list's worker, after any listing that runs, and the lists that
+    // name it are put away first.
+    QString opened = path;
+    if (SdkWrapper::StorageUnitBase *unit = MirrorScanHelper::findImageUnit(path))
+        opened = unit->unit->GetPath();
+    SdkWrapper::instance()->closeImage(opened);
     mirror::RemoveListedImage(path);
 }
 

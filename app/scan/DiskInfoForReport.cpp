@@ -37,7 +37,8 @@ DiskInfoForReport::Snapshot DiskInfoForReport::snapshotOfDeviceList()
     SdkWrapper *wrapper = SdkWrapper::instance();
     if (const SdkWrapper::PartitionList *partitions = wrapper->partitionList())
         for (const SdkWrapper::PartitionInfo &p : *partitions)
-            s.partitionUnits.append(p.unit);
+            if (p.unit && p.unit->UsesBackupBootSector())
+                s.rawFileSystems.append(fileSystemTagName(p.unit->GetFileSystemType()));
     if (const SdkWrapper::DiskList *disks = wrapper->diskList())
         for (const SdkWrapper::DiskInfo &d : *disks)
             s.diskNames.append(d.name);
@@ -93,10 +94,7 @@ bool DiskInfoForReport::copyTag(std::atomic<QString *> &slot, QString *out)
 
 void DiskInfoForReport::runRawStep(const Snapshot &snapshot)
 {
-    QSet<QString> names;
-    for (IMDevice *unit : snapshot.partitionUnits)
-        if (unit && unit->UsesBackupBootSector())
-            names.insert(fileSystemTagName(unit->GetFileSystemType()));
+    const QSet<QString> names(snapshot.rawFileSystems.begin(), snapshot.rawFileSystems.end());
     if (names.isEmpty())
         return;
     const QStringList list(names.begin(), names.end());

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <atomic>
 
-class IMDevice;
 class QThread;
 
 class DiskInfoForReport : public QObject {
@@ -28,9 +27,11 @@ public:
     void collectRawTag() { runRawStep(m_snapshot); }
     void collectTrimTag() { runTrimStep(m_snapshot); }
 
-    // What a collection works on.
+    // What a collection works on: names only, read from the device list on
+    // the GUI thread, so that a collector never touches an engine unit that
+    // a later refresh may release.
     struct Snapshot {
-        QList<IMDevice *> partitionUnits;
+        QStringList rawFileSystems; // tag names of the RAW partitions' file systems
         QStringList diskNames;
     };
     void setSnapshot(const Snapshot &snapshot) { m_snapshot = snapshot; }

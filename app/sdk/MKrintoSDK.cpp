@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "AppGlobals.h"
 #include "krinto/Krinto.h"
@@ -87,9 +88,12 @@ void MKrintoSDK::setScanTarget(IMDevice *device, int scanType)
 void MKrintoSDK::scan(IMCallback *callback)
 {
     IMKrinto *root = m_root.load();
-    if (!m_scanDevice || !root)
+    IMDevice *device = std::exchange(m_scanDevice, nullptr);
+    if (!device || !root)
         return;
-    root->Scan(m_scanDevice, m_scanType, callback);
+    // The target is used for this one scan: the unit may be released by a
+    // later refresh.
+    root->Scan(device, m_scanType, callback);
 }
 
 void MKrintoSDK::release()

@@ -173,8 +173,13 @@ bool SdkWrapper::release(int waitMs)
         g_instance->acquireWorker();
         delete g_instance->m_worker;
         g_instance->m_worker = nullptr;
+        g_instance->m_workerRefreshes = false;
     }
     g_instance->m_queuedImagePath.clear();
+    g_instance->m_imageQueued = false;
+    g_instance->m_closePaths.clear();
+    g_instance->m_refreshQueued = false;
+    g_instance->m_ready = false;
     g_instance->freeLists();
     return true;
 }
@@ -217,28 +222,85 @@ void SdkWrapper::freeLists()
 
 void SdkWrapper::startWorker(void (SdkWrapper::*job)())
 {
+    // The units of the lists handed over so far may be released by the job:
+    // until it hands over new lists there are none to read.
+    m_ready = false;
     m_worker = new MThread<SdkWrapper>(this, job, this);
     connect(m_worker, &QThread::finished, this, &SdkWrapper::OnWorkerThreadExit);
     m_worker->start();
 }
 
-void SdkWrapper::refresh()
+void SdkWrapper::startQueuedJob()
 {
     if (m_worker)
         return;
-    startWorker(&SdkWrapper::enumerate);
+    // An image to open first: that releases nothing, so it need not wait for
+    // holds. Closing an image releases its units, a refresh those of devices
+    // that went away: both wait until no unit is held.
+    if (m_imageQueued) {
+        m_imagePath = m_queuedImagePath;
+        m_queuedImagePath.clear();
+        m_imageQueued = false;
+        startWorker(&SdkWrapper::loadImageJob);
+    } else if (!m_holders.isEmpty()) {
+        return;
+    } else if (!m_closePaths.isEmpty()) {
+        m_closing = m_closePaths;
+        m_closePaths.clear();
+        startWorker(&SdkWrapper::closeImageJob);
+    } else if (m_refreshQueued) {
+        m_refreshQueued = false;
+        startWorker(&SdkWrapper::refreshJob);
+        m_workerRefreshes = true;
+    }
+}
+
+void SdkWrapper::refresh()
+{
+    // A refresh asked while one runs is that one.
+    if (m_worker && m_workerRefreshes)
+        return;
+    m_refreshQueued = true;
+    startQueuedJob();
 }
 
 void SdkWrapper::loadImage(const QString &path)
 {
     // The GUI thread never waits for a refresh: an image asked for meanwhile
     // is opened when the running worker has ended.
-    if (m_worker) {
-        m_queuedImagePath = path;
+    m_queuedImagePath = path;
+    m_imageQueued = true;
+    startQueuedJob();
+}
+
+void SdkWrapper::closeImage(const QString &path)
+{
+    if (path.isEmpty())
         return;
-    }
-    m_imagePath = path;
-    startWorker(&SdkWrapper::loadImageJob);
+    m_closePaths.append(path);
+    startQueuedJob();
+}
+
+void SdkWrapper::holdDevices(const void *holder)
+{
+    if (holder)
+        m_holders.insert(holder);
+}
+
+void SdkWrapper::releaseDevices(const void *holder)
+{
+    if (!m_holders.remove(holder) || !m_holders.isEmpty())
+        return;
+    startQueuedJob();
+    emit devicesReleased();
+}
+
+SdkWrapper::DeviceHold::DeviceHold() { SdkWrapper::instance()->holdDevices(this); }
+
+SdkWrapper::DeviceHold::~DeviceHold()
+{
+    if (g_instance)
+        g_instance->releaseDevices(this);
 }
 
 void SdkWrapper::OnWorkerThreadExit()
@@ -252,11 +314,12 @@ void SdkWrapper::OnWorkerThreadExit()
     acquireWorker();
     m_worker->deleteLater();
     m_worker = nullptr;
-    if (!m_queuedImagePath.isEmpty()) {
-        m_imagePath = m_queuedImagePath;
-        m_queuedImagePath.clear();
-        startWorker(&SdkWrapper::loadImageJob);
-    }
+    m_workerRefreshes = false;
+    // A job that ended without handing over lists leaves the last ones valid:
+    // it released nothing.
+    if (!m_ready && m_partitions)
+        m_ready = true;
+    startQueuedJob();
 }
 
 void SdkWrapper::loadImageJob()
@@ -264,7 +327,7 @@ void SdkWrapper::loadImageJob()
     IMKrinto *root = MKrintoSDK::root();
     QString path = m_imagePath;
     if (!path.isEmpty() && root && root->OpenImage(nullptr, &path)) {
-        enumerate();
+        enumerate(false);
         m_imagePath.clear();
         m_published.fetch_add(1, std::memory_order_acq_rel);
         emit loadImageFinished(true);
@@ -272,6 +335,15 @@ void SdkWrapper::loadImageJob()
     }
     m_published.fetch_add(1, std::memory_order_acq_rel);
     emit loadImageFinished(false);
+}
+
+void SdkWrapper::closeImageJob()
+{
+    if (IMKrinto *root = MKrintoSDK::root()) {
+        for (QString path : std::as_const(m_closing))
+            root->CloseImage(&path);
+    }
+    enumerate(false);
 }
 
 void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *partitions, DiskList *disks,
@@ -365,12 +437,14 @@ void SdkWrapper::markDynamicDisks(DiskList *disks)
     }
 }
 
-void SdkWrapper::enumerate()
+void SdkWrapper::enumerate(bool refreshMachine)
 {
     IMKrinto *root = MKrintoSDK::root();
     QList<IMDevice *> *units = nullptr;
+    // The machine is listed at least once before its list is reused.
+    const bool relist = !m_machineListed.exchange(true) || refreshMachine;
     if (root)
-        root->GetDeviceList(nullptr, &units, true);
+        root->GetDeviceList(nullptr, &units, relist);
     auto *partitions = new PartitionList;
     auto *disks = new DiskList;
     auto *imagePartitions = new PartitionList;

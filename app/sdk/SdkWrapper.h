@@ -1,11 +1,20 @@
 // The device-list service: lists the engine's storage units on a worker
 // thread as disk and partition records, marks USB, system and dynamic disks,
 // and hands four finished lists to the GUI thread. Record pointers stay valid
-// until the next onDeviceListUpdated.
+// until the next onDeviceListUpdated; the engine units they name only while
+// the list is ready (isReady): a refresh may release a unit that went away,
+// so while a worker runs the lists read as absent.
+//
+// Whatever keeps engine units past the moment it took them (a scan and its
+// results, the sector viewer, a disk backup, a prompt before a scan) holds
+// the devices: no refresh runs while a hold is taken, and one asked for
+// meanwhile runs when the last hold ends.
 #pragma once
 
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 #include <atomic>
 
@@ -65,6 +74,15 @@ public:
     using PartitionList = QList<PartitionInfo>;
     using DiskList = QList<DiskInfo>;
 
+    // Holds the devices for the lifetime of the object.
+    class DeviceHold {
+    public:
+        DeviceHold();
+        ~DeviceHold();
+        DeviceHold(const DeviceHold &) = delete;
+        DeviceHold &operator=(const DeviceHold &) = delete;
+    };
+
     static SdkWrapper *instance();
     // At exit: cancels a device refresh in progress and waits for the worker
     // up to waitMs (-1: FM_SHUTDOWN_REFRESH_WAIT_MS, 10 s by default), then
@@ -72,11 +90,23 @@ public:
     // running and the engine must not be released under it.
     static bool release(int waitMs = -1);
 
-    // Starts an enumeration unless a worker exists.
+    // Lists the machine's devices again. Runs after a worker that is
+    // running, and only once no hold is taken.
     void refresh();
-    // Opens a disk or partition image through the engine and re-enumerates;
-    // the answer comes as loadImageFinished.
+    // Opens a disk or partition image through the engine and lists its units
+    // with the devices already known (the machine is not listed again); the
+    // answer comes as loadImageFinished.
     void loadImage(const QString &path);
+    // Closes an image the engine opened and hands over the lists without it;
+    // like a refresh, only once no hold is taken.
+    void closeImage(const QString &path);
+
+    // A holder is any address; holding twice under one address counts once.
+    void holdDevices(const void *holder);
+    void releaseDevices(const void *holder);
+    bool devicesHeld() const { return !m_holders.isEmpty(); }
+    // True while a refresh waits for the holds to end.
+    bool refreshWaiting() const { return m_refreshQueued; }
 
     bool isReady() const { return m_ready; }
     PartitionList *partitionList() const { return m_ready ? m_partitions : nullptr; }
@@ -109,6 +139,8 @@ signals:
     void sigDeviceFinished(SdkWrapper::PartitionList *partitions, SdkWrapper::DiskList *disks,
                            SdkWrapper::PartitionList *imagePartitions, SdkWrapper::DiskList *imageDisks);
     void loadImageFinished(bool ok);
+    // The last hold ended (a refresh that waited for it has been started).
+    void devicesReleased();
 
 private slots:
     void onDeviceFinished(SdkWrapper::PartitionList *partitions, SdkWrapper::DiskList *disks,
@@ -118,9 +150,13 @@ private slots:
 private:
     SdkWrapper();
     ~SdkWrapper() override;
-    void enumerate();
+    void enumerate(bool refreshMachine = true);
+    void refreshJob() { enumerate(true); }
     void loadImageJob();
+    void closeImageJob();
     void startWorker(void (SdkWrapper::*job)());
+    // Starts the next queued job when no worker runs.
+    void startQueuedJob();
     void freeLists();
     void acquireWorker();
 
@@ -132,6 +168,13 @@ private:
     DiskList *m_imageDisks = nullptr;
     QString m_imagePath;
     QString m_queuedImagePath; // an image asked for while a worker ran (GUI thread only)
+    QStringList m_closePaths;  // images to close, in the order asked (GUI thread hands them to the worker)
+    QStringList m_closing;     // the ones the running worker closes
+    bool m_imageQueued = false;
+    bool m_refreshQueued = false;
+    bool m_workerRefreshes = false; // the running worker lists the machine
+    std::atomic<bool> m_machineListed{false}; // a worker listed the machine once
+    QSet<const void *> m_holders;
     // Publishes the worker's lists and state to the GUI thread: bumped by the
     // worker before it hands anything over, read after the hand-over arrives
     // and after waiting for the worker. Qt 5's queued signals and

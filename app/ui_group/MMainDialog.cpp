@@ -90,6 +90,7 @@ MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
     g_instance = this;
     MTallix::instance()->reportActive();
     connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, &MMainDialog::onDeviceUpdateFinished);
+    connect(SdkWrapper::instance(), &SdkWrapper::devicesReleased, this, &MMainDialog::onDevicesReleased);
     MPreviewLoader::instance();
 
     m_updateTimer = new QTimer(this);
@@ -105,7 +106,7 @@ MMainDialog::MMainDialog(QWidget *parent) : MWin(parent)
 
 MMainDialog::~MMainDialog()
 {
-    disconnect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, this, nullptr);
+    disconnect(SdkWrapper::instance(), nullptr, this, nullptr);
     MMsgServer::instance().RemoveProcessor(this);
     delete m_scanDialog;
     m_scanDialog = nullptr;
@@ -193,6 +194,9 @@ void MMainDialog::createPages()
                               TabBtn_Shredding};
     // The disk viewer page opens the sector viewer over the chosen disk or partition.
     TabPageDiskHexViewer::setDeviceViewer([](IMDevice *unit, QWidget *window) {
+        if (!SdkWrapper::instance()->isReady())
+            return;
+        const SdkWrapper::DeviceHold hold;
         MDeviceView view(unit, 0, window);
         view.exec();
     });
@@ -456,6 +460,12 @@ void MMainDialog::startRefreshAnimeImpl(int mSec)
 {
     if (m_refreshRunning)
         return; // one wait dialog at a time
+    // A prompt or window still uses devices of the list: the refresh, which
+    // may release one of them, runs when they let go (onDevicesReleased).
+    if (SdkWrapper::instance()->devicesHeld()) {
+        m_refreshPending = true;
+        return;
+    }
     m_refreshRunning = true;
     m_refreshPending = false;
     MRefeshDevicesDlg dialog(this);
@@ -473,6 +483,25 @@ void MMainDialog::startRefreshAnimeImpl(int mSec)
 }
 
 void MMainDialog::onRefreshAnimTimeout() { SdkWrapper::instance()->refresh(); }
+
+void MMainDialog::onDevicesReleased()
+{
+    // Never from inside the hold's end: that may be the middle of a click.
+    QTimer::singleShot(0, this, [this] {
+        if (m_refreshPending && !m_refreshRunning && isVisible() && m_currentPage && m_currentPage->usesDiskList())
+            startRefreshAnimeImpl(1000);
+    });
+}
+
+bool MMainDialog::listUsable() const
+{
+    // Between a refresh's start and its new list the units of the pages'
+    // records may be gone; a click then is not acted on.
+    if (SdkWrapper::instance()->isReady())
+        return true;
+    qDebug() << "The device list is being read again; the click is not acted on";
+    return false;
+}
 
 void MMainDialog::onDeviceUpdateFinished()
 {
@@ -572,8 +601,9 @@ void MMainDialog::launch(const ScanLaunch &request)
 
 void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
 {
-    if (!di)
+    if (!di || !listUsable())
         return;
+    const SdkWrapper::DeviceHold hold;
     const QList<IMDevice *> devices{di->unit};
     if (!checkUsbReminder(devices))
         return;
@@ -583,8 +613,9 @@ void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
 
 void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *pi)
 {
-    if (!pi)
+    if (!pi || !listUsable())
         return;
+    const SdkWrapper::DeviceHold hold;
     const QList<IMDevice *> devices{pi->unit};
     if (!checkUsbReminder(devices))
         return;
@@ -594,6 +625,9 @@ void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *
 
 void MMainDialog::onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi, MScanType st)
 {
+    if (!listUsable())
+        return;
+    const SdkWrapper::DeviceHold hold;
     QList<IMDevice *> devices;
     for (const SdkWrapper::PartitionInfo *p : pi)
         if (p && p->unit)
@@ -607,6 +641,9 @@ void MMainDialog::onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi,
 void MMainDialog::onClickPath(QString path, int dst, MScanType st)
 {
     Q_UNUSED(st);
+    if (!listUsable())
+        return;
+    const SdkWrapper::DeviceHold hold;
     const bool recycleBin = path == QLatin1String("__recycle_bin__");
     QList<IMDevice *> *all = nullptr;
     QList<IMDevice *> collected;
@@ -727,7 +764,8 @@ void MMainDialog::initDialogImpl()
 
 bool MMainDialog::acceptsTarget()
 {
-    return g_currentMainTab != TabBtn_DiskBackup && !m_refreshWaitDialog && !m_refreshRunning;
+    return g_currentMainTab != TabBtn_DiskBackup && !m_refreshWaitDialog && !m_refreshRunning &&
+           SdkWrapper::instance()->isReady();
 }
 
 bool MMainDialog::canPromptUpdate() { return g_currentMainTab != TabBtn_DiskBackup; }
@@ -776,6 +814,8 @@ void MMainDialog::scanTarget(const QString &text)
     if (text.isEmpty())
         return;
     SdkWrapper *sdk = SdkWrapper::instance();
+    // The RAW guide and the folder notice wait for the user with units in hand.
+    const SdkWrapper::DeviceHold hold;
     if (text.compare(QLatin1String("$recyclebin"), Qt::CaseInsensitive) == 0) {
         QList<IMDevice *> devices;
         if (SdkWrapper::PartitionList *parts = sdk->partitionList())

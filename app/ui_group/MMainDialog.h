@@ -123,6 +123,7 @@ public slots:
     void onUpdateDeviceEventCome();
     void onDeviceUpdateFinished();
     void onClickRefreshDisk();
+    void onDevicesReleased();
     void startRefreshAnime();
     void startRefreshAnimeImpl(int mSec);
     void onRefreshAnimTimeout();
@@ -144,6 +145,7 @@ private:
     void startShellIntegration();
     void onDeviceChange();
     bool checkUsbReminder(const QList<IMDevice *> &devices);
+    bool listUsable() const;
     void ensureScanDialog();
     void showScanDialog();
     void launch(const ScanLaunch &request);

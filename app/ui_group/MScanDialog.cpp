@@ -200,6 +200,7 @@ MScanDialog::~MScanDialog()
     m_callback->Cancel();
     stopFetchScanResult();
     waitForThreads();
+    SdkWrapper::instance()->releaseDevices(this);
     delete m_scanThread;
     delete m_filterThread;
     m_scanThread = m_filterThread = nullptr;
@@ -877,6 +878,8 @@ bool MScanDialog::ScanImpl(const QList<IMDevice *> &devices, qint32 type, TabBut
         slotScanTypeChange(type);
     }
     m_devices = devices;
+    // The scan and its results use these units until the window returns home.
+    SdkWrapper::instance()->holdDevices(this);
     m_scanType = type;
     m_threadScanType = type;
     if (!m_scanThread)
@@ -2076,6 +2079,9 @@ void MScanDialog::on_HomeButton_clicked()
     const QRect geometry = this->geometry();
     hide();
     QCoreApplication::processEvents();
+    // The results are left behind: the main window may list the devices again.
+    m_devices.clear();
+    SdkWrapper::instance()->releaseDevices(this);
     emit returnedHome(maximised, geometry);
 }
 

@@ -8,6 +8,7 @@
 #include "storage/Storage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unistd.h>
 
 IMDeviceEnum *GetDeviceEnumInstance()
@@ -34,8 +35,15 @@ MDeviceEnum::MDeviceEnum()
     m_localSources.append(new MVolumeEnum(2));
 }
 
+namespace {
+std::atomic<quint64> g_refreshCount{0};
+} // namespace
+
+quint64 DeviceRefreshCount() { return g_refreshCount.load(); }
+
 bool MDeviceEnum::Refresh(IMCallback *cb)
 {
+    ++g_refreshCount;
     // One listing of the machine per refresh; every open below looks its
     // name up there.
     fmplat::RefreshDeviceList();

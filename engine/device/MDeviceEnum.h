@@ -60,3 +60,5 @@ IMDeviceEnum *GetDeviceEnumInstance();
 bool DeviceListHasName(const QList<IMDevice *> &devices, const QString &name);
 // True while the process-wide enumerator holds the device in its lists.
 bool EnumeratorHolds(const IMDevice *device);
+// Refreshes of any enumerator so far (tests count them).
+quint64 DeviceRefreshCount();

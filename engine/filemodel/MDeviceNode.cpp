@@ -9,6 +9,8 @@
 #include "filemodel/MFileManager.h"
 #include "filemodel/MScanFile.h"
 
+#include <QDebug>
+
 bool WriteDeviceNode(MDevice *device, MScanFile *writer)
 {
     if (!device || !writer || !writer->BeginNode(MNode_Device))
@@ -78,7 +80,8 @@ bool ReadFields(MScanFile *r, DeviceFields *f)
         && r->ReadU32(&f->childCount);
 }
 
-IMDevice *FindOrOpenDevice(IMDeviceEnum *devices, IMCallback *enumCb, IMDevice *parent, const DeviceFields &f)
+IMDevice *FindOrOpenDevice(IMDeviceEnum *devices, IMCallback *enumCb, IMDevice *parent, const DeviceFields &f,
+                           MScanFile *reader)
 {
     const bool image = f.kind >= 7 && f.kind <= 9;
     QString path = f.path;
@@ -111,12 +114,22 @@ IMDevice *FindOrOpenDevice(IMDeviceEnum *devices, IMCallback *enumCb, IMDevice *
         return parent->CreatePartition(f.rangeStart, f.rangeEnd, f.clusterSize, f.startOffset, qint32(f.fsType));
     if (!devices)
         return nullptr;
-    // The saved device is looked up among the machine's devices as they are now.
-    devices->Refresh(enumCb);
+    // The saved device is looked up among the machine's devices as they are
+    // now; one listing answers every lookup of the load.
+    if (reader->BeginDeviceListing())
+        devices->Refresh(enumCb);
     IMDevice *device = devices->Find(&path, f.rangeStart, f.rangeEnd, f.clusterSize, f.startOffset);
-    if (device)
+    if (device) {
         device->ClearFileManagers();
-    return device;
+        return device;
+    }
+    reader->AddMissingDevice(f.path);
+    qWarning().noquote() << QStringLiteral("The saved scan \"%1\" names the device \"%2\" (%3, bytes %4 to %5), "
+                                           "which is not attached to this machine now: its files are not loaded.")
+                                .arg(reader->Path(), f.path, f.displayName)
+                                .arg(f.rangeStart)
+                                .arg(f.rangeEnd);
+    return nullptr;
 }
 } // namespace
 
@@ -127,7 +140,7 @@ IMDevice *LoadDeviceNode(IMCallback *enumCb, IMDevice *parent, MScanFile *reader
     DeviceFields f;
     IMDevice *device = nullptr;
     if (ReadFields(reader, &f))
-        device = FindOrOpenDevice(GetDeviceEnumInstance(), enumCb, parent, f);
+        device = FindOrOpenDevice(GetDeviceEnumInstance(), enumCb, parent, f, reader);
     if (device) {
         device->SetDisplayName(f.displayName);
         if (recordCb) {

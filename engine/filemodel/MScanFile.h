@@ -15,6 +15,8 @@
 #include <QList>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "krinto/Krinto.h"
@@ -120,6 +122,12 @@ public:
     void AddLoaded() { ++m_loadedCount; }
     const QList<IMDevice *> &LoadedDevices() const { return m_loadedDevices; }
     QString Path() const { return m_path; }
+    // The machine's devices are listed once per load, however many saved
+    // devices are looked up: true for the first lookup, which lists them.
+    bool BeginDeviceListing() { return !std::exchange(m_devicesListed, true); }
+    // Saved devices that the machine does not have now; their nodes are skipped.
+    void AddMissingDevice(const QString &path) { m_missingDevices.append(path); }
+    const QStringList &MissingDevices() const { return m_missingDevices; }
 
     static quint64 ExpectedTotalFromName(const QString &path);
 
@@ -150,6 +158,8 @@ private:
     MResumedScan *m_resumedDeepScan = nullptr; // the rebuilt deep scan while it runs
     QList<IMDevice *> m_loadedDevices;
     quint32 m_scanType = 0;
+    bool m_devicesListed = false;
+    QStringList m_missingDevices;
 };
 
 // Reads one device node (and, with a record callback, its records and child

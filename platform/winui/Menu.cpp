@@ -1,12 +1,13 @@
 // Popup menus drawn by this layer. TrackPopupMenuEx shows the menu as a
 // topmost window that holds the mouse capture and the keyboard focus, and runs
 // a modal loop that still dispatches every other message of the thread.
-// FM_WINUI_MENU_ANSWER (an item id) answers without showing anything.
+// A test's answer hook (SetMenuAnswerHook) answers without showing anything.
 #include "UiDraw.h"
 #include "WinUiPrivate.h"
 
 #include "Text.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -167,6 +168,7 @@ LRESULT menuProc(HWND h, UINT m, WPARAM w, LPARAM l)
     }
 }
 
+std::atomic<MenuAnswerHook> g_menuAnswerHook{nullptr};
 } // namespace
 
 HMENU CreatePopupMenu()
@@ -203,6 +205,8 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     return TrackPopupMenuEx(menu, flags, x, y, owner, nullptr);
 }
 
+void SetMenuAnswerHook(MenuAnswerHook hook) { g_menuAnswerHook = hook; }
+
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS *)
 {
     if (!valid(menu) || menu->items.empty() || (owner && !IsWindow(owner)))
@@ -220,11 +224,10 @@ BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TP
         return 1;
     };
 
-    bool ok = false;
-    const int answer = qEnvironmentVariableIntValue("FM_WINUI_MENU_ANSWER", &ok);
-    if (ok) {
+    UINT_PTR answer = 0;
+    if (const MenuAnswerHook hook = g_menuAnswerHook.load(); hook && hook(&answer)) {
         for (const auto &it : st.items)
-            if (selectable(it) && it.id == UINT_PTR(answer))
+            if (selectable(it) && it.id == answer)
                 st.chosen = it.id;
         return finish();
     }

@@ -259,7 +259,8 @@ constexpr WPARAM TTDT_AUTOMATIC = 0, TTDT_RESHOW = 1, TTDT_AUTOPOP = 2, TTDT_INI
 // outside it, WM_QUIT, which is posted again for the loop outside). With
 // TPM_RETURNCMD it answers the chosen id (0 when dismissed); otherwise it
 // posts WM_COMMAND with the id to the owner and answers non-zero when an item
-// was chosen. FM_WINUI_MENU_ANSWER=<id> answers without showing the menu.
+// was chosen. A test answers without showing the menu through its hook: true
+// when it answers, with the id to choose in *id.
 constexpr UINT MF_STRING = 0x0000, MF_GRAYED = 0x0001, MF_DISABLED = 0x0002, MF_CHECKED = 0x0008,
                MF_SEPARATOR = 0x0800;
 constexpr UINT TPM_LEFTALIGN = 0x0000, TPM_CENTERALIGN = 0x0004, TPM_RIGHTALIGN = 0x0008, TPM_TOPALIGN = 0x0000,
@@ -275,6 +276,8 @@ int GetMenuItemCount(HMENU menu);
 BOOL DestroyMenu(HMENU menu);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT *ignored);
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, const TPMPARAMS *params);
+using MenuAnswerHook = bool (*)(UINT_PTR *id);
+void SetMenuAnswerHook(MenuAnswerHook hook);
 
 // The folder chooser: a QApplication's folder dialog, starting in the
 // desktop user's home (without a QApplication nothing can be shown:

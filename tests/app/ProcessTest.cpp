@@ -117,17 +117,8 @@ TEST(VeskarProcess, SecondStartHandsItsCommandToTheFirst)
     ASSERT_TRUE(folder.waitForLog("Main window created"));
 
     QByteArray err;
-    // The window turns targets away while it refreshes its device list, which
-    // other programs' disks appearing and going can start at any time; a
-    // turned-away target is handed over again.
     auto handOver = [&](const QString &argument, const QByteArray &logged) {
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            if (folder.run({argument}, &err) != 0 || !err.contains("Exit Msg"))
-                return false;
-            if (folder.waitForLog(logged, 1, 10000))
-                return true;
-        }
-        return false;
+        return folder.handOver(argument, logged, &err);
     };
     EXPECT_TRUE(handOver("-scan:" + folder.path("Photos 2024"), "Scan target: " + folder.path("Photos 2024").toUtf8()))
         << err.constData();
@@ -231,8 +222,8 @@ TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
     // ...and it is the instance server now: a third start hands over its target.
     QDir().mkpath(folder.path("d"));
     QByteArray err;
-    EXPECT_EQ(folder.run({"-scan:" + folder.path("d")}, &err), 0);
-    EXPECT_TRUE(folder.waitForLog("Scan target: " + folder.path("d").toUtf8()));
+    EXPECT_TRUE(folder.handOver("-scan:" + folder.path("d"), "Scan target: " + folder.path("d").toUtf8(), &err))
+        << err.constData();
     terminate(next);
     const QByteArray nextErr = next->readAllStandardError();
     EXPECT_TRUE(nextErr.contains("renewed")) << nextErr.constData();

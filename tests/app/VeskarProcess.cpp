@@ -127,6 +127,22 @@ bool VeskarFolder::waitForLog(const QByteArray &text, int count, int timeoutMs) 
     return log().count(text) >= count;
 }
 
+bool VeskarFolder::handOver(const QString &argument, const QByteArray &logged, QByteArray *err)
+{
+    QByteArray out;
+    const int before = int(log().count(logged));
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const int code = run({argument}, &out);
+        if (err)
+            *err = out;
+        if (code != 0 || !out.contains("Exit Msg"))
+            return false;
+        if (waitForLog(logged, before + 1, 10000))
+            return true;
+    }
+    return false;
+}
+
 QList<int> StepNumbers(const QByteArray &text, const char *prefix)
 {
     QList<int> numbers;

@@ -200,7 +200,10 @@ bool Refresh()
 
 const SdkWrapper::DiskInfo *DiskOf(const QString &node)
 {
-    for (const SdkWrapper::DiskInfo &d : *SdkWrapper::instance()->diskList())
+    const SdkWrapper::DiskList *list = SdkWrapper::instance()->diskList();
+    if (!list)
+        return nullptr; // the list is being read again
+    for (const SdkWrapper::DiskInfo &d : *list)
         if (d.unit && fmplat::ResolveDevicePath(d.unit->GetPath()) == node)
             return &d;
     return nullptr;
@@ -208,7 +211,10 @@ const SdkWrapper::DiskInfo *DiskOf(const QString &node)
 
 const SdkWrapper::PartitionInfo *PartitionOf(const QString &node)
 {
-    for (const SdkWrapper::PartitionInfo &p : *SdkWrapper::instance()->partitionList())
+    const SdkWrapper::PartitionList *list = SdkWrapper::instance()->partitionList();
+    if (!list)
+        return nullptr; // the list is being read again
+    for (const SdkWrapper::PartitionInfo &p : *list)
         if (p.unit && fmplat::ResolveDevicePath(p.unit->GetPath()) == node)
             return &p;
     return nullptr;
@@ -350,11 +356,15 @@ TEST_F(DiskImagePages, WholeDiskImageMatchesTheDeviceAndScansAsADisk)
     MirrorImageInfo info;
     ASSERT_TRUE(ReadMirrorTrailer(&info, image));
     EXPECT_EQ(info.kind, 2);
-    EXPECT_EQ(info.deviceName, DiskOf(g_machine->diskA->node())->displayName);
 
     // The engine reopens it as a disk image with both partitions; one raw scan request.
     ASSERT_TRUE(WaitFor([&] { return requests.count() >= 1; }));
     QTest::qWait(300);
+    // The lists are read only once the image load handed over its own.
+    ASSERT_TRUE(SdkWrapper::instance()->isReady());
+    const SdkWrapper::DiskInfo *source = DiskOf(g_machine->diskA->node());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(info.deviceName, source->displayName);
     EXPECT_EQ(loads.size(), 1);
     ASSERT_EQ(requests.disks.size(), 1);
     EXPECT_EQ(requests.partitions.size(), 0);

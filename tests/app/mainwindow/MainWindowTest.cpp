@@ -39,6 +39,7 @@
 #include "FmResources.h"
 #include "FmTestSupport.h"
 #include "Feedback.h"
+#include "MDeviceView.h"
 #include "MFolderNotice.h"
 #include "MFun.h"
 #include "MLanguage.h"
@@ -284,6 +285,16 @@ TEST_F(MainWindowTest, TargetsOnlyRaiseTheWindowDuringDiskBackupOrARefresh)
 {
     MMainDialog w;
     showWindow(w);
+    SdkWrapper *sdk = SdkWrapper::instance();
+    sdk->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sdk->isReady(); }, 30000));
+    EXPECT_TRUE(w.acceptsTarget());
+    // While the list is read again (here an image load that fails) its units
+    // may be gone: a target waits, and the old list is back after the failure.
+    QSignalSpy loaded(sdk, &SdkWrapper::loadImageFinished);
+    sdk->loadImage(m_dir.path() + "/no-such.img");
+    EXPECT_FALSE(w.acceptsTarget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty() && sdk->isReady(); }, 30000));
     EXPECT_TRUE(w.acceptsTarget());
     EXPECT_TRUE(w.canPromptUpdate());
     w.SwitchTabPage(TabBtn_DiskBackup);
@@ -957,6 +968,65 @@ TEST_F(MainWindowTest, PluggedLoopDiskIsListedAfterLoadingDiskAndGoesWhenRemoved
     // While the window is hidden (a scan in its place) nothing is watched.
     w.hide();
     EXPECT_FALSE(w.deviceMonitorRunning());
+}
+
+// The sector viewer reads a unit of the device list while it is open: a device
+// change meanwhile does not list the machine again under it (a refresh may
+// release a unit that went away); the refresh runs once the viewer closed.
+TEST_F(MainWindowTest, DeviceChangeWhileTheSectorViewerIsOpenWaitsForItToClose)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    ASSERT_TRUE(scantest::Engine::ok);
+    QString why;
+    const QString image = makeDiskImage(m_dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    Detach detach{plugLoopDisk(image)};
+    ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
+    MMainDialog w;
+    showWindow(w);
+    SdkWrapper *sdk = SdkWrapper::instance();
+    int lists = 0;
+    QObject guard;
+    QObject::connect(sdk, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++lists; });
+    w.SwitchTabPage(TabBtn_DiskViewer);
+    auto *page = qobject_cast<TabPageDiskHexViewer *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    w.onClickRefreshDisk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists > 0 && sdk->isReady() && !w.refreshRunning(); }, 30000));
+    ASSERT_TRUE(sdk->diskList() && sdk->diskList()->size() == 1);
+    const SdkWrapper::DiskInfo *disk = &sdk->diskList()->first();
+
+    bool viewerSeen = false, boxOverViewer = true, listedUnderViewer = true, heldInViewer = false;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *view = qobject_cast<MDeviceView *>(window);
+        if (!view || viewerSeen)
+            return;
+        viewerSeen = true;
+        heldInViewer = sdk->devicesHeld();
+        const int before = lists;
+        QPointer<MDeviceView> open(view);
+        // The device change arrives while the viewer is up; a refresh would
+        // have started after the box's 3 s.
+        QTimer::singleShot(0, &w, [&w] { w.onUpdateDeviceEventCome(); });
+        QTimer::singleShot(4000, &w, [&, open, before] {
+            boxOverViewer = w.refreshWaitDialog() != nullptr;
+            listedUnderViewer = lists != before || !sdk->isReady();
+            if (open)
+                open->close();
+        });
+    });
+    const int beforeViewer = lists;
+    page->SlotOnClickDisk(disk, ScanType_Feature);
+    ASSERT_TRUE(viewerSeen) << "the sector viewer did not open";
+    EXPECT_TRUE(heldInViewer);
+    EXPECT_FALSE(boxOverViewer) << "the refresh box came up over the viewer";
+    EXPECT_FALSE(listedUnderViewer) << "the machine was listed again while the viewer read the unit";
+    // Closed: the change is taken up now, with the usual wait box.
+    EXPECT_FALSE(sdk->devicesHeld());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists > beforeViewer && !w.refreshRunning() && sdk->isReady(); }, 30000));
+    EXPECT_FALSE(w.refreshPending());
 }
 
 // A file system made by its own mkfs on a loop device of its own and mounted

@@ -893,19 +893,34 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    bool home = false, threadEnded = false;
+    SdkWrapper *sdk = SdkWrapper::instance();
+    bool home = false, threadEnded = false, heldAtHome = true;
+    qsizetype devicesAtHome = -1;
     QObject::connect(&w, &MScanDialog::returnedHome, [&] {
         home = true;
         threadEnded = !w.isScanRunning();
+        heldAtHome = sdk->devicesHeld();
+        devicesAtHome = w.scanDevicesList().size();
     });
     ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
+    // A refresh asked while the scan uses the disk waits: it could release a
+    // unit the scan reads.
+    EXPECT_TRUE(sdk->devicesHeld());
+    sdk->refresh();
+    EXPECT_TRUE(sdk->refreshWaiting());
+    EXPECT_TRUE(sdk->isReady()) << "no worker started";
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Return to home page"
     QTest::mouseClick(w.findChild<QPushButton *>("HomeButton"), Qt::LeftButton);
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
     EXPECT_TRUE(home);
     EXPECT_TRUE(threadEnded);
     EXPECT_FALSE(w.isVisible());
+    // At home the window keeps no unit, and the refresh that waited runs.
+    EXPECT_FALSE(heldAtHome);
+    EXPECT_EQ(devicesAtHome, 0);
+    EXPECT_FALSE(sdk->refreshWaiting());
+    EXPECT_TRUE(waitFor([&] { return sdk->isReady(); }));
 }
 
 TEST(ScanWindow, ChecksPropagateAndTheFooterCountsEachFileOnce)

@@ -3,6 +3,8 @@
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
 #include "device/MDevice.h"
+#include "device/MDeviceEnum.h"
+#include "filemodel/MScanFile.h"
 #include "filemodel/MFileManager.h"
 #include "filemodel/MFileRecord.h"
 #include "exports/MKrintoSDK.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <list>
 
 using krinto::MKrintoSDK;
@@ -269,4 +272,86 @@ TEST(Root, LoadDeviceFromScanFileRefusesWhatIsNoSavedScan)
     f.write(QByteArray(4096, 'x'));
     f.close();
     EXPECT_EQ(root->LoadDeviceFromScanFile(&garbage, nullptr, nullptr), nullptr);
+}
+
+namespace {
+QStringList g_warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(text);
+}
+
+// A saved scan whose device nodes name drives and volumes this machine does
+// not have (each node as a scan of that device writes it, without records).
+void writeScanOfAbsentDevices(const QString &path, const QStringList &names)
+{
+    MScanFile out(path, nullptr);
+    ASSERT_TRUE(out.Open(true));
+    for (const QString &name : names) {
+        ASSERT_TRUE(out.BeginNode(MNode_Device));
+        out.WriteU32(1);                        // NTFS
+        out.WriteString(name);
+        out.WriteU8(0);
+        out.WriteU8(1);
+        out.WriteU32(name.contains("PhysicalDrive") ? 1 : 2);
+        out.WriteU64(64 << 20);
+        out.WriteU64(1 << 20);
+        out.WriteU64(65 << 20);
+        out.WriteU64(1 << 20);
+        out.WriteU32(4096);
+        out.WriteU32(0);
+        out.WriteU32(0);
+        out.WriteU8(0);
+        out.WriteU32(512);
+        out.WriteString(name);
+        out.WriteString("Local Disk");
+        out.WriteString("Gone " + name.right(2));
+        out.WriteU32(0);
+        ASSERT_TRUE(out.EndNode());
+    }
+    ASSERT_TRUE(out.Commit());
+}
+} // namespace
+
+// Every device a saved scan names is looked up in one listing of the machine,
+// and each one that is not attached is named in a warning and left out.
+TEST(RootLoad, AbsentDevicesOfASavedScanCostOneListingAndAreNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QString("\\\\.\\PhysicalDrive%1").arg(900 + i);
+    names << "\\\\.\\Q:";
+    QString path = dir.filePath("absent.scan");
+    writeScanOfAbsentDevices(path, names);
+    ASSERT_FALSE(HasFatalFailure());
+
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    fmtest::QuietCallback cb;
+    g_warnings.clear();
+    const quint64 before = DeviceRefreshCount();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    root->LoadScan(&path, &cb);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(DeviceRefreshCount() - before, 1u) << "one listing for the whole load";
+    for (const QString &name : names) {
+        const auto named = std::count_if(g_warnings.begin(), g_warnings.end(), [&](const QString &w) {
+            return w.contains('"' + name + '"') && w.contains("not attached") && w.contains(path);
+        });
+        EXPECT_EQ(named, 1) << name.toStdString();
+    }
+    // Nothing of the absent devices was loaded: the device list holds none of them.
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(nullptr, &devices, false);
+    if (devices) {
+        for (IMDevice *d : *devices)
+            EXPECT_FALSE(names.contains(d->GetName())) << d->GetName().toStdString();
+    }
+
+    // The first-device entry point takes one listing too and gives no device.
+    const quint64 again = DeviceRefreshCount();
+    EXPECT_EQ(root->LoadDeviceFromScanFile(&path, nullptr, &cb), nullptr);
+    EXPECT_EQ(DeviceRefreshCount() - again, 1u);
 }

@@ -891,11 +891,16 @@ TEST(WinUiMenu, TrackPopupMenuAnswersTheChosenItem)
     ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 4u);
 
-    qputenv("FM_WINUI_MENU_ANSWER", "9002");
+    static UINT_PTR s_answer = 0;
+    SetMenuAnswerHook([](UINT_PTR *id) {
+        *id = s_answer;
+        return true;
+    });
+    s_answer = 9002;
     EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 10, 10, owner, nullptr), 9002);
-    qputenv("FM_WINUI_MENU_ANSWER", "12");
+    s_answer = 12;
     EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 10, 10, owner, nullptr), 0) << "a grayed item cannot be chosen";
-    qunsetenv("FM_WINUI_MENU_ANSWER");
+    SetMenuAnswerHook(nullptr);
     EXPECT_TRUE(DestroyMenu(menu));
     EXPECT_FALSE(DestroyMenu(menu));
     EXPECT_FALSE(AppendMenuW(menu, MF_STRING, 1, u"x"));
