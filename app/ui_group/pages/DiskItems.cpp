@@ -516,10 +516,14 @@ void DiskWithPartition::setDisk(const SdkWrapper::DiskInfo *disk)
         m_strip->relayout();
     }
     const diskitems::DiskFacts facts = diskitems::readDiskFacts(disk);
-    const QString usb = disk->usb ? QStringLiteral(", ") + tr("USB Device") : QString();
-    m_desc->setText(QStringLiteral("%1, %2, %3%4")
-                        .arg(tableText(facts.partitionTable), facts.model,
-                             QtHelper::FormatSize(qint64(disk->size), true), usb));
+    // A fact the disk does not give (loop devices and card readers often have
+    // no model) is left out rather than shown as an empty field.
+    QStringList parts{tableText(facts.partitionTable), facts.model.trimmed(),
+                      QtHelper::FormatSize(qint64(disk->size), true)};
+    if (disk->usb)
+        parts << tr("USB Device");
+    parts.removeAll(QString());
+    m_desc->setText(parts.join(QStringLiteral(", ")));
 }
 
 QString DiskWithPartition::description() const { return m_desc->text(); }

@@ -198,6 +198,7 @@ TEST(Pickers, DiskRowLeavesOutTinyPartitionsAndReadsUnknownTables)
     EXPECT_EQ(row.strip()->entries().size(), 2) << "the 500 KiB partition gets no block";
     EXPECT_TRUE(row.description().startsWith(DiskWithPartition::tr("unknow") + ", "))
         << row.description().toStdString();
+    EXPECT_FALSE(row.description().contains(", ,")) << "no model: no empty field";
     EXPECT_EQ(DiskWithPartition::tableText(QString()), DiskWithPartition::tr("unknow"));
     EXPECT_EQ(DiskWithPartition::tableText("GPT"), "GPT" + DiskWithPartition::tr(" Disk"));
 }
