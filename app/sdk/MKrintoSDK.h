@@ -59,13 +59,12 @@ public:
     void initFileInfoOffsets();
     // Remembers the device and scan type of the next scan (scan thread).
     void setScanTarget(IMDevice *device, int scanType);
-    // Runs one scan of the remembered target on the calling thread; nothing
-    // without a target.
+    // Runs one scan of the remembered target on the calling thread and
+    // forgets the target; nothing without a target.
     void scan(IMCallback *callback);
     // Releases the engine's devices and scanner; the library stays loaded.
     void release();
 
-    IMDevice *scanDevice() const { return m_scanDevice; }
     int scanType() const { return m_scanType; }
 
     // The root of the process's binding (null before init and after release).

@@ -123,7 +123,6 @@ IMDevice *FindOrOpenDevice(IMDeviceEnum *devices, IMCallback *enumCb, IMDevice *
         device->ClearFileManagers();
         return device;
     }
-    reader->AddMissingDevice(f.path);
     qWarning().noquote() << QStringLiteral("The saved scan \"%1\" names the device \"%2\" (%3, bytes %4 to %5), "
                                            "which is not attached to this machine now: its files are not loaded.")
                                 .arg(reader->Path(), f.path, f.displayName)

@@ -15,7 +15,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <QString>
-#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -125,9 +124,6 @@ public:
     // The machine's devices are listed once per load, however many saved
     // devices are looked up: true for the first lookup, which lists them.
     bool BeginDeviceListing() { return !std::exchange(m_devicesListed, true); }
-    // Saved devices that the machine does not have now; their nodes are skipped.
-    void AddMissingDevice(const QString &path) { m_missingDevices.append(path); }
-    const QStringList &MissingDevices() const { return m_missingDevices; }
 
     static quint64 ExpectedTotalFromName(const QString &path);
 
@@ -159,7 +155,6 @@ private:
     QList<IMDevice *> m_loadedDevices;
     quint32 m_scanType = 0;
     bool m_devicesListed = false;
-    QStringList m_missingDevices;
 };
 
 // Reads one device node (and, with a record callback, its records and child

@@ -1029,6 +1029,64 @@ TEST_F(MainWindowTest, DeviceChangeWhileTheSectorViewerIsOpenWaitsForItToClose)
     EXPECT_FALSE(w.refreshPending());
 }
 
+// The names the device list gives (free space) follow a language change on the
+// partition tiles and on the disk rows' partition strips the pages rebuild,
+// without the devices being listed again.
+TEST_F(MainWindowTest, FreeSpaceTilesFollowALanguageChange)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("sfdisk");
+    ASSERT_TRUE(scantest::Engine::ok);
+    const QString image = m_dir.path() + "/gap.img";
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "48M", image}), 0);
+    ASSERT_EQ(fmtest::Run("sh", {"-c", "echo 'start=2048, size=20480, type=c' | sfdisk -q \"$0\"", image}), 0);
+    Detach detach{plugLoopDisk(image)};
+    ASSERT_FALSE(detach.node.isEmpty()) << "no free loop device";
+    MMainDialog w;
+    showWindow(w);
+    SdkWrapper *sdk = SdkWrapper::instance();
+    int lists = 0;
+    QObject guard;
+    QObject::connect(sdk, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++lists; });
+    w.onClickRefreshDisk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists > 0 && sdk->isReady() && !w.refreshRunning(); }, 30000));
+    // The partition tiles of the quick page, the strips of the deep page.
+    auto shownNames = [&](TabButton tab) {
+        w.SwitchTabPage(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList names;
+        for (DiskItem *item : w.currentPage()->findChildren<DiskItem *>())
+            names << item->nameLabel()->text();
+        for (QLabel *label : w.currentPage()->findChildren<QLabel *>("partitionName"))
+            names << label->text();
+        return names;
+    };
+    for (TabButton tab : {TabBtn_QuickScan, TabBtn_DeepRecovery})
+        ASSERT_TRUE(shownNames(tab).contains("free space")) << shownNames(tab).join(" | ").toStdString();
+
+    int german = -1;
+    for (int language = 0; language < 25 && german < 0; ++language) {
+        QtHelper::SetLanguageID(language, false);
+        if (MLanguage::instance()->locale().name().startsWith("de"))
+            german = language;
+    }
+    ASSERT_GE(german, 0);
+    const QString translated = QCoreApplication::translate("SdkWrapper", "free space");
+    ASSERT_NE(translated, "free space");
+    // What the language menu does after switching.
+    emit MLanguage::instance()->languageChange();
+    QTest::qWait(50);
+    // The deep page first: it is the one left showing.
+    const QStringList deep = shownNames(TabBtn_DeepRecovery), quick = shownNames(TabBtn_QuickScan);
+    QtHelper::SetLanguageID(1, false);
+    emit MLanguage::instance()->languageChange();
+    for (const QStringList &names : {deep, quick}) {
+        EXPECT_TRUE(names.contains(translated)) << names.join(" | ").toStdString();
+        EXPECT_FALSE(names.contains("free space")) << names.join(" | ").toStdString();
+    }
+    EXPECT_EQ(lists, 1) << "the language change listed the devices again";
+}
+
 // A file system made by its own mkfs on a loop device of its own and mounted
 // (by the kernel, or by a FUSE driver); unmounted and detached at the end.
 struct LoopMount {

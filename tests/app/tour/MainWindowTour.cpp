@@ -16,6 +16,7 @@
 #include "MLanguage.h"
 #include "MainSidebar.h"
 #include "QtHelper.h"
+#include "SdkWrapper.h"
 #include "TabPageBase.h"
 #include "Tour.h"
 
@@ -108,12 +109,25 @@ FM_TOUR_WINDOW(usb_reminder)
 }
 
 // German texts are long: the windows in German, back to English when closed.
+// The device list names free space and hidden partitions in the language of
+// its listing; a user who switches gets them renamed by the pages, here the
+// list follows the switch directly.
 namespace {
+void switchLanguage(int id)
+{
+    QtHelper::SetLanguageID(id, false);
+    SdkWrapper *sdk = SdkWrapper::instance();
+    for (SdkWrapper::PartitionList *list : {sdk->partitionList(), sdk->imagePartitionList()})
+        if (list)
+            for (SdkWrapper::PartitionInfo &p : *list)
+                p.refreshNames();
+}
+
 QWidget *inGerman(QWidget *(*make)())
 {
-    QtHelper::SetLanguageID(6, false);
+    switchLanguage(6);
     QWidget *w = make();
-    QObject::connect(w, &QObject::destroyed, [] { QtHelper::SetLanguageID(1, false); });
+    QObject::connect(w, &QObject::destroyed, [] { switchLanguage(1); });
     return w;
 }
 } // namespace
