@@ -183,8 +183,19 @@ int main(int argc, char **argv)
 
     step(9, "single instance");
     if (!MFun::AcquireSingleInstanceBlock(QString::fromLatin1(kSingleInstanceKey))) {
-        MFun::ShowRunningInstance();
-        return 0;
+        if (MFun::ShowRunningInstance())
+            return 0; // its window comes forward
+        // The instance that holds the block took nothing from the channel: it
+        // hangs, or its end is stuck in the kernel. This start takes its place
+        // rather than end without a window.
+        if (!MFun::TakeOverSingleInstanceBlock(QString::fromLatin1(kSingleInstanceKey))) {
+            qDebug() << "Single instance: the running instance does not answer and cannot be replaced";
+            QMessageBox::critical(nullptr, QObject::tr("Error"),
+                                  QObject::tr("Fennmark is already running but does not answer. Close it, or "
+                                              "restart the computer, and start Fennmark again."),
+                                  QMessageBox::Ok);
+            return 1;
+        }
     }
 
     step(10, "tool modes");
@@ -249,24 +260,29 @@ int main(int argc, char **argv)
 
     down(1, "TRIM restore");
     MTrim::instance().Restore();
-    down(2, "preview loader");
+    // Before anything that may wait on a disk (a device refresh or a preview
+    // read stuck on a disk that does not answer can keep this process from
+    // ending for minutes): the next start must find neither the channel nor
+    // the block of an instance that no longer serves them.
+    down(2, "instance server and single-instance block");
+    MMsgServer::instance().Close();
+    MFun::ReleaseSingleInstanceBlock();
+    down(3, "preview loader");
     const bool engineFree = MPreviewLoader::quit();
-    down(3, "device list");
+    down(4, "device list");
     if (!SdkWrapper::release()) {
         // A device refresh that did not end when asked (a device that does
         // not answer): the engine is not released under it, the process ends.
         qDebug() << "Shutdown: device refresh still running, engine release skipped";
         std::_Exit(result);
     }
-    down(4, "engine");
+    down(5, "engine");
     // A preview job that is still inside an engine read keeps the engine:
     // releasing it under the job would free what the job reads.
     if (engineFree) {
         sdk->release();
         delete sdk;
     }
-    down(5, "instance server");
-    MMsgServer::instance().Close();
     down(6, "main window");
     delete mainWindow;
     down(7, "remote configuration");

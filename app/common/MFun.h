@@ -44,9 +44,16 @@ public:
     static bool ParseCommandLine(const QStringList &arguments, bool isServer);
 
     // --- Single instance ---
+    // False while a live instance holds the block. A block whose holder has
+    // ended (or is ending: its threads stuck in the kernel) is taken over.
     static bool AcquireSingleInstanceBlock(const QString &key);
+    // Takes the block (and the instance server's name) from an instance that
+    // holds it but no longer answers; false when the block cannot be removed.
+    static bool TakeOverSingleInstanceBlock(const QString &key);
     static void ReleaseSingleInstanceBlock();
-    static void ShowRunningInstance();
+    // Asks the running instance to bring its window forward; false when it
+    // did not answer (or this process is the only one on the channel).
+    static bool ShowRunningInstance();
     static bool IsUpdaterRunning();
 
     // --- File and folder helpers ---

@@ -42,8 +42,32 @@ bool MMsgSender::send(const QString &serverName, const MMsg &message, int waitMs
         if (!m_socket->waitForBytesWritten(int(waitMs - timer.elapsed())))
             break;
     }
-    const bool ok = written == frame.size() && m_socket->bytesToWrite() == 0 &&
-                    m_socket->state() == QLocalSocket::ConnectedState;
+    bool ok = written == frame.size() && m_socket->bytesToWrite() == 0 &&
+              m_socket->state() == QLocalSocket::ConnectedState;
+    // A hung instance (one whose shutdown is stuck in the kernel still holds
+    // its socket) takes the bytes into the socket's buffer and never reads
+    // them: only its answer shows that it took the frame.
+    ok = ok && waitForAnswer(message.type, qMin(waitMs, kAnswerWaitMs));
     m_socket->disconnectFromServer();
     return ok;
+}
+
+bool MMsgSender::waitForAnswer(qint32 type, int waitMs)
+{
+    const QByteArray expected = MMsg(type).frame();
+    QByteArray answer;
+    QElapsedTimer timer;
+    timer.start();
+    while (answer.size() < expected.size()) {
+        answer += m_socket->read(expected.size() - answer.size());
+        if (answer.size() >= expected.size())
+            break;
+        const qint64 left = waitMs - timer.elapsed();
+        if (left <= 0 || !m_socket->waitForReadyRead(int(left)))
+            break;
+    }
+    if (answer == expected)
+        return true;
+    qWarning().noquote() << QString("MMsgSender: the instance server did not answer message %1").arg(type);
+    return false;
 }

@@ -1,4 +1,5 @@
-// Hands one message to the running instance: one frame per connection.
+// Hands one message to the running instance: one frame per connection,
+// answered by the server with a frame of the same type.
 #pragma once
 
 #include <QObject>
@@ -9,7 +10,11 @@ class MMsg;
 class MMsgSender : public QObject {
     Q_OBJECT
 public:
-    // True when the whole frame was written to a trusted instance server.
+    // How long a sender waits for the server to answer a frame it wrote.
+    static constexpr int kAnswerWaitMs = 10000;
+
+    // True when the whole frame was written to a trusted instance server and
+    // the server answered that it took it.
     static bool SendMsg(const MMsg &message);
     // The same to a server of another name (tests).
     static bool SendMsgTo(const QString &serverName, const MMsg &message, int waitMs = 30000);
@@ -17,5 +22,6 @@ public:
 private:
     explicit MMsgSender(QObject *parent = nullptr);
     bool send(const QString &serverName, const MMsg &message, int waitMs);
+    bool waitForAnswer(qint32 type, int waitMs);
     QLocalSocket *m_socket;
 };

@@ -73,8 +73,22 @@ bool MMsgServer::Init()
             probe.abort();
         }
     }
-    // Nobody we trust answers: a socket left behind by a killed instance (or one
-    // another user put there) would make listen fail, so it goes first.
+    return listenOnName();
+}
+
+bool MMsgServer::TakeOver()
+{
+    if (m_server)
+        return true;
+    qWarning() << "MMsgServer: the running instance no longer answers; its server name is taken over";
+    return listenOnName();
+}
+
+bool MMsgServer::listenOnName()
+{
+    // Nobody we trust answers: a socket left behind by a killed or hung
+    // instance (or one another user put there) would make listen fail, so it
+    // goes first.
     QLocalServer::removeServer(kServerName);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -204,6 +218,10 @@ void MMsgServer::slotReadyRead()
             return;
         }
     }
+    // The frame is taken: the sender learns that this instance still answers
+    // (a start that hears nothing takes the place of a hung instance).
+    socket->write(MMsg(type).frame());
+    socket->flush();
     // The handlers may run a nested event loop (the update prompt), in which this
     // connection can end and be deleted; the body is dispatched once the
     // socket's own signal has returned.

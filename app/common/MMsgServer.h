@@ -1,8 +1,9 @@
 // The instance server: the first Veskar listens on a local socket under a fixed
-// name; later starts hand it one frame each (a command) and end. It dispatches
-// the commands to the first visible window that takes them; what is done to
-// windows (bringing one forward, the update prompt) the windows layer installs
-// through WindowCommands. Only peers that run as the same user (or root) are served;
+// name; later starts hand it one frame each (a command) and end. It answers
+// each frame it takes with a frame of the same type (a sender so tells a live
+// instance from a hung one) and dispatches the commands to the first visible
+// window that takes them; what is done to windows (bringing one forward, the
+// update prompt) the windows layer installs through WindowCommands. Only peers that run as the same user (or root) are served;
 // an elevated Veskar also takes the media player's notices (4 to 7, and only
 // those) from the desktop user, who then owns the 0600 socket.
 #pragma once
@@ -49,6 +50,10 @@ public:
 
     // True when this process is (or has just become) the instance server.
     bool Init();
+    // Becomes the server although a trusted instance holds the name: that
+    // instance took a frame and never answered it (it hangs, or its shutdown
+    // is stuck in the kernel).
+    bool TakeOver();
     void AddProcessor(MessageProcessorWnd *processor);
     // A window that goes away takes itself out first.
     void RemoveProcessor(MessageProcessorWnd *processor);
@@ -75,6 +80,7 @@ private:
     void bringToFront(QWidget *window);
     void dropConnection(QLocalSocket *socket, const char *reason);
     void dispatchBody(const QByteArray &body);
+    bool listenOnName();
 
     QLocalServer *m_server = nullptr;
     QHash<QLocalSocket *, QByteArray> m_buffers;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
@@ -190,11 +193,36 @@ TEST_F(ChannelTest, FramesReachTheProcessor)
     ::close(fd);
 }
 
-TEST_F(ChannelTest, SenderDeliversOneFrame)
+// The sender waits for the server's answer: it runs on a thread of its own
+// while this one serves the server's events.
+TEST_F(ChannelTest, SenderDeliversOneFrameAndHearsItTaken)
 {
-    EXPECT_TRUE(MMsgSender::SendMsgTo(MMsgServer::serverName(), MMsgScanTarget(3, "/srv/share")));
-    ASSERT_TRUE(waitFor([&]() { return m_holder->scans.size() == 1; }));
+    std::atomic<int> result{-1};
+    std::thread sender([&] { result = MMsgSender::SendMsgTo(MMsgServer::serverName(), MMsgScanTarget(3, "/srv/share")); });
+    ASSERT_TRUE(waitFor([&]() { return result.load() >= 0 && m_holder->scans.size() == 1; }, 15000));
+    sender.join();
+    EXPECT_EQ(result.load(), 1);
     EXPECT_EQ(m_holder->scans[0], "/srv/share");
+}
+
+// A server that takes connections but never reads them (a hung instance:
+// the kernel queues the frame all the same) has not taken the message.
+TEST_F(ChannelTest, ASendThatIsNeverAnsweredFails)
+{
+    const QString name = QStringLiteral("fm-hung-instance");
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + "/" + name);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, path.constData(), path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+    ASSERT_EQ(::listen(fd, 8), 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(MMsgSender::SendMsgTo(name, MMsgShowWindow(), 3000));
+    EXPECT_GE(timer.elapsed(), 2500) << "it waited for the answer";
+    ::close(fd);
+    ::unlink(path.constData());
 }
 
 TEST_F(ChannelTest, BadFramesAreDroppedAndTheConnectionClosed)

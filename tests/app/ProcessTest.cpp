@@ -229,6 +229,38 @@ TEST(VeskarProcess, KilledFirstInstanceDoesNotBlockTheNext)
     EXPECT_TRUE(nextErr.contains("renewed")) << nextErr.constData();
 }
 
+// An instance that holds the single-instance block and its channel but no
+// longer answers (stopped here; in the field a shutdown stuck in the kernel
+// on a disk that does not answer): a new start hears nothing back, takes the
+// block and the server name over and shows its own window, instead of
+// handing its "show window" to the hung one and ending without a window.
+TEST(VeskarProcess, AStartTakesOverFromAnInstanceThatNoLongerAnswers)
+{
+    VeskarFolder folder;
+    ASSERT_TRUE(folder.ok());
+    QProcess *hung = folder.start({});
+    ASSERT_TRUE(folder.waitForLog("Main window created"));
+    ASSERT_EQ(::kill(static_cast<pid_t>(hung->processId()), SIGSTOP), 0);
+
+    QProcess *next = folder.start({});
+    const bool shown = folder.waitForLog("Main window created", 2, 90000);
+    const bool nextRunning = next->state() == QProcess::Running;
+    ::kill(static_cast<pid_t>(hung->processId()), SIGCONT);
+    EXPECT_TRUE(shown) << "the new start ended without a window";
+    EXPECT_TRUE(nextRunning);
+    if (nextRunning) {
+        // It is the instance server now: a further start hands it its target.
+        QDir().mkpath(folder.path("d"));
+        QByteArray err;
+        EXPECT_TRUE(folder.handOver("-scan:" + folder.path("d"), "Scan target: " + folder.path("d").toUtf8(), &err))
+            << err.constData();
+    }
+    terminate(next);
+    terminate(hung);
+    const QByteArray nextErr = next->readAllStandardError();
+    EXPECT_TRUE(nextErr.contains("no longer answers was taken over")) << nextErr.constData();
+}
+
 TEST(VeskarProcess, TestSwitchRunsTwoSideBySide)
 {
     VeskarFolder folder;
