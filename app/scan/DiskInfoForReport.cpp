@@ -4,6 +4,7 @@
 #include <QThread>
 #include <unistd.h>
 
+#include "DeviceQuery.h"
 #include "SdkWrapper.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
@@ -39,9 +40,11 @@ DiskInfoForReport::Snapshot DiskInfoForReport::snapshotOfDeviceList()
         for (const SdkWrapper::PartitionInfo &p : *partitions)
             if (p.unit && p.unit->UsesBackupBootSector())
                 s.rawFileSystems.append(fileSystemTagName(p.unit->GetFileSystemType()));
+    // A disk that did not answer its listing is not asked again.
     if (const SdkWrapper::DiskList *disks = wrapper->diskList())
         for (const SdkWrapper::DiskInfo &d : *disks)
-            s.diskNames.append(d.name);
+            if (d.responsive)
+                s.diskNames.append(d.name);
     return s;
 }
 
@@ -105,16 +108,21 @@ void DiskInfoForReport::runTrimStep(const Snapshot &snapshot)
 {
     int value = 2;
     for (const QString &name : snapshot.diskNames) {
-        // Read-only, as every device query of this program.
-        int error = 0;
-        const int fd = fmplat::OpenReadOnly(name, &error);
-        if (fd < 0)
+        // Read-only, as every device query of this program; a disk that
+        // stops answering meanwhile is given up after the query limit, so
+        // the collector (which the window waits for when it goes) ends.
+        const std::optional<int> trim = devicequery::run<int>([name]() {
+            int error = 0;
+            const int fd = fmplat::OpenReadOnly(name, &error);
+            if (fd < 0)
+                return -1;
+            ::close(fd);
+            fmplat::DiskProperties properties;
+            return fmplat::QueryDiskProperties(name, &properties) ? properties.trim : -1;
+        });
+        if (!trim || *trim < 0)
             continue;
-        ::close(fd);
-        fmplat::DiskProperties properties;
-        if (!fmplat::QueryDiskProperties(name, &properties) || properties.trim < 0)
-            continue;
-        value = properties.trim ? 1 : 0;
+        value = *trim ? 1 : 0;
         if (value == 1)
             break;
     }

@@ -198,6 +198,14 @@ bool MRecoveryDlg::showVerdict(const SaveFolderVerdict &verdict)
                      "location for saving the file"));
         m_sameSourceFrame->show();
         folderOk = false;
+    } else if (verdict.sourceUnknown) {
+        // Writing onto the disk being recovered would overwrite the very
+        // files sought: a folder that cannot be told apart from it is refused.
+        m_sameSourceText->setText(tr("Fennmark cannot tell whether this folder is on the disk the files are "
+                                     "recovered from, so it does not save there. Select a folder on another "
+                                     "disk, such as a USB drive."));
+        m_sameSourceFrame->show();
+        folderOk = false;
     } else if (verdict.readOnly) {
         m_readOnlyFrame->show();
         folderOk = false;
@@ -232,7 +240,7 @@ QString MRecoveryDlg::defaultFolder() const
     qint64 bestFree = 0;
     for (const QString &c : candidates) {
         const SaveFolderVerdict verdict = CheckSaveFolder(c, sourceDevices, 0);
-        if (verdict.sameSource || verdict.readOnly || !verdict.spaceKnown)
+        if (verdict.sameSource || verdict.sourceUnknown || verdict.readOnly || !verdict.spaceKnown)
             continue;
         if (verdict.freeSpace > bestFree) {
             best = c;

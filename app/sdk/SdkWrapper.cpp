@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QHash>
 #include <algorithm>
 
+#include "DevicePlace.h"
+#include "DeviceQuery.h"
 #include "MDeviceInfo.h"
 #include "MFun.h"
 #include "MKrintoSDK.h"
@@ -125,7 +128,8 @@ bool SdkWrapper::StorageUnitBase::isRawVolume(bool *raw) const
 
 bool SdkWrapper::DiskInfo::isVirtualDisk()
 {
-    if (!unit)
+    // A disk that did not answer is not asked again from a window.
+    if (!unit || !responsive)
         return false;
     if (virtualState == 0 || virtualState == 1)
         return virtualState == 1;
@@ -390,8 +394,14 @@ void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *parti
     });
 
     for (PartitionInfo &p : *partitions) {
+        // The disk the unit was opened on, as the engine bound it: looking
+        // its name up again could find another disk (numbers and letters
+        // follow the disks that come and go).
+        const qint32 bound = p.unit->GetDiskNumber();
         quint32 number = 0;
-        if (MFun::GetDeviceNumber(p.name, &number) && number <= 0x7fffffff)
+        if (bound >= 0)
+            p.diskNumber = bound;
+        else if (MFun::GetDeviceNumber(p.name, &number) && number <= 0x7fffffff)
             p.diskNumber = static_cast<qint32>(number);
         MFun::IsUsbDevice(p.name, &p.usb);
         MFun::IsOnSystemDrive(p.name, &p.system);
@@ -428,12 +438,46 @@ void SdkWrapper::buildLists(const QList<IMDevice *> &units, PartitionList *parti
 
 void SdkWrapper::markDynamicDisks(DiskList *disks)
 {
+    QHash<int, bool> answered; // disk number -> the listing's probe answered
+    for (const fmplat::DiskInfo &drive : fmplat::PhysicalDrives())
+        answered.insert(drive.number, drive.responsive);
     for (DiskInfo &d : *disks) {
         const qint64 number = physicalDriveNumber(d.name, Qt::CaseSensitive);
         if (number < 0 || number >= 1000)
             continue;
-        fmplat::DiskProperties properties;
-        d.dynamic = fmplat::QueryDiskProperties(d.name, &properties) && properties.dynamic;
+        d.responsive = answered.value(int(number), true);
+        if (!d.responsive) {
+            qDebug().noquote() << d.name + " does not answer: listed with what is known of it";
+            continue;
+        }
+        const QString name = d.name;
+        const std::optional<std::optional<fmplat::DiskProperties>> answer =
+            devicequery::run<std::optional<fmplat::DiskProperties>>([name]() -> std::optional<fmplat::DiskProperties> {
+                fmplat::DiskProperties properties;
+                if (!fmplat::QueryDiskProperties(name, &properties))
+                    return std::nullopt;
+                return properties;
+            });
+        if (!answer) {
+            qDebug().noquote() << QStringLiteral("%1 does not answer (nothing within %2 ms): listed with what is "
+                                                 "known of it")
+                                      .arg(d.name)
+                                      .arg(devicequery::timeLimitMs());
+            d.responsive = false;
+            continue;
+        }
+        if (!answer->has_value())
+            continue;
+        const fmplat::DiskProperties &p = **answer;
+        d.dynamic = p.dynamic;
+        d.model = p.productId.trimmed();
+        // A table without entries tells nothing about the disk's layout.
+        if (p.partitionStyle >= 0 && p.partitionCount > 0)
+            d.partitionTable = p.partitionStyle == 0   ? QStringLiteral("MBR")
+                               : p.partitionStyle == 1 ? QStringLiteral("GPT")
+                               : p.partitionStyle == 2 ? QStringLiteral("RAW")
+                                                       : QStringLiteral("Unknown");
+        d.virtualState = MDeviceInfo::busTypeName(p.busType) == QLatin1String("FileBackedVirtual") ? 1 : 0;
     }
 }
 
@@ -445,6 +489,10 @@ void SdkWrapper::enumerate(bool refreshMachine)
     const bool relist = !m_machineListed.exchange(true) || refreshMachine;
     if (root)
         root->GetDeviceList(nullptr, &units, relist);
+    // Where each unit lives is taken now, when the listing that made it has
+    // just bound its name, and kept with the unit: the save-folder check
+    // never looks a source's name up again.
+    deviceplace::Remember(units ? *units : QList<IMDevice *>());
     auto *partitions = new PartitionList;
     auto *disks = new DiskList;
     auto *imagePartitions = new PartitionList;

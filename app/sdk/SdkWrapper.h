@@ -69,6 +69,12 @@ public:
         bool dynamic = false;
         QList<PartitionInfo *> partitions;
         qint32 virtualState = 2; // 2 not asked yet, 0 no, 1 yes
+        // What the disk told when it was listed (read by the listing's
+        // worker, so the windows never wait on a disk): false when it did
+        // not answer in time, and then nothing else is known of it.
+        bool responsive = true;
+        QString model;          // the product name, when the disk gives one
+        QString partitionTable; // "MBR", "GPT" or "RAW"; empty when unknown
     };
 
     using PartitionList = QList<PartitionInfo>;
@@ -130,7 +136,11 @@ public:
     // for tests, which run it on a thread of their own).
     static void buildLists(const QList<IMDevice *> &units, PartitionList *partitions, DiskList *disks,
                            PartitionList *imagePartitions, DiskList *imageDisks);
-    // Reads the dynamic flag of every disk from its partition table.
+    // Reads the dynamic flag of every disk from its partition table, with
+    // what else the windows show of a disk (model, table, bus), each disk
+    // waited for up to the device-query limit: one that does not answer (or
+    // did not answer the listing's probe) is marked as not responsive and
+    // not touched again. Runs on the listing's worker.
     static void markDynamicDisks(DiskList *disks);
 
 signals:

@@ -12,7 +12,6 @@
 
 #include "DiskLists.h"
 #include "FmResources.h"
-#include "MDeviceInfo.h"
 #include "QtHelper.h"
 #include "WidgetShadow.h"
 #include "krinto/Krinto.h"
@@ -33,18 +32,9 @@ DiskFacts readDiskFacts(const SdkWrapper::DiskInfo *disk)
     DiskFacts facts;
     if (!disk)
         return facts;
-    MDeviceInfo info(nullptr);
-    info.loadVolumes(disk->unit);
-    QList<MVolumeInfo *> volumes;
-    MPropertyList properties;
-    info.getDiskProperties(disk->name, &volumes, &properties);
-    qDeleteAll(volumes);
-    for (const auto &pair : properties) {
-        if (pair.first.compare(QLatin1String("Partition Table"), Qt::CaseInsensitive) == 0)
-            facts.partitionTable = pair.second;
-        else if (pair.first.compare(QLatin1String("Product ID"), Qt::CaseInsensitive) == 0)
-            facts.model = pair.second.trimmed();
-    }
+    facts.partitionTable = disk->partitionTable;
+    facts.model = disk->model;
+    facts.responsive = disk->responsive;
     return facts;
 }
 
@@ -397,7 +387,9 @@ void DiskItemHorizBar2::setDisk(const SdkWrapper::DiskInfo *disk)
     const diskitems::DiskFacts facts = diskitems::readDiskFacts(disk);
     findChild<QLabel *>(QStringLiteral("valueDiskModel"))->setText(facts.model);
     findChild<QLabel *>(QStringLiteral("valueDiskType"))
-        ->setText(facts.partitionTable.isEmpty() ? DiskWithPartition::tr("unknow") : facts.partitionTable);
+        ->setText(!facts.responsive               ? DiskWithPartition::tr("not responding")
+                  : facts.partitionTable.isEmpty() ? DiskWithPartition::tr("unknow")
+                                                   : facts.partitionTable);
     findChild<QLabel *>(QStringLiteral("valueDiskLabel"))->setText(driveLetters(disk));
 }
 
@@ -522,6 +514,10 @@ void DiskWithPartition::setDisk(const SdkWrapper::DiskInfo *disk)
                       QtHelper::FormatSize(qint64(disk->size), true)};
     if (disk->usb)
         parts << tr("USB Device");
+    // A disk that did not answer in time (a failing disk, a card reader in
+    // trouble) is listed with what is known of it, and says so.
+    if (!facts.responsive)
+        parts << tr("not responding");
     parts.removeAll(QString());
     m_desc->setText(parts.join(QStringLiteral(", ")));
 }

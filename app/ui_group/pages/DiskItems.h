@@ -26,11 +26,12 @@ namespace diskitems {
 int usagePercent(qint64 used, qint64 size, int floor);
 constexpr int kTileFloor = 7;
 constexpr int kBlockFloor = 13;
-// A disk's "Partition Table" and "Product ID" read through MDeviceInfo; empty
-// when the disk does not answer.
+// A disk's partition table and product name as its listing read them (the
+// windows never ask the disk itself: it may not answer); empty when unknown.
 struct DiskFacts {
     QString partitionTable;
     QString model;
+    bool responsive = true; // false: the disk did not answer when it was listed
 };
 DiskFacts readDiskFacts(const SdkWrapper::DiskInfo *disk);
 // The disk's icon: system disk, USB disk, or the fallback.

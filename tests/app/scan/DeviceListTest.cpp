@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -23,6 +24,7 @@
 #include "MKrintoSDK.h"
 #include "MUSBRemind.h"
 #include "ScanTestSupport.h"
+#include "SaveFolderCheck.h"
 #include "SdkWrapper.h"
 #include "StuckDisk.h"
 #include "krinto/Krinto.h"
@@ -416,6 +418,38 @@ TEST(DeviceList, ShutdownCancelsARefreshHeldUpByAStuckDisk)
     EXPECT_FALSE(w->isReady());
     qunsetenv("FM_PROBE_TIME_LIMIT_MS");
     qunsetenv("FM_PHYSICAL_DRIVES");
+}
+
+// The save-folder check places a source where the device list placed it.
+// The NTFS volume, mounted first, is unmounted after the list was made: the
+// letters the namespace hands out may move (mounted volumes come first), so
+// the exFAT source's letter may now name another volume. A folder on the
+// source is still refused.
+TEST(DeviceList, TheSaveFolderCheckKeepsASourceWhereItWasListedWhenLettersMove)
+{
+    REQUIRE_MACHINE();
+    SdkWrapper *w = refreshed();
+    IMDevice *source = nullptr;
+    for (const SdkWrapper::PartitionInfo &p : *w->partitionList())
+        if (p.unit && p.unit->GetFileSystemType() == MFS_ExFAT)
+            source = p.unit;
+    ASSERT_NE(source, nullptr);
+    const QString folder = g_machine->dir.filePath("e");
+    ASSERT_TRUE(CheckSaveFolder(folder, {source}, 1).sameSource);
+
+    g_machine->ntfs.reset();
+    // Both mounted again in their first order, for the cases after this one.
+    auto remount = qScopeGuard([] {
+        const QString a = g_machine->diskA->node();
+        g_machine->exfat.reset();
+        g_machine->ntfs = std::make_unique<scantest::FuseMount>(QStringList{"ntfs-3g", a + "p1"},
+                                                                g_machine->dir.filePath("d"));
+        g_machine->exfat = std::make_unique<scantest::FuseMount>(QStringList{"mount.exfat-fuse", a + "p2"},
+                                                                 g_machine->dir.filePath("e"));
+    });
+    const SaveFolderVerdict after = CheckSaveFolder(folder, {source}, 1);
+    EXPECT_TRUE(after.sameSource) << "a folder on the source was taken for a folder elsewhere";
+    EXPECT_FALSE(after.ok());
 }
 
 TEST(DiskReport, TrimTagFromTheListedDisks)

@@ -143,11 +143,34 @@ TEST(SaveFolderCheck, DevicesAreComparedAsRealBlockDevices)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(FolderOnDevice(c.folder, c.source), c.same);
+        EXPECT_EQ(FolderOnDevice(c.folder, c.source), c.same ? FolderReach::Source : FolderReach::Elsewhere);
         const SaveFolderVerdict v = CheckSaveFolder(c.folder, {c.source}, 1);
         EXPECT_EQ(v.sameSource, c.same);
         EXPECT_EQ(v.ok(), !c.same);
     }
+}
+
+// A device name that no device list placed (its disk may be gone, or the
+// name may stand for another disk by now) tells nothing about where the
+// files come from: any folder is refused, and the dialog says why.
+TEST(SaveFolderCheck, ASourceThatCannotBeToldRefusesEveryFolder)
+{
+    QTemporaryDir dir;
+    auto unlisted = device("\\\\.\\Q:", 2);
+    EXPECT_FALSE(CheckSaveFolder(dir.path(), {unlisted.get()}, 1).ok());
+
+    MRecoveryDlg::rememberedFolder.clear();
+    MRecoveryDlg dialog(false, 1, 1000, nullptr);
+    dialog.sourceDevices = {unlisted.get()};
+    MRecoveryDlg::folderPicker = [&](QWidget *, const QString &) { return dir.path(); };
+    dialog.show();
+    dialog.on_RecoverButton_clicked();
+    MRecoveryDlg::folderPicker = nullptr;
+    EXPECT_TRUE(dialog.findChild<QWidget *>("SameSourceFrame")->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.findChild<QLabel *>("SameSourceText")->text().startsWith("Fennmark cannot tell whether this folder"))
+        << dialog.findChild<QLabel *>("SameSourceText")->text().toStdString();
+    EXPECT_TRUE(dialog.riskyClose);
+    EXPECT_FALSE(dialog.accepted);
 }
 
 TEST(SaveFolderCheck, ReadOnlyAndFreeSpaceComeFromTheFolderFileSystem)
