@@ -468,15 +468,25 @@ void MMainDialog::startRefreshAnimeImpl(int mSec)
     }
     m_refreshRunning = true;
     m_refreshPending = false;
-    MRefeshDevicesDlg dialog(this);
-    m_refreshWaitDialog = &dialog;
-    dialog.darkenOwner(this);
-    dialog.centreOn(this, 0);
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
     connect(m_refreshTimer, &QTimer::timeout, this, &MMainDialog::onRefreshAnimTimeout);
     connect(m_refreshTimer, &QTimer::timeout, m_refreshTimer, &QObject::deleteLater);
     m_refreshTimer->start(mSec);
+    showRefreshWait();
+}
+
+void MMainDialog::showRefreshWait()
+{
+    if (m_refreshWaitDialog || !m_refreshRunning)
+        return;
+    MRefeshDevicesDlg dialog(this);
+    m_refreshWaitDialog = &dialog;
+    dialog.darkenOwner(this);
+    dialog.centreOn(this, 0);
+    // Ends with the new list, or when the user closes the box: a disk that
+    // does not answer may hold the list up for long, and the user may close
+    // the window meanwhile (the list is taken when it comes).
     dialog.exec();
     m_refreshWaitDialog = nullptr;
     dialog.undarkenOwner();
@@ -493,13 +503,16 @@ void MMainDialog::onDevicesReleased()
     });
 }
 
-bool MMainDialog::listUsable() const
+bool MMainDialog::listUsable()
 {
     // Between a refresh's start and its new list the units of the pages'
-    // records may be gone; a click then is not acted on.
+    // records may be gone; a click then is not acted on. The wait shows
+    // again (its box may have been closed while a disk held the list up).
     if (SdkWrapper::instance()->isReady())
         return true;
     qDebug() << "The device list is being read again; the click is not acted on";
+    if (m_refreshRunning)
+        QTimer::singleShot(0, this, &MMainDialog::showRefreshWait);
     return false;
 }
 
@@ -536,6 +549,9 @@ bool MMainDialog::checkUsbReminder(const QList<IMDevice *> &devices)
                 match = true;
     if (!match)
         return true;
+    // The reminder waits for a card: it closes itself on the device list
+    // that a new device brings, so it holds no device (a hold would keep
+    // that list from being made). The click is over; the user picks again.
     MUSBRemind remind(nullptr);
     remind.setWindowModality(Qt::ApplicationModal);
     darkenWidget(this, &remind, true);
@@ -603,10 +619,10 @@ void MMainDialog::onClickDisk(const SdkWrapper::DiskInfo *di, MScanType st)
 {
     if (!di || !listUsable())
         return;
-    const SdkWrapper::DeviceHold hold;
     const QList<IMDevice *> devices{di->unit};
     if (!checkUsbReminder(devices))
         return;
+    const SdkWrapper::DeviceHold hold;
     launch({ScanLaunch::Devices, devices, st, senderTab(), QString()});
     MTallix::instance()->reportFunction(4, QString());
 }
@@ -615,10 +631,10 @@ void MMainDialog::onClickParitionForRecycleBin(const SdkWrapper::PartitionInfo *
 {
     if (!pi || !listUsable())
         return;
-    const SdkWrapper::DeviceHold hold;
     const QList<IMDevice *> devices{pi->unit};
     if (!checkUsbReminder(devices))
         return;
+    const SdkWrapper::DeviceHold hold;
     launch({ScanLaunch::RecycleBin, devices, 0, senderTab(), QString()});
     MTallix::instance()->reportFunction(2, QString());
 }
@@ -627,13 +643,13 @@ void MMainDialog::onClickPartitions(QList<const SdkWrapper::PartitionInfo *> pi,
 {
     if (!listUsable())
         return;
-    const SdkWrapper::DeviceHold hold;
     QList<IMDevice *> devices;
     for (const SdkWrapper::PartitionInfo *p : pi)
         if (p && p->unit)
             devices << p->unit;
     if (devices.isEmpty() || !checkUsbReminder(devices))
         return;
+    const SdkWrapper::DeviceHold hold;
     launch({ScanLaunch::Devices, devices, st, senderTab(), QString()});
     MTallix::instance()->reportFunction(6, devices.first()->GetName());
 }
@@ -643,7 +659,6 @@ void MMainDialog::onClickPath(QString path, int dst, MScanType st)
     Q_UNUSED(st);
     if (!listUsable())
         return;
-    const SdkWrapper::DeviceHold hold;
     const bool recycleBin = path == QLatin1String("__recycle_bin__");
     QList<IMDevice *> *all = nullptr;
     QList<IMDevice *> collected;
@@ -664,6 +679,8 @@ void MMainDialog::onClickPath(QString path, int dst, MScanType st)
     }
     if (!checkUsbReminder(collected))
         return;
+    // The folder notice waits for the user with units in hand.
+    const SdkWrapper::DeviceHold hold;
     const TabButton origin = senderTab();
     if (recycleBin) {
         // The desktop's own trash lies on the Linux home, whose file system

@@ -145,7 +145,9 @@ private:
     void startShellIntegration();
     void onDeviceChange();
     bool checkUsbReminder(const QList<IMDevice *> &devices);
-    bool listUsable() const;
+    bool listUsable();
+    // The "Loading disk..." box until the refresh's list comes or the user closes it.
+    void showRefreshWait();
     void ensureScanDialog();
     void showScanDialog();
     void launch(const ScanLaunch &request);

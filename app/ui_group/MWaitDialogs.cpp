@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -11,7 +12,7 @@
 #include "MPreviewLoader.h"
 #include "QtHelper.h"
 
-void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &caption)
+void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &caption, bool closable)
 {
     FmInitResources();
     if (window->objectName().isEmpty())
@@ -20,6 +21,22 @@ void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &cap
     window->setWindowTitle(QtHelper::ProductName());
     auto *column = new QVBoxLayout(window);
     column->setSpacing(20);
+    if (closable) {
+        auto *top = new QHBoxLayout;
+        top->setContentsMargins(0, 0, 0, 0);
+        top->addStretch();
+        close = new QPushButton(window);
+        close->setObjectName(QStringLiteral("CloseButton"));
+        close->setFixedSize(32, 32);
+        close->setCursor(Qt::PointingHandCursor);
+        close->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; border-image: url(:/images/title_bar/btn_close_n.png); }"
+                           "QPushButton:hover { border-image: url(:/images/title_bar/btn_close_h.png); }"
+                           "QPushButton:pressed { border-image: url(:/images/title_bar/btn_close_p.png); }"));
+        QObject::connect(close, &QPushButton::clicked, window, &QDialog::reject);
+        top->addWidget(close);
+        column->addLayout(top);
+    }
     column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
@@ -50,7 +67,7 @@ void MWaitForm::setupUi(MWin *window, const QString &picture, const QString &cap
 
 MRefeshDevicesDlg::MRefeshDevicesDlg(QWidget *parent) : MWin(parent)
 {
-    m_form.setupUi(this, QStringLiteral(":/images/refresh_devices.png"), tr("refresh disk, waitting"));
+    m_form.setupUi(this, QStringLiteral(":/images/refresh_devices.png"), tr("refresh disk, waitting"), true);
 }
 
 MReturnHomepageDlg::MReturnHomepageDlg(QThread *const *threads, int count, MCallBack *callback, bool waitForPreview,

@@ -10,17 +10,23 @@
 
 class MCallBack;
 class QLabel;
+class QPushButton;
 class QThread;
 class QTimer;
 
 // The shared form: a 64 x 64 picture over a centred text, 440 x 240.
 class MWaitForm {
 public:
-    void setupUi(MWin *window, const QString &picture, const QString &text);
+    // With closable, a close button in the top right corner rejects the window.
+    void setupUi(MWin *window, const QString &picture, const QString &text, bool closable = false);
     QLabel *image = nullptr;
     QLabel *text = nullptr;
+    QPushButton *close = nullptr;
 };
 
+// Waits for a device list. A disk that does not answer can keep the list
+// from coming for a long time: its close button ends the wait (the list
+// still arrives later), so the window under it can be used and closed.
 class MRefeshDevicesDlg : public MWin {
     Q_OBJECT
 public:

@@ -58,6 +58,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
@@ -1283,6 +1284,66 @@ TEST_F(MainWindowTest, EmptyCardReaderKnownFromSysfsShowsTheReminder)
     EXPECT_EQ(reminders, 1);
     EXPECT_EQ(m_launches.size(), 1);
     qunsetenv("FM_SYSFS_ROOT");
+}
+
+// The reminder is left open over an empty reader; a card goes in (sysfs
+// gives the disk its size and the kernel announces the change): the new
+// device list that follows closes the reminder without a click, and the
+// click that showed it started no scan.
+TEST_F(MainWindowTest, TheReminderClosesItselfWhenACardGoesIn)
+{
+    FM_REQUIRE_ROOT();
+    ASSERT_TRUE(scantest::Engine::ok);
+    const QString image = m_dir.path() + "/reader.img";
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "8M", image}), 0);
+    fmtest::LoopDevice reader(image);
+    ASSERT_TRUE(reader.ok());
+    const QString name = QFileInfo(reader.node()).fileName();
+    QFile devFile("/sys/class/block/" + name + "/dev");
+    ASSERT_TRUE(devFile.open(QIODevice::ReadOnly));
+    const QString dev = QString::fromLatin1(devFile.readAll()).trimmed();
+    const QString root = m_dir.path() + "/sys";
+    const QString bus = "pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/host9/target9:0:0/9:0:0:0";
+    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 0, true));
+    qputenv("FM_SYSFS_ROOT", QFile::encodeName(root));
+    auto restore = qScopeGuard([] { qunsetenv("FM_SYSFS_ROOT"); });
+    MUSBRemind::setEmptyReaderQuery(nullptr);
+
+    MMainDialog w;
+    showWindow(w);
+    if (!w.deviceMonitorRunning())
+        GTEST_SKIP() << "no device event monitor on this machine: skipped";
+    relist(w, {reader.node()});
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->selectedEntry(), nullptr) << "the reader is listed";
+
+    bool shown = false, closedByTest = false;
+    WindowWatcher watcher([&](QWidget *window) {
+        auto *remind = qobject_cast<MUSBRemind *>(window);
+        if (!remind || shown)
+            return;
+        shown = true;
+        QTimer::singleShot(0, remind, [&, remind] {
+            // The card goes in while the reminder waits.
+            ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 16384, true));
+            QFile uevent("/sys/class/block/" + name + "/uevent");
+            ASSERT_TRUE(uevent.open(QIODevice::WriteOnly));
+            uevent.write("change");
+            uevent.close();
+            // Nobody clicks: only the device list may close it. A reminder
+            // that stays is closed by the test after a generous wait.
+            QTimer::singleShot(60000, remind, [&, remind] {
+                closedByTest = true;
+                remind->close();
+            });
+        });
+    });
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton); // returns when the reminder has closed
+    ASSERT_TRUE(shown) << "the empty reader showed no reminder";
+    EXPECT_FALSE(closedByTest) << "the reminder stayed until it was closed by hand";
+    EXPECT_TRUE(m_launches.isEmpty());
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens
