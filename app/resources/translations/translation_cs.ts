@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Zařízení USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>neodpovídá</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Verze %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Vyberte složku pro uložení souborů</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark nedokáže určit, zda je tato složka na disku, ze kterého se soubory obnovují, proto do ní neukládá. Vyberte složku na jiném disku, například na jednotce USB.</translation>
     </message>
 </context>
 <context>
@@ -2499,6 +2507,10 @@ Verze %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark už běží, ale neodpovídá. Zavřete ho nebo restartujte počítač a spusťte Fennmark znovu.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-enhed</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>svarer ikke</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Vælg mappen, hvor filerne skal gemmes</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark kan ikke afgøre, om denne mappe ligger på den disk, filerne gendannes fra, og gemmer derfor ikke der. Vælg en mappe på en anden disk, f.eks. et USB-drev.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark kører allerede, men svarer ikke. Luk det, eller genstart computeren, og start Fennmark igen.</translation>
     </message>
 </context>
 <context>

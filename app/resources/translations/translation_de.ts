@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-Gerät</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>reagiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Bitte wählen Sie den Speicherordner</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark kann nicht erkennen, ob dieser Ordner auf dem Datenträger liegt, von dem die Dateien wiederhergestellt werden, und speichert deshalb nicht dort. Wählen Sie einen Ordner auf einem anderen Datenträger, etwa einem USB-Laufwerk.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark läuft bereits, reagiert aber nicht. Schließen Sie es oder starten Sie den Computer neu, und starten Sie Fennmark dann erneut.</translation>
     </message>
 </context>
 <context>

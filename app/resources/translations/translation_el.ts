@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Συσκευή USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>δεν αποκρίνεται</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Επιλέξτε τον φάκελο αποθήκευσης των αρχείων</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Το Fennmark δεν μπορεί να διαπιστώσει αν αυτός ο φάκελος βρίσκεται στον δίσκο από τον οποίο ανακτώνται τα αρχεία, γι&apos; αυτό δεν αποθηκεύει εκεί. Επιλέξτε έναν φάκελο σε άλλον δίσκο, για παράδειγμα μια μονάδα USB.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Το Fennmark εκτελείται ήδη αλλά δεν αποκρίνεται. Κλείστε το ή επανεκκινήστε τον υπολογιστή και ξεκινήστε ξανά το Fennmark.</translation>
     </message>
 </context>
 <context>

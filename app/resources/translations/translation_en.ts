@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB Device</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>not responding</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Please select the file saving directory</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2534,10 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Dispositivo USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>no responde</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versión %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Seleccione la carpeta donde guardar los archivos</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark no puede saber si esta carpeta está en el disco del que se recuperan los archivos, así que no guarda en ella. Seleccione una carpeta en otro disco, por ejemplo una unidad USB.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Versión %1</translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark ya se está ejecutando, pero no responde. Ciérrelo o reinicie el equipo y vuelva a iniciar Fennmark.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-laite</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>ei vastaa</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versio %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Valitse kansio tiedostojen tallennukseen</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark ei pysty päättelemään, onko tämä kansio levyllä, jolta tiedostot palautetaan, joten se ei tallenna sinne. Valitse kansio toiselta levyltä, esimerkiksi USB-asemalta.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Versio %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark on jo käynnissä, mutta se ei vastaa. Sulje se tai käynnistä tietokone uudelleen ja käynnistä Fennmark sitten uudelleen.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Périphérique USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Veuillez choisir le dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark ne peut pas déterminer si ce dossier se trouve sur le disque dont les fichiers sont récupérés ; il n&apos;y enregistre donc rien. Choisissez un dossier sur un autre disque, par exemple une clé USB.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark est déjà ouvert mais ne répond pas. Fermez-le, ou redémarrez l&apos;ordinateur, puis relancez Fennmark.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB डिवाइस</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>जवाब नहीं दे रहा</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>कृपया फ़ाइलें सहेजने का फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark यह तय नहीं कर सकता कि यह फ़ोल्डर उसी डिस्क पर है या नहीं जिससे फ़ाइलें पुनर्प्राप्त की जा रही हैं, इसलिए वह यहाँ सहेजता नहीं है। किसी दूसरी डिस्क, जैसे USB ड्राइव, पर कोई फ़ोल्डर चुनें।</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark पहले से चल रहा है, लेकिन जवाब नहीं दे रहा। इसे बंद करें या कंप्यूटर को पुनः आरंभ करें, फिर Fennmark को दोबारा शुरू करें।</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-eszköz</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>nem válaszol</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Verzió: %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Válassza ki a fájlok mentési mappáját</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>A Fennmark nem tudja megállapítani, hogy ez a mappa azon a lemezen van-e, amelyről a fájlokat helyreállítja, ezért nem ment ide. Válasszon mappát egy másik lemezen, például USB-meghajtón.</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Verzió: %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>A Fennmark már fut, de nem válaszol. Zárja be, vagy indítsa újra a számítógépet, majd indítsa el újra a Fennmarkot.</translation>
     </message>
 </context>
 <context>

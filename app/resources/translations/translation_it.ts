@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Dispositivo USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>non risponde</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versione %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Seleziona la cartella di salvataggio dei file</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark non può stabilire se questa cartella si trova sul disco da cui vengono recuperati i file, quindi non vi salva nulla. Selezionare una cartella su un altro disco, ad esempio un&apos;unità USB.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Versione %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark è già in esecuzione ma non risponde. Chiudilo, oppure riavvia il computer, e avvia di nuovo Fennmark.</translation>
     </message>
 </context>
 <context>

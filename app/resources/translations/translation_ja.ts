@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB デバイス</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>応答なし</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>ファイルの保存フォルダーを選択してください</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>このフォルダーがファイルの復元元のディスク上にあるかどうかを Fennmark が判別できないため、ここには保存しません。USB ドライブなど、別のディスク上のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark はすでに実行中ですが、応答しません。終了するかコンピューターを再起動してから、Fennmark をもう一度起動してください。</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB 장치</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>응답 없음</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>파일을 저장할 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark가 이 폴더가 파일을 복구하는 디스크에 있는지 확인할 수 없으므로 여기에 저장하지 않습니다. USB 드라이브 등 다른 디스크의 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark가 이미 실행 중이지만 응답하지 않습니다. 종료하거나 컴퓨터를 다시 시작한 후 Fennmark를 다시 시작하세요.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-apparaat</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>reageert niet</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versie %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Kies de map om de bestanden op te slaan</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark kan niet bepalen of deze map op de schijf staat waarvan de bestanden worden hersteld, en slaat daar dus niets op. Kies een map op een andere schijf, bijvoorbeeld een USB-station.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Versie %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark is al gestart maar reageert niet. Sluit het af of start de computer opnieuw op en start Fennmark dan opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-enhet</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>svarer ikke</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versjon %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Velg mappen der filene skal lagres</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark kan ikke avgjøre om denne mappen ligger på disken filene gjenopprettes fra, og lagrer derfor ikke der. Velg en mappe på en annen disk, for eksempel en USB-stasjon.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Versjon %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark kjører allerede, men svarer ikke. Lukk det, eller start datamaskinen på nytt, og start Fennmark igjen.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Urządzenie USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Wersja %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Wybierz folder zapisu plików</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark nie może ustalić, czy ten folder znajduje się na dysku, z którego odzyskiwane są pliki, dlatego nie zapisuje w nim. Wybierz folder na innym dysku, na przykład na dysku USB.</translation>
     </message>
 </context>
 <context>
@@ -2499,6 +2507,10 @@ Wersja %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark jest już uruchomiony, ale nie odpowiada. Zamknij go lub uruchom ponownie komputer, a następnie ponownie uruchom Fennmark.</translation>
     </message>
 </context>
 <context>

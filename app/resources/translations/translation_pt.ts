@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Dispositivo USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>não responde</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versão %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Selecione a pasta onde salvar os arquivos</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>O Fennmark não consegue determinar se esta pasta está no disco de onde os arquivos são recuperados, por isso não salva nela. Selecione uma pasta em outro disco, como uma unidade USB.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Versão %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>O Fennmark já está em execução, mas não responde. Feche-o ou reinicie o computador e inicie o Fennmark novamente.</translation>
     </message>
 </context>
 <context>

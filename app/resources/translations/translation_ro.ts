@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Dispozitiv USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>nu răspunde</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Versiunea %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Alegeți dosarul în care se salvează fișierele</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark nu poate stabili dacă acest folder se află pe discul de pe care se recuperează fișierele, așa că nu salvează acolo. Selectați un folder de pe alt disc, de exemplu o unitate USB.</translation>
     </message>
 </context>
 <context>
@@ -2499,6 +2507,10 @@ Versiunea %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark rulează deja, dar nu răspunde. Închideți-l sau reporniți computerul, apoi porniți din nou Fennmark.</translation>
     </message>
 </context>
 <context>

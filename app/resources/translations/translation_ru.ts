@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-устройство</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>не отвечает</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Выберите папку для сохранения файлов</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark не может определить, находится ли эта папка на диске, с которого восстанавливаются файлы, поэтому не сохраняет туда. Выберите папку на другом диске, например на USB-накопителе.</translation>
     </message>
 </context>
 <context>
@@ -2499,6 +2507,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark уже запущен, но не отвечает. Закройте его или перезагрузите компьютер и снова запустите Fennmark.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB-enhet</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>svarar inte</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Välj mappen där filerna ska sparas</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark kan inte avgöra om den här mappen ligger på disken som filerna återställs från, så den sparar inte där. Välj en mapp på en annan disk, till exempel ett USB-minne.</translation>
     </message>
 </context>
 <context>
@@ -2498,6 +2506,10 @@ Version %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark körs redan men svarar inte. Stäng det eller starta om datorn och starta sedan Fennmark igen.</translation>
     </message>
 </context>
 <context>

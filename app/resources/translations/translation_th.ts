@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>อุปกรณ์ USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>ไม่ตอบสนอง</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>กรุณาเลือกโฟลเดอร์ที่จะบันทึกไฟล์</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark ไม่สามารถบอกได้ว่าโฟลเดอร์นี้อยู่บนดิสก์ที่กำลังกู้คืนไฟล์หรือไม่ จึงไม่บันทึกไว้ที่นี่ โปรดเลือกโฟลเดอร์บนดิสก์อื่น เช่น ไดรฟ์ USB</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark กำลังทำงานอยู่แล้วแต่ไม่ตอบสนอง โปรดปิดโปรแกรมหรือรีสตาร์ทคอมพิวเตอร์ แล้วเปิด Fennmark อีกครั้ง</translation>
     </message>
 </context>
 <context>

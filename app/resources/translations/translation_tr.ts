@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB aygıtı</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>yanıt vermiyor</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Sürüm %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Lütfen dosyaların kaydedileceği klasörü seçin</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark bu klasörün dosyaların kurtarıldığı diskte olup olmadığını anlayamıyor, bu yüzden oraya kaydetmiyor. Başka bir diskte, örneğin bir USB sürücüde bir klasör seçin.</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Sürüm %1</translation>
     <message>
         <source>Ok</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark zaten çalışıyor ancak yanıt vermiyor. Kapatın ya da bilgisayarı yeniden başlatın ve Fennmark&apos;ı yeniden başlatın.</translation>
     </message>
 </context>
 <context>

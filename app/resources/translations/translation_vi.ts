@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>Thiết bị USB</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>không phản hồi</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Phiên bản %1</translation>
     <message>
         <source>Please select the file saving directory</source>
         <translation>Hãy chọn thư mục lưu tệp</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark không thể xác định thư mục này có nằm trên ổ đĩa đang được khôi phục tệp hay không, nên sẽ không lưu vào đó. Hãy chọn một thư mục trên ổ đĩa khác, chẳng hạn ổ USB.</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Phiên bản %1</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark đang chạy nhưng không phản hồi. Hãy đóng nó hoặc khởi động lại máy tính, rồi mở lại Fennmark.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB 设备</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>无响应</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>请选择文件保存目录</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark 无法确定此文件夹是否位于正在恢复文件的磁盘上，因此不会保存到这里。请选择其他磁盘（例如 U 盘）上的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark 已在运行但没有响应。请将其关闭或重启电脑，然后再次启动 Fennmark。</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>USB Device</source>
         <translation>USB 裝置</translation>
     </message>
+    <message>
+        <source>not responding</source>
+        <translation>沒有回應</translation>
+    </message>
 </context>
 <context>
     <name>DropAreaForFileDestroy</name>
@@ -1352,6 +1356,10 @@ Version %1</source>
     <message>
         <source>Please select the file saving directory</source>
         <translation>請選擇檔案儲存目錄</translation>
+    </message>
+    <message>
+        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
+        <translation>Fennmark 無法判斷此資料夾是否位於正在復原檔案的磁碟上，因此不會儲存到這裡。請選擇其他磁碟（例如 USB 隨身碟）上的資料夾。</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2505,10 @@ Version %1</source>
     <message>
         <source>Ok</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Fennmark is already running but does not answer. Close it, or restart the computer, and start Fennmark again.</source>
+        <translation>Fennmark 已在執行但沒有回應。請將其關閉或重新啟動電腦，然後再次啟動 Fennmark。</translation>
     </message>
 </context>
 <context>
