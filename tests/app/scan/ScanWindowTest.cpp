@@ -141,6 +141,10 @@ rm -rf "$m/gone_folder" "$m/other/gone2.bin"
 sync
 )";
 
+// The test disk. No record or unit of the device list is kept here: a
+// refresh (a test's own, or one that another program's device event starts)
+// replaces the list and may release the units of the one it replaces, so
+// every test looks them up when it needs them (diskRecord, unitOf).
 struct Disk {
     ~Disk();
     QString image;
@@ -148,8 +152,6 @@ struct Disk {
     std::unique_ptr<fmtest::LoopDevice> loop;
     std::unique_ptr<QTemporaryDir> mountDir;
     std::unique_ptr<scantest::FuseMount> ntfsMount, exfatMount;
-    SdkWrapper::DiskInfo *disk = nullptr;
-    QHash<int, IMDevice *> byFs; // file-system type -> volume unit
     QString why;
 };
 
@@ -211,6 +213,42 @@ sync
     return QFile::rename(tmp, image);
 }
 
+// The device list's record of the test disk (the only disk listed), once
+// the list is there: a refresh under way is waited for.
+SdkWrapper::DiskInfo *diskRecord()
+{
+    SdkWrapper *w = SdkWrapper::instance();
+    waitFor([&] { return w->isReady(); }, 60000);
+    SdkWrapper::DiskList *disks = w->diskList();
+    return disks && !disks->isEmpty() ? &(*disks)[0] : nullptr;
+}
+
+IMDevice *diskUnit()
+{
+    SdkWrapper::DiskInfo *disk = diskRecord();
+    return disk ? disk->unit : nullptr;
+}
+
+// The unit of one of the disk's volumes: the NTFS and exFAT partitions of
+// the disk record, the FAT32 partition as its image.
+IMDevice *unitOf(int fs)
+{
+    SdkWrapper::DiskInfo *disk = diskRecord();
+    if (!disk)
+        return nullptr;
+    if (fs != MFS_FAT32) {
+        for (SdkWrapper::PartitionInfo *p : disk->partitions)
+            if (p->unit && p->unit->GetFileSystemType() == fs)
+                return p->unit;
+        return nullptr;
+    }
+    if (SdkWrapper::PartitionList *images = SdkWrapper::instance()->imagePartitionList())
+        for (SdkWrapper::PartitionInfo &p : *images)
+            if (p.unit && p.unit->GetFileSystemType() == fs && QFileInfo(p.unit->GetPath()) == QFileInfo(g_disk->fatImage))
+                return p.unit;
+    return nullptr;
+}
+
 // The volumes get drive letters by being mounted (read-only, through FUSE);
 // there is no FAT driver to mount with, so the FAT32 partition is scanned as
 // a partition image cut out of the disk image with dd.
@@ -229,6 +267,10 @@ bool attachDisk(Disk *d)
     if (!d->exfatMount->ok())
         return d->why = "exfat-fuse: " + d->exfatMount->error(), false;
     qputenv("FM_PHYSICAL_DRIVES", n.toUtf8());
+    // The FAT32 partition image joins the engine's units; the listing below
+    // hands it over with the disk.
+    if (!scantest::OpenImageUnit(d->fatImage, &d->why))
+        return false;
     SdkWrapper *w = SdkWrapper::instance();
     int listed = 0;
     QObject guard;
@@ -237,13 +279,10 @@ bool attachDisk(Disk *d)
     waitFor([&] { return listed > 0; }, 60000);
     if (!w->diskList() || w->diskList()->isEmpty())
         return d->why = "no disk listed", false;
-    d->disk = &(*w->diskList())[0];
-    for (SdkWrapper::PartitionInfo *p : d->disk->partitions)
-        if (p->unit && (p->unit->GetFileSystemType() == MFS_NTFS || p->unit->GetFileSystemType() == MFS_ExFAT))
-            d->byFs.insert(p->unit->GetFileSystemType(), p->unit);
-    if (IMDevice *fat = scantest::OpenImageUnit(d->fatImage, &d->why))
-        d->byFs.insert(MFS_FAT32, fat);
-    if (d->byFs.size() != 3) {
+    int found = 0;
+    for (int fs : {MFS_NTFS, MFS_FAT32, MFS_ExFAT})
+        found += unitOf(fs) ? 1 : 0;
+    if (found != 3) {
         QString seen;
         QList<IMDevice *> *units = nullptr;
         MKrintoSDK::root()->GetDeviceList(nullptr, &units, false);
@@ -252,7 +291,7 @@ bool attachDisk(Disk *d)
             for (IMDevice *c = u->GetFirstChild(); c; c = c->GetNextSibling())
                 seen += QString(" child[%1 fs%2]").arg(c->GetName()).arg(c->GetFileSystemType());
         }
-        return d->why = QString("found %1 of the 3 volumes:").arg(d->byFs.size()) + seen, false;
+        return d->why = QString("found %1 of the 3 volumes:").arg(found) + seen, false;
     }
     return true;
 }
@@ -376,7 +415,7 @@ TEST(ScanWindow, FolderAndDeletedTreesHoldWhatTheEngineFoundOnEachFileSystem)
         SCOPED_TRACE(c.name);
         RecordingScanDialog w;
         w.show();
-        ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(c.fs)));
+        ASSERT_TRUE(scanAndWait(&w, unitOf(c.fs)));
         FileSystemMgr *all = w.allFilesManager();
 
         // Every distinct file id delivered is one file node, counted once.
@@ -451,7 +490,7 @@ TEST(ScanWindow, WholeDiskScanKeepsDeletedFilesApartFromExistingOnes)
     REQUIRE_DISK();
     RecordingScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->disk->unit, 9));
+    ASSERT_TRUE(scanAndWait(&w, diskUnit(), 9));
     EXPECT_TRUE(findByName(w.deletedManager(), "gone_folder", true)) << "no deleted folder node";
     QSet<QString> fls;
     for (const int fs : {MFS_NTFS, MFS_FAT32, MFS_ExFAT})
@@ -564,7 +603,7 @@ TEST(ScanWindow, DesktopFolderScanNamesTheDesktop)
         MScanDialog w;
         bool ended = false;
         QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-        ASSERT_TRUE(w.scanPath(g_disk->byFs.value(MFS_NTFS), c.folder, TabBtn_QuickScan));
+        ASSERT_TRUE(w.scanPath(unitOf(MFS_NTFS), c.folder, TabBtn_QuickScan));
         EXPECT_EQ(w.animationCaption(), QString(c.animation));
         EXPECT_EQ(w.panelCaption(), QString(c.panel));
         w.show();
@@ -578,7 +617,7 @@ TEST(ScanWindow, FolderScanKeepsOnlyTheFolderAsItsTop)
     MScanDialog w;
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    IMDevice *unit = g_disk->byFs.value(MFS_NTFS);
+    IMDevice *unit = unitOf(MFS_NTFS);
     // The folder as the engine names it on this volume.
     IMFileManager *fm = nullptr;
     ASSERT_TRUE(scanAndWait(&w, unit));
@@ -652,7 +691,7 @@ void startAndPauseDeepScan(MScanDialog *w, const bool *ended, ScanReportGate *ga
     gate->attach(w->callback(), [records = 0](qint32 code, const void *) mutable {
         return code == MEvent_RecordAdded && ++records == 2;
     });
-    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    ASSERT_TRUE(w->scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return (gate->held() && w->foundFileCount() > 0) || *ended; }, 60000));
     ASSERT_FALSE(*ended) << "the scan ended before its second found file";
     QTest::mouseClick(w->findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
@@ -769,7 +808,7 @@ TEST(ScanWindow, PausedWhileBuildingTreesTheWindowStillCountsFiles)
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
     {
         BlockedWindowRescue rescue(cb);
-        ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+        ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
         ASSERT_TRUE(waitFor([&] { return building.load() != nullptr; }));
         QTest::mouseClick(w.findChild<QPushButton *>("PauseButton"), Qt::LeftButton);
         // What the window's tree view asks on its relayouts, for the volume
@@ -791,7 +830,7 @@ TEST(ScanWindow, StopEndsTheThreadAndKeepsResults)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     waitFor([&] { return w.foundFileCount() > 0 || !w.isScanRunning(); }, 30000);
     ASSERT_TRUE(w.isScanRunning()) << "the scan ended before it could be stopped";
     MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
@@ -812,14 +851,14 @@ TEST(ScanWindow, SecondScanRequestLeavesTheRunningScanAlone)
     RecordingScanDialog w;
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     waitFor([&] { return w.foundFileCount() > 0 || ended; }, 30000);
     ASSERT_FALSE(ended);
     const int before = w.foundFileCount();
     const QList<IMDevice *> devices = w.scanDevicesList();
-    EXPECT_FALSE(w.scanDevices({g_disk->byFs.value(MFS_FAT32)}, 1, TabBtn_QuickScan));
-    EXPECT_FALSE(w.scanPath(g_disk->byFs.value(MFS_FAT32), "/keep", TabBtn_QuickScan));
-    EXPECT_FALSE(w.scanRecycleBin({g_disk->byFs.value(MFS_FAT32)}, TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanDevices({unitOf(MFS_FAT32)}, 1, TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanPath(unitOf(MFS_FAT32), "/keep", TabBtn_QuickScan));
+    EXPECT_FALSE(w.scanRecycleBin({unitOf(MFS_FAT32)}, TabBtn_QuickScan));
     EXPECT_TRUE(logged("Error Scan Thread Running !"));
     EXPECT_TRUE(w.isScanRunning());
     EXPECT_GE(w.foundFileCount(), before) << "counters were reset";
@@ -853,7 +892,7 @@ TEST(ScanWindow, ClosePromptClosesOnlyOnCloseSoftware)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
     // The box's own close button, then "Continue scanning": the window and the scan stay.
     for (const char *button : {"Close", "Ok"}) {
@@ -876,7 +915,7 @@ TEST(ScanWindow, ClosingAfterTheScanAsksFirst)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_FAT32)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_FAT32)));
     for (const char *button : {"closeBtn", "mainBtn"}) {
         SCOPED_TRACE(button);
         pressInBoxLater(button);
@@ -902,7 +941,7 @@ TEST(ScanWindow, HomeEndsTheScanBeforeTheMainWindowShows)
         heldAtHome = sdk->devicesHeld();
         devicesAtHome = w.scanDevicesList().size();
     });
-    ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return w.isScanRunning(); }));
     // A refresh asked while the scan uses the disk waits: it could release a
     // unit the scan reads.
@@ -928,7 +967,7 @@ TEST(ScanWindow, ChecksPropagateAndTheFooterCountsEachFileOnce)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     FileSystemMgr *all = w.allFilesManager();
     FileNodeFT *keep = findByName(all, "keep", true);
     FileNodeFT *sub = findByName(all, "sub", true);
@@ -996,7 +1035,7 @@ TEST(ScanWindow, KeywordMatchingAFolderListsEveryFileBelowIt)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     struct Case {
         const char *keyword;
         QSet<QString> files;
@@ -1034,7 +1073,7 @@ TEST(ScanWindow, FilterChangesDuringAScanEndWithTheLastCriteria)
     w.show();
     bool ended = false;
     QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-    ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_NTFS)}, 1, TabBtn_QuickScan));
+    ASSERT_TRUE(w.scanDevices({unitOf(MFS_NTFS)}, 1, TabBtn_QuickScan));
     const char *keywords[] = {"b", "bin", "zz", "g", "keep"};
     int round = 0;
     while (!ended) {
@@ -1058,7 +1097,7 @@ TEST(ScanWindow, ImageSuffixSwitchesToThumbnailsAndFolderRowsOpen)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
     QTest::mouseClick(w.findChild<QPushButton *>("FileType"), Qt::LeftButton);
     QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
@@ -1106,7 +1145,7 @@ TEST(ScanWindow, FilterBarStateKeepsDeletedOrExistingFilesAndClearBringsAllBack)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     MFilterWidget *stateBar = w.filterBars().value(0);
     ASSERT_TRUE(stateBar && stateBar->popupMenu());
     struct Case {
@@ -1164,7 +1203,7 @@ TEST(ScanWindow, FilesOpenThroughThePreviewHookAndTheHexEntryShowsTheirBytes)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
     FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
     FileNodeFT *file = findByName(w.allFilesManager(), "a.bin", false);
@@ -1246,13 +1285,13 @@ TEST(ScanWindow, QuickScanOfAVirtualDiskIsRedoneDeepOverTheWholeDisk)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    IMDevice *ntfs = g_disk->byFs.value(MFS_NTFS);
+    IMDevice *ntfs = unitOf(MFS_NTFS);
     ASSERT_TRUE(w.scanDevices({ntfs}, 8, TabBtn_QuickScan));
     EXPECT_EQ(w.scanTitle(), "Delete Scan");
     // The loop disk is file-backed: the deep pass is replaced by a scan of the whole disk.
     ASSERT_TRUE(waitFor([&] { return logged("rescan full disk"); }, 120000));
     ASSERT_TRUE(waitFor([&] { return w.scanType() == 9 || w.scanType() == 10; }, 60000));
-    EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{g_disk->disk->unit});
+    EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{diskUnit()});
     EXPECT_EQ(w.scanTitle(), "Deep Scan");
     w.Exit();
     EXPECT_FALSE(w.isScanRunning());
@@ -1273,11 +1312,11 @@ TEST(ScanWindow, StopBeforeTheRescanSkipsIt)
             MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::None);
         });
     }, Qt::QueuedConnection);
-    ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_NTFS)}, 8, TabBtn_QuickScan));
+    ASSERT_TRUE(w.scanDevices({unitOf(MFS_NTFS)}, 8, TabBtn_QuickScan));
     ASSERT_TRUE(waitFor([&] { return logged("skip rescan, use click stop"); }, 120000));
     QTest::qWait(300);
     EXPECT_FALSE(w.isScanRunning());
-    EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{g_disk->byFs.value(MFS_NTFS)});
+    EXPECT_EQ(w.scanDevicesList(), QList<IMDevice *>{unitOf(MFS_NTFS)});
 }
 
 // ---- A rescan never frees what an open window shows -------------------------
@@ -1321,7 +1360,7 @@ void rescanAfterAWindowOverTheResults(const std::function<void(MScanDialog *, Fi
     clearLog();
     MScanDialog w;
     w.show();
-    IMDevice *ntfs = g_disk->byFs.value(MFS_NTFS);
+    IMDevice *ntfs = unitOf(MFS_NTFS);
     HeldResults held;
     bool opened = false, closed = false;
     QObject::connect(&w, &MScanDialog::scanTypeChange, &w, [&](qint32 type) {
@@ -1342,7 +1381,7 @@ void rescanAfterAWindowOverTheResults(const std::function<void(MScanDialog *, Fi
     EXPECT_EQ(held.devices, QList<IMDevice *>{ntfs}) << "the rescan started under the window";
     // Closed: the whole disk is scanned now.
     EXPECT_TRUE(waitFor([&] { return logged("rescan full disk"); }, 60000));
-    EXPECT_TRUE(waitFor([&] { return w.scanDevicesList() == QList<IMDevice *>{g_disk->disk->unit}; }, 60000));
+    EXPECT_TRUE(waitFor([&] { return w.scanDevicesList() == QList<IMDevice *>{diskUnit()}; }, 60000));
     w.Exit();
     EXPECT_FALSE(w.isScanRunning());
 }
@@ -1440,7 +1479,7 @@ TEST(ScanWindow, RestoreNowWritesTheCheckedFilesAsIcatReadsThem)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     FileNodeFT *keep = findByName(w.allFilesManager(), "keep", true);
     ASSERT_TRUE(keep);
     w.setNodeCheckState(keep, Qt::Checked);
@@ -1580,7 +1619,7 @@ struct KeepShown {
     KeepShown()
     {
         w.show();
-        if (!scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)))
+        if (!scanAndWait(&w, unitOf(MFS_NTFS)))
             return;
         QTest::mouseClick(w.findChild<QPushButton *>("ListModeButton"), Qt::LeftButton);
         keep = findByName(w.allFilesManager(), "keep", true);
@@ -1787,7 +1826,7 @@ struct TxtHitsShown {
     TxtHitsShown()
     {
         w.show();
-        if (!scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)))
+        if (!scanAndWait(&w, unitOf(MFS_NTFS)))
             return;
         QObject::connect(&w, &MScanDialog::filterApplied, &w, [this] { applied = true; });
         w.setKeyword(".txt");
@@ -1973,7 +2012,7 @@ TEST(ScanWindow, BackFromSearchClearsTheFiltersAndTheirMarks)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     MFilterWidget *stateBar = w.filterBars().value(0);
     ASSERT_TRUE(applyAndWait(&w, [&] { stateBar->popupMenu()->findChild<QRadioButton *>("DeleteRadio")->click(); }));
     ASSERT_TRUE(applyAndWait(&w, [&] { w.setKeyword("g"); }));
@@ -2002,7 +2041,7 @@ TEST(ScanWindow, ClearingTheKeywordRefiltersWithTheBarFilter)
     REQUIRE_DISK();
     MScanDialog w;
     w.show();
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_NTFS)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_NTFS)));
     MFilterWidget *stateBar = w.filterBars().value(0);
     ASSERT_TRUE(applyAndWait(&w, [&] { stateBar->popupMenu()->findChild<QRadioButton *>("ExistRadio")->click(); }));
     const QSet<QString> existing = hitNames(&w);
@@ -2144,7 +2183,7 @@ TEST(ScanWindow, TitleBarMaximisesRestoresAndClosesThroughThePrompt)
     MScanDialog w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_TRUE(scanAndWait(&w, g_disk->byFs.value(MFS_FAT32)));
+    ASSERT_TRUE(scanAndWait(&w, unitOf(MFS_FAT32)));
     RightTitleBar *bar = w.titleBar();
     ASSERT_TRUE(bar);
     for (const char *name : {"minBtn", "maxBtn", "closeBtn"})
@@ -2226,7 +2265,7 @@ TEST(ScanWindow, TheFooterTellsAStoppedScanAndTheStopPromptFollowsTheScan)
     {
         MScanDialog w;
         w.show();
-        ASSERT_TRUE(w.scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+        ASSERT_TRUE(w.scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
         waitFor([&] { return w.foundFileCount() > 0 || !w.isScanRunning(); }, 30000);
         ASSERT_TRUE(w.isScanRunning());
         MMessageDlg::setTestAnswer(MMessageDlg::TestAnswer::Cancel); // "Confirm stop"
@@ -2247,7 +2286,7 @@ TEST(ScanWindow, TheFooterTellsAStoppedScanAndTheStopPromptFollowsTheScan)
         });
         bool ended = false;
         QObject::connect(&w, &MScanDialog::scanEndHandled, [&] { ended = true; });
-        ASSERT_TRUE(w.scanDevices({g_disk->byFs.value(MFS_FAT32)}, 1, TabBtn_QuickScan));
+        ASSERT_TRUE(w.scanDevices({unitOf(MFS_FAT32)}, 1, TabBtn_QuickScan));
         // The prompt is up (nobody answers it) when the scan ends.
         QTimer::singleShot(0, &w, [&] { QMetaObject::invokeMethod(&w, "on_StopButton_clicked"); });
         ASSERT_TRUE(waitFor([&] { return ended; }));
@@ -2332,7 +2371,7 @@ TEST(ScanWindow, ClosingWhileATreeBuilderIsInsideTheCallbackWaitsForIt)
     w->show();
     // A deep scan of the whole disk: the volumes' trees and the carving
     // clone's report their records from their builders.
-    ASSERT_TRUE(w->scanDevices({g_disk->disk->unit}, 2, TabBtn_QuickScan));
+    ASSERT_TRUE(w->scanDevices({diskUnit()}, 2, TabBtn_QuickScan));
     // The GUI thread keeps serving the scan thread meanwhile.
     const bool reported = waitFor([&] {
         std::lock_guard<std::mutex> lock(hold.mutex);
