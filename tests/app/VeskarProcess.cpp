@@ -41,6 +41,12 @@ bool VeskarFolder::replaceProgram(const QString &program)
     return QFile::copy(program, path("Veskar"));
 }
 
+bool VeskarFolder::replaceEngine(const QString &engine)
+{
+    QFile::remove(path("libKrinto.so"));
+    return QFile::copy(engine, path("libKrinto.so"));
+}
+
 VeskarFolder::~VeskarFolder()
 {
     for (auto &p : m_processes) {

@@ -18,6 +18,9 @@ public:
     // Puts another build of the start-up code in the folder as "Veskar" (the
     // test host that answers message boxes); false when it cannot be copied.
     bool replaceProgram(const QString &path);
+    // Puts another engine library in the folder (the real one, for cases
+    // about the machine's disks); false when it cannot be copied.
+    bool replaceEngine(const QString &path);
     QString path(const QString &name = QString()) const;
     // Starts Veskar with arguments; extra environment entries as "NAME=value".
     QProcess *start(const QStringList &args, const QStringList &extraEnv = {});

@@ -1,0 +1,118 @@
+// Veskar as a real process (offscreen, the real engine) on a machine with a
+// disk whose reads never come back, as a failing disk's do for minutes: it
+// shows its main window, ends when told to (as at a logout), and a Veskar
+// started right after shows its own window, although the first may still
+// be stuck in the kernel on that disk. The same runs without the stuck disk
+// give the times to compare with; only generous bounds are asserted.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "FmTestSupport.h"
+#include "StuckDisk.h"
+#include "../VeskarProcess.h"
+
+namespace {
+
+constexpr quint64 MiB = 1024 * 1024;
+constexpr int kStartBoundMs = 120000;
+constexpr int kCloseBoundMs = 60000;
+
+struct Times {
+    qint64 startMs = -1; // start until the main window was made
+    qint64 closeMs = -1; // SIGTERM until the shutdown had let go of everything it could
+};
+
+// The n-th Veskar of the folder over the given drives: started, its main
+// window awaited, then ended with SIGTERM.
+Times startAndClose(VeskarFolder *folder, const QString &drives, int n, QProcess **process)
+{
+    Times t;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess *p = folder->start({}, {"FM_PHYSICAL_DRIVES=" + drives});
+    *process = p;
+    if (!folder->waitForLog("Main window created", n, kStartBoundMs))
+        return t;
+    t.startMs = timer.elapsed();
+    timer.restart();
+    ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
+    // The last step of an orderly end, or the end that leaves the engine to
+    // a device refresh that did not come back.
+    const bool ended = fmtest::WaitFor([&] {
+        const QByteArray log = folder->log();
+        return log.count("Shutdown 9:") + log.count("engine release skipped") >= n;
+    }, kCloseBoundMs);
+    if (ended)
+        t.closeMs = timer.elapsed();
+    return t;
+}
+
+QString formattedDisk(const QString &folder, QString *why)
+{
+    const QString image = folder + "/answering.img";
+    QByteArray out;
+    if (fmtest::Shell(QString("set -e; rm -f '%1'; truncate -s 16M '%1'; mkfs.vfat -n ANSWERING '%1' >/dev/null")
+                          .arg(image),
+                      &out) != 0) {
+        *why = "mkfs.vfat: " + QString::fromUtf8(out);
+        return {};
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(StuckDisk, VeskarStartsClosesAndMakesWayForTheNextStart)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(QDir::tempPath() + "/fmtest-stuck-start-" + QString::number(::getpid()) + "-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    QString why;
+    const QString image = formattedDisk(dir.path(), &why);
+    ASSERT_FALSE(image.isEmpty()) << why.toStdString();
+    fmtest::LoopDevice answering(image);
+    ASSERT_TRUE(answering.ok());
+
+    VeskarFolder folder(false);
+    ASSERT_TRUE(folder.ok());
+    ASSERT_TRUE(folder.replaceEngine(QStringLiteral(FM_PROGRAM_DIR "/libKrinto.so")));
+
+    // Without a stuck disk: the times to compare with.
+    QProcess *plain = nullptr;
+    const Times without = startAndClose(&folder, answering.node(), 1, &plain);
+    ASSERT_GE(without.startMs, 0) << "no main window without the stuck disk";
+    ASSERT_GE(without.closeMs, 0) << "no end without the stuck disk";
+    EXPECT_TRUE(plain->waitForFinished(30000));
+
+    Times with, next;
+    {
+        // Declared after the folder: taken down first, so the reads still
+        // waiting fail and the processes stuck on them can end.
+        fmtest::StuckDisk stuck(dir.filePath("stuck"), 16 * MiB);
+        ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+        const QString drives = answering.node() + ":" + stuck.node();
+        QProcess *first = nullptr, *second = nullptr;
+        with = startAndClose(&folder, drives, 2, &first);
+        EXPECT_GE(with.startMs, 0) << "the start window waited for the stuck disk";
+        EXPECT_GE(with.closeMs, 0) << "the shutdown waited for the stuck disk";
+        // Right after: the first may still have threads stuck in the kernel.
+        next = startAndClose(&folder, drives, 3, &second);
+        EXPECT_GE(next.startMs, 0) << "the next start showed no window";
+        const QByteArray log = folder.log();
+        EXPECT_TRUE(log.contains(" does not answer")) << "the stuck disk was not listed as not answering";
+        std::cout << "Veskar without a stuck disk: start " << without.startMs << " ms, close " << without.closeMs
+                  << " ms; with one: start " << with.startMs << " ms, close " << with.closeMs
+                  << " ms; the next start " << next.startMs << " ms, its close " << next.closeMs << " ms"
+                  << std::endl;
+    }
+}
