@@ -13,7 +13,7 @@
 #include <climits>
 #include <dirent.h>
 #include <poll.h>
-#include <sys/eventfd.h>
+#include <dlfcn.h>
 
 #include <blkid/blkid.h>
 
@@ -332,12 +332,14 @@ struct Probe {
     QString ptUuid;
 };
 
-std::atomic<quint64> g_storageProbeCountTotal{0};
+struct StorageState;
+StorageState &storageState();
+void countProbe();
 
 Probe probeNode(const QString &node, bool superblocks, bool partitions)
 {
     Probe p;
-    ++g_storageProbeCountTotal;
+    countProbe();
     blkid_probe pr = blkid_new_probe_from_filename(node.toUtf8().constData());
     if (!pr)
         return p;
@@ -393,15 +395,9 @@ struct StorageProbeCache {
     QSet<QString> used;                // keys a listing asked for
 };
 
-StorageProbeCache &storageProbeCache()
-{
-    // Never destroyed: a probe blocked on a stuck device may end after exit began.
-    static auto *cache = new StorageProbeCache;
-    return *cache;
-}
-
-std::atomic<quint64> g_storageListingCount{0};
-std::atomic<bool> g_storageListingCancelled{false};
+StorageProbeCache &storageProbeCache();
+quint64 storageListingCount();
+bool storageListingCancelled();
 
 std::chrono::milliseconds storageProbeLimit()
 {
@@ -816,18 +812,62 @@ struct StorageListingState {
     quint64 mountChanges = 0;
 };
 
-StorageListingState &storageListingState()
+// Everything this layer keeps about the machine's devices, once per process.
+// The layer is linked into the program and, a second time, into the engine
+// library the program loads; both copies must answer with one listing, one
+// set of names, one probe cache and one cancellation. The program exports
+// the symbol below (see platform/CMakeLists.txt), and a copy that finds it
+// uses the program's state; a process without it (a test or tool that links
+// the engine itself) has only one copy anyway.
+struct StorageState {
+    StorageProbeCache probes;
+    StorageListingState listing;
+    std::atomic<quint64> probeCount{0};
+    std::atomic<quint64> listingCount{0};
+    std::atomic<bool> cancelled{false};
+};
+
+StorageState *ownStorageState()
 {
-    static auto *state = new StorageListingState;
+    // Never destroyed: a probe blocked on a stuck device may end after exit began.
+    static auto *const state = new StorageState;
+    return state;
+}
+
+} // namespace
+
+// The layout's size is checked as well as its name: a copy built from other
+// sources keeps to itself rather than reading a state it does not know.
+extern "C" __attribute__((visibility("default"), used)) void *fmplat_storage_state_v1(quint64 layoutSize)
+{
+    return layoutSize == sizeof(StorageState) ? ownStorageState() : nullptr;
+}
+
+namespace {
+
+StorageState &storageState()
+{
+    static StorageState *const state = [] {
+        using Get = void *(*)(quint64);
+        const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "fmplat_storage_state_v1"));
+        void *shared = get ? get(sizeof(StorageState)) : nullptr;
+        return shared ? static_cast<StorageState *>(shared) : ownStorageState();
+    }();
     return *state;
 }
+
+StorageProbeCache &storageProbeCache() { return storageState().probes; }
+StorageListingState &storageListingState() { return storageState().listing; }
+void countProbe() { ++storageState().probeCount; }
+quint64 storageListingCount() { return storageState().listingCount.load(); }
+bool storageListingCancelled() { return storageState().cancelled.load(); }
 
 QByteArray storageFingerprint()
 {
     QByteArray fp = qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT") + '|';
     // A sysfs tree of a test has no event counter: it is read again each time.
     if (qEnvironmentVariableIsSet("FM_SYSFS_ROOT"))
-        fp += QByteArray::number(g_storageListingCount.load()) + "|t";
+        fp += QByteArray::number(storageListingCount()) + "|t";
     StorageListingState &state = storageListingState();
     fp += readSmallFile(QStringLiteral("/sys/kernel/uevent_seqnum")).trimmed();
     fp += '|' + QByteArray::number(state.generation.load()) + '|';
@@ -886,7 +926,7 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
     for (int i = 0; i < listing->disks.size() && i < responsive.size(); ++i)
         listing->disks[i].info.responsive = responsive[i];
     storagePruneProbes();
-    ++g_storageListingCount;
+    ++storageState().listingCount;
     QMutexLocker lock(&state.mutex);
     state.current = listing;
     return listing;
@@ -986,66 +1026,24 @@ void ForgetDevice(const QString &node)
     ++storageListingState().generation;
 }
 
-namespace {
-// The event descriptor every copy of these queries in the process shares
-// (-1 when none was made, -2 before FM_LISTING_CANCEL_FD was looked at).
-std::atomic<int> g_storageCancelFd{-2};
-
-int storageCancelFd()
-{
-    int fd = g_storageCancelFd.load();
-    if (fd == -2) {
-        bool ok = false;
-        const int named = qEnvironmentVariableIntValue("FM_LISTING_CANCEL_FD", &ok);
-        fd = ok && named >= 0 ? named : -1;
-        g_storageCancelFd.store(fd);
-    }
-    return fd;
-}
-} // namespace
-
-void ShareDeviceListingCancel()
-{
-    if (storageCancelFd() >= 0)
-        return;
-    const int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (fd < 0)
-        return;
-    qputenv("FM_LISTING_CANCEL_FD", QByteArray::number(fd));
-    g_storageCancelFd.store(fd);
-}
-
 void CancelDeviceListing(bool cancel)
 {
-    g_storageListingCancelled.store(cancel);
-    const int fd = storageCancelFd();
-    if (fd < 0)
-        return;
-    eventfd_t value = 0;
-    if (cancel)
-        ::eventfd_write(fd, 1);
-    else
-        while (::eventfd_read(fd, &value) == 0) {
-        }
+    storageState().cancelled.store(cancel);
 }
 
 bool DeviceListingCancelled()
 {
-    if (g_storageListingCancelled.load())
-        return true;
-    const int fd = storageCancelFd();
-    pollfd ready{fd, POLLIN, 0};
-    return fd >= 0 && ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);
+    return storageListingCancelled();
 }
 
 quint64 DeviceProbeCount()
 {
-    return g_storageProbeCountTotal.load();
+    return storageState().probeCount.load();
 }
 
 quint64 DeviceListingCount()
 {
-    return g_storageListingCount.load();
+    return storageListingCount();
 }
 
 QString ResolveDevicePath(const QString &name)

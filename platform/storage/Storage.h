@@ -54,13 +54,11 @@ void RefreshDeviceList();
 void ForgetDevice(const QString &node);
 // While set, a listing waits for no probe (what has not answered is listed
 // as unknown) and the engine's enumerators stop at the next device: set at
-// shutdown so that a refresh in progress ends soon.
+// shutdown so that a refresh in progress ends soon. Like everything this
+// layer keeps about devices, the setting is one per process: the engine
+// library the program loads sees it too, and no child process inherits it.
 void CancelDeviceListing(bool cancel);
 bool DeviceListingCancelled();
-// A program that loads the engine library (which has its own copy of these
-// queries) calls this first: the cancellation then reaches both copies,
-// through an event descriptor named in FM_LISTING_CANCEL_FD.
-void ShareDeviceListingCancel();
 // blkid probes and listings this process made so far (tests count them).
 quint64 DeviceProbeCount();
 quint64 DeviceListingCount();
