@@ -42,9 +42,6 @@ const char *MKrintoSDK::fieldName(int field)
 
 bool MKrintoSDK::init()
 {
-    // The engine library has its own copy of the device queries: a shutdown's
-    // cancellation reaches it through a channel both copies find.
-    fmplat::ShareDeviceListingCancel();
     m_library.setFileName(AppGlobals::instance().engineLibraryPath);
     if (!m_library.load()) {
         qWarning().noquote() << "Engine library not loaded: " + m_library.errorString();

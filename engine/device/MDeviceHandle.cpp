@@ -27,15 +27,31 @@ int diskNumberOfPath(const QString &path)
 
 } // namespace
 
-MDeviceHandle::~MDeviceHandle() { Close(); }
+MDeviceHandle::~MDeviceHandle()
+{
+    Close();
+    QMutexLocker lock(&m_mutex);
+    SetIdentityLocked(QString());
+}
 
 void MDeviceHandle::SetPath(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     m_path = path;
     m_localPath.clear();
-    m_identity.clear();
+    SetIdentityLocked(QString());
     m_firstLength = 0;
+}
+
+// The device keeps its name (a disk's number, a volume's letter) for as long
+// as this handle lives: the namespace gives it to no other disk meanwhile.
+void MDeviceHandle::SetIdentityLocked(const QString &identity)
+{
+    if (identity == m_identity)
+        return;
+    fmplat::ReleaseDeviceIdentity(m_identity);
+    m_identity = identity;
+    fmplat::HoldDeviceIdentity(m_identity);
 }
 
 QString MDeviceHandle::Path() const
@@ -88,7 +104,7 @@ bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
     // this device any more.
     const QString identity = fmplat::DeviceIdentity(fd);
     if (resolveAgain) {
-        m_identity = identity;
+        SetIdentityLocked(identity);
     } else if (!m_identity.isEmpty() && identity != m_identity) {
         ::close(fd);
         SetLastErrorLocked(ENXIO);

@@ -47,6 +47,7 @@ public:
 private:
     bool OpenLocked(int kind, int mode, bool resolveAgain);
     void SetLastErrorLocked(int error);
+    void SetIdentityLocked(const QString &identity);
 
     mutable QMutex m_mutex;
     QString m_path;

@@ -13,7 +13,7 @@
 #include <climits>
 #include <dirent.h>
 #include <poll.h>
-#include <sys/eventfd.h>
+#include <dlfcn.h>
 
 #include <blkid/blkid.h>
 
@@ -199,6 +199,29 @@ struct Disk {
     dev_t dev = 0;
 };
 
+// What names the medium behind a block device for as long as it stays
+// attached: its device number and the disk's sequence number, which the
+// kernel counts up whenever the disk takes another medium (a loop node bound
+// to another file, another card in a reader). Where the kernel has none, the
+// device's size and its node's change time stand in. The same text comes
+// from an open descriptor (DeviceIdentity), so a device bound to a node can
+// tell whether the node still holds its medium. A node that is no block
+// device (a file standing in for a drive in a test, a node that is gone) is
+// named by its path alone.
+QString blockIdentity(dev_t dev, const QString &diskSysDir, const QString &ownSysDir, const QString &node)
+{
+    if (dev == 0)
+        return QStringLiteral("n:") + node;
+    const QString id = QStringLiteral("b:%1:%2").arg(major(dev)).arg(minor(dev));
+    const QString seq = diskSysDir.isEmpty() ? QString() : readSysText(diskSysDir + "/diskseq");
+    if (!seq.isEmpty())
+        return id + QStringLiteral("|s") + seq;
+    struct stat st {};
+    const qint64 ctime = ::stat(QFile::encodeName(node).constData(), &st) == 0 ? qint64(st.st_ctim.tv_sec) : 0;
+    const quint64 bytes = ownSysDir.isEmpty() ? 0 : readSysNumber(ownSysDir + "/size") * 512;
+    return id + QStringLiteral("|z%1|c%2").arg(bytes).arg(ctime);
+}
+
 Disk describeDisk(const QString &node, const QString &sysDir, dev_t dev)
 {
     Disk d;
@@ -214,7 +237,88 @@ Disk describeDisk(const QString &node, const QString &sysDir, dev_t dev)
         d.info.model = readSysText(sysDir + "/device/model");
     }
     d.info.hasMedia = d.info.size != 0;
+    d.info.identity = blockIdentity(dev, sysDir, sysDir, node);
     return d;
+}
+
+// ---------------------------------------------------------------- names
+
+// Names that stay with their device: a disk keeps its number and a volume
+// its letter for as long as it stays attached (its identity, blockIdentity),
+// a new disk takes the lowest number no attached disk holds, and a name is
+// not given to another device while anything in the process still holds
+// the old one (HoldDeviceIdentity: every engine device object, and what the
+// application shows). So a name a scan or a window took never comes to mean
+// another disk, however many devices come and go meanwhile.
+struct StorageNames {
+    std::mutex mutex;
+    QByteArray scope;              // the test settings the names were given under
+    QHash<QString, int> numbers;   // disk identity -> N of "\\.\PhysicalDriveN"
+    QHash<QString, QChar> letters; // volume identity -> drive letter
+    QHash<QString, int> holds;     // identity -> holders
+};
+
+StorageNames &storageNames();
+
+// The test settings start a numbering of their own: the drives a test names
+// are numbered in its order, whatever an earlier test of the process named.
+QByteArray storageNameScope()
+{
+    return qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT");
+}
+
+// Drops what no listed device and no holder refers to any more.
+template <typename Value>
+void forgetUnheld(QHash<QString, Value> *table, const QSet<QString> &present, const QHash<QString, int> &holds)
+{
+    for (auto it = table->begin(); it != table->end();) {
+        if (present.contains(it.key()) || holds.contains(it.key()))
+            ++it;
+        else
+            it = table->erase(it);
+    }
+}
+
+// Gives each disk of a listing its number (in the listing's order for disks
+// that have none yet) and orders the listing by number.
+void numberDisks(QList<Disk> *disks)
+{
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
+    const QByteArray scope = storageNameScope();
+    if (scope != names.scope) {
+        names.scope = scope;
+        names.numbers.clear();
+        names.letters.clear();
+    }
+    // A device named twice (a test may name a node twice, or two nodes of
+    // one device) is two drives.
+    QSet<QString> present;
+    QHash<QString, int> repeats;
+    for (Disk &d : *disks) {
+        const int seen = repeats[d.info.identity]++;
+        if (seen > 0)
+            d.info.identity += QStringLiteral("|#%1").arg(seen);
+        present.insert(d.info.identity);
+    }
+    forgetUnheld(&names.numbers, present, names.holds);
+    QSet<int> taken;
+    for (const int n : std::as_const(names.numbers))
+        taken.insert(n);
+    int next = 0;
+    for (Disk &d : *disks) {
+        auto known = names.numbers.constFind(d.info.identity);
+        if (known == names.numbers.constEnd()) {
+            while (taken.contains(next))
+                ++next;
+            known = names.numbers.insert(d.info.identity, next);
+            taken.insert(next);
+        }
+        d.info.number = *known;
+        d.info.name = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(*known);
+    }
+    std::stable_sort(disks->begin(), disks->end(),
+                     [](const Disk &a, const Disk &b) { return a.info.number < b.info.number; });
 }
 
 QList<Disk> listDisks()
@@ -222,8 +326,7 @@ QList<Disk> listDisks()
     QList<Disk> disks;
     const QByteArray restrict = qgetenv("FM_PHYSICAL_DRIVES");
     if (!restrict.isEmpty()) {
-        // Exactly the given nodes, in the given order; a node that is gone keeps
-        // its number so the remaining drives are not renumbered.
+        // Exactly the given nodes; their order is the first numbering.
         const QStringList nodes = QString::fromUtf8(restrict).split(':', Qt::SkipEmptyParts);
         for (const QString &node : nodes) {
             dev_t dev = 0;
@@ -255,10 +358,7 @@ QList<Disk> listDisks()
             disks.append(describeDisk("/dev/" + name, sysDir, dev));
         }
     }
-    for (int i = 0; i < disks.size(); ++i) {
-        disks[i].info.number = i;
-        disks[i].info.name = QStringLiteral("\\\\.\\PhysicalDrive%1").arg(i);
-    }
+    numberDisks(&disks);
     return disks;
 }
 
@@ -332,12 +432,14 @@ struct Probe {
     QString ptUuid;
 };
 
-std::atomic<quint64> g_storageProbeCountTotal{0};
+struct StorageState;
+StorageState &storageState();
+void countProbe();
 
 Probe probeNode(const QString &node, bool superblocks, bool partitions)
 {
     Probe p;
-    ++g_storageProbeCountTotal;
+    countProbe();
     blkid_probe pr = blkid_new_probe_from_filename(node.toUtf8().constData());
     if (!pr)
         return p;
@@ -393,15 +495,9 @@ struct StorageProbeCache {
     QSet<QString> used;                // keys a listing asked for
 };
 
-StorageProbeCache &storageProbeCache()
-{
-    // Never destroyed: a probe blocked on a stuck device may end after exit began.
-    static auto *cache = new StorageProbeCache;
-    return *cache;
-}
-
-std::atomic<quint64> g_storageListingCount{0};
-std::atomic<bool> g_storageListingCancelled{false};
+StorageProbeCache &storageProbeCache();
+quint64 storageListingCount();
+bool storageListingCancelled();
 
 std::chrono::milliseconds storageProbeLimit()
 {
@@ -617,6 +713,69 @@ QString fileSystemTypeOfMount(const QString &type)
     return type;
 }
 
+// Drive letters: the volume holding "/" is C:, the other mounted ones follow
+// from D: in the order they were mounted, then the unmounted ones that hold a
+// file system the engine reads or none (RAW), in disk and partition order.
+// That is the order in which volumes that have no letter yet take the lowest
+// free one; a volume keeps its letter while it stays attached, and a letter
+// someone still holds goes to no other volume. Letters are this program's
+// own names: an unmounted volume has one so that it is listed like any
+// other, but no folder path. Mounted package images take none.
+void letterVolumes(QList<Volume> *volumes, bool haveRoot, dev_t rootDev)
+{
+    QList<int> root, mounted, unmounted;
+    for (int i = 0; i < volumes->size(); ++i) {
+        const Volume &v = volumes->at(i);
+        if (v.firstMount < 0) {
+            if (v.lettered)
+                unmounted.append(i);
+        } else if (haveRoot && v.dev == rootDev) {
+            root.append(i);
+        } else if (!v.packageImage) {
+            mounted.append(i);
+        }
+    }
+    std::sort(mounted.begin(), mounted.end(),
+              [&](int a, int b) { return volumes->at(a).firstMount < volumes->at(b).firstMount; });
+    const QList<int> order = root + mounted + unmounted;
+
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
+    QSet<QString> present;
+    for (int i : order)
+        present.insert(volumes->at(i).info.identity);
+    forgetUnheld(&names.letters, present, names.holds);
+    QSet<QChar> taken;
+    for (const QChar letter : std::as_const(names.letters))
+        taken.insert(letter);
+    for (int i : order) {
+        Volume &v = (*volumes)[i];
+        const bool isRoot = root.contains(i);
+        auto known = names.letters.find(v.info.identity);
+        // C: is the root's alone.
+        if (known != names.letters.end() && (*known == QLatin1Char('C')) != isRoot) {
+            taken.remove(*known);
+            names.letters.erase(known);
+            known = names.letters.end();
+        }
+        if (known == names.letters.end()) {
+            QChar letter;
+            if (isRoot) {
+                letter = QLatin1Char('C');
+            } else {
+                for (char c = 'D'; c <= 'Z' && letter.isNull(); ++c)
+                    if (!taken.contains(QLatin1Char(c)))
+                        letter = QLatin1Char(c);
+            }
+            if (letter.isNull())
+                continue; // letters stop at Z:
+            known = names.letters.insert(v.info.identity, letter);
+            taken.insert(letter);
+        }
+        v.info.letter = *known;
+    }
+}
+
 QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, QList<bool> *diskResponsive)
 {
     dev_t rootDev = 0;
@@ -676,6 +835,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             p.v.info.node = "/dev/" + part;
             p.v.info.start = readSysNumber(partDir + "/start") * 512;
             p.v.info.length = readSysNumber(partDir + "/size") * 512;
+            p.v.info.identity = blockIdentity(p.v.dev, disk.sysDir, partDir, p.v.info.node);
             p.ownSysDir = partDir;
             perDisk.last().append(p);
         }
@@ -712,6 +872,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             p.v.dev = disk.dev;
             p.v.info.node = disk.info.node;
             p.v.info.length = disk.info.size;
+            p.v.info.identity = disk.info.identity;
             p.v.firstMount = findMount(disk.dev, &p.v.info.mountPoint);
             p.key = diskKeys[d];
             if (p.v.firstMount >= 0 || (diskProbed && !diskProbe.type.isEmpty()))
@@ -723,6 +884,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
         for (Pending &p : found) {
             Volume &v = p.v;
             v.info.diskNumber = disk.info.number;
+            v.info.diskIdentity = disk.info.identity;
             v.info.hasMedia = disk.info.hasMedia;
             const bool mounted = v.firstMount >= 0;
             const QString mountType = mounted ? mounts[v.firstMount].fsType : QString();
@@ -765,34 +927,7 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
         diskResponsive->append(responsive);
     }
 
-    // Drive letters: the volume holding "/" is C:, the other mounted ones follow
-    // from D: in the order they were mounted, then the unmounted ones that hold
-    // a file system the engine reads or none (RAW), in disk and partition
-    // order. Letters are this program's own names: an unmounted volume has
-    // one so that it is listed like any other, but no folder path. Mounted
-    // package images take none.
-    QList<int> mounted, unmounted;
-    for (int i = 0; i < volumes.size(); ++i) {
-        if (volumes[i].firstMount < 0) {
-            if (volumes[i].lettered)
-                unmounted.append(i);
-            continue;
-        }
-        if (haveRoot && volumes[i].dev == rootDev)
-            volumes[i].info.letter = QChar('C');
-        else if (!volumes[i].packageImage)
-            mounted.append(i);
-    }
-    std::sort(mounted.begin(), mounted.end(),
-              [&](int a, int b) { return volumes[a].firstMount < volumes[b].firstMount; });
-    char next = 'D';
-    for (const QList<int> &group : {mounted, unmounted}) {
-        for (int i : group) {
-            if (next > 'Z')
-                break;
-            volumes[i].info.letter = QChar(next++);
-        }
-    }
+    letterVolumes(&volumes, haveRoot, rootDev);
     return volumes;
 }
 
@@ -816,18 +951,64 @@ struct StorageListingState {
     quint64 mountChanges = 0;
 };
 
-StorageListingState &storageListingState()
+// Everything this layer keeps about the machine's devices, once per process.
+// The layer is linked into the program and, a second time, into the engine
+// library the program loads; both copies must answer with one listing, one
+// set of names, one probe cache and one cancellation. The program exports
+// the symbol below (see platform/CMakeLists.txt), and a copy that finds it
+// uses the program's state; a process without it (a test or tool that links
+// the engine itself) has only one copy anyway.
+struct StorageState {
+    StorageProbeCache probes;
+    StorageListingState listing;
+    StorageNames names;
+    std::atomic<quint64> probeCount{0};
+    std::atomic<quint64> listingCount{0};
+    std::atomic<bool> cancelled{false};
+};
+
+StorageState *ownStorageState()
 {
-    static auto *state = new StorageListingState;
+    // Never destroyed: a probe blocked on a stuck device may end after exit began.
+    static auto *const state = new StorageState;
+    return state;
+}
+
+} // namespace
+
+// The layout's size is checked as well as its name: a copy built from other
+// sources keeps to itself rather than reading a state it does not know.
+extern "C" __attribute__((visibility("default"), used)) void *fmplat_storage_state_v1(quint64 layoutSize)
+{
+    return layoutSize == sizeof(StorageState) ? ownStorageState() : nullptr;
+}
+
+namespace {
+
+StorageState &storageState()
+{
+    static StorageState *const state = [] {
+        using Get = void *(*)(quint64);
+        const auto get = reinterpret_cast<Get>(::dlsym(RTLD_DEFAULT, "fmplat_storage_state_v1"));
+        void *shared = get ? get(sizeof(StorageState)) : nullptr;
+        return shared ? static_cast<StorageState *>(shared) : ownStorageState();
+    }();
     return *state;
 }
+
+StorageProbeCache &storageProbeCache() { return storageState().probes; }
+StorageListingState &storageListingState() { return storageState().listing; }
+StorageNames &storageNames() { return storageState().names; }
+void countProbe() { ++storageState().probeCount; }
+quint64 storageListingCount() { return storageState().listingCount.load(); }
+bool storageListingCancelled() { return storageState().cancelled.load(); }
 
 QByteArray storageFingerprint()
 {
     QByteArray fp = qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT") + '|';
     // A sysfs tree of a test has no event counter: it is read again each time.
     if (qEnvironmentVariableIsSet("FM_SYSFS_ROOT"))
-        fp += QByteArray::number(g_storageListingCount.load()) + "|t";
+        fp += QByteArray::number(storageListingCount()) + "|t";
     StorageListingState &state = storageListingState();
     fp += readSmallFile(QStringLiteral("/sys/kernel/uevent_seqnum")).trimmed();
     fp += '|' + QByteArray::number(state.generation.load()) + '|';
@@ -886,7 +1067,7 @@ std::shared_ptr<const StorageListing> storageListing(bool fresh = false)
     for (int i = 0; i < listing->disks.size() && i < responsive.size(); ++i)
         listing->disks[i].info.responsive = responsive[i];
     storagePruneProbes();
-    ++g_storageListingCount;
+    ++storageState().listingCount;
     QMutexLocker lock(&state.mutex);
     state.current = listing;
     return listing;
@@ -919,6 +1100,21 @@ QString volumeGuidOf(const QString &name)
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(name);
     return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+// The listed disk of a number; false when none.
+bool findDisk(int number, Disk *out)
+{
+    if (number < 0)
+        return false;
+    const std::shared_ptr<const StorageListing> listing = storageListing();
+    for (const Disk &d : listing->disks) {
+        if (d.info.number == number) {
+            *out = d;
+            return true;
+        }
+    }
+    return false;
 }
 
 // The volume a device name names ("\\.\C:", "\\?\Volume{...}\"); false when none.
@@ -986,80 +1182,90 @@ void ForgetDevice(const QString &node)
     ++storageListingState().generation;
 }
 
-namespace {
-// The event descriptor every copy of these queries in the process shares
-// (-1 when none was made, -2 before FM_LISTING_CANCEL_FD was looked at).
-std::atomic<int> g_storageCancelFd{-2};
-
-int storageCancelFd()
-{
-    int fd = g_storageCancelFd.load();
-    if (fd == -2) {
-        bool ok = false;
-        const int named = qEnvironmentVariableIntValue("FM_LISTING_CANCEL_FD", &ok);
-        fd = ok && named >= 0 ? named : -1;
-        g_storageCancelFd.store(fd);
-    }
-    return fd;
-}
-} // namespace
-
-void ShareDeviceListingCancel()
-{
-    if (storageCancelFd() >= 0)
-        return;
-    const int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (fd < 0)
-        return;
-    qputenv("FM_LISTING_CANCEL_FD", QByteArray::number(fd));
-    g_storageCancelFd.store(fd);
-}
-
 void CancelDeviceListing(bool cancel)
 {
-    g_storageListingCancelled.store(cancel);
-    const int fd = storageCancelFd();
-    if (fd < 0)
-        return;
-    eventfd_t value = 0;
-    if (cancel)
-        ::eventfd_write(fd, 1);
-    else
-        while (::eventfd_read(fd, &value) == 0) {
-        }
+    storageState().cancelled.store(cancel);
 }
 
 bool DeviceListingCancelled()
 {
-    if (g_storageListingCancelled.load())
-        return true;
-    const int fd = storageCancelFd();
-    pollfd ready{fd, POLLIN, 0};
-    return fd >= 0 && ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);
+    return storageListingCancelled();
 }
 
 quint64 DeviceProbeCount()
 {
-    return g_storageProbeCountTotal.load();
+    return storageState().probeCount.load();
 }
 
 quint64 DeviceListingCount()
 {
-    return g_storageListingCount.load();
+    return storageListingCount();
 }
 
 QString ResolveDevicePath(const QString &name)
 {
+    ResolvedDevice device;
+    return ResolveDevice(name, &device) ? device.node : name;
+}
+
+bool ResolveDevice(const QString &name, ResolvedDevice *out)
+{
     const int number = physicalDriveNumberOf(name);
     if (number >= 0) {
-        const std::shared_ptr<const StorageListing> listing = storageListing();
-        return number < listing->disks.size() ? listing->disks[number].info.node : name;
+        Disk d;
+        if (!findDisk(number, &d))
+            return false;
+        if (out)
+            *out = {d.info.node, d.info.identity, d.info.number, QString()};
+        return true;
     }
     Volume v;
-    if (findVolume(name, &v))
-        return v.info.node;
-    return name;
+    if (!findVolume(name, &v))
+        return false;
+    if (out)
+        *out = {v.info.node, v.info.identity, v.info.diskNumber, v.info.label};
+    return true;
 }
+
+QString DeviceNameIdentity(const QString &name)
+{
+    ResolvedDevice device;
+    return ResolveDevice(name, &device) ? device.identity : QString();
+}
+
+void HoldDeviceIdentity(const QString &identity)
+{
+    if (identity.isEmpty())
+        return;
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
+    ++names.holds[identity];
+}
+
+void ReleaseDeviceIdentity(const QString &identity)
+{
+    if (identity.isEmpty())
+        return;
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
+    const auto it = names.holds.find(identity);
+    if (it != names.holds.end() && --*it <= 0)
+        names.holds.erase(it);
+}
+
+int DeviceIdentityHolders(const QString &identity)
+{
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
+    return names.holds.value(identity);
+}
+
+DeviceNameHold::DeviceNameHold(const QString &name) : m_identity(DeviceNameIdentity(name))
+{
+    HoldDeviceIdentity(m_identity);
+}
+
+DeviceNameHold::~DeviceNameHold() { ReleaseDeviceIdentity(m_identity); }
 
 int OpenLocalReadOnly(const QString &localPath)
 {
@@ -1098,16 +1304,23 @@ quint64 DeviceLength(int fd)
 QString DeviceIdentity(int fd)
 {
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (fstat(fd, &st) != 0 || !S_ISBLK(st.st_mode))
         return {};
-    if (!S_ISBLK(st.st_mode))
-        return {};
-    QString sysDir = sysDirOfDev(st.st_rdev);
-    if (sysPathExists(sysDir + "/partition"))
-        sysDir = QFileInfo(sysDir).path();
-    const QString seq = sysDir.isEmpty() ? QString() : readSysText(sysDir + "/diskseq");
-    return QStringLiteral("b:%1:%2|%3").arg(major(st.st_rdev)).arg(minor(st.st_rdev))
-        .arg(seq.isEmpty() ? QString::number(DeviceLength(fd)) : "s" + seq);
+    // The listing's form (blockIdentity), from the same sysfs tree.
+    const QString id = QStringLiteral("b:%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
+    QString diskDir = sysDirOfDev(st.st_rdev);
+    if (!diskDir.isEmpty() && sysPathExists(diskDir + "/partition"))
+        diskDir = QFileInfo(diskDir).path();
+    const QString seq = diskDir.isEmpty() ? QString() : readSysText(diskDir + "/diskseq");
+    if (!seq.isEmpty())
+        return id + QStringLiteral("|s") + seq;
+    return id + QStringLiteral("|z%1|c%2").arg(DeviceLength(fd)).arg(qint64(st.st_ctim.tv_sec));
+}
+
+quint64 DiskSequence(int fd)
+{
+    quint64 seq = 0;
+    return ::ioctl(fd, BLKGETDISKSEQ, &seq) == 0 ? seq : 0;
 }
 
 quint32 SectorSize(int fd)
@@ -1140,9 +1353,11 @@ int DiskNumberOfVolume(const QString &name)
 int DiskNumberOfDevice(const QString &name)
 {
     const int number = physicalDriveNumberOf(name);
+    if (number >= 0) {
+        Disk d;
+        return findDisk(number, &d) ? number : -1;
+    }
     const std::shared_ptr<const StorageListing> listing = storageListing();
-    if (number >= 0)
-        return number < listing->disks.size() ? number : -1;
     Volume v;
     if (findVolume(name, &v))
         return v.info.diskNumber;
@@ -1303,11 +1518,9 @@ bool isLdmPartition(blkid_partition part)
 
 bool QueryDiskProperties(const QString &name, DiskProperties *out)
 {
-    const int number = DiskNumberOfDevice(name);
-    const QList<Disk> disks = storageListing()->disks;
-    if (number < 0 || number >= disks.size() || !out)
+    Disk disk;
+    if (!out || !findDisk(DiskNumberOfDevice(name), &disk))
         return false;
-    const Disk &disk = disks[number];
     const int fd = OpenLocalReadOnly(disk.info.node);
     if (fd < 0)
         return false;

@@ -29,6 +29,7 @@ struct DiskInfo {
     bool hasMedia = true;
     QString model;
     bool responsive = true;   // false: a probe of the disk or a volume on it did not answer in time
+    QString identity;         // the medium the name stays with (see "Names" below)
 };
 
 struct VolumeInfo {
@@ -43,6 +44,8 @@ struct VolumeInfo {
     QString label;
     bool hasMedia = true;
     bool responsive = true;   // false: its probe did not answer in time (type and label unknown)
+    QString identity;         // the medium the letter stays with
+    QString diskIdentity;     // that of its disk
 };
 
 QList<DiskInfo> PhysicalDrives();
@@ -54,21 +57,60 @@ void RefreshDeviceList();
 void ForgetDevice(const QString &node);
 // While set, a listing waits for no probe (what has not answered is listed
 // as unknown) and the engine's enumerators stop at the next device: set at
-// shutdown so that a refresh in progress ends soon.
+// shutdown so that a refresh in progress ends soon. Like everything this
+// layer keeps about devices, the setting is one per process: the engine
+// library the program loads sees it too, and no child process inherits it.
 void CancelDeviceListing(bool cancel);
 bool DeviceListingCancelled();
-// A program that loads the engine library (which has its own copy of these
-// queries) calls this first: the cancellation then reaches both copies,
-// through an event descriptor named in FM_LISTING_CANCEL_FD.
-void ShareDeviceListingCancel();
 // blkid probes and listings this process made so far (tests count them).
 quint64 DeviceProbeCount();
 quint64 DeviceListingCount();
-// What names the medium behind an open device or file: its device number and
-// the disk's sequence number (its size where the kernel has none); empty for
+// What names the medium behind an open block device, in the form of the
+// listing's identities: its device number and the disk's sequence number
+// (its size and the node's change time where the kernel has none); empty for
 // files. Another disk on the same node gives another text.
 QString DeviceIdentity(int fd);
+// The kernel's sequence number of the disk behind an open block device, a new
+// one whenever the disk takes another medium; 0 for files or where the kernel
+// has none. Cheap (no I/O): readers compare it around their reads.
+quint64 DiskSequence(int fd);
 
+// Names. A disk keeps its number and a volume its letter for as long as it
+// stays attached (its identity above); a new disk takes the lowest number no
+// attached disk holds, a new volume the lowest free letter. While anything
+// holds an identity, its number or letter goes to no other device, also
+// after the device went away: every engine device object holds the one it
+// was made on for its lifetime, and the application holds what a scan or a
+// window still refers to. FM_PHYSICAL_DRIVES numbers its nodes in its order;
+// another value of it starts a numbering of its own.
+void HoldDeviceIdentity(const QString &identity);
+void ReleaseDeviceIdentity(const QString &identity);
+int DeviceIdentityHolders(const QString &identity); // for tests
+// The identity a name ("\\.\PhysicalDrive2", "\\.\E:", a volume GUID
+// name) stands for in the current listing; empty when none.
+QString DeviceNameIdentity(const QString &name);
+// Holds the device a name stands for now, until destroyed.
+class DeviceNameHold {
+public:
+    explicit DeviceNameHold(const QString &name);
+    ~DeviceNameHold();
+    DeviceNameHold(const DeviceNameHold &) = delete;
+    DeviceNameHold &operator=(const DeviceNameHold &) = delete;
+    QString identity() const { return m_identity; } // empty: the name stood for nothing
+private:
+    QString m_identity;
+};
+
+// What a device name stands for in the current listing: the node to open
+// and the medium it holds. A device object takes this once, when it is made,
+// and never maps its name again.
+struct ResolvedDevice {
+    QString node;
+    QString identity;
+    int diskNumber = -1;
+    QString label; // volumes
+};
+bool ResolveDevice(const QString &name, ResolvedDevice *out);
 // Maps a device name to the local path to open; other paths are returned as they are.
 QString ResolveDevicePath(const QString &name);
 // Opens a device name or image path read-only; -1 with *error set (errno) on failure.

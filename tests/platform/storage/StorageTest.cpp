@@ -1,6 +1,7 @@
 // The Windows device namespace over Linux block devices: drive numbering,
 // volume GUID names, drive letters and the queries behind them.
 #include "FmTestSupport.h"
+#include "SysfsView.h"
 #include "storage/Storage.h"
 
 #include <QDir>
@@ -8,7 +9,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -301,4 +304,107 @@ TEST(StorageLoop, DiskWithoutPartitionTableIsOneVolume)
     EXPECT_EQ(volumes[0].length, 8u << 20);
     EXPECT_EQ(volumes[0].label, "WHOLE");
     EXPECT_EQ(fmplat::ResolveDevicePath(volumes[0].guidName), loop.node());
+}
+
+namespace {
+
+int loopNumber(const QString &node) { return node.mid(node.lastIndexOf(QLatin1String("loop")) + 4).toInt(); }
+
+fmplat::DiskInfo listedDisk(const QString &node)
+{
+    for (const fmplat::DiskInfo &d : fmplat::PhysicalDrives())
+        if (d.node == node)
+            return d;
+    return {};
+}
+
+QChar letterOf(const QString &node)
+{
+    for (const fmplat::VolumeInfo &v : fmplat::Volumes())
+        if (v.node == node)
+            return v.letter;
+    return {};
+}
+
+bool detached(const QString &node)
+{
+    return WaitFor([&] {
+        QFile size("/sys/class/block/" + QFileInfo(node).fileName() + "/size");
+        return !size.open(QIODevice::ReadOnly) || size.readAll().trimmed() == "0";
+    }, 20000);
+}
+
+} // namespace
+
+// Loop disks are listed in loop-number order, so disks that sort before one
+// come and go as cards are pulled and put in. The disk keeps its number and
+// its volume its letter; a new disk takes the lowest number and letter free,
+// except those of a disk someone still holds.
+TEST(StorageLoop, NamesStayWithTheirDisksWhileOthersComeAndGo)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    QTemporaryDir dir(RunFolderTemplate("names"));
+    ASSERT_TRUE(dir.isValid());
+    SysfsView view(dir.filePath("sys"));
+    ASSERT_TRUE(view.ok());
+    RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    RestoredEnv sysfs("FM_SYSFS_ROOT");
+    qunsetenv("FM_PHYSICAL_DRIVES");
+    qputenv("FM_SYSFS_ROOT", view.root().toUtf8());
+    // Each disk is one FAT volume without a table: one letter per disk.
+    auto attach = [&](int i) {
+        const QString image = dir.filePath(QStringLiteral("fat%1.img").arg(i));
+        if (Shell(QStringLiteral("truncate -s 8M '%1' && mkfs.vfat -n DISK%2 '%1' >/dev/null").arg(image).arg(i)) != 0)
+            return std::unique_ptr<LoopDevice>();
+        auto loop = std::make_unique<LoopDevice>(image);
+        return loop->ok() && view.Show(loop->node()) ? std::move(loop) : std::unique_ptr<LoopDevice>();
+    };
+    auto detach = [&](std::unique_ptr<LoopDevice> &loop) {
+        const QString node = loop->node();
+        loop.reset();
+        view.Hide(node);
+        EXPECT_TRUE(detached(node)) << node.toStdString();
+    };
+
+    std::vector<std::unique_ptr<LoopDevice>> loops;
+    for (int i = 0; i < 3; ++i) {
+        loops.push_back(attach(i));
+        ASSERT_TRUE(loops.back()) << "losetup";
+    }
+    std::sort(loops.begin(), loops.end(),
+              [](const auto &a, const auto &b) { return loopNumber(a->node()) < loopNumber(b->node()); });
+    const QString watched = loops[2]->node();
+    const fmplat::DiskInfo first = listedDisk(watched);
+    ASSERT_EQ(first.name, "\\\\.\\PhysicalDrive2");
+    ASSERT_EQ(letterOf(watched), QChar('F'));
+    const QString secondIdentity = listedDisk(loops[1]->node()).identity;
+    ASSERT_FALSE(secondIdentity.isEmpty());
+
+    // The two disks before it go; the second one's names are still held.
+    fmplat::HoldDeviceIdentity(secondIdentity);
+    detach(loops[0]);
+    detach(loops[1]);
+    const fmplat::DiskInfo after = listedDisk(watched);
+    EXPECT_EQ(after.name, first.name);
+    EXPECT_EQ(after.identity, first.identity);
+    EXPECT_EQ(letterOf(watched), QChar('F'));
+    EXPECT_EQ(fmplat::ResolveDevicePath(first.name), watched);
+    EXPECT_EQ(fmplat::ResolveDevicePath("\\\\.\\F:"), watched);
+    EXPECT_EQ(fmplat::ResolveDevicePath("\\\\.\\PhysicalDrive1"), "\\\\.\\PhysicalDrive1")
+        << "a held name stands for nothing while its disk is away";
+
+    // New disks take the lowest free names: first the unheld ones, then,
+    // once let go, the held ones.
+    std::unique_ptr<LoopDevice> third = attach(3);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(listedDisk(third->node()).name, "\\\\.\\PhysicalDrive0");
+    EXPECT_EQ(letterOf(third->node()), QChar('D'));
+    fmplat::ReleaseDeviceIdentity(secondIdentity);
+    std::unique_ptr<LoopDevice> fourth = attach(4);
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(listedDisk(fourth->node()).name, "\\\\.\\PhysicalDrive1");
+    EXPECT_EQ(letterOf(fourth->node()), QChar('E'));
+    EXPECT_EQ(listedDisk(watched).name, first.name);
+    EXPECT_EQ(letterOf(watched), QChar('F'));
 }
