@@ -13,6 +13,7 @@
 #include "MMsg.h"
 #include "MMsgSender.h"
 #include "MMsgServer.h"
+#include "system/Processes.h"
 #include "system/System.h"
 
 namespace {
@@ -30,27 +31,14 @@ int segmentOf(const QString &key)
     return systemKey == -1 ? -1 : ::shmget(systemKey, 0, 0);
 }
 
-// True when the process has ended or is ending: its first thread is a
-// zombie while the last of its other threads is still stuck in the kernel
+// True when the block's creator has ended or is ending: its first thread is
+// a zombie while the last of its other threads is still stuck in the kernel
 // (a shutdown waiting on a disk that does not answer keeps its attachments
 // until then).
-bool processEnded(pid_t pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const int close = line.lastIndexOf(')');
-    if (close < 0 || close + 2 >= line.size())
-        return false;
-    const char state = line.at(close + 2);
-    return state == 'Z' || state == 'X';
-}
-
 bool holderEnded(int segment)
 {
     shmid_ds info {};
-    return segment >= 0 && ::shmctl(segment, IPC_STAT, &info) == 0 && processEnded(info.shm_cpid);
+    return segment >= 0 && ::shmctl(segment, IPC_STAT, &info) == 0 && !fmplat::ProcessRunning(info.shm_cpid);
 }
 
 // Takes the segment away from its key (it lives on for whoever is still

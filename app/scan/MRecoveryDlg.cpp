@@ -201,9 +201,8 @@ bool MRecoveryDlg::showVerdict(const SaveFolderVerdict &verdict)
     } else if (verdict.sourceUnknown) {
         // Writing onto the disk being recovered would overwrite the very
         // files sought: a folder that cannot be told apart from it is refused.
-        m_sameSourceText->setText(tr("Fennmark cannot tell whether this folder is on the disk the files are "
-                                     "recovered from, so it does not save there. Select a folder on another "
-                                     "disk, such as a USB drive."));
+        m_sameSourceText->setText(
+            tr("Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk."));
         m_sameSourceFrame->show();
         folderOk = false;
     } else if (verdict.readOnly) {

@@ -72,9 +72,16 @@ DevicePlace Capture(IMDevice *unit)
     if (!unit)
         return out;
     const QString name = unit->GetPath();
-    out.node = fmplat::ResolveDevicePath(name);
-    if (out.node.isEmpty() || (isNamespaceName(name) && out.node == name))
-        return out;
+    if (isNamespaceName(name)) {
+        // The name stays with the disk the engine made the unit on (the
+        // unit holds it), so the node it stands for now is that disk's.
+        fmplat::ResolvedDevice resolved;
+        if (!fmplat::ResolveDevice(name, &resolved) || resolved.node.isEmpty())
+            return out;
+        out.node = resolved.node;
+    } else {
+        out.node = name;
+    }
     out.known = fmplat::BlockPlaceOfNode(out.node, &out.place);
     out.disk = unit->IsDisk();
     if (!out.disk)

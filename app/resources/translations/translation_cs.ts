@@ -1358,8 +1358,8 @@ Verze %1</translation>
         <translation>Vyberte složku pro uložení souborů</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark nedokáže určit, zda je tato složka na disku, ze kterého se soubory obnovují, proto do ní neukládá. Vyberte složku na jiném disku, například na jednotce USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Nelze zjistit, zda složka není na obnovovaném disku. Vyberte jiný disk.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Version %1</translation>
         <translation>Vælg mappen, hvor filerne skal gemmes</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark kan ikke afgøre, om denne mappe ligger på den disk, filerne gendannes fra, og gemmer derfor ikke der. Vælg en mappe på en anden disk, f.eks. et USB-drev.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Kan ikke afgøre, om mappen er på disken, der gendannes. Vælg en anden disk.</translation>
     </message>
 </context>
 <context>

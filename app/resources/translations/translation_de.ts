@@ -1358,8 +1358,8 @@ Version %1</translation>
         <translation>Bitte wählen Sie den Speicherordner</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark kann nicht erkennen, ob dieser Ordner auf dem Datenträger liegt, von dem die Dateien wiederhergestellt werden, und speichert deshalb nicht dort. Wählen Sie einen Ordner auf einem anderen Datenträger, etwa einem USB-Laufwerk.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Nicht erkennbar, ob der Ordner auf dem Quelldatenträger liegt. Wählen Sie einen anderen Datenträger.</translation>
     </message>
 </context>
 <context>

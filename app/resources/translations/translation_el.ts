@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>Επιλέξτε τον φάκελο αποθήκευσης των αρχείων</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Το Fennmark δεν μπορεί να διαπιστώσει αν αυτός ο φάκελος βρίσκεται στον δίσκο από τον οποίο ανακτώνται τα αρχεία, γι&apos; αυτό δεν αποθηκεύει εκεί. Επιλέξτε έναν φάκελο σε άλλον δίσκο, για παράδειγμα μια μονάδα USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Δεν είναι σαφές αν ο φάκελος είναι στον δίσκο που ανακτάται. Επιλέξτε άλλον δίσκο.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Version %1</translation>
         <translation>Please select the file saving directory</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</translation>
     </message>
 </context>
 <context>

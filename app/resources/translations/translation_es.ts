@@ -1358,8 +1358,8 @@ Versión %1</translation>
         <translation>Seleccione la carpeta donde guardar los archivos</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark no puede saber si esta carpeta está en el disco del que se recuperan los archivos, así que no guarda en ella. Seleccione una carpeta en otro disco, por ejemplo una unidad USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>No se sabe si la carpeta está en el disco que se recupera. Elija una carpeta en otro disco.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Versio %1</translation>
         <translation>Valitse kansio tiedostojen tallennukseen</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark ei pysty päättelemään, onko tämä kansio levyllä, jolta tiedostot palautetaan, joten se ei tallenna sinne. Valitse kansio toiselta levyltä, esimerkiksi USB-asemalta.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Ei voida todeta, onko kansio palautettavalla levyllä. Valitse toinen levy.</translation>
     </message>
 </context>
 <context>

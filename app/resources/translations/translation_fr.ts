@@ -1358,8 +1358,8 @@ Version %1</translation>
         <translation>Veuillez choisir le dossier d&apos;enregistrement</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark ne peut pas déterminer si ce dossier se trouve sur le disque dont les fichiers sont récupérés ; il n&apos;y enregistre donc rien. Choisissez un dossier sur un autre disque, par exemple une clé USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Impossible de savoir si ce dossier est sur le disque en cours de récupération. Choisissez un dossier sur un autre disque.</translation>
     </message>
 </context>
 <context>

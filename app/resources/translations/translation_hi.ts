@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>कृपया फ़ाइलें सहेजने का फ़ोल्डर चुनें</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark यह तय नहीं कर सकता कि यह फ़ोल्डर उसी डिस्क पर है या नहीं जिससे फ़ाइलें पुनर्प्राप्त की जा रही हैं, इसलिए वह यहाँ सहेजता नहीं है। किसी दूसरी डिस्क, जैसे USB ड्राइव, पर कोई फ़ोल्डर चुनें।</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>पता नहीं चल सका कि यह फ़ोल्डर पुनर्प्राप्त हो रही डिस्क पर है या नहीं। दूसरी डिस्क चुनें।</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Verzió: %1</translation>
         <translation>Válassza ki a fájlok mentési mappáját</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>A Fennmark nem tudja megállapítani, hogy ez a mappa azon a lemezen van-e, amelyről a fájlokat helyreállítja, ezért nem ment ide. Válasszon mappát egy másik lemezen, például USB-meghajtón.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Nem dönthető el, hogy a mappa a helyreállított lemezen van-e. Válasszon másik lemezt.</translation>
     </message>
 </context>
 <context>

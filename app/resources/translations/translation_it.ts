@@ -1358,8 +1358,8 @@ Versione %1</translation>
         <translation>Seleziona la cartella di salvataggio dei file</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark non può stabilire se questa cartella si trova sul disco da cui vengono recuperati i file, quindi non vi salva nulla. Selezionare una cartella su un altro disco, ad esempio un&apos;unità USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Impossibile stabilire se la cartella è sul disco in recupero. Scegli una cartella su un altro disco.</translation>
     </message>
 </context>
 <context>

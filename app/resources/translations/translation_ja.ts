@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>ファイルの保存フォルダーを選択してください</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>このフォルダーがファイルの復元元のディスク上にあるかどうかを Fennmark が判別できないため、ここには保存しません。USB ドライブなど、別のディスク上のフォルダーを選択してください。</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>復元元のディスク上のフォルダーか判別できません。別のディスクを選んでください</translation>
     </message>
 </context>
 <context>

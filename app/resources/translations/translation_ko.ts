@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>파일을 저장할 폴더를 선택하세요</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark가 이 폴더가 파일을 복구하는 디스크에 있는지 확인할 수 없으므로 여기에 저장하지 않습니다. USB 드라이브 등 다른 디스크의 폴더를 선택하세요.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>이 폴더가 복구 중인 디스크에 있는지 알 수 없습니다. 다른 디스크를 선택하세요</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Versie %1</translation>
         <translation>Kies de map om de bestanden op te slaan</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark kan niet bepalen of deze map op de schijf staat waarvan de bestanden worden hersteld, en slaat daar dus niets op. Kies een map op een andere schijf, bijvoorbeeld een USB-station.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Niet vast te stellen of deze map op de schijf staat die wordt hersteld. Kies een andere schijf.</translation>
     </message>
 </context>
 <context>

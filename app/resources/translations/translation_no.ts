@@ -1358,8 +1358,8 @@ Versjon %1</translation>
         <translation>Velg mappen der filene skal lagres</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark kan ikke avgjøre om denne mappen ligger på disken filene gjenopprettes fra, og lagrer derfor ikke der. Velg en mappe på en annen disk, for eksempel en USB-stasjon.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Uvisst om mappen er på disken som gjenopprettes. Velg en annen disk.</translation>
     </message>
 </context>
 <context>

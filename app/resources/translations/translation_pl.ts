@@ -1358,8 +1358,8 @@ Wersja %1</translation>
         <translation>Wybierz folder zapisu plików</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark nie może ustalić, czy ten folder znajduje się na dysku, z którego odzyskiwane są pliki, dlatego nie zapisuje w nim. Wybierz folder na innym dysku, na przykład na dysku USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Nie wiadomo, czy folder jest na odzyskiwanym dysku. Wybierz folder na innym dysku.</translation>
     </message>
 </context>
 <context>

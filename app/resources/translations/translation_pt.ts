@@ -1358,8 +1358,8 @@ Versão %1</translation>
         <translation>Selecione a pasta onde salvar os arquivos</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>O Fennmark não consegue determinar se esta pasta está no disco de onde os arquivos são recuperados, por isso não salva nela. Selecione uma pasta em outro disco, como uma unidade USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Não é possível saber se a pasta está no disco recuperado. Escolha outro disco.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Versiunea %1</translation>
         <translation>Alegeți dosarul în care se salvează fișierele</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark nu poate stabili dacă acest folder se află pe discul de pe care se recuperează fișierele, așa că nu salvează acolo. Selectați un folder de pe alt disc, de exemplu o unitate USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Nu se știe dacă folderul e pe discul recuperat. Alegeți un folder pe alt disc.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>Выберите папку для сохранения файлов</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark не может определить, находится ли эта папка на диске, с которого восстанавливаются файлы, поэтому не сохраняет туда. Выберите папку на другом диске, например на USB-накопителе.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Нельзя определить, находится ли папка на восстанавливаемом диске. Выберите другой диск.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Version %1</translation>
         <translation>Välj mappen där filerna ska sparas</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark kan inte avgöra om den här mappen ligger på disken som filerna återställs från, så den sparar inte där. Välj en mapp på en annan disk, till exempel ett USB-minne.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Oklart om mappen ligger på disken som återställs. Välj en annan disk.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>กรุณาเลือกโฟลเดอร์ที่จะบันทึกไฟล์</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark ไม่สามารถบอกได้ว่าโฟลเดอร์นี้อยู่บนดิสก์ที่กำลังกู้คืนไฟล์หรือไม่ จึงไม่บันทึกไว้ที่นี่ โปรดเลือกโฟลเดอร์บนดิสก์อื่น เช่น ไดรฟ์ USB</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>ไม่ทราบว่าโฟลเดอร์นี้อยู่บนดิสก์ที่กำลังกู้คืนหรือไม่ กรุณาเลือกดิสก์อื่น</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Sürüm %1</translation>
         <translation>Lütfen dosyaların kaydedileceği klasörü seçin</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark bu klasörün dosyaların kurtarıldığı diskte olup olmadığını anlayamıyor, bu yüzden oraya kaydetmiyor. Başka bir diskte, örneğin bir USB sürücüde bir klasör seçin.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Klasörün kurtarılan diskte olup olmadığı bilinmiyor. Başka disk seçin.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Phiên bản %1</translation>
         <translation>Hãy chọn thư mục lưu tệp</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark không thể xác định thư mục này có nằm trên ổ đĩa đang được khôi phục tệp hay không, nên sẽ không lưu vào đó. Hãy chọn một thư mục trên ổ đĩa khác, chẳng hạn ổ USB.</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>Không rõ thư mục có nằm trên ổ đang khôi phục không. Hãy chọn ổ khác.</translation>
     </message>
 </context>
 <context>

@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>请选择文件保存目录</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark 无法确定此文件夹是否位于正在恢复文件的磁盘上，因此不会保存到这里。请选择其他磁盘（例如 U 盘）上的文件夹。</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>无法判断该文件夹是否在正在恢复的磁盘上，请选择其他磁盘</translation>
     </message>
 </context>
 <context>

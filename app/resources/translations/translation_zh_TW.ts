@@ -1358,8 +1358,8 @@ Version %1</source>
         <translation>請選擇檔案儲存目錄</translation>
     </message>
     <message>
-        <source>Fennmark cannot tell whether this folder is on the disk the files are recovered from, so it does not save there. Select a folder on another disk, such as a USB drive.</source>
-        <translation>Fennmark 無法判斷此資料夾是否位於正在復原檔案的磁碟上，因此不會儲存到這裡。請選擇其他磁碟（例如 USB 隨身碟）上的資料夾。</translation>
+        <source>Fennmark cannot tell if this folder is on the disk being recovered. Select a folder on another disk.</source>
+        <translation>無法判斷此資料夾是否在正在復原的磁碟上，請選擇其他磁碟</translation>
     </message>
 </context>
 <context>

@@ -510,12 +510,12 @@ void DiskWithPartition::setDisk(const SdkWrapper::DiskInfo *disk)
     const diskitems::DiskFacts facts = diskitems::readDiskFacts(disk);
     // A fact the disk does not give (loop devices and card readers often have
     // no model) is left out rather than shown as an empty field.
-    QStringList parts{tableText(facts.partitionTable), facts.model.trimmed(),
+    // A disk that did not answer in time (a failing disk, a card reader in
+    // trouble) is listed with what is known of it, and says so.
+    QStringList parts{facts.responsive ? tableText(facts.partitionTable) : QString(), facts.model.trimmed(),
                       QtHelper::FormatSize(qint64(disk->size), true)};
     if (disk->usb)
         parts << tr("USB Device");
-    // A disk that did not answer in time (a failing disk, a card reader in
-    // trouble) is listed with what is known of it, and says so.
     if (!facts.responsive)
         parts << tr("not responding");
     parts.removeAll(QString());

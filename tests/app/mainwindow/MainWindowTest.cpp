@@ -58,7 +58,6 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStyleOptionButton>
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
@@ -1240,73 +1239,64 @@ TEST_F(MainWindowTest, FolderTilesOnAnExt4HomeExplainAndOfferTheDeepScan)
     EXPECT_TRUE(m_launches.isEmpty());
 }
 
+namespace {
+// A card reader without a card as sysfs tells it (USB, removable, size 0):
+// a loop device described by a sysfs tree of the test's own (FM_SYSFS_ROOT).
+class EmptyReader {
+public:
+    explicit EmptyReader(const QString &folder)
+        : m_root(folder + "/sys"), m_env("FM_SYSFS_ROOT"), m_loop(makeImage(folder))
+    {
+        m_name = QFileInfo(m_loop.node()).fileName();
+        QFile devFile("/sys/class/block/" + m_name + "/dev");
+        if (!m_loop.ok() || !devFile.open(QIODevice::ReadOnly))
+            return;
+        m_dev = QString::fromLatin1(devFile.readAll()).trimmed();
+        m_ok = describe(0);
+        qputenv("FM_SYSFS_ROOT", QFile::encodeName(m_root));
+    }
+    bool ok() const { return m_ok; }
+    QString node() const { return m_loop.node(); }
+    // A card goes in: sysfs gives the disk its size.
+    bool insertCard() { return describe(16384); }
+    // What the kernel says when a card goes into a reader.
+    bool announceChange() const
+    {
+        QFile uevent("/sys/class/block/" + m_name + "/uevent");
+        return uevent.open(QIODevice::WriteOnly) && uevent.write("change") == 6;
+    }
+
+private:
+    static QString makeImage(const QString &folder)
+    {
+        const QString image = folder + "/reader.img";
+        fmtest::Run("truncate", {"-s", "8M", image});
+        return image;
+    }
+    bool describe(quint64 sectors)
+    {
+        return fmtest::WriteSysfsDisk(m_root, m_name, "pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/host9/target9:0:0/9:0:0:0",
+                                      m_dev, sectors, true);
+    }
+    QString m_root;
+    fmtest::RestoredEnv m_env;
+    fmtest::LoopDevice m_loop;
+    QString m_name, m_dev;
+    bool m_ok = false;
+};
+} // namespace
+
 // A card reader without a card, as sysfs tells it (USB, removable, size 0):
 // the reminder's own question finds it, so choosing it shows the reminder
-// and starts nothing; with a card in it the scan starts.
-TEST_F(MainWindowTest, EmptyCardReaderKnownFromSysfsShowsTheReminder)
+// and starts nothing. Nobody closes the reminder: a card goes in (sysfs
+// gives the disk its size and the kernel announces the change), and the
+// device list that follows closes it. With the card in, the scan starts.
+TEST_F(MainWindowTest, EmptyCardReaderShowsTheReminderWhichClosesWhenACardGoesIn)
 {
     FM_REQUIRE_ROOT();
     ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = m_dir.path() + "/reader.img";
-    ASSERT_EQ(fmtest::Run("truncate", {"-s", "8M", image}), 0);
-    fmtest::LoopDevice reader(image);
+    EmptyReader reader(m_dir.path());
     ASSERT_TRUE(reader.ok());
-    const QString name = QFileInfo(reader.node()).fileName();
-    QFile devFile("/sys/class/block/" + name + "/dev");
-    ASSERT_TRUE(devFile.open(QIODevice::ReadOnly));
-    const QString dev = QString::fromLatin1(devFile.readAll()).trimmed();
-    const QString root = m_dir.path() + "/sys";
-    const QString bus = "pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/host9/target9:0:0/9:0:0:0";
-    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 0, true));
-    qputenv("FM_SYSFS_ROOT", QFile::encodeName(root));
-    MUSBRemind::setEmptyReaderQuery(nullptr);
-
-    MMainDialog w;
-    showWindow(w);
-    relist(w, {reader.node()});
-    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
-    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->selectedEntry(), nullptr) << "the reader is listed";
-    int reminders = 0;
-    WindowWatcher closer([&reminders](QWidget *window) {
-        if (auto *remind = qobject_cast<MUSBRemind *>(window)) {
-            ++reminders;
-            QTimer::singleShot(0, remind, &QWidget::close);
-        }
-    });
-    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
-    EXPECT_EQ(reminders, 1);
-    EXPECT_TRUE(m_launches.isEmpty());
-    // A card goes in: sysfs gives the disk its size.
-    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 16384, true));
-    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
-    EXPECT_EQ(reminders, 1);
-    EXPECT_EQ(m_launches.size(), 1);
-    qunsetenv("FM_SYSFS_ROOT");
-}
-
-// The reminder is left open over an empty reader; a card goes in (sysfs
-// gives the disk its size and the kernel announces the change): the new
-// device list that follows closes the reminder without a click, and the
-// click that showed it started no scan.
-TEST_F(MainWindowTest, TheReminderClosesItselfWhenACardGoesIn)
-{
-    FM_REQUIRE_ROOT();
-    ASSERT_TRUE(scantest::Engine::ok);
-    const QString image = m_dir.path() + "/reader.img";
-    ASSERT_EQ(fmtest::Run("truncate", {"-s", "8M", image}), 0);
-    fmtest::LoopDevice reader(image);
-    ASSERT_TRUE(reader.ok());
-    const QString name = QFileInfo(reader.node()).fileName();
-    QFile devFile("/sys/class/block/" + name + "/dev");
-    ASSERT_TRUE(devFile.open(QIODevice::ReadOnly));
-    const QString dev = QString::fromLatin1(devFile.readAll()).trimmed();
-    const QString root = m_dir.path() + "/sys";
-    const QString bus = "pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/host9/target9:0:0/9:0:0:0";
-    ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 0, true));
-    qputenv("FM_SYSFS_ROOT", QFile::encodeName(root));
-    auto restore = qScopeGuard([] { qunsetenv("FM_SYSFS_ROOT"); });
     MUSBRemind::setEmptyReaderQuery(nullptr);
 
     MMainDialog w;
@@ -1319,21 +1309,16 @@ TEST_F(MainWindowTest, TheReminderClosesItselfWhenACardGoesIn)
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->selectedEntry(), nullptr) << "the reader is listed";
 
-    bool shown = false, closedByTest = false;
+    int reminders = 0;
+    bool closedByTest = false;
     WindowWatcher watcher([&](QWidget *window) {
         auto *remind = qobject_cast<MUSBRemind *>(window);
-        if (!remind || shown)
+        if (!remind || reminders++ > 0)
             return;
-        shown = true;
         QTimer::singleShot(0, remind, [&, remind] {
-            // The card goes in while the reminder waits.
-            ASSERT_TRUE(fmtest::WriteSysfsDisk(root, name, bus, dev, 16384, true));
-            QFile uevent("/sys/class/block/" + name + "/uevent");
-            ASSERT_TRUE(uevent.open(QIODevice::WriteOnly));
-            uevent.write("change");
-            uevent.close();
-            // Nobody clicks: only the device list may close it. A reminder
-            // that stays is closed by the test after a generous wait.
+            ASSERT_TRUE(reader.insertCard());
+            ASSERT_TRUE(reader.announceChange());
+            // A reminder that stays is closed by the test after a generous wait.
             QTimer::singleShot(60000, remind, [&, remind] {
                 closedByTest = true;
                 remind->close();
@@ -1341,9 +1326,14 @@ TEST_F(MainWindowTest, TheReminderClosesItselfWhenACardGoesIn)
         });
     });
     QTest::mouseClick(page->scanButton(), Qt::LeftButton); // returns when the reminder has closed
-    ASSERT_TRUE(shown) << "the empty reader showed no reminder";
+    EXPECT_EQ(reminders, 1);
     EXPECT_FALSE(closedByTest) << "the reminder stayed until it was closed by hand";
     EXPECT_TRUE(m_launches.isEmpty());
+    // The page was read again with the card in: its Scan starts the scan.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && page->selectedEntry(); }, 30000));
+    QTest::mouseClick(page->scanButton(), Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(m_launches.size(), 1);
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens

@@ -19,6 +19,7 @@
 
 #include "AppGlobals.h"
 #include "DiskInfoForReport.h"
+#include "DiskItems.h"
 #include "FmTestSupport.h"
 #include "MDeviceInfo.h"
 #include "MKrintoSDK.h"
@@ -450,6 +451,48 @@ TEST(DeviceList, TheSaveFolderCheckKeepsASourceWhereItWasListedWhenLettersMove)
     const SaveFolderVerdict after = CheckSaveFolder(folder, {source}, 1);
     EXPECT_TRUE(after.sameSource) << "a folder on the source was taken for a folder elsewhere";
     EXPECT_FALSE(after.ok());
+}
+
+// A disk whose reads never come back beside one that answers: the list
+// still arrives, the stuck disk is listed as not responding (and its entry
+// on the pages says so), the other with what its table tells.
+TEST(DeviceList, ADiskThatDoesNotAnswerIsListedAsNotResponding)
+{
+    FM_REQUIRE_ROOT();
+    FM_REQUIRE_TOOL("mkfs.vfat");
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(fmtest::FixtureDir() + "/not-answering-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString image = dir.filePath("answering.img");
+    ASSERT_EQ(fmtest::Shell(QString("truncate -s 16M '%1' && printf 'label: dos\\nstart=2048, type=6\\n' | "
+                                    "sfdisk -q '%1'")
+                                .arg(image)),
+              0);
+    fmtest::LoopDevice answering(image);
+    ASSERT_TRUE(answering.ok());
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 * MiB);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PHYSICAL_DRIVES", (answering.node() + ":" + stuck.node()).toUtf8());
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+    fmplat::ForgetDevice(QString());
+
+    SdkWrapper *w = refreshed();
+    ASSERT_TRUE(w->isReady()) << "the list waited for the stuck disk";
+    const SdkWrapper::DiskInfo *stuckDisk = nullptr, *answeringDisk = nullptr;
+    for (const SdkWrapper::DiskInfo &d : *w->diskList())
+        (d.size == 24 * MiB ? stuckDisk : answeringDisk) = &d;
+    ASSERT_TRUE(stuckDisk && answeringDisk);
+    EXPECT_FALSE(stuckDisk->responsive);
+    EXPECT_TRUE(answeringDisk->responsive);
+    EXPECT_EQ(answeringDisk->partitionTable, "MBR");
+    DiskWithPartition entry;
+    entry.setDisk(stuckDisk);
+    EXPECT_TRUE(entry.description().endsWith("not responding")) << entry.description().toStdString();
+    entry.setDisk(answeringDisk);
+    EXPECT_FALSE(entry.description().contains("not responding")) << entry.description().toStdString();
+    SdkWrapper::release(60000);
 }
 
 TEST(DiskReport, TrimTagFromTheListedDisks)

@@ -167,7 +167,7 @@ TEST(SaveFolderCheck, ASourceThatCannotBeToldRefusesEveryFolder)
     dialog.on_RecoverButton_clicked();
     MRecoveryDlg::folderPicker = nullptr;
     EXPECT_TRUE(dialog.findChild<QWidget *>("SameSourceFrame")->isVisibleTo(&dialog));
-    EXPECT_TRUE(dialog.findChild<QLabel *>("SameSourceText")->text().startsWith("Fennmark cannot tell whether this folder"))
+    EXPECT_TRUE(dialog.findChild<QLabel *>("SameSourceText")->text().startsWith("Fennmark cannot tell if this folder"))
         << dialog.findChild<QLabel *>("SameSourceText")->text().toStdString();
     EXPECT_TRUE(dialog.riskyClose);
     EXPECT_FALSE(dialog.accepted);

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "AppGlobals.h"
+#include "DiskItems.h"
 #include "MKrintoSDK.h"
 #include "MRawInfo.h"
 #include "MainSidebar.h"
@@ -101,4 +102,20 @@ FM_TOUR_WINDOW(raw_guide)
     auto *guide = new MRawInfo;
     guide->prepareStep(1);
     return guide;
+}
+
+// A disk that did not answer when it was listed (a failing disk, a card
+// reader in trouble): listed with what is known of it, and saying so.
+FM_TOUR_WINDOW(disk_entry_not_responding)
+{
+    static SdkWrapper::DiskInfo disk;
+    disk.displayName = QStringLiteral("Disk 2");
+    disk.size = 64ull * 1024 * 1024 * 1024;
+    disk.usb = true;
+    disk.responsive = false;
+    auto *entry = new DiskWithPartition;
+    entry->resize(900, 140);
+    entry->setStyleSheet(entry->styleSheet() + QStringLiteral("DiskWithPartition { background: #F2FBFF; }"));
+    entry->setDisk(&disk);
+    return entry;
 }

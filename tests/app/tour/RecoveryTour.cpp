@@ -1,4 +1,5 @@
-// The recovery dialogs: save folder (plain, on the source, without room), the
+// The recovery dialogs: save folder (plain, on the source, not told apart
+// from the source, without room), the
 // risk warning, the progress window mid-run with its close prompt, the
 // finished dialog and the error prompt.
 #include <QDir>
@@ -40,6 +41,16 @@ FM_TOUR_WINDOW(recovery_save_folder_same_source)
     SaveFolderVerdict v;
     v.sameSource = true;
     // After the first show, which checks the remembered folder again.
+    QTimer::singleShot(50, d, [d, v] { d->showVerdict(v); });
+    return d;
+}
+
+// A folder that cannot be told apart from the source is refused, and says why.
+FM_TOUR_WINDOW(recovery_save_folder_unknown_source)
+{
+    MRecoveryDlg *d = saveFolderDialog();
+    SaveFolderVerdict v;
+    v.sourceUnknown = true;
     QTimer::singleShot(50, d, [d, v] { d->showVerdict(v); });
     return d;
 }
