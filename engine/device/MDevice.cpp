@@ -212,7 +212,9 @@ bool MDevice::Open(QString *path)
     }
     if (!path)
         return false;
-    m_handle.SetPath(*path);
+    // A handle the enumerator bound to its node keeps that binding.
+    if (m_handle.Path() != *path)
+        m_handle.SetPath(*path);
     m_path = *path;
     if (!m_handle.Open(m_kind, 1))
         return false;
@@ -319,7 +321,7 @@ bool MDevice::OpenDeviceGeometry()
             m_fsType = 7;
         }
         m_backupFlag = backup;
-        const QString label = fmplat::VolumeLabel(m_path + QStringLiteral("\\"));
+        const QString label = m_handle.BoundLabel();
         SetDisplayName(label + QStringLiteral("(") + m_path.mid(4, 2) + QStringLiteral(")"));
     } else {
         SetDisplayName(DiskDisplayName(m_path));
@@ -495,6 +497,7 @@ MDevice *MDevice::CloneUnlinked()
 {
     MDevice *clone = CreateDevice(m_kind);
     clone->m_handle.SetPath(m_handle.Path());
+    clone->m_handle.BindLike(m_handle);
     clone->m_handle.SetSource(m_handle.GetSource());
     clone->m_path = m_path;
     clone->m_removable = m_removable;
@@ -530,6 +533,7 @@ IMDevice *MDevice::CreatePartition(quint64 start, quint64 end, quint32 clusterSi
 {
     MDevice *part = CreateDevice(partitionKindOf(m_kind));
     part->m_handle.SetPath(m_path);
+    part->m_handle.BindLike(m_handle);
     part->m_path = m_path;
     part->m_sectorSize = m_sectorSize;
     part->m_removable = m_removable;
@@ -561,6 +565,7 @@ IMDevice *MDevice::GetOrCreatePartition(quint64 start, quint64 end)
 
     MDevice *part = CreateDevice(IsImage() || m_kind == 7 ? 9 : 2);
     part->m_handle.SetPath(m_path);
+    part->m_handle.BindLike(m_handle);
     part->m_path = m_path;
     part->m_sectorSize = m_sectorSize;
     part->m_removable = m_removable;

@@ -122,6 +122,7 @@ public:
     void LoadVolumeLabel();
     qint32 BootSectorOverrideLength() const { return m_bootOverride.size(); }
     MDeviceHandle &Handle() { return m_handle; }
+    const MDeviceHandle &Handle() const { return m_handle; }
     bool IsLost() const { return m_lost; }
     // Keeps a device carved from this one that is listed on its own, outside
     // the tree (a partition of an opened disk image): it has no parent, and

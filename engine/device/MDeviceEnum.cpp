@@ -41,17 +41,58 @@ std::atomic<quint64> g_refreshCount{0};
 
 quint64 DeviceRefreshCount() { return g_refreshCount.load(); }
 
+namespace {
+
+QString withoutTrailingBackslash(QString name)
+{
+    if (name.endsWith(QLatin1Char('\\')))
+        name.chop(1);
+    return name;
+}
+
+// Whether the listing still gives the device's name to the medium the device
+// is bound to. A device of another medium under its name (a disk that went
+// and came back, a test's drive list that changed) is not this device.
+bool StillNamed(IMDevice *device, const fmplat::DeviceListing &listing)
+{
+    const auto *md = dynamic_cast<MDevice *>(device);
+    const QString identity = md ? md->Handle().Identity() : QString();
+    if (!identity.startsWith(QLatin1String("b:")))
+        return true; // files and nodes named by path: their open decides
+    const QString name = withoutTrailingBackslash(device->GetPath());
+    for (const fmplat::DiskInfo &d : listing.disks) {
+        if (d.identity != identity)
+            continue;
+        // A disk whose probe did not answer this time is listed with what
+        // sysfs knows: the devices made on it before stay as they are.
+        if (!d.responsive || d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const fmplat::VolumeInfo &v : listing.volumes) {
+        if (v.identity != identity)
+            continue;
+        if (!v.letter.isNull() && name.compare(QStringLiteral("\\\\.\\%1:").arg(v.letter), Qt::CaseInsensitive) == 0)
+            return true;
+        if (withoutTrailingBackslash(v.guidName).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool MDeviceEnum::Refresh(IMCallback *cb)
 {
     ++g_refreshCount;
-    // One listing of the machine per refresh; every open below looks its
-    // name up there.
-    fmplat::RefreshDeviceList();
-    // Devices whose path no longer opens leave the list; a top-level one is
-    // released, and as its release changes the list the walk starts over.
+    // One listing of the machine per refresh; every device made below is
+    // bound to what it says.
+    const fmplat::DeviceListing listing = fmplat::RefreshDeviceList();
+    // Devices whose medium is no longer listed under their name, or whose
+    // path no longer opens, leave the list; a top-level one is released, and
+    // as its release changes the list the walk starts over.
     for (int i = 0; i < m_localDevices.size();) {
         IMDevice *device = m_localDevices[i];
-        if (device->Reopen()) {
+        if (StillNamed(device, listing) && device->Reopen()) {
             ++i;
             continue;
         }
@@ -62,8 +103,11 @@ bool MDeviceEnum::Refresh(IMCallback *cb)
             i = 0;
         }
     }
-    for (IMEnum *source : m_localSources)
+    for (IMEnum *source : m_localSources) {
+        source->SetListing(&listing);
         source->Enumerate(cb, &m_localDevices);
+        source->SetListing(nullptr);
+    }
     for (IMDevice *device : m_localDevices)
         device->Close();
     return true;

@@ -8,25 +8,6 @@
 
 #include "storage/Storage.h"
 
-namespace {
-
-const QString kPhysicalDrivePrefix = QStringLiteral("\\\\.\\PhysicalDrive");
-
-int diskNumberOfPath(const QString &path)
-{
-    if (path.startsWith(kPhysicalDrivePrefix)) {
-        bool ok = false;
-        const int n = path.mid(kPhysicalDrivePrefix.size()).toInt(&ok);
-        return ok ? n : -1;
-    }
-    if ((path.startsWith(QStringLiteral("\\\\.\\")) && path.endsWith(':')) ||
-        path.startsWith(QStringLiteral("\\\\?\\Volume"), Qt::CaseInsensitive))
-        return fmplat::DiskNumberOfVolume(path);
-    return -1;
-}
-
-} // namespace
-
 MDeviceHandle::~MDeviceHandle()
 {
     Close();
@@ -39,8 +20,54 @@ void MDeviceHandle::SetPath(const QString &path)
     QMutexLocker lock(&m_mutex);
     m_path = path;
     m_localPath.clear();
+    m_label.clear();
+    m_diskSeq = 0;
+    m_diskNumber = -1;
     SetIdentityLocked(QString());
     m_firstLength = 0;
+}
+
+void MDeviceHandle::Bind(const QString &node, const QString &identity, int diskNumber, const QString &label)
+{
+    QMutexLocker lock(&m_mutex);
+    m_localPath = node;
+    SetIdentityLocked(identity);
+    m_diskNumber = diskNumber;
+    m_label = label;
+}
+
+void MDeviceHandle::BindLike(const MDeviceHandle &other)
+{
+    if (&other == this)
+        return;
+    QString node, identity, label;
+    int diskNumber = -1;
+    {
+        QMutexLocker lock(&other.m_mutex);
+        node = other.m_localPath;
+        identity = other.m_identity;
+        diskNumber = other.m_diskNumber;
+        label = other.m_label;
+    }
+    Bind(node, identity, diskNumber, label);
+}
+
+QString MDeviceHandle::LocalPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_localPath;
+}
+
+QString MDeviceHandle::Identity() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_identity;
+}
+
+QString MDeviceHandle::BoundLabel() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_label;
 }
 
 // The device keeps its name (a disk's number, a volume's letter) for as long
@@ -73,7 +100,7 @@ MDeviceHandle::Source MDeviceHandle::GetSource() const
     return m_source;
 }
 
-bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
+bool MDeviceHandle::OpenLocked(int kind, int mode)
 {
     if (m_source.read) {
         m_kind = kind;
@@ -86,44 +113,51 @@ bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
     }
     m_kind = kind;
     m_mode = mode;
-    // The device name is mapped to its node once: a later reopen asks for the
-    // same node, so a drive that went away is not replaced by whatever disk
-    // the namespace numbers in its place.
-    if (resolveAgain || m_localPath.isEmpty())
-        m_localPath = fmplat::ResolveDevicePath(m_path);
+    // A device name is mapped to its node and medium once, at the first
+    // open, unless the enumerator bound the handle already. No later open
+    // maps it again: the name may stand for another disk by then.
+    if (m_localPath.isEmpty()) {
+        fmplat::ResolvedDevice device;
+        if (fmplat::ResolveDevice(m_path, &device)) {
+            m_localPath = device.node;
+            SetIdentityLocked(device.identity);
+            m_diskNumber = device.diskNumber;
+            m_label = device.label;
+        }
+    }
     // Every device is read only, whatever mode a caller asks for.
     // A card reader with no card opens (its reads fail) instead of refusing
     // with ENOMEDIUM, so the enumerator can still list it.
-    const int fd = fmplat::OpenLocalReadOnly(m_localPath);
+    const int fd = fmplat::OpenLocalReadOnly(LocalPathLocked());
     if (fd < 0) {
         SetLastErrorLocked(errno);
         return false;
     }
-    // A reopen must reach the same medium: a node that now holds another disk
-    // (a loop node bound to another file, another card in a reader) is not
-    // this device any more.
+    // The node must hold the medium the handle is bound to: one that took
+    // another disk meanwhile (a loop node bound to another file, another
+    // card in a reader) is not this device.
     const QString identity = fmplat::DeviceIdentity(fd);
-    if (resolveAgain) {
-        SetIdentityLocked(identity);
-    } else if (!m_identity.isEmpty() && identity != m_identity) {
+    if (m_identity.startsWith(QLatin1String("b:")) && !fmplat::IsSameMedium(m_identity, identity)) {
         ::close(fd);
         SetLastErrorLocked(ENXIO);
         return false;
     }
+    if (m_identity.isEmpty())
+        SetIdentityLocked(identity); // a node opened by its own path
     m_fd = fd;
+    m_diskSeq = fmplat::DiskSequence(fd);
     if (m_firstLength == 0)
         m_firstLength = fmplat::DeviceLength(fd);
     m_lastError = 0;
     m_lastErrorText.clear();
     m_sectorSize = 0;
-    m_diskNumber = diskNumberOfPath(m_path);
     return true;
 }
 
 bool MDeviceHandle::Open(int kind, int mode)
 {
     QMutexLocker lock(&m_mutex);
-    return OpenLocked(kind, mode, true);
+    return OpenLocked(kind, mode);
 }
 
 void MDeviceHandle::Close()
@@ -146,7 +180,7 @@ bool MDeviceHandle::Reopen()
     QMutexLocker lock(&m_mutex);
     if (m_path.isEmpty() && !m_source.read)
         return false;
-    return OpenLocked(m_kind, m_mode, false);
+    return OpenLocked(m_kind, m_mode);
 }
 
 qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
@@ -169,6 +203,10 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         SetLastErrorLocked(EINVAL);
         return -1;
     }
+    if (!SameMediumLocked()) {
+        SetLastErrorLocked(ENXIO);
+        return -1;
+    }
     quint32 done = 0;
     auto *bytes = static_cast<char *>(buffer);
     while (done < length) {
@@ -177,13 +215,28 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
             if (errno == EINTR)
                 continue;
             SetLastErrorLocked(errno);
-            return done > 0 ? qint64(done) : -1;
+            if (done == 0)
+                return -1;
+            break;
         }
         if (n == 0)
             break;
         done += quint32(n);
     }
+    // The medium may have changed while the read ran: its bytes are not this device's.
+    if (!SameMediumLocked()) {
+        SetLastErrorLocked(ENXIO);
+        return -1;
+    }
     return qint64(done);
+}
+
+// The kernel counts a disk's sequence number up when the node takes another
+// medium; an open descriptor of a loop device reads whatever file is bound
+// to it now, so the number is compared around every read (no I/O).
+bool MDeviceHandle::SameMediumLocked() const
+{
+    return m_diskSeq == 0 || fmplat::DiskSequence(m_fd) == m_diskSeq;
 }
 
 quint64 MDeviceHandle::Length()
@@ -220,7 +273,7 @@ bool MDeviceHandle::IsRemovable()
     QMutexLocker lock(&m_mutex);
     if (m_fd < 0)
         return false;
-    return fmplat::IsRemovable(m_localPath);
+    return fmplat::IsRemovable(LocalPathLocked());
 }
 
 int MDeviceHandle::DiskNumber() const
@@ -261,16 +314,18 @@ quint64 MDeviceHandle::FirstLength() const
 
 int MDeviceHandle::ProbePath() const
 {
-    QString local;
+    QString local, identity;
     {
         QMutexLocker lock(&m_mutex);
         if (m_source.read)
             return 0;
-        local = m_localPath.isEmpty() ? fmplat::ResolveDevicePath(m_path) : m_localPath;
+        local = LocalPathLocked();
+        identity = m_identity;
     }
     const int fd = fmplat::OpenLocalReadOnly(local);
     if (fd < 0)
         return errno;
+    const bool same = !identity.startsWith(QLatin1String("b:")) || fmplat::IsSameMedium(identity, fmplat::DeviceIdentity(fd));
     ::close(fd);
-    return 0;
+    return same ? 0 : ENOENT;
 }

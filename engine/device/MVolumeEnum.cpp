@@ -19,7 +19,7 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
 {
     if (!devices)
         return true;
-    const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
+    const QList<fmplat::VolumeInfo> volumes = Listing().volumes;
     for (char letter = 'C'; letter <= 'Z' && !fmplat::DeviceListingCancelled(); ++letter) {
         const fmplat::VolumeInfo *volume = nullptr;
         for (const fmplat::VolumeInfo &v : volumes) {
@@ -39,6 +39,8 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         MDevice *device = CreateDevice(m_kind);
         if (!device)
             continue;
+        device->Handle().SetPath(path);
+        device->Handle().Bind(volume->node, volume->identity, volume->diskNumber, volume->label);
         QString openPath = path;
         if (device->Open(&openPath))
             devices->append(device);

@@ -723,11 +723,15 @@ QString fileSystemTypeOfMount(const QString &type)
 // other, but no folder path. Mounted package images take none.
 void letterVolumes(QList<Volume> *volumes, bool haveRoot, dev_t rootDev)
 {
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
     QList<int> root, mounted, unmounted;
     for (int i = 0; i < volumes->size(); ++i) {
         const Volume &v = volumes->at(i);
         if (v.firstMount < 0) {
-            if (v.lettered)
+            // A volume keeps its letter also while its probe does not answer
+            // (nothing is known of its file system then).
+            if (v.lettered || (!v.info.responsive && names.letters.contains(v.info.identity)))
                 unmounted.append(i);
         } else if (haveRoot && v.dev == rootDev) {
             root.append(i);
@@ -739,8 +743,6 @@ void letterVolumes(QList<Volume> *volumes, bool haveRoot, dev_t rootDev)
               [&](int a, int b) { return volumes->at(a).firstMount < volumes->at(b).firstMount; });
     const QList<int> order = root + mounted + unmounted;
 
-    StorageNames &names = storageNames();
-    std::lock_guard<std::mutex> lock(names.mutex);
     QSet<QString> present;
     for (int i : order)
         present.insert(volumes->at(i).info.identity);
@@ -1159,9 +1161,26 @@ QList<VolumeInfo> Volumes()
     return out;
 }
 
-void RefreshDeviceList()
+namespace {
+DeviceListing listingInfo(const StorageListing &listing)
 {
-    storageListing(true);
+    DeviceListing out;
+    for (const Disk &d : listing.disks)
+        out.disks.append(d.info);
+    for (const Volume &v : listing.volumes)
+        out.volumes.append(v.info);
+    return out;
+}
+} // namespace
+
+DeviceListing CurrentDeviceListing()
+{
+    return listingInfo(*storageListing());
+}
+
+DeviceListing RefreshDeviceList()
+{
+    return listingInfo(*storageListing(true));
 }
 
 void ForgetDevice(const QString &node)
@@ -1315,6 +1334,12 @@ QString DeviceIdentity(int fd)
     if (!seq.isEmpty())
         return id + QStringLiteral("|s") + seq;
     return id + QStringLiteral("|z%1|c%2").arg(DeviceLength(fd)).arg(qint64(st.st_ctim.tv_sec));
+}
+
+bool IsSameMedium(const QString &identity, const QString &opened)
+{
+    const int repeat = identity.indexOf(QLatin1String("|#"));
+    return (repeat < 0 ? identity : identity.left(repeat)) == opened;
 }
 
 quint64 DiskSequence(int fd)

@@ -50,8 +50,14 @@ struct VolumeInfo {
 
 QList<DiskInfo> PhysicalDrives();
 QList<VolumeInfo> Volumes();
-// Lists the disks and volumes again now (a device refresh).
-void RefreshDeviceList();
+// The disks and volumes of one listing, which agree with each other.
+struct DeviceListing {
+    QList<DiskInfo> disks;
+    QList<VolumeInfo> volumes;
+};
+DeviceListing CurrentDeviceListing();
+// Lists the disks and volumes again now (a device refresh) and returns that listing.
+DeviceListing RefreshDeviceList();
 // What is known of a device node and the devices on it is read again by the
 // next listing (the device monitor's events); an empty node forgets all.
 void ForgetDevice(const QString &node);
@@ -70,6 +76,10 @@ quint64 DeviceListingCount();
 // (its size and the node's change time where the kernel has none); empty for
 // files. Another disk on the same node gives another text.
 QString DeviceIdentity(int fd);
+// Whether a device opened now (DeviceIdentity) holds the medium a listing
+// named with `identity` (a device named twice in a test's drive list has
+// two names for one medium).
+bool IsSameMedium(const QString &identity, const QString &opened);
 // The kernel's sequence number of the disk behind an open block device, a new
 // one whenever the disk takes another medium; 0 for files or where the kernel
 // has none. Cheap (no I/O): readers compare it around their reads.
