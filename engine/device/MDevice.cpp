@@ -233,6 +233,22 @@ bool MDevice::Open(QString *path)
     return true;
 }
 
+void MDevice::ListNotAnswering(quint64 size, quint32 sectorSize, bool removable)
+{
+    m_handle.Close();
+    m_path = m_handle.Path();
+    m_diskNumber = m_handle.DiskNumber();
+    m_size = size;
+    m_sectorSize = sectorSize ? sectorSize : 512;
+    m_clusterSize = m_sectorSize;
+    m_removable = removable;
+    m_rangeStart = 0;
+    m_rangeEnd = size;
+    m_opened = true;
+    m_notAnswering = true;
+    SetDisplayName(DiskDisplayName(m_path));
+}
+
 bool MDevice::OpenImageGeometry()
 {
     m_opened = true;

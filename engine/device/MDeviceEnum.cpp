@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <unistd.h>
 
 IMDeviceEnum *GetDeviceEnumInstance()
@@ -79,11 +80,33 @@ bool StillNamed(IMDevice *device, const fmplat::DeviceListing &listing)
     return false;
 }
 
+// Whether a device of the list stays through a refresh: its medium is still
+// listed under its name and its path opens, or it does not answer (then it
+// stays as it was). A disk listed as not answering stays until its disk
+// answers; then it is listed anew.
+bool StaysListed(IMDevice *device, const fmplat::DeviceListing &listing)
+{
+    if (!StillNamed(device, listing))
+        return false;
+    auto *md = dynamic_cast<MDevice *>(device);
+    if (md && md->IsNotAnswering()) {
+        const QString identity = md->Handle().Identity();
+        for (const fmplat::DiskInfo &d : listing.disks)
+            if (d.identity == identity)
+                return !d.responsive || !fmplat::IsDeviceAnswering(d.node);
+        return false;
+    }
+    return device->Reopen() || (md && md->Handle().LastError() == ETIMEDOUT);
+}
+
 } // namespace
 
 bool MDeviceEnum::Refresh(IMCallback *cb)
 {
     ++g_refreshCount;
+    // Nothing this refresh does waits on a disk that does not answer: every
+    // open and read of a device has a time limit.
+    const fmplat::DeviceCallTimeLimit limit;
     // One listing of the machine per refresh; every device made below is
     // bound to what it says.
     const fmplat::DeviceListing listing = fmplat::RefreshDeviceList();
@@ -92,7 +115,7 @@ bool MDeviceEnum::Refresh(IMCallback *cb)
     // as its release changes the list the walk starts over.
     for (int i = 0; i < m_localDevices.size();) {
         IMDevice *device = m_localDevices[i];
-        if (StillNamed(device, listing) && device->Reopen()) {
+        if (StaysListed(device, listing)) {
             ++i;
             continue;
         }

@@ -1,12 +1,85 @@
 #include "device/MDeviceHandle.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include <QMutexLocker>
 
 #include "storage/Storage.h"
+
+namespace {
+
+// What one open of a node found.
+struct Opened {
+    int fd = -1;
+    int error = 0;
+    QString identity;
+    quint64 diskSeq = 0;
+    quint64 length = 0;
+};
+
+Opened openNode(const QString &node)
+{
+    Opened o;
+    // Every device is read only, whatever mode a caller asks for. A card
+    // reader with no card opens (its reads fail) instead of refusing with
+    // ENOMEDIUM, so the enumerator can still list it.
+    o.fd = fmplat::OpenLocalReadOnly(node);
+    if (o.fd < 0) {
+        o.error = errno;
+        return o;
+    }
+    o.identity = fmplat::DeviceIdentity(o.fd);
+    o.diskSeq = fmplat::DiskSequence(o.fd);
+    o.length = fmplat::DeviceLength(o.fd);
+    return o;
+}
+
+// Opens a node within the thread's time limit for device calls (a refresh
+// sets one); false with the error set when it failed or did not answer.
+bool openNodeLimited(const QString &node, Opened *out)
+{
+    auto result = std::make_shared<Opened>();
+    const bool answered = fmplat::RunDeviceCall(
+        node, [result, node] { *result = openNode(node); },
+        [result] {
+            if (result->fd >= 0)
+                ::close(result->fd);
+        });
+    if (!answered) {
+        out->error = ETIMEDOUT;
+        return false;
+    }
+    *out = *result;
+    return out->fd >= 0;
+}
+
+// Runs `work` on an open descriptor within the thread's time limit, on a
+// copy of the descriptor that the work owns, since a call that does not
+// answer in time outlives the handle; `fallback` then.
+template <typename Result>
+Result onDescriptorLimited(const QString &node, int fd, Result fallback, const std::function<Result(int)> &work)
+{
+    if (fmplat::DeviceCallLimit().count() <= 0)
+        return work(fd);
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return fallback;
+    auto result = std::make_shared<Result>(fallback);
+    if (!fmplat::RunDeviceCall(node, [result, work, copy] {
+            *result = work(copy);
+            ::close(copy);
+        }))
+        return fallback;
+    return *result;
+}
+
+} // namespace
 
 MDeviceHandle::~MDeviceHandle()
 {
@@ -125,29 +198,25 @@ bool MDeviceHandle::OpenLocked(int kind, int mode)
             m_label = device.label;
         }
     }
-    // Every device is read only, whatever mode a caller asks for.
-    // A card reader with no card opens (its reads fail) instead of refusing
-    // with ENOMEDIUM, so the enumerator can still list it.
-    const int fd = fmplat::OpenLocalReadOnly(LocalPathLocked());
-    if (fd < 0) {
-        SetLastErrorLocked(errno);
+    Opened opened;
+    if (!openNodeLimited(LocalPathLocked(), &opened)) {
+        SetLastErrorLocked(opened.error);
         return false;
     }
     // The node must hold the medium the handle is bound to: one that took
     // another disk meanwhile (a loop node bound to another file, another
     // card in a reader) is not this device.
-    const QString identity = fmplat::DeviceIdentity(fd);
-    if (m_identity.startsWith(QLatin1String("b:")) && !fmplat::IsSameMedium(m_identity, identity)) {
-        ::close(fd);
+    if (m_identity.startsWith(QLatin1String("b:")) && !fmplat::IsSameMedium(m_identity, opened.identity)) {
+        ::close(opened.fd);
         SetLastErrorLocked(ENXIO);
         return false;
     }
     if (m_identity.isEmpty())
-        SetIdentityLocked(identity); // a node opened by its own path
-    m_fd = fd;
-    m_diskSeq = fmplat::DiskSequence(fd);
+        SetIdentityLocked(opened.identity); // a node opened by its own path
+    m_fd = opened.fd;
+    m_diskSeq = opened.diskSeq;
     if (m_firstLength == 0)
-        m_firstLength = fmplat::DeviceLength(fd);
+        m_firstLength = opened.length;
     m_lastError = 0;
     m_lastErrorText.clear();
     m_sectorSize = 0;
@@ -207,22 +276,41 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         SetLastErrorLocked(ENXIO);
         return -1;
     }
-    quint32 done = 0;
-    auto *bytes = static_cast<char *>(buffer);
-    while (done < length) {
-        const ssize_t n = ::pread(m_fd, bytes + done, length - done, off_t(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetLastErrorLocked(errno);
-            if (done == 0)
-                return -1;
-            break;
+    // With a time limit the read goes into a buffer of the call's own: one
+    // that does not answer in time may still write when it returns.
+    struct Got {
+        qint64 done = -1;
+        int error = ETIMEDOUT;
+    };
+    const bool limited = fmplat::DeviceCallLimit().count() > 0;
+    auto own = limited ? std::make_shared<std::vector<char>>(length) : nullptr;
+    char *target = limited ? own->data() : static_cast<char *>(buffer);
+    const Got got = onDescriptorLimited<Got>(LocalPathLocked(), m_fd, Got(), [own, target, offset, length](int fd) {
+        Got g;
+        g.error = 0;
+        quint32 done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, target + done, length - done, off_t(offset + done));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                g.error = errno;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += quint32(n);
         }
-        if (n == 0)
-            break;
-        done += quint32(n);
-    }
+        g.done = done == 0 && g.error ? -1 : qint64(done);
+        return g;
+    });
+    if (got.error)
+        SetLastErrorLocked(got.error);
+    if (got.done < 0)
+        return -1;
+    const quint32 done = quint32(got.done);
+    if (limited && done)
+        std::memcpy(buffer, target, done);
     // The medium may have changed while the read ran: its bytes are not this device's.
     if (!SameMediumLocked()) {
         SetLastErrorLocked(ENXIO);
@@ -246,8 +334,10 @@ quint64 MDeviceHandle::Length()
         return m_source.length;
     if (m_fd < 0)
         return 0;
-    const off_t end = ::lseek(m_fd, 0, SEEK_END);
-    return end < 0 ? 0 : quint64(end);
+    return onDescriptorLimited<quint64>(LocalPathLocked(), m_fd, 0, [](int fd) {
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        return end < 0 ? quint64(0) : quint64(end);
+    });
 }
 
 quint64 MDeviceHandle::DiskLength()
@@ -255,7 +345,9 @@ quint64 MDeviceHandle::DiskLength()
     QMutexLocker lock(&m_mutex);
     if (m_source.read)
         return m_source.length;
-    return m_fd < 0 ? 0 : fmplat::DeviceLength(m_fd);
+    if (m_fd < 0)
+        return 0;
+    return onDescriptorLimited<quint64>(LocalPathLocked(), m_fd, 0, [](int fd) { return fmplat::DeviceLength(fd); });
 }
 
 quint32 MDeviceHandle::SectorSize()
@@ -264,7 +356,8 @@ quint32 MDeviceHandle::SectorSize()
     if (m_fd < 0)
         return 512;
     if (m_sectorSize == 0)
-        m_sectorSize = fmplat::SectorSize(m_fd);
+        m_sectorSize = onDescriptorLimited<quint32>(LocalPathLocked(), m_fd, 512,
+                                                    [](int fd) { return fmplat::SectorSize(fd); });
     return m_sectorSize;
 }
 
@@ -322,10 +415,10 @@ int MDeviceHandle::ProbePath() const
         local = LocalPathLocked();
         identity = m_identity;
     }
-    const int fd = fmplat::OpenLocalReadOnly(local);
-    if (fd < 0)
-        return errno;
-    const bool same = !identity.startsWith(QLatin1String("b:")) || fmplat::IsSameMedium(identity, fmplat::DeviceIdentity(fd));
-    ::close(fd);
+    Opened opened;
+    if (!openNodeLimited(local, &opened))
+        return opened.error;
+    ::close(opened.fd);
+    const bool same = !identity.startsWith(QLatin1String("b:")) || fmplat::IsSameMedium(identity, opened.identity);
     return same ? 0 : ENOENT;
 }

@@ -1,5 +1,7 @@
 #include "device/MDiskEnum.h"
 
+#include <cerrno>
+
 #include "device/MDevice.h"
 #include "device/MDeviceHandle.h"
 #include "device/MPartitionTable.h"
@@ -38,17 +40,34 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
             continue;
         disk->Handle().SetPath(path);
         disk->Handle().Bind(drive.node, drive.identity, drive.number);
+        // A disk that did not answer in time is listed as the listing knows
+        // it, and neither opened nor read: its table and volumes come with
+        // the refresh that finds it answering.
+        if (!drive.responsive || !fmplat::IsDeviceAnswering(drive.node)) {
+            disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+            devices->append(disk);
+            continue;
+        }
         QString openPath = path;
         if (!disk->Open(&openPath)) {
-            disk->Release();
+            if (disk->Handle().LastError() == ETIMEDOUT) {
+                disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+                devices->append(disk);
+            } else {
+                disk->Release();
+            }
             continue;
         }
         devices->append(disk);
-        // A disk that did not answer the listing's probe in time is listed
-        // as it is known; its table is read when a later refresh finds it
-        // answering.
-        if (drive.responsive)
-            AddPartitions(disk, devices, listing);
+        const qsizetype listed = devices->size();
+        AddPartitions(disk, devices, listing);
+        // It stopped answering while its table was read: what came of that
+        // is not trusted, and a later refresh reads it again.
+        if (!fmplat::IsDeviceAnswering(drive.node)) {
+            while (devices->size() > listed)
+                devices->takeLast()->Release();
+            disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+        }
     }
     return true;
 }

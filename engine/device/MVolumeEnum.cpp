@@ -30,7 +30,8 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         }
         // A volume whose probe did not answer in time waits for a later
         // refresh rather than holding this one up with its own reads.
-        if (!volume || !volume->hasMedia || !volume->responsive || IsOpticalVolume(*volume))
+        if (!volume || !volume->hasMedia || !volume->responsive || !fmplat::IsDeviceAnswering(volume->node) ||
+            IsOpticalVolume(*volume))
             continue;
         const QString path = QStringLiteral("\\\\.\\%1:").arg(QLatin1Char(letter));
         // The device's own open is the only one: a volume that does not open is released.
