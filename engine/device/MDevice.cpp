@@ -1,5 +1,6 @@
 #include "device/MDevice.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -371,8 +372,15 @@ bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool cl
     if (!buffer)
         return false;
     if (!m_handle.IsOpen()) {
-        if (!m_handle.Reopen())
+        if (!m_handle.Reopen()) {
+            // Gone since the handle was closed (a refresh closes every
+            // device), or its node holds another medium now: that is the
+            // loss a read of an open handle finds, reported once the same way.
+            const int error = m_handle.LastError();
+            if (error == ENOENT || error == ENXIO)
+                ReportLoss(2);
             return false;
+        }
         // A path that opens again after a loss must lead to the same device:
         // one of another size is not read.
         if (m_lost.load() && m_opened) {
@@ -457,6 +465,16 @@ void MDevice::ReportLoss(quint32 error)
         }
         Close();
         m_lost.store(true);
+        // The devices carved from this one are lost with it: one loss, one event.
+        MarkDescendantsLost();
+    }
+}
+
+void MDevice::MarkDescendantsLost()
+{
+    for (MDevice *child = m_firstChild; child; child = child->m_nextSibling) {
+        child->m_lost.store(true);
+        child->MarkDescendantsLost();
     }
 }
 

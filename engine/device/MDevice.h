@@ -160,6 +160,7 @@ private:
     bool OpenImageGeometry();
     bool OpenDeviceGeometry();
     void ReportLoss(quint32 error);
+    void MarkDescendantsLost();
     bool IsSameDeviceLength(quint64 length);
     MDevice *TopLevel();
 

@@ -157,50 +157,61 @@ TEST_F(Renumbering, NameAndDevicesStayWithTheirDiskWhileOthersComeAndGo)
     EXPECT_EQ(TagRead(again.get(), 0), tag);
 }
 
-// A loop node that takes another medium under an open device (a read-only
-// loop device's backing file changed, as a card is swapped in a reader): the
-// next read fails and reports the loss once, instead of returning the other
-// medium's bytes.
-TEST_F(Renumbering, NodeTakingAnotherMediumUnderAnOpenDeviceFailsTheRead)
+// A loop node that takes another medium under a device (a read-only loop
+// device's backing file changed, as a card is swapped in a reader), while
+// the device's handle is open (a scan reading) and while it is closed (a
+// refresh closes every device): the next read fails and reports the loss
+// once, instead of returning the other medium's bytes.
+TEST_F(Renumbering, NodeTakingAnotherMediumFailsTheReadAndReportsTheLoss)
 {
     const QString first = TaggedImage(dir.path(), 'F');
     const QString second = TaggedImage(dir.path(), 'S');
     ASSERT_FALSE(first.isEmpty());
     ASSERT_FALSE(second.isEmpty());
-    QByteArray out;
-    ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", "-r", first}, &out), 0);
-    const QString node = QString::fromUtf8(out).trimmed();
-    struct Cleanup {
-        QString node;
-        ~Cleanup() { fmtest::Run("losetup", {"-d", node}); }
-    } cleanup{node};
-    ASSERT_TRUE(view.Show(node));
-    const QString name = NameOfNode(node);
-    ASSERT_FALSE(name.isEmpty());
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "handle closed" : "handle open");
+        QByteArray out;
+        ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", "-r", first}, &out), 0);
+        const QString node = QString::fromUtf8(out).trimmed();
+        struct Cleanup {
+            QString node;
+            ~Cleanup() { fmtest::Run("losetup", {"-d", node}); }
+        } cleanup{node};
+        ASSERT_TRUE(view.Show(node));
+        const QString name = NameOfNode(node);
+        ASSERT_FALSE(name.isEmpty());
 
-    DevicePtr disk(OpenDevice(name, MDeviceKind_Disk));
-    ASSERT_TRUE(disk.get());
-    RecordingCallback cb;
-    static_cast<MFileManager *>(disk->GetFileManager())->SetCallback(&cb);
-    ASSERT_EQ(TagRead(disk.get(), 0), 'F');
+        DevicePtr disk(OpenDevice(name, MDeviceKind_Disk));
+        ASSERT_TRUE(disk.get());
+        RecordingCallback cb;
+        static_cast<MFileManager *>(disk->GetFileManager())->SetCallback(&cb);
+        ASSERT_EQ(TagRead(disk.get(), 0), 'F');
+        IMDevice *part = disk->GetOrCreatePartition(64 << 10, 128 << 10);
+        ASSERT_TRUE(part);
+        if (closed)
+            disk->Close();
 
-    const int loopFd = ::open(node.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
-    const int secondFd = ::open(second.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(loopFd, 0);
-    ASSERT_GE(secondFd, 0);
-    const int changed = ::ioctl(loopFd, LOOP_CHANGE_FD, secondFd);
-    ::close(secondFd);
-    ::close(loopFd);
-    ASSERT_EQ(changed, 0) << "LOOP_CHANGE_FD: " << strerror(errno);
-    {
-        // The node itself now reads the other medium.
-        DevicePtr direct(OpenDevice(node, MDeviceKind_Disk));
-        ASSERT_TRUE(direct.get());
-        ASSERT_EQ(TagRead(direct.get(), 0), 'S');
+        const int loopFd = ::open(node.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        const int secondFd = ::open(second.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(loopFd, 0);
+        ASSERT_GE(secondFd, 0);
+        const int changed = ::ioctl(loopFd, LOOP_CHANGE_FD, secondFd);
+        const int why = errno;
+        ::close(secondFd);
+        ::close(loopFd);
+        ASSERT_EQ(changed, 0) << "LOOP_CHANGE_FD: " << strerror(why);
+        {
+            // The node itself now reads the other medium.
+            DevicePtr direct(OpenDevice(node, MDeviceKind_Disk));
+            ASSERT_TRUE(direct.get());
+            ASSERT_EQ(TagRead(direct.get(), 0), 'S');
+        }
+
+        for (quint64 offset : {quint64(0), quint64(1 << 20)})
+            EXPECT_EQ(TagRead(disk.get(), offset), 0) << "read at " << offset << " of a device whose medium is gone";
+        EXPECT_EQ(TagRead(part, 0), 0);
+        EXPECT_EQ(cb.Values(MEvent_DeviceReadError), QList<quint32>{2}) << "the loss is reported once";
+        EXPECT_TRUE(disk->IsLost());
+        view.Hide(node);
     }
-
-    for (quint64 offset : {quint64(0), quint64(1 << 20)})
-        EXPECT_EQ(TagRead(disk.get(), offset), 0) << "read at " << offset << " of a device whose medium is gone";
-    EXPECT_EQ(cb.Values(MEvent_DeviceReadError), QList<quint32>{2}) << "the loss is reported once";
-    EXPECT_TRUE(disk->IsLost());
 }
