@@ -45,22 +45,12 @@ char TagRead(IMDevice *device, quint64 offset)
     return buffer.count(buffer[0]) == buffer.size() ? buffer[0] : '?';
 }
 
-int LoopNumber(const QString &node) { return node.mid(node.lastIndexOf(QLatin1String("loop")) + 4).toInt(); }
-
 QString NameOfNode(const QString &node)
 {
     for (const fmplat::DiskInfo &d : fmplat::PhysicalDrives())
         if (d.node == node)
             return d.name;
     return {};
-}
-
-bool Detached(const QString &node)
-{
-    return WaitFor([&] {
-        QFile size("/sys/class/block/" + QFileInfo(node).fileName() + "/size");
-        return !size.open(QIODevice::ReadOnly) || size.readAll().trimmed() == "0";
-    }, 20000);
 }
 
 class Renumbering : public testing::Test {
@@ -89,7 +79,7 @@ protected:
         const QString node = loop->node();
         loop.reset();
         view.Hide(node);
-        EXPECT_TRUE(Detached(node)) << node.toStdString();
+        EXPECT_TRUE(WaitUntilDetached(node)) << node.toStdString();
     }
 
     RestoredEnv drives{"FM_PHYSICAL_DRIVES"};

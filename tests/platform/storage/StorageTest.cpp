@@ -312,8 +312,6 @@ TEST(StorageLoop, DiskWithoutPartitionTableIsOneVolume)
 
 namespace {
 
-int loopNumber(const QString &node) { return node.mid(node.lastIndexOf(QLatin1String("loop")) + 4).toInt(); }
-
 fmplat::DiskInfo listedDisk(const QString &node)
 {
     for (const fmplat::DiskInfo &d : fmplat::PhysicalDrives())
@@ -328,14 +326,6 @@ QChar letterOf(const QString &node)
         if (v.node == node)
             return v.letter;
     return {};
-}
-
-bool detached(const QString &node)
-{
-    return WaitFor([&] {
-        QFile size("/sys/class/block/" + QFileInfo(node).fileName() + "/size");
-        return !size.open(QIODevice::ReadOnly) || size.readAll().trimmed() == "0";
-    }, 20000);
 }
 
 } // namespace
@@ -368,7 +358,7 @@ TEST(StorageLoop, NamesStayWithTheirDisksWhileOthersComeAndGo)
         const QString node = loop->node();
         loop.reset();
         view.Hide(node);
-        EXPECT_TRUE(detached(node)) << node.toStdString();
+        EXPECT_TRUE(WaitUntilDetached(node)) << node.toStdString();
     };
 
     std::vector<std::unique_ptr<LoopDevice>> loops;
@@ -377,7 +367,7 @@ TEST(StorageLoop, NamesStayWithTheirDisksWhileOthersComeAndGo)
         ASSERT_TRUE(loops.back()) << "losetup";
     }
     std::sort(loops.begin(), loops.end(),
-              [](const auto &a, const auto &b) { return loopNumber(a->node()) < loopNumber(b->node()); });
+              [](const auto &a, const auto &b) { return LoopNumber(a->node()) < LoopNumber(b->node()); });
     const QString watched = loops[2]->node();
     const fmplat::DiskInfo first = listedDisk(watched);
     ASSERT_EQ(first.name, "\\\\.\\PhysicalDrive2");
