@@ -1332,13 +1332,6 @@ void ReleaseDeviceIdentity(const QString &identity)
         names.holds.erase(it);
 }
 
-int DeviceIdentityHolders(const QString &identity)
-{
-    StorageNames &names = storageNames();
-    std::lock_guard<std::mutex> lock(names.mutex);
-    return names.holds.value(identity);
-}
-
 DeviceNameHold::DeviceNameHold(const QString &name) : m_identity(DeviceNameIdentity(name))
 {
     HoldDeviceIdentity(m_identity);

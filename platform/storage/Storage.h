@@ -98,7 +98,6 @@ quint64 DiskSequence(int fd);
 // another value of it starts a numbering of its own.
 void HoldDeviceIdentity(const QString &identity);
 void ReleaseDeviceIdentity(const QString &identity);
-int DeviceIdentityHolders(const QString &identity); // for tests
 // The identity a name ("\\.\PhysicalDrive2", "\\.\E:", a volume GUID
 // name) stands for in the current listing; empty when none.
 QString DeviceNameIdentity(const QString &name);

@@ -110,21 +110,21 @@ TEST_F(Renumbering, NameAndDevicesStayWithTheirDiskWhileOthersComeAndGo)
     const QString name = NameOfNode(watched);
     ASSERT_EQ(name.toStdString(), "\\\\.\\PhysicalDrive1");
 
-    DevicePtr disk(OpenDevice(name, MDeviceKind_Disk));
-    ASSERT_TRUE(disk.get());
-    ASSERT_EQ(TagRead(disk.get(), 0), tag);
-    disk->Close(); // as a refresh leaves every device between scans
+    auto disk = std::make_unique<DevicePtr>(OpenDevice(name, MDeviceKind_Disk));
+    ASSERT_TRUE(disk->get());
+    ASSERT_EQ(TagRead(disk->get(), 0), tag);
+    (*disk)->Close(); // as a refresh leaves every device between scans
 
     // The disk before it goes, as a card is pulled.
     Detach(loops[0].loop);
 
     // What was made on the disk before reads the disk, not what its name
     // would have meant meanwhile.
-    EXPECT_EQ(TagRead(disk.get(), 4096), tag);
-    IMDevice *part = disk->GetOrCreatePartition(64 << 10, 128 << 10);
+    EXPECT_EQ(TagRead(disk->get(), 4096), tag);
+    IMDevice *part = (*disk)->GetOrCreatePartition(64 << 10, 128 << 10);
     ASSERT_TRUE(part);
     EXPECT_EQ(TagRead(part, 0), tag);
-    IMDevice *clone = disk->Clone();
+    IMDevice *clone = (*disk)->Clone();
     ASSERT_TRUE(clone);
     EXPECT_EQ(TagRead(clone, 8192), tag);
 
@@ -142,9 +142,19 @@ TEST_F(Renumbering, NameAndDevicesStayWithTheirDiskWhileOthersComeAndGo)
     EXPECT_EQ(NameOfNode(newcomer->node()).toStdString(), "\\\\.\\PhysicalDrive0");
     EXPECT_EQ(NameOfNode(watched).toStdString(), name.toStdString());
     EXPECT_EQ(NameOfNode(loops[2].loop->node()).toStdString(), "\\\\.\\PhysicalDrive2");
-    DevicePtr again(OpenDevice(name, MDeviceKind_Disk));
-    ASSERT_TRUE(again.get());
-    EXPECT_EQ(TagRead(again.get(), 0), tag);
+
+    // The watched disk goes while a device made on it lives (closed, as
+    // between scans): its number goes to no other disk until that device is gone.
+    (*disk)->Close();
+    Detach(loops[1].loop);
+    EXPECT_EQ(TagRead(disk->get(), 0), 0);
+    const std::unique_ptr<LoopDevice> late = Attach('L');
+    ASSERT_TRUE(late);
+    EXPECT_EQ(NameOfNode(late->node()).toStdString(), "\\\\.\\PhysicalDrive3");
+    disk.reset();
+    const std::unique_ptr<LoopDevice> last = Attach('Z');
+    ASSERT_TRUE(last);
+    EXPECT_EQ(NameOfNode(last->node()).toStdString(), name.toStdString()) << "let go, the number is free again";
 }
 
 // A loop node that takes another medium under a device (a read-only loop
