@@ -62,8 +62,7 @@ void markAnswered(const QString &diskKey, const QString &node)
             state.stuck.erase(it);
     }
     deviceListingChanged();
-    // Told under the lock, so that a listener removed is never called after.
-    std::lock_guard<std::mutex> lock(state.mutex);
+    std::lock_guard<std::mutex> lock(state.listening);
     for (const auto &listener : std::as_const(state.listeners))
         listener(node);
 }
@@ -155,7 +154,7 @@ bool IsDeviceAnswering(const QString &node)
 int AddDeviceAnswerListener(std::function<void(const QString &node)> listener)
 {
     detail::DeviceCallState &state = detail::deviceCallState();
-    std::lock_guard<std::mutex> lock(state.mutex);
+    std::lock_guard<std::mutex> lock(state.listening);
     const int id = state.nextListener++;
     state.listeners.insert(id, std::move(listener));
     return id;
@@ -164,7 +163,7 @@ int AddDeviceAnswerListener(std::function<void(const QString &node)> listener)
 void RemoveDeviceAnswerListener(int id)
 {
     detail::DeviceCallState &state = detail::deviceCallState();
-    std::lock_guard<std::mutex> lock(state.mutex);
+    std::lock_guard<std::mutex> lock(state.listening);
     state.listeners.remove(id);
 }
 

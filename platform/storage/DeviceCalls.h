@@ -17,6 +17,9 @@ namespace fmplat::detail {
 struct DeviceCallState {
     std::mutex mutex;
     QHash<QString, int> stuck; // disk -> its probes and calls that did not return in time
+    // Held while the listeners are called and while one is added or removed:
+    // a listener removed is never called after.
+    std::mutex listening;
     QMap<int, std::function<void(const QString &)>> listeners;
     int nextListener = 1;
 };

@@ -166,7 +166,8 @@ bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, c
 bool IsDeviceAnswering(const QString &node);
 // Who to tell when a disk that did not answer does after all (a late answer):
 // called with its node on the thread that got the answer, quickly, and never
-// after RemoveDeviceAnswerListener returned. The device monitor turns it into
+// after RemoveDeviceAnswerListener returned; a listener may ask this layer
+// anything but to add or remove listeners. The device monitor turns it into
 // its `deviceAnswered` signal, on which the application lists again.
 int AddDeviceAnswerListener(std::function<void(const QString &node)> listener);
 void RemoveDeviceAnswerListener(int id);
