@@ -109,10 +109,11 @@ bool MDeviceEnum::Refresh(IMCallback *cb)
     const fmplat::DeviceCallTimeLimit limit;
     // One listing of the machine per refresh; every device made below is
     // bound to what it says.
-    const fmplat::DeviceListing listing = fmplat::RefreshDeviceList();
+    fmplat::DeviceListing listing = fmplat::RefreshDeviceList();
     // Devices whose medium is no longer listed under their name, or whose
     // path no longer opens, leave the list; a top-level one is released, and
     // as its release changes the list the walk starts over.
+    bool released = false;
     for (int i = 0; i < m_localDevices.size();) {
         IMDevice *device = m_localDevices[i];
         if (StaysListed(device, listing)) {
@@ -123,9 +124,14 @@ bool MDeviceEnum::Refresh(IMCallback *cb)
         if (!device->GetParent()) {
             ForgetDescendants(device);
             device->Release();
+            released = true;
             i = 0;
         }
     }
+    // The devices released let go of their names: a disk new in this
+    // listing (another card in the same reader) may take one of them.
+    if (released)
+        listing = fmplat::RefreshDeviceList();
     for (IMEnum *source : m_localSources) {
         source->SetListing(&listing);
         source->Enumerate(cb, &m_localDevices);

@@ -1380,13 +1380,15 @@ QString DeviceIdentity(int fd)
         return {};
     // The listing's form (blockIdentity), from the same sysfs tree.
     const QString id = QStringLiteral("b:%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
-    QString diskDir = sysDirOfDev(st.st_rdev);
+    const QString ownDir = sysDirOfDev(st.st_rdev);
+    QString diskDir = ownDir;
     if (!diskDir.isEmpty() && sysPathExists(diskDir + "/partition"))
         diskDir = QFileInfo(diskDir).path();
     const QString seq = diskDir.isEmpty() ? QString() : readSysText(diskDir + "/diskseq");
     if (!seq.isEmpty())
         return id + QStringLiteral("|s") + seq;
-    return id + QStringLiteral("|z%1|c%2").arg(DeviceLength(fd)).arg(qint64(st.st_ctim.tv_sec));
+    const quint64 bytes = ownDir.isEmpty() ? 0 : readSysNumber(ownDir + "/size") * 512;
+    return id + QStringLiteral("|z%1|c%2").arg(bytes).arg(qint64(st.st_ctim.tv_sec));
 }
 
 bool IsSameMedium(const QString &identity, const QString &opened)
