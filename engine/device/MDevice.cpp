@@ -1,5 +1,6 @@
 #include "device/MDevice.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -212,7 +213,9 @@ bool MDevice::Open(QString *path)
     }
     if (!path)
         return false;
-    m_handle.SetPath(*path);
+    // A handle the enumerator bound to its node keeps that binding.
+    if (m_handle.Path() != *path)
+        m_handle.SetPath(*path);
     m_path = *path;
     if (!m_handle.Open(m_kind, 1))
         return false;
@@ -229,6 +232,22 @@ bool MDevice::Open(QString *path)
     m_rangeStart = 0;
     m_rangeEnd = m_size;
     return true;
+}
+
+void MDevice::ListNotAnswering(quint64 size, quint32 sectorSize, bool removable)
+{
+    m_handle.Close();
+    m_path = m_handle.Path();
+    m_diskNumber = m_handle.DiskNumber();
+    m_size = size;
+    m_sectorSize = sectorSize ? sectorSize : 512;
+    m_clusterSize = m_sectorSize;
+    m_removable = removable;
+    m_rangeStart = 0;
+    m_rangeEnd = size;
+    m_opened = true;
+    m_notAnswering = true;
+    SetDisplayName(DiskDisplayName(m_path));
 }
 
 bool MDevice::OpenImageGeometry()
@@ -319,7 +338,7 @@ bool MDevice::OpenDeviceGeometry()
             m_fsType = 7;
         }
         m_backupFlag = backup;
-        const QString label = fmplat::VolumeLabel(m_path + QStringLiteral("\\"));
+        const QString label = m_handle.BoundLabel();
         SetDisplayName(label + QStringLiteral("(") + m_path.mid(4, 2) + QStringLiteral(")"));
     } else {
         SetDisplayName(DiskDisplayName(m_path));
@@ -353,8 +372,15 @@ bool MDevice::Read(quint64 offset, void *buffer, quint32 length, qint32, bool cl
     if (!buffer)
         return false;
     if (!m_handle.IsOpen()) {
-        if (!m_handle.Reopen())
+        if (!m_handle.Reopen()) {
+            // Gone since the handle was closed (a refresh closes every
+            // device), or its node holds another medium now: that is the
+            // loss a read of an open handle finds, reported once the same way.
+            const int error = m_handle.LastError();
+            if (error == ENOENT || error == ENXIO)
+                ReportLoss(2);
             return false;
+        }
         // A path that opens again after a loss must lead to the same device:
         // one of another size is not read.
         if (m_lost.load() && m_opened) {
@@ -439,6 +465,16 @@ void MDevice::ReportLoss(quint32 error)
         }
         Close();
         m_lost.store(true);
+        // The devices carved from this one are lost with it: one loss, one event.
+        MarkDescendantsLost();
+    }
+}
+
+void MDevice::MarkDescendantsLost()
+{
+    for (MDevice *child = m_firstChild; child; child = child->m_nextSibling) {
+        child->m_lost.store(true);
+        child->MarkDescendantsLost();
     }
 }
 
@@ -495,6 +531,7 @@ MDevice *MDevice::CloneUnlinked()
 {
     MDevice *clone = CreateDevice(m_kind);
     clone->m_handle.SetPath(m_handle.Path());
+    clone->m_handle.BindLike(m_handle);
     clone->m_handle.SetSource(m_handle.GetSource());
     clone->m_path = m_path;
     clone->m_removable = m_removable;
@@ -530,6 +567,7 @@ IMDevice *MDevice::CreatePartition(quint64 start, quint64 end, quint32 clusterSi
 {
     MDevice *part = CreateDevice(partitionKindOf(m_kind));
     part->m_handle.SetPath(m_path);
+    part->m_handle.BindLike(m_handle);
     part->m_path = m_path;
     part->m_sectorSize = m_sectorSize;
     part->m_removable = m_removable;
@@ -561,6 +599,7 @@ IMDevice *MDevice::GetOrCreatePartition(quint64 start, quint64 end)
 
     MDevice *part = CreateDevice(IsImage() || m_kind == 7 ? 9 : 2);
     part->m_handle.SetPath(m_path);
+    part->m_handle.BindLike(m_handle);
     part->m_path = m_path;
     part->m_sectorSize = m_sectorSize;
     part->m_removable = m_removable;

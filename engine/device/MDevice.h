@@ -121,7 +121,13 @@ public:
     QString ReadVolumeLabel();
     void LoadVolumeLabel();
     qint32 BootSectorOverrideLength() const { return m_bootOverride.size(); }
+    // A disk that did not answer while the machine was listed: listed with
+    // what the listing knew (its size and sector size from sysfs) and not
+    // opened or read; the refresh that finds it answering lists it anew.
+    void ListNotAnswering(quint64 size, quint32 sectorSize, bool removable);
+    bool IsNotAnswering() const { return m_notAnswering; }
     MDeviceHandle &Handle() { return m_handle; }
+    const MDeviceHandle &Handle() const { return m_handle; }
     bool IsLost() const { return m_lost; }
     // Keeps a device carved from this one that is listed on its own, outside
     // the tree (a partition of an opened disk image): it has no parent, and
@@ -154,6 +160,7 @@ private:
     bool OpenImageGeometry();
     bool OpenDeviceGeometry();
     void ReportLoss(quint32 error);
+    void MarkDescendantsLost();
     bool IsSameDeviceLength(quint64 length);
     MDevice *TopLevel();
 
@@ -189,6 +196,7 @@ private:
     QByteArray m_bootOverride;
     quint8 m_backupFlag = 1;
     bool m_hidden = false;
+    bool m_notAnswering = false;
     std::atomic<bool> m_lost{false};
     std::atomic<quint64> m_readBytes{0};
     std::atomic<quint64> m_readNanos{0};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <unistd.h>
 
 IMDeviceEnum *GetDeviceEnumInstance()
@@ -41,17 +42,81 @@ std::atomic<quint64> g_refreshCount{0};
 
 quint64 DeviceRefreshCount() { return g_refreshCount.load(); }
 
+namespace {
+
+QString withoutTrailingBackslash(QString name)
+{
+    if (name.endsWith(QLatin1Char('\\')))
+        name.chop(1);
+    return name;
+}
+
+// Whether the listing still gives the device's name to the medium the device
+// is bound to. A device of another medium under its name (a disk that went
+// and came back, a test's drive list that changed) is not this device.
+bool StillNamed(IMDevice *device, const fmplat::DeviceListing &listing)
+{
+    const auto *md = dynamic_cast<MDevice *>(device);
+    const QString identity = md ? md->Handle().Identity() : QString();
+    if (!identity.startsWith(QLatin1String("b:")))
+        return true; // files and nodes named by path: their open decides
+    const QString name = withoutTrailingBackslash(device->GetPath());
+    for (const fmplat::DiskInfo &d : listing.disks) {
+        if (d.identity != identity)
+            continue;
+        // A disk whose probe did not answer this time is listed with what
+        // sysfs knows: the devices made on it before stay as they are.
+        if (!d.responsive || d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const fmplat::VolumeInfo &v : listing.volumes) {
+        if (v.identity != identity)
+            continue;
+        if (!v.letter.isNull() && name.compare(QStringLiteral("\\\\.\\%1:").arg(v.letter), Qt::CaseInsensitive) == 0)
+            return true;
+        if (withoutTrailingBackslash(v.guidName).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether a device of the list stays through a refresh: its medium is still
+// listed under its name and its path opens, or it does not answer (then it
+// stays as it was). A disk listed as not answering stays until its disk
+// answers; then it is listed anew.
+bool StaysListed(IMDevice *device, const fmplat::DeviceListing &listing)
+{
+    if (!StillNamed(device, listing))
+        return false;
+    auto *md = dynamic_cast<MDevice *>(device);
+    if (md && md->IsNotAnswering()) {
+        const QString identity = md->Handle().Identity();
+        for (const fmplat::DiskInfo &d : listing.disks)
+            if (d.identity == identity)
+                return !d.responsive || !fmplat::IsDeviceAnswering(d.node);
+        return false;
+    }
+    return device->Reopen() || (md && md->Handle().LastError() == ETIMEDOUT);
+}
+
+} // namespace
+
 bool MDeviceEnum::Refresh(IMCallback *cb)
 {
     ++g_refreshCount;
-    // One listing of the machine per refresh; every open below looks its
-    // name up there.
-    fmplat::RefreshDeviceList();
-    // Devices whose path no longer opens leave the list; a top-level one is
-    // released, and as its release changes the list the walk starts over.
+    // Nothing this refresh does waits on a disk that does not answer: every
+    // open and read of a device has a time limit.
+    const fmplat::DeviceCallTimeLimit limit;
+    // One listing of the machine per refresh; every device made below is
+    // bound to what it says.
+    fmplat::DeviceListing listing = fmplat::RefreshDeviceList();
+    // Devices whose medium is no longer listed under their name, or whose
+    // path no longer opens, leave the list; a top-level one is released, and
+    // as its release changes the list the walk starts over.
+    bool released = false;
     for (int i = 0; i < m_localDevices.size();) {
         IMDevice *device = m_localDevices[i];
-        if (device->Reopen()) {
+        if (StaysListed(device, listing)) {
             ++i;
             continue;
         }
@@ -59,11 +124,19 @@ bool MDeviceEnum::Refresh(IMCallback *cb)
         if (!device->GetParent()) {
             ForgetDescendants(device);
             device->Release();
+            released = true;
             i = 0;
         }
     }
-    for (IMEnum *source : m_localSources)
+    // The devices released let go of their names: a disk new in this
+    // listing (another card in the same reader) may take one of them.
+    if (released)
+        listing = fmplat::RefreshDeviceList();
+    for (IMEnum *source : m_localSources) {
+        source->SetListing(&listing);
         source->Enumerate(cb, &m_localDevices);
+        source->SetListing(nullptr);
+    }
     for (IMDevice *device : m_localDevices)
         device->Close();
     return true;

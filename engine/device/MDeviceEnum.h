@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "krinto/Krinto.h"
+#include "storage/Storage.h"
 
 // One enumerator source: adds the devices it finds to a device list.
 class MDevice;
@@ -15,6 +16,17 @@ class IMEnum {
 public:
     virtual bool Enumerate(IMCallback *cb, QList<IMDevice *> *devices) = 0; // 0
     virtual ~IMEnum() = default;                                            // 1
+
+    // The listing of the machine the next Enumerate works from: a refresh
+    // lists once, and every device it makes is bound to what that listing
+    // says of its name. Without one, the current listing.
+    void SetListing(const fmplat::DeviceListing *listing) { m_listing = listing; }
+
+protected:
+    fmplat::DeviceListing Listing() const { return m_listing ? *m_listing : fmplat::CurrentDeviceListing(); }
+
+private:
+    const fmplat::DeviceListing *m_listing = nullptr;
 };
 
 class MDeviceEnum : public IMDeviceEnum {

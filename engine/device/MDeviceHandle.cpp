@@ -1,8 +1,12 @@
 #include "device/MDeviceHandle.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include <QMutexLocker>
 
@@ -10,19 +14,69 @@
 
 namespace {
 
-const QString kPhysicalDrivePrefix = QStringLiteral("\\\\.\\PhysicalDrive");
+// What one open of a node found.
+struct Opened {
+    int fd = -1;
+    int error = 0;
+    QString identity;
+    quint64 diskSeq = 0;
+    quint64 length = 0;
+};
 
-int diskNumberOfPath(const QString &path)
+Opened openNode(const QString &node)
 {
-    if (path.startsWith(kPhysicalDrivePrefix)) {
-        bool ok = false;
-        const int n = path.mid(kPhysicalDrivePrefix.size()).toInt(&ok);
-        return ok ? n : -1;
+    Opened o;
+    // Every device is read only, whatever mode a caller asks for. A card
+    // reader with no card opens (its reads fail) instead of refusing with
+    // ENOMEDIUM, so the enumerator can still list it.
+    o.fd = fmplat::OpenLocalReadOnly(node);
+    if (o.fd < 0) {
+        o.error = errno;
+        return o;
     }
-    if ((path.startsWith(QStringLiteral("\\\\.\\")) && path.endsWith(':')) ||
-        path.startsWith(QStringLiteral("\\\\?\\Volume"), Qt::CaseInsensitive))
-        return fmplat::DiskNumberOfVolume(path);
-    return -1;
+    o.identity = fmplat::DeviceIdentity(o.fd);
+    o.diskSeq = fmplat::DiskSequence(o.fd);
+    o.length = fmplat::DeviceLength(o.fd);
+    return o;
+}
+
+// Opens a node within the thread's time limit for device calls (a refresh
+// sets one); false with the error set when it failed or did not answer.
+bool openNodeLimited(const QString &node, Opened *out)
+{
+    auto result = std::make_shared<Opened>();
+    const bool answered = fmplat::RunDeviceCall(
+        node, [result, node] { *result = openNode(node); },
+        [result] {
+            if (result->fd >= 0)
+                ::close(result->fd);
+        });
+    if (!answered) {
+        out->error = ETIMEDOUT;
+        return false;
+    }
+    *out = *result;
+    return out->fd >= 0;
+}
+
+// Runs `work` on an open descriptor within the thread's time limit, on a
+// copy of the descriptor that the work owns, since a call that does not
+// answer in time outlives the handle; `fallback` then.
+template <typename Result>
+Result onDescriptorLimited(const QString &node, int fd, Result fallback, const std::function<Result(int)> &work)
+{
+    if (fmplat::DeviceCallLimit().count() <= 0)
+        return work(fd);
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return fallback;
+    auto result = std::make_shared<Result>(fallback);
+    if (!fmplat::RunDeviceCall(node, [result, work, copy] {
+            *result = work(copy);
+            ::close(copy);
+        }))
+        return fallback;
+    return *result;
 }
 
 } // namespace
@@ -39,8 +93,54 @@ void MDeviceHandle::SetPath(const QString &path)
     QMutexLocker lock(&m_mutex);
     m_path = path;
     m_localPath.clear();
+    m_label.clear();
+    m_diskSeq = 0;
+    m_diskNumber = -1;
     SetIdentityLocked(QString());
     m_firstLength = 0;
+}
+
+void MDeviceHandle::Bind(const QString &node, const QString &identity, int diskNumber, const QString &label)
+{
+    QMutexLocker lock(&m_mutex);
+    m_localPath = node;
+    SetIdentityLocked(identity);
+    m_diskNumber = diskNumber;
+    m_label = label;
+}
+
+void MDeviceHandle::BindLike(const MDeviceHandle &other)
+{
+    if (&other == this)
+        return;
+    QString node, identity, label;
+    int diskNumber = -1;
+    {
+        QMutexLocker lock(&other.m_mutex);
+        node = other.m_localPath;
+        identity = other.m_identity;
+        diskNumber = other.m_diskNumber;
+        label = other.m_label;
+    }
+    Bind(node, identity, diskNumber, label);
+}
+
+QString MDeviceHandle::LocalPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_localPath;
+}
+
+QString MDeviceHandle::Identity() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_identity;
+}
+
+QString MDeviceHandle::BoundLabel() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_label;
 }
 
 // The device keeps its name (a disk's number, a volume's letter) for as long
@@ -73,7 +173,7 @@ MDeviceHandle::Source MDeviceHandle::GetSource() const
     return m_source;
 }
 
-bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
+bool MDeviceHandle::OpenLocked(int kind, int mode)
 {
     if (m_source.read) {
         m_kind = kind;
@@ -86,44 +186,47 @@ bool MDeviceHandle::OpenLocked(int kind, int mode, bool resolveAgain)
     }
     m_kind = kind;
     m_mode = mode;
-    // The device name is mapped to its node once: a later reopen asks for the
-    // same node, so a drive that went away is not replaced by whatever disk
-    // the namespace numbers in its place.
-    if (resolveAgain || m_localPath.isEmpty())
-        m_localPath = fmplat::ResolveDevicePath(m_path);
-    // Every device is read only, whatever mode a caller asks for.
-    // A card reader with no card opens (its reads fail) instead of refusing
-    // with ENOMEDIUM, so the enumerator can still list it.
-    const int fd = fmplat::OpenLocalReadOnly(m_localPath);
-    if (fd < 0) {
-        SetLastErrorLocked(errno);
+    // A device name is mapped to its node and medium once, at the first
+    // open, unless the enumerator bound the handle already. No later open
+    // maps it again: the name may stand for another disk by then.
+    if (m_localPath.isEmpty()) {
+        fmplat::ResolvedDevice device;
+        if (fmplat::ResolveDevice(m_path, &device)) {
+            m_localPath = device.node;
+            SetIdentityLocked(device.identity);
+            m_diskNumber = device.diskNumber;
+            m_label = device.label;
+        }
+    }
+    Opened opened;
+    if (!openNodeLimited(LocalPathLocked(), &opened)) {
+        SetLastErrorLocked(opened.error);
         return false;
     }
-    // A reopen must reach the same medium: a node that now holds another disk
-    // (a loop node bound to another file, another card in a reader) is not
-    // this device any more.
-    const QString identity = fmplat::DeviceIdentity(fd);
-    if (resolveAgain) {
-        SetIdentityLocked(identity);
-    } else if (!m_identity.isEmpty() && identity != m_identity) {
-        ::close(fd);
+    // The node must hold the medium the handle is bound to: one that took
+    // another disk meanwhile (a loop node bound to another file, another
+    // card in a reader) is not this device.
+    if (m_identity.startsWith(QLatin1String("b:")) && !fmplat::IsSameMedium(m_identity, opened.identity)) {
+        ::close(opened.fd);
         SetLastErrorLocked(ENXIO);
         return false;
     }
-    m_fd = fd;
+    if (m_identity.isEmpty())
+        SetIdentityLocked(opened.identity); // a node opened by its own path
+    m_fd = opened.fd;
+    m_diskSeq = opened.diskSeq;
     if (m_firstLength == 0)
-        m_firstLength = fmplat::DeviceLength(fd);
+        m_firstLength = opened.length;
     m_lastError = 0;
     m_lastErrorText.clear();
     m_sectorSize = 0;
-    m_diskNumber = diskNumberOfPath(m_path);
     return true;
 }
 
 bool MDeviceHandle::Open(int kind, int mode)
 {
     QMutexLocker lock(&m_mutex);
-    return OpenLocked(kind, mode, true);
+    return OpenLocked(kind, mode);
 }
 
 void MDeviceHandle::Close()
@@ -146,7 +249,7 @@ bool MDeviceHandle::Reopen()
     QMutexLocker lock(&m_mutex);
     if (m_path.isEmpty() && !m_source.read)
         return false;
-    return OpenLocked(m_kind, m_mode, false);
+    return OpenLocked(m_kind, m_mode);
 }
 
 qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
@@ -169,21 +272,59 @@ qint64 MDeviceHandle::ReadAt(quint64 offset, void *buffer, quint32 length)
         SetLastErrorLocked(EINVAL);
         return -1;
     }
-    quint32 done = 0;
-    auto *bytes = static_cast<char *>(buffer);
-    while (done < length) {
-        const ssize_t n = ::pread(m_fd, bytes + done, length - done, off_t(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetLastErrorLocked(errno);
-            return done > 0 ? qint64(done) : -1;
+    if (!SameMediumLocked()) {
+        SetLastErrorLocked(ENXIO);
+        return -1;
+    }
+    // With a time limit the read goes into a buffer of the call's own: one
+    // that does not answer in time may still write when it returns.
+    struct Got {
+        qint64 done = -1;
+        int error = ETIMEDOUT;
+    };
+    const bool limited = fmplat::DeviceCallLimit().count() > 0;
+    auto own = limited ? std::make_shared<std::vector<char>>(length) : nullptr;
+    char *target = limited ? own->data() : static_cast<char *>(buffer);
+    const Got got = onDescriptorLimited<Got>(LocalPathLocked(), m_fd, Got(), [own, target, offset, length](int fd) {
+        Got g;
+        g.error = 0;
+        quint32 done = 0;
+        while (done < length) {
+            const ssize_t n = ::pread(fd, target + done, length - done, off_t(offset + done));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                g.error = errno;
+                break;
+            }
+            if (n == 0)
+                break;
+            done += quint32(n);
         }
-        if (n == 0)
-            break;
-        done += quint32(n);
+        g.done = done == 0 && g.error ? -1 : qint64(done);
+        return g;
+    });
+    if (got.error)
+        SetLastErrorLocked(got.error);
+    if (got.done < 0)
+        return -1;
+    const quint32 done = quint32(got.done);
+    if (limited && done)
+        std::memcpy(buffer, target, done);
+    // The medium may have changed while the read ran: its bytes are not this device's.
+    if (!SameMediumLocked()) {
+        SetLastErrorLocked(ENXIO);
+        return -1;
     }
     return qint64(done);
+}
+
+// The kernel counts a disk's sequence number up when the node takes another
+// medium; an open descriptor of a loop device reads whatever file is bound
+// to it now, so the number is compared around every read (no I/O).
+bool MDeviceHandle::SameMediumLocked() const
+{
+    return m_diskSeq == 0 || fmplat::DiskSequence(m_fd) == m_diskSeq;
 }
 
 quint64 MDeviceHandle::Length()
@@ -193,8 +334,10 @@ quint64 MDeviceHandle::Length()
         return m_source.length;
     if (m_fd < 0)
         return 0;
-    const off_t end = ::lseek(m_fd, 0, SEEK_END);
-    return end < 0 ? 0 : quint64(end);
+    return onDescriptorLimited<quint64>(LocalPathLocked(), m_fd, 0, [](int fd) {
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        return end < 0 ? quint64(0) : quint64(end);
+    });
 }
 
 quint64 MDeviceHandle::DiskLength()
@@ -202,7 +345,9 @@ quint64 MDeviceHandle::DiskLength()
     QMutexLocker lock(&m_mutex);
     if (m_source.read)
         return m_source.length;
-    return m_fd < 0 ? 0 : fmplat::DeviceLength(m_fd);
+    if (m_fd < 0)
+        return 0;
+    return onDescriptorLimited<quint64>(LocalPathLocked(), m_fd, 0, [](int fd) { return fmplat::DeviceLength(fd); });
 }
 
 quint32 MDeviceHandle::SectorSize()
@@ -211,7 +356,8 @@ quint32 MDeviceHandle::SectorSize()
     if (m_fd < 0)
         return 512;
     if (m_sectorSize == 0)
-        m_sectorSize = fmplat::SectorSize(m_fd);
+        m_sectorSize = onDescriptorLimited<quint32>(LocalPathLocked(), m_fd, 512,
+                                                    [](int fd) { return fmplat::SectorSize(fd); });
     return m_sectorSize;
 }
 
@@ -220,7 +366,7 @@ bool MDeviceHandle::IsRemovable()
     QMutexLocker lock(&m_mutex);
     if (m_fd < 0)
         return false;
-    return fmplat::IsRemovable(m_localPath);
+    return fmplat::IsRemovable(LocalPathLocked());
 }
 
 int MDeviceHandle::DiskNumber() const
@@ -261,16 +407,18 @@ quint64 MDeviceHandle::FirstLength() const
 
 int MDeviceHandle::ProbePath() const
 {
-    QString local;
+    QString local, identity;
     {
         QMutexLocker lock(&m_mutex);
         if (m_source.read)
             return 0;
-        local = m_localPath.isEmpty() ? fmplat::ResolveDevicePath(m_path) : m_localPath;
+        local = LocalPathLocked();
+        identity = m_identity;
     }
-    const int fd = fmplat::OpenLocalReadOnly(local);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    return 0;
+    Opened opened;
+    if (!openNodeLimited(local, &opened))
+        return opened.error;
+    ::close(opened.fd);
+    const bool same = !identity.startsWith(QLatin1String("b:")) || fmplat::IsSameMedium(identity, opened.identity);
+    return same ? 0 : ENOENT;
 }

@@ -14,7 +14,15 @@ public:
     MDeviceHandle(const MDeviceHandle &) = delete;
     MDeviceHandle &operator=(const MDeviceHandle &) = delete;
 
+    // A new path: its first open maps it to a node, once.
     void SetPath(const QString &path);
+    // Binds the handle to the node and the medium a listing gave for its path
+    // (fmplat::ResolveDevice), so no open maps the path again: every open,
+    // reopen and read reaches that medium or fails. A device name stays
+    // with its disk while the handle lives (it holds the identity).
+    void Bind(const QString &node, const QString &identity, int diskNumber, const QString &label = QString());
+    // The binding of the handle of the device this one is carved from.
+    void BindLike(const MDeviceHandle &other);
     // Bytes that come from a reader instead of a path (an older image of a
     // volume inside its shadow-copy store): the handle then opens at once and
     // reads, measures and probes through the reader only.
@@ -25,11 +33,18 @@ public:
     void SetSource(Source source);
     Source GetSource() const;
     QString Path() const;
+    // The node or file the handle opens (empty before its path was mapped),
+    // the medium it is bound to, and the label the listing gave a volume.
+    QString LocalPath() const;
+    QString Identity() const;
+    QString BoundLabel() const;
     bool Open(int kind, int mode = 1);
     void Close();
     bool IsOpen() const;
     bool Reopen();
-    // Seek and read as one step; returns the bytes read or -1.
+    // Seek and read as one step; returns the bytes read or -1. A read through
+    // a node that took another medium meanwhile fails (ENXIO), so no byte of
+    // another disk is ever returned.
     qint64 ReadAt(quint64 offset, void *buffer, quint32 length);
     quint64 Length();     // seek to the end (image files)
     quint64 DiskLength(); // the device's byte length
@@ -39,20 +54,26 @@ public:
     int LastError() const;
     QString LastErrorText() const;
     void SetLastError(int error);
-    // Opens the path once more without touching this handle: 0 or the error number.
+    // Opens the node once more without touching this handle: 0, or the error
+    // number; ENOENT also when the node holds another medium now (the
+    // device is gone as much as a removed one).
     int ProbePath() const;
     // The byte length the path had when this handle first opened it (0 before).
     quint64 FirstLength() const;
 
 private:
-    bool OpenLocked(int kind, int mode, bool resolveAgain);
+    bool OpenLocked(int kind, int mode);
     void SetLastErrorLocked(int error);
     void SetIdentityLocked(const QString &identity);
+    QString LocalPathLocked() const { return m_localPath.isEmpty() ? m_path : m_localPath; }
+    bool SameMediumLocked() const;
 
     mutable QMutex m_mutex;
     QString m_path;
-    QString m_localPath; // the node or file the path resolved to at the last open
-    QString m_identity;  // the medium that node held then (fmplat::DeviceIdentity)
+    QString m_localPath; // the node or file the path is bound to (empty: not mapped yet)
+    QString m_identity;  // the medium bound to (fmplat::DeviceIdentity)
+    QString m_label;
+    quint64 m_diskSeq = 0; // the kernel's sequence number of that medium, checked around reads
     quint64 m_firstLength = 0;
     int m_fd = -1;
     Source m_source;

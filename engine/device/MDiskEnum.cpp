@@ -1,5 +1,7 @@
 #include "device/MDiskEnum.h"
 
+#include <cerrno>
+
 #include "device/MDevice.h"
 #include "device/MDeviceHandle.h"
 #include "device/MPartitionTable.h"
@@ -22,8 +24,10 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
     if (!devices)
         return true;
     // The drives of the refresh's listing: nothing is opened to find out
-    // which numbers exist.
-    for (const fmplat::DiskInfo &drive : fmplat::PhysicalDrives()) {
+    // which numbers exist, and each disk is bound to the node and medium the
+    // listing names, never to what its name may mean later.
+    const fmplat::DeviceListing listing = Listing();
+    for (const fmplat::DiskInfo &drive : listing.disks) {
         if (fmplat::DeviceListingCancelled())
             break;
         if (drive.number < 0 || drive.number >= kMaxDrives)
@@ -34,31 +38,51 @@ bool MDiskEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         MDevice *disk = CreateDevice(m_kind);
         if (!disk)
             continue;
+        disk->Handle().SetPath(path);
+        disk->Handle().Bind(drive.node, drive.identity, drive.number);
+        // A disk that did not answer in time is listed as the listing knows
+        // it, and neither opened nor read: its table and volumes come with
+        // the refresh that finds it answering.
+        if (!drive.responsive || !fmplat::IsDeviceAnswering(drive.node)) {
+            disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+            devices->append(disk);
+            continue;
+        }
         QString openPath = path;
         if (!disk->Open(&openPath)) {
-            disk->Release();
+            if (disk->Handle().LastError() == ETIMEDOUT) {
+                disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+                devices->append(disk);
+            } else {
+                disk->Release();
+            }
             continue;
         }
         devices->append(disk);
-        // A disk that did not answer the listing's probe in time is listed
-        // as it is known; its table is read when a later refresh finds it
-        // answering.
-        if (drive.responsive)
-            AddPartitions(disk, devices);
+        const qsizetype listed = devices->size();
+        AddPartitions(disk, devices, listing);
+        // It stopped answering while its table was read: what came of that
+        // is not trusted, and a later refresh reads it again.
+        if (!fmplat::IsDeviceAnswering(drive.node)) {
+            while (devices->size() > listed)
+                devices->takeLast()->Release();
+            disk->ListNotAnswering(drive.size, drive.sectorSize, drive.removable);
+        }
     }
     return true;
 }
 
-void MDiskEnum::AddPartitions(MDevice *disk, QList<IMDevice *> *devices)
+void MDiskEnum::AddPartitions(MDevice *disk, QList<IMDevice *> *devices, const fmplat::DeviceListing &listing)
 {
     MPartitionTable table;
+    table.SetListing(&listing);
     QList<MPartitionInfo> entries;
     const quint64 diskBytes = disk->GetSize();
     if (table.Open(disk))
         table.GetPartitions(&entries);
     entries = MPartitionTable::EntriesOnDisk(entries, diskBytes);
     if (diskBytes == 0 || entries.isEmpty()) {
-        AddWholeDiskDevice(disk, table, devices);
+        AddWholeDiskDevice(disk, table, devices, listing);
         return;
     }
     quint64 previousEnd = 0;
@@ -96,7 +120,7 @@ void MDiskEnum::AddFreeSpace(MDevice *disk, quint64 start, quint64 end, QList<IM
 }
 
 void MDiskEnum::AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
-                                   QList<IMDevice *> *devices)
+                                   QList<IMDevice *> *devices, const fmplat::DeviceListing &listing)
 {
     // A disk with no usable table (or no media): one device for all of it,
     // unless the volume that begins at its first sector has a drive letter
@@ -106,11 +130,23 @@ void MDiskEnum::AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
     if (haveVolume && !volume.drivePath.isEmpty())
         return;
     QString path = disk->GetName();
-    if (haveVolume && volume.count > 0 && !volume.volumePath.isEmpty())
-        path = volume.volumePath;
+    const fmplat::VolumeInfo *listed = nullptr;
+    if (haveVolume && volume.count > 0 && !volume.volumePath.isEmpty()) {
+        for (const fmplat::VolumeInfo &v : listing.volumes)
+            if (v.guidName.compare(volume.volumePath + QLatin1Char('\\'), Qt::CaseInsensitive) == 0)
+                listed = &v;
+        if (listed)
+            path = volume.volumePath;
+    }
     MDevice *device = CreateDevice(PartitionKind());
     if (!device)
         return;
+    // Bound to the disk, or to the volume the listing names, as they are now.
+    device->Handle().SetPath(path);
+    if (listed)
+        device->Handle().Bind(listed->node, listed->identity, listed->diskNumber, listed->label);
+    else
+        device->Handle().BindLike(disk->Handle());
     if (!device->Open(&path)) {
         device->Release();
         return;

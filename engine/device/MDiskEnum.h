@@ -18,9 +18,9 @@ public:
     bool Enumerate(IMCallback *cb, QList<IMDevice *> *devices) override;
 
 private:
-    void AddPartitions(MDevice *disk, QList<IMDevice *> *devices);
+    void AddPartitions(MDevice *disk, QList<IMDevice *> *devices, const fmplat::DeviceListing &listing);
     void AddWholeDiskDevice(MDevice *disk, const MPartitionTable &table,
-                            QList<IMDevice *> *devices);
+                            QList<IMDevice *> *devices, const fmplat::DeviceListing &listing);
     void AddFreeSpace(MDevice *disk, quint64 start, quint64 end, QList<IMDevice *> *devices);
     qint32 PartitionKind() const;
 

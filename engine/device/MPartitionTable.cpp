@@ -1,5 +1,6 @@
 #include "device/MPartitionTable.h"
 
+#include "device/MDevice.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
 
@@ -30,6 +31,10 @@ bool MPartitionTable::Open(IMDevice *device)
     if (!device)
         return false;
     m_diskNumber = device->GetDiskNumber();
+    // Volumes are matched with the disk by its medium as well as by its
+    // number: the number is the disk's only while the device holds it.
+    const auto *disk = dynamic_cast<MDevice *>(device);
+    m_diskIdentity = disk ? disk->Handle().Identity() : QString();
     m_sectorSize = device->GetSectorSize() ? device->GetSectorSize() : 512;
     ListVolumes();
     m_head.assign(kHeadBytes, 0);
@@ -90,7 +95,9 @@ bool MPartitionTable::FindVolume(qint32 diskNumber, quint64 startSector, MPartit
         return false;
     const quint64 startByte = startSector * m_sectorSize;
     for (int i = 0; i < m_volumes.size(); ++i) {
-        if (m_volumes[i].diskNumber == diskNumber && m_volumeStartBytes[i] == startByte) {
+        const bool sameMedium = diskNumber != m_diskNumber || m_diskIdentity.isEmpty() ||
+                                m_volumeDiskIdentities[i].isEmpty() || m_volumeDiskIdentities[i] == m_diskIdentity;
+        if (m_volumes[i].diskNumber == diskNumber && m_volumeStartBytes[i] == startByte && sameMedium) {
             if (out)
                 *out = m_volumes[i];
             return true;
@@ -103,8 +110,10 @@ void MPartitionTable::ListVolumes()
 {
     m_volumes.clear();
     m_volumeStartBytes.clear();
-    const QList<fmplat::DiskInfo> disks = fmplat::PhysicalDrives();
-    for (const fmplat::VolumeInfo &v : fmplat::Volumes()) {
+    m_volumeDiskIdentities.clear();
+    const fmplat::DeviceListing listing = m_listing ? *m_listing : fmplat::CurrentDeviceListing();
+    const QList<fmplat::DiskInfo> &disks = listing.disks;
+    for (const fmplat::VolumeInfo &v : listing.volumes) {
         MPartitionInfo e;
         e.type = mpt::kPartitionStyleOther;
         if (!v.letter.isNull())
@@ -124,5 +133,6 @@ void MPartitionTable::ListVolumes()
         e.end = e.start + e.count;
         m_volumes.append(e);
         m_volumeStartBytes.append(v.start);
+        m_volumeDiskIdentities.append(v.diskIdentity);
     }
 }

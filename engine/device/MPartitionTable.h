@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "device/MPartitionTableParser.h"
+#include "storage/Storage.h"
 
 class IMDevice;
 
@@ -17,6 +18,9 @@ public:
     // Bytes read from the start of the disk before the table is looked at.
     static constexpr quint32 kHeadBytes = 0x4400;
 
+    // The listing whose volumes the entries are matched with (an enumerator's
+    // refresh); without one, the current listing.
+    void SetListing(const fmplat::DeviceListing *listing) { m_listing = listing; }
     bool Open(IMDevice *device);
     // The entries in table order, each matched to its volume; nothing when not valid.
     void GetPartitions(QList<MPartitionInfo> *out);
@@ -38,6 +42,8 @@ private:
     bool ReadDisk(quint64 offset, std::uint8_t *buffer, quint32 length);
 
     IMDevice *m_device = nullptr;
+    const fmplat::DeviceListing *m_listing = nullptr;
+    QString m_diskIdentity; // the medium the disk device is bound to; empty when unknown
     std::vector<std::uint8_t> m_head;
     qint32 m_diskNumber = -1;
     quint32 m_sectorSize = 512;
@@ -47,4 +53,5 @@ private:
     // Volume start offsets in bytes, parallel to m_volumes, so that matching
     // does not depend on which sector size a volume was described in.
     QList<quint64> m_volumeStartBytes;
+    QList<QString> m_volumeDiskIdentities;
 };

@@ -19,7 +19,7 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
 {
     if (!devices)
         return true;
-    const QList<fmplat::VolumeInfo> volumes = fmplat::Volumes();
+    const QList<fmplat::VolumeInfo> volumes = Listing().volumes;
     for (char letter = 'C'; letter <= 'Z' && !fmplat::DeviceListingCancelled(); ++letter) {
         const fmplat::VolumeInfo *volume = nullptr;
         for (const fmplat::VolumeInfo &v : volumes) {
@@ -30,7 +30,8 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         }
         // A volume whose probe did not answer in time waits for a later
         // refresh rather than holding this one up with its own reads.
-        if (!volume || !volume->hasMedia || !volume->responsive || IsOpticalVolume(*volume))
+        if (!volume || !volume->hasMedia || !volume->responsive || !fmplat::IsDeviceAnswering(volume->node) ||
+            IsOpticalVolume(*volume))
             continue;
         const QString path = QStringLiteral("\\\\.\\%1:").arg(QLatin1Char(letter));
         // The device's own open is the only one: a volume that does not open is released.
@@ -39,6 +40,8 @@ bool MVolumeEnum::Enumerate(IMCallback *, QList<IMDevice *> *devices)
         MDevice *device = CreateDevice(m_kind);
         if (!device)
             continue;
+        device->Handle().SetPath(path);
+        device->Handle().Bind(volume->node, volume->identity, volume->diskNumber, volume->label);
         QString openPath = path;
         if (device->Open(&openPath))
             devices->append(device);

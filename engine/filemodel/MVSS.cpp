@@ -181,7 +181,11 @@ void MVSS::AddStores()
     if (!m_device || m_device->GetName().size() != 6)
         return;
     const QString letter = m_device->GetName().mid(4, 1).toUpper();
-    const QString local = fmplat::ResolveDevicePath(m_device->GetPath());
+    // The node the scanned device is bound to; its name may stand for
+    // another volume by now.
+    const auto *bound = dynamic_cast<MDevice *>(m_device);
+    const QString local = bound && !bound->Handle().LocalPath().isEmpty() ? bound->Handle().LocalPath()
+                                                                           : fmplat::ResolveDevicePath(m_device->GetPath());
     const std::shared_ptr<fmplat::ShadowStores> stores = fmplat::ShadowStores::Open(local);
     if (!stores)
         return;

@@ -8,9 +8,20 @@
 
 namespace fmplat {
 
-DeviceMonitor::DeviceMonitor(QObject *parent) : QObject(parent) {}
+DeviceMonitor::DeviceMonitor(QObject *parent) : QObject(parent)
+{
+    // Late answers come on the thread that got them; the signal is sent on
+    // the monitor's own.
+    m_answerListener = AddDeviceAnswerListener([this](const QString &node) {
+        QMetaObject::invokeMethod(this, [this, node] { emit deviceAnswered(node); }, Qt::QueuedConnection);
+    });
+}
 
-DeviceMonitor::~DeviceMonitor() { stop(); }
+DeviceMonitor::~DeviceMonitor()
+{
+    RemoveDeviceAnswerListener(m_answerListener);
+    stop();
+}
 
 bool DeviceMonitor::start(QString *why)
 {

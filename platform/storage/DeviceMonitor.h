@@ -2,7 +2,9 @@
 // subsystem, read through a socket notifier on the GUI thread. Where udevd
 // runs, its processed events are taken (the device nodes exist by then);
 // without udevd (containers, rescue systems) the kernel's own events are,
-// which needs root.
+// which needs root. It also tells when a disk that did not answer a listing
+// answers after all (fmplat::AddDeviceAnswerListener), from the moment it is
+// made, also where no udev monitor can be opened.
 #pragma once
 
 #include <QObject>
@@ -28,6 +30,9 @@ signals:
     // A block device (disk or partition) was added or removed.
     void deviceArrived(const QString &node);
     void deviceRemoved(const QString &node);
+    // A disk that did not answer in time answered after all: a listing made
+    // now takes it with its volumes (a device refresh is due).
+    void deviceAnswered(const QString &node);
 
 private:
     void readEvents();
@@ -35,6 +40,7 @@ private:
     struct udev *m_udev = nullptr;
     struct udev_monitor *m_monitor = nullptr;
     QSocketNotifier *m_notifier = nullptr;
+    int m_answerListener = 0;
 };
 
 } // namespace fmplat

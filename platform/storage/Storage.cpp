@@ -1,4 +1,5 @@
 #include "storage/Storage.h"
+#include "storage/DeviceCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -482,8 +483,10 @@ struct StorageProbeJob {
     std::mutex mutex;
     std::condition_variable done;
     bool finished = false;
+    bool abandoned = false; // a listing gave up on it: its disk does not answer until it returns
     Probe result;
     QString node;
+    QString disk; // detail::diskKeyOfDevice
     std::chrono::steady_clock::time_point started;
 };
 
@@ -498,13 +501,6 @@ struct StorageProbeCache {
 StorageProbeCache &storageProbeCache();
 quint64 storageListingCount();
 bool storageListingCancelled();
-
-std::chrono::milliseconds storageProbeLimit()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("FM_PROBE_TIME_LIMIT_MS", &ok);
-    return std::chrono::milliseconds(ok && ms > 0 ? ms : 4000);
-}
 
 // The identity key of a block device: see above. `diskSysDir` is the
 // folder of the whole disk, `ownSysDir` that of the device itself.
@@ -527,7 +523,7 @@ QString storageIdentityKey(const QString &node, dev_t dev, const QString &diskSy
 }
 
 // Starts the probe of a key unless it is known or running.
-void storageStartProbe(const QString &key, const QString &node)
+void storageStartProbe(const QString &key, const QString &node, const QString &disk)
 {
     StorageProbeCache &cache = storageProbeCache();
     QMutexLocker lock(&cache.mutex);
@@ -536,21 +532,27 @@ void storageStartProbe(const QString &key, const QString &node)
         return;
     auto job = std::make_shared<StorageProbeJob>();
     job->node = node;
+    job->disk = disk;
     job->started = std::chrono::steady_clock::now();
     cache.running.insert(key, job);
     std::thread([job] {
         Probe p = probeNode(job->node, true, true);
+        bool late = false;
         {
             std::lock_guard<std::mutex> jobLock(job->mutex);
             job->result = std::move(p);
             job->finished = true;
+            late = job->abandoned;
         }
         job->done.notify_all();
+        // A late answer: the next listing takes it (from the running jobs).
+        if (late)
+            detail::markAnswered(job->disk, job->node);
     }).detach();
 }
 
 // The result of a started probe; false when it did not end within its limit.
-bool storageFinishProbe(const QString &key, const QString &node, Probe *out)
+bool storageFinishProbe(const QString &key, const QString &node, const QString &disk, Probe *out)
 {
     StorageProbeCache &cache = storageProbeCache();
     std::shared_ptr<StorageProbeJob> job;
@@ -564,16 +566,23 @@ bool storageFinishProbe(const QString &key, const QString &node, Probe *out)
         job = cache.running.value(key);
     }
     if (!job) {
-        storageStartProbe(key, node);
-        return storageFinishProbe(key, node, out);
+        storageStartProbe(key, node, disk);
+        return storageFinishProbe(key, node, disk, out);
     }
     std::unique_lock<std::mutex> jobLock(job->mutex);
     // Waited for in short steps, so that a cancelled listing stops waiting.
-    const auto deadline = job->started + storageProbeLimit();
+    const auto deadline = job->started + DeviceProbeTimeLimit();
     while (!job->finished) {
         const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline || DeviceListingCancelled())
+        if (DeviceListingCancelled())
             return false;
+        if (now >= deadline) {
+            if (!job->abandoned) {
+                job->abandoned = true;
+                detail::markStuck(job->disk);
+            }
+            return false;
+        }
         job->done.wait_until(jobLock, std::min(deadline, now + std::chrono::milliseconds(50)));
     }
     *out = job->result;
@@ -723,11 +732,15 @@ QString fileSystemTypeOfMount(const QString &type)
 // other, but no folder path. Mounted package images take none.
 void letterVolumes(QList<Volume> *volumes, bool haveRoot, dev_t rootDev)
 {
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
     QList<int> root, mounted, unmounted;
     for (int i = 0; i < volumes->size(); ++i) {
         const Volume &v = volumes->at(i);
         if (v.firstMount < 0) {
-            if (v.lettered)
+            // A volume keeps its letter also while its probe does not answer
+            // (nothing is known of its file system then).
+            if (v.lettered || (!v.info.responsive && names.letters.contains(v.info.identity)))
                 unmounted.append(i);
         } else if (haveRoot && v.dev == rootDev) {
             root.append(i);
@@ -739,8 +752,6 @@ void letterVolumes(QList<Volume> *volumes, bool haveRoot, dev_t rootDev)
               [&](int a, int b) { return volumes->at(a).firstMount < volumes->at(b).firstMount; });
     const QList<int> order = root + mounted + unmounted;
 
-    StorageNames &names = storageNames();
-    std::lock_guard<std::mutex> lock(names.mutex);
     QSet<QString> present;
     for (int i : order)
         present.insert(volumes->at(i).info.identity);
@@ -776,6 +787,13 @@ void letterVolumes(QList<Volume> *volumes, bool haveRoot, dev_t rootDev)
     }
 }
 
+bool hasLetter(const QString &identity)
+{
+    StorageNames &names = storageNames();
+    std::lock_guard<std::mutex> lock(names.mutex);
+    return names.letters.contains(identity);
+}
+
 QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, QList<bool> *diskResponsive)
 {
     dev_t rootDev = 0;
@@ -804,9 +822,15 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
     };
     QList<QList<Pending>> perDisk;
     QList<QString> diskKeys;
+    // Disks a probe or a call left hanging: nothing more is started on them,
+    // and nothing of them is waited for, until that returns.
+    QList<bool> diskStuck;
     for (const Disk &disk : disks) {
         perDisk.append(QList<Pending>());
         diskKeys.append(QString());
+        const QString diskKey = detail::diskKeyOfDevice(disk.dev);
+        const bool stuck = disk.dev != 0 && detail::isStuck(diskKey);
+        diskStuck.append(stuck);
         if (disk.sysDir.isEmpty())
             continue;
         QStringList parts = sysSubfolders(disk.sysDir);
@@ -825,7 +849,8 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
         if (disk.info.hasMedia && disk.dev != 0 &&
             !(diskMounted && isPackageImageFileSystem(mounts[diskMount].fsType))) {
             diskKeys.last() = storageIdentityKey(disk.info.node, disk.dev, disk.sysDir, disk.sysDir, diskMounted);
-            storageStartProbe(diskKeys.last(), disk.info.node);
+            if (!stuck)
+                storageStartProbe(diskKeys.last(), disk.info.node, diskKey);
         }
         for (const QString &part : parts) {
             const QString partDir = disk.sysDir + "/" + part;
@@ -845,7 +870,8 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
                 p.v.firstMount >= 0 && isPackageImageFileSystem(mounts[p.v.firstMount].fsType);
             if (disk.info.hasMedia && !packageImage) {
                 p.key = storageIdentityKey(p.v.info.node, p.v.dev, disk.sysDir, p.ownSysDir, p.v.firstMount >= 0);
-                storageStartProbe(p.key, p.v.info.node);
+                if (!stuck)
+                    storageStartProbe(p.key, p.v.info.node, diskKey);
             }
         }
     }
@@ -858,12 +884,15 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             diskResponsive->append(responsive);
             continue;
         }
+        const QString diskKey = detail::diskKeyOfDevice(disk.dev);
         Probe diskProbe;
         bool diskProbed = false;
         if (!diskKeys[d].isEmpty()) {
-            diskProbed = storageFinishProbe(diskKeys[d], disk.info.node, &diskProbe);
+            diskProbed = !diskStuck[d] && storageFinishProbe(diskKeys[d], disk.info.node, diskKey, &diskProbe);
             responsive = diskProbed;
         }
+        if (diskStuck[d])
+            responsive = false;
         QList<Pending> found = perDisk[d];
         if (found.isEmpty()) {
             // A disk without partition table counts as a volume when it is mounted
@@ -875,7 +904,9 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             p.v.info.identity = disk.info.identity;
             p.v.firstMount = findMount(disk.dev, &p.v.info.mountPoint);
             p.key = diskKeys[d];
-            if (p.v.firstMount >= 0 || (diskProbed && !diskProbe.type.isEmpty()))
+            // One that had a letter stays listed while the disk does not answer.
+            if (p.v.firstMount >= 0 || (diskProbed && !diskProbe.type.isEmpty()) ||
+                (!diskProbed && hasLetter(p.v.info.identity)))
                 found.append(p);
         }
 
@@ -893,7 +924,9 @@ QList<Volume> listVolumes(const QList<Disk> &disks, const QList<Mount> &mounts, 
             Probe pr;
             bool probed = false;
             if (!p.key.isEmpty()) {
-                probed = p.key == diskKeys[d] ? diskProbed : storageFinishProbe(p.key, v.info.node, &pr);
+                probed = p.key == diskKeys[d]
+                    ? diskProbed
+                    : !diskStuck[d] && storageFinishProbe(p.key, v.info.node, diskKey, &pr);
                 if (p.key == diskKeys[d])
                     pr = diskProbe;
                 if (!probed) {
@@ -962,6 +995,7 @@ struct StorageState {
     StorageProbeCache probes;
     StorageListingState listing;
     StorageNames names;
+    detail::DeviceCallState calls;
     std::atomic<quint64> probeCount{0};
     std::atomic<quint64> listingCount{0};
     std::atomic<bool> cancelled{false};
@@ -999,6 +1033,34 @@ StorageState &storageState()
 StorageProbeCache &storageProbeCache() { return storageState().probes; }
 StorageListingState &storageListingState() { return storageState().listing; }
 StorageNames &storageNames() { return storageState().names; }
+
+} // namespace
+
+namespace detail {
+
+DeviceCallState &deviceCallState() { return storageState().calls; }
+
+void deviceListingChanged() { ++storageListingState().generation; }
+
+QString diskKeyOfDevice(dev_t dev)
+{
+    // A partition does not answer when its disk does not.
+    const QString sysDir = dev != 0 ? sysDirOfDev(dev) : QString();
+    dev_t disk = dev;
+    if (!sysDir.isEmpty() && sysPathExists(sysDir + "/partition"))
+        parseDevNumber(readSysText(QFileInfo(sysDir).path() + "/dev"), &disk);
+    return QStringLiteral("d:%1:%2").arg(major(disk)).arg(minor(disk));
+}
+
+QString diskKeyOfNode(const QString &node)
+{
+    dev_t dev = 0;
+    return blockDevOfNode(node, &dev) ? diskKeyOfDevice(dev) : QStringLiteral("p:") + node;
+}
+
+} // namespace detail
+
+namespace {
 void countProbe() { ++storageState().probeCount; }
 quint64 storageListingCount() { return storageState().listingCount.load(); }
 bool storageListingCancelled() { return storageState().cancelled.load(); }
@@ -1159,9 +1221,26 @@ QList<VolumeInfo> Volumes()
     return out;
 }
 
-void RefreshDeviceList()
+namespace {
+DeviceListing listingInfo(const StorageListing &listing)
 {
-    storageListing(true);
+    DeviceListing out;
+    for (const Disk &d : listing.disks)
+        out.disks.append(d.info);
+    for (const Volume &v : listing.volumes)
+        out.volumes.append(v.info);
+    return out;
+}
+} // namespace
+
+DeviceListing CurrentDeviceListing()
+{
+    return listingInfo(*storageListing());
+}
+
+DeviceListing RefreshDeviceList()
+{
+    return listingInfo(*storageListing(true));
 }
 
 void ForgetDevice(const QString &node)
@@ -1253,13 +1332,6 @@ void ReleaseDeviceIdentity(const QString &identity)
         names.holds.erase(it);
 }
 
-int DeviceIdentityHolders(const QString &identity)
-{
-    StorageNames &names = storageNames();
-    std::lock_guard<std::mutex> lock(names.mutex);
-    return names.holds.value(identity);
-}
-
 DeviceNameHold::DeviceNameHold(const QString &name) : m_identity(DeviceNameIdentity(name))
 {
     HoldDeviceIdentity(m_identity);
@@ -1308,13 +1380,21 @@ QString DeviceIdentity(int fd)
         return {};
     // The listing's form (blockIdentity), from the same sysfs tree.
     const QString id = QStringLiteral("b:%1:%2").arg(major(st.st_rdev)).arg(minor(st.st_rdev));
-    QString diskDir = sysDirOfDev(st.st_rdev);
+    const QString ownDir = sysDirOfDev(st.st_rdev);
+    QString diskDir = ownDir;
     if (!diskDir.isEmpty() && sysPathExists(diskDir + "/partition"))
         diskDir = QFileInfo(diskDir).path();
     const QString seq = diskDir.isEmpty() ? QString() : readSysText(diskDir + "/diskseq");
     if (!seq.isEmpty())
         return id + QStringLiteral("|s") + seq;
-    return id + QStringLiteral("|z%1|c%2").arg(DeviceLength(fd)).arg(qint64(st.st_ctim.tv_sec));
+    const quint64 bytes = ownDir.isEmpty() ? 0 : readSysNumber(ownDir + "/size") * 512;
+    return id + QStringLiteral("|z%1|c%2").arg(bytes).arg(qint64(st.st_ctim.tv_sec));
+}
+
+bool IsSameMedium(const QString &identity, const QString &opened)
+{
+    const int repeat = identity.indexOf(QLatin1String("|#"));
+    return (repeat < 0 ? identity : identity.left(repeat)) == opened;
 }
 
 quint64 DiskSequence(int fd)
@@ -1516,13 +1596,57 @@ bool isLdmPartition(blkid_partition part)
 
 } // namespace
 
+namespace {
+struct TableLayout {
+    bool opened = false;
+    int style = -1;
+    int count = 0;
+    bool dynamic = false;
+};
+
+// The partition table's style and entries, read from the disk (blocks).
+TableLayout readTableLayout(const QString &node)
+{
+    TableLayout t;
+    const int fd = OpenLocalReadOnly(node);
+    if (fd < 0)
+        return t;
+    t.opened = true;
+    if (blkid_probe pr = blkid_new_probe()) {
+        if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
+            blkid_probe_enable_partitions(pr, 1);
+            blkid_probe_enable_superblocks(pr, 0);
+            blkid_partlist list = blkid_probe_get_partitions(pr);
+            blkid_parttable table = list ? blkid_partlist_get_table(list) : nullptr;
+            if (table) {
+                const QString type = QString::fromLatin1(blkid_parttable_get_type(table));
+                t.style = type == "dos" ? 0 : type == "gpt" ? 1 : 3;
+                t.count = blkid_partlist_numof_partitions(list);
+                for (int i = 0; i < t.count; ++i)
+                    if (blkid_partition part = blkid_partlist_get_partition(list, i))
+                        t.dynamic = t.dynamic || isLdmPartition(part);
+            } else {
+                t.style = 2;
+            }
+        }
+        blkid_free_probe(pr);
+    }
+    ::close(fd);
+    return t;
+}
+} // namespace
+
 bool QueryDiskProperties(const QString &name, DiskProperties *out)
 {
     Disk disk;
     if (!out || !findDisk(DiskNumberOfDevice(name), &disk))
         return false;
-    const int fd = OpenLocalReadOnly(disk.info.node);
-    if (fd < 0)
+    // The disk is read within the probe's time limit, and not at all while
+    // it does not answer.
+    auto layout = std::make_shared<TableLayout>();
+    const QString node = disk.info.node;
+    if (!RunDeviceCallWithin(DeviceProbeTimeLimit(), node, [layout, node] { *layout = readTableLayout(node); }) ||
+        !layout->opened)
         return false;
     DiskProperties p;
     const QString &sys = disk.sysDir;
@@ -1539,26 +1663,9 @@ bool QueryDiskProperties(const QString &name, DiskProperties *out)
         if (QFileInfo::exists(sys + "/queue/discard_max_bytes"))
             p.trim = readSysNumber(sys + "/queue/discard_max_bytes") > 0 ? 1 : 0;
     }
-    if (blkid_probe pr = blkid_new_probe()) {
-        if (blkid_probe_set_device(pr, fd, 0, 0) == 0) {
-            blkid_probe_enable_partitions(pr, 1);
-            blkid_probe_enable_superblocks(pr, 0);
-            blkid_partlist list = blkid_probe_get_partitions(pr);
-            blkid_parttable table = list ? blkid_partlist_get_table(list) : nullptr;
-            if (table) {
-                const QString type = QString::fromLatin1(blkid_parttable_get_type(table));
-                p.partitionStyle = type == "dos" ? 0 : type == "gpt" ? 1 : 3;
-                p.partitionCount = blkid_partlist_numof_partitions(list);
-                for (int i = 0; i < p.partitionCount; ++i)
-                    if (blkid_partition part = blkid_partlist_get_partition(list, i))
-                        p.dynamic = p.dynamic || isLdmPartition(part);
-            } else {
-                p.partitionStyle = 2;
-            }
-        }
-        blkid_free_probe(pr);
-    }
-    ::close(fd);
+    p.partitionStyle = layout->style;
+    p.partitionCount = layout->count;
+    p.dynamic = layout->dynamic;
     *out = p;
     return true;
 }

@@ -16,6 +16,9 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
 namespace fmplat {
 
 struct DiskInfo {
@@ -50,8 +53,14 @@ struct VolumeInfo {
 
 QList<DiskInfo> PhysicalDrives();
 QList<VolumeInfo> Volumes();
-// Lists the disks and volumes again now (a device refresh).
-void RefreshDeviceList();
+// The disks and volumes of one listing, which agree with each other.
+struct DeviceListing {
+    QList<DiskInfo> disks;
+    QList<VolumeInfo> volumes;
+};
+DeviceListing CurrentDeviceListing();
+// Lists the disks and volumes again now (a device refresh) and returns that listing.
+DeviceListing RefreshDeviceList();
 // What is known of a device node and the devices on it is read again by the
 // next listing (the device monitor's events); an empty node forgets all.
 void ForgetDevice(const QString &node);
@@ -70,6 +79,10 @@ quint64 DeviceListingCount();
 // (its size and the node's change time where the kernel has none); empty for
 // files. Another disk on the same node gives another text.
 QString DeviceIdentity(int fd);
+// Whether a device opened now (DeviceIdentity) holds the medium a listing
+// named with `identity` (a device named twice in a test's drive list has
+// two names for one medium).
+bool IsSameMedium(const QString &identity, const QString &opened);
 // The kernel's sequence number of the disk behind an open block device, a new
 // one whenever the disk takes another medium; 0 for files or where the kernel
 // has none. Cheap (no I/O): readers compare it around their reads.
@@ -85,7 +98,6 @@ quint64 DiskSequence(int fd);
 // another value of it starts a numbering of its own.
 void HoldDeviceIdentity(const QString &identity);
 void ReleaseDeviceIdentity(const QString &identity);
-int DeviceIdentityHolders(const QString &identity); // for tests
 // The identity a name ("\\.\PhysicalDrive2", "\\.\E:", a volume GUID
 // name) stands for in the current listing; empty when none.
 QString DeviceNameIdentity(const QString &name);
@@ -113,6 +125,52 @@ struct ResolvedDevice {
 bool ResolveDevice(const QString &name, ResolvedDevice *out);
 // Maps a device name to the local path to open; other paths are returned as they are.
 QString ResolveDevicePath(const QString &name);
+
+// Disks that do not answer. A failing disk or a card reader can keep an
+// open, a length query or a read in the kernel for minutes; nothing that
+// lists the machine waits for that. A listing waits for each device's probe
+// up to DeviceProbeTimeLimit() (FM_PROBE_TIME_LIMIT_MS, 4000 ms by default)
+// and lists a disk whose probe did not answer as not answering
+// (`responsive` false). While a DeviceCallTimeLimit lives on a thread, every
+// call made on that thread through RunDeviceCall (the engine's device
+// handles: open, length, sector size, read) runs on a thread of its own and
+// is waited for up to the limit; one that does not return in time fails with
+// ETIMEDOUT and is left to finish on its own. Either marks the disk as not
+// answering: further limited calls on it fail at once, and listings list it
+// so, until everything it left hanging has returned. Then the next listing
+// takes it as it is, and the answer listeners hear of it.
+std::chrono::milliseconds DeviceProbeTimeLimit();
+class DeviceCallTimeLimit {
+public:
+    explicit DeviceCallTimeLimit(std::chrono::milliseconds limit = DeviceProbeTimeLimit());
+    ~DeviceCallTimeLimit();
+    DeviceCallTimeLimit(const DeviceCallTimeLimit &) = delete;
+    DeviceCallTimeLimit &operator=(const DeviceCallTimeLimit &) = delete;
+
+private:
+    std::chrono::milliseconds m_previous;
+};
+// The limit of this thread's device calls; 0 when there is none.
+std::chrono::milliseconds DeviceCallLimit();
+// Runs a call that touches the device at `node` (a node or file path) under
+// this thread's limit, or at once without one. The call must own what it
+// touches: when it does not return in time it may outlive the caller, and
+// `discard` then runs on its thread after it, to let go of what it got (an
+// open descriptor). False (errno ETIMEDOUT) when it did not return in time
+// or its disk does not answer.
+bool RunDeviceCall(const QString &node, const std::function<void()> &call,
+                   const std::function<void()> &discard = {});
+bool RunDeviceCallWithin(std::chrono::milliseconds limit, const QString &node, const std::function<void()> &call,
+                         const std::function<void()> &discard = {});
+// False while the disk that holds `node` does not answer.
+bool IsDeviceAnswering(const QString &node);
+// Who to tell when a disk that did not answer does after all (a late answer):
+// called with its node on the thread that got the answer, quickly, and never
+// after RemoveDeviceAnswerListener returned; a listener may ask this layer
+// anything but to add or remove listeners. The device monitor turns it into
+// its `deviceAnswered` signal, on which the application lists again.
+int AddDeviceAnswerListener(std::function<void(const QString &node)> listener);
+void RemoveDeviceAnswerListener(int id);
 // Opens a device name or image path read-only; -1 with *error set (errno) on failure.
 int OpenReadOnly(const QString &name, int *error);
 // Opens a local node or file read-only; a block device also when it holds no

@@ -1,5 +1,7 @@
 // A disk whose reads never come back, for tests: a loop device on the one
-// file of fm_stuck_fuse (a FUSE file system that never answers a read).
+// file of fm_stuck_fuse (a FUSE file system that never answers a read),
+// until Answer() makes it answer every read with zeros (a disk that was
+// only slow).
 // Taken down in this order on destruction: the server (every read still
 // waiting then fails), the loop device, the mount. Needs root and
 // /dev/fuse; the test program names the helper through FM_STUCK_FUSE.
@@ -11,6 +13,8 @@
 #include <QProcess>
 #include <QString>
 #include <QThread>
+
+#include <csignal>
 
 #include "FmTestSupport.h"
 
@@ -64,6 +68,8 @@ public:
     StuckDisk &operator=(const StuckDisk &) = delete;
 
     bool ok() const { return !m_node.isEmpty(); }
+    // The reads waiting and all later ones are answered from now on.
+    bool Answer() { return m_server.state() == QProcess::Running && ::kill(pid_t(m_server.processId()), SIGUSR1) == 0; }
     QString node() const { return m_node; }
     QString error() const { return m_error; }
 

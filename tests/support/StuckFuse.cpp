@@ -2,8 +2,10 @@
 // straight over /dev/fuse, that holds one read-only file "disk.img" of the
 // given size and never answers a read of it. A loop device attached to that
 // file is a disk whose every read hangs, as a failing disk's can. When this
-// program ends (any signal), the kernel aborts the connection and the hung
-// reads fail, so the loop device can be detached and the folder unmounted.
+// program ends (any signal but SIGUSR1), the kernel aborts the connection
+// and the hung reads fail, so the loop device can be detached and the folder
+// unmounted. SIGUSR1 makes it answer after all, as a disk that was only slow:
+// every read waiting and every later one gets zeros.
 //
 //   fm_stuck_fuse MOUNTPOINT SIZE_BYTES
 //
@@ -11,6 +13,7 @@
 #include <linux/fuse.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +28,14 @@ namespace {
 
 int g_fuse = -1;
 unsigned long long g_size = 0;
+volatile sig_atomic_t g_answer = 0;
+
+struct PendingRead {
+    fuse_in_header in;
+    unsigned long long offset;
+    unsigned size;
+};
+std::vector<PendingRead> g_pending;
 constexpr unsigned long long kRootNode = FUSE_ROOT_ID;
 constexpr unsigned long long kFileNode = 2;
 
@@ -58,6 +69,20 @@ void fillAttr(unsigned long long node, fuse_attr *attr)
     attr->blksize = 4096;
 }
 
+void answerRead(const PendingRead &read)
+{
+    const unsigned long long left = read.offset < g_size ? g_size - read.offset : 0;
+    const std::vector<char> zeros(left < read.size ? size_t(left) : size_t(read.size), 0);
+    reply(read.in, 0, zeros.data(), zeros.size());
+}
+
+void answerPending()
+{
+    for (const PendingRead &read : g_pending)
+        answerRead(read);
+    g_pending.clear();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -78,9 +103,15 @@ int main(int argc, char **argv)
         std::perror("fm_stuck_fuse: mount");
         return 1;
     }
+    // No SA_RESTART: the signal ends the wait for the next request.
+    struct sigaction answer {};
+    answer.sa_handler = [](int) { g_answer = 1; };
+    ::sigaction(SIGUSR1, &answer, nullptr);
     std::vector<char> buffer(FUSE_MIN_READ_BUFFER + 1024 * 1024);
     bool announced = false;
     for (;;) {
+        if (g_answer)
+            answerPending();
         const ssize_t n = ::read(g_fuse, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR || errno == ENOENT)
@@ -142,9 +173,15 @@ int main(int argc, char **argv)
             reply(in, 0, &out, sizeof out);
             break;
         }
-        case FUSE_READ:
-            // Never answered: the whole point.
+        case FUSE_READ: {
+            // Not answered until SIGUSR1: the whole point.
+            fuse_read_in read{};
+            std::memcpy(&read, payload, sizeof read < size_t(n) - sizeof in ? sizeof read : size_t(n) - sizeof in);
+            g_pending.push_back({in, read.offset, read.size});
+            if (g_answer)
+                answerPending();
             break;
+        }
         case FUSE_READDIR:
             reply(in, 0, nullptr, 0);
             break;

@@ -12,7 +12,21 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "FmTestSupport.h"
+
 namespace fmtest {
+
+// N of "/dev/loopN": the namespace sorts loop disks by it.
+inline int LoopNumber(const QString &node) { return node.mid(node.lastIndexOf(QLatin1String("loop")) + 4).toInt(); }
+
+// Waits until a loop device has let go of its file (its size is 0 then).
+inline bool WaitUntilDetached(const QString &node, int ms = 20000)
+{
+    return WaitFor([&] {
+        QFile size("/sys/class/block/" + QFileInfo(node).fileName() + "/size");
+        return !size.open(QIODevice::ReadOnly) || size.readAll().trimmed() == "0";
+    }, ms);
+}
 
 class SysfsView {
 public:

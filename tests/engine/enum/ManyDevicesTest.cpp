@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 #include "EnumFixtures.h"
 #include "LoopDeviceSet.h"
@@ -195,10 +199,12 @@ TEST_F(ManyDevices, MountedPackageImagesTakeNoLetters)
 }
 
 // A disk whose reads never come back (a loop device on a file whose reads a
-// FUSE server never answers): the list still comes, with that disk in it as
-// sysfs knows it and without any of its contents; the next refresh neither
-// waits for it again nor asks it twice; a cancelled listing waits for no probe.
-TEST_F(ManyDevices, StuckDiskDoesNotStopTheList)
+// FUSE server never answers): the list still comes within the probe's limit,
+// with that disk in it as sysfs knows it, not opened and without any of its
+// contents; the next refresh neither waits for it again nor asks it twice; a
+// cancelled listing waits for no probe. When the disk answers after all, the
+// process is told, and the next refresh takes it as it is.
+TEST_F(ManyDevices, StuckDiskIsListedAsNotAnsweringUntilItAnswers)
 {
     if (!QFile::exists("/dev/fuse"))
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
@@ -211,9 +217,23 @@ TEST_F(ManyDevices, StuckDiskDoesNotStopTheList)
     ASSERT_EQ(fmtest::Run("losetup", {"--find", "--show", fatImage}, &out), 0);
     const QString fineNode = QString::fromUtf8(out).trimmed();
     manualLoops << fineNode;
+    QStringList answered;
+    QMutex answeredLock;
+    const int listener = fmplat::AddDeviceAnswerListener([&](const QString &node) {
+        QMutexLocker lock(&answeredLock);
+        answered << node;
+    });
+    struct Unlisten {
+        int id;
+        ~Unlisten() { fmplat::RemoveDeviceAnswerListener(id); }
+    } unlisten{listener};
 
-    qputenv("FM_PROBE_TIME_LIMIT_MS", "300");
+    constexpr int kLimitMs = 1000;
+    qputenv("FM_PROBE_TIME_LIMIT_MS", QByteArray::number(kLimitMs));
+    QElapsedTimer timer;
+    timer.start();
     const QList<Listed> all = ListDevices(stuckNode + ":" + fineNode);
+    const qint64 firstMs = timer.elapsed();
     QList<Listed> disks;
     for (const Listed &l : all)
         if (l.kind == 1)
@@ -221,27 +241,51 @@ TEST_F(ManyDevices, StuckDiskDoesNotStopTheList)
     ASSERT_EQ(disks.size(), 2);
     EXPECT_EQ(disks[0].path, QStringLiteral("\\\\.\\PhysicalDrive0"));
     EXPECT_EQ(disks[0].device->GetSize(), 24 * MiB);
+    EXPECT_TRUE(static_cast<MDevice *>(disks[0].device)->IsNotAnswering());
+    EXPECT_FALSE(static_cast<MDevice *>(disks[1].device)->IsNotAnswering());
     const QList<fmplat::DiskInfo> drives = fmplat::PhysicalDrives();
     ASSERT_EQ(drives.size(), 2);
     EXPECT_FALSE(drives[0].responsive);
     EXPECT_TRUE(drives[1].responsive);
+    EXPECT_FALSE(fmplat::IsDeviceAnswering(stuckNode));
     const QList<Listed> lettered = Lettered(all);
     ASSERT_EQ(lettered.size(), 1);
     EXPECT_TRUE(lettered[0].display.startsWith("FINEDISK")) << lettered[0].display.toStdString();
     for (const Listed &l : all)
         EXPECT_FALSE(l.kind != 1 && l.device->GetName() == disks[0].path) << "nothing read from the stuck disk";
 
-    // Again: the probe still running is not started a second time.
+    // Again: nothing waits for it, and its probe still running is not started a second time.
     const quint64 probes = fmplat::DeviceProbeCount();
+    timer.restart();
     EXPECT_EQ(ListDevices(stuckNode + ":" + fineNode).size(), all.size());
+    const qint64 againMs = timer.elapsed();
     EXPECT_EQ(fmplat::DeviceProbeCount(), probes);
+    std::cout << "[ stuck ] listing with the stuck disk: " << firstMs << " ms, again: " << againMs
+              << " ms (probe limit " << kLimitMs << " ms)" << std::endl;
+    EXPECT_LT(firstMs, 60000) << "the listing returns at all";
+    EXPECT_LT(againMs, 60000);
 
     // With a limit far above any need, a cancelled listing still returns.
     qputenv("FM_PROBE_TIME_LIMIT_MS", "3600000");
-    fmplat::ForgetDevice(QString());
+    fmplat::ForgetDevice(fineNode);
     fmplat::CancelDeviceListing(true);
     EXPECT_EQ(ListDevices(stuckNode + ":" + fineNode).size(), all.size());
     fmplat::CancelDeviceListing(false);
+
+    // It answers after all: the process hears of it, and the next refresh
+    // lists it as a disk that answers (its reads give zeros: no table).
+    ASSERT_TRUE(stuck.Answer());
+    EXPECT_TRUE(fmtest::WaitFor([&] {
+        QMutexLocker lock(&answeredLock);
+        return answered.contains(stuckNode);
+    }, 60000)) << "no late answer was told";
+    const QList<Listed> later = ListDevices(stuckNode + ":" + fineNode);
+    EXPECT_TRUE(fmplat::PhysicalDrives().value(0).responsive);
+    for (const Listed &l : later) {
+        if (l.kind == 1 && l.path == disks[0].path) {
+            EXPECT_FALSE(static_cast<MDevice *>(l.device)->IsNotAnswering());
+        }
+    }
     qunsetenv("FM_PROBE_TIME_LIMIT_MS");
 }
 

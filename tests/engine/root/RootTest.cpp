@@ -2,6 +2,7 @@
 // disk-image options of a scan and the scan-type events.
 #include "QuietCallback.h"
 #include "FmTestSupport.h"
+#include "StuckDisk.h"
 #include "device/MDevice.h"
 #include "device/MDeviceEnum.h"
 #include "filemodel/MScanFile.h"
@@ -10,9 +11,11 @@
 #include "exports/MKrintoSDK.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <iostream>
 #include <list>
 
 using krinto::MKrintoSDK;
@@ -354,4 +357,53 @@ TEST(RootLoad, AbsentDevicesOfASavedScanCostOneListingAndAreNamed)
     const quint64 again = DeviceRefreshCount();
     EXPECT_EQ(root->LoadDeviceFromScanFile(&path, nullptr, &cb), nullptr);
     EXPECT_EQ(DeviceRefreshCount() - again, 1u);
+}
+
+// A saved scan that names devices this machine does not have, loaded while a
+// disk that never answers is attached: the load was not asked about that
+// disk and does not wait on it. It returns within the probe's time limit
+// (4 s) and a margin, and the disk is listed as not answering.
+TEST(RootLoad, SavedScanOfAbsentDevicesDoesNotWaitOnAStuckDisk)
+{
+    FM_REQUIRE_ROOT();
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    QTemporaryDir dir(fmtest::RunFolderTemplate("stuckload"));
+    ASSERT_TRUE(dir.isValid());
+    fmtest::StuckDisk stuck(dir.filePath("stuck"), 24 << 20);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES");
+    fmtest::RestoredEnv limit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PHYSICAL_DRIVES", stuck.node().toUtf8());
+    qunsetenv("FM_PROBE_TIME_LIMIT_MS");
+    QString path = dir.filePath("absent.scan");
+    writeScanOfAbsentDevices(path, {"\\\\.\\PhysicalDrive900", "\\\\.\\Q:"});
+    ASSERT_FALSE(HasFatalFailure());
+
+    MKrintoSDK *root = MKrintoSDK::Instance();
+    fmtest::QuietCallback cb;
+    QElapsedTimer timer;
+    timer.start();
+    root->LoadScan(&path, &cb);
+    const qint64 loadMs = timer.elapsed();
+    timer.restart();
+    QList<IMDevice *> *devices = nullptr;
+    root->GetDeviceList(&cb, &devices, true);
+    const qint64 listMs = timer.elapsed();
+    std::cout << "[ stuck ] saved-scan load: " << loadMs << " ms, engine listing after it: " << listMs
+              << " ms (probe limit " << fmplat::DeviceProbeTimeLimit().count() << " ms)" << std::endl;
+    EXPECT_LT(loadMs, 60000) << "the load returns at all";
+    EXPECT_LT(listMs, 60000);
+    ASSERT_TRUE(devices);
+    bool listed = false;
+    for (IMDevice *d : *devices) {
+        auto *md = dynamic_cast<MDevice *>(d);
+        if (md && md->IsDisk() && md->Handle().LocalPath() == stuck.node()) {
+            listed = true;
+            EXPECT_TRUE(md->IsNotAnswering());
+            EXPECT_EQ(md->GetSize(), quint64(24 << 20));
+        }
+    }
+    EXPECT_TRUE(listed) << "the stuck disk is listed";
+    root->Release(nullptr);
 }

@@ -5,12 +5,16 @@
 #include "storage/Storage.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -308,8 +312,6 @@ TEST(StorageLoop, DiskWithoutPartitionTableIsOneVolume)
 
 namespace {
 
-int loopNumber(const QString &node) { return node.mid(node.lastIndexOf(QLatin1String("loop")) + 4).toInt(); }
-
 fmplat::DiskInfo listedDisk(const QString &node)
 {
     for (const fmplat::DiskInfo &d : fmplat::PhysicalDrives())
@@ -324,14 +326,6 @@ QChar letterOf(const QString &node)
         if (v.node == node)
             return v.letter;
     return {};
-}
-
-bool detached(const QString &node)
-{
-    return WaitFor([&] {
-        QFile size("/sys/class/block/" + QFileInfo(node).fileName() + "/size");
-        return !size.open(QIODevice::ReadOnly) || size.readAll().trimmed() == "0";
-    }, 20000);
 }
 
 } // namespace
@@ -364,7 +358,7 @@ TEST(StorageLoop, NamesStayWithTheirDisksWhileOthersComeAndGo)
         const QString node = loop->node();
         loop.reset();
         view.Hide(node);
-        EXPECT_TRUE(detached(node)) << node.toStdString();
+        EXPECT_TRUE(WaitUntilDetached(node)) << node.toStdString();
     };
 
     std::vector<std::unique_ptr<LoopDevice>> loops;
@@ -373,7 +367,7 @@ TEST(StorageLoop, NamesStayWithTheirDisksWhileOthersComeAndGo)
         ASSERT_TRUE(loops.back()) << "losetup";
     }
     std::sort(loops.begin(), loops.end(),
-              [](const auto &a, const auto &b) { return loopNumber(a->node()) < loopNumber(b->node()); });
+              [](const auto &a, const auto &b) { return LoopNumber(a->node()) < LoopNumber(b->node()); });
     const QString watched = loops[2]->node();
     const fmplat::DiskInfo first = listedDisk(watched);
     ASSERT_EQ(first.name, "\\\\.\\PhysicalDrive2");
@@ -407,4 +401,59 @@ TEST(StorageLoop, NamesStayWithTheirDisksWhileOthersComeAndGo)
     EXPECT_EQ(letterOf(fourth->node()), QChar('E'));
     EXPECT_EQ(listedDisk(watched).name, first.name);
     EXPECT_EQ(letterOf(watched), QChar('F'));
+}
+
+// A call on a disk that does not return in time (a failing disk, a card
+// reader): it fails at its limit and is left to finish on its own, its disk
+// counts as not answering (the next call fails at once, another disk's does
+// not wait), and when it returns after all, what it got is let go, the disk
+// answers again and the answer listeners hear of it.
+TEST(StorageCalls, CallThatDoesNotAnswerInTimeIsLeftAndItsLateAnswerIsTold)
+{
+    // A path that is no block device stands for a disk of its own.
+    const QString node = QStringLiteral("/nonexistent/fmtest-slow-disk-%1").arg(::getpid());
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool release = false;
+    std::atomic<bool> discarded{false};
+    QStringList told;
+    const int listener = fmplat::AddDeviceAnswerListener([&](const QString &answered) {
+        std::lock_guard<std::mutex> lock(mutex);
+        told << answered;
+    });
+    auto hang = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [&] { return release; });
+    };
+    {
+        const fmplat::DeviceCallTimeLimit limit(std::chrono::milliseconds(200));
+        QElapsedTimer timer;
+        timer.start();
+        errno = 0;
+        EXPECT_FALSE(fmplat::RunDeviceCall(node, hang, [&] { discarded = true; }));
+        EXPECT_EQ(errno, ETIMEDOUT);
+        EXPECT_GE(timer.elapsed(), 190);
+        EXPECT_LT(timer.elapsed(), 60000) << "returns at all";
+        EXPECT_FALSE(fmplat::IsDeviceAnswering(node));
+
+        bool ran = false;
+        EXPECT_FALSE(fmplat::RunDeviceCall(node, [&] { ran = true; })) << "a disk that does not answer is not asked";
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(fmplat::RunDeviceCall(node + "-other", [&] { ran = true; }));
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_EQ(fmplat::DeviceCallLimit().count(), 0) << "the limit ends with its scope";
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    wake.notify_all();
+    EXPECT_TRUE(WaitFor([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return !told.isEmpty();
+    }, 30000));
+    fmplat::RemoveDeviceAnswerListener(listener);
+    EXPECT_TRUE(discarded);
+    EXPECT_TRUE(fmplat::IsDeviceAnswering(node));
+    EXPECT_EQ(told, QStringList{node});
 }
