@@ -1,10 +1,11 @@
 #include "DiskInfoForReport.h"
 
 #include <QSet>
+#include <atomic>
+#include <memory>
 #include <QThread>
 #include <unistd.h>
 
-#include "DeviceQuery.h"
 #include "SdkWrapper.h"
 #include "krinto/Krinto.h"
 #include "storage/Storage.h"
@@ -111,18 +112,21 @@ void DiskInfoForReport::runTrimStep(const Snapshot &snapshot)
         // Read-only, as every device query of this program; a disk that
         // stops answering meanwhile is given up after the query limit, so
         // the collector (which the window waits for when it goes) ends.
-        const std::optional<int> trim = devicequery::run<int>([name]() {
+        auto trim = std::make_shared<std::atomic<int>>(-1);
+        const bool answered = fmplat::RunDeviceCallWithin(fmplat::DeviceProbeTimeLimit(),
+                                                          fmplat::ResolveDevicePath(name), [name, trim] {
             int error = 0;
             const int fd = fmplat::OpenReadOnly(name, &error);
             if (fd < 0)
-                return -1;
+                return;
             ::close(fd);
             fmplat::DiskProperties properties;
-            return fmplat::QueryDiskProperties(name, &properties) ? properties.trim : -1;
+            if (fmplat::QueryDiskProperties(name, &properties))
+                trim->store(properties.trim);
         });
-        if (!trim || *trim < 0)
+        if (!answered || trim->load() < 0)
             continue;
-        value = *trim ? 1 : 0;
+        value = trim->load() ? 1 : 0;
         if (value == 1)
             break;
     }

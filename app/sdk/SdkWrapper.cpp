@@ -5,9 +5,10 @@
 #include <QDebug>
 #include <QHash>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "DevicePlace.h"
-#include "DeviceQuery.h"
 #include "MDeviceInfo.h"
 #include "MFun.h"
 #include "MKrintoSDK.h"
@@ -128,23 +129,9 @@ bool SdkWrapper::StorageUnitBase::isRawVolume(bool *raw) const
 
 bool SdkWrapper::DiskInfo::isVirtualDisk()
 {
-    // A disk that did not answer is not asked again from a window.
-    if (!unit || !responsive)
-        return false;
-    if (virtualState == 0 || virtualState == 1)
-        return virtualState == 1;
-    MDeviceInfo info;
-    info.loadVolumes(unit);
-    QList<MVolumeInfo *> volumes;
-    MPropertyList properties;
-    info.getDiskProperties(name, &volumes, &properties);
-    qDeleteAll(volumes);
-    bool virtualDisk = false;
-    for (const auto &p : properties)
-        if (p.second == QLatin1String("FileBackedVirtual"))
-            virtualDisk = true;
-    virtualState = virtualDisk ? 1 : 0;
-    return virtualDisk;
+    // Read with the disk's other facts by the listing's worker: a window
+    // asks no disk itself (one that does not answer would hold it up).
+    return unit && virtualState == 1;
 }
 
 bool SdkWrapper::PartitionInfo::isVirtualDisk() { return disk ? disk->isVirtualDisk() : false; }
@@ -445,30 +432,28 @@ void SdkWrapper::markDynamicDisks(DiskList *disks)
         const qint64 number = physicalDriveNumber(d.name, Qt::CaseSensitive);
         if (number < 0 || number >= 1000)
             continue;
-        d.responsive = answered.value(int(number), true);
+        const QString node = deviceplace::Of(d.unit).node;
+        d.responsive = answered.value(int(number), true) && fmplat::IsDeviceAnswering(node);
         if (!d.responsive) {
             qDebug().noquote() << d.name + " does not answer: listed with what is known of it";
             continue;
         }
+        // The query may outlive this listing on a disk that stops answering:
+        // it works on what it owns.
         const QString name = d.name;
-        const std::optional<std::optional<fmplat::DiskProperties>> answer =
-            devicequery::run<std::optional<fmplat::DiskProperties>>([name]() -> std::optional<fmplat::DiskProperties> {
-                fmplat::DiskProperties properties;
-                if (!fmplat::QueryDiskProperties(name, &properties))
-                    return std::nullopt;
-                return properties;
-            });
-        if (!answer) {
-            qDebug().noquote() << QStringLiteral("%1 does not answer (nothing within %2 ms): listed with what is "
-                                                 "known of it")
-                                      .arg(d.name)
-                                      .arg(devicequery::timeLimitMs());
+        auto properties = std::make_shared<std::optional<fmplat::DiskProperties>>();
+        if (!fmplat::RunDeviceCallWithin(fmplat::DeviceProbeTimeLimit(), node, [name, properties] {
+                fmplat::DiskProperties p;
+                if (fmplat::QueryDiskProperties(name, &p))
+                    *properties = p;
+            })) {
+            qDebug().noquote() << d.name + " does not answer: listed with what is known of it";
             d.responsive = false;
             continue;
         }
-        if (!answer->has_value())
+        if (!properties->has_value())
             continue;
-        const fmplat::DiskProperties &p = **answer;
+        const fmplat::DiskProperties &p = **properties;
         d.dynamic = p.dynamic;
         d.model = p.productId.trimmed();
         // A table without entries tells nothing about the disk's layout.

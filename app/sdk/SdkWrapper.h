@@ -68,7 +68,7 @@ public:
         bool isVirtualDisk() override;
         bool dynamic = false;
         QList<PartitionInfo *> partitions;
-        qint32 virtualState = 2; // 2 not asked yet, 0 no, 1 yes
+        qint32 virtualState = 2; // 2 not known (not read, or the disk did not answer), 0 no, 1 yes
         // What the disk told when it was listed (read by the listing's
         // worker, so the windows never wait on a disk): false when it did
         // not answer in time, and then nothing else is known of it.

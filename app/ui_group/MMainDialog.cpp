@@ -326,6 +326,7 @@ void MMainDialog::showEvent(QShowEvent *event)
         m_monitor = new fmplat::DeviceMonitor(this);
         connect(m_monitor, &fmplat::DeviceMonitor::deviceArrived, this, &MMainDialog::onDeviceChange);
         connect(m_monitor, &fmplat::DeviceMonitor::deviceRemoved, this, &MMainDialog::onDeviceChange);
+        connect(m_monitor, &fmplat::DeviceMonitor::deviceAnswered, this, &MMainDialog::onDeviceAnswered);
     }
     QString why;
     if (!m_monitor->start(&why))
@@ -348,6 +349,16 @@ void MMainDialog::onDeviceChange()
 {
     if (isVisible())
         QTimer::singleShot(1, this, &MMainDialog::onUpdateDeviceEventCome);
+}
+
+void MMainDialog::onDeviceAnswered()
+{
+    // A disk listed as not answering answers after all: the list is made
+    // again with its table and volumes, now or when this window is back.
+    if (isVisible())
+        onDeviceChange();
+    else
+        m_refreshPending = true;
 }
 
 // ---------------------------------------------------------------- pages

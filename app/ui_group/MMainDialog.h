@@ -144,6 +144,7 @@ private:
     void fitDescription();
     void startShellIntegration();
     void onDeviceChange();
+    void onDeviceAnswered();
     bool checkUsbReminder(const QList<IMDevice *> &devices);
     bool listUsable();
     // The "Loading disk..." box until the refresh's list comes or the user closes it.

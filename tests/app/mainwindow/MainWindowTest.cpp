@@ -61,6 +61,7 @@
 #include <QStyleOptionButton>
 #include "QtHelper.h"
 #include "ScanTestSupport.h"
+#include "StuckDisk.h"
 #include "DiskItems.h"
 #include "DiskLists.h"
 #include "MRawInfo.h"
@@ -1334,6 +1335,45 @@ TEST_F(MainWindowTest, EmptyCardReaderShowsTheReminderWhichClosesWhenACardGoesIn
     QTest::mouseClick(page->scanButton(), Qt::LeftButton);
     EXPECT_EQ(reminders, 1);
     EXPECT_EQ(m_launches.size(), 1);
+}
+
+// A disk that does not answer (a failing disk) is listed with what is known
+// of it and says so; when it answers after all (it was only slow), the main
+// window lists the devices again by itself, and the disk is listed as one
+// that answers.
+TEST_F(MainWindowTest, ADiskThatAnswersLateIsListedAgain)
+{
+    FM_REQUIRE_ROOT();
+    ASSERT_TRUE(scantest::Engine::ok);
+    if (!QFile::exists("/dev/fuse"))
+        GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";
+    fmtest::StuckDisk stuck(m_dir.path() + "/stuck", 16 * 1024 * 1024);
+    ASSERT_TRUE(stuck.ok()) << stuck.error().toStdString();
+    fmtest::RestoredEnv drives("FM_PHYSICAL_DRIVES"), limit("FM_PROBE_TIME_LIMIT_MS");
+    qputenv("FM_PROBE_TIME_LIMIT_MS", "1500");
+
+    MMainDialog w;
+    showWindow(w);
+    QTest::mouseClick(w.sidebar()->tabButton(TabBtn_DeepRecovery), Qt::LeftButton);
+    auto *page = qobject_cast<TabPageDeepRecoveryLite *>(w.currentPage());
+    ASSERT_NE(page, nullptr);
+    relist(w, {stuck.node()}); // returns with the new list
+    const auto description = [page] {
+        return page->selectedEntry() ? page->selectedEntry()->description() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.refreshRunning() && description().contains("not responding"); },
+                                60000))
+        << description().toStdString();
+
+    int lists = 0;
+    QObject guard;
+    QObject::connect(SdkWrapper::instance(), &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++lists; });
+    ASSERT_TRUE(stuck.Answer());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lists > 0 && !w.refreshRunning(); }, 60000))
+        << "no new list after the late answer";
+    EXPECT_FALSE(description().contains("not responding")) << description().toStdString();
+    // The engine lets go of the disk before it is taken down.
+    relist(w, {"/nonexistent-fm-main-window-drive"});
 }
 
 // The child of the crash test: arms the dump handler as Veskar does, opens
