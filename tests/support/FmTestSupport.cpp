@@ -175,13 +175,15 @@ QByteArray Sha256OfFile(const QString &path)
     return h.result().toHex();
 }
 
-LoopDevice::LoopDevice(const QString &imagePath, bool partitions)
+LoopDevice::LoopDevice(const QString &imagePath, bool partitions, bool readOnly)
 {
     RemoveLeftoversOfEndedRuns();
     QByteArray out;
     QStringList args{"--find", "--show"};
     if (partitions)
         args << "-P";
+    if (readOnly)
+        args << "-r";
     args << imagePath;
     if (Run("losetup", args, &out) == 0)
         m_node = QString::fromUtf8(out).trimmed();

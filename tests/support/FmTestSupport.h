@@ -71,7 +71,9 @@ bool ListNoMachineDisks();
 // test program that is killed leaves it behind no longer than its mounts.
 class LoopDevice {
 public:
-    explicit LoopDevice(const QString &imagePath, bool partitions = false);
+    // readOnly: a read-only device, whose backing file can be changed while
+    // it is open (LOOP_CHANGE_FD), as a card is swapped in a reader.
+    explicit LoopDevice(const QString &imagePath, bool partitions = false, bool readOnly = false);
     ~LoopDevice();
     LoopDevice(const LoopDevice &) = delete;
     LoopDevice &operator=(const LoopDevice &) = delete;

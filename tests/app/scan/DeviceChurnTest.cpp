@@ -6,8 +6,10 @@
 // rescan. The disks that come and go hold a FAT32 volume with a file of
 // their own at the same offset as the scanned volume: anything of theirs in
 // the result, or a recovered file whose bytes are not its own, shows a scan
-// that read another disk. The machine seen is the test's own sysfs view:
-// other programs' disks do not take part.
+// that read another disk. A recovery after the scanned disk's node took
+// another medium writes none of that medium's bytes and does not say it
+// completed. The machine seen is the test's own sysfs view: other
+// programs' disks do not take part.
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +22,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <functional>
 #include <iostream>
@@ -174,28 +181,77 @@ void walk(FileSystemMgr *m, const std::function<void(FileNodeFT *, int)> &visit)
     }
 }
 
-// Quick scan of the target's exFAT volume through the scan window, its
-// rescan of the whole disk, and the recovery of every file of known name.
-// atDeepSwitch runs when the engine leaves the quick pass (before the rescan).
-void scanRescanRecover(const Target &target, const std::function<void()> &atDeepSwitch, Outcome *out)
+// The device list's scanned disk and its exFAT volume, taken from a list
+// made now; the scan that starts next holds them.
+bool listedTarget(IMDevice **disk, IMDevice **volume)
 {
     SdkWrapper *w = SdkWrapper::instance();
     int listed = 0;
     QObject guard;
     QObject::connect(w, &SdkWrapper::onDeviceListUpdated, &guard, [&] { ++listed; });
     w->refresh();
-    ASSERT_TRUE(fmtest::WaitFor([&] { return listed > 0 && w->isReady(); }, 120000));
-    // Taken now and used only while the scan holds the devices.
-    IMDevice *disk = nullptr, *volume = nullptr;
+    if (!fmtest::WaitFor([&] { return listed > 0 && w->isReady(); }, 120000))
+        return false;
+    *disk = *volume = nullptr;
     for (SdkWrapper::DiskInfo &d : *w->diskList())
         if (d.size == 64 * MiB)
             for (SdkWrapper::PartitionInfo *p : d.partitions)
                 if (p->unit && p->unit->GetFileSystemType() == MFS_ExFAT) {
-                    disk = d.unit;
-                    volume = p->unit;
+                    *disk = d.unit;
+                    *volume = p->unit;
                 }
-    ASSERT_TRUE(disk && volume) << "the scanned disk's volume is not listed";
+    return *disk && *volume;
+}
 
+// What the window found: anything of another disk, and the files of the
+// scanned volume, which are checked for the recovery.
+QList<FileNodeFT *> takeResult(MScanDialog *window, const Target &target, Outcome *out)
+{
+    QList<FileNodeFT *> known;
+    walk(window->allFilesManager(), [&](FileNodeFT *node, int depth) {
+        const QString name = window->allFilesManager()->nodeName(node);
+        if (name.compare("OTHER.BIN", Qt::CaseInsensitive) == 0 || (depth == 0 && name.contains("CHURN")) ||
+            (depth == 0 && name.contains("FAT32")))
+            out->foreign << name;
+        if (!node->isFolder && target.files.contains(name))
+            known << node;
+    });
+    out->named = int(known.size());
+    out->missing = QSet<QString>(target.files.keyBegin(), target.files.keyEnd());
+    for (FileNodeFT *node : std::as_const(known))
+        window->setNodeCheckState(node, Qt::Checked);
+    return known;
+}
+
+// "Restore Now" of what is checked, into a folder of the test's own; every
+// recovered file of a known name is compared with the file's own bytes.
+void recoverChecked(MScanDialog *window, const Target &target, Outcome *out)
+{
+    QTemporaryDir save(fmtest::RunFolderTemplate("churn-save"));
+    FlowDriver driver(save.path());
+    MRecoveryDlg::rememberedFolder.clear();
+    QTest::mouseClick(window->findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
+    out->finishTitle = driver.finishTitle;
+    for (QDirIterator it(save.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        if (!target.files.contains(name))
+            continue;
+        ++out->recovered;
+        out->missing.remove(name);
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && sha(f.readAll()) == target.files.value(name))
+            ++out->identical;
+    }
+}
+
+// Quick scan of the target's exFAT volume through the scan window, its
+// rescan of the whole disk, and the recovery of every file of known name.
+// atDeepSwitch runs when the engine leaves the quick pass (before the rescan).
+void scanRescanRecover(const Target &target, const std::function<void()> &atDeepSwitch, Outcome *out)
+{
+    IMDevice *disk = nullptr, *volume = nullptr;
+    ASSERT_TRUE(listedTarget(&disk, &volume)) << "the scanned disk's volume is not listed";
     MScanDialog window;
     window.show();
     bool switched = false;
@@ -210,39 +266,9 @@ void scanRescanRecover(const Target &target, const std::function<void()> &atDeep
     ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanDevicesList() == QList<IMDevice *>{disk}; }, 300000))
         << "no rescan of the whole disk";
     ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning(); }, 600000));
-
-    QList<FileNodeFT *> known;
-    walk(window.allFilesManager(), [&](FileNodeFT *node, int depth) {
-        const QString name = window.allFilesManager()->nodeName(node);
-        if (name.compare("OTHER.BIN", Qt::CaseInsensitive) == 0 || (depth == 0 && name.contains("CHURN")) ||
-            (depth == 0 && name.contains("FAT32")))
-            out->foreign << name;
-        if (!node->isFolder && target.files.contains(name))
-            known << node;
-    });
-    out->named = int(known.size());
-    out->missing = QSet<QString>(target.files.keyBegin(), target.files.keyEnd());
-    if (known.isEmpty())
+    if (takeResult(&window, target, out).isEmpty())
         return; // nothing of the scanned volume to recover: the caller's checks say so
-    for (FileNodeFT *node : std::as_const(known))
-        window.setNodeCheckState(node, Qt::Checked);
-
-    QTemporaryDir save(fmtest::RunFolderTemplate("churn-save"));
-    FlowDriver driver(save.path());
-    MRecoveryDlg::rememberedFolder.clear();
-    QTest::mouseClick(window.findChild<QPushButton *>("RecoverButton"), Qt::LeftButton);
-    out->finishTitle = driver.finishTitle;
-    for (QDirIterator it(save.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        const QString name = QFileInfo(path).fileName();
-        if (!target.files.contains(name))
-            continue;
-        ++out->recovered;
-        out->missing.remove(name);
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && sha(f.readAll()) == target.files.value(name))
-            ++out->identical;
-    }
+    recoverChecked(&window, target, out);
     window.Exit();
 }
 
@@ -250,7 +276,9 @@ void scanRescanRecover(const Target &target, const std::function<void()> &atDeep
 // first, so the disks attached later sort before it), the listing settings.
 class ChurnMachine {
 public:
-    ChurnMachine()
+    // readOnly: the scanned disk is attached read-only, so its node can take
+    // another medium of the same size while it is open (LOOP_CHANGE_FD).
+    explicit ChurnMachine(bool readOnly = false)
         : m_dir(fmtest::RunFolderTemplate("churn")), m_drives("FM_PHYSICAL_DRIVES"), m_sysfs("FM_SYSFS_ROOT"),
           m_limit("FM_PROBE_TIME_LIMIT_MS"), m_view(m_dir.filePath("sys"))
     {
@@ -269,7 +297,7 @@ public:
             if (f.open(QIODevice::WriteOnly) && f.resize(qint64(MiB)))
                 spacers.push_back(std::make_unique<fmtest::LoopDevice>(spacer));
         }
-        m_loop = std::make_unique<fmtest::LoopDevice>(target.image, true);
+        m_loop = std::make_unique<fmtest::LoopDevice>(target.image, true, readOnly);
         spacers.clear();
         if (!m_loop->ok() || !m_view.ok() || !m_view.Show(m_loop->node())) {
             target.why = "the scanned disk could not be attached";
@@ -283,6 +311,7 @@ public:
     }
     ~ChurnMachine() { SdkWrapper::release(); }
     fmtest::SysfsView *view() { return &m_view; }
+    QString targetNode() const { return m_loop->node(); }
     QString folder() const { return m_dir.path(); }
 
     Target target;
@@ -296,14 +325,14 @@ private:
     std::unique_ptr<fmtest::LoopDevice> m_loop;
 };
 
-#define REQUIRE_CHURN_MACHINE(m)                                                                         \
+#define REQUIRE_CHURN_MACHINE(m, ...)                                                                    \
     FM_REQUIRE_ROOT();                                                                                   \
     for (const char *tool : {"sfdisk", "losetup", "mkfs.exfat", "mount.exfat-fuse", "mkfs.vfat", "mcopy"}) \
         FM_REQUIRE_TOOL(tool);                                                                           \
     if (!QFile::exists("/dev/fuse"))                                                                     \
         GTEST_SKIP() << "needs FUSE (/dev/fuse): skipped";                                               \
     ASSERT_TRUE(scantest::Engine::ok);                                                                   \
-    ChurnMachine m;                                                                                      \
+    ChurnMachine m{__VA_ARGS__};                                                                         \
     ASSERT_TRUE(m.ok) << m.target.why.toStdString()
 
 void expectOnlyTheScannedDisk(const Outcome &out)
@@ -312,7 +341,7 @@ void expectOnlyTheScannedDisk(const Outcome &out)
     EXPECT_TRUE(out.missing.isEmpty()) << "not recovered: " << QStringList(out.missing.values()).join(", ").toStdString();
     EXPECT_GE(out.named, kFiles);
     EXPECT_EQ(out.identical, out.recovered) << "recovered with bytes that are not the file's own";
-    EXPECT_EQ(out.finishTitle, "Recovery completed");
+    EXPECT_EQ(out.finishTitle.toStdString(), "Recovery completed");
 }
 
 } // namespace
@@ -355,6 +384,43 @@ TEST(DeviceChurn, TheRescanAndTheRecoveryStayOnTheDiskWhenADiskTakesAPlaceBefore
     expectOnlyTheScannedDisk(out);
     std::cout << "[ renumbered ] " << out.named << " files of the scanned volume listed, " << out.recovered
               << " recovered, " << out.identical << " byte-identical" << std::endl;
+}
+
+// The scanned disk's node takes another medium of the same size after the
+// scan (a read-only loop device's backing file changed, as a card is swapped
+// in a reader): the recovery reads none of its bytes into the files, and
+// never says "Recovery completed".
+TEST(DeviceChurn, ARecoveryAfterTheDiskTookAnotherMediumWritesNoneOfItsBytes)
+{
+    REQUIRE_CHURN_MACHINE(m, true);
+    const QString other = m.folder() + "/other-medium.img";
+    ASSERT_EQ(fmtest::Run("cp", {"--sparse=always", m.churnTemplate, other}), 0);
+    ASSERT_EQ(fmtest::Run("truncate", {"-s", "64M", other}), 0);
+    IMDevice *disk = nullptr, *volume = nullptr;
+    ASSERT_TRUE(listedTarget(&disk, &volume)) << "the scanned disk's volume is not listed";
+    MScanDialog window;
+    window.show();
+    ASSERT_TRUE(window.scanDevices({volume}, ScanType_Delete, TabBtn_QuickScan));
+    ASSERT_TRUE(fmtest::WaitFor([&] { return window.scanFinished() && !window.isScanRunning(); }, 300000));
+    Outcome out;
+    ASSERT_EQ(takeResult(&window, m.target, &out).size(), kFiles);
+
+    const int loop = ::open(QFile::encodeName(m.targetNode()).constData(), O_RDONLY | O_CLOEXEC);
+    const int medium = ::open(QFile::encodeName(other).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(loop, 0);
+    ASSERT_GE(medium, 0);
+    const int changed = ::ioctl(loop, LOOP_CHANGE_FD, medium);
+    ::close(medium);
+    ::close(loop);
+    ASSERT_EQ(changed, 0) << "LOOP_CHANGE_FD failed";
+
+    recoverChecked(&window, m.target, &out);
+    window.Exit();
+    EXPECT_EQ(out.identical, out.recovered) << "recovered with bytes of the other medium";
+    EXPECT_NE(out.finishTitle.toStdString(), "Recovery completed");
+    std::cout << "[ medium changed ] " << out.named << " files listed, " << out.recovered << " recovered, "
+              << out.identical << " byte-identical; finished dialog: \"" << out.finishTitle.toStdString() << "\""
+              << std::endl;
 }
 
 int main(int argc, char **argv) { return scantest::RunScanTests(argc, argv); }
