@@ -33,9 +33,9 @@ QLabel *label(const char *name, QWidget *parent)
     return l;
 }
 
-QLabel *elidedLabel(const char *name, QWidget *parent)
+MElidedLabel *elidedLabel(const char *name, QWidget *parent, Qt::TextElideMode mode = Qt::ElideRight)
 {
-    auto *l = new MElidedLabel(parent);
+    auto *l = new MElidedLabel(parent, mode);
     l->setObjectName(name);
     return l;
 }
@@ -105,8 +105,9 @@ PreviewFailItem::PreviewFailItem(QWidget *parent) : QWidget(parent)
     formLayout->setContentsMargins(0, 2, 0, 0);
     formLayout->setVerticalSpacing(4);
     m_keyName = label("keyOfName", form);
-    // The values give way in a narrow tile (cut, whole in their tooltip), never the keys.
-    m_valueName = elidedLabel("valueOfName", form);
+    // The values give way in a narrow tile (cut, whole in their tooltip), never the keys;
+    // a name is cut in its middle, so that it keeps its extension.
+    m_valueName = elidedLabel("valueOfName", form, Qt::ElideMiddle);
     m_keySize = label("keyOfSize", form);
     m_valueSize = elidedLabel("valueOfSize", form);
     m_keyTime = label("keyOfTime", form);

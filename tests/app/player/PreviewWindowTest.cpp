@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QFileInfo>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include "FileSystemMgr.h"
 #include "FmRecyclerListView.h"
 #include "FmResources.h"
+#include "MElidedLabel.h"
 #include "MWaitDialogs.h"
 #include "PreviewList.h"
 #include "PreviewManager.h"
@@ -459,6 +462,67 @@ TEST(PreviewTiles, APlayerThatCannotStartSaysWhy)
     EXPECT_EQ(tile.playerNote(), why);
     tile.grab(); // the still picture with the note drawn over its foot
     loader->manager()->setHeld(false);
+    loader->reset();
+}
+
+// The failure panel of a pane-sized tile cuts a long name in its middle, so
+// the extension stays; reused for the next file (the pane keeps its panel),
+// its tooltip is that file's whole name, or none when the name fits, never
+// the name of the file before. Text set through the plain label interface
+// gets its tooltip too once the user points at it.
+TEST(PreviewTiles, TheFailurePanelCutsANameInTheMiddleAndTipsTheFileShown)
+{
+    MPreviewLoader *loader = MPreviewLoader::instance();
+    loader->reset();
+    loader->stop(); // the test gives the outcomes itself
+    NamedFiles files;
+    PreviewItem tile;
+    tile.resize(200, 200); // the scan window's pane
+    tile.show();
+    const struct {
+        const char *name;
+        bool cut;
+    } cases[] = {
+        {"Quarterly report for the board meeting, final version.docx", true},
+        {"IMG_20191027_053012_HDR_panorama_stitched_from_eleven_frames.jpeg", true},
+        {"a.jpg", false},
+        {"Minutes of the annual general meeting of 2024, signed.pdf", true},
+    };
+    MFileID id = 0x9401;
+    MElidedLabel *label = nullptr;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        tile.showFileNode(&files, files.add(id, name), true, true);
+        tile.onPreviewFinishFromPreviewFactory(id++, kFailed, kPreview, {});
+        ASSERT_TRUE(tile.failItem() && tile.failItem()->isVisible());
+        QApplication::processEvents();
+        label = tile.failItem()->findChild<MElidedLabel *>("valueOfName");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), name);
+        const bool fits = label->fontMetrics().horizontalAdvance(name) <= label->contentsRect().width();
+        ASSERT_EQ(fits, !c.cut) << "the case needs a name that " << (c.cut ? "does not fit" : "fits");
+        const QString shown = label->shownText();
+        if (!c.cut) {
+            EXPECT_EQ(shown, name);
+            EXPECT_TRUE(label->toolTip().isEmpty()) << qPrintable(label->toolTip());
+            continue;
+        }
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+        const int dots = shown.indexOf(QStringLiteral("…"));
+        ASSERT_GT(dots, 0) << qPrintable(shown);
+        EXPECT_TRUE(name.startsWith(shown.left(dots))) << qPrintable(shown);
+        EXPECT_TRUE(name.endsWith(shown.mid(dots + 1))) << qPrintable(shown);
+        EXPECT_TRUE(shown.endsWith("." + QFileInfo(name).suffix())) << "the extension is kept: " << qPrintable(shown);
+        EXPECT_EQ(label->toolTip().toStdString(), name.toStdString());
+    }
+    ASSERT_TRUE(label);
+    const QString other = QStringLiteral("Another long name of a found document that does not fit.odt");
+    static_cast<QLabel *>(label)->setText(other);
+    QHelpEvent hover(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &hover);
+    EXPECT_EQ(label->toolTip().toStdString(), other.toStdString());
+    QToolTip::hideText();
     loader->reset();
 }
 
