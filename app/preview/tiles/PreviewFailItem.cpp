@@ -60,6 +60,9 @@ QWidget *linkLine(QWidget *parent, const char *name, QLabel **before, const char
     (*link)->setObjectName(linkName);
     (*link)->setCursor(Qt::PointingHandCursor);
     (*link)->setFlat(true);
+    // A link in the picture area: clicking it leaves the keyboard where it was
+    // (the preview window's strip pages with the arrow keys).
+    (*link)->setFocusPolicy(Qt::TabFocus);
     *after = label(afterName, w);
     // A line longer than the tile wraps on both sides of the link instead
     // of running under it.

@@ -212,6 +212,61 @@ TEST(PreviewWindow, TheArrowKeysPageAsSoonAsTheWindowOpens)
     }
 }
 
+// Whatever the user clicked last in the window (a button, a box, a
+// thumbnail, the large preview), Left and Right page: a click leaves the
+// keyboard with the strip instead of on a button that would turn the arrows
+// into moves between buttons.
+TEST(PreviewWindow, TheArrowKeysPageWhateverWasClickedLast)
+{
+    Files files(5);
+    QWidget opener;
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    PreviewDialog dialog(2, &opener);
+    dialog.setNodes(nullptr, files.nodes);
+    dialog.updateSelectionSummary(Qt::Unchecked, "0", "0 B");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 10000));
+    auto thumbnail = [&](int index) -> PreviewListItem * {
+        for (auto *item : dialog.itemList()->findChildren<PreviewListItem *>())
+            if (dialog.itemList()->indexOfItemWidget(item) == index)
+                return item;
+        return nullptr;
+    };
+    const struct {
+        const char *what;
+        std::function<QWidget *()> target;
+    } cases[] = {
+        {"the next button", [&]() -> QWidget * { return dialog.nextButton(); }},
+        {"the previous button", [&]() -> QWidget * { return dialog.lastButton(); }},
+        {"Select All", [&]() -> QWidget * { return dialog.selectAllBox(); }},
+        {"Recover", [&]() -> QWidget * { return dialog.recoverButton(); }},
+        {"a thumbnail's box", [&]() -> QWidget * { return thumbnail(1) ? thumbnail(1)->checkBox() : nullptr; }},
+        {"a thumbnail", [&]() -> QWidget * { return thumbnail(1); }},
+        {"the large preview", [&]() -> QWidget * { return dialog.findChild<QWidget *>("previewContent"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.select(2);
+        QWidget *clicked = c.target();
+        ASSERT_TRUE(clicked);
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
+        const int before = dialog.currentIndex();
+        ASSERT_GT(before, 0);
+        ASSERT_LT(before, 4);
+        for (const auto &step : {std::pair<Qt::Key, int>{Qt::Key_Right, before + 1}, {Qt::Key_Left, before}}) {
+            // The key goes where the keyboard is, as a user's key does.
+            QWidget *keyboard = QApplication::focusWidget();
+            ASSERT_TRUE(keyboard && dialog.isAncestorOf(keyboard));
+            QTest::keyClick(keyboard, step.first);
+            EXPECT_EQ(dialog.currentIndex(), step.second)
+                << "the key went to " << keyboard->metaObject()->className() << " "
+                << qPrintable(keyboard->objectName());
+        }
+    }
+}
+
 TEST(PreviewWindow, TheOpenedFileBecomesChecked)
 {
     Files files(3);
