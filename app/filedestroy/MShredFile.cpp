@@ -374,7 +374,7 @@ QByteArray MShredFile::overwriteBlock()
 
 void MShredFile::setTestHooks(const TestHooks &h) { hooks() = h; }
 
-bool MShredFile::isBusy() const { return running.load() > 0; }
+bool MShredFile::isBusy() const { return working.load() > 0; }
 
 void MShredFile::waitForIdle()
 {
@@ -390,9 +390,11 @@ void MShredFile::shred(const QList<FileDestroyListItem::Item *> &items, bool asy
     canceled.store(false);
     auto job = [this] {
         shredItems();
+        working.fetch_sub(1);
         emit shredFinish();
         running.fetch_sub(1);
     };
+    working.fetch_add(1);
     running.fetch_add(1);
     if (async)
         QThreadPool::globalInstance()->start(job);
@@ -404,6 +406,7 @@ void MShredFile::scanRecycleBin(const QString &filter)
 {
     canceled.store(false);
     const quint64 generation = ++collectGeneration;
+    working.fetch_add(1);
     running.fetch_add(1);
     QThreadPool::globalInstance()->start([this, filter, generation] {
         {
@@ -415,6 +418,7 @@ void MShredFile::scanRecycleBin(const QString &filter)
                 collectRecycleBinFiles(generation);
             }
         }
+        working.fetch_sub(1);
         running.fetch_sub(1);
     });
 }

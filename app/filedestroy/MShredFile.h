@@ -111,6 +111,11 @@ private:
     void collectRecycleBinFiles(quint64 generation);
 
     std::atomic<bool> canceled{false};
+    // `working` counts the jobs whose work is not done yet (what isBusy
+    // reports: it drops before the finish is announced, so a receiver of the
+    // finish sees the shredder idle); `running` counts jobs until they have
+    // let go of this object (what waitForIdle waits for).
+    std::atomic<int> working{0};
     std::atomic<int> running{0};
     std::atomic<quint64> collectGeneration{0};
     QMutex collectMutex; // one collection at a time: both replace the same table
