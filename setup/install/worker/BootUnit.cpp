@@ -27,14 +27,15 @@ QString UnitEscaped(const QString &path)
 
 // The unit's own check before upwell runs as root: the program and every
 // folder above it, as written and resolved, are root's and writable by
-// nobody else (a root-owned sticky folder counts as root's; a link's own mode
-// means nothing). A path that fails leaves the unit skipped, with the reason
-// in the journal. Plain sh with no single quote, as it stands in quotes.
+// nobody else, sticky or not (any account may make a name again in a folder
+// open to all once the system emptied it; a link's own mode means nothing).
+// A path that fails leaves the unit skipped, with the reason in the journal.
+// Plain sh with no single quote, as it stands in quotes.
 const char kRootChainScript[] =
     "for p in \"$1\" \"$(readlink -f -- \"$1\")\"; do while :; do "
     "s=$(stat -c \"%u %a %F\" -- \"$p\") || exit 1; set -- $s; "
     "if [ \"$1\" != 0 ]; then echo \"$p does not belong to root\" >&2; exit 1; fi; "
-    "if [ \"$3\" != symbolic ] && [ $(( 0$2 & 022 )) -ne 0 ] && [ $(( 0$2 & 01000 )) -eq 0 ]; then "
+    "if [ \"$3\" != symbolic ] && [ $(( 0$2 & 022 )) -ne 0 ]; then "
     "echo \"$p can be changed by other accounts\" >&2; exit 1; fi; "
     "[ \"$p\" = / ] && break; p=$(dirname -- \"$p\"); done; done";
 

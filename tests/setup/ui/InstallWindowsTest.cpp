@@ -328,7 +328,7 @@ TEST(InstallWindows, ChooseOpensThePlatformsChooserOrSaysWhyNot)
     QTemporaryDir emptyPath;
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
-    QTemporaryDir folders;
+    QTemporaryDir folders(fmtest::RootOnlyTemplate("choose"));
     const QString rootOnly = folders.filePath("programs"), shared = folders.filePath("shared");
     ASSERT_TRUE(QDir().mkpath(rootOnly) && QDir().mkpath(shared));
     ::chmod(QFile::encodeName(shared).constData(), 0777);

@@ -85,7 +85,8 @@ protected:
         return o;
     }
 
-    QTemporaryDir dir;
+    // Root runs what the installation holds: its folders are root's alone.
+    QTemporaryDir dir{fmtest::RootOnlyTemplate("worker")};
     QString root, target, payloadFile;
     QByteArray payload;
     std::mutex stepsLock;
