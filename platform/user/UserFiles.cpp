@@ -220,6 +220,53 @@ bool RemoveDesktopUserEntry(const QString &path)
     return ::unlinkat(dir.get(), name.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0;
 }
 
+int OpenDesktopUserFile(const QString &path, int flags, unsigned mode)
+{
+    const QString clean = cleanAbsolute(path);
+    const QByteArray name = QFile::encodeName(QFileInfo(clean).fileName());
+    if (name.isEmpty())
+        return -1;
+    flags |= O_NOFOLLOW | O_CLOEXEC;
+    const bool create = (flags & O_CREAT) != 0;
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser) {
+        if (create && !plainMakeFolder(QFileInfo(clean).path(), nullptr))
+            return -1;
+        return ::open(QFile::encodeName(clean).constData(), flags, mode);
+    }
+    UserFsIdentity as(w.user.uid, w.user.gid);
+    if (!as.ok())
+        return -1;
+    UniqueFd dir(openFolderNoLinks(QFileInfo(clean).path(), w.user.home, create, nullptr));
+    if (dir.get() < 0)
+        return -1;
+    return ::openat(dir.get(), name.constData(), flags, mode);
+}
+
+bool ReadDesktopUserFile(const QString &path, QByteArray *bytes)
+{
+    bytes->clear();
+    // Non-blocking, so that a pipe planted in its place cannot hold the
+    // reader; only a plain file is read.
+    UniqueFd fd(OpenDesktopUserFile(path, O_RDONLY | O_NONBLOCK, 0));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            bytes->clear();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        bytes->append(buffer, int(n));
+    }
+}
+
 bool GiveToDesktopUser(const QString &path)
 {
     const HomeWriter w = homeWriter();
