@@ -104,6 +104,15 @@ int OpenDesktopUserFile(const QString &path, int flags, unsigned mode);
 // it cannot be read.
 bool ReadDesktopUserFile(const QString &path, QByteArray *bytes);
 
+// Removes a folder with everything in it as the desktop user would: from a
+// root process, in a child process that holds that user's identity alone
+// (user, group and supplementary groups), so only what the user may remove
+// goes; no link is followed and no other file system entered. What the user
+// may not remove stays. From a process that is not root, the same with its
+// own rights. Nothing is done by a root process that cannot name a desktop
+// user other than root. True when the folder is gone afterwards.
+bool RemoveDesktopUserTree(const QString &path);
+
 // As root: gives a file or folder below the desktop user's home or runtime
 // folder to that user (the entry itself, reached with no link on the way;
 // nothing through a link). Anything elsewhere, and everything when not root,

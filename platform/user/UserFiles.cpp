@@ -16,6 +16,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <vector>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -265,6 +269,69 @@ bool ReadDesktopUserFile(const QString &path, QByteArray *bytes)
             return true;
         bytes->append(buffer, int(n));
     }
+}
+
+namespace {
+
+int removeTreeEntry(const char *path, const struct stat *, int flag, struct FTW *)
+{
+    if (flag == FTW_DP)
+        ::rmdir(path);
+    else
+        ::unlink(path);
+    return 0; // what cannot go stays; the rest goes on
+}
+
+void removeTree(const QByteArray &path)
+{
+    ::nftw(path.constData(), removeTreeEntry, 32, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+}
+
+bool gone(const QByteArray &path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) != 0 && errno == ENOENT;
+}
+
+} // namespace
+
+bool RemoveDesktopUserTree(const QString &path)
+{
+    const QString clean = cleanAbsolute(path);
+    if (clean == QLatin1String("/"))
+        return false;
+    const QByteArray native = QFile::encodeName(clean);
+    if (::geteuid() != 0) {
+        removeTree(native);
+        return gone(native);
+    }
+    const HomeWriter w = homeWriter();
+    if (!w.asOtherUser)
+        return false; // root's own rights are never the user's
+    // The user's groups, looked up before the child starts.
+    const QByteArray name = QFile::encodeName(w.user.name);
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count), 0);
+    if (::getgrouplist(name.constData(), w.user.gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (::getgrouplist(name.constData(), w.user.gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(size_t(count));
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(w.user.gid, w.user.gid, w.user.gid) != 0 ||
+            ::setresuid(w.user.uid, w.user.uid, w.user.uid) != 0 || ::geteuid() == 0)
+            ::_exit(2);
+        removeTree(native);
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return gone(native);
 }
 
 bool GiveToDesktopUser(const QString &path)

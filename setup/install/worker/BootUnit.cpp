@@ -117,19 +117,46 @@ QStringList InstallBootUnit(const QString &installPath)
     return paths;
 }
 
+namespace {
+
+// Whether the unit file runs the upwell of installPath.
+bool UnitRuns(const QString &unitFile, const QString &installPath)
+{
+    QFile unit(unitFile);
+    return unit.open(QIODevice::ReadOnly) &&
+           QString::fromUtf8(unit.readAll()).contains(QStringLiteral("ExecStart=\"%1\" -bootpending").arg(UnitEscaped(Upwell(installPath))));
+}
+
+void RemoveUnitAndLink(const QString &unitFile)
+{
+    QFile::remove(QFileInfo(unitFile).path() + QStringLiteral("/multi-user.target.wants/") + QFileInfo(unitFile).fileName());
+    QFile::remove(unitFile);
+}
+
+} // namespace
+
 void RemoveBootUnit(const QString &installPath)
 {
     const QStringList paths = BootUnitPaths(installPath);
-    if (paths.isEmpty())
-        return;
-    QFile unit(paths[0]);
     // Another installation's unit stays.
-    if (!unit.open(QIODevice::ReadOnly) ||
-        !QString::fromUtf8(unit.readAll()).contains(QStringLiteral("ExecStart=\"%1\" -bootpending").arg(UnitEscaped(Upwell(installPath)))))
+    if (!paths.isEmpty() && UnitRuns(paths[0], installPath))
+        RemoveUnitAndLink(paths[0]);
+}
+
+void RemoveBootUnitsFor(const QStringList &installPaths)
+{
+    const QString folder = BootUnitFolder();
+    if (folder.isEmpty())
         return;
-    unit.close();
-    QFile::remove(paths[1]);
-    QFile::remove(paths[0]);
+    const QDir units(folder);
+    for (const QString &name : units.entryList({QStringLiteral("fennmark-pending-*.service")}, QDir::Files)) {
+        for (const QString &installPath : installPaths) {
+            if (UnitRuns(units.filePath(name), installPath)) {
+                RemoveUnitAndLink(units.filePath(name));
+                break;
+            }
+        }
+    }
 }
 
 } // namespace setup

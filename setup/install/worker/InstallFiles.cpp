@@ -288,6 +288,19 @@ QStringList InstalledFolders()
     return folders;
 }
 
+void DeleteUninstallEntriesFor(const QStringList &folders)
+{
+    QStringList clean;
+    for (const QString &folder : folders)
+        clean << QDir::cleanPath(folder);
+    for (const UninstallEntry &e : UninstallEntries()) {
+        reg::RegKey uninstall;
+        if (clean.contains(QDir::cleanPath(e.folder)) &&
+            uninstall.Open(reg::Hive::LocalMachine, kUninstallRoot.chopped(1), e.view) == reg::kErrorSuccess)
+            uninstall.DeleteSubKey(e.name);
+    }
+}
+
 bool WriteUninstallEntry(const InstallNames &names, const QString &installPath)
 {
     reg::RegKey key;

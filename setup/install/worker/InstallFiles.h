@@ -50,6 +50,9 @@ QString FindInstalledDir(const QString &regKey);
 // ("DisplayIcon", else "UninstallString"; both registry views), whichever
 // version or product name wrote them, as long as the folder exists.
 QStringList InstalledFolders();
+// Deletes every uninstall entry (both views) whose program lies in one of
+// the folders (compared as clean paths).
+void DeleteUninstallEntriesFor(const QStringList &folders);
 // Writes "DisplayIcon", "UninstallString" (quoted), "Publisher",
 // "DisplayName" and "DisplayVersion" (dotted).
 bool WriteUninstallEntry(const InstallNames &names, const QString &installPath);
