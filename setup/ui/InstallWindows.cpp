@@ -297,6 +297,8 @@ bool CInstall::SettleOnSafeFolder(bool silent)
 
 void CInstall::MoveEarlierInstallation(bool silent)
 {
+    std::fprintf(stderr, "setup: the earlier installation in %s is moved (%s)\n", qPrintable(movedFrom),
+                 qPrintable(movedWhy));
     QString why;
     if (Hooks().moveUnsafeInstallation(movedFrom, &why))
         return;
@@ -326,8 +328,8 @@ void CInstall::NoteUnsafeInstallation()
     const QString folder = Hooks().findInstalledDir();
     QString why;
     if (!folder.isEmpty() && QDir(folder).exists() && !IsSafeInstallFolder(folder, &why)) {
-        std::fprintf(stderr, "setup: the installation in %s is moved: %s\n", qPrintable(folder), qPrintable(why));
         movedFrom = folder;
+        movedWhy = why;
     }
 }
 

@@ -103,6 +103,7 @@ public:
     QString installPath;
     QString existingPath;
     QString movedFrom;
+    QString movedWhy; // why movedFrom is not a folder to install into
     QString defaultPath;
     mui::MUIButton *closeButton = nullptr;
     mui::MUIImage *logo = nullptr;
