@@ -9,7 +9,8 @@
 //   are refused (LastWriteDenied);
 // - the current user's hive "HKCU.json" in the desktop user's
 //   $XDG_CONFIG_HOME/fennmark/registry (user/DesktopUser.h), that user's own,
-//   also when a root process writes it.
+//   also when a root process writes it: such a process reads, locks and
+//   writes it with the user's identity, never through a link.
 // FM_REGISTRY_ROOT puts both in one folder for tests ("HKLM.json",
 // "HKCU-<uid>.json"), where whoever runs may write them.
 //

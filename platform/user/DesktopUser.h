@@ -94,6 +94,25 @@ bool WriteDesktopUserFile(const QString &path, const QByteArray &bytes, unsigned
 // through a link. True when it is gone (or was never there).
 bool RemoveDesktopUserEntry(const QString &path);
 
+// Opens a file of the desktop user's the same way (the file itself opened
+// with O_NOFOLLOW too; with O_CREAT its missing folders are made and a new
+// file is the user's): a descriptor the caller closes, -1 on failure.
+int OpenDesktopUserFile(const QString &path, int flags, unsigned mode);
+
+// Reads a whole file of the desktop user's the same way: a root process
+// never reads, through a link the user planted, a file of root's. False when
+// it cannot be read.
+bool ReadDesktopUserFile(const QString &path, QByteArray *bytes);
+
+// Removes a folder with everything in it as the desktop user would: from a
+// root process, in a child process that holds that user's identity alone
+// (user, group and supplementary groups), so only what the user may remove
+// goes; no link is followed and no other file system entered. What the user
+// may not remove stays. From a process that is not root, the same with its
+// own rights. Nothing is done by a root process that cannot name a desktop
+// user other than root. True when the folder is gone afterwards.
+bool RemoveDesktopUserTree(const QString &path);
+
 // As root: gives a file or folder below the desktop user's home or runtime
 // folder to that user (the entry itself, reached with no link on the way;
 // nothing through a link). Anything elsewhere, and everything when not root,

@@ -40,4 +40,9 @@ QStringList InstallBootUnit(const QString &installPath);
 // installation's (its command is installPath's upwell).
 void RemoveBootUnit(const QString &installPath);
 
+// Removes every unit of ours in the unit folder, and its link, whose command
+// is the upwell of one of the folders (as the unit names it): found in
+// root's folder, whatever the install folder holds or resolves to now.
+void RemoveBootUnitsFor(const QStringList &installPaths);
+
 } // namespace setup

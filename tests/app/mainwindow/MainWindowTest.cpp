@@ -123,7 +123,9 @@ protected:
         ASSERT_NE(w.currentPage(), nullptr);
     }
 
-    QTemporaryDir m_dir;
+    // Root's alone when the tests run as root: Veskar as root starts the
+    // updater only from such a folder.
+    QTemporaryDir m_dir{fmtest::RootOnlyTemplate("mainwindow")};
     QString m_program;
     QList<MMainDialog::ScanLaunch> m_launches;
 };

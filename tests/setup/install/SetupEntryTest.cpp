@@ -212,14 +212,15 @@ int silentInstall(const QString &program, const QTemporaryDir &dir, const char *
 
 TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
 {
-    QTemporaryDir dir;
+    // Folders only root can change: setup installs nowhere else.
+    QTemporaryDir dir(fmtest::RootOnlyTemplate("silent"));
     QByteArray err;
     EXPECT_EQ(silentInstall(kSetupTestHost, dir, "fail", &err), 1) << err.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("target dir/fmdr")).isDir());
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "Tid1"), "16"); // the UI data's default
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");
 
-    QTemporaryDir ok;
+    QTemporaryDir ok(fmtest::RootOnlyTemplate("silent"));
     EXPECT_EQ(silentInstall(kSetupTestHost, ok, "success", &err), 0) << err.constData();
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "TryNo"), "1026");
     EXPECT_EQ(GetUserDataValue(ok.filePath("target dir/fmdr"), "svridx"), "0");
@@ -230,7 +231,7 @@ TEST(SetupEntry, SilentInstallExitCodeSaysHowItEnded)
 // records nothing of a finished install.
 TEST(SetupEntry, ShippedSetupIgnoresTheTestWorker)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(fmtest::RootOnlyTemplate("shipped"));
     QByteArray err;
     EXPECT_EQ(silentInstall(kSetup, dir, "success", &err), 1) << err.constData();
     EXPECT_EQ(GetUserDataValue(dir.filePath("target dir/fmdr"), "TryNo"), "");

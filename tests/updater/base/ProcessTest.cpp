@@ -221,6 +221,8 @@ TEST_F(UpwellProcess, RestartPassesItsSwitchesAndHandsOverTheLock)
         {{"-autorun"}, "restart,networkrestart,result=1", "-std -continue -autorun -networkrestart lock:0"},
         {{}, "restart,result=1", "-std -continue lock:0"},
         {{"-autorun"}, "restart,result=1", "-std -continue -autorun lock:0"},
+        // A session restarted for a new channel list stays told so.
+        {{"-autorun", "-trynorestart"}, "restart,result=1", "-std -continue -autorun -trynorestart lock:0"},
     };
     for (const Row &r : rows) {
         QFile::remove(prog() + QStringLiteral("restart.args"));

@@ -133,10 +133,14 @@ TEST_F(BootUnitTest, NothingRunsAsRootFromAPathAnotherAccountCouldChange)
     const QByteArray folder = QFile::encodeName(QDir::cleanPath(prog()));
     struct stat before {};
     ASSERT_EQ(::stat(folder.constData(), &before), 0);
-    for (const char *change : {"mode", "owner"}) {
+    // A sticky folder open to every account is no safer: once the system
+    // empties it, any account may make the name again.
+    for (const char *change : {"mode", "sticky", "owner"}) {
         SCOPED_TRACE(change);
         if (std::strcmp(change, "mode") == 0)
             ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+        else if (std::strcmp(change, "sticky") == 0)
+            ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
         else
             ASSERT_EQ(::chown(QFile::encodeName(prog() + "upwell").constData(), 65534, 65534), 0);
         EXPECT_NE(fmtest::RunUnitCondition(unit), 0) << "the unit is skipped";
