@@ -7,7 +7,9 @@
 //   FM_TEST_MESSAGE_ANSWER=ok|cancel    every message box is answered with
 //                                       that button, its text printed first
 //                                       ("message box: <text>" on stderr)
-// The shipped setup reads none of them.
+// and the platform layer's test settings (tests/support/TestSettings.cpp,
+// which every test build links). The shipped setup reads none of them
+// (ShippedPrograms.NameNoTestSetting).
 #include "MessageBox.h"
 #include "ServerChoice.h"
 #include "SetupUiTestSupport.h"
