@@ -1,6 +1,7 @@
 #include "registry/Registry.h"
 
 #include "user/DesktopUser.h"
+#include "system/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +43,8 @@ Places currentPlaces()
     p.userUid = user.uid;
     p.userHome = user.home;
     p.userRuntime = user.runtimeDir;
-    const QByteArray testRoot = qgetenv("FM_REGISTRY_ROOT");
-    const QByteArray testVolatile = qgetenv("FM_REGISTRY_VOLATILE_ROOT");
+    const QByteArray testRoot = TestSettingBytes(TestSetting::RegistryRoot);
+    const QByteArray testVolatile = TestSettingBytes(TestSetting::RegistryVolatileRoot);
     const QString userName = QStringLiteral("/HKCU-%1.json").arg(user.uid);
     if (!testRoot.isEmpty()) {
         p.testRoot = true;
@@ -450,8 +451,8 @@ QString StringText(const Value &v)
 
 QString RegistryRoot()
 {
-    const QByteArray env = qgetenv("FM_REGISTRY_ROOT");
-    return env.isEmpty() ? QString::fromLatin1(kMachineFolder) : QFile::decodeName(env);
+    const QString test = TestSettingPath(TestSetting::RegistryRoot);
+    return test.isEmpty() ? QString::fromLatin1(kMachineFolder) : test;
 }
 
 bool LastWriteDenied() { return t_writeDenied; }

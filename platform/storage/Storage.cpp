@@ -1,4 +1,5 @@
 #include "storage/Storage.h"
+#include "system/TestSettings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -133,8 +134,8 @@ bool blockDevOfNode(const QString &node, dev_t *out)
 // have no node at all, such as a card reader without a card).
 QString sysRoot()
 {
-    return qEnvironmentVariableIsSet("FM_SYSFS_ROOT") ? qEnvironmentVariable("FM_SYSFS_ROOT")
-                                                      : QStringLiteral("/sys");
+    return TestSettingIsSet(TestSetting::SysfsRoot) ? TestSettingText(TestSetting::SysfsRoot)
+                                                    : QStringLiteral("/sys");
 }
 
 // Canonical sysfs folder of a block device number ("/sys/devices/.../sdb").
@@ -220,7 +221,7 @@ Disk describeDisk(const QString &node, const QString &sysDir, dev_t dev)
 QList<Disk> listDisks()
 {
     QList<Disk> disks;
-    const QByteArray restrict = qgetenv("FM_PHYSICAL_DRIVES");
+    const QByteArray restrict = TestSettingBytes(TestSetting::PhysicalDrives);
     if (!restrict.isEmpty()) {
         // Exactly the given nodes, in the given order; a node that is gone keeps
         // its number so the remaining drives are not renumbered.
@@ -406,7 +407,7 @@ std::atomic<bool> g_storageListingCancelled{false};
 std::chrono::milliseconds storageProbeLimit()
 {
     bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("FM_PROBE_TIME_LIMIT_MS", &ok);
+    const int ms = TestSettingInt(TestSetting::ProbeTimeLimitMs, &ok);
     return std::chrono::milliseconds(ok && ms > 0 ? ms : 4000);
 }
 
@@ -824,9 +825,9 @@ StorageListingState &storageListingState()
 
 QByteArray storageFingerprint()
 {
-    QByteArray fp = qgetenv("FM_PHYSICAL_DRIVES") + '|' + qgetenv("FM_SYSFS_ROOT") + '|';
+    QByteArray fp = TestSettingBytes(TestSetting::PhysicalDrives) + '|' + TestSettingBytes(TestSetting::SysfsRoot) + '|';
     // A sysfs tree of a test has no event counter: it is read again each time.
-    if (qEnvironmentVariableIsSet("FM_SYSFS_ROOT"))
+    if (TestSettingIsSet(TestSetting::SysfsRoot))
         fp += QByteArray::number(g_storageListingCount.load()) + "|t";
     StorageListingState &state = storageListingState();
     fp += readSmallFile(QStringLiteral("/sys/kernel/uevent_seqnum")).trimmed();

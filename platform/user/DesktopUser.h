@@ -44,7 +44,7 @@ struct UserLogin;
 // Whom a program that parses found data runs as, from a root process: the
 // desktop user when that is not root; else (a root desktop session, or no
 // session at all) the unprivileged system account "_fennmark-preview"
-// (FM_PREVIEW_ACCOUNT names another, for tests) with a private folder of its
+// (a test build's FM_PREVIEW_ACCOUNT names another) with a private folder of its
 // own, /run/fennmark/preview-<account> (mode 0700, its HOME and runtime
 // folder). Never root. False with a reason in *why when neither exists.
 // *serviceAccount tells which of the two it is. From a process that is not

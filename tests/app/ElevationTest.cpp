@@ -168,8 +168,10 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
         QStringList env = tools.env();
         env << "FM_PHYSICAL_DRIVES=" + disk.loop->node() << "TMPDIR=" + folder.path("tmp");
-        QProcess *p = folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"}, {"/source:1"},
-                                      env);
+        // A switch Veskar does not know and a stray word among its own: only
+        // Veskar's are handed on.
+        QProcess *p = folder.startVia("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups"},
+                                      {"/source:1", "-unknown", "stray", "/fromupdate"}, env);
         const QString how = QString::fromLatin1(c.logged);
         if (how.isEmpty()) {
             ASSERT_TRUE(p->waitForFinished(30000));
@@ -185,7 +187,7 @@ TEST(Elevation, UnprivilegedStartAsksOnceThroughOurActionOrSaysWhyNot)
         }
         const QStringList asked = QString::fromUtf8(readFile(tools.calls())).split('\n', Qt::SkipEmptyParts);
         if (c.withPkexec && c.withAction && !c.userFolder)
-            EXPECT_EQ(asked, (QStringList{veskar, "/source:1"})) << "its own path and arguments, once";
+            EXPECT_EQ(asked, (QStringList{veskar, "/source:1", "/fromupdate"})) << "its own path and arguments, once";
         else
             EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
     }

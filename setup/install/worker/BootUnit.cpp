@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "system/Elevation.h"
+#include "system/TestSettings.h"
 #include "system/TrustedFile.h"
 
 namespace setup {
@@ -45,7 +46,7 @@ QString BootUnitRootChainScript() { return QString::fromLatin1(kRootChainScript)
 
 QString BootUnitFolder()
 {
-    const QString configured = qEnvironmentVariable("FM_SETUP_SYSTEMD_DIR");
+    const QString configured = fmplat::TestSettingPath(fmplat::TestSetting::SystemdUnitDir);
     return configured.isEmpty() ? QStringLiteral("/etc/systemd/system") : configured;
 }
 

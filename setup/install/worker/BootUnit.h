@@ -15,7 +15,7 @@ namespace setup {
 // (fmplat::PathTag), so each installation has a unit of its own.
 QString BootUnitName(const QString &installPath);
 
-// Where units go: FM_SETUP_SYSTEMD_DIR (tests), else "/etc/systemd/system".
+// Where units go: "/etc/systemd/system" (a test build's FM_SETUP_SYSTEMD_DIR).
 // Without the right to write there an install simply makes no unit.
 QString BootUnitFolder();
 

@@ -11,7 +11,9 @@
 //   FM_SETUP_TEST_FIRST_PAGE=install    the first page's install button is
 //                                       clicked, its folder printed first
 //                                       ("first page: <folder>" on stderr)
-// The shipped setup reads none of them.
+// and the platform layer's test settings (tests/support/TestSettings.cpp,
+// which every test build links). The shipped setup reads none of them
+// (ShippedPrograms.NameNoTestSetting).
 #include "InstallWindows.h"
 #include "MessageBox.h"
 #include "ServerChoice.h"

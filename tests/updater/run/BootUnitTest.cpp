@@ -32,7 +32,8 @@ protected:
     {
         UpwellEnv::SetUp();
         set("FM_SETUP_SYSTEMD_DIR", root() + "/systemd");
-        ASSERT_EQ(fmtest::Run("cp", {QStringLiteral(FM_PROGRAM_DIR "/upwell"), prog() + "upwell"}), 0);
+        // upwell's test build: it keeps the test's registry and named objects.
+        ASSERT_EQ(fmtest::Run("cp", {QStringLiteral(FM_UPWELL_TEST_HOST), prog() + "upwell"}), 0);
     }
     void TearDown() override
     {
